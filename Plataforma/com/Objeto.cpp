@@ -1,0 +1,2 @@
+#include "Objeto.h"
+// Filled in with the loader.

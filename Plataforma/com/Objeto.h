@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace com {
+
+// Base of every object created by class identifier.
+class Object {
+public:
+    virtual ~Object() = default;
+};
+
+using Factory = std::function<std::shared_ptr<Object>()>;
+
+// Registers an in-process class (a stand-in of the platform) under its identifier.
+void Register(const std::string& classId, Factory factory);
+
+// Binds every identifier "<library>.<class>" to a shared library file, loaded on first use
+// and asked through its one exported factory `quelva_CreateObject`. A relative file name is
+// looked for in the program folder.
+void RegisterLibrary(const std::string& library, const std::string& file);
+
+// Creates an object by class identifier, matched without regard to case. An unknown
+// identifier or a library that cannot be loaded raises 429 naming the identifier.
+std::shared_ptr<Object> CreateObject(const std::string& classId);
+
+// The same, as the interface the caller expects; another type raises 13.
+template <class T>
+std::shared_ptr<T> CreateObject(const std::string& classId);
+
+}  // namespace com
+
+// The signature a server library exports (extern "C"): a new object, or nullptr for an
+// identifier it does not know. The caller owns the object.
+using quelva_CreateObject_fn = com::Object* (*)(const char* classId);

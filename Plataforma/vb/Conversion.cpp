@@ -1,0 +1,2 @@
+#include "Conversion.h"
+// Filled in with the runtime's conversion rules.

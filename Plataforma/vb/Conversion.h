@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Variant.h"
+
+namespace vb {
+
+// Conversions with the runtime's rules: numeric text is accepted, fractions round half to
+// even, Empty gives 0 (or ""), Null raises 94, text that is no number raises 13 and a value
+// that does not fit raises 6.
+int16_t CInt(const Variant& v);
+int32_t CLng(const Variant& v);
+uint8_t CByte(const Variant& v);
+float CSng(const Variant& v);
+double CDbl(const Variant& v);
+bool CBool(const Variant& v);
+// Numbers without group separators, with a point and a leading "-"; Single to 7 significant
+// digits, Double to 15; True/False as "True"/"False"; Empty as "".
+std::string CStr(const Variant& v);
+
+// The number a text begins with: blanks are skipped, reading stops at the first character that
+// cannot continue a number, a point is the decimal separator; 0 when there is none.
+double Val(const std::string& text);
+// Blanks around a number allowed; empty or all-blank text is not numeric. Numbers are numeric,
+// Empty is, Null is not.
+bool IsNumeric(const Variant& v);
+inline bool IsNull(const Variant& v) { return v.isNull(); }
+inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
+
+}  // namespace vb

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "vb/Variant.h"
+
+using vb::Variant;
+
+namespace {
+
+int32_t errorOf(auto&& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Variant, KindsOfScalars) {
+    EXPECT_TRUE(Variant().isEmpty());
+    EXPECT_TRUE(Variant(vb::Null).isNull());
+    EXPECT_EQ(Variant(int16_t{3}).type(), vb::VarType::Integer);
+    EXPECT_EQ(Variant(3).type(), vb::VarType::Long);
+    EXPECT_EQ(Variant(3.5f).type(), vb::VarType::Single);
+    EXPECT_EQ(Variant("x").type(), vb::VarType::String);
+    EXPECT_EQ(errorOf([] { Variant v(5000000000LL); }), vb::err::Overflow);
+}
+
+TEST(Variant, TwoDimensionsKeepContentsThroughPreserveOfLastDimension) {
+    Variant v = Variant::Array(0, 2, 0, 0);
+    v(0, 0) = "a";
+    v(2, 0) = 7;
+    v.ReDimPreserve(0, 2, 0, 3);
+    v(1, 3) = 1.5;
+    EXPECT_EQ(v(0, 0), Variant("a"));
+    EXPECT_EQ(v(2, 0), Variant(7));
+    EXPECT_EQ(v(1, 3), Variant(1.5));
+    EXPECT_TRUE(v(1, 2).isEmpty());
+    EXPECT_EQ(v.UBound(2), 3);
+    EXPECT_EQ(errorOf([&] { v.ReDimPreserve(0, 3, 0, 3); }), vb::err::SubscriptOutOfRange);
+}
+
+TEST(Variant, SubscriptsOutsideTheBoundsRaise9) {
+    Variant one = Variant::Array(1, 3);
+    Variant two = Variant::Array(0, 1, 0, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> f;
+    } cases[] = {
+        {"below", [&] { one(0); }},
+        {"above", [&] { one(4); }},
+        {"two subscripts on one dimension", [&] { one(1, 1); }},
+        {"one subscript on two dimensions", [&] { two(0); }},
+        {"second dimension", [&] { two(0, 2); }},
+        {"negative first", [&] { two(-1, 0); }},
+        {"missing dimension bound", [&] { one.UBound(2); }},
+    };
+    for (auto& c : cases) EXPECT_EQ(errorOf(c.f), vb::err::SubscriptOutOfRange) << c.what;
+}
+
+TEST(Variant, AssignmentCopiesArrays) {
+    Variant a = Variant::Array(0, 0);
+    a(0) = "first";
+    Variant b = a;
+    b(0) = "second";
+    EXPECT_EQ(a(0), Variant("first"));
+    a.ReDim(0, 5);
+    EXPECT_TRUE(a(0).isEmpty());
+}
+
+}  // namespace
