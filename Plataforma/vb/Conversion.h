@@ -19,8 +19,10 @@ bool CBool(const Variant& v);
 // digits, Double to 15; True/False as "True"/"False"; Empty as "".
 std::string CStr(const Variant& v);
 
-// The number a text begins with: blanks are skipped, reading stops at the first character that
-// cannot continue a number, a point is the decimal separator; 0 when there is none.
+// The number a text begins with: blanks, tabs and line feeds are ignored wherever they stand,
+// reading stops at the first character that cannot continue a number, a point is the decimal
+// separator, an exponent (E or D) may follow, "&H" and "&O" begin hexadecimal and octal
+// numbers; 0 when there is none. A number too large for a Double raises 6.
 double Val(const std::string& text);
 // Blanks around a number allowed; empty or all-blank text is not numeric. Numbers are numeric,
 // Empty is, Null is not.
