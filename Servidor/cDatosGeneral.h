@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "_cDatosGeneral.h"
+
+namespace svr {
+
+class cDatosGeneral : public SvrQuelva::_cDatosGeneral {
+public:
+    void mdbname(const std::string& path) override { mdbname_ = path; }
+    int16_t ObtenerActOnline() override;
+    std::string ObtenerURLAct() override;
+    int32_t NumeroDeclaraciones() override;
+    int32_t NumeroContribuyentes() override;
+    int32_t NumeroPresentadores() override;
+    std::string DameIdioma() override;
+    void DameFechaMinimaMaxima(vb::Variant& vBufferResultado) override;
+    void CargarVias(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CargarTipos(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CargarProvincias(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void ObtenerDescriVia(const std::string& scod, std::string& snombre) override;
+    void ObtenerNombreProvincia(const std::string& scod, std::string& snombre) override;
+    void ObtenerNombreMunicipio(const std::string& scod, std::string& snombre) override;
+    void CargarMunicipios(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CargarComunDecla(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void Cargar60xDecla(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void Cargar620Decla(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CargarTerceros(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CargarPresentadores(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CargarContribuyentes(const std::string& scadena, vb::Variant& vBufferResultado) override;
+    void CambiarIdioma(const std::string& sidioma) override;
+    vb::Variant GuardarActOnline(const vb::Variant& intValue) override;
+
+private:
+    std::string mdbname_;
+};
+
+}  // namespace svr

@@ -1,0 +1,92 @@
+#include "cDeclaSvr.h"
+
+#include "Pendiente.h"
+
+// Members not written yet: each one leaves this file when it is implemented.
+namespace svr {
+
+void cDeclaSvr::ObtenerDNIPrimerTransmitente(const int32_t& csde, std::string& sdni) {
+    Pendiente("cDeclaSvr.ObtenerDNIPrimerTransmitente");
+}
+
+int16_t cDeclaSvr::ValidarDatosDeclaraciones60X(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.ValidarDatosDeclaraciones60X");
+}
+
+int16_t cDeclaSvr::ValidarDatosDeclaraciones620(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.ValidarDatosDeclaraciones620");
+}
+
+int32_t cDeclaSvr::GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.GuardarComunDeclaTraspaso");
+}
+
+int32_t cDeclaSvr::Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.Guardar60xDeclaTraspaso");
+}
+
+int32_t cDeclaSvr::Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.Guardar620DeclaTraspaso");
+}
+
+int32_t cDeclaSvr::GuardarDeclaracion60X(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.GuardarDeclaracion60X");
+}
+
+int32_t cDeclaSvr::GuardarDeclaracion620(const vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.GuardarDeclaracion620");
+}
+
+void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.CargarDeclaracion60X");
+}
+
+void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.CargarDeclaracion620");
+}
+
+int32_t cDeclaSvr::dameDeclaracionesPresentador(const vb::Variant& arrayValores, vb::Variant& vBufferResultado, const int32_t& cspr, const int16_t& iorder, const std::string& TipoOrden) {
+    Pendiente("cDeclaSvr.dameDeclaracionesPresentador");
+}
+
+void cDeclaSvr::ObtenerUltimasDeclaraciones(vb::Variant& vBufferResultado) {
+    Pendiente("cDeclaSvr.ObtenerUltimasDeclaraciones");
+}
+
+int32_t cDeclaSvr::ObtenerFechaConcepto(const std::string& smodelo, const int32_t& fechadev) {
+    Pendiente("cDeclaSvr.ObtenerFechaConcepto");
+}
+
+void cDeclaSvr::ObtenerConceptosModelo(const std::string& smodelo, const int32_t& lfechacon, vb::Variant& vBufferResultado, const int16_t& iidioma) {
+    Pendiente("cDeclaSvr.ObtenerConceptosModelo");
+}
+
+bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::string& scodcon, const int32_t& lfechacon, vb::Variant& vBufferResultado, const int16_t& iidioma) {
+    Pendiente("cDeclaSvr.ObtenerDatosConcepto");
+}
+
+vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, const std::string& sdescri, const int32_t& lfechacon, const int16_t& iidioma) {
+    Pendiente("cDeclaSvr.DameConceptoporDescripcion");
+}
+
+void cDeclaSvr::BorrarTerceros(const int32_t& csde) {
+    Pendiente("cDeclaSvr.BorrarTerceros");
+}
+
+void cDeclaSvr::BorrarDeclaracion(const int32_t& csde) {
+    Pendiente("cDeclaSvr.BorrarDeclaracion");
+}
+
+void cDeclaSvr::BorrarDatosNoComunes(const int32_t& csde, const std::string& smodelo) {
+    Pendiente("cDeclaSvr.BorrarDatosNoComunes");
+}
+
+int32_t cDeclaSvr::dameResultadoBusqueda(const vb::Variant& arrayValores, vb::Variant& vBufferResultado, const int16_t& iorder, const std::string& TipoOrden) {
+    Pendiente("cDeclaSvr.dameResultadoBusqueda");
+}
+
+int32_t cDeclaSvr::dameDeclaracionesContribuyente(const vb::Variant& arrayValores, vb::Variant& vBufferResultado, const int32_t& csco, const int16_t& iorder, const std::string& TipoOrden) {
+    Pendiente("cDeclaSvr.dameDeclaracionesContribuyente");
+}
+
+}  // namespace svr

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "com/Objeto.h"
+#include "vb/Variant.h"
+
+namespace SvrQuelva {
+
+// Taxpayers. `mdbnameM` names the user database, `mdbnameL` the reference database (municipality
+// names of the list, look-ups of the import check); `mdbname` sets both.
+// Layouts of the records: Registros.h.
+class _cContribSvr : public com::Object {
+public:
+    // vErroresImportar: every failed code of one import line (vBufferDatosImportar).
+    virtual vb::Variant ValidarDatosImportar(const vb::Variant& vBufferResultado) = 0;
+    // Key of the taxpayer with this identity number; 0 when none.
+    virtual int32_t ObtenerCodigoContribuyente(const std::string& sdni) = 0;
+    // vNumspNumtr.
+    virtual vb::Variant ObtenerNumspNumtr(const int32_t& csco) = 0;
+    virtual void mdbname(const std::string& path) = 0;
+    virtual void mdbnameL(const std::string& path) = 0;
+    virtual void mdbnameM(const std::string& path) = 0;
+    // 0 valid, else the first failed rule. vBufferValidacionContribuyente.
+    virtual int16_t ValidarDatosContribuyentes(const vb::Variant& vBufferResultado) = 0;
+    // vBufferContribuyente.
+    virtual void CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) = 0;
+    // Saves vBufferContribuyente, or in transfer mode row i of vBufferContribuyentesTraspaso:
+    // 0 saved, 1 new taxpayer whose identity number exists, 2 changed identity number that
+    // another taxpayer has.
+    virtual int16_t GuardarContribuyente(const vb::Variant& vBufferResultado,
+                                         const bool& btraspaso = false, const int32_t& i = 0) = 0;
+    // -1 when the delete was sent, 0 for a key of 0 or less.
+    virtual int16_t BorrarContribuyente(const int32_t& csco) = 0;
+    // vBufferListaContribuyentes filtered by arrayValoresNombreDni; answers the row count.
+    virtual int32_t dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                          vb::Variant& vBufferResultado, const int16_t& iorder) = 0;
+    // Key of the taxpayer with this identity number; 0 when none.
+    virtual int32_t ExisteContribuyente(const std::string& sdni) = 0;
+    // vBufferListaContribuyentesTodo; answers the row count.
+    virtual int32_t dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
+                                              vb::Variant& vBufferResultado,
+                                              const int16_t& iorder) = 0;
+    virtual bool ValidarNifInterv(const std::string& strDNI) = 0;
+};
+
+}  // namespace SvrQuelva

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "com/Objeto.h"
+#include "vb/Variant.h"
+
+namespace SvrQuelva {
+
+// Declarations: checks, saves and loads, lists and deletion, the saves of the data copy, and the
+// tax concepts. `mdbname` names the user database, or the reference database for the concepts.
+// Layouts of the records: Registros.h.
+class _cDeclaSvr : public com::Object {
+public:
+    // Identity number of the declaration's first transferor, "" when it has none.
+    virtual void ObtenerDNIPrimerTransmitente(const int32_t& csde, std::string& sdni) = 0;
+    // 0 valid, else the first failed rule. vBufferValidacion60X / vBufferValidacion620.
+    virtual int16_t ValidarDatosDeclaraciones60X(const vb::Variant& vBufferResultado) = 0;
+    virtual int16_t ValidarDatosDeclaraciones620(const vb::Variant& vBufferResultado) = 0;
+    // Data copy: every row of the buffer stored with its key; answers the last row's key.
+    virtual int32_t GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
+    virtual int32_t Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
+    virtual int32_t Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
+    // Saves vBufferDeclaracion60X / vBufferDeclaracion620; answers the CSDE (0 or less: not saved).
+    virtual int32_t GuardarDeclaracion60X(const vb::Variant& vBufferResultado) = 0;
+    virtual int32_t GuardarDeclaracion620(const vb::Variant& vBufferResultado) = 0;
+    virtual void CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) = 0;
+    virtual void CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferResultado) = 0;
+    // vBufferListaDeclaraciones of one presenter; answers the row count.
+    virtual int32_t dameDeclaracionesPresentador(const vb::Variant& arrayValores,
+                                                 vb::Variant& vBufferResultado, const int32_t& cspr,
+                                                 const int16_t& iorder,
+                                                 const std::string& TipoOrden) = 0;
+    virtual void mdbname(const std::string& path) = 0;
+    // vBufferUltimasDeclaraciones, indexed (row, column).
+    virtual void ObtenerUltimasDeclaraciones(vb::Variant& vBufferResultado) = 0;
+
+    // Version date of the concept table in force at the accrual date; 0 when there is none.
+    virtual int32_t ObtenerFechaConcepto(const std::string& smodelo, const int32_t& fechadev) = 0;
+    // vBufferConceptosModelo: the display texts of the model's concepts of that version.
+    // iidioma is the program's string-table offset: 0 Spanish, otherwise Basque.
+    virtual void ObtenerConceptosModelo(const std::string& smodelo, const int32_t& lfechacon,
+                                        vb::Variant& vBufferResultado, const int16_t& iidioma) = 0;
+    // vBufferDatosConcepto; False when the concept does not exist.
+    virtual bool ObtenerDatosConcepto(const std::string& smodelo, const std::string& scodcon,
+                                      const int32_t& lfechacon, vb::Variant& vBufferResultado,
+                                      const int16_t& iidioma) = 0;
+    // The concept code of a display text of the concept list; Empty when none.
+    virtual vb::Variant DameConceptoporDescripcion(const std::string& smodelo,
+                                                   const std::string& sdescri,
+                                                   const int32_t& lfechacon,
+                                                   const int16_t& iidioma) = 0;
+
+    // Deletion: BorrarTerceros, BorrarDatosNoComunes, BorrarDeclaracion, in this order.
+    virtual void BorrarTerceros(const int32_t& csde) = 0;
+    virtual void BorrarDeclaracion(const int32_t& csde) = 0;
+    virtual void BorrarDatosNoComunes(const int32_t& csde, const std::string& smodelo) = 0;
+    // vBufferListaDeclaraciones filtered by arrayValoresDeclaracion; answers the row count.
+    virtual int32_t dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                          vb::Variant& vBufferResultado, const int16_t& iorder,
+                                          const std::string& TipoOrden) = 0;
+    // vBufferDeclaracionesContribuyente of one taxpayer; answers the row count.
+    virtual int32_t dameDeclaracionesContribuyente(const vb::Variant& arrayValores,
+                                                   vb::Variant& vBufferResultado,
+                                                   const int32_t& csco, const int16_t& iorder,
+                                                   const std::string& TipoOrden) = 0;
+};
+
+}  // namespace SvrQuelva

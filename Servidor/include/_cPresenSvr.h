@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "com/Objeto.h"
+#include "vb/Variant.h"
+
+namespace SvrQuelva {
+
+// Presenters. `mdbnameM` names the user database, `mdbnameL` the reference database (municipality
+// names of the list); `mdbname` sets both. Layouts of the records: Registros.h.
+class _cPresenSvr : public com::Object {
+public:
+    virtual void mdbname(const std::string& path) = 0;
+    virtual void mdbnameL(const std::string& path) = 0;
+    virtual void mdbnameM(const std::string& path) = 0;
+    // Saves vBufferPresentador, or in transfer mode row i of vBufferPresentadoresTraspaso:
+    // 0 saved, 1 new presenter whose identity number exists, 2 changed identity number that
+    // another presenter has.
+    virtual int16_t GuardarPresentador(const vb::Variant& vBufferResultado,
+                                       const bool& btraspaso = false, const int32_t& i = 0) = 0;
+    // vBufferPresentador.
+    virtual void CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) = 0;
+    // 0 valid, else the first failed rule. vBufferValidacionPresentador.
+    virtual int16_t ValidarDatosPresentador(const vb::Variant& vBufferResultado) = 0;
+    // vBufferListaPresentadores filtered by arrayValoresNombreDni; answers the row count.
+    virtual int32_t dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                          vb::Variant& vBufferResultado, const int16_t& iorder) = 0;
+    // -1 when the delete was sent, 0 for a key of 0 or less.
+    virtual int16_t BorrarPresentador(const int32_t& cspr) = 0;
+    // Key of the presenter with this identity number; 0 when none.
+    virtual int32_t ObtenerCodigoPresentador(const std::string& sdni) = 0;
+    virtual void ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
+                                             std::string& snombre) = 0;
+    virtual int32_t NumDeclaPresentador(const int32_t& cspr) = 0;
+};
+
+}  // namespace SvrQuelva

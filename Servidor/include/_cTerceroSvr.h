@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "com/Objeto.h"
+#include "vb/Variant.h"
+
+namespace SvrQuelva {
+
+// Parties of declarations and the taxpayer rows behind them. `mdbname` names the user database.
+// Layouts of the records: Registros.h.
+class _cTerceroSvr : public com::Object {
+public:
+    virtual void mdbname(const std::string& path) = 0;
+    // Entries 0 to 17 of vBufferContribuyente.
+    virtual void ModificarContribuyente(const vb::Variant& vBufferResultado) = 0;
+    // vBufferResultadoSP and vBufferResultadoTR; a role without parties leaves its variable as
+    // the caller passed it.
+    virtual void CargarTablasMemoria(const int32_t& csde, vb::Variant& vBufferResultadoSP,
+                                     vb::Variant& vBufferResultadoTR) = 0;
+    // vBufferListaTerceros filtered by arrayValoresTerceros; True when a row was found.
+    // iorder may be left out (nullptr), which is not the same as 0.
+    virtual bool dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                       vb::Variant& vBufferResultado, const int32_t& csde,
+                                       const vb::Variant* iorder = nullptr) = 0;
+    // 0 valid, else the first failed rule. vBufferValidacionTercero.
+    virtual int16_t ValidarDatosTercero(const vb::Variant& vBufferResultado) = 0;
+    // Entries 0 to 17 of vBufferContribuyente of the taxpayer with this identity number; False
+    // (and the variable untouched) when there is none.
+    virtual bool CargarTercero(const std::string& dni, vb::Variant& vBufferResultado) = 0;
+    // vBufferTerceroDec.
+    virtual void CargarTerceroDec(const int32_t& csde, const std::string& dni,
+                                  vb::Variant& vBufferResultado) = 0;
+    // vBufferExisteTercero.
+    virtual bool ExisteTercero(const vb::Variant& vBufferResultado) = 0;
+    // Stores vBufferTercero, or in transfer mode row i of vBufferTercerosTraspaso.
+    virtual bool InsertarTercero(const vb::Variant& vBufferResultado,
+                                 const bool& btraspaso = false, const int32_t& i = 0) = 0;
+    // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
+    virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;
+    virtual int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) = 0;
+};
+
+}  // namespace SvrQuelva
