@@ -1,2 +1,99 @@
 #include "Objeto.h"
-// Filled in with the loader.
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+
+#include "vb/Cadenas.h"
+
+namespace com {
+
+namespace {
+
+struct Library {
+    std::string file;
+    void* handle = nullptr;
+    quelva_CreateObject_fn create = nullptr;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, Factory> classes;  // by identifier in lower case
+    std::map<std::string, Library> libraries{{"svrquelva", Library{"libsvrQuelva.so"}}};  // by library name in lower case
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::string programFolder() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    std::string exe(path, static_cast<size_t>(n));
+    return exe.substr(0, exe.rfind('/'));
+}
+
+std::string pathOf(const std::string& file) {
+    return !file.empty() && file[0] == '/' ? file : programFolder() + "/" + file;
+}
+
+[[noreturn]] void cannotCreate(const std::string& classId, const std::string& why = {}) {
+    std::string description = vb::DescriptionOf(vb::err::CannotCreateObject) + ": " + classId;
+    if (!why.empty()) description += " (" + why + ")";
+    throw vb::Error(vb::err::CannotCreateObject, "Quelvaro", description);
+}
+
+// Loads the library the first time one of its classes is asked for.
+quelva_CreateObject_fn factoryOf(Library& library, const std::string& classId) {
+    if (library.create) return library.create;
+    if (!library.handle) {
+        library.handle = dlopen(pathOf(library.file).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!library.handle) cannotCreate(classId, dlerror());
+    }
+    auto create = reinterpret_cast<quelva_CreateObject_fn>(dlsym(library.handle, "quelva_CreateObject"));
+    if (!create) cannotCreate(classId, library.file + " exports no quelva_CreateObject");
+    library.create = create;
+    return create;
+}
+
+}  // namespace
+
+void Register(const std::string& classId, Factory factory) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.classes[vb::LCase(classId)] = std::move(factory);
+}
+
+void RegisterLibrary(const std::string& library, const std::string& file) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.libraries[vb::LCase(library)] = Library{file};
+}
+
+std::shared_ptr<Object> CreateObject(const std::string& classId) {
+    std::string id = vb::LCase(classId);
+    Factory inProcess;
+    quelva_CreateObject_fn fromLibrary = nullptr;
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        if (auto it = r.classes.find(id); it != r.classes.end()) {
+            inProcess = it->second;
+        } else if (auto dot = id.find('.'); dot != std::string::npos) {
+            auto lib = r.libraries.find(id.substr(0, dot));
+            if (lib != r.libraries.end()) fromLibrary = factoryOf(lib->second, classId);
+        }
+    }
+    // Factories run outside the lock: a stand-in may create other objects.
+    std::shared_ptr<Object> object;
+    if (inProcess) object = inProcess();
+    else if (fromLibrary) object.reset(fromLibrary(classId.c_str()));
+    if (!object) cannotCreate(classId);
+    return object;
+}
+
+}  // namespace com

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "vb/Error.h"
+
 namespace com {
 
 // Base of every object created by class identifier.
@@ -18,7 +20,8 @@ void Register(const std::string& classId, Factory factory);
 
 // Binds every identifier "<library>.<class>" to a shared library file, loaded on first use
 // and asked through its one exported factory `quelva_CreateObject`. A relative file name is
-// looked for in the program folder.
+// looked for in the program folder. "svrQuelva" is bound to "libsvrQuelva.so" from the start.
+// A library once loaded stays loaded: its objects may live until the program ends.
 void RegisterLibrary(const std::string& library, const std::string& file);
 
 // Creates an object by class identifier, matched without regard to case. An unknown
@@ -27,7 +30,11 @@ std::shared_ptr<Object> CreateObject(const std::string& classId);
 
 // The same, as the interface the caller expects; another type raises 13.
 template <class T>
-std::shared_ptr<T> CreateObject(const std::string& classId);
+std::shared_ptr<T> CreateObject(const std::string& classId) {
+    auto object = std::dynamic_pointer_cast<T>(CreateObject(classId));
+    if (!object) vb::Raise(vb::err::TypeMismatch);
+    return object;
+}
 
 }  // namespace com
 

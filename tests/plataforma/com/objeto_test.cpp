@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Comprueba.h"
+#include "com/Objeto.h"
+
+namespace {
+
+vb::Error errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e;
+    }
+    return vb::Error(0, "", "");
+}
+
+class Otro : public com::Object {};
+
+class CreateObjectFromLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { com::RegisterLibrary("svrQuelva", "libcomprueba.so"); }
+};
+
+TEST_F(CreateObjectFromLibrary, IdentifiersOfAnyCaseReachTheSameFactory) {
+    auto a = com::CreateObject<IComprueba>("svrquelva.CDATOSGENERAL");
+    auto b = com::CreateObject<IComprueba>("SvrQuelva.cDatosGeneral");
+    EXPECT_EQ(a->Origen(), "libcomprueba");
+    EXPECT_EQ(b->Origen(), "libcomprueba");
+    EXPECT_EQ(a->Identificador(), "svrquelva.CDATOSGENERAL");
+    EXPECT_EQ(b->Identificador(), "SvrQuelva.cDatosGeneral");
+    EXPECT_EQ(b->Numero(), a->Numero() + 1);
+}
+
+TEST_F(CreateObjectFromLibrary, UnknownClassRaises429NamingIt) {
+    for (const char* id : {"SvrQuelva.cNoExiste", "svrQuelva.", "svrQuelva", "cDatosGeneral", ""}) {
+        SCOPED_TRACE(id);
+        vb::Error e = errorOf([&] { com::CreateObject(id); });
+        EXPECT_EQ(e.number(), vb::err::CannotCreateObject);
+        EXPECT_NE(e.description().find(id), std::string::npos) << e.description();
+    }
+}
+
+TEST_F(CreateObjectFromLibrary, ErrorOfTheLibraryPassesUnchanged) {
+    vb::Error e = errorOf([] { com::CreateObject("svrQuelva.cFalla"); });
+    EXPECT_EQ(e.number(), 1234);
+    EXPECT_EQ(e.source(), "comprueba.cFalla");
+    EXPECT_EQ(e.description(), "fallo a propósito");
+    EXPECT_EQ(e.helpFile(), "ayuda.chm");
+    EXPECT_EQ(e.helpContext(), 7);
+}
+
+TEST_F(CreateObjectFromLibrary, WrongInterfaceRaises13) {
+    EXPECT_EQ(errorOf([] { com::CreateObject<Otro>("svrQuelva.cDatosGeneral"); }).number(),
+              vb::err::TypeMismatch);
+}
+
+TEST(CreateObject, LibraryThatCannotBeLoadedRaises429NamingTheIdentifier) {
+    com::RegisterLibrary("Ausente", "libausente.so");
+    com::RegisterLibrary("SinFabrica", "libc.so.6");  // loads, but exports no factory
+    for (const char* id : {"Ausente.cAlgo", "SinFabrica.cAlgo"}) {
+        SCOPED_TRACE(id);
+        vb::Error e = errorOf([&] { com::CreateObject(id); });
+        EXPECT_EQ(e.number(), vb::err::CannotCreateObject);
+        EXPECT_NE(e.description().find(id), std::string::npos) << e.description();
+    }
+}
+
+TEST(CreateObject, InProcessClassesMatchWithoutRegardToCase) {
+    int made = 0;
+    com::Register("SvrOrbeLib.cMiscelaneos", [&] {
+        ++made;
+        return std::make_shared<Otro>();
+    });
+    EXPECT_NE(com::CreateObject<Otro>("svrorbelib.CMISCELANEOS"), nullptr);
+    EXPECT_NE(com::CreateObject("SVRORBELIB.cmiscelaneos"), nullptr);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(errorOf([] { com::CreateObject("SvrOrbeLib.cOtra"); }).number(), vb::err::CannotCreateObject);
+}
+
+}  // namespace
