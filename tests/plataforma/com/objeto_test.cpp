@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "Clases.h"
 #include "Comprueba.h"
+#include "_cDatosGeneral.h"
 #include "com/Objeto.h"
 
 namespace {
@@ -17,6 +19,14 @@ vb::Error errorOf(const std::function<void()>& f) {
 }
 
 class Otro : public com::Object {};
+
+// Declared before any test binds "svrQuelva" to the test library, so that it sees the binding
+// the program starts with.
+TEST(CreateObjectByDefault, ServerClassesComeFromTheServerLibraryInTheProgramFolder) {
+    auto general = com::CreateObject<SvrQuelva::_cDatosGeneral>(SvrQuelva::clsid::cDatosGeneral);
+    EXPECT_NE(general, nullptr);
+    EXPECT_NE(com::CreateObject("svrquelva.cdeclasvr"), nullptr);
+}
 
 class CreateObjectFromLibrary : public ::testing::Test {
 protected:
