@@ -1,0 +1,10 @@
+#pragma once
+
+namespace SvrOrbeLib {
+
+// Registers the component's classes ("SvrOrbeLib.<class>") with the object factory. Static
+// libraries lose self-registering objects at link time, so whoever creates these classes by
+// identifier calls this first; calling it again does nothing.
+void RegistrarClases();
+
+}  // namespace SvrOrbeLib

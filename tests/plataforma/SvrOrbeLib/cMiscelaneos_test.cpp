@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SvrOrbeLib/SvrOrbeLib.h"
+#include "SvrOrbeLib/_cMiscelaneos.h"
+#include "com/Objeto.h"
+
+namespace {
+
+struct Caso {
+    const char* nif;
+    bool valido;
+    const char* por;
+};
+
+const Caso kCasos[] = {
+    // NIF of persons: eight digits and the letter of the number modulo 23.
+    {"12345678Z", true, "person"},
+    {"87654321X", true, "person"},
+    {"00000000T", true, "person, all zeros"},
+    {"99999999R", true, "person, largest number"},
+    {"12345678A", false, "person, wrong letter"},
+    {"1234567Z", false, "person, seven digits"},
+    {"123456789Z", false, "person, nine digits"},
+    {"123456789", false, "person, digit in place of the letter"},
+    {"1234S678Z", false, "person, letter among the digits"},
+    {"12345678z", false, "person, lower case"},
+    // NIE: X, Y, Z stand for 0, 1, 2 before the seven digits.
+    {"X1234567L", true, "NIE X"},
+    {"Y7654321G", true, "NIE Y"},
+    {"Z5555555W", true, "NIE Z"},
+    {"X1234567T", false, "NIE, wrong letter"},
+    {"Y1234567L", false, "NIE, letter of another prefix"},
+    {"X123456L", false, "NIE, six digits"},
+    {"x1234567L", false, "NIE, lower-case prefix"},
+    {"XX234567L", false, "NIE, letter among the digits"},
+    // K, L, M: the personal letter of the seven digits.
+    {"K1234567L", true, "K"},
+    {"L7654321J", true, "L"},
+    {"M1111111G", true, "M"},
+    {"K1234567Z", false, "K, wrong letter"},
+    {"M11111111", false, "M, digit in place of the letter"},
+    // CIF: control digit or letter from the seven digits.
+    {"A58818501", true, "CIF A takes a digit"},
+    {"B12345674", true, "CIF B takes a digit"},
+    {"H98765431", true, "CIF H takes a digit"},
+    {"E11111119", true, "CIF E takes a digit"},
+    {"P1234567D", true, "CIF P takes a letter"},
+    {"Q2826000H", true, "CIF Q takes a letter"},
+    {"S2800000H", true, "CIF S takes a letter"},
+    {"N0012345E", true, "CIF N takes a letter"},
+    {"W1234567D", true, "CIF W takes a letter"},
+    {"G76543214", true, "CIF G, control digit"},
+    {"G7654321D", true, "CIF G, control letter"},
+    {"C2222222H", true, "CIF C, control letter"},
+    {"C22222228", true, "CIF C, control digit"},
+    {"A5881850A", false, "CIF A, letter where a digit is due"},
+    {"P12345674", false, "CIF P, digit where a letter is due"},
+    {"B12345675", false, "CIF, wrong control digit"},
+    {"G7654321E", false, "CIF, wrong control letter"},
+    {"B1234567", false, "CIF, no control"},
+    {"B1234A674", false, "CIF, letter among the digits"},
+    {"b12345674", false, "CIF, lower case"},
+    {"I12345674", false, "no entity has the letter I"},
+    {"412345674B", false, "too long"},
+    // Blanks, empty text and other characters.
+    {"", false, "empty"},
+    {"         ", false, "blanks"},
+    {" 12345678Z", false, "leading blank"},
+    {"12345678Z ", false, "trailing blank"},
+    {"1234-678Z", false, "punctuation"},
+    {"1234567\xc3\x91Z", false, "non-ASCII character"},
+};
+
+class ValidaNifCif : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ValidaNifCif, AnswersTheCheckOfTheNumber) {
+    SvrOrbeLib::RegistrarClases();
+    auto misc = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    ASSERT_TRUE(misc);
+    const Caso& c = GetParam();
+    EXPECT_EQ(misc->ValidaNifCif(c.nif), c.valido) << c.nif << " (" << c.por << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValidaNifCif, ::testing::ValuesIn(kCasos));
+
+TEST(SvrOrbeLib, ClassIsCreatedByIdentifierWithoutRegardToCaseAndRegisteringTwiceIsHarmless) {
+    SvrOrbeLib::RegistrarClases();
+    SvrOrbeLib::RegistrarClases();
+    auto a = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("svrorbelib.CMISCELANEOS");
+    auto b = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+}
+
+}  // namespace
