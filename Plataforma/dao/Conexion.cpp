@@ -1,0 +1,97 @@
+#include "Conexion.h"
+
+#include <sys/stat.h>
+
+#include "DBEngine.h"
+#include "Dao.h"
+#include "Errores.h"
+#include "Funciones.h"
+#include "Recordset.h"
+
+namespace dao::detail {
+
+void Cursor::cerrar() {
+    if (stmt) sqlite3_finalize(stmt);
+    stmt = nullptr;
+    eof = true;
+}
+
+void Cursor::avanzar(sqlite3* db) {
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return;
+    eof = true;
+    if (rc != SQLITE_DONE) {
+        int codigo = sqlite3_extended_errcode(db);
+        Lanzar(db, codigo, "DAO.Recordset", sqlite3_sql(stmt));
+    }
+    // The statement keeps no lock once it is reset.
+    sqlite3_reset(stmt);
+}
+
+Conexion::~Conexion() { cerrar(); }
+
+sqlite3* Conexion::handle(const char* fuente) const {
+    if (!db) Lanzar(err::ObjectClosed, fuente, "Object invalid or no longer set.");
+    return db;
+}
+
+void Conexion::cerrar() {
+    if (!db) return;
+    auto lista = abiertos;
+    for (auto& rs : lista) rs->Close();
+    abiertos.clear();
+    // Closing with a transaction still open rolls it back.
+    sqlite3_close_v2(db);
+    db = nullptr;
+    transaccion = false;
+}
+
+void Conexion::ejecutar(const std::string& sql, const char* fuente) {
+    sqlite3* h = handle(fuente);
+    int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
+}
+
+std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear) {
+    const char* fuente = "DAO.Workspace";
+    struct stat st {};
+    bool existe = !ruta.empty() && ::stat(ruta.c_str(), &st) == 0;
+    if (crear && existe) Lanzar(err::DatabaseExists, fuente, "Database already exists.");
+    if (!crear && (!existe || S_ISDIR(st.st_mode)))
+        Lanzar(err::FileNotFound, fuente, "Could not find file '" + ruta + "'.");
+
+    int flags = soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (crear) flags |= SQLITE_OPEN_CREATE;
+    flags |= SQLITE_OPEN_NOMUTEX;
+    auto c = std::make_shared<Conexion>();
+    int rc = sqlite3_open_v2(ruta.c_str(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        int codigo = c->db ? sqlite3_extended_errcode(c->db) : rc;
+        sqlite3* h = c->db;
+        c->db = nullptr;
+        try {
+            Lanzar(h, codigo, fuente);
+        } catch (...) {
+            sqlite3_close_v2(h);
+            throw;
+        }
+    }
+    c->ruta = ruta;
+    sqlite3_busy_timeout(c->db, DBEngine::kEsperaBloqueoMs);
+    sqlite3_extended_result_codes(c->db, 1);
+    RegistrarFunciones(c->db);
+    // Reading the schema now tells a file that is no database at open time.
+    c->ejecutar("SELECT 1 FROM sqlite_master LIMIT 0", fuente);
+    return c;
+}
+
+std::string Nombre(const std::string& nombre) {
+    std::string r = "\"";
+    for (char ch : nombre) {
+        if (ch == '"') r += '"';
+        r += ch;
+    }
+    return r + "\"";
+}
+
+}  // namespace dao::detail

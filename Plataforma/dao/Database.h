@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Recordset.h"
+#include "Recordsets.h"
+#include "TableDefs.h"
+
+namespace dao {
+
+namespace detail {
+struct Conexion;
+}
+
+// An open database file. Statements are written in the Jet dialect the server uses
+// (see Dialecto.h) and run on SQLite. Text comparison, order and Like are case-insensitive
+// with the Spanish order of letters for every text column declared COLLATE NOCASE.
+class Database {
+public:
+    explicit Database(std::shared_ptr<detail::Conexion> conexion);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& Name() const;
+
+    // Runs one action statement. Without dbFailOnError a row the engine refuses is skipped
+    // and the rest of the statement goes on; with it the statement raises and changes
+    // nothing. A statement that cannot run at all raises in both cases.
+    void Execute(const std::string& sql, int32_t options = 0);
+    // Rows changed by the last Execute.
+    int32_t RecordsAffected() const;
+    // Opens a query; raises when it cannot be opened.
+    std::shared_ptr<Recordset> OpenRecordset(const std::string& sql);
+    dao::Recordsets Recordsets() const;
+
+    dao::TableDefs TableDefs() const;
+    std::shared_ptr<TableDef> CreateTableDef(const std::string& name) const;
+
+    // One transaction on this database. BeginTrans takes the write lock at once (waiting for
+    // another process up to the busy timeout) so that two writers never deadlock; on a file
+    // that can only be read it just begins. A transaction still open when the database is
+    // closed is rolled back.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Closes every open recordset, rolls back an open transaction and closes the file.
+    // Closing twice does nothing.
+    void Close();
+    bool IsOpen() const;
+
+private:
+    std::shared_ptr<detail::Conexion> conexion_;
+};
+
+}  // namespace dao

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// The Jet dialect of the server's statements, written for SQLite. Outside text literals:
+//   a & b & c          -> jet_concat(a, b, c)  (Null counts as ""; all Null gives Null)
+//   left( len(         -> jet_left( jet_len(  (SQLite reads LEFT as a keyword)
+//   "text"             -> 'text'              (double quotes delimit text in Jet)
+//   INSERT / UPDATE    -> INSERT OR IGNORE / UPDATE OR IGNORE when rows may be skipped
+//   CREATE TABLE       -> the column types as Tipos.h declares them, text columns
+//                         COLLATE NOCASE, numeric columns with their type check
+// Like needs no change: SQLite calls the like() the layer registers.
+namespace dao::detail {
+
+enum class Clase { Otra, Select, Insert, Update, Delete, CreateTable };
+
+struct Sentencia {
+    Clase clase = Clase::Otra;
+    std::string sql;
+    // INSERT INTO t SELECT ... without a column list: Jet matches the columns by name, so the
+    // caller inserts the select's column names at posicionColumnas; consulta is the SELECT.
+    bool insertarPorNombre = false;
+    size_t posicionColumnas = 0;
+    std::string consulta;
+};
+
+Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas = false);
+
+}  // namespace dao::detail

@@ -1,0 +1,106 @@
+#include "Errores.h"
+
+#include "Dao.h"
+#include "vb/Error.h"
+
+// How the engine's failures read as the layer's errors:
+//   constraint PRIMARY KEY / UNIQUE   3022  a second row under a stored key
+//   constraint NOT NULL               3314  Null in a required column
+//   check jet_tipo                    3421  a value that is no number or does not fit
+//   check jet_vacio                   3315  "" where empty text is not allowed
+//   other checks                      3317  a validation rule
+//   busy / locked                     3260  the file is locked by another user
+//   read-only                         3027
+//   not a database                    3343
+//   cannot open                       3051
+//   "no such table"                   3078  cannot find the input table or query
+//   "table ... has no column named"   3127  unknown field name in an INSERT INTO
+//   "no such column"                  3061  an unknown name reads as a missing parameter
+//   "already exists" (table)          3010
+//   "duplicate column name"           3191
+//   syntax errors                     3075
+//   anything else                     3001, with the engine's own message
+namespace dao::detail {
+
+namespace {
+
+bool empieza(const std::string& s, const std::string& prefijo) { return s.rfind(prefijo, 0) == 0; }
+
+std::string tras(const std::string& s, const std::string& prefijo) { return s.substr(prefijo.size()); }
+
+struct Traduccion {
+    int32_t numero;
+    std::string descripcion;
+};
+
+Traduccion deRestriccion(int rc, const std::string& msg) {
+    switch (rc) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_ROWID:
+        return {err::DuplicateKey,
+                "The changes you requested to the table were not successful because they would create "
+                "duplicate values in the index, primary key, or relationship."};
+    case SQLITE_CONSTRAINT_NOTNULL: {
+        std::string campo = empieza(msg, "NOT NULL constraint failed: ") ? tras(msg, "NOT NULL constraint failed: ") : "";
+        return {err::RequiredNull, "The field '" + campo +
+                                       "' cannot contain a Null value because the Required property for this "
+                                       "field is set to True."};
+    }
+    case SQLITE_CONSTRAINT_CHECK:
+        if (msg.find("jet_tipo") != std::string::npos) return {err::ConversionError, "Data type conversion error."};
+        if (msg.find("jet_vacio") != std::string::npos)
+            return {err::ZeroLength, "Field cannot be a zero-length string."};
+        return {err::ValidationRule, "One or more values are prohibited by the validation rule set for the table."};
+    default:
+        return {err::General, msg};
+    }
+}
+
+Traduccion deMensaje(const std::string& msg, const std::string& sql) {
+    if (empieza(msg, "no such table: "))
+        return {err::TableNotFound, "The database engine cannot find the input table or query '" +
+                                        tras(msg, "no such table: ") +
+                                        "'. Make sure it exists and that its name is spelled correctly."};
+    if (empieza(msg, "table ") && msg.find(" has no column named ") != std::string::npos) {
+        auto p = msg.find(" has no column named ");
+        return {err::FieldNotFound, "The INSERT INTO statement contains the following unknown field name: '" +
+                                        msg.substr(p + 21) +
+                                        "'. Make sure you have typed the name correctly, and try the operation again."};
+    }
+    if (empieza(msg, "no such column: "))
+        return {err::TooFewParameters, "Too few parameters. Expected 1. (" + tras(msg, "no such column: ") + ")"};
+    if (empieza(msg, "table ") && msg.find(" already exists") != std::string::npos)
+        return {err::TableExists, "Table '" + msg.substr(6, msg.find(" already exists") - 6) + "' already exists."};
+    if (empieza(msg, "duplicate column name: "))
+        return {err::FieldExists, "Can't define field more than once: '" + tras(msg, "duplicate column name: ") + "'."};
+    if (msg.find("syntax error") != std::string::npos || empieza(msg, "unrecognized token") ||
+        empieza(msg, "incomplete input") || empieza(msg, "no such function"))
+        return {err::SyntaxError, "Syntax error in query expression '" + sql + "'. (" + msg + ")"};
+    return {err::General, msg};
+}
+
+}  // namespace
+
+void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion) {
+    throw vb::Error(numero, fuente, descripcion);
+}
+
+void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    Traduccion t;
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT: t = deRestriccion(rc, msg); break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        t = {err::Locked, "Couldn't update; currently locked by another session on this machine or another one."};
+        break;
+    case SQLITE_READONLY: t = {err::ReadOnly, "Cannot update. Database or object is read-only."}; break;
+    case SQLITE_NOTADB: t = {err::NotADatabase, "Unrecognized database format."}; break;
+    case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file."}; break;
+    default: t = deMensaje(msg, sql); break;
+    }
+    Lanzar(t.numero, fuente, t.descripcion);
+}
+
+}  // namespace dao::detail

@@ -1,0 +1,18 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <string>
+
+namespace dao::detail {
+
+// Registers, on one connection, the Spanish case-insensitive order under the name NOCASE,
+// like() with the Jet wildcards, and jet_left, jet_len and jet_concat.
+void RegistrarFunciones(sqlite3* db);
+
+// The order of the collation: negative, 0 or positive. Letters compare without regard to
+// case, Ñ comes after N, accents only break ties.
+int CompararTexto(const std::string& a, const std::string& b);
+// Jet Like: * any text, ? one character, # one digit, [abc], [a-z], [!abc]; case-insensitive.
+bool Coincide(const std::string& texto, const std::string& patron, char32_t escape = 0);
+
+}  // namespace dao::detail

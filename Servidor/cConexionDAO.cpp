@@ -1,0 +1,112 @@
+#include "cConexionDAO.h"
+
+#include "vb/Error.h"
+
+namespace svr {
+
+cConexionDAO::~cConexionDAO() {
+    cerrarBase(bd_, false);
+    cerrarBase(bdAux_, false);
+    if (ws_) ws_->Close();
+}
+
+void cConexionDAO::CrearWorkSpace() {
+    // The databases of the old workspace close with it; an uncommitted cycle is rolled back.
+    cerrarBase(bd_, false);
+    cerrarBase(bdAux_, false);
+    if (ws_) ws_->Close();
+    ws_.reset();
+    try {
+        ws_ = dao::DBEngine::CreateWorkspace("wrk1", "admin", "", dao::dbUseJet);
+    } catch (const std::exception&) {
+    }
+}
+
+void cConexionDAO::InicializaBD(const std::string& ruta) {
+    CrearWorkSpace();
+    AbrirBD(ruta);
+}
+
+void cConexionDAO::AbrirBD(const std::string& ruta) {
+    cerrarBase(bd_, false);
+    if (!ws_) return;
+    try {
+        auto bd = ws_->OpenDatabase(ruta, false, false, "");
+        bd->BeginTrans();
+        bd_ = bd;
+    } catch (const std::exception&) {
+        // Reported by the member's first statement or query.
+    }
+}
+
+void cConexionDAO::AbrirBDAux(const std::string& ruta) {
+    cerrarBase(bdAux_, false);
+    if (!ws_) return;
+    try {
+        bdAux_ = ws_->OpenDatabase(ruta, false, false, "");
+    } catch (const std::exception&) {
+    }
+}
+
+void cConexionDAO::cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar) {
+    if (!bd) return;
+    auto base = std::move(bd);
+    bd.reset();
+    try {
+        auto rs = base->Recordsets();
+        int32_t n = rs.Count();
+        // Closing removes each from the list: the first one is always the next to close.
+        for (int32_t i = 0; i < n; ++i) {
+            try {
+                rs.Item(0)->Close();
+            } catch (const std::exception&) {
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    bool fallo = false;
+    vb::Error error(0, "", "");
+    if (confirmar && base->InTransaction()) {
+        try {
+            base->CommitTrans();
+        } catch (const vb::Error& e) {
+            fallo = true;
+            error = e;
+        }
+    }
+    try {
+        base->Close();  // rolls back what was not committed
+    } catch (const std::exception&) {
+    }
+    if (fallo) throw error;
+}
+
+void cConexionDAO::Cerrar() { cerrarBase(bd_, true); }
+
+void cConexionDAO::CerrarAux() { cerrarBase(bdAux_, false); }
+
+void cConexionDAO::ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones) {
+    if (!bd) vb::Raise(vb::err::ObjectVariableNotSet);
+    bd->Execute(sql, opciones);
+}
+
+std::shared_ptr<dao::Recordset> cConexionDAO::abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql) {
+    if (!bd) return nullptr;
+    try {
+        return bd->OpenRecordset(sql);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void cConexionDAO::execute(const std::string& sql, int16_t opciones) { ejecutar(bd_, sql, opciones); }
+
+void cConexionDAO::executeAux(const std::string& sql, int16_t opciones) { ejecutar(bdAux_, sql, opciones); }
+
+std::shared_ptr<dao::Recordset> cConexionDAO::openRecordset(const std::string& sql, int16_t) { return abrir(bd_, sql); }
+
+std::shared_ptr<dao::Recordset> cConexionDAO::openRecordsetAux(const std::string& sql, int16_t) {
+    return abrir(bdAux_, sql);
+}
+
+}  // namespace svr

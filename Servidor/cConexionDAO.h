@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "dao/DBEngine.h"
+
+namespace svr {
+
+// The server's one connection: a workspace, the main database and an auxiliary database.
+// Every member of the server that reads or writes tables runs one cycle on it:
+//   InicializaBD(path); statements and queries; Cerrar().
+// The cycle is one transaction on the main database: InicializaBD begins it (taking the write
+// lock, waiting for another process up to a few seconds) and Cerrar commits it. A member that
+// fails before its Cerrar leaves its work uncommitted; the next InicializaBD, or the end of
+// the library, rolls it back.
+//
+// Failures: a database that cannot be opened is reported by nobody; the member's first
+// statement then raises 91 and its first query answers no recordset. execute raises the
+// engine's error (number, source, description).
+class cConexionDAO {
+public:
+    cConexionDAO() = default;
+    ~cConexionDAO();  // closes the databases and the workspace
+    cConexionDAO(const cConexionDAO&) = delete;
+    cConexionDAO& operator=(const cConexionDAO&) = delete;
+
+    // A new workspace in place of the one held (which closes with its databases).
+    void CrearWorkSpace();
+    // CrearWorkSpace, then AbrirBD.
+    void InicializaBD(const std::string& ruta);
+    // Opens the main database and begins its transaction. Whatever was held before is
+    // released first, so a failed open leaves no database: later work never reaches another file.
+    void AbrirBD(const std::string& ruta);
+    // The same for the auxiliary database, which is only read and takes no transaction.
+    void AbrirBDAux(const std::string& ruta);
+    // Closes each recordset open on the main database, commits, closes the database.
+    // Closing errors are ignored; a commit that fails raises after everything is closed,
+    // because the member's work did not take effect. With nothing open it does nothing.
+    void Cerrar();
+    void CerrarAux();
+    // Runs an action statement (options: 0, or dao::dbFailOnError).
+    void execute(const std::string& sql, int16_t opciones = 0);
+    void executeAux(const std::string& sql, int16_t opciones = 0);
+    // The recordset of a query, or nullptr when the query cannot be opened. The type is not used.
+    std::shared_ptr<dao::Recordset> openRecordset(const std::string& sql, int16_t tipo = 0);
+    std::shared_ptr<dao::Recordset> openRecordsetAux(const std::string& sql, int16_t tipo = 0);
+
+    // What is held, for the few callers that must look (and for tests).
+    std::shared_ptr<dao::Database> BaseDatos() const { return bd_; }
+    std::shared_ptr<dao::Database> BaseDatosAux() const { return bdAux_; }
+
+private:
+    static void cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar);
+    static void ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones);
+    static std::shared_ptr<dao::Recordset> abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql);
+
+    std::shared_ptr<dao::Workspace> ws_;
+    std::shared_ptr<dao::Database> bd_;
+    std::shared_ptr<dao::Database> bdAux_;
+};
+
+}  // namespace svr

@@ -1,0 +1,37 @@
+#include "general.h"
+
+#include "vb/Conversion.h"
+
+namespace svr {
+
+cConexionDAO& Conexion() {
+    static cConexionDAO conexion;
+    return conexion;
+}
+
+vb::Variant QuitarNulo(const vb::Variant& valor) {
+    if (valor.isNull()) return std::string();
+    return valor;
+}
+
+vb::Variant ComaAPunto(const vb::Variant& valor) {
+    if (valor.isArray() || valor.isEmpty() || valor.isNull()) return valor;
+    std::string texto = valor.isString() ? valor.str() : vb::CStr(valor);
+    auto coma = texto.find(',');
+    if (coma == std::string::npos) return valor;
+    return texto.substr(0, coma) + "." + texto.substr(coma + 1);
+}
+
+std::string TextoSQL(const std::string& valor) {
+    std::string r;
+    r.reserve(valor.size() + 2);
+    r += '\'';
+    for (char ch : valor) {
+        if (ch == '\'') r += '\'';
+        r += ch;
+    }
+    r += '\'';
+    return r;
+}
+
+}  // namespace svr

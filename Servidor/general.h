@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "cConexionDAO.h"
+#include "vb/Variant.h"
+
+namespace svr {
+
+// The server's one connection, created on first use and kept until the library is unloaded.
+// Every class of the server works on it; it is never handed out of the library.
+cConexionDAO& Conexion();
+
+// "" for Null; any other value unchanged (0 stays the number 0).
+vb::Variant QuitarNulo(const vb::Variant& valor);
+
+// The text of a number with its first comma turned into a point; a value whose text form has
+// no comma is answered unchanged. Used for the decimal values written into SQL text.
+vb::Variant ComaAPunto(const vb::Variant& valor);
+
+// THE way a text value goes into SQL: the value between single quotes, each quote inside it
+// doubled, so D'ARTAGNAN is written 'D''ARTAGNAN' and stored as typed. Every statement the
+// server builds writes its text values, Like patterns included, through this function:
+//   "... WHERE T02_DNIC=" + TextoSQL(dni)
+//   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
+std::string TextoSQL(const std::string& valor);
+
+}  // namespace svr
