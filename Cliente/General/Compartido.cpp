@@ -1,0 +1,25 @@
+#include "Compartido.h"
+
+#include "cActOnline.h"
+#include "cFecha.h"
+#include "cGeneral.h"
+
+cGeneral& oGeneral() {
+    static cGeneral o;
+    return o;
+}
+
+cFecha& oFecha() {
+    static cFecha o;
+    return o;
+}
+
+cActOnline& oActOnline() {
+    static cActOnline o;
+    return o;
+}
+
+ValoresGenerales& Valores() {
+    static ValoresGenerales v;
+    return v;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+
+class cActOnline;
+class cFecha;
+class cGeneral;
+
+// The program's shared state, all in one place: the shared instances, each created on first
+// use and kept for the whole run, and the values set at start-up.
+
+cGeneral& oGeneral();
+cFecha& oFecha();
+cActOnline& oActOnline();
+
+struct ValoresGenerales {
+    int16_t Idioma = 0;       // string-table offset of the language: 0 Spanish, 10000 Basque
+    QString RutaTablas;       // the data folder, ending in "/"
+    QString RutaBDLec;        // reference database
+    QString RutaBDMod;        // user database
+    QString VersionPrograma;  // major.minor.revision
+    QString VersionProducto;  // a.b.c.d
+};
+// Written only by start-up (paths, versions) and by cGeneral::IDI (Idioma).
+ValoresGenerales& Valores();
+
+inline int16_t Idioma() { return Valores().Idioma; }
+inline const QString& RutaTablas() { return Valores().RutaTablas; }
+inline const QString& RutaBDLec() { return Valores().RutaBDLec; }
+inline const QString& RutaBDMod() { return Valores().RutaBDMod; }
+inline const QString& VersionPrograma() { return Valores().VersionPrograma; }
+inline const QString& VersionProducto() { return Valores().VersionProducto; }

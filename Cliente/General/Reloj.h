@@ -1,0 +1,22 @@
+#pragma once
+#include <chrono>
+
+// The one clock through which every wait the program must keep goes (the splash, the start
+// of the update check, the pause before certain printed pages), so that tests can shorten
+// them all at once.
+namespace Reloj {
+
+using Momento = std::chrono::steady_clock::time_point;
+
+Momento Ahora();
+// The moment that lies `segundos` ahead, shortened by the scale.
+Momento Dentro(double segundos);
+// Returns once the moment has come; with procesarEventos the event loop runs meanwhile.
+void EsperarHasta(Momento fin, bool procesarEventos);
+void Esperar(double segundos, bool procesarEventos);
+
+// Every wait lasts `escala` times its length: 1 normally, 0 or a small fraction in tests.
+void FijarEscala(double escala);
+double Escala();
+
+}  // namespace Reloj

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+#include "vb/Variant.h"
+
+// Shared procedures of the program that hold no state of their own. Those that act on
+// controls are in generalControles.h; the start-up is in generalInicio.h.
+
+// Rounds to `decimales` decimals, halves away from zero, in double precision and in a fixed
+// order so that a value held just below the half rounds down (1.005 to 2 decimals gives 1).
+// 7 or more decimals leave the value unchanged.
+double Redondear(double valor, int16_t decimales);
+// Rounds a value that is not negative to a whole number, halves up.
+double RedondearUnidad(double valor);
+
+// The text of the value with its first comma turned into a point; a value without a comma
+// comes back unchanged (a number keeps its type). Numbers are written with a decimal comma.
+vb::Variant ComaAPunto(const vb::Variant& valor);
+QString ComaAPunto(const QString& valor);
+// 0 (16-bit) for an empty text, otherwise the value unchanged.
+vb::Variant CeroSiVacio(const vb::Variant& valor);
+// 0 for an empty text, otherwise the value as a double.
+double ValorNumerico(const vb::Variant& valor);
+// The value, or when it is 0 the largest number with that many whole and decimal digits.
+double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor);
+double Maximo(double a, double b);
+// The first text in Spanish, the second in Basque.
+QString SegunIdioma(const QString& castellano, const QString& euskera);
+
+// Key filters of the numeric boxes (the code is set to 0 when the key is refused).
+void SoloDigitos(int16_t& codigo);
+void SoloDigitosYBarra(int16_t& codigo);
+
+// Numbers as the program shows them: a point between thousands and a comma before the
+// decimals, whatever the system's locale.
+// The format is a pattern of "#" and "0" digit places, with "," for thousands grouping and
+// "." before the decimals ("###,###,###,##0.00", "#0.00", "00", "#,###" ...). Halves round
+// away from zero on the value's 15 significant digits.
+QString Formatear(double valor, const QString& formato);
+// An amount held in the declaration's unit (cents for euros, whole pesetas for "P"), as the
+// lists and boxes show it; 0 shows as an empty text.
+QString TextoImporte(double importe, const QString& moneda);
+// A number typed with a decimal comma, points grouping thousands ("1.234,5" is 1234.5); an
+// empty text is 0. Text that is no such number raises 13.
+double LeerNumero(const QString& texto);
+// An amount box read in its unit: the number times 10^decimales, rounded to a whole number
+// ("1.234,56" with 2 decimals is 123456 cents, "1.234" with none is 1234 pesetas).
+double LeerImporte(const QString& texto, int decimales);
+
+// SELECT texts of the reference lists, in the current language.
+QString SqlVias();
+QString SqlProvincias();
+QString SqlMunicipios();
+QString SqlTiposImpositivos(int32_t fechaConceptos, const QString& codigoConcepto);
+
+// Reference lists from the reference database, each through its own server call.
+void LeerVias(const QString& sql, vb::Variant& resultado);
+void LeerProvincias(const QString& sql, vb::Variant& resultado);
+void LeerMunicipios(const QString& sql, vb::Variant& resultado);
+void LeerTiposImpositivos(const QString& sql, vb::Variant& resultado);
+
+// The first data row (from 1; row 0 is the heading) whose cell starts with the number
+// `codigo`; 1 when none does or the code is 0.
+int32_t BuscarFilaGrid(int32_t filas, const std::function<QString(int32_t fila)>& celda, int32_t codigo);
+template <class Grid>
+int32_t BuscarFilaGrid(const Grid& grid, int16_t columna, int32_t codigo) {
+    return BuscarFilaGrid(grid.Rows(), [&](int32_t fila) { return grid.TextMatrix(fila, columna); }, codigo);
+}
+
+// Items of a combo box searched as BuscarEnCombo and SeleccionarEnCombo search them: the
+// index of the item to select, -1 for none.
+// By the body of a concept: the item and the text each without their last five characters
+// (the code part), compared in capitals, the item beginning with the text.
+int32_t IndiceComboPorInicio(const QStringList& elementos, const QString& texto);
+// The first item equal to the text in capitals.
+int32_t IndiceComboIgual(const QStringList& elementos, const QString& texto);
+
+// A path split at its last "/": the folder with its "/", or "" when there is none; and the
+// name after it, or the whole text when there is none.
+QString ObtenerRuta(const QString& ruta);
+QString ObtenerNombreFichero(const QString& ruta);
