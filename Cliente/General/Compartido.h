@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include <QString>
 
 class cActOnline;
 class cFecha;
 class cGeneral;
+namespace win32 {
+class Mutex;
+}
 
 // The program's shared state, all in one place: the shared instances, each created on first
 // use and kept for the whole run, and the values set at start-up.
@@ -21,6 +25,7 @@ struct ValoresGenerales {
     QString RutaBDMod;        // user database
     QString VersionPrograma;  // major.minor.revision
     QString VersionProducto;  // a.b.c.d
+    std::shared_ptr<win32::Mutex> MutexPrograma;  // held open until the process ends
 };
 // Written only by start-up (paths, versions) and by cGeneral::IDI (Idioma).
 ValoresGenerales& Valores();

@@ -6,7 +6,9 @@
 
 #include <QLocale>
 
+#include "Clases.h"
 #include "Compartido.h"
+#include "com/Objeto.h"
 #include "vb/Conversion.h"
 
 double Redondear(double valor, int16_t decimales) {
@@ -198,6 +200,28 @@ QString SqlTiposImpositivos(int32_t fechaConceptos, const QString& codigoConcept
                   QStringLiteral(" AND T11_TIPOIMP<>99.02 AND T11_TIPOIMP<>99.01 AND T11_TIPOIMP<>0");
     if (codigoConcepto == QLatin1String("TP0")) sql += QStringLiteral(" AND T11_TIPOIMP<>0.5");
     return sql + QStringLiteral(" ORDER BY T11_TIPOIMP");
+}
+
+std::shared_ptr<SvrQuelva::_cDatosGeneral> CrearDatosGeneral(const QString& mdbname) {
+    auto datos = com::CreateObject<SvrQuelva::_cDatosGeneral>(SvrQuelva::clsid::cDatosGeneral);
+    datos->mdbname(mdbname.toStdString());
+    return datos;
+}
+
+void LeerVias(const QString& sql, vb::Variant& resultado) {
+    CrearDatosGeneral(RutaBDLec())->CargarVias(sql.toStdString(), resultado);
+}
+
+void LeerProvincias(const QString& sql, vb::Variant& resultado) {
+    CrearDatosGeneral(RutaBDLec())->CargarProvincias(sql.toStdString(), resultado);
+}
+
+void LeerMunicipios(const QString& sql, vb::Variant& resultado) {
+    CrearDatosGeneral(RutaBDLec())->CargarMunicipios(sql.toStdString(), resultado);
+}
+
+void LeerTiposImpositivos(const QString& sql, vb::Variant& resultado) {
+    CrearDatosGeneral(RutaBDLec())->CargarTipos(sql.toStdString(), resultado);
 }
 
 // ---- Grids, combos and paths ----

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QStringList>
 
+#include "_cDatosGeneral.h"
 #include "vb/Variant.h"
 
 // Shared procedures of the program that hold no state of their own. Those that act on
@@ -56,6 +58,9 @@ QString SqlVias();
 QString SqlProvincias();
 QString SqlMunicipios();
 QString SqlTiposImpositivos(int32_t fechaConceptos, const QString& codigoConcepto);
+
+// A fresh general-data object of the server, set to open the database `mdbname`.
+std::shared_ptr<SvrQuelva::_cDatosGeneral> CrearDatosGeneral(const QString& mdbname);
 
 // Reference lists from the reference database, each through its own server call.
 void LeerVias(const QString& sql, vb::Variant& resultado);

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+
+#include <QString>
+
+// Start-up of the program and the reading of its settings.
+
+// What start-up needs of the windows; the program gives its own, a test gives none or its own.
+struct Arranque {
+    QString carpetaPrograma;
+    // A message box with only an OK button and no icon.
+    std::function<void(const QString& texto)> Mensaje;
+    // The splash: returns once its wait (and the update check it may run) is over.
+    std::function<void()> MostrarInicio;
+    std::function<void()> CerrarInicio;
+    // The main window, after which the event loop runs the program.
+    std::function<void()> MostrarPrincipal;
+};
+
+// The folder of the program file, without a trailing "/".
+QString CarpetaPrograma();
+
+// The whole start-up, in its one order: the named mutex, the program's version, the paths,
+// the upgrade of the user database, the settings, the splash and the main window.
+void Main(const Arranque& arranque);
+
+// The data folder of a program folder, ending in "/": "Tablas" in the program folder, or
+// beside the first folder of its path whose name begins with "cliente" (any case).
+QString RutaDeTablas(const QString& carpetaPrograma);
+// Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
+void InicializarTodo(const QString& carpetaPrograma);
+// Has the data server bring the user database's structure up to date.
+void ComprobarBDVersion();
+// The update address, the language, the update-at-start setting and the date range.
+void LeerConfiguracion();
+// The version of the program file in the folder, into VersionPrograma, VersionProducto and
+// the version parts of oActOnline(); false when the file carries no readable version.
+bool LeerVersionPrograma(const QString& carpetaPrograma);
