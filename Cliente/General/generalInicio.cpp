@@ -1,13 +1,22 @@
 #include "generalInicio.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
+#include "Clases.h"
 #include "Compartido.h"
+#include "Recursos.h"
+#include "_cTraspaso.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
+#include "com/Objeto.h"
 #include "vb/Error.h"
+#include "win32/Mutex.h"
 #include "win32/Version.h"
 
 namespace {
@@ -15,6 +24,13 @@ namespace {
 // Start-up errors reach the user with the procedure's qualified name in front.
 [[noreturn]] void Relanzar(const vb::Error& e, const std::string& procedimiento) {
     throw vb::Error(e.number(), e.source(), procedimiento + e.description() + "\r\n");
+}
+
+// The hourglass while the user database is upgraded, where there is a screen.
+bool HayPantalla() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void Llamar(const std::function<void()>& paso) {
+    if (paso) paso();
 }
 
 }  // namespace
@@ -44,6 +60,33 @@ void InicializarTodo(const QString& carpetaPrograma) {
         v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
     } catch (const vb::Error& e) {
         Relanzar(e, "General.InicializarTodo");
+    }
+}
+
+void Main(const Arranque& a) {
+    // Held, never looked at, until the process ends: a second copy starts as well.
+    Valores().MutexPrograma = win32::CreateMutex("Quelvaro");
+    if (!LeerVersionPrograma(a.carpetaPrograma) && a.Mensaje) a.Mensaje(LoadResString(Idioma() + 425));
+    InicializarTodo(a.carpetaPrograma);
+    ComprobarBDVersion();
+    LeerConfiguracion();
+    Llamar(a.MostrarInicio);
+    Llamar(a.CerrarInicio);
+    Llamar(a.MostrarPrincipal);
+}
+
+void ComprobarBDVersion() {
+    try {
+        if (HayPantalla()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
+        traspaso->mdbmod(RutaBDMod().toStdString());
+        traspaso->mdbPath(RutaTablas().toStdString());
+        // The server's answer that the program must not go on.
+        if (traspaso->Traspaso()) std::exit(0);
+        traspaso.reset();
+        if (HayPantalla()) QGuiApplication::restoreOverrideCursor();
+    } catch (const vb::Error& e) {
+        Relanzar(e, "MDIQuelva.ComprobarBDVersion");
     }
 }
 
