@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace svr {
+
+// The part of a 60A, 60S or 60T declaration that the other models lack, table T04_60XDECLA,
+// one row under the declaration's key. T_CAT, T_VAL and T_PRO are flags of the chosen tax
+// concept, copied in only for the check.
+class cT04 {
+public:
+    // 0 when the record passes, else the number of the first rule it fails; 7 and 12 are
+    // warnings the user may pass.
+    int16_t ValidarDatosDeclaracion() const;
+
+    void KeyT04_CSDE(int32_t v) { KeyT04_CSDE_ = v; }
+    int32_t KeyT04_CSDE() const { return KeyT04_CSDE_; }
+#define QUELVA_TEXTO(nombre)                              \
+    void nombre(const std::string& v);                    \
+    const std::string& nombre() const { return nombre##_; }
+#define QUELVA_NUMERO(tipo, nombre)          \
+    void nombre(tipo v) { nombre##_ = v; }   \
+    tipo nombre() const { return nombre##_; }
+    QUELVA_TEXTO(datT04_CODCON)
+    QUELVA_TEXTO(datT04_TIPODOC)
+    QUELVA_TEXTO(datT04_NOTFED)
+    QUELVA_TEXTO(datT04_NUMPRO)
+    QUELVA_TEXTO(datT04_IDENTIFICACION)
+    QUELVA_TEXTO(datT04_CODPROV)
+    QUELVA_NUMERO(uint8_t, datT04_CODMUN)
+    QUELVA_TEXTO(datT04_REFCAT1)
+    QUELVA_TEXTO(datT04_RECIBI1)
+    QUELVA_TEXTO(datT04_REFCAT2)
+    QUELVA_TEXTO(datT04_RECIBI2)
+    QUELVA_TEXTO(datT04_REFCAT3)
+    QUELVA_TEXTO(datT04_RECIBI3)
+    QUELVA_NUMERO(double, datT04_VALORD)
+    QUELVA_TEXTO(datT04_EXENTO)
+    QUELVA_TEXTO(datT04_NOSUJETO)
+    QUELVA_TEXTO(datT04_BENEFICIO)
+    QUELVA_TEXTO(T_CAT)
+    QUELVA_TEXTO(T_VAL)
+    QUELVA_TEXTO(T_PRO)
+    QUELVA_NUMERO(double, datT04_BASEI)
+    QUELVA_NUMERO(float, datT04_PORRED)
+    QUELVA_NUMERO(double, datT04_IMPRED)
+    QUELVA_NUMERO(double, datT04_BASEL)
+    QUELVA_NUMERO(float, datT04_TIPOIMP)
+    QUELVA_NUMERO(double, datT04_CUOTA)
+    QUELVA_NUMERO(float, datT04_PORBON)
+    QUELVA_NUMERO(double, datT04_IMPBON)
+#undef QUELVA_TEXTO
+#undef QUELVA_NUMERO
+
+    bool Existe();
+    bool Insertar();
+    bool Borrar();
+    bool Modificar();
+    bool Seleccionar();
+    bool EsValorCorrecto(int32_t& csde);
+    std::string SQLTodas();
+    std::string BorrarTodas();
+
+    // The statements the operations send, built from the properties as they stand.
+    std::string SentenciaExiste() const;
+    std::string SentenciaInsertar() const;
+    std::string SentenciaBorrar() const;
+    std::string SentenciaModificar() const;
+    std::string SentenciaSeleccionar() const;
+
+private:
+    int32_t KeyT04_CSDE_ = 0;
+    std::string datT04_CODCON_;
+    std::string datT04_TIPODOC_;
+    std::string datT04_NOTFED_;
+    std::string datT04_NUMPRO_;
+    std::string datT04_IDENTIFICACION_;
+    std::string datT04_CODPROV_;
+    uint8_t datT04_CODMUN_ = 0;
+    std::string datT04_REFCAT1_;
+    std::string datT04_RECIBI1_;
+    std::string datT04_REFCAT2_;
+    std::string datT04_RECIBI2_;
+    std::string datT04_REFCAT3_;
+    std::string datT04_RECIBI3_;
+    double datT04_VALORD_ = 0;
+    std::string datT04_EXENTO_;
+    std::string datT04_NOSUJETO_;
+    std::string datT04_BENEFICIO_;
+    std::string T_CAT_;
+    std::string T_VAL_;
+    std::string T_PRO_;
+    double datT04_BASEI_ = 0;
+    float datT04_PORRED_ = 0;
+    double datT04_IMPRED_ = 0;
+    double datT04_BASEL_ = 0;
+    float datT04_TIPOIMP_ = 0;
+    double datT04_CUOTA_ = 0;
+    float datT04_PORBON_ = 0;
+    double datT04_IMPBON_ = 0;
+
+    std::string sSQL_;
+};
+
+}  // namespace svr

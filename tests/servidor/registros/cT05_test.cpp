@@ -1,0 +1,116 @@
+// cT05 without a database: its statement texts and the check of a model 620 declaration.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cT05.h"
+
+namespace {
+
+svr::cT05 Vehiculo() {
+    svr::cT05 r;
+    r.FECHAT(20240301);
+    r.KeyT05_CSDE(42);
+    r.datT05_MARCA("SEAT IBIZA");
+    r.datT05_POTENCIA(10.5);
+    r.datT05_GASOLINA("X");
+    r.datT05_DIESEL("");
+    r.datT05_CILINDRADA(1390);
+    r.datT05_NBASTIDOR("VSSZZZ6JZ9R123456");
+    r.datT05_NMATRICULA("1234BCD");
+    r.datT05_FECHAM(20100615);
+    r.datT05_ANOS(13);
+    r.datT05_PRECIOCV(300000);
+    r.datT05_EXENTO("");
+    r.datT05_BASEI(350000);
+    r.datT05_TIPOIMP(4.5);
+    return r;
+}
+
+TEST(cT05Sentencias, Insertar) {
+    EXPECT_EQ(Vehiculo().SentenciaInsertar(),
+              "INSERT INTO T05_620DECLA (T05_CSDE,T05_MARCA,T05_POTENCIA,T05_GASOLINA,"
+              "T05_DIESEL,T05_CILINDRADA,T05_NBASTIDOR,T05_NMATRICULA,T05_FECHAM,T05_ANOS,"
+              "T05_PRECIOCV,T05_EXENTO,T05_BASEI,T05_TIPOIMP) VALUES ( 42,'SEAT IBIZA',10.5,'X',"
+              "' ',1390,'VSSZZZ6JZ9R123456','1234BCD',20100615,13,300000,' ',350000,4.5)");
+}
+
+TEST(cT05Sentencias, Modificar) {
+    EXPECT_EQ(Vehiculo().SentenciaModificar(),
+              "update T05_620DECLA set T05_MARCA='SEAT IBIZA',T05_POTENCIA=10.5,"
+              "T05_GASOLINA='X',T05_DIESEL=' ',T05_CILINDRADA=1390,"
+              "T05_NBASTIDOR='VSSZZZ6JZ9R123456',T05_NMATRICULA='1234BCD',T05_FECHAM=20100615,"
+              "T05_ANOS=13,T05_PRECIOCV=300000,T05_EXENTO=' ',T05_BASEI=350000,T05_TIPOIMP=4.5"
+              " where T05_CSDE = 42");
+}
+
+TEST(cT05Sentencias, ConsultasPorClave) {
+    svr::cT05 r = Vehiculo();
+    EXPECT_EQ(r.SentenciaExiste(), "Select count(*) From T05_620DECLA Where T05_CSDE = 42");
+    EXPECT_EQ(r.SentenciaBorrar(), "DELETE FROM T05_620DECLA WHERE T05_CSDE = 42");
+    EXPECT_EQ(r.SentenciaSeleccionar(), "SELECT * FROM T05_620DECLA WHERE T05_CSDE = 42");
+    EXPECT_EQ(r.SQLTodas(), "Select * From T05_620DECLA");
+    EXPECT_EQ(r.BorrarTodas(), "Delete From T05_620DECLA");
+}
+
+TEST(cT05Sentencias, NegativosYComilla) {
+    svr::cT05 r = Vehiculo();
+    r.datT05_CILINDRADA(-1);
+    r.datT05_ANOS(-2);
+    r.datT05_PRECIOCV(-7);
+    r.datT05_MARCA("L'AUTO");
+    const std::string s = r.SentenciaInsertar();
+    EXPECT_NE(s.find("VALUES ( 42,'L''AUTO',10.5,'X',' ',-1,"), std::string::npos) << s;
+    EXPECT_NE(s.find(",20100615,-2,-7,' ',"), std::string::npos) << s;
+}
+
+TEST(cT05Propiedades, TextoVacioGuardaUnBlanco) {
+    svr::cT05 r;
+    r.datT05_MARCA("");
+    r.datT05_EXENTO("");
+    EXPECT_EQ(r.datT05_MARCA(), " ");
+    EXPECT_EQ(r.datT05_EXENTO(), " ");
+    r.datT05_NMATRICULA(" 1234 ");
+    EXPECT_EQ(r.datT05_NMATRICULA(), " 1234 ");
+}
+
+struct CasoRegla {
+    const char* nombre;
+    std::function<void(svr::cT05&)> cambio;
+    int16_t esperado;
+};
+
+TEST(cT05Validar, ReglasEnOrden) {
+    using R = svr::cT05&;
+    const CasoRegla casos[] = {
+        {"valida", [](R) {}, 0},
+        {"sin marca", [](R r) { r.datT05_MARCA(""); }, 1},
+        {"sin marca ni potencia", [](R r) { r.datT05_MARCA("  "); r.datT05_POTENCIA(0); }, 1},
+        {"sin potencia", [](R r) { r.datT05_POTENCIA(0); }, 2},
+        {"sin cilindrada", [](R r) { r.datT05_CILINDRADA(0); }, 3},
+        {"sin bastidor", [](R r) { r.datT05_NBASTIDOR(" "); }, 4},
+        {"sin matricula", [](R r) { r.datT05_NMATRICULA(""); }, 5},
+        {"sin fecha de matriculacion", [](R r) { r.datT05_FECHAM(0); }, 6},
+        {"matriculado tras la transmision", [](R r) { r.datT05_FECHAM(20240302); }, 7},
+        {"matriculado el dia de la transmision", [](R r) { r.datT05_FECHAM(20240301); }, 0},
+        {"sin fecha de transmision", [](R r) { r.FECHAT(0); }, 7},
+        {"sin precio", [](R r) { r.datT05_PRECIOCV(0); }, 9},
+        {"exento sin base", [](R r) { r.datT05_EXENTO("X"); r.datT05_BASEI(0); }, 0},
+        {"exento con precio sobre la base",
+         [](R r) { r.datT05_EXENTO("S"); r.datT05_BASEI(1); }, 0},
+        {"exento sin precio", [](R r) { r.datT05_EXENTO("X"); r.datT05_PRECIOCV(0); }, 9},
+        {"sin base", [](R r) { r.datT05_BASEI(0); }, 11},
+        {"base bajo el precio", [](R r) { r.datT05_BASEI(299999); }, 10},
+        {"base igual al precio", [](R r) { r.datT05_BASEI(300000); }, 0},
+        {"lo que la regla no lee",
+         [](R r) { r.datT05_ANOS(0); r.datT05_GASOLINA(""); r.datT05_TIPOIMP(0); r.KeyT05_CSDE(0); },
+         0},
+    };
+    for (const auto& c : casos) {
+        svr::cT05 r = Vehiculo();
+        c.cambio(r);
+        EXPECT_EQ(r.ValidarDatosDeclaracion(), c.esperado) << c.nombre;
+    }
+}
+
+}  // namespace
