@@ -128,3 +128,7 @@ std::string cT03::SQLTodas() { return "Select * From T03_COMUNDECLA"; }
 std::string cT03::BorrarTodas() { return "Delete From T03_COMUNDECLA"; }
 
 }  // namespace svr
+
+namespace svr {
+bool cT03::Existe() { throw vb::Error(5, "cT03", "sin conexion"); }
+}  // TODO(rebase)

@@ -129,3 +129,7 @@ std::string cT04::SQLTodas() { return "Select * From T04_60XDECLA"; }
 std::string cT04::BorrarTodas() { return "Delete From T04_60XDECLA"; }
 
 }  // namespace svr
+
+namespace svr {
+bool cT04::Existe() { throw vb::Error(5, "cT04", "sin conexion"); }
+}  // TODO(rebase)

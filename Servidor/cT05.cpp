@@ -101,3 +101,7 @@ int16_t cT05::ValidarDatosDeclaracion() const {
 }
 
 }  // namespace svr
+
+namespace svr {
+bool cT05::Existe() { throw vb::Error(5, "cT05", "sin conexion"); }
+}  // TODO(rebase)
