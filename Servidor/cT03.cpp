@@ -1,26 +1,25 @@
 #include "cT03.h"
 
+#include "dao/Recordset.h"
+#include "general.h"
 #include "vb/Conversion.h"
 
 namespace svr {
 
 namespace {
 
+// A query that cannot be opened leaves no result set; using it is the error that rises.
+std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 8);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
 const char* const kInicioBusqueda =
     "Select T03_CSDE,T03_MODELO,T03_FECHADT,T03_REFERENCIA,T03_NOMBRESP,T03_DNISP,T03_MONEDA,"
     "T03_TOTAL From T03_COMUNDECLA Where T03_CSDE >= 1 ";
 
 std::string BlancoSiVacio(const std::string& v) { return v.empty() ? " " : v; }
-
-// TODO(rebase): the engine layer's text-literal function.
-std::string Texto(const std::string& v) {
-    std::string r = "'";
-    for (char c : v) {
-        if (c == '\'') r += '\'';
-        r += c;
-    }
-    return r + "'";
-}
 
 std::string Numero(double v) { return vb::CStr(vb::Variant(v)); }
 
@@ -45,7 +44,7 @@ std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion) {
 
 std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion) {
     std::string texto = vb::CStr(entrada);
-    return texto.empty() ? "" : condicion + Texto(texto + "*");
+    return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
 }
 
 }  // namespace
@@ -56,15 +55,73 @@ void cT03::datT03_DNISP(const std::string& v) { datT03_DNISP_ = BlancoSiVacio(v)
 void cT03::datT03_NOMBRESP(const std::string& v) { datT03_NOMBRESP_ = BlancoSiVacio(v); }
 void cT03::datT03_MONEDA(const std::string& v) { datT03_MONEDA_ = BlancoSiVacio(v); }
 
+bool cT03::Existe() {
+    if (KeyT03_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaExiste();
+    rs_ = Consulta(sSQL_);
+    const bool existe = !rs_->Eof() && vb::CDbl(rs_->Fields(0).Value()) > 0;
+    rs_->Close();
+    return existe;
+}
+
+int32_t cT03::Insertar(bool& btraspaso) {
+    sSQL_ = SentenciaInsertar(btraspaso);
+    Conexion().execute(sSQL_, 0);
+    return btraspaso ? 0 : UltimoCSDE();
+}
+
+// The new key is the highest one: the counter numbers every new row above every stored key.
+// The result set stays open until the connection closes the database.
+int32_t cT03::UltimoCSDE() {
+    sSQL_ = "SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA";
+    rs_ = Consulta(sSQL_);
+    return vb::CLng(rs_->Fields(0).Value());
+}
+
+bool cT03::Borrar() {
+    if (KeyT03_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaBorrar();
+    Conexion().execute(sSQL_, 0);
+    return true;
+}
+
+bool cT03::Modificar() {
+    if (KeyT03_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaModificar();
+    Conexion().execute(sSQL_, 0);
+    return false;
+}
+
+bool cT03::Seleccionar() {
+    if (KeyT03_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaSeleccionar();
+    rs_ = Consulta(sSQL_);
+    const bool encontrado = !rs_->Eof();
+    // A key without a row leaves empty texts and zeros: an Empty value converts to both.
+    auto valor = [&](const char* columna) {
+        return encontrado ? rs_->Fields(columna).Value() : vb::Variant();
+    };
+    datT03_REFERENCIA_ = vb::CStr(valor("T03_REFERENCIA"));
+    datT03_CSPR_ = vb::CLng(valor("T03_CSPR"));
+    datT03_MODELO_ = vb::CStr(valor("T03_MODELO"));
+    datT03_DNISP_ = vb::CStr(valor("T03_DNISP"));
+    datT03_NOMBRESP_ = vb::CStr(valor("T03_NOMBRESP"));
+    datT03_FECHADT_ = vb::CLng(valor("T03_FECHADT"));
+    datT03_TOTAL_ = vb::CDbl(valor("T03_TOTAL"));
+    datT03_MONEDA_ = vb::CStr(valor("T03_MONEDA"));
+    rs_->Close();
+    return encontrado;
+}
+
 std::string cT03::SentenciaExiste() const {
     return "Select count(*) From T03_COMUNDECLA Where T03_CSDE = " + std::to_string(KeyT03_CSDE_);
 }
 
 std::string cT03::Valores() const {
-    return Texto(datT03_REFERENCIA_) + ", " + std::to_string(datT03_CSPR_) + "," +
-           Texto(datT03_MODELO_) + ", " + Texto(datT03_DNISP_) + ", " + Texto(datT03_NOMBRESP_) +
+    return TextoSQL(datT03_REFERENCIA_) + ", " + std::to_string(datT03_CSPR_) + "," +
+           TextoSQL(datT03_MODELO_) + ", " + TextoSQL(datT03_DNISP_) + ", " + TextoSQL(datT03_NOMBRESP_) +
            ", " + std::to_string(datT03_FECHADT_) + ", " + Numero(datT03_TOTAL_) + ", " +
-           Texto(datT03_MONEDA_) + " )";
+           TextoSQL(datT03_MONEDA_) + " )";
 }
 
 std::string cT03::SentenciaInsertar(bool btraspaso) const {
@@ -82,12 +139,12 @@ std::string cT03::SentenciaBorrar() const {
 }
 
 std::string cT03::SentenciaModificar() const {
-    return "UPDATE T03_COMUNDECLA SET T03_REFERENCIA = " + Texto(datT03_REFERENCIA_) +
+    return "UPDATE T03_COMUNDECLA SET T03_REFERENCIA = " + TextoSQL(datT03_REFERENCIA_) +
            ",T03_CSPR = " + std::to_string(datT03_CSPR_) + ",T03_MODELO = " +
-           Texto(datT03_MODELO_) + ",T03_DNISP = " + Texto(datT03_DNISP_) +
-           ",T03_NOMBRESP = " + Texto(datT03_NOMBRESP_) +
+           TextoSQL(datT03_MODELO_) + ",T03_DNISP = " + TextoSQL(datT03_DNISP_) +
+           ",T03_NOMBRESP = " + TextoSQL(datT03_NOMBRESP_) +
            ",T03_FECHADT = " + std::to_string(datT03_FECHADT_) +
-           ",T03_TOTAL = " + Numero(datT03_TOTAL_) + ",T03_MONEDA = " + Texto(datT03_MONEDA_) +
+           ",T03_TOTAL = " + Numero(datT03_TOTAL_) + ",T03_MONEDA = " + TextoSQL(datT03_MONEDA_) +
            " WHERE T03_CSDE = " + std::to_string(KeyT03_CSDE_);
 }
 
@@ -129,6 +186,3 @@ std::string cT03::BorrarTodas() { return "Delete From T03_COMUNDECLA"; }
 
 }  // namespace svr
 
-namespace svr {
-bool cT03::Existe() { throw vb::Error(5, "cT03", "sin conexion"); }
-}  // TODO(rebase)

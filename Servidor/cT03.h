@@ -1,8 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vb/Variant.h"
+
+namespace dao {
+class Recordset;
+}
 
 namespace svr {
 
@@ -67,6 +72,7 @@ private:
     double datT03_TOTAL_ = 0;
 
     std::string sSQL_;
+    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr

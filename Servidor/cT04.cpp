@@ -1,5 +1,7 @@
 #include "cT04.h"
 
+#include "dao/Recordset.h"
+#include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -7,22 +9,19 @@ namespace svr {
 
 namespace {
 
+// A query that cannot be opened leaves no result set; using it is the error that rises.
+std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 8);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
 std::string BlancoSiVacio(const std::string& v) { return v.empty() ? " " : v; }
 bool EsBlanco(const std::string& v) { return vb::Trim(v).empty(); }
 
-// TODO(rebase): the engine layer's text-literal function.
-std::string Texto(const std::string& v) {
-    std::string r = "'";
-    for (char c : v) {
-        if (c == '\'') r += '\'';
-        r += c;
-    }
-    return r + "'";
-}
 
 std::string Importe(double v) { return vb::CStr(vb::Variant(v)); }
-// TODO(rebase): through ComaAPunto.
-std::string Decimal(float v) { return vb::CStr(vb::Variant(v)); }
+std::string Decimal(float v) { return vb::CStr(ComaAPunto(vb::Variant(v))); }
 
 }  // namespace
 
@@ -70,6 +69,64 @@ int16_t cT04::ValidarDatosDeclaracion() const {
     return 0;
 }
 
+bool cT04::Existe() {
+    if (KeyT04_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaExiste();
+    rs_ = Consulta(sSQL_);
+    const bool existe = !rs_->Eof() && vb::CDbl(rs_->Fields(0).Value()) > 0;
+    rs_->Close();
+    return existe;
+}
+
+bool cT04::Insertar() { return Ejecutar(SentenciaInsertar()); }
+bool cT04::Borrar() { return Ejecutar(SentenciaBorrar()); }
+bool cT04::Modificar() { return Ejecutar(SentenciaModificar()); }
+
+bool cT04::Ejecutar(const std::string& sentencia) {
+    if (KeyT04_CSDE_ <= 0) return false;
+    sSQL_ = sentencia;
+    Conexion().execute(sSQL_, 0);
+    return true;
+}
+
+bool cT04::Seleccionar() {
+    if (KeyT04_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaSeleccionar();
+    rs_ = Consulta(sSQL_);
+    const bool encontrado = !rs_->Eof();
+    // A key without a row leaves empty texts and zeros: an Empty value converts to both.
+    auto valor = [&](const char* columna) {
+        return encontrado ? rs_->Fields(columna).Value() : vb::Variant();
+    };
+    datT04_CODCON_ = vb::CStr(valor("T04_CODCON"));
+    datT04_TIPODOC_ = vb::CStr(valor("T04_TIPODOC"));
+    datT04_NOTFED_ = vb::CStr(valor("T04_NOTFED"));
+    datT04_NUMPRO_ = vb::CStr(valor("T04_NUMPRO"));
+    datT04_IDENTIFICACION_ = vb::CStr(valor("T04_IDENTIFICACION"));
+    datT04_CODPROV_ = "";
+    datT04_CODMUN_ = 0;
+    datT04_REFCAT1_ = vb::CStr(valor("T04_REFCAT1"));
+    datT04_RECIBI1_ = vb::CStr(valor("T04_RECIBI1"));
+    datT04_REFCAT2_ = vb::CStr(valor("T04_REFCAT2"));
+    datT04_RECIBI2_ = vb::CStr(valor("T04_RECIBI2"));
+    datT04_REFCAT3_ = vb::CStr(valor("T04_REFCAT3"));
+    datT04_RECIBI3_ = vb::CStr(valor("T04_RECIBI3"));
+    datT04_VALORD_ = vb::CDbl(valor("T04_VALORD"));
+    datT04_EXENTO_ = vb::CStr(valor("T04_EXENTO"));
+    datT04_NOSUJETO_ = vb::CStr(valor("T04_NOSUJETO"));
+    datT04_BENEFICIO_ = vb::CStr(valor("T04_BENEFICIO"));
+    datT04_BASEI_ = vb::CDbl(valor("T04_BASEI"));
+    datT04_PORRED_ = vb::CSng(valor("T04_PORRED"));
+    datT04_IMPRED_ = vb::CDbl(valor("T04_IMPRED"));
+    datT04_BASEL_ = vb::CDbl(valor("T04_BASEL"));
+    datT04_TIPOIMP_ = vb::CSng(valor("T04_TIPOIMP"));
+    datT04_CUOTA_ = vb::CDbl(valor("T04_CUOTA"));
+    datT04_PORBON_ = vb::CSng(valor("T04_PORBON"));
+    datT04_IMPBON_ = vb::CDbl(valor("T04_IMPBON"));
+    rs_->Close();
+    return encontrado;
+}
+
 std::string cT04::SentenciaExiste() const {
     return "Select count(*) From T04_60XDECLA Where T04_CSDE = " + std::to_string(KeyT04_CSDE_);
 }
@@ -80,13 +137,13 @@ std::string cT04::SentenciaInsertar() const {
            "T04_CODMUN,T04_REFCAT1,T04_RECIBI1,T04_REFCAT2,T04_RECIBI2,T04_REFCAT3,T04_RECIBI3," +
            "T04_VALORD,T04_EXENTO,T04_NOSUJETO,T04_BENEFICIO,T04_BASEI," +
            "T04_PORRED,T04_IMPRED,T04_BASEL,T04_TIPOIMP,T04_CUOTA,T04_PORBON,T04_IMPBON) VALUES ( " +
-           std::to_string(KeyT04_CSDE_) + "," + Texto(datT04_CODCON_) + "," +
-           Texto(datT04_TIPODOC_) + "," + Texto(datT04_NOTFED_) + "," + Texto(datT04_NUMPRO_) +
-           "," + Texto(datT04_IDENTIFICACION_) + ",0,0," + Texto(datT04_REFCAT1_) + "," +
-           Texto(datT04_RECIBI1_) + "," + Texto(datT04_REFCAT2_) + "," + Texto(datT04_RECIBI2_) +
-           "," + Texto(datT04_REFCAT3_) + "," + Texto(datT04_RECIBI3_) + "," +
-           Importe(datT04_VALORD_) + "," + Texto(datT04_EXENTO_) + "," +
-           Texto(datT04_NOSUJETO_) + "," + Texto(datT04_BENEFICIO_) + "," +
+           std::to_string(KeyT04_CSDE_) + "," + TextoSQL(datT04_CODCON_) + "," +
+           TextoSQL(datT04_TIPODOC_) + "," + TextoSQL(datT04_NOTFED_) + "," + TextoSQL(datT04_NUMPRO_) +
+           "," + TextoSQL(datT04_IDENTIFICACION_) + ",0,0," + TextoSQL(datT04_REFCAT1_) + "," +
+           TextoSQL(datT04_RECIBI1_) + "," + TextoSQL(datT04_REFCAT2_) + "," + TextoSQL(datT04_RECIBI2_) +
+           "," + TextoSQL(datT04_REFCAT3_) + "," + TextoSQL(datT04_RECIBI3_) + "," +
+           Importe(datT04_VALORD_) + "," + TextoSQL(datT04_EXENTO_) + "," +
+           TextoSQL(datT04_NOSUJETO_) + "," + TextoSQL(datT04_BENEFICIO_) + "," +
            Importe(datT04_BASEI_) + "," + Decimal(datT04_PORRED_) + "," +
            Importe(datT04_IMPRED_) + "," + Importe(datT04_BASEL_) + "," +
            Decimal(datT04_TIPOIMP_) + "," + Importe(datT04_CUOTA_) + "," +
@@ -94,16 +151,16 @@ std::string cT04::SentenciaInsertar() const {
 }
 
 std::string cT04::SentenciaModificar() const {
-    return "update T04_60XDECLA set T04_CODCON=" + Texto(datT04_CODCON_) +
-           ",T04_TIPODOC=" + Texto(datT04_TIPODOC_) + ",T04_NOTFED=" + Texto(datT04_NOTFED_) +
-           ",T04_NUMPRO=" + Texto(datT04_NUMPRO_) +
-           ",T04_IDENTIFICACION=" + Texto(datT04_IDENTIFICACION_) +
-           ",T04_CODPROV=0,T04_CODMUN=0" + ",T04_REFCAT1=" + Texto(datT04_REFCAT1_) +
-           ",T04_RECIBI1=" + Texto(datT04_RECIBI1_) + ",T04_REFCAT2=" + Texto(datT04_REFCAT2_) +
-           ",T04_RECIBI2=" + Texto(datT04_RECIBI2_) + ",T04_REFCAT3=" + Texto(datT04_REFCAT3_) +
-           ",T04_RECIBI3=" + Texto(datT04_RECIBI3_) + ",T04_VALORD=" + Importe(datT04_VALORD_) +
-           ",T04_EXENTO=" + Texto(datT04_EXENTO_) + ",T04_NOSUJETO=" + Texto(datT04_NOSUJETO_) +
-           ",T04_BENEFICIO=" + Texto(datT04_BENEFICIO_) + ",T04_BASEI=" + Importe(datT04_BASEI_) +
+    return "update T04_60XDECLA set T04_CODCON=" + TextoSQL(datT04_CODCON_) +
+           ",T04_TIPODOC=" + TextoSQL(datT04_TIPODOC_) + ",T04_NOTFED=" + TextoSQL(datT04_NOTFED_) +
+           ",T04_NUMPRO=" + TextoSQL(datT04_NUMPRO_) +
+           ",T04_IDENTIFICACION=" + TextoSQL(datT04_IDENTIFICACION_) +
+           ",T04_CODPROV=0,T04_CODMUN=0" + ",T04_REFCAT1=" + TextoSQL(datT04_REFCAT1_) +
+           ",T04_RECIBI1=" + TextoSQL(datT04_RECIBI1_) + ",T04_REFCAT2=" + TextoSQL(datT04_REFCAT2_) +
+           ",T04_RECIBI2=" + TextoSQL(datT04_RECIBI2_) + ",T04_REFCAT3=" + TextoSQL(datT04_REFCAT3_) +
+           ",T04_RECIBI3=" + TextoSQL(datT04_RECIBI3_) + ",T04_VALORD=" + Importe(datT04_VALORD_) +
+           ",T04_EXENTO=" + TextoSQL(datT04_EXENTO_) + ",T04_NOSUJETO=" + TextoSQL(datT04_NOSUJETO_) +
+           ",T04_BENEFICIO=" + TextoSQL(datT04_BENEFICIO_) + ",T04_BASEI=" + Importe(datT04_BASEI_) +
            ",T04_PORRED=" + Decimal(datT04_PORRED_) + ",T04_IMPRED=" + Importe(datT04_IMPRED_) +
            ",T04_BASEL=" + Importe(datT04_BASEL_) + ",T04_TIPOIMP=" + Decimal(datT04_TIPOIMP_) +
            ",T04_CUOTA=" + Importe(datT04_CUOTA_) + ",T04_PORBON=" + Decimal(datT04_PORBON_) +
@@ -130,6 +187,3 @@ std::string cT04::BorrarTodas() { return "Delete From T04_60XDECLA"; }
 
 }  // namespace svr
 
-namespace svr {
-bool cT04::Existe() { throw vb::Error(5, "cT04", "sin conexion"); }
-}  // TODO(rebase)

@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace dao {
+class Recordset;
+}
 
 namespace svr {
 
@@ -69,6 +74,8 @@ public:
     std::string SentenciaSeleccionar() const;
 
 private:
+    bool Ejecutar(const std::string& sentencia);
+
     int32_t KeyT04_CSDE_ = 0;
     std::string datT04_CODCON_;
     std::string datT04_TIPODOC_;
@@ -100,6 +107,7 @@ private:
     double datT04_IMPBON_ = 0;
 
     std::string sSQL_;
+    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr

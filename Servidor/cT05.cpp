@@ -1,5 +1,7 @@
 #include "cT05.h"
 
+#include "dao/Recordset.h"
+#include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -7,22 +9,19 @@ namespace svr {
 
 namespace {
 
+// A query that cannot be opened leaves no result set; using it is the error that rises.
+std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 8);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
 std::string BlancoSiVacio(const std::string& v) { return v.empty() ? " " : v; }
 bool EsBlanco(const std::string& v) { return vb::Trim(v).empty(); }
 
-// TODO(rebase): the engine layer's text-literal function.
-std::string Texto(const std::string& v) {
-    std::string r = "'";
-    for (char c : v) {
-        if (c == '\'') r += '\'';
-        r += c;
-    }
-    return r + "'";
-}
 
 std::string Importe(double v) { return vb::CStr(vb::Variant(v)); }
-// TODO(rebase): through ComaAPunto.
-std::string Decimal(double v) { return vb::CStr(vb::Variant(v)); }
+std::string Decimal(double v) { return vb::CStr(ComaAPunto(vb::Variant(v))); }
 
 }  // namespace
 
@@ -36,6 +35,52 @@ QUELVA_TEXTO(datT05_NMATRICULA)
 QUELVA_TEXTO(datT05_EXENTO)
 #undef QUELVA_TEXTO
 
+bool cT05::Existe() {
+    if (KeyT05_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaExiste();
+    rs_ = Consulta(sSQL_);
+    const bool existe = !rs_->Eof() && vb::CDbl(rs_->Fields(0).Value()) > 0;
+    rs_->Close();
+    return existe;
+}
+
+bool cT05::Insertar() { return Ejecutar(SentenciaInsertar()); }
+bool cT05::Borrar() { return Ejecutar(SentenciaBorrar()); }
+bool cT05::Modificar() { return Ejecutar(SentenciaModificar()); }
+
+bool cT05::Ejecutar(const std::string& sentencia) {
+    if (KeyT05_CSDE_ <= 0) return false;
+    sSQL_ = sentencia;
+    Conexion().execute(sSQL_, 0);
+    return true;
+}
+
+bool cT05::Seleccionar() {
+    if (KeyT05_CSDE_ <= 0) return false;
+    sSQL_ = SentenciaSeleccionar();
+    rs_ = Consulta(sSQL_);
+    const bool encontrado = !rs_->Eof();
+    // A key without a row leaves empty texts and zeros: an Empty value converts to both.
+    auto valor = [&](const char* columna) {
+        return encontrado ? rs_->Fields(columna).Value() : vb::Variant();
+    };
+    datT05_MARCA_ = vb::CStr(valor("T05_MARCA"));
+    datT05_POTENCIA_ = vb::CDbl(valor("T05_POTENCIA"));
+    datT05_GASOLINA_ = vb::CStr(valor("T05_GASOLINA"));
+    datT05_DIESEL_ = vb::CStr(valor("T05_DIESEL"));
+    datT05_CILINDRADA_ = vb::CInt(valor("T05_CILINDRADA"));
+    datT05_NBASTIDOR_ = vb::CStr(valor("T05_NBASTIDOR"));
+    datT05_NMATRICULA_ = vb::CStr(valor("T05_NMATRICULA"));
+    datT05_FECHAM_ = vb::CLng(valor("T05_FECHAM"));
+    datT05_ANOS_ = vb::CInt(valor("T05_ANOS"));
+    datT05_PRECIOCV_ = vb::CDbl(valor("T05_PRECIOCV"));
+    datT05_EXENTO_ = vb::CStr(valor("T05_EXENTO"));
+    datT05_BASEI_ = vb::CDbl(valor("T05_BASEI"));
+    datT05_TIPOIMP_ = vb::CDbl(valor("T05_TIPOIMP"));
+    rs_->Close();
+    return encontrado;
+}
+
 std::string cT05::SentenciaExiste() const {
     return "Select count(*) From T05_620DECLA Where T05_CSDE = " + std::to_string(KeyT05_CSDE_);
 }
@@ -45,25 +90,25 @@ std::string cT05::SentenciaInsertar() const {
            "T05_GASOLINA,T05_DIESEL,T05_CILINDRADA,T05_NBASTIDOR," +
            "T05_NMATRICULA,T05_FECHAM,T05_ANOS,T05_PRECIOCV,T05_EXENTO,T05_BASEI,T05_TIPOIMP) "
            "VALUES ( " +
-           std::to_string(KeyT05_CSDE_) + "," + Texto(datT05_MARCA_) + "," +
-           Decimal(datT05_POTENCIA_) + "," + Texto(datT05_GASOLINA_) + "," +
-           Texto(datT05_DIESEL_) + "," + std::to_string(datT05_CILINDRADA_) + "," +
-           Texto(datT05_NBASTIDOR_) + "," + Texto(datT05_NMATRICULA_) + "," +
+           std::to_string(KeyT05_CSDE_) + "," + TextoSQL(datT05_MARCA_) + "," +
+           Decimal(datT05_POTENCIA_) + "," + TextoSQL(datT05_GASOLINA_) + "," +
+           TextoSQL(datT05_DIESEL_) + "," + std::to_string(datT05_CILINDRADA_) + "," +
+           TextoSQL(datT05_NBASTIDOR_) + "," + TextoSQL(datT05_NMATRICULA_) + "," +
            std::to_string(datT05_FECHAM_) + "," + std::to_string(datT05_ANOS_) + "," +
-           Importe(datT05_PRECIOCV_) + "," + Texto(datT05_EXENTO_) + "," +
+           Importe(datT05_PRECIOCV_) + "," + TextoSQL(datT05_EXENTO_) + "," +
            Importe(datT05_BASEI_) + "," + Decimal(datT05_TIPOIMP_) + ")";
 }
 
 std::string cT05::SentenciaModificar() const {
-    return "update T05_620DECLA set T05_MARCA=" + Texto(datT05_MARCA_) +
+    return "update T05_620DECLA set T05_MARCA=" + TextoSQL(datT05_MARCA_) +
            ",T05_POTENCIA=" + Decimal(datT05_POTENCIA_) +
-           ",T05_GASOLINA=" + Texto(datT05_GASOLINA_) + ",T05_DIESEL=" + Texto(datT05_DIESEL_) +
+           ",T05_GASOLINA=" + TextoSQL(datT05_GASOLINA_) + ",T05_DIESEL=" + TextoSQL(datT05_DIESEL_) +
            ",T05_CILINDRADA=" + std::to_string(datT05_CILINDRADA_) +
-           ",T05_NBASTIDOR=" + Texto(datT05_NBASTIDOR_) +
-           ",T05_NMATRICULA=" + Texto(datT05_NMATRICULA_) +
+           ",T05_NBASTIDOR=" + TextoSQL(datT05_NBASTIDOR_) +
+           ",T05_NMATRICULA=" + TextoSQL(datT05_NMATRICULA_) +
            ",T05_FECHAM=" + std::to_string(datT05_FECHAM_) +
            ",T05_ANOS=" + std::to_string(datT05_ANOS_) +
-           ",T05_PRECIOCV=" + Importe(datT05_PRECIOCV_) + ",T05_EXENTO=" + Texto(datT05_EXENTO_) +
+           ",T05_PRECIOCV=" + Importe(datT05_PRECIOCV_) + ",T05_EXENTO=" + TextoSQL(datT05_EXENTO_) +
            ",T05_BASEI=" + Importe(datT05_BASEI_) + ",T05_TIPOIMP=" + Decimal(datT05_TIPOIMP_) +
            " where T05_CSDE = " + std::to_string(KeyT05_CSDE_);
 }
@@ -102,6 +147,3 @@ int16_t cT05::ValidarDatosDeclaracion() const {
 
 }  // namespace svr
 
-namespace svr {
-bool cT05::Existe() { throw vb::Error(5, "cT05", "sin conexion"); }
-}  // TODO(rebase)

@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace dao {
+class Recordset;
+}
 
 namespace svr {
 
@@ -51,6 +56,8 @@ public:
     std::string SentenciaSeleccionar() const;
 
 private:
+    bool Ejecutar(const std::string& sentencia);
+
     int32_t FECHAT_ = 0;
     int32_t KeyT05_CSDE_ = 0;
     std::string datT05_MARCA_;
@@ -68,6 +75,7 @@ private:
     double datT05_TIPOIMP_ = 0;
 
     std::string sSQL_;
+    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr
