@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Sqlite.h"
+#include "comun/Sqlite.h"
 #include "comun/BasesPrueba.h"
 
 namespace {

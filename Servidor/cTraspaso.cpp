@@ -1,0 +1,120 @@
+#include "cTraspaso.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Fabrica.h"
+#include "dao/DBEngine.h"
+#include "dao/Dao.h"
+#include "vb/Cadenas.h"
+#include "vb/Conversion.h"
+
+namespace svr {
+
+namespace {
+
+const bool registrado = Fabrica::Registrar("cTraspaso", [] { return new cTraspaso; });
+
+// A postal-code column that older files hold in another type than the 32-bit integer.
+struct CodigoPostal {
+    const char* tabla;
+    const char* clave;
+    const char* campo;
+};
+constexpr CodigoPostal kCodigosPostales[] = {
+    {"T01_PRESENTADORES", "T01_CSPR", "T01_CODPOSP"},
+    {"T02_CONTRIBUYENTES", "T02_CSCO", "T02_CODPOSC"},
+};
+
+// The 32-bit value of an old postal code: the numeric value of its text, 0 when it begins
+// with no number, holds none or gives a number that no 32-bit integer can hold.
+int32_t ValorCodigo(const vb::Variant& valor) {
+    double n = 0;
+    if (valor.isString())
+        n = vb::Val(valor.str());
+    else if (valor.isNumber())
+        n = valor.number();
+    n = std::nearbyint(n);
+    if (!(n >= INT32_MIN && n <= INT32_MAX)) return 0;
+    return static_cast<int32_t>(n);
+}
+
+// Fills "temp" of every row from the old column, row by row through the key, so that no
+// row is left without a value.
+void CopiarValores(dao::Database& db, const CodigoPostal& cp, const std::string& campo) {
+    std::vector<std::pair<std::string, int32_t>> filas;
+    auto rs = db.OpenRecordset(std::string("Select ") + cp.clave + ", " + campo + " From " + cp.tabla);
+    for (; !rs->Eof(); rs->MoveNext())
+        filas.emplace_back(vb::CStr(rs->Fields(0).Value()), ValorCodigo(rs->Fields(1).Value()));
+    rs->Close();
+    for (auto& [clave, valor] : filas)
+        db.Execute(std::string("Update ") + cp.tabla + " set temp = " + std::to_string(valor) + " Where " +
+                       cp.clave + " = " + clave,
+                   dao::dbFailOnError);
+}
+
+// Replaces the column by a 32-bit integer column of the same name at the end of the table,
+// default value 0.
+void ConvertirCodigoPostal(dao::Database& db, const CodigoPostal& cp) {
+    auto tablas = db.TableDefs();
+    dao::TableDef& tabla = tablas(cp.tabla);
+    for (auto& campo : tabla.Fields().Items()) {
+        if (vb::UCase(campo->Name()) != cp.campo || campo->Type() == dao::dbLong) continue;
+        auto temp = tabla.CreateField("temp", dao::dbLong);
+        tabla.Fields().Append(temp);
+        temp->setDefaultValue("0");
+        CopiarValores(db, cp, campo->Name());
+        tabla.Fields().Delete(campo->Name());
+        temp->setName(cp.campo);
+        return;
+    }
+}
+
+bool TieneGeneral(dao::Database& db) {
+    for (auto& tabla : db.TableDefs())
+        if (vb::UCase(tabla->Name()) == "T00_GENERAL") return true;
+    return false;
+}
+
+void CrearGeneral(dao::Database& db) {
+    auto tabla = db.CreateTableDef("T00_GENERAL");
+    auto actOnline = tabla->CreateField("T00_ActOnline", dao::dbInteger);
+    actOnline->setDefaultValue("-1");
+    actOnline->setRequired(true);
+    tabla->Fields().Append(actOnline);
+    auto idioma = tabla->CreateField("T00_Idioma", dao::dbText, 9);
+    idioma->setDefaultValue("");
+    idioma->setRequired(false);
+    idioma->setAllowZeroLength(true);
+    tabla->Fields().Append(idioma);
+    db.TableDefs().Append(tabla);
+    db.Execute("insert into T00_GENERAL (T00_ActOnline,T00_Idioma) values (-1,'C')", dao::dbFailOnError);
+}
+
+}  // namespace
+
+void cTraspaso::Actualizar(dao::Database& db) {
+    for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, cp);
+    if (!TieneGeneral(db)) CrearGeneral(db);
+}
+
+bool cTraspaso::Traspaso() {
+    auto db = dao::DBEngine::OpenDatabase(mdbmod_, false, false, "");
+    // The whole upgrade takes effect or none of it: a failure leaves the file as it was.
+    db->BeginTrans();
+    try {
+        Actualizar(*db);
+        db->CommitTrans();
+    } catch (...) {
+        db->Rollback();
+        db->Close();
+        throw;
+    }
+    db->Close();
+    return false;
+}
+
+}  // namespace svr
