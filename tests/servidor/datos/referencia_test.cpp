@@ -199,7 +199,9 @@ TEST(Conceptos, RuleCodesAreOnesTheProgramKnowsAndOrderAndExternalCodeAreFilled)
         EXPECT_TRUE(claves.insert({c.modelo, c.fecha, c.codigo}).second) << "twice: " << id;
         EXPECT_TRUE(ordenes.insert({c.modelo, c.fecha, c.orden}).second) << "order twice: " << id;
         // A concept exempt by rule pays nothing.
-        if (c.reglas["EXENTO"] == "1") EXPECT_EQ(c.tipoimp, "0.0") << id;
+        if (c.reglas["EXENTO"] == "1") {
+            EXPECT_EQ(c.tipoimp, "0.0") << id;
+        }
     }
 }
 
@@ -234,9 +236,10 @@ TEST(Conceptos, NoConceptListEntryBeginsWithTheTextOfAnother) {
     for (auto& [lista, cuerpos] : listas)
         for (auto& [codigo, cuerpo] : cuerpos)
             for (auto& [otro, suyo] : cuerpos)
-                if (codigo != otro)
+                if (codigo != otro) {
                     EXPECT_FALSE(suyo.starts_with(cuerpo))
                         << std::get<0>(lista) << " " << std::get<1>(lista) << ": " << codigo << " / " << otro;
+                }
 }
 
 }  // namespace
