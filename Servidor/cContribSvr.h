@@ -5,6 +5,21 @@
 
 namespace svr {
 
+// What the import check asks beyond the line itself: the names the reference database holds
+// for a street-type, province and municipality code ("" for a code it does not hold), and the
+// identity-number component's answer.
+class ConsultasImportar {
+public:
+    virtual ~ConsultasImportar() = default;
+    virtual std::string DescriVia(const std::string& scod) = 0;
+    virtual std::string NombreProvincia(const std::string& scod) = 0;
+    virtual std::string NombreMunicipio(const std::string& scod) = 0;
+    virtual bool ValidaNifCif(const std::string& dni) = 0;
+};
+
+// vErroresImportar of one line of the interchange file (vBufferDatosImportar).
+vb::Variant ComprobarLineaImportar(const vb::Variant& linea, ConsultasImportar& consultas);
+
 class cContribSvr : public SvrQuelva::_cContribSvr {
 public:
     vb::Variant ValidarDatosImportar(const vb::Variant& vBufferResultado) override;

@@ -17,9 +17,6 @@ vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
     Pendiente("cContribSvr.ObtenerNumspNumtr");
 }
 
-int16_t cContribSvr::ValidarDatosContribuyentes(const vb::Variant& vBufferResultado) {
-    Pendiente("cContribSvr.ValidarDatosContribuyentes");
-}
 
 void cContribSvr::CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) {
     Pendiente("cContribSvr.CargarContribuyente");
@@ -45,8 +42,5 @@ int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores, 
     Pendiente("cContribSvr.dameResultadoBusquedaTodo");
 }
 
-bool cContribSvr::ValidarNifInterv(const std::string& strDNI) {
-    Pendiente("cContribSvr.ValidarNifInterv");
-}
 
 }  // namespace svr

@@ -1,0 +1,159 @@
+#include "cT02.h"
+
+#include "Registros.h"
+#include "vb/Cadenas.h"
+#include "vb/Conversion.h"
+
+namespace svr {
+
+namespace {
+
+// TODO(rebase): the general module's text-literal function.
+std::string Texto(const std::string& v) {
+    std::string r = "'";
+    for (char c : v) {
+        if (c == '\'') r += '\'';
+        r += c;
+    }
+    return r + "'";
+}
+
+// Codes held as texts go in as the number their text begins with, so they come back without
+// leading zeros.
+std::string Codigo(const std::string& v) { return vb::CStr(vb::Variant(vb::Val(v))); }
+
+std::string Numero(double v) { return vb::CStr(vb::Variant(v)); }
+
+std::string Clave(int32_t v) { return std::to_string(v); }
+
+bool Vacia(const vb::Variant& v) { return v.isNull() || vb::CStr(v).empty(); }
+
+std::string FiltrosNombreDni(const vb::Variant& arrayValores) {
+    namespace F = SvrQuelva::arrayValoresNombreDni;
+    std::string sql;
+    if (!Vacia(arrayValores(F::NOMBRE)))
+        sql += " And T02_NOMBREC Like " + Texto(vb::CStr(arrayValores(F::NOMBRE)) + "*");
+    if (!Vacia(arrayValores(F::DNI)))
+        sql += " And T02_DNIC Like " + Texto(vb::CStr(arrayValores(F::DNI)) + "*");
+    return sql;
+}
+
+// Any order but the identity number's is the name's.
+std::string Orden(int16_t iorder) {
+    return std::string(" Order by ") +
+           (iorder == SvrQuelva::OrdenNombreDni::DNI ? "T02_DNIC" : "T02_NOMBREC");
+}
+
+bool EsCero(const std::string& codigo) { return vb::Val(codigo) == 0; }
+
+}  // namespace
+
+// TODO(rebase): the identity-number component.
+bool ValidaNifCif(const std::string& dni) { throw vb::Error(445, "svrQuelva", "ValidaNifCif: pending"); }
+
+std::string cT02::SentenciaExiste() const {
+    return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO=" + Clave(KeyT02_CSCO_) +
+           " And T02_DNIC=" + Texto(datT02_DNIC_);
+}
+
+std::string cT02::SentenciaDniDuplicado() const {
+    return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO<>" + Clave(KeyT02_CSCO_) +
+           " And T02_DNIC=" + Texto(datT02_DNIC_);
+}
+
+std::string cT02::SentenciaExisteContribAlta() const {
+    return "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC=" + Texto(datT02_DNIC_);
+}
+
+std::string cT02::SentenciaExisteClave() const {
+    return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+std::string cT02::SentenciaSeleccionar() const {
+    return "Select * From T02_CONTRIBUYENTES WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+std::string cT02::SentenciaBorrar() const {
+    return "Delete From T02_CONTRIBUYENTES Where T02_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+std::string cT02::SentenciaModificar() const {
+    return "Update T02_CONTRIBUYENTES Set T02_TIPODNI=" + Texto(datT02_TIPODNI_) +
+           ", T02_DNIC=" + Texto(datT02_DNIC_) + ", T02_NOMBREC=" + Texto(datT02_NOMBREC_) +
+           ", T02_VIAC=" + Texto(datT02_VIAC_) + ", T02_DOMICILIOC=" + Texto(datT02_DOMICILIOC_) +
+           ", T02_NUMEROC=" + Clave(datT02_NUMEROC_) + ", T02_LETRAC=" + Texto(datT02_LETRAC_) +
+           ", T02_ESCALERAC=" + Texto(datT02_ESCALERAC_) + ", T02_PISOC=" + Texto(datT02_PISOC_) +
+           ", T02_MANOC=" + Texto(datT02_MANOC_) + ", T02_TIPODOMI=" + Texto(datT02_TIPODOMI_) +
+           ", T02_PAIS=" + Texto(datT02_PAIS_) + ", T02_CODPROVC=" + Codigo(datT02_CODPROVC_) +
+           ", T02_NOMPROVC=" + Texto(datT02_NOMPROVC_) +
+           ", T02_CODPOSC=" + Codigo(datT02_CODPOSC_) + ", T02_CODMUNC=" + Codigo(datT02_CODMUNC_) +
+           ", T02_NOMMUNC=" + Texto(datT02_NOMMUNC_) + ", T02_NUMSP=" + Numero(datT02_NUMSP_) +
+           ", T02_NUMTR=" + Numero(datT02_NUMTR_) + " WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+std::string cT02::Valores() const {
+    return Texto(datT02_TIPODNI_) + "," + Texto(datT02_DNIC_) + "," + Texto(datT02_NOMBREC_) +
+           "," + Texto(datT02_VIAC_) + "," + Texto(datT02_DOMICILIOC_) + "," +
+           Clave(datT02_NUMEROC_) + "," + Texto(datT02_LETRAC_) + "," + Texto(datT02_ESCALERAC_) +
+           "," + Texto(datT02_PISOC_) + "," + Texto(datT02_MANOC_) + "," +
+           Texto(datT02_TIPODOMI_) + "," + Texto(datT02_PAIS_) + "," + Codigo(datT02_CODPROVC_) +
+           "," + Texto(datT02_NOMPROVC_) + "," + Codigo(datT02_CODPOSC_) + "," +
+           Codigo(datT02_CODMUNC_) + "," + Texto(datT02_NOMMUNC_) + "," + Numero(datT02_NUMSP_) +
+           "," + Numero(datT02_NUMTR_) + ")";
+}
+
+std::string cT02::SentenciaInsertar(bool btraspaso) const {
+    const char* segundaParte =
+        "T02_LETRAC, T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, "
+        "T02_NOMPROVC, ";
+    const char* terceraParte =
+        "T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR) Values (";
+    if (btraspaso)
+        return std::string("Insert into T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, "
+                           "T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, ") +
+               segundaParte + terceraParte + Clave(KeyT02_CSCO_) + "," + Valores();
+    return std::string("Insert into T02_CONTRIBUYENTES (T02_TIPODNI, T02_DNIC, T02_NOMBREC, "
+                       "T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, ") +
+           segundaParte + terceraParte + Valores();
+}
+
+std::string cT02::SQLBusqueda(const vb::Variant& arrayValores, const int16_t& iorder) const {
+    return "Select T02_CSCO,T02_NOMBREC,T02_DNIC,T02_DOMICILIOC,T02_CODMUNC,T02_NOMMUNC,"
+           "T02_NUMSP,T02_NUMTR From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
+           FiltrosNombreDni(arrayValores) + Orden(iorder);
+}
+
+std::string cT02::SQLBusquedaTodo(const vb::Variant& arrayValores, const int16_t& iorder) const {
+    return "Select T02_CSCO,T02_TIPODNI,T02_DNIC,T02_NOMBREC,T02_VIAC,T02_DOMICILIOC,"
+           "T02_NUMEROC,T02_LETRAC,T02_ESCALERAC,T02_PISOC,T02_MANOC,T02_TIPODOMI,T02_PAIS,"
+           "T02_CODPROVC,T02_NOMPROVC,T02_CODMUNC,T02_NOMMUNC,T02_NUMSP,T02_NUMTR,T02_CODPOSC"
+           " From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
+           FiltrosNombreDni(arrayValores) + Orden(iorder);
+}
+
+int16_t cT02::ValidarDatosContribuyente() {
+    if (datT02_TIPODNI_ == "O") {
+        bool valido = ValidaNifCif(datT02_DNIC_);
+        if (!valido || datT02_DNIC_ == "000000" || datT02_DNIC_ == "0000000") return 1;
+    } else if (datT02_DNIC_.empty() ||
+               (vb::IsNumeric(vb::Variant(datT02_DNIC_)) && vb::Val(datT02_DNIC_) == 0)) {
+        return 2;
+    }
+    if (datT02_NOMBREC_.empty()) return 3;
+    if (datT02_DOMICILIOC_.empty()) return 4;
+    if (datT02_TIPODOMI_ == "E") {
+        if (datT02_NOMPROVC_.empty()) return 10;
+        if (datT02_NOMMUNC_.empty()) return 11;
+        if (datT02_PAIS_.empty()) return 5;
+        return 0;
+    }
+    if (EsCero(datT02_CODPROVC_)) return 12;
+    if (EsCero(datT02_CODPOSC_)) return 9;
+    if (vb::Left(datT02_CODPOSC_, 2) != datT02_CODPROVC_) return 6;
+    if (vb::Len(datT02_CODPOSC_) != 5) return 7;
+    if (vb::Right(datT02_CODPOSC_, 3) == "000") return 8;
+    if (vb::Val(datT02_CODPROVC_) == 20) return EsCero(datT02_CODMUNC_) ? 13 : 0;
+    return datT02_NOMMUNC_.empty() ? 11 : 0;
+}
+
+}  // namespace svr
