@@ -1,10 +1,14 @@
 #include "cContribSvr.h"
 
 #include <cmath>
+#include <map>
 
 #include "Fabrica.h"
 #include "Registros.h"
+#include "cDatosGeneral.h"
 #include "cT02.h"
+#include "dao/Recordset.h"
+#include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -131,6 +135,113 @@ void ComprobarNacional(const Linea& l, ConsultasImportar& consultas, Errores& e)
     e.AnotarSi(!EnBlanco(l.nomProvincia), 23);
 }
 
+// The look-ups of the import check, on the reference database.
+class ConsultasReferencia : public ConsultasImportar {
+public:
+    explicit ConsultasReferencia(const std::string& ruta) { general_.mdbname(ruta); }
+    std::string DescriVia(const std::string& scod) override {
+        std::string nombre;
+        general_.ObtenerDescriVia(scod, nombre);
+        return nombre;
+    }
+    std::string NombreProvincia(const std::string& scod) override {
+        std::string nombre;
+        general_.ObtenerNombreProvincia(scod, nombre);
+        return nombre;
+    }
+    std::string NombreMunicipio(const std::string& scod) override {
+        std::string nombre;
+        general_.ObtenerNombreMunicipio(scod, nombre);
+        return nombre;
+    }
+    bool ValidaNifCif(const std::string& dni) override { return cT02::ValidaNifCif(dni); }
+
+private:
+    cDatosGeneral general_;
+};
+
+const std::shared_ptr<dao::Recordset>& Abierto(const std::shared_ptr<dao::Recordset>& rs) {
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet);
+    return rs;
+}
+
+// One cycle on the user database. A member that fails skips the closing, and the connection
+// drops its uncommitted work at the next opening.
+template <class Trabajo>
+auto EnBaseUsuario(const std::string& ruta, Trabajo trabajo) {
+    Conexion().InicializaBD(ruta);
+    auto resultado = trabajo();
+    Conexion().Cerrar();
+    return resultado;
+}
+
+// The municipality names of the reference database, asked once per code within one list.
+// A code the reference table does not hold shows the name stored with the taxpayer.
+class NombresMunicipio {
+public:
+    vb::Variant Nombre(const vb::Variant& codigo, const vb::Variant& nombreGuardado) {
+        std::string clave = vb::CStr(vb::Variant(vb::Val(vb::CStr(codigo))));
+        auto it = nombres_.find(clave);
+        if (it == nombres_.end()) it = nombres_.emplace(clave, Buscar(clave)).first;
+        return it->second.isEmpty() ? nombreGuardado : it->second;
+    }
+
+private:
+    static vb::Variant Buscar(const std::string& clave) {
+        auto rs = Conexion().openRecordsetAux(
+            "Select T08_NOMMUN From T08_MUNICIPIOS Where T08_CODMUN =" + clave, 8);
+        vb::Variant nombre = Abierto(rs)->Eof() ? vb::Variant() : rs->Fields(0).Value();
+        rs->Close();
+        return nombre;
+    }
+
+    std::map<std::string, vb::Variant> nombres_;
+};
+
+// The taxpayer of a vBufferContribuyente, or of one column of vBufferContribuyentesTraspaso.
+template <class Entrada>
+void Rellenar(cT02& t, Entrada e) {
+    namespace C = SvrQuelva::vBufferContribuyente;
+    auto texto = [&](int32_t k) { return vb::CStr(e(k)); };
+    t.KeyT02_CSCO(vb::CLng(e(C::CSCO)));
+    t.datT02_TIPODNI(texto(C::TIPODNI));
+    t.datT02_DNIC(texto(C::DNIC));
+    t.datT02_NOMBREC(texto(C::NOMBREC));
+    t.datT02_VIAC(texto(C::VIAC));
+    t.datT02_DOMICILIOC(texto(C::DOMICILIOC));
+    t.datT02_NUMEROC(vb::CLng(vb::Variant(vb::Val(texto(C::NUMEROC)))));
+    t.datT02_LETRAC(texto(C::LETRAC));
+    t.datT02_ESCALERAC(texto(C::ESCALERAC));
+    t.datT02_PISOC(texto(C::PISOC));
+    t.datT02_MANOC(texto(C::MANOC));
+    t.datT02_TIPODOMI(texto(C::TIPODOMI));
+    t.datT02_PAIS(texto(C::PAIS));
+    t.datT02_CODPROVC(texto(C::CODPROVC));
+    t.datT02_NOMPROVC(texto(C::NOMPROVC));
+    t.datT02_CODPOSC(texto(C::CODPOSC));
+    t.datT02_CODMUNC(texto(C::CODMUNC));
+    t.datT02_NOMMUNC(texto(C::NOMMUNC));
+    t.datT02_NUMSP(vb::Val(texto(C::NUMSP)));
+    t.datT02_NUMTR(vb::Val(texto(C::NUMTR)));
+}
+
+int16_t Guardar(cT02& t) {
+    if (t.KeyT02_CSCO() != 0) {
+        if (t.Existe()) {
+            t.Modificar();
+            return cContribSvr::Guardado;
+        }
+        if (t.DniDuplicado()) return cContribSvr::DniDeOtro;
+        // The key's row is gone: an update would change nothing.
+        if (!t.ExisteClave()) return cContribSvr::NoGuardado;
+        t.Modificar();
+        return cContribSvr::Guardado;
+    }
+    if (t.ExisteContribAlta()) return cContribSvr::DniExistente;
+    bool normal = false;
+    return t.Insertar(normal) ? cContribSvr::Guardado : cContribSvr::NoGuardado;
+}
+
 }  // namespace
 
 vb::Variant ComprobarLineaImportar(const vb::Variant& linea, ConsultasImportar& consultas) {
@@ -141,6 +252,145 @@ vb::Variant ComprobarLineaImportar(const vb::Variant& linea, ConsultasImportar& 
     if (l.tipoDomicilio == "E") ComprobarExtranjero(l, e);
     else if (l.tipoDomicilio == "N") ComprobarNacional(l, consultas, e);
     return e.Resultado();
+}
+
+vb::Variant cContribSvr::ValidarDatosImportar(const vb::Variant& vBufferResultado) {
+    ConsultasReferencia consultas(mdbnameL_);
+    return ComprobarLineaImportar(vBufferResultado, consultas);
+}
+
+int32_t cContribSvr::ObtenerCodigoContribuyente(const std::string& sdni) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT02 t;
+        t.datT02_DNIC(sdni);
+        return t.ObtenerCodigoContribuyente();
+    });
+}
+
+vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT02 t;
+        t.KeyT02_CSCO(csco);
+        t.Seleccionar();
+        vb::Variant v = vb::Variant::Array(0, SvrQuelva::vNumspNumtr::Ultimo);
+        v(SvrQuelva::vNumspNumtr::NUMSP) = t.datT02_NUMSP();
+        v(SvrQuelva::vNumspNumtr::NUMTR) = t.datT02_NUMTR();
+        return v;
+    });
+}
+
+void cContribSvr::CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) {
+    namespace C = SvrQuelva::vBufferContribuyente;
+    EnBaseUsuario(mdbnameM_, [&] {
+        cT02 t;
+        t.KeyT02_CSCO(csco);
+        t.Seleccionar();
+        vb::Variant& v = vBufferResultado;
+        v.ReDim(0, C::Ultimo);
+        v(C::CSCO) = t.KeyT02_CSCO();
+        v(C::TIPODNI) = t.datT02_TIPODNI();
+        v(C::DNIC) = t.datT02_DNIC();
+        v(C::NOMBREC) = t.datT02_NOMBREC();
+        v(C::VIAC) = t.datT02_VIAC();
+        v(C::DOMICILIOC) = t.datT02_DOMICILIOC();
+        v(C::NUMEROC) = t.datT02_NUMEROC();
+        v(C::LETRAC) = t.datT02_LETRAC();
+        v(C::ESCALERAC) = t.datT02_ESCALERAC();
+        v(C::PISOC) = t.datT02_PISOC();
+        v(C::MANOC) = t.datT02_MANOC();
+        v(C::TIPODOMI) = t.datT02_TIPODOMI();
+        v(C::PAIS) = t.datT02_PAIS();
+        v(C::CODPROVC) = t.datT02_CODPROVC();
+        v(C::NOMPROVC) = t.datT02_NOMPROVC();
+        v(C::CODPOSC) = t.datT02_CODPOSC();
+        v(C::CODMUNC) = t.datT02_CODMUNC();
+        v(C::NOMMUNC) = t.datT02_NOMMUNC();
+        v(C::NUMSP) = t.datT02_NUMSP();
+        v(C::NUMTR) = t.datT02_NUMTR();
+        return true;
+    });
+}
+
+int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
+                                          const bool& btraspaso, const int32_t& i) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT02 t;
+        if (btraspaso) {
+            Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
+            bool traspaso = true;
+            t.Insertar(traspaso);
+            return Guardado;
+        }
+        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k); });
+        return Guardar(t);
+    });
+}
+
+int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT02 t;
+        t.KeyT02_CSCO(csco);
+        return static_cast<int16_t>(t.Borrar() ? -1 : 0);
+    });
+}
+
+int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                           vb::Variant& vBufferResultado, const int16_t& iorder) {
+    namespace R = SvrQuelva::vBufferListaContribuyentes;
+    Conexion().InicializaBD(mdbnameM_);
+    Conexion().AbrirBDAux(mdbnameL_);
+    std::string sql = cT02().SQLBusqueda(arrayValores, iorder);
+    vb::Variant& v = vBufferResultado;
+    v.ReDim(0, R::Ultimo, 0, 0);
+    auto rs = Conexion().openRecordset(sql, 8);
+    Abierto(rs);
+    NombresMunicipio municipios;
+    int32_t n = 0;
+    for (; !rs->Eof(); rs->MoveNext(), ++n) {
+        v.ReDimPreserve(0, R::Ultimo, 0, n);
+        v(R::CSCO, n) = rs->Fields(0).Value();
+        v(R::NOMBREC, n) = rs->Fields(1).Value();
+        v(R::DNIC, n) = rs->Fields(2).Value();
+        v(R::DOMICILIOC, n) = rs->Fields(3).Value();
+        vb::Variant codigo = rs->Fields(4).Value();
+        vb::Variant nombreGuardado = rs->Fields(5).Value();
+        v(R::NOMMUN, n) = vb::Val(vb::CStr(codigo)) == 0 ? nombreGuardado
+                                                        : municipios.Nombre(codigo, nombreGuardado);
+        v(R::NUMSP, n) = rs->Fields(6).Value();
+        v(R::NUMTR, n) = rs->Fields(7).Value();
+    }
+    rs->Close();
+    Conexion().Cerrar();
+    Conexion().CerrarAux();
+    return n;
+}
+
+int32_t cContribSvr::ExisteContribuyente(const std::string& sdni) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT02 t;
+        t.datT02_DNIC(sdni);
+        return t.ExisteContribAltaCSCO();
+    });
+}
+
+int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
+                                               vb::Variant& vBufferResultado,
+                                               const int16_t& iorder) {
+    namespace R = SvrQuelva::vBufferListaContribuyentesTodo;
+    return EnBaseUsuario(mdbnameM_, [&] {
+        std::string sql = cT02().SQLBusquedaTodo(arrayValores, iorder);
+        vb::Variant& v = vBufferResultado;
+        v.ReDim(0, R::Ultimo, 0, 0);
+        auto rs = Conexion().openRecordset(sql, 8);
+        Abierto(rs);
+        int32_t n = 0;
+        for (; !rs->Eof(); rs->MoveNext(), ++n) {
+            v.ReDimPreserve(0, R::Ultimo, 0, n);
+            for (int32_t campo = 0; campo <= R::Ultimo; ++campo) v(campo, n) = rs->Fields(campo).Value();
+        }
+        rs->Close();
+        return n;
+    });
 }
 
 int16_t cContribSvr::ValidarDatosContribuyentes(const vb::Variant& vBufferResultado) {
@@ -161,6 +411,6 @@ int16_t cContribSvr::ValidarDatosContribuyentes(const vb::Variant& vBufferResult
     return t.ValidarDatosContribuyente();
 }
 
-bool cContribSvr::ValidarNifInterv(const std::string& strDNI) { return ValidaNifCif(strDNI); }
+bool cContribSvr::ValidarNifInterv(const std::string& strDNI) { return cT02::ValidaNifCif(strDNI); }
 
 }  // namespace svr

@@ -30,8 +30,8 @@ public:
     void mdbnameM(const std::string& path) override { mdbnameM_ = path; }
     int16_t ValidarDatosContribuyentes(const vb::Variant& vBufferResultado) override;
     void CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) override;
-    int16_t GuardarContribuyente(const vb::Variant& vBufferResultado, const bool& btraspaso,
-                                 const int32_t& i) override;
+    int16_t GuardarContribuyente(const vb::Variant& vBufferResultado, const bool& btraspaso = false,
+                                 const int32_t& i = 0) override;
     int16_t BorrarContribuyente(const int32_t& csco) override;
     int32_t dameResultadoBusqueda(const vb::Variant& arrayValores, vb::Variant& vBufferResultado,
                                   const int16_t& iorder) override;

@@ -1,6 +1,11 @@
 #include "cT02.h"
 
 #include "Registros.h"
+#include "SvrOrbeLib/SvrOrbeLib.h"
+#include "SvrOrbeLib/_cMiscelaneos.h"
+#include "com/Objeto.h"
+#include "dao/Recordset.h"
+#include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -8,15 +13,7 @@ namespace svr {
 
 namespace {
 
-// TODO(rebase): the general module's text-literal function.
-std::string Texto(const std::string& v) {
-    std::string r = "'";
-    for (char c : v) {
-        if (c == '\'') r += '\'';
-        r += c;
-    }
-    return r + "'";
-}
+std::string Texto(const std::string& v) { return TextoSQL(v); }
 
 // Codes held as texts go in as the number their text begins with, so they come back without
 // leading zeros.
@@ -46,10 +43,104 @@ std::string Orden(int16_t iorder) {
 
 bool EsCero(const std::string& codigo) { return vb::Val(codigo) == 0; }
 
+// A query that could not be opened fails at its first use, as an object that is not set.
+const std::shared_ptr<dao::Recordset>& Abierto(const std::shared_ptr<dao::Recordset>& rs) {
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet);
+    return rs;
+}
+
 }  // namespace
 
-// TODO(rebase): the identity-number component.
-bool ValidaNifCif(const std::string& dni) { throw vb::Error(445, "svrQuelva", "ValidaNifCif: pending"); }
+bool cT02::ValidaNifCif(const std::string& dni) {
+    SvrOrbeLib::RegistrarClases();
+    auto componente = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    return componente->ValidaNifCif(dni);
+}
+
+bool cT02::Contar(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 8);
+    bool hay = !Abierto(rs)->Eof() && vb::CDbl(rs->Fields(0).Value()) > 0;
+    rs->Close();
+    return hay;
+}
+
+int32_t cT02::PrimeraClave() {
+    if (datT02_DNIC_.empty()) return 0;
+    auto rs = Conexion().openRecordset(SentenciaExisteContribAlta(), 8);
+    int32_t clave = Abierto(rs)->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
+    rs->Close();
+    return clave;
+}
+
+bool cT02::Existe() { return KeyT02_CSCO_ > 0 && Contar(SentenciaExiste()); }
+
+bool cT02::DniDuplicado() { return !datT02_DNIC_.empty() && Contar(SentenciaDniDuplicado()); }
+
+bool cT02::ExisteClave() { return KeyT02_CSCO_ > 0 && Contar(SentenciaExisteClave()); }
+
+bool cT02::ExisteContribAlta() {
+    if (datT02_DNIC_.empty()) return false;
+    auto rs = Conexion().openRecordset(SentenciaExisteContribAlta(), 8);
+    bool hay = !Abierto(rs)->Eof();
+    rs->Close();
+    return hay;
+}
+
+int32_t cT02::ObtenerCodigoContribuyente() { return PrimeraClave(); }
+
+int32_t cT02::ExisteContribAltaCSCO() { return PrimeraClave(); }
+
+bool cT02::Insertar(bool& btraspaso) {
+    if (!btraspaso && datT02_DNIC_.empty()) return false;
+    Conexion().execute(SentenciaInsertar(btraspaso), 0);
+    return true;
+}
+
+bool cT02::Modificar() {
+    if (KeyT02_CSCO_ <= 0) return false;
+    Conexion().execute(SentenciaModificar(), 0);
+    return true;
+}
+
+bool cT02::Borrar() {
+    if (KeyT02_CSCO_ <= 0) return false;
+    Conexion().execute(SentenciaBorrar(), 0);
+    return true;
+}
+
+void cT02::Limpiar() { *this = cT02(); }
+
+bool cT02::Seleccionar() {
+    auto rs = Conexion().openRecordset(SentenciaSeleccionar(), 8);
+    if (Abierto(rs)->Eof()) {
+        rs->Close();
+        Limpiar();
+        return false;
+    }
+    auto texto = [&](const char* columna) { return vb::CStr(rs->Fields(columna).Value()); };
+    KeyT02_CSCO_ = vb::CLng(vb::Val(texto("T02_CSCO")));
+    datT02_TIPODNI_ = texto("T02_TIPODNI");
+    datT02_DNIC_ = texto("T02_DNIC");
+    datT02_NOMBREC_ = texto("T02_NOMBREC");
+    datT02_VIAC_ = texto("T02_VIAC");
+    datT02_DOMICILIOC_ = texto("T02_DOMICILIOC");
+    datT02_NUMEROC_ = vb::CLng(rs->Fields("T02_NUMEROC").Value());
+    datT02_LETRAC_ = texto("T02_LETRAC");
+    datT02_ESCALERAC_ = texto("T02_ESCALERAC");
+    datT02_PISOC_ = texto("T02_PISOC");
+    datT02_MANOC_ = texto("T02_MANOC");
+    datT02_TIPODOMI_ = texto("T02_TIPODOMI");
+    datT02_PAIS_ = texto("T02_PAIS");
+    datT02_CODPROVC_ = texto("T02_CODPROVC");
+    datT02_NOMPROVC_ = texto("T02_NOMPROVC");
+    datT02_CODPOSC_ = texto("T02_CODPOSC");
+    datT02_CODMUNC_ = texto("T02_CODMUNC");
+    datT02_NOMMUNC_ = texto("T02_NOMMUNC");
+    datT02_NUMSP_ = vb::CDbl(rs->Fields("T02_NUMSP").Value());
+    datT02_NUMTR_ = vb::CDbl(rs->Fields("T02_NUMTR").Value());
+    rs->Close();
+    return true;
+}
 
 std::string cT02::SentenciaExiste() const {
     return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO=" + Clave(KeyT02_CSCO_) +

@@ -6,9 +6,6 @@
 
 namespace svr {
 
-// The identity-number component's answer for this number; a fresh component for every check.
-bool ValidaNifCif(const std::string& dni);
-
 // One taxpayer, table T02_CONTRIBUYENTES of the user database: the register from which the
 // parties of declarations are taken. Every statement goes through the shared connection, on the
 // database the calling service member opened.
@@ -80,6 +77,9 @@ public:
     // The same key, at the key's own width.
     int32_t ExisteContribAltaCSCO();
     std::string SQLBusquedaTodo(const vb::Variant& arrayValores, const int16_t& iorder) const;
+
+    // The identity-number component's answer for this number; a fresh component for every check.
+    static bool ValidaNifCif(const std::string& dni);
 
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;

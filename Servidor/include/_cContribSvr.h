@@ -25,9 +25,18 @@ public:
     virtual int16_t ValidarDatosContribuyentes(const vb::Variant& vBufferResultado) = 0;
     // vBufferContribuyente.
     virtual void CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) = 0;
-    // Saves vBufferContribuyente, or in transfer mode row i of vBufferContribuyentesTraspaso:
-    // 0 saved, 1 new taxpayer whose identity number exists, 2 changed identity number that
-    // another taxpayer has.
+    // Answers of GuardarContribuyente.
+    static constexpr int16_t Guardado = 0;
+    static constexpr int16_t DniExistente = 1;  // new taxpayer whose identity number exists
+    static constexpr int16_t DniDeOtro = 2;     // changed identity number another taxpayer has
+    static constexpr int16_t NoGuardado = 3;    // nothing written: see GuardarContribuyente
+
+    // Saves vBufferContribuyente, or in transfer mode row i of vBufferContribuyentesTraspaso.
+    // Answers Guardado (0) once the row is written; DniExistente (1) or DniDeOtro (2), writing
+    // nothing; NoGuardado (3) when nothing could be written although the identity number is
+    // free: the taxpayer's key names a row that no longer exists (another copy of the program
+    // deleted it), or a new taxpayer has no identity number. The program tells the user the
+    // taxpayer was not saved. Transfer mode answers 0.
     virtual int16_t GuardarContribuyente(const vb::Variant& vBufferResultado,
                                          const bool& btraspaso = false, const int32_t& i = 0) = 0;
     // -1 when the delete was sent, 0 for a key of 0 or less.
