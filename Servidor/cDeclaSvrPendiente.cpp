@@ -5,18 +5,6 @@
 // Members not written yet: each one leaves this file when it is implemented.
 namespace svr {
 
-void cDeclaSvr::ObtenerDNIPrimerTransmitente(const int32_t& csde, std::string& sdni) {
-    Pendiente("cDeclaSvr.ObtenerDNIPrimerTransmitente");
-}
-
-int16_t cDeclaSvr::ValidarDatosDeclaraciones60X(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.ValidarDatosDeclaraciones60X");
-}
-
-int16_t cDeclaSvr::ValidarDatosDeclaraciones620(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.ValidarDatosDeclaraciones620");
-}
-
 int32_t cDeclaSvr::GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) {
     Pendiente("cDeclaSvr.GuardarComunDeclaTraspaso");
 }
@@ -27,22 +15,6 @@ int32_t cDeclaSvr::Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) 
 
 int32_t cDeclaSvr::Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) {
     Pendiente("cDeclaSvr.Guardar620DeclaTraspaso");
-}
-
-int32_t cDeclaSvr::GuardarDeclaracion60X(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.GuardarDeclaracion60X");
-}
-
-int32_t cDeclaSvr::GuardarDeclaracion620(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.GuardarDeclaracion620");
-}
-
-void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.CargarDeclaracion60X");
-}
-
-void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.CargarDeclaracion620");
 }
 
 int32_t cDeclaSvr::dameDeclaracionesPresentador(const vb::Variant& arrayValores, vb::Variant& vBufferResultado, const int32_t& cspr, const int16_t& iorder, const std::string& TipoOrden) {

@@ -1,0 +1,324 @@
+// cDeclaSvr: the checks, the save and the load of one declaration, and its first transferor.
+#include "Registros.h"
+#include "cDeclaSvr.h"
+#include "cT03.h"
+#include "cT04.h"
+#include "cT05.h"
+#include "cT06.h"
+#include "dao/Database.h"
+#include "general.h"
+#include "vb/Cadenas.h"
+#include "vb/Conversion.h"
+
+namespace svr {
+
+namespace {
+
+namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+namespace D620 = SvrQuelva::vBufferDeclaracion620;
+namespace V60 = SvrQuelva::vBufferValidacion60X;
+namespace V620 = SvrQuelva::vBufferValidacion620;
+static_assert(D620::CSDE == D60::CSDE && D620::MONEDA == D60::MONEDA,
+              "the common part stands at the same positions in both records");
+
+// The two lines of the identification of a 60X declaration, 50 characters each.
+constexpr int32_t kLargoIdentificacion = 100;
+
+// One open-work-close cycle on the shared connection, which is one transaction: Cerrar commits
+// it. When an error leaves the member before that, the work is rolled back and the database
+// closed at once, so a failed save leaves nothing of itself and holds no lock.
+class Ciclo {
+public:
+    explicit Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }
+    ~Ciclo() {
+        if (cerrado_) return;
+        try {
+            if (auto bd = Conexion().BaseDatos()) bd->Rollback();
+        } catch (...) {
+        }
+        try {
+            Conexion().Cerrar();
+        } catch (...) {
+        }
+    }
+    Ciclo(const Ciclo&) = delete;
+    Ciclo& operator=(const Ciclo&) = delete;
+
+    void Cerrar() {
+        cerrado_ = true;
+        Conexion().Cerrar();
+    }
+
+private:
+    bool cerrado_ = false;
+};
+
+// Conversions of the caller's entries. Each raises when the entry holds Null, cannot be
+// converted or does not fit; an entry never assigned gives "" or 0.
+std::string Texto(const vb::Variant& v) { return vb::CStr(v); }
+
+double NumeroDelTexto(const vb::Variant& v) { return vb::Val(vb::CStr(v)); }
+
+// "020" becomes "20", "" and " " become "0".
+std::string TextoDelNumero(const vb::Variant& v) { return vb::CStr(vb::Variant(NumeroDelTexto(v))); }
+
+uint8_t ByteDelNumero(const vb::Variant& v) { return vb::CByte(vb::Variant(NumeroDelTexto(v))); }
+
+void LeerComun(const vb::Variant& b, cT03& c) {
+    c.KeyT03_CSDE(vb::CLng(b(D60::CSDE)));
+    c.datT03_REFERENCIA(Texto(b(D60::REFERENCIA)));
+    c.datT03_CSPR(vb::CLng(b(D60::CSPR)));
+    c.datT03_MODELO(Texto(b(D60::MODELO)));
+    c.datT03_DNISP(Texto(b(D60::DNISP)));
+    c.datT03_NOMBRESP(Texto(b(D60::NOMBRESP)));
+    c.datT03_FECHADT(vb::CLng(b(D60::FECHADT)));
+    c.datT03_TOTAL(vb::CDbl(b(D60::TOTAL)));
+    c.datT03_MONEDA(Texto(b(D60::MONEDA)));
+}
+
+void Leer60X(const vb::Variant& b, cT04& m) {
+    m.KeyT04_CSDE(vb::CLng(b(D60::CSDE)));
+    m.datT04_CODCON(Texto(b(D60::CODCON)));
+    m.datT04_TIPODOC(Texto(b(D60::TIPODOC)));
+    m.datT04_NOTFED(Texto(b(D60::NOTFED)));
+    m.datT04_NUMPRO(Texto(b(D60::NUMPRO)));
+    m.datT04_IDENTIFICACION(Texto(b(D60::IDENTIFICACION)));
+    m.datT04_CODPROV(TextoDelNumero(b(D60::CODPROV)));
+    m.datT04_CODMUN(ByteDelNumero(b(D60::CODMUN)));
+    m.datT04_REFCAT1(Texto(b(D60::REFCAT1)));
+    m.datT04_RECIBI1(Texto(b(D60::RECIBI1)));
+    m.datT04_REFCAT2(Texto(b(D60::REFCAT2)));
+    m.datT04_RECIBI2(Texto(b(D60::RECIBI2)));
+    m.datT04_REFCAT3(Texto(b(D60::REFCAT3)));
+    m.datT04_RECIBI3(Texto(b(D60::RECIBI3)));
+    m.datT04_VALORD(vb::CDbl(b(D60::VALORD)));
+    m.datT04_EXENTO(Texto(b(D60::EXENTO)));
+    m.datT04_NOSUJETO(Texto(b(D60::NOSUJETO)));
+    m.datT04_BENEFICIO(Texto(b(D60::BENEFICIO)));
+    m.datT04_BASEI(vb::CDbl(b(D60::BASEI)));
+    m.datT04_PORRED(vb::CSng(b(D60::PORRED)));
+    m.datT04_IMPRED(vb::CDbl(b(D60::IMPRED)));
+    m.datT04_BASEL(vb::CDbl(b(D60::BASEL)));
+    m.datT04_TIPOIMP(vb::CSng(b(D60::TIPOIMP)));
+    m.datT04_CUOTA(vb::CDbl(b(D60::CUOTA)));
+    m.datT04_PORBON(vb::CSng(b(D60::PORBON)));
+    m.datT04_IMPBON(vb::CDbl(b(D60::IMPBON)));
+}
+
+void Leer620(const vb::Variant& b, cT05& m) {
+    m.KeyT05_CSDE(vb::CLng(b(D620::CSDE)));
+    m.datT05_MARCA(Texto(b(D620::MARCA)));
+    m.datT05_POTENCIA(vb::CDbl(b(D620::POTENCIA)));
+    m.datT05_GASOLINA(Texto(b(D620::GASOLINA)));
+    m.datT05_DIESEL(Texto(b(D620::DIESEL)));
+    m.datT05_CILINDRADA(vb::CInt(b(D620::CILINDRADA)));
+    m.datT05_NBASTIDOR(Texto(b(D620::NBASTIDOR)));
+    m.datT05_NMATRICULA(Texto(b(D620::NMATRICULA)));
+    m.datT05_FECHAM(vb::CLng(b(D620::FECHAM)));
+    m.datT05_ANOS(vb::CInt(b(D620::ANOS)));
+    m.datT05_PRECIOCV(vb::CDbl(b(D620::PRECIOCV)));
+    m.datT05_EXENTO(Texto(b(D620::EXENTO)));
+    m.datT05_BASEI(vb::CDbl(b(D620::BASEI)));
+    m.datT05_TIPOIMP(vb::CDbl(b(D620::TIPOIMP)));
+}
+
+void EscribirComun(const cT03& c, vb::Variant& b) {
+    b(D60::CSDE) = c.KeyT03_CSDE();
+    b(D60::REFERENCIA) = c.datT03_REFERENCIA();
+    b(D60::CSPR) = c.datT03_CSPR();
+    b(D60::MODELO) = c.datT03_MODELO();
+    b(D60::DNISP) = c.datT03_DNISP();
+    b(D60::NOMBRESP) = c.datT03_NOMBRESP();
+    b(D60::FECHADT) = c.datT03_FECHADT();
+    b(D60::TOTAL) = c.datT03_TOTAL();
+    b(D60::MONEDA) = c.datT03_MONEDA();
+}
+
+// The identification goes out filled to its two lines, so that the second always begins at
+// character 51; one longer than both lines cannot be filled and raises.
+std::string DosLineas(const std::string& identificacion) {
+    return identificacion + vb::Space(kLargoIdentificacion - vb::Len(identificacion));
+}
+
+void Escribir60X(const cT04& m, vb::Variant& b) {
+    b(D60::CODCON) = m.datT04_CODCON();
+    b(D60::TIPODOC) = m.datT04_TIPODOC();
+    b(D60::NOTFED) = m.datT04_NOTFED();
+    b(D60::NUMPRO) = m.datT04_NUMPRO();
+    b(D60::IDENTIFICACION) = DosLineas(m.datT04_IDENTIFICACION());
+    b(D60::CODPROV) = m.datT04_CODPROV();
+    b(D60::CODMUN) = m.datT04_CODMUN();
+    b(D60::REFCAT1) = m.datT04_REFCAT1();
+    b(D60::RECIBI1) = m.datT04_RECIBI1();
+    b(D60::REFCAT2) = m.datT04_REFCAT2();
+    b(D60::RECIBI2) = m.datT04_RECIBI2();
+    b(D60::REFCAT3) = m.datT04_REFCAT3();
+    b(D60::RECIBI3) = m.datT04_RECIBI3();
+    b(D60::VALORD) = m.datT04_VALORD();
+    b(D60::EXENTO) = m.datT04_EXENTO();
+    b(D60::NOSUJETO) = m.datT04_NOSUJETO();
+    b(D60::BENEFICIO) = m.datT04_BENEFICIO();
+    b(D60::BASEI) = m.datT04_BASEI();
+    b(D60::PORRED) = m.datT04_PORRED();
+    b(D60::IMPRED) = m.datT04_IMPRED();
+    b(D60::BASEL) = m.datT04_BASEL();
+    b(D60::TIPOIMP) = m.datT04_TIPOIMP();
+    b(D60::CUOTA) = m.datT04_CUOTA();
+    b(D60::PORBON) = m.datT04_PORBON();
+    b(D60::IMPBON) = m.datT04_IMPBON();
+}
+
+void Escribir620(const cT05& m, vb::Variant& b) {
+    b(D620::MARCA) = m.datT05_MARCA();
+    b(D620::POTENCIA) = m.datT05_POTENCIA();
+    b(D620::GASOLINA) = m.datT05_GASOLINA();
+    b(D620::DIESEL) = m.datT05_DIESEL();
+    b(D620::CILINDRADA) = m.datT05_CILINDRADA();
+    b(D620::NBASTIDOR) = m.datT05_NBASTIDOR();
+    b(D620::NMATRICULA) = m.datT05_NMATRICULA();
+    b(D620::FECHAM) = m.datT05_FECHAM();
+    b(D620::ANOS) = m.datT05_ANOS();
+    b(D620::PRECIOCV) = m.datT05_PRECIOCV();
+    b(D620::EXENTO) = m.datT05_EXENTO();
+    b(D620::BASEI) = m.datT05_BASEI();
+    b(D620::TIPOIMP) = m.datT05_TIPOIMP();
+}
+
+void PonerClave(cT04& m, int32_t clave) { m.KeyT04_CSDE(clave); }
+void PonerClave(cT05& m, int32_t clave) { m.KeyT05_CSDE(clave); }
+
+// Writes both parts of a declaration whose entries are already converted: a new one (key 0)
+// gets the key its common part receives; a stored one is changed in place. Both parts take
+// effect together or not at all. A key whose common part is not stored writes nothing and
+// answers "not saved": 0 for a positive key, so the caller never stores parties under a
+// declaration that does not exist.
+template <class Modelo>
+int32_t Guardar(const std::string& ruta, cT03& comun, Modelo& modelo) {
+    Ciclo ciclo(ruta);
+    int32_t clave = comun.KeyT03_CSDE();
+    if (clave == 0) {
+        bool traspaso = false;
+        clave = comun.Insertar(traspaso);
+        comun.KeyT03_CSDE(clave);
+        PonerClave(modelo, clave);
+        modelo.Insertar();
+    } else if (comun.Existe()) {
+        comun.Modificar();
+        modelo.Modificar();
+    } else {
+        clave = clave < 0 ? clave : 0;
+    }
+    ciclo.Cerrar();
+    return clave;
+}
+
+}  // namespace
+
+int16_t cDeclaSvr::ValidarDatosDeclaraciones60X(const vb::Variant& vBufferResultado) {
+    const vb::Variant& b = vBufferResultado;
+    cT04 r;
+    r.datT04_CODCON(Texto(b(V60::CODCON)));
+    r.datT04_NOTFED(Texto(b(V60::NOTFED)));
+    r.datT04_NUMPRO(Texto(b(V60::NUMPRO)));
+    r.datT04_IDENTIFICACION(Texto(b(V60::IDENTIFICACION)));
+    r.datT04_CODPROV(Texto(b(V60::CODPROV)));
+    r.datT04_CODMUN(ByteDelNumero(b(V60::CODMUN)));
+    r.datT04_REFCAT1(Texto(b(V60::REFCAT1)));
+    r.datT04_REFCAT2(Texto(b(V60::REFCAT2)));
+    r.datT04_REFCAT3(Texto(b(V60::REFCAT3)));
+    r.datT04_RECIBI1(Texto(b(V60::RECIBI1)));
+    r.datT04_RECIBI2(Texto(b(V60::RECIBI2)));
+    r.datT04_RECIBI3(Texto(b(V60::RECIBI3)));
+    r.datT04_BENEFICIO(Texto(b(V60::BENEFICIO)));
+    r.datT04_EXENTO(Texto(b(V60::EXENTO)));
+    r.datT04_IMPRED(vb::CDbl(b(V60::IMPRED)));
+    r.datT04_IMPBON(vb::CDbl(b(V60::IMPBON)));
+    r.T_CAT(Texto(b(V60::T_CAT)));
+    r.datT04_TIPODOC(Texto(b(V60::TIPODOC)));
+    r.datT04_VALORD(vb::CDbl(b(V60::VALORD)));
+    r.T_VAL(Texto(b(V60::T_VAL)));
+    r.datT04_BASEI(vb::CDbl(b(V60::BASEI)));
+    r.datT04_NOSUJETO(Texto(b(V60::NOSUJETO)));
+    r.T_PRO(Texto(b(V60::T_PRO)));
+    return r.ValidarDatosDeclaracion();
+}
+
+int16_t cDeclaSvr::ValidarDatosDeclaraciones620(const vb::Variant& vBufferResultado) {
+    const vb::Variant& b = vBufferResultado;
+    cT05 r;
+    r.datT05_MARCA(Texto(b(V620::MARCA)));
+    r.datT05_POTENCIA(vb::CDbl(b(V620::POTENCIA)));
+    r.datT05_CILINDRADA(vb::CInt(b(V620::CILINDRADA)));
+    r.datT05_NBASTIDOR(Texto(b(V620::NBASTIDOR)));
+    r.datT05_NMATRICULA(Texto(b(V620::NMATRICULA)));
+    r.datT05_FECHAM(vb::CLng(b(V620::FECHAM)));
+    r.FECHAT(vb::CLng(b(V620::FECHAT)));
+    r.datT05_ANOS(vb::CInt(b(V620::ANOS)));
+    r.datT05_PRECIOCV(vb::CDbl(b(V620::PRECIOCV)));
+    r.datT05_EXENTO(Texto(b(V620::EXENTO)));
+    r.datT05_BASEI(vb::CDbl(b(V620::BASEI)));
+    return r.ValidarDatosDeclaracion();
+}
+
+// Every entry is converted before the database is opened: an entry that cannot be converted
+// raises with nothing written.
+int32_t cDeclaSvr::GuardarDeclaracion60X(const vb::Variant& vBufferResultado) {
+    cT03 comun;
+    cT04 modelo;
+    LeerComun(vBufferResultado, comun);
+    Leer60X(vBufferResultado, modelo);
+    return Guardar(mdbname_, comun, modelo);
+}
+
+int32_t cDeclaSvr::GuardarDeclaracion620(const vb::Variant& vBufferResultado) {
+    cT03 comun;
+    cT05 modelo;
+    LeerComun(vBufferResultado, comun);
+    Leer620(vBufferResultado, modelo);
+    return Guardar(mdbname_, comun, modelo);
+}
+
+// A key that is not stored gives the key, empty texts and zeros (and 100 blanks as the
+// identification of a 60X declaration). The caller's variable is replaced only when the
+// whole record was read.
+void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbname_);
+    vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
+    cT03 comun;
+    comun.KeyT03_CSDE(csde);
+    comun.Seleccionar();
+    EscribirComun(comun, b);
+    cT04 modelo;
+    modelo.KeyT04_CSDE(csde);
+    modelo.Seleccionar();
+    Escribir60X(modelo, b);
+    ciclo.Cerrar();
+    vBufferResultado = std::move(b);
+}
+
+void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbname_);
+    vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
+    cT03 comun;
+    comun.KeyT03_CSDE(csde);
+    comun.Seleccionar();
+    EscribirComun(comun, b);
+    cT05 modelo;
+    modelo.KeyT05_CSDE(csde);
+    modelo.Seleccionar();
+    Escribir620(modelo, b);
+    ciclo.Cerrar();
+    vBufferResultado = std::move(b);
+}
+
+void cDeclaSvr::ObtenerDNIPrimerTransmitente(const int32_t& csde, std::string& sdni) {
+    Ciclo ciclo(mdbname_);
+    cT06 tercero;
+    tercero.KeyT06_CSDE(csde);
+    tercero.keyT06_CLAVEST("T");
+    tercero.MinimoCST();
+    ciclo.Cerrar();
+    sdni = tercero.datT06_DNIT();
+}
+
+}  // namespace svr

@@ -1,0 +1,117 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace dao {
+class Recordset;
+}
+
+namespace svr {
+
+// The parties of the declarations, table T06_TERCEROS: the subjects liable (role "S") and the
+// transferors (role "T"), one row per declaration, role and party number, each pointing at the
+// taxpayer record behind it. The three keys are written by the caller, none by the database.
+//
+// A text property that was never set holds "": the setters store one blank for an empty text
+// (datT06_CODMUN excepted), so "" is what the guards read as "never set". The three codes are
+// held as text and written as the number they begin with. The loads trim the blanks away.
+class cT06 {
+public:
+#define QUELVA_TEXTO(nombre)                              \
+    void nombre(const std::string& v);                    \
+    const std::string& nombre() const { return nombre##_; }
+#define QUELVA_NUMERO(tipo, nombre)          \
+    void nombre(tipo v) { nombre##_ = v; }   \
+    tipo nombre() const { return nombre##_; }
+    QUELVA_NUMERO(int32_t, KeyT06_CSDE)
+    QUELVA_TEXTO(keyT06_CLAVEST)
+    QUELVA_NUMERO(int32_t, keyT06_CST)
+    QUELVA_NUMERO(int32_t, datT06_CSCO)
+    QUELVA_TEXTO(datT06_TIPODNI)
+    QUELVA_TEXTO(datT06_DNIT)
+    QUELVA_TEXTO(datT06_NOMBRET)
+    QUELVA_TEXTO(datT06_VIAT)
+    QUELVA_TEXTO(datT06_DOMICILIOT)
+    QUELVA_NUMERO(int32_t, datT06_NUMEROT)
+    QUELVA_TEXTO(datT06_LETRAT)
+    QUELVA_TEXTO(datT06_ESCALERAT)
+    QUELVA_TEXTO(datT06_PISOT)
+    QUELVA_TEXTO(datT06_MANOT)
+    QUELVA_TEXTO(datT06_TIPODOMI)
+    QUELVA_TEXTO(datT06_PAIS)
+    QUELVA_TEXTO(datT06_CODPROVT)
+    QUELVA_TEXTO(datT06_NOMPROVT)
+    QUELVA_TEXTO(datT06_CODPOST)
+    QUELVA_TEXTO(datT06_CODMUN)  // the one text kept empty when set empty
+    QUELVA_TEXTO(datT06_NOMMUN)
+    QUELVA_TEXTO(datT06_TELEFONOT)  // no column holds it
+    QUELVA_NUMERO(float, datT06_PPARTI)
+#undef QUELVA_TEXTO
+#undef QUELVA_NUMERO
+
+    // Whether the declaration has a party with the identity number datT06_DNIT.
+    bool Existe();
+    // Parties of the role sclavest (not keyT06_CLAVEST) in the declaration.
+    int16_t NumeroTerceros(const std::string& sclavest);
+    bool Insertar();
+    bool Borrar();
+    bool BorrarPorDeclaracion();
+    // The scratch table TERCEROS is created by nobody: these fail where it does not exist.
+    bool BorrarTemporal();
+    void CargaTemporal();
+    // Stored parties are never changed in place: sends nothing, answers False.
+    bool Modificar();
+    // The select of the parties of one role of the declaration, "" when the keys are missing.
+    std::string SQLDeclaracion();
+    // Loads the party of the role with the lowest number; keyT06_CST is not changed.
+    bool MinimoCST();
+    bool SeleccionarPorDNI();
+    bool Seleccionar();
+    bool EsValorCorrecto(int32_t& csde, std::string& dni);
+    std::string SQLTodas();
+    std::string BorrarTodas();
+
+    // The statements the operations send, built from the properties as they stand.
+    std::string SentenciaExiste() const;
+    std::string SentenciaNumeroTerceros(const std::string& sclavest) const;
+    std::string SentenciaInsertar() const;
+    std::string SentenciaBorrar() const;
+    std::string SentenciaBorrarPorDeclaracion() const;
+    std::string SentenciaMinimoCST() const;
+    std::string SentenciaSeleccionarPorDNI() const;
+    std::string SentenciaSeleccionar() const;
+
+private:
+    bool Cargar(const std::string& consulta);
+    void Ejecutar(const std::string& sentencia);
+
+    int32_t KeyT06_CSDE_ = 0;
+    std::string keyT06_CLAVEST_;
+    int32_t keyT06_CST_ = 0;
+    int32_t datT06_CSCO_ = 0;
+    std::string datT06_TIPODNI_;
+    std::string datT06_DNIT_;
+    std::string datT06_NOMBRET_;
+    std::string datT06_VIAT_;
+    std::string datT06_DOMICILIOT_;
+    int32_t datT06_NUMEROT_ = 0;
+    std::string datT06_LETRAT_;
+    std::string datT06_ESCALERAT_;
+    std::string datT06_PISOT_;
+    std::string datT06_MANOT_;
+    std::string datT06_TIPODOMI_;
+    std::string datT06_PAIS_;
+    std::string datT06_CODPROVT_;
+    std::string datT06_NOMPROVT_;
+    std::string datT06_CODPOST_;
+    std::string datT06_CODMUN_;
+    std::string datT06_NOMMUN_;
+    std::string datT06_TELEFONOT_;
+    float datT06_PPARTI_ = 0;
+
+    std::string sSQL_;
+    std::shared_ptr<dao::Recordset> rs_;
+};
+
+}  // namespace svr
