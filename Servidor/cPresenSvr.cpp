@@ -1,11 +1,209 @@
 #include "cPresenSvr.h"
 
+#include <unordered_map>
+
 #include "Fabrica.h"
+#include "NombresMunicipio.h"
+#include "Registros.h"
+#include "cT01.h"
+#include "dao/Recordset.h"
+#include "general.h"
+#include "vb/Conversion.h"
 
 namespace svr {
 
 namespace {
 const bool registrado = Fabrica::Registrar("cPresenSvr", [] { return new cPresenSvr; });
+
+std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 8);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
+// One cycle on the user database. A member that fails skips the closing, and the connection
+// drops its uncommitted work at the next opening.
+template <class Trabajo>
+auto EnBaseUsuario(const std::string& ruta, Trabajo trabajo) {
+    Conexion().InicializaBD(ruta);
+    auto resultado = trabajo();
+    Conexion().Cerrar();
+    return resultado;
+}
+
+int32_t NumeroDeTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(vb::Val(vb::CStr(v)))); }
+
+// The presenter of a vBufferPresentador, or of one column of vBufferPresentadoresTraspaso.
+template <class Entrada>
+void Rellenar(cT01& t, Entrada e) {
+    namespace P = SvrQuelva::vBufferPresentador;
+    auto texto = [&](int32_t k) { return vb::CStr(e(k)); };
+    t.KeyT01_CSPR(NumeroDeTexto(e(P::CSPR)));
+    t.datT01_DNIP(texto(P::DNIP));
+    t.datT01_NOMBREP(texto(P::NOMBREP));
+    t.datT01_VIAP(texto(P::VIAP));
+    t.datT01_DOMICILIOP(texto(P::DOMICILIOP));
+    t.datT01_NUMEROP(NumeroDeTexto(e(P::NUMEROP)));
+    t.datT01_LETRAP(texto(P::LETRAP));
+    t.datT01_ESCALERAP(texto(P::ESCALERAP));
+    t.datT01_PISOP(texto(P::PISOP));
+    t.datT01_MANOP(texto(P::MANOP));
+    t.datT01_CODPROVP(texto(P::CODPROVP));
+    t.datT01_CODPOSP(texto(P::CODPOSP));
+    t.datT01_CODMUNP(texto(P::CODMUNP));
+    t.datT01_NOMMUNP(texto(P::NOMMUNP));
+    t.datT01_TELEFONOP(texto(P::TELEFONOP));
+}
+
+// A statement that was sent may still have written nothing (the key's row is gone).
+int16_t Escrito(bool enviado) {
+    const bool escrito = enviado && Conexion().BaseDatos()->RecordsAffected() > 0;
+    return escrito ? cPresenSvr::Guardado : cPresenSvr::NoGuardado;
+}
+
+int16_t Guardar(cT01& t) {
+    if (t.KeyT01_CSPR() != 0) {
+        if (!t.Existe() && t.DniDuplicado()) return cPresenSvr::DniDeOtro;
+        return Escrito(t.Modificar());
+    }
+    if (t.ExistePresenAlta()) return cPresenSvr::DniExistente;
+    bool normal = false;
+    return Escrito(t.Insertar(normal));
+}
+
+// Declarations of every model by presenter, counted in one pass over the declarations.
+std::unordered_map<int32_t, int32_t> DeclaracionesPorPresentador() {
+    std::unordered_map<int32_t, int32_t> cuentas;
+    auto rs = Consulta(
+        "Select T03_CSPR, Count(*) From T03_COMUNDECLA Where T03_CSPR >= 1 Group By T03_CSPR");
+    for (; !rs->Eof(); rs->MoveNext())
+        cuentas[vb::CLng(rs->Fields(0).Value())] = vb::CLng(rs->Fields(1).Value());
+    rs->Close();
+    return cuentas;
+}
+
+}  // namespace
+
+int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
+                                       const bool& btraspaso, const int32_t& i) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT01 t;
+        if (btraspaso) {
+            Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
+            bool traspaso = true;
+            t.Insertar(traspaso);
+            return Guardado;
+        }
+        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k); });
+        return Guardar(t);
+    });
+}
+
+void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {
+    namespace P = SvrQuelva::vBufferPresentador;
+    EnBaseUsuario(mdbnameM_, [&] {
+        cT01 t;
+        t.KeyT01_CSPR(cspr);
+        t.Seleccionar();
+        vb::Variant& v = vBufferResultado;
+        v.ReDim(0, P::Ultimo);
+        v(P::CSPR) = t.KeyT01_CSPR();
+        v(P::DNIP) = t.datT01_DNIP();
+        v(P::NOMBREP) = t.datT01_NOMBREP();
+        v(P::VIAP) = t.datT01_VIAP();
+        v(P::DOMICILIOP) = t.datT01_DOMICILIOP();
+        v(P::NUMEROP) = t.datT01_NUMEROP();
+        v(P::LETRAP) = t.datT01_LETRAP();
+        v(P::ESCALERAP) = t.datT01_ESCALERAP();
+        v(P::PISOP) = t.datT01_PISOP();
+        v(P::MANOP) = t.datT01_MANOP();
+        v(P::CODPROVP) = t.datT01_CODPROVP();
+        v(P::CODPOSP) = t.datT01_CODPOSP();
+        v(P::CODMUNP) = t.datT01_CODMUNP();
+        v(P::NOMMUNP) = t.datT01_NOMMUNP();
+        v(P::TELEFONOP) = t.datT01_TELEFONOP();
+        return true;
+    });
+}
+
+int16_t cPresenSvr::ValidarDatosPresentador(const vb::Variant& vBufferResultado) {
+    namespace V = SvrQuelva::vBufferValidacionPresentador;
+    auto texto = [&](int32_t k) { return vb::CStr(vBufferResultado(k)); };
+    cT01 t;
+    t.datT01_DNIP(texto(V::DNIP));
+    t.datT01_NOMBREP(texto(V::NOMBREP));
+    t.datT01_DOMICILIOP(texto(V::DOMICILIOP));
+    t.datT01_CODPROVP(texto(V::CODPROVP));
+    t.datT01_CODMUNP(texto(V::CODMUNP));
+    t.datT01_NOMMUNP(texto(V::NOMMUNP));
+    t.datT01_CODPOSP(texto(V::CODPOSP));
+    t.datT01_TELEFONOP(texto(V::TELEFONOP));
+    return t.ValidarDatosPresentador();
+}
+
+int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                          vb::Variant& vBufferResultado, const int16_t& iorder) {
+    namespace R = SvrQuelva::vBufferListaPresentadores;
+    Conexion().InicializaBD(mdbnameM_);
+    Conexion().AbrirBDAux(mdbnameL_);
+    const std::string sql = cT01().SQLBusqueda(arrayValores, iorder);
+    vb::Variant& v = vBufferResultado;
+    v.ReDim(0, R::Ultimo, 0, 0);
+    auto rs = Consulta(sql);
+    const auto declaraciones = DeclaracionesPorPresentador();
+    NombresMunicipio municipios;
+    int32_t n = 0;
+    for (; !rs->Eof(); rs->MoveNext(), ++n) {
+        v.ReDimPreserve(0, R::Ultimo, 0, n);
+        const vb::Variant clave = rs->Fields(0).Value();
+        v(R::CSPR, n) = clave;
+        v(R::NOMBREP, n) = rs->Fields(1).Value();
+        v(R::DNIP, n) = rs->Fields(2).Value();
+        v(R::DOMICILIOP, n) = rs->Fields(3).Value();
+        v(R::NOMMUN, n) = municipios.Nombre(rs->Fields(4).Value(), rs->Fields(5).Value());
+        auto cuenta = declaraciones.find(vb::CLng(clave));
+        v(R::NUMDECLA, n) = cuenta == declaraciones.end() ? 0 : cuenta->second;
+    }
+    rs->Close();
+    Conexion().Cerrar();
+    Conexion().CerrarAux();
+    return n;
+}
+
+int16_t cPresenSvr::BorrarPresentador(const int32_t& cspr) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT01 t;
+        t.KeyT01_CSPR(cspr);
+        return static_cast<int16_t>(t.Borrar() ? -1 : 0);
+    });
+}
+
+int32_t cPresenSvr::ObtenerCodigoPresentador(const std::string& sdni) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT01 t;
+        t.datT01_DNIP(sdni);
+        return t.ObtenerCodigoPresentador();
+    });
+}
+
+void cPresenSvr::ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
+                                             std::string& snombre) {
+    EnBaseUsuario(mdbnameM_, [&] {
+        cT01 t;
+        t.KeyT01_CSPR(cspr);
+        t.Seleccionar();
+        sdni = t.datT01_DNIP();
+        snombre = t.datT01_NOMBREP();
+        return true;
+    });
+}
+
+int32_t cPresenSvr::NumDeclaPresentador(const int32_t& cspr) {
+    return EnBaseUsuario(mdbnameM_, [&] {
+        cT01 t;
+        t.KeyT01_CSPR(cspr);
+        return t.DeclaracionesPresentador();
+    });
 }
 
 }  // namespace svr

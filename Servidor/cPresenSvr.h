@@ -7,6 +7,12 @@ namespace svr {
 
 class cPresenSvr : public SvrQuelva::_cPresenSvr {
 public:
+    // Answers of GuardarPresentador.
+    static constexpr int16_t Guardado = 0;
+    static constexpr int16_t DniExistente = 1;
+    static constexpr int16_t DniDeOtro = 2;
+    static constexpr int16_t NoGuardado = 3;
+
     void mdbname(const std::string& path) override { mdbnameL_ = mdbnameM_ = path; }
     void mdbnameL(const std::string& path) override { mdbnameL_ = path; }
     void mdbnameM(const std::string& path) override { mdbnameM_ = path; }

@@ -16,7 +16,8 @@ public:
     virtual void mdbnameM(const std::string& path) = 0;
     // Saves vBufferPresentador, or in transfer mode row i of vBufferPresentadoresTraspaso:
     // 0 saved, 1 new presenter whose identity number exists, 2 changed identity number that
-    // another presenter has.
+    // another presenter has, 3 nothing written (the key's row is gone, or a new presenter
+    // without an identity number).
     virtual int16_t GuardarPresentador(const vb::Variant& vBufferResultado,
                                        const bool& btraspaso = false, const int32_t& i = 0) = 0;
     // vBufferPresentador.

@@ -1,0 +1,96 @@
+// The statement texts of the presenter record, built from its properties without a database.
+#include <gtest/gtest.h>
+
+#include "cT01.h"
+
+namespace {
+
+svr::cT01 Presentador() {
+    svr::cT01 p;
+    p.KeyT01_CSPR(7);
+    p.datT01_DNIP("12345678Z");
+    p.datT01_NOMBREP("D'ARTAGNAN GESTORES");
+    p.datT01_VIAP("CL");
+    p.datT01_DOMICILIOP("MAYOR");
+    p.datT01_NUMEROP(12);
+    p.datT01_LETRAP("B");
+    p.datT01_ESCALERAP("");
+    p.datT01_PISOP("3");
+    p.datT01_MANOP("IZD");
+    p.datT01_CODPROVP("01");
+    p.datT01_CODPOSP("01001");
+    p.datT01_CODMUNP("");
+    p.datT01_NOMMUNP("GASTEIZ");
+    p.datT01_TELEFONOP("012345678");
+    return p;
+}
+
+TEST(SentenciasT01, OperacionesPorClaveYDni) {
+    const svr::cT01 p = Presentador();
+    struct Caso {
+        std::string obtenida, esperada;
+    } casos[] = {
+        {p.SentenciaBorrar(), "Delete From T01_PRESENTADORES Where T01_CSPR=7"},
+        {p.SentenciaExiste(),
+         "Select count(*) From T01_PRESENTADORES Where T01_CSPR=7 And T01_DNIP='12345678Z'"},
+        {p.SentenciaDniDuplicado(),
+         "Select count(*) From T01_PRESENTADORES Where T01_CSPR<>7 And T01_DNIP='12345678Z'"},
+        {p.SentenciaExistePresenAlta(),
+         "Select T01_CSPR From T01_PRESENTADORES Where T01_DNIP='12345678Z'"},
+        {p.SentenciaSeleccionar(), "Select * From T01_PRESENTADORES Where T01_CSPR=7"},
+        {p.SentenciaDeclaracionesPresentador(),
+         "Select Count(*) From T03_COMUNDECLA Where T03_CSPR=7"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.obtenida, c.esperada);
+}
+
+// Codes go in as the number their text begins with; texts with their quotes doubled.
+TEST(SentenciasT01, ModificarEInsertar) {
+    const svr::cT01 p = Presentador();
+    EXPECT_EQ(p.SentenciaModificar(),
+              "Update T01_PRESENTADORES Set T01_DNIP='12345678Z', T01_NOMBREP='D''ARTAGNAN GESTORES', "
+              "T01_VIAP='CL', T01_DOMICILIOP='MAYOR', T01_NUMEROP=12, T01_LETRAP='B', "
+              "T01_ESCALERAP='', T01_PISOP='3', T01_MANOP='IZD', T01_CODPROVP=1, T01_CODPOSP=1001, "
+              "T01_CODMUNP=0, T01_NOMMUNP='GASTEIZ', T01_TELEFONOP=12345678 WHERE T01_CSPR=7");
+    const std::string valores =
+        "'12345678Z','D''ARTAGNAN GESTORES','CL','MAYOR',12,'B','','3','IZD',1,1001,0,'GASTEIZ',"
+        "12345678)";
+    EXPECT_EQ(p.SentenciaInsertar(false),
+              "Insert into T01_PRESENTADORES (T01_DNIP, T01_NOMBREP, T01_VIAP, T01_DOMICILIOP, "
+              "T01_NUMEROP, T01_LETRAP, T01_ESCALERAP, T01_PISOP, T01_MANOP, T01_CODPROVP, "
+              "T01_CODPOSP, T01_CODMUNP, T01_NOMMUNP, T01_TELEFONOP) Values (" + valores);
+    EXPECT_EQ(p.SentenciaInsertar(true),
+              "Insert into T01_PRESENTADORES (T01_CSPR, T01_DNIP, T01_NOMBREP, T01_VIAP, "
+              "T01_DOMICILIOP, T01_NUMEROP, T01_LETRAP, T01_ESCALERAP, T01_PISOP, T01_MANOP, "
+              "T01_CODPROVP, T01_CODPOSP, T01_CODMUNP, T01_NOMMUNP, T01_TELEFONOP) Values (7," +
+                  valores);
+}
+
+TEST(SentenciasT01, Busqueda) {
+    const std::string inicio =
+        "Select T01_CSPR,T01_NOMBREP,T01_DNIP,T01_DOMICILIOP,T01_CODMUNP,T01_NOMMUNP From "
+        "T01_PRESENTADORES Where T01_CSPR >= 1 ";
+    struct Caso {
+        vb::Variant nombre, dni;
+        int16_t orden;
+        std::string filtros;
+    } casos[] = {
+        {"", "", 1, " Order by T01_NOMBREP"},
+        {vb::Variant(), vb::Variant(), 2, " Order by T01_DNIP"},
+        {"GAR", "", 1, " And T01_NOMBREP Like 'GAR*' Order by T01_NOMBREP"},
+        {"", "123", 2, " And T01_DNIP Like '123*' Order by T01_DNIP"},
+        {"O'D", "X1", 1, " And T01_NOMBREP Like 'O''D*' And T01_DNIP Like 'X1*' Order by T01_NOMBREP"},
+        {"", "", 0, " Order by T01_NOMBREP"},
+    };
+    int caso = 0;
+    for (const auto& c : casos) {
+        vb::Variant filtro = vb::Variant::Array(0, 2);
+        filtro(0) = 0;
+        filtro(1) = c.nombre;
+        filtro(2) = c.dni;
+        EXPECT_EQ(svr::cT01().SQLBusqueda(filtro, c.orden), inicio + c.filtros) << "case " << caso;
+        ++caso;
+    }
+}
+
+}  // namespace
