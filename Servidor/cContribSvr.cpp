@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Fabrica.h"
+#include "NombresMunicipio.h"
 #include "Registros.h"
 #include "cDatosGeneral.h"
 #include "cT02.h"
@@ -174,29 +175,6 @@ auto EnBaseUsuario(const std::string& ruta, Trabajo trabajo) {
     Conexion().Cerrar();
     return resultado;
 }
-
-// The municipality names of the reference database, asked once per code within one list.
-// A code the reference table does not hold shows the name stored with the taxpayer.
-class NombresMunicipio {
-public:
-    vb::Variant Nombre(const vb::Variant& codigo, const vb::Variant& nombreGuardado) {
-        std::string clave = vb::CStr(vb::Variant(vb::Val(vb::CStr(codigo))));
-        auto it = nombres_.find(clave);
-        if (it == nombres_.end()) it = nombres_.emplace(clave, Buscar(clave)).first;
-        return it->second.isEmpty() ? nombreGuardado : it->second;
-    }
-
-private:
-    static vb::Variant Buscar(const std::string& clave) {
-        auto rs = Conexion().openRecordsetAux(
-            "Select T08_NOMMUN From T08_MUNICIPIOS Where T08_CODMUN =" + clave, 8);
-        vb::Variant nombre = Abierto(rs)->Eof() ? vb::Variant() : rs->Fields(0).Value();
-        rs->Close();
-        return nombre;
-    }
-
-    std::map<std::string, vb::Variant> nombres_;
-};
 
 // The taxpayer of a vBufferContribuyente, or of one column of vBufferContribuyentesTraspaso.
 template <class Entrada>
