@@ -158,7 +158,9 @@ bool esFrontera(const std::vector<Nodo>& v, size_t i) {
         "INTO", "ORDER", "GROUP", "BY", "HAVING", "ASC", "DESC", "LIKE", "IN", "IS", "BETWEEN", "CASE",
         "WHEN", "THEN", "ELSE", "END", "UNION", "JOIN", "INNER", "OUTER", "LEFT", "RIGHT", "TOP",
         "INSERT", "UPDATE", "DELETE", "LIMIT", "OFFSET", "ESCAPE", "EXISTS"};
-    if (!claves.count(mayus(n.tok.s))) return false;
+    std::string m = mayus(n.tok.s);
+    if (!claves.count(m)) return false;
+    if (m != "LEFT" && m != "RIGHT") return true;
     // LEFT( is the function, not the join.
     size_t k = siguiente(v, i + 1);
     return !(k < v.size() && v[k].grupo);
@@ -171,13 +173,6 @@ public:
     std::string emitirNodo(const std::vector<Nodo>& v, size_t i) {
         const Nodo& n = v[i];
         if (n.grupo) return "(" + emitir(n.hijos) + (n.cerrado ? ")" : "");
-        if (n.tok.tipo == Tk::Nombre) {
-            std::string m = mayus(n.tok.s);
-            if (m == "LEFT" || m == "LEN") {
-                size_t k = siguiente(v, i + 1);
-                if (k < v.size() && v[k].grupo) return m == "LEFT" ? "jet_left" : "jet_len";
-            }
-        }
         return n.tok.s;
     }
 
@@ -211,7 +206,8 @@ private:
         size_t ini = a, fin = b;
         while (ini < fin && esBlanco(v[ini])) ++ini;
         while (fin > ini && esBlanco(v[fin - 1])) --fin;
-        std::string r = emitirSimple(v, a, ini) + "jet_concat(";
+        // A text made in the statement compares as the columns do, without regard to case.
+        std::string r = emitirSimple(v, a, ini) + "(jet_concat(";
         size_t desde = ini;
         ampersands.push_back(fin);
         for (size_t k = 0; k < ampersands.size(); ++k) {
@@ -222,9 +218,27 @@ private:
             r += emitirSimple(v, x, y);
             desde = ampersands[k] + 1;
         }
-        return r + ")" + emitirSimple(v, fin, b);
+        return r + ") COLLATE NOCASE)" + emitirSimple(v, fin, b);
     }
 };
+
+// left( and len( become calls of the layer's functions, each written as one node.
+void funciones(std::vector<Nodo>& v) {
+    for (auto& n : v)
+        if (n.grupo) funciones(n.hijos);
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i].grupo || v[i].tok.tipo != Tk::Nombre) continue;
+        std::string m = mayus(v[i].tok.s);
+        if (m != "LEFT" && m != "LEN") continue;
+        size_t k = siguiente(v, i + 1);
+        if (k >= v.size() || !v[k].grupo) continue;
+        Escritor e;
+        std::string llamada = e.emitirTramo(v, i + 1, k) + e.emitirNodo(v, k);
+        std::string texto = m == "LEFT" ? "(jet_left" + llamada + " COLLATE NOCASE)" : "jet_len" + llamada;
+        v[i] = Nodo{Token{Tk::Nombre, texto}, false, false, {}};
+        v.erase(v.begin() + i + 1, v.begin() + k + 1);
+    }
+}
 
 Clase clasificar(const std::vector<Nodo>& v) {
     size_t k = siguiente(v, 0);
@@ -313,6 +327,7 @@ Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas) {
     auto toks = lexico(jet);
     size_t i = 0;
     auto v = arbol(toks, i, false);
+    funciones(v);
     Sentencia r;
     r.clase = clasificar(v);
     if (r.clase == Clase::CreateTable) {

@@ -3,8 +3,11 @@
 #include <string>
 
 // The Jet dialect of the server's statements, written for SQLite. Outside text literals:
-//   a & b & c          -> jet_concat(a, b, c)  (Null counts as ""; all Null gives Null)
-//   left( len(         -> jet_left( jet_len(  (SQLite reads LEFT as a keyword)
+//   a & b & c          -> (jet_concat(a, b, c) COLLATE NOCASE)
+//                         (Null counts as ""; all Null gives Null; the text made compares
+//                         like a text column, without regard to case)
+//   left(a, n)         -> (jet_left(a, n) COLLATE NOCASE)  (SQLite reads LEFT as a keyword)
+//   len(a)             -> jet_len(a)
 //   "text"             -> 'text'              (double quotes delimit text in Jet)
 //   INSERT / UPDATE    -> INSERT OR IGNORE / UPDATE OR IGNORE when rows may be skipped
 //   CREATE TABLE       -> the column types as Tipos.h declares them, text columns

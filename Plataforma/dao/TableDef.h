@@ -19,6 +19,8 @@ public:
 
     const std::string& Name() const { return name_; }
     dao::Fields& Fields() { return fields_; }
+    Field& Fields(int32_t index) { return fields_.Item(index); }
+    Field& Fields(const std::string& name) { return fields_.Item(name); }
     // A loose field for this table: Fields().Append adds it. Size counts characters of a
     // text field and is ignored for other types. An unknown type raises 3259.
     std::shared_ptr<Field> CreateField(const std::string& name, int16_t type, int32_t size = 0);

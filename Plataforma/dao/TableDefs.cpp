@@ -22,16 +22,16 @@ TableDefs::TableDefs(std::shared_ptr<detail::Conexion> conexion) : conexion_(std
     }
 }
 
-TableDef& TableDefs::Item(int32_t index) const {
+std::shared_ptr<TableDef> TableDefs::Item(int32_t index) const {
     if (index < 0 || index >= Count())
         detail::Lanzar(err::ItemNotFound, "DAO.TableDefs", "Item not found in this collection.");
-    return *items_[index];
+    return items_[index];
 }
 
-TableDef& TableDefs::Item(const std::string& name) const {
+std::shared_ptr<TableDef> TableDefs::Item(const std::string& name) const {
     std::string buscado = vb::LCase(name);
     for (const auto& t : items_)
-        if (vb::LCase(t->Name()) == buscado) return *t;
+        if (vb::LCase(t->Name()) == buscado) return t;
     detail::Lanzar(err::ItemNotFound, "DAO.TableDefs", "Item not found in this collection.");
 }
 

@@ -1,0 +1,159 @@
+#include <fstream>
+
+#include "BaseTemporal.h"
+#include "dao/Dao.h"
+
+namespace {
+
+class Recordsets : public BaseTemporal {
+protected:
+    void SetUp() override {
+        BaseTemporal::SetUp();
+        db_->Execute("CREATE TABLE T (CLAVE INTEGER PRIMARY KEY AUTOINCREMENT, CORTO SMALLINT, LARGO INTEGER, "
+                     "OCTETO BYTE, LOGICO BIT, SIMPLE SINGLE, DOBLE DOUBLE, TEXTO TEXT(20) COLLATE NOCASE)");
+        db_->Execute("INSERT INTO T VALUES (1, 7, 70000, 200, -1, 33.5, 1234567.25, 'uno')");
+        db_->Execute("INSERT INTO T (CLAVE) VALUES (2)");
+    }
+};
+
+TEST_F(Recordsets, ValuesTakeTheKindOfTheirDeclaredType) {
+    auto rs = db_->OpenRecordset("SELECT * FROM T ORDER BY CLAVE");
+    ASSERT_EQ(rs->Fields().Count(), 8);
+    struct Caso {
+        const char* campo;
+        vb::Variant valor;
+        int16_t tipo;
+    };
+    const Caso casos[] = {
+        {"CLAVE", int32_t{1}, dao::dbLong},     {"corto", int16_t{7}, dao::dbInteger},
+        {"LARGO", int32_t{70000}, dao::dbLong}, {"OCTETO", uint8_t{200}, dao::dbByte},
+        {"LOGICO", true, dao::dbBoolean},       {"SIMPLE", 33.5f, dao::dbSingle},
+        {"DOBLE", 1234567.25, dao::dbDouble},   {"TEXTO", "uno", dao::dbText},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(rs->Fields(c.campo).Value(), c.valor) << c.campo;
+        EXPECT_EQ(rs->Fields(c.campo).Type(), c.tipo) << c.campo;
+    }
+    EXPECT_EQ(rs->Fields(0).Name(), "CLAVE");
+    rs->MoveNext();
+    for (int i = 1; i < 8; ++i) EXPECT_TRUE(rs->Fields(i).Value().isNull()) << i;
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_EQ(NumeroDeError([&] { rs->Fields(0).Value(); }), dao::err::NoCurrentRecord);
+    EXPECT_EQ(NumeroDeError([&] { rs->MoveNext(); }), dao::err::NoCurrentRecord);
+    EXPECT_EQ(NumeroDeError([&] { rs->Fields("NOHAY"); }), dao::err::ItemNotFound);
+    EXPECT_EQ(NumeroDeError([&] { rs->Fields(8); }), dao::err::ItemNotFound);
+}
+
+TEST_F(Recordsets, AQueryWithoutRowsStartsAtEof) {
+    auto rs = db_->OpenRecordset("SELECT * FROM T WHERE CLAVE = 99");
+    EXPECT_TRUE(rs->Eof());
+}
+
+TEST_F(Recordsets, OpenOnesAreListedUntilClosedAndCloseWithTheirDatabase) {
+    auto a = db_->OpenRecordset("SELECT * FROM T");
+    auto b = db_->OpenRecordset("SELECT count(*) FROM T");
+    auto c = db_->OpenRecordset("SELECT MAX(CLAVE) FROM T");
+    EXPECT_EQ(db_->Recordsets().Count(), 3);
+    EXPECT_EQ(db_->Recordsets().Item(1), b);
+    b->Close();
+    b->Close();
+    EXPECT_EQ(db_->Recordsets().Count(), 2);
+    EXPECT_EQ(db_->Recordsets().Item(1), c);
+    // A recordset the caller lets go stays open on its database.
+    a.reset();
+    EXPECT_EQ(db_->Recordsets().Count(), 2);
+    db_->Close();
+    EXPECT_FALSE(c->IsOpen());
+    EXPECT_EQ(NumeroDeError([&] { c->Eof(); }), dao::err::ObjectClosed);
+    EXPECT_EQ(NumeroDeError([&] { db_->Execute("DELETE FROM T"); }), dao::err::ObjectClosed);
+    db_->Close();
+}
+
+TEST_F(Recordsets, QueriesThatCannotBeOpenedRaise) {
+    EXPECT_EQ(NumeroDeError([&] { db_->OpenRecordset("SELECT * FROM NOHAY"); }), dao::err::TableNotFound);
+    EXPECT_EQ(NumeroDeError([&] { db_->OpenRecordset("SELECT NOHAY FROM T"); }), dao::err::TooFewParameters);
+    EXPECT_EQ(NumeroDeError([&] { db_->OpenRecordset("DELETE FROM T"); }), 3219);
+    EXPECT_EQ(db_->Recordsets().Count(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM T").number(), 2);
+}
+
+class Transacciones : public BaseTemporal {
+protected:
+    void SetUp() override {
+        BaseTemporal::SetUp();
+        db_->Execute("CREATE TABLE T (A INTEGER)");
+    }
+    int32_t filas() {
+        auto otra = dao::DBEngine::OpenDatabase(ruta_);
+        auto rs = otra->OpenRecordset("SELECT count(*) FROM T");
+        return static_cast<int32_t>(rs->Fields(0).Value().number());
+    }
+};
+
+TEST_F(Transacciones, CommitKeepsRollbackAndCloseUndo) {
+    db_->BeginTrans();
+    EXPECT_TRUE(db_->InTransaction());
+    db_->Execute("INSERT INTO T VALUES (1)");
+    db_->CommitTrans();
+    EXPECT_EQ(filas(), 1);
+
+    db_->BeginTrans();
+    db_->Execute("INSERT INTO T VALUES (2)");
+    db_->Rollback();
+    EXPECT_EQ(filas(), 1);
+
+    db_->BeginTrans();
+    db_->Execute("INSERT INTO T VALUES (3)");
+    db_->Close();
+    EXPECT_EQ(filas(), 1);
+}
+
+TEST_F(Transacciones, ARefusedStatementLeavesTheRestOfTheTransaction) {
+    db_->Execute("CREATE TABLE K (ID INTEGER PRIMARY KEY)");
+    db_->BeginTrans();
+    db_->Execute("INSERT INTO K VALUES (1)");
+    EXPECT_NE(NumeroDeError([&] { db_->Execute("INSERT INTO K VALUES (1)", dao::dbFailOnError); }), 0);
+    EXPECT_TRUE(db_->InTransaction());
+    db_->CommitTrans();
+    EXPECT_EQ(valor("SELECT count(*) FROM K").number(), 1);
+}
+
+TEST_F(Transacciones, ReadOnlyFileTakesNoWriteLock) {
+    db_->Close();
+    auto lectura = dao::DBEngine::OpenDatabase(ruta_, false, true);
+    lectura->BeginTrans();
+    EXPECT_EQ(NumeroDeError([&] { lectura->Execute("INSERT INTO T VALUES (1)"); }), dao::err::ReadOnly);
+    lectura->Rollback();
+}
+
+TEST(Apertura, FilesThatCannotBeOpenedRaiseAndNoneIsCreated) {
+    auto carpeta = std::filesystem::temp_directory_path() / ("quelva_apertura_" + std::to_string(getpid()));
+    std::filesystem::create_directories(carpeta);
+    auto falta = (carpeta / "falta.mdb").string();
+    auto texto = (carpeta / "texto.mdb").string();
+    std::ofstream(texto) << "esto no es una base de datos, sino un texto bastante largo para ocupar la cabecera"
+                         << std::string(200, 'x');
+    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::OpenDatabase(falta); }), dao::err::FileNotFound);
+    EXPECT_FALSE(std::filesystem::exists(falta));
+    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::OpenDatabase(""); }), dao::err::FileNotFound);
+    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::OpenDatabase(carpeta.string()); }), dao::err::FileNotFound);
+    auto ws = dao::DBEngine::CreateWorkspace("wrk1", "admin", "");
+    EXPECT_EQ(NumeroDeError([&] { ws->OpenDatabase(texto); }), dao::err::NotADatabase);
+    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::CreateDatabase(texto); }), dao::err::DatabaseExists);
+    std::filesystem::remove_all(carpeta);
+}
+
+TEST(Apertura, ClosingTheWorkspaceClosesItsDatabases) {
+    auto carpeta = std::filesystem::temp_directory_path() / ("quelva_ws_" + std::to_string(getpid()));
+    std::filesystem::create_directories(carpeta);
+    auto ruta = (carpeta / "a.mdb").string();
+    dao::DBEngine::CreateDatabase(ruta)->Close();
+    auto ws = dao::DBEngine::CreateWorkspace("wrk1", "admin", "");
+    auto db = ws->OpenDatabase(ruta);
+    ws->Close();
+    EXPECT_FALSE(db->IsOpen());
+    std::filesystem::remove_all(carpeta);
+}
+
+}  // namespace
