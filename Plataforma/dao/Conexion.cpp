@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+#include <fstream>
+
 #include "DBEngine.h"
 #include "Dao.h"
 #include "Errores.h"
@@ -52,6 +55,28 @@ void Conexion::ejecutar(const std::string& sql, const char* fuente) {
     if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
 }
 
+void Conexion::usarFuncionesJet() {
+    if (funcionesJet || !db) return;
+    RegistrarFuncionesJet(db);
+    funcionesJet = true;
+}
+
+namespace {
+
+// A file that is no database is told at open time by its first bytes (an empty file is a new
+// database); reading them takes no lock, unlike a query.
+void comprobarCabecera(const std::string& ruta, const struct stat& st, const char* fuente) {
+    if (st.st_size == 0) return;
+    char cabecera[16] = {};
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) Lanzar(err::CannotOpen, fuente, "Could not open the database file.");
+    f.read(cabecera, sizeof cabecera);
+    if (f.gcount() != sizeof cabecera || std::memcmp(cabecera, "SQLite format 3", 16) != 0)
+        Lanzar(err::NotADatabase, fuente, "Unrecognized database format.");
+}
+
+}  // namespace
+
 std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear) {
     const char* fuente = "DAO.Workspace";
     struct stat st {};
@@ -59,6 +84,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
     if (crear && existe) Lanzar(err::DatabaseExists, fuente, "Database already exists.");
     if (!crear && (!existe || S_ISDIR(st.st_mode)))
         Lanzar(err::FileNotFound, fuente, "Could not find file '" + ruta + "'.");
+    if (!crear) comprobarCabecera(ruta, st, fuente);
 
     int flags = soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (crear) flags |= SQLITE_OPEN_CREATE;
@@ -79,9 +105,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
     c->ruta = ruta;
     sqlite3_busy_timeout(c->db, DBEngine::kEsperaBloqueoMs);
     sqlite3_extended_result_codes(c->db, 1);
-    RegistrarFunciones(c->db);
-    // Reading the schema now tells a file that is no database at open time.
-    c->ejecutar("SELECT 1 FROM sqlite_master LIMIT 0", fuente);
+    RegistrarOrden(c->db);
     return c;
 }
 

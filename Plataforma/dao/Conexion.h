@@ -30,11 +30,13 @@ struct Conexion {
     std::vector<std::shared_ptr<Recordset>> abiertos;  // the database's Recordsets
     int32_t afectadas = 0;
     bool transaccion = false;
+    bool funcionesJet = false;  // jet_left, jet_len, jet_concat registered
 
     ~Conexion();
     // The open handle; 3420 when the database was closed.
     sqlite3* handle(const char* fuente) const;
     void cerrar();
+    void usarFuncionesJet();
     // Runs internal statements that take no values.
     void ejecutar(const std::string& sql, const char* fuente);
 };

@@ -66,6 +66,7 @@ void Database::Execute(const std::string& sql, int32_t options) {
     sqlite3* h = conexion_->handle(kFuente);
     auto s = detail::Traducir(sql, (options & dbFailOnError) == 0);
     if (s.clase == detail::Clase::Select) detail::Lanzar(3065, kFuente, "Cannot execute a select query.");
+    if (s.usaFuncionesJet) conexion_->usarFuncionesJet();
     std::string texto = s.sql;
     if (s.insertarPorNombre) texto.insert(s.posicionColumnas, " (" + columnasDe(h, s.consulta, sql) + ")");
     sqlite3_stmt* st = preparar(h, texto, sql);
@@ -83,6 +84,7 @@ int32_t Database::RecordsAffected() const { return conexion_->afectadas; }
 std::shared_ptr<Recordset> Database::OpenRecordset(const std::string& sql) {
     sqlite3* h = conexion_->handle(kFuente);
     auto s = detail::Traducir(sql);
+    if (s.usaFuncionesJet) conexion_->usarFuncionesJet();
     auto cursor = std::make_shared<detail::Cursor>();
     cursor->stmt = preparar(h, s.sql, sql);
     if (!sqlite3_stmt_readonly(cursor->stmt)) detail::Lanzar(3219, kFuente, "Invalid operation.");

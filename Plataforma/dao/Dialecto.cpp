@@ -321,9 +321,39 @@ std::string crearTabla(const std::vector<Nodo>& v) {
     return e.emitirTramo(v, 0, g) + "(" + defs + (v[g].cerrado ? ")" : "") + e.emitirTramo(v, g + 1, v.size());
 }
 
+// Most queries need no change: no &, no double quote, no left or len, and a first word that
+// is SELECT or DELETE. Telling them apart costs one pass over the text.
+bool sinCambios(const std::string& jet, Clase& clase) {
+    size_t i = 0;
+    while (i < jet.size() && std::isspace(static_cast<unsigned char>(jet[i]))) ++i;
+    size_t j = i;
+    while (j < jet.size() && std::isalpha(static_cast<unsigned char>(jet[j]))) ++j;
+    std::string primera = mayus(jet.substr(i, j - i));
+    if (primera == "SELECT") clase = Clase::Select;
+    else if (primera == "DELETE") clase = Clase::Delete;
+    else return false;
+    for (size_t k = j; k < jet.size(); ++k) {
+        char ch = jet[k];
+        if (ch == '&' || ch == '"') return false;
+        if ((ch == 'l' || ch == 'L') && (k == 0 || !letra(jet[k - 1]))) {
+            std::string palabra = mayus(jet.substr(k, 4));
+            if (palabra == "LEFT" || palabra.substr(0, 3) == "LEN") return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas) {
+namespace {
+Sentencia traducir(const std::string& jet, bool ignorarFilasRechazadas) {
+    {
+        Sentencia r;
+        if (sinCambios(jet, r.clase)) {
+            r.sql = jet;
+            return r;
+        }
+    }
     auto toks = lexico(jet);
     size_t i = 0;
     auto v = arbol(toks, i, false);
@@ -369,6 +399,13 @@ Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas) {
         sql += e.emitirTramo(v, k + 1, v.size());
     }
     r.sql = sql;
+    return r;
+}
+}  // namespace
+
+Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas) {
+    Sentencia r = traducir(jet, ignorarFilasRechazadas);
+    r.usaFuncionesJet = r.sql.find("jet_") != std::string::npos;
     return r;
 }
 

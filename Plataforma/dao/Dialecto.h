@@ -25,6 +25,7 @@ struct Sentencia {
     bool insertarPorNombre = false;
     size_t posicionColumnas = 0;
     std::string consulta;
+    bool usaFuncionesJet = false;  // calls jet_left, jet_len or jet_concat
 };
 
 Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas = false);

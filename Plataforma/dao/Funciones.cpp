@@ -258,11 +258,15 @@ bool Coincide(const std::string& texto, const std::string& patron, char32_t esca
     return coincide(decodificar(texto), decodificar(patron), escape);
 }
 
-void RegistrarFunciones(sqlite3* db) {
+void RegistrarOrden(sqlite3* db) {
     const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, colacion, nullptr);
     sqlite3_create_function_v2(db, "like", 2, det, nullptr, fnLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "like", 3, det, nullptr, fnLike, nullptr, nullptr, nullptr);
+}
+
+void RegistrarFuncionesJet(sqlite3* db) {
+    const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(db, "jet_concat", -1, det, nullptr, fnConcat, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "jet_left", 2, det, nullptr, fnLeft, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "jet_len", 1, det, nullptr, fnLen, nullptr, nullptr, nullptr);

@@ -5,9 +5,11 @@
 
 namespace dao::detail {
 
-// Registers, on one connection, the Spanish case-insensitive order under the name NOCASE,
-// like() with the Jet wildcards, and jet_left, jet_len and jet_concat.
-void RegistrarFunciones(sqlite3* db);
+// Registers, on one connection, the Spanish case-insensitive order under the name NOCASE and
+// like() with the Jet wildcards: done at every open.
+void RegistrarOrden(sqlite3* db);
+// jet_left, jet_len and jet_concat: done before the first statement that calls them.
+void RegistrarFuncionesJet(sqlite3* db);
 
 // The order of the collation: negative, 0 or positive. Letters compare without regard to
 // case, Ñ comes after N, accents only break ties.
