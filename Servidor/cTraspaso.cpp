@@ -60,7 +60,7 @@ void CopiarValores(dao::Database& db, const CodigoPostal& cp, const std::string&
 // default value 0.
 void ConvertirCodigoPostal(dao::Database& db, const CodigoPostal& cp) {
     auto tablas = db.TableDefs();
-    dao::TableDef& tabla = tablas(cp.tabla);
+    dao::TableDef& tabla = *tablas(cp.tabla);
     for (auto& campo : tabla.Fields().Items()) {
         if (vb::UCase(campo->Name()) != cp.campo || campo->Type() == dao::dbLong) continue;
         auto temp = tabla.CreateField("temp", dao::dbLong);

@@ -36,7 +36,7 @@ using Columnas = std::vector<std::pair<std::string, int16_t>>;
 Columnas ColumnasDe(dao::Database& db, const std::string& tabla) {
     Columnas c;
     auto tablas = db.TableDefs();
-    for (auto& campo : tablas(tabla).Fields()) c.emplace_back(campo->Name(), campo->Type());
+    for (auto& campo : tablas(tabla)->Fields()) c.emplace_back(campo->Name(), campo->Type());
     return c;
 }
 
@@ -128,8 +128,8 @@ TEST(Traspaso, OldPostalCodesBecomeIntegerColumnsLastInTheirTablesWithTheNumeric
     // The other columns keep their data.
     EXPECT_EQ(Filas(*db, "Select T02_CSCO, T02_NOMMUNC From T02_CONTRIBUYENTES").at(0).second, vb::Variant("Arvenza"));
     auto tablas = db->TableDefs();
-    EXPECT_EQ(tablas("T01_PRESENTADORES").Fields()("T01_CODPOSP").DefaultValue(), "0");
-    EXPECT_EQ(tablas("T02_CONTRIBUYENTES").Fields()("T02_CODPOSC").DefaultValue(), "0");
+    EXPECT_EQ(tablas("T01_PRESENTADORES")->Fields()("T01_CODPOSP").DefaultValue(), "0");
+    EXPECT_EQ(tablas("T02_CONTRIBUYENTES")->Fields()("T02_CODPOSC").DefaultValue(), "0");
     // Keys still number new rows.
     db->Execute("Insert into T01_PRESENTADORES (T01_DNIP) Values ('87654321X')");
     EXPECT_EQ(Filas(*db, "Select T01_CSPR, T01_CODPOSP From T01_PRESENTADORES Where T01_DNIP = '87654321X'"),
@@ -149,10 +149,10 @@ TEST(Traspaso, FileWithoutSettingsTableGetsItWithItsOneRow) {
     EXPECT_EQ(ColumnasDe(*db, "T00_GENERAL"),
               (Columnas{{"T00_ActOnline", dao::dbInteger}, {"T00_Idioma", dao::dbText}}));
     auto tablas = db->TableDefs();
-    auto& actOnline = tablas("T00_GENERAL").Fields()("T00_ActOnline");
+    auto& actOnline = tablas("T00_GENERAL")->Fields()("T00_ActOnline");
     EXPECT_EQ(actOnline.DefaultValue(), "-1");
     EXPECT_TRUE(actOnline.Required());
-    auto& idioma = tablas("T00_GENERAL").Fields()("T00_Idioma");
+    auto& idioma = tablas("T00_GENERAL")->Fields()("T00_Idioma");
     EXPECT_EQ(idioma.Size(), 9);
     EXPECT_FALSE(idioma.Required());
     EXPECT_TRUE(idioma.AllowZeroLength());
