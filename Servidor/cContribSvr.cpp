@@ -1,5 +1,6 @@
 #include "cContribSvr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -161,7 +162,7 @@ private:
     cDatosGeneral general_;
 };
 
-const std::shared_ptr<dao::Recordset>& Abierto(const std::shared_ptr<dao::Recordset>& rs) {
+std::shared_ptr<dao::Recordset> Abierto(std::shared_ptr<dao::Recordset> rs) {
     if (!rs) vb::Raise(vb::err::ObjectVariableNotSet);
     return rs;
 }
@@ -174,6 +175,27 @@ auto EnBaseUsuario(const std::string& ruta, Trabajo trabajo) {
     auto resultado = trabajo();
     Conexion().Cerrar();
     return resultado;
+}
+
+// Fills a (field, row) list with the rows of a query, from row 0; without rows, row 0 stays
+// empty. The rows are counted first, inside the member's transaction, so that the list is
+// sized once instead of being copied at every row it grows by.
+template <class Fila>
+int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& cuenta,
+                    const std::string& consulta, Fila fila) {
+    auto rc = Abierto(Conexion().openRecordset(cuenta, 8));
+    int32_t previstas = vb::CLng(rc->Fields(0).Value());
+    rc->Close();
+    v.ReDim(0, ultimoCampo, 0, std::max(previstas - 1, 0));
+    auto rs = Abierto(Conexion().openRecordset(consulta, 8));
+    int32_t n = 0;
+    for (; !rs->Eof(); rs->MoveNext(), ++n) {
+        if (n >= previstas) v.ReDimPreserve(0, ultimoCampo, 0, n);
+        fila(*rs, n);
+    }
+    rs->Close();
+    if (n < previstas) v.ReDimPreserve(0, ultimoCampo, 0, std::max(n - 1, 0));
+    return n;
 }
 
 // The taxpayer of a vBufferContribuyente, or of one column of vBufferContribuyentesTraspaso.
@@ -317,27 +339,19 @@ int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     namespace R = SvrQuelva::vBufferListaContribuyentes;
     Conexion().InicializaBD(mdbnameM_);
     Conexion().AbrirBDAux(mdbnameL_);
-    std::string sql = cT02().SQLBusqueda(arrayValores, iorder);
-    vb::Variant& v = vBufferResultado;
-    v.ReDim(0, R::Ultimo, 0, 0);
-    auto rs = Conexion().openRecordset(sql, 8);
-    Abierto(rs);
+    cT02 t;
     NombresMunicipio municipios;
-    int32_t n = 0;
-    for (; !rs->Eof(); rs->MoveNext(), ++n) {
-        v.ReDimPreserve(0, R::Ultimo, 0, n);
-        v(R::CSCO, n) = rs->Fields(0).Value();
-        v(R::NOMBREC, n) = rs->Fields(1).Value();
-        v(R::DNIC, n) = rs->Fields(2).Value();
-        v(R::DOMICILIOC, n) = rs->Fields(3).Value();
-        vb::Variant codigo = rs->Fields(4).Value();
-        vb::Variant nombreGuardado = rs->Fields(5).Value();
-        v(R::NOMMUN, n) = vb::Val(vb::CStr(codigo)) == 0 ? nombreGuardado
-                                                        : municipios.Nombre(codigo, nombreGuardado);
-        v(R::NUMSP, n) = rs->Fields(6).Value();
-        v(R::NUMTR, n) = rs->Fields(7).Value();
-    }
-    rs->Close();
+    vb::Variant& v = vBufferResultado;
+    int32_t n = LlenarLista(v, R::Ultimo, t.SQLCuentaBusqueda(arrayValores),
+                            t.SQLBusqueda(arrayValores, iorder), [&](dao::Recordset& rs, int32_t fila) {
+        v(R::CSCO, fila) = rs.Fields(0).Value();
+        v(R::NOMBREC, fila) = rs.Fields(1).Value();
+        v(R::DNIC, fila) = rs.Fields(2).Value();
+        v(R::DOMICILIOC, fila) = rs.Fields(3).Value();
+        v(R::NOMMUN, fila) = municipios.Nombre(rs.Fields(4).Value(), rs.Fields(5).Value());
+        v(R::NUMSP, fila) = rs.Fields(6).Value();
+        v(R::NUMTR, fila) = rs.Fields(7).Value();
+    });
     Conexion().Cerrar();
     Conexion().CerrarAux();
     return n;
@@ -356,18 +370,12 @@ int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
                                                const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentesTodo;
     return EnBaseUsuario(mdbnameM_, [&] {
-        std::string sql = cT02().SQLBusquedaTodo(arrayValores, iorder);
+        cT02 t;
         vb::Variant& v = vBufferResultado;
-        v.ReDim(0, R::Ultimo, 0, 0);
-        auto rs = Conexion().openRecordset(sql, 8);
-        Abierto(rs);
-        int32_t n = 0;
-        for (; !rs->Eof(); rs->MoveNext(), ++n) {
-            v.ReDimPreserve(0, R::Ultimo, 0, n);
-            for (int32_t campo = 0; campo <= R::Ultimo; ++campo) v(campo, n) = rs->Fields(campo).Value();
-        }
-        rs->Close();
-        return n;
+        return LlenarLista(v, R::Ultimo, t.SQLCuentaBusqueda(arrayValores),
+                           t.SQLBusquedaTodo(arrayValores, iorder), [&](dao::Recordset& rs, int32_t fila) {
+            for (int32_t campo = 0; campo <= R::Ultimo; ++campo) v(campo, fila) = rs.Fields(campo).Value();
+        });
     });
 }
 

@@ -222,6 +222,11 @@ std::string cT02::SQLBusquedaTodo(const vb::Variant& arrayValores, const int16_t
            FiltrosNombreDni(arrayValores) + Orden(iorder);
 }
 
+std::string cT02::SQLCuentaBusqueda(const vb::Variant& arrayValores) const {
+    return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
+           FiltrosNombreDni(arrayValores);
+}
+
 int16_t cT02::ValidarDatosContribuyente() {
     if (datT02_TIPODNI_ == "O") {
         bool valido = ValidaNifCif(datT02_DNIC_);

@@ -77,6 +77,8 @@ public:
     // The same key, at the key's own width.
     int32_t ExisteContribAltaCSCO();
     std::string SQLBusquedaTodo(const vb::Variant& arrayValores, const int16_t& iorder) const;
+    // The number of rows both lists give for these filters.
+    std::string SQLCuentaBusqueda(const vb::Variant& arrayValores) const;
 
     // The identity-number component's answer for this number; a fresh component for every check.
     static bool ValidaNifCif(const std::string& dni);

@@ -139,6 +139,9 @@ TEST(cT02Sentencias, BusquedaYBusquedaTodo) {
         vb::Variant filtro = Filtro(c.nombre, c.dni);
         EXPECT_EQ(t.SQLBusqueda(filtro, c.orden), busqueda + c.filtros);
         EXPECT_EQ(t.SQLBusquedaTodo(filtro, c.orden), todo + c.filtros);
+        EXPECT_EQ(t.SQLCuentaBusqueda(filtro),
+                  "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
+                      c.filtros.substr(0, c.filtros.find(" Order by ")));
     }
 }
 
