@@ -75,7 +75,7 @@ void Directo(benchmark::State& state, const std::string& prefijo) {
     for (auto _ : state) {
         sqlite3* db = nullptr;
         if (sqlite3_open(Bases().Mod().c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
-        dao::detail::RegistrarFunciones(db);
+        dao::detail::RegistrarOrden(db);
         sqlite3_exec(db, ("ATTACH '" + Bases().Lec() + "' AS lec").c_str(), nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
