@@ -1,11 +1,179 @@
 #include "cDatosGeneral.h"
 
 #include "Fabrica.h"
+#include "Registros.h"
+#include "dao/Recordset.h"
+#include "general.h"
+#include "vb/Cadenas.h"
+#include "vb/Conversion.h"
 
 namespace svr {
 
 namespace {
 const bool registrado = Fabrica::Registrar("cDatosGeneral", [] { return new cDatosGeneral; });
+
+// A query that cannot be opened leaves no result set; using it is the error that rises.
+std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 0);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
+// The first value of a query, or Empty when it has no row.
+vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
+    Conexion().InicializaBD(ruta);
+    auto rs = Consulta(sql);
+    vb::Variant valor;
+    if (!rs->Eof()) valor = rs->Fields(0).Value();
+    rs->Close();
+    Conexion().Cerrar();
+    return valor;
+}
+
+// The number a code begins with, in decimal, as a key of the reference tables ("020" is 20).
+std::string NumeroDeCodigo(const std::string& scod) { return vb::CStr(vb::Variant(vb::Val(scod))); }
+
+// "c" joined with the code: the key of a pick-list item. A code without value gives "c".
+std::string ClaveDeLista(const vb::Variant& codigo) { return "c" + (codigo.isNull() ? "" : vb::CStr(codigo)); }
+
+// The two-column lists: (column, row) from the caller's query, one row per row of the query.
+template <class Rellenar>
+void CargarLista(const std::string& ruta, const std::string& scadena, vb::Variant& v, Rellenar rellenar) {
+    v = vb::Variant::Array(0, 1, 0, 0);
+    Conexion().InicializaBD(ruta);
+    auto rs = Consulta(scadena);
+    int32_t fila = 0;
+    while (!rs->Eof()) {
+        v.ReDimPreserve(0, 1, 0, fila);
+        rellenar(*rs, v, fila);
+        fila = v.UBound(2) + 1;
+        rs->MoveNext();
+    }
+    rs->Close();
+    Conexion().Cerrar();
+}
+
+}  // namespace
+
+int16_t cDatosGeneral::ObtenerActOnline() {
+    vb::Variant valor = PrimerValor(mdbname_, "select T00_ActOnline from T00_General");
+    return valor.isEmpty() ? 0 : vb::CInt(vb::Trim(vb::CStr(valor)));
+}
+
+std::string cDatosGeneral::ObtenerURLAct() {
+    return vb::CStr(PrimerValor(mdbname_, "select T10_URLAct from T10_General"));
+}
+
+int32_t cDatosGeneral::NumeroDeclaraciones() {
+    return vb::CLng(PrimerValor(mdbname_, "Select count(*) From T03_COMUNDECLA"));
+}
+
+int32_t cDatosGeneral::NumeroContribuyentes() {
+    return vb::CLng(PrimerValor(mdbname_, "Select count(*) From T02_CONTRIBUYENTES"));
+}
+
+int32_t cDatosGeneral::NumeroPresentadores() {
+    return vb::CLng(PrimerValor(mdbname_, "Select count(*) From T01_PRESENTADORES"));
+}
+
+std::string cDatosGeneral::DameIdioma() {
+    return vb::Trim(vb::CStr(PrimerValor(mdbname_, "select T00_Idioma from T00_GENERAL")));
+}
+
+void cDatosGeneral::DameFechaMinimaMaxima(vb::Variant& vBufferResultado) {
+    using namespace SvrQuelva;
+    vBufferResultado = vb::Variant::Array(0, vBufferFechaMinimaMaxima::Ultimo);
+    Conexion().InicializaBD(mdbname_);
+    auto rs = Consulta("select T10_FECMIN,T10_FECMAX from T10_GENERAL");
+    if (!rs->Eof()) {
+        vBufferResultado(vBufferFechaMinimaMaxima::FECMIN) = rs->Fields(0).Value();
+        vBufferResultado(vBufferFechaMinimaMaxima::FECMAX) = rs->Fields(1).Value();
+    }
+    rs->Close();
+    Conexion().Cerrar();
+}
+
+void cDatosGeneral::CargarVias(const std::string& scadena, vb::Variant& vBufferResultado) {
+    CargarLista(mdbname_, scadena, vBufferResultado, [](dao::Recordset& rs, vb::Variant& v, int32_t fila) {
+        v(0, fila) = rs.Fields(0).Value();
+        v(1, fila) = rs.Fields(1).Value();
+    });
+}
+
+void cDatosGeneral::CargarTipos(const std::string& scadena, vb::Variant& vBufferResultado) {
+    vBufferResultado = vb::Variant::Array(0, 0);
+    Conexion().InicializaBD(mdbname_);
+    auto rs = Consulta(scadena);
+    for (int32_t fila = 0; !rs->Eof(); ++fila) {
+        vBufferResultado.ReDimPreserve(0, fila);
+        vBufferResultado(fila) = rs->Fields(0).Value();
+        rs->MoveNext();
+    }
+    rs->Close();
+    Conexion().Cerrar();
+}
+
+void cDatosGeneral::CargarProvincias(const std::string& scadena, vb::Variant& vBufferResultado) {
+    CargarLista(mdbname_, scadena, vBufferResultado, [](dao::Recordset& rs, vb::Variant& v, int32_t fila) {
+        v(0, fila) = ClaveDeLista(rs.Fields(0).Value());
+        v(1, fila) = vb::UCase(vb::CStr(rs.Fields(1).Value()));
+    });
+}
+
+void cDatosGeneral::ObtenerDescriVia(const std::string& scod, std::string& snombre) {
+    vb::Variant valor =
+        PrimerValor(mdbname_, "SELECT T09_CAS FROM T09_SIGLASVIA WHERE T09_CODIGO=" + TextoSQL(scod));
+    snombre = vb::UCase(vb::CStr(valor));
+}
+
+void cDatosGeneral::ObtenerNombreProvincia(const std::string& scod, std::string& snombre) {
+    vb::Variant valor =
+        PrimerValor(mdbname_, "SELECT T07_PRO_CAS FROM T07_PROVINCIAS WHERE T07_PRO_ID=" + NumeroDeCodigo(scod));
+    snombre = vb::UCase(vb::CStr(valor));
+}
+
+void cDatosGeneral::ObtenerNombreMunicipio(const std::string& scod, std::string& snombre) {
+    vb::Variant valor =
+        PrimerValor(mdbname_, "SELECT T08_NOMMUN FROM T08_MUNICIPIOS WHERE T08_CODMUN=" + NumeroDeCodigo(scod));
+    snombre = vb::CStr(valor);
+}
+
+void cDatosGeneral::CargarMunicipios(const std::string& scadena, vb::Variant& vBufferResultado) {
+    CargarLista(mdbname_, scadena, vBufferResultado, [](dao::Recordset& rs, vb::Variant& v, int32_t fila) {
+        v(0, fila) = ClaveDeLista(rs.Fields(0).Value());
+        v(1, fila) = rs.Fields(1).Value();
+    });
+}
+
+// A settings table without its row gets the row, so that the setting is kept; the other
+// column takes the table's default.
+void cDatosGeneral::CambiarIdioma(const std::string& sidioma) {
+    const std::string idioma = TextoSQL(vb::Trim(sidioma));
+    Conexion().InicializaBD(mdbname_);
+    if (TieneFilaGeneral())
+        Conexion().execute("Update T00_General Set T00_Idioma =" + idioma, 0);
+    else
+        Conexion().execute("insert into T00_GENERAL (T00_Idioma) values (" + idioma + ")", 0);
+    Conexion().Cerrar();
+}
+
+// The value goes into the statement as the 16-bit number the column holds, never as text.
+vb::Variant cDatosGeneral::GuardarActOnline(const vb::Variant& intValue) {
+    const std::string valor = std::to_string(vb::CInt(intValue));
+    Conexion().InicializaBD(mdbname_);
+    if (TieneFilaGeneral())
+        Conexion().execute("Update T00_GENERAL Set T00_ActOnline =" + valor, 0);
+    else
+        Conexion().execute("insert into T00_GENERAL (T00_ActOnline) values (" + valor + ")", 0);
+    Conexion().Cerrar();
+    return {};
+}
+
+bool cDatosGeneral::TieneFilaGeneral() {
+    auto rs = Consulta("select count(*) from T00_GENERAL");
+    const bool tiene = vb::CLng(rs->Fields(0).Value()) > 0;
+    rs->Close();
+    return tiene;
 }
 
 }  // namespace svr

@@ -32,6 +32,9 @@ public:
     vb::Variant GuardarActOnline(const vb::Variant& intValue) override;
 
 private:
+    // On the open database: whether T00_GENERAL has its row.
+    bool TieneFilaGeneral();
+
     std::string mdbname_;
 };
 

@@ -25,22 +25,6 @@ void cDeclaSvr::ObtenerUltimasDeclaraciones(vb::Variant& vBufferResultado) {
     Pendiente("cDeclaSvr.ObtenerUltimasDeclaraciones");
 }
 
-int32_t cDeclaSvr::ObtenerFechaConcepto(const std::string& smodelo, const int32_t& fechadev) {
-    Pendiente("cDeclaSvr.ObtenerFechaConcepto");
-}
-
-void cDeclaSvr::ObtenerConceptosModelo(const std::string& smodelo, const int32_t& lfechacon, vb::Variant& vBufferResultado, const int16_t& iidioma) {
-    Pendiente("cDeclaSvr.ObtenerConceptosModelo");
-}
-
-bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::string& scodcon, const int32_t& lfechacon, vb::Variant& vBufferResultado, const int16_t& iidioma) {
-    Pendiente("cDeclaSvr.ObtenerDatosConcepto");
-}
-
-vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, const std::string& sdescri, const int32_t& lfechacon, const int16_t& iidioma) {
-    Pendiente("cDeclaSvr.DameConceptoporDescripcion");
-}
-
 void cDeclaSvr::BorrarTerceros(const int32_t& csde) {
     Pendiente("cDeclaSvr.BorrarTerceros");
 }

@@ -1,0 +1,140 @@
+// The tax concepts of the reference database: the version in force at a date, the pick list of
+// a model, the data of one concept and the concept of a picked display text.
+#include "cDeclaSvr.h"
+
+#include "Registros.h"
+#include "dao/Recordset.h"
+#include "general.h"
+#include "vb/Cadenas.h"
+#include "vb/Conversion.h"
+
+namespace svr {
+
+namespace {
+
+std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 0);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
+// The display text of a concept in the pick list: its description without its own last five
+// characters (the code part), then "-", the external code and "-".
+std::string TextoLista(const char* descripcion) {
+    const std::string d = descripcion;
+    return "left(" + d + ",len(" + d + ") - 5) &  '-' & T11_CODEXT  & '-'";
+}
+
+const std::string kSelectLista = "Select " + TextoLista("T11_DESCC") + " as T11_DESCC_mod, " +
+                                 TextoLista("T11_DESCE") + "  as T11_DESCE_mod  From T11_CONCEPTOS";
+
+std::string DeModeloYVersion(const std::string& smodelo, int32_t lfechacon) {
+    return " WHERE T11_MODELO=" + TextoSQL(smodelo) + " AND T11_FECHA=" + std::to_string(lfechacon);
+}
+
+// Adds the display texts of a query to the list, from entry i on.
+void LeerLista(const std::string& sql, int16_t iidioma, vb::Variant& lista, int32_t& i) {
+    auto rs = Consulta(sql);
+    while (!rs->Eof()) {
+        lista.ReDimPreserve(0, i);
+        vb::Variant castellano = QuitarNulo(rs->Fields(0).Value());
+        vb::Variant euskera = QuitarNulo(rs->Fields(1).Value());
+        lista(i) = iidioma == 0 ? castellano : euskera;
+        ++i;
+        rs->MoveNext();
+    }
+    rs->Close();
+}
+
+const std::string kSelectDatos =
+    "Select T11_DESCC,T11_DESCE,T11_SUJETOP,T11_TRANSMI,T11_TIPODOC,T11_PROVINCIA,T11_REFCAT,"
+    "T11_VALORD,T11_EXENTO,T11_TIPOIMP";
+
+// Fills the concept's data from the first row of the query; False when it has none. The fields
+// after the two descriptions go to entries 1 on.
+bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
+    auto rs = Consulta(sql);
+    const bool hay = !rs->Eof();
+    if (hay) {
+        vb::Variant castellano = QuitarNulo(rs->Fields(0).Value());
+        vb::Variant euskera = QuitarNulo(rs->Fields(1).Value());
+        datos(SvrQuelva::vBufferDatosConcepto::DESCRIPCION) = iidioma == 0 ? castellano : euskera;
+        for (int32_t campo = 2; campo < rs->Fields().Count(); ++campo)
+            datos(campo - 1) = QuitarNulo(rs->Fields(campo).Value());
+    }
+    rs->Close();
+    return hay;
+}
+
+}  // namespace
+
+int32_t cDeclaSvr::ObtenerFechaConcepto(const std::string& smodelo, const int32_t& fechadev) {
+    Conexion().InicializaBD(mdbname_);
+    auto rs = Consulta("Select T11_FECHA From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
+                       " AND T11_FECHA <=" + std::to_string(fechadev) + " ORDER BY T11_FECHA DESC");
+    int32_t fecha = 0;
+    if (!rs->Eof()) fecha = vb::CLng(QuitarNulo(rs->Fields(0).Value()));
+    rs->Close();
+    Conexion().Cerrar();
+    return fecha;
+}
+
+// A reference database older than the column T11_ORDEN cannot run the first query: the list
+// is then read again in code order, continuing where the first reading stopped.
+void cDeclaSvr::ObtenerConceptosModelo(const std::string& smodelo, const int32_t& lfechacon,
+                                       vb::Variant& vBufferResultado, const int16_t& iidioma) {
+    vBufferResultado = vb::Variant::Array(0, 0);
+    Conexion().InicializaBD(mdbname_);
+    const std::string sql = kSelectLista + DeModeloYVersion(smodelo, lfechacon);
+    int32_t i = 0;
+    try {
+        LeerLista(sql + " ORDER BY T11_ORDEN", iidioma, vBufferResultado, i);
+    } catch (const vb::Error&) {
+        LeerLista(sql + " ORDER BY T11_CODIGO", iidioma, vBufferResultado, i);
+    }
+    Conexion().Cerrar();
+}
+
+// A reference database older than the column T11_CODEXT is read again without it, and the
+// external code stays Empty.
+bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::string& scodcon,
+                                     const int32_t& lfechacon, vb::Variant& vBufferResultado,
+                                     const int16_t& iidioma) {
+    using SvrQuelva::vBufferDatosConcepto::Ultimo;
+    vBufferResultado = vb::Variant::Array(0, Ultimo);
+    Conexion().InicializaBD(mdbname_);
+    const std::string donde = " From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
+                              " AND T11_CODIGO=" + TextoSQL(scodcon) +
+                              " AND T11_FECHA=" + std::to_string(lfechacon);
+    bool hay;
+    try {
+        hay = LeerDatos(kSelectDatos + ",T11_CODEXT" + donde, iidioma, vBufferResultado);
+    } catch (const vb::Error&) {
+        vBufferResultado = vb::Variant::Array(0, Ultimo);
+        hay = LeerDatos(kSelectDatos + donde, iidioma, vBufferResultado);
+    }
+    Conexion().Cerrar();
+    return hay;
+}
+
+// The display text is compared whole with those the pick list shows, so a concept is never
+// mistaken for another whose description begins alike.
+vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, const std::string& sdescri,
+                                                  const int32_t& lfechacon, const int16_t& iidioma) {
+    Conexion().InicializaBD(mdbname_);
+    auto rs = Consulta("Select T11_CODIGO, " + TextoLista(iidioma == 0 ? "T11_DESCC" : "T11_DESCE") +
+                       " From T11_CONCEPTOS" + DeModeloYVersion(smodelo, lfechacon));
+    vb::Variant codigo;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        vb::Variant texto = QuitarNulo(rs->Fields(1).Value());
+        if (vb::CStr(texto) == sdescri) {
+            codigo = QuitarNulo(rs->Fields(0).Value());
+            break;
+        }
+    }
+    rs->Close();
+    Conexion().Cerrar();
+    return codigo;
+}
+
+}  // namespace svr
