@@ -27,6 +27,11 @@ std::string TextoSQL(const std::string& valor) {
     r.reserve(valor.size() + 2);
     r += '\'';
     for (char ch : valor) {
+        if (ch == '\0') {
+            // The engine reads a literal only up to a NUL: the character is joined in instead.
+            r += "'||char(0)||'";
+            continue;
+        }
         if (ch == '\'') r += '\'';
         r += ch;
     }

@@ -18,8 +18,9 @@ vb::Variant QuitarNulo(const vb::Variant& valor);
 vb::Variant ComaAPunto(const vb::Variant& valor);
 
 // THE way a text value goes into SQL: the value between single quotes, each quote inside it
-// doubled, so D'ARTAGNAN is written 'D''ARTAGNAN' and stored as typed. Every statement the
-// server builds writes its text values, Like patterns included, through this function:
+// doubled (and a NUL joined in as char(0)), so D'ARTAGNAN is written 'D''ARTAGNAN' and stored
+// as typed. Every statement the server builds writes its text values, Like patterns included,
+// through this function:
 //   "... WHERE T02_DNIC=" + TextoSQL(dni)
 //   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
 std::string TextoSQL(const std::string& valor);

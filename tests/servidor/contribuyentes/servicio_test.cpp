@@ -241,6 +241,19 @@ TEST_F(ContribSvr, TextosConComillasYCualquierCaracter) {
               static_cast<int32_t>(trozos.size()));
 }
 
+// A file padded with NUL characters instead of blanks reaches the statements too.
+TEST_F(ContribSvr, NulEnUnTexto) {
+    Datos d;
+    d.nombre = std::string("A\0B", 3);
+    d.dni = std::string("1\0", 2);
+    int32_t csco = Alta(d);
+    ASSERT_GT(csco, 0);
+    EXPECT_EQ(Cargar(csco)(C::NOMBREC), vb::Variant(d.nombre));
+    EXPECT_EQ(Cargar(csco)(C::DNIC), vb::Variant(d.dni));
+    vb::Variant lista;
+    EXPECT_EQ(svr.dameResultadoBusqueda(Filtro(std::string("A\0", 2)), lista, 1), 1);
+}
+
 TEST_F(ContribSvr, ListaConNombresDeMunicipio) {
     Datos fuera;  // municipality code 0: the stored name
     fuera.dni = "1A";
