@@ -1,10 +1,11 @@
 #include "Fields.h"
 
+#include <cctype>
+
 #include "Conexion.h"
 #include "Dao.h"
 #include "Errores.h"
 #include "Esquema.h"
-#include "vb/Cadenas.h"
 
 namespace dao {
 
@@ -14,10 +15,20 @@ namespace {
 }
 }  // namespace
 
+namespace {
+// Column names are compared without regard to the case of their ASCII letters.
+bool mismoNombre(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
 int32_t Fields::buscar(const std::string& name) const {
-    std::string buscado = vb::LCase(name);
     for (size_t i = 0; i < items_.size(); ++i)
-        if (vb::LCase(items_[i]->Name()) == buscado) return static_cast<int32_t>(i);
+        if (mismoNombre(items_[i]->Name(), name)) return static_cast<int32_t>(i);
     return -1;
 }
 
