@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Compartido.h"
+#include "Instalacion.h"
+#include "cActOnline.h"
+#include "cFecha.h"
+#include "cGeneral.h"
+#include "general.h"
+#include "generalInicio.h"
+#include "vb/Conversion.h"
+#include "vb/Error.h"
+#include "win32/Mutex.h"
+
+// Start-up on copies of the built databases, through the server library the program loads.
+namespace {
+
+// A user database as an earlier version left it: postal codes held as text and no settings table.
+void Envejecer(const std::string& mod) {
+    Sql db(mod);
+    db.Ejecutar("DROP TABLE T00_GENERAL");
+    db.Ejecutar("ALTER TABLE T01_PRESENTADORES DROP COLUMN T01_CODPOSP");
+    db.Ejecutar("ALTER TABLE T01_PRESENTADORES ADD COLUMN T01_CODPOSP TEXT(5)");
+    db.Ejecutar("ALTER TABLE T02_CONTRIBUYENTES DROP COLUMN T02_CODPOSC");
+    db.Ejecutar("ALTER TABLE T02_CONTRIBUYENTES ADD COLUMN T02_CODPOSC TEXT(5)");
+}
+
+void Poblar(const std::string& mod) {
+    Sql db(mod);
+    for (int i = 0; i < 3; ++i) db.Ejecutar("INSERT INTO T03_COMUNDECLA (T03_MODELO) VALUES ('60A')");
+    for (int i = 0; i < 2; ++i) db.Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_DNIC, T02_CODPOSC) VALUES ('1', '20001')");
+    db.Ejecutar("INSERT INTO T01_PRESENTADORES (T01_DNIP, T01_CODPOSP) VALUES ('1', '20001')");
+}
+
+TEST(Arranque, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
+    Instalacion inst;
+    Envejecer(inst.Mod());
+    Poblar(inst.Mod());
+
+    std::vector<std::string> pasos;
+    Arranque a;
+    a.carpetaPrograma = inst.Carpeta();
+    a.Mensaje = [&](const QString& texto) { pasos.push_back("mensaje " + texto.toStdString()); };
+    a.MostrarInicio = [&] {
+        // The splash already shows the stored language and knows the update setting.
+        pasos.push_back("inicio " + oGeneral().IDI().toStdString() + " " + std::to_string(oActOnline().ActOnline));
+    };
+    a.CerrarInicio = [&] { pasos.push_back("cerrar inicio"); };
+    a.MostrarPrincipal = [&] { pasos.push_back("principal"); };
+    Main(a);
+
+    EXPECT_EQ(pasos, (std::vector<std::string>{"inicio C -1", "cerrar inicio", "principal"}));
+    EXPECT_EQ(VersionPrograma(), "1.0.0");
+    EXPECT_EQ(VersionProducto(), "1.0.0.0");
+    EXPECT_EQ(oActOnline().ProgVer1 + "." + oActOnline().ProgVer2 + "." + oActOnline().ProgVer3, "1.0.0");
+    EXPECT_EQ(RutaBDMod().toStdString(), inst.Mod());
+    EXPECT_EQ(RutaBDLec().toStdString(), inst.Lec());
+    EXPECT_TRUE(win32::CreateMutex("Quelvaro")->YaExistia());
+
+    // The upgrade: settings table with its first row, postal codes as whole numbers.
+    {
+        Sql db(inst.Mod());
+        EXPECT_EQ(db.Valor("SELECT T00_Idioma || '/' || T00_ActOnline FROM T00_GENERAL"), "C/-1");
+        EXPECT_EQ(db.Valor("SELECT typeof(T02_CODPOSC) FROM T02_CONTRIBUYENTES"), "integer");
+        EXPECT_EQ(db.Valor("SELECT T02_CODPOSC FROM T02_CONTRIBUYENTES"), "20001");
+        EXPECT_EQ(db.Valor("SELECT T01_CODPOSP FROM T01_PRESENTADORES"), "20001");
+    }
+    // The settings.
+    EXPECT_EQ(oGeneral().IDI(), "C");
+    EXPECT_EQ(Idioma(), 0);
+    EXPECT_EQ(oFecha().fecidioma(), "C");
+    EXPECT_EQ(oActOnline().ActOnline, -1);
+    EXPECT_EQ(oActOnline().URLAct, "http://actualizaciones.quelvaro.example/version");
+    EXPECT_EQ(oGeneral().FECMIN(), 19900101);
+    EXPECT_EQ(oGeneral().FECMAX(), 20301231);
+
+    oGeneral().InicializarContadores();
+    EXPECT_EQ(oGeneral().NUMDECLA(), 3);
+    EXPECT_EQ(oGeneral().NUMCONTRI(), 2);
+    EXPECT_EQ(oGeneral().NUMPRESEN(), 1);
+}
+
+TEST(Arranque, AProgramFileWithoutVersionShowsMessage425AndGoesOn) {
+    Instalacion inst(false);
+    std::vector<std::string> pasos;
+    Arranque a;
+    a.carpetaPrograma = inst.Carpeta();
+    a.Mensaje = [&](const QString& texto) { pasos.push_back(texto.toStdString()); };
+    a.MostrarPrincipal = [&] { pasos.push_back("principal"); };
+    Main(a);
+    EXPECT_EQ(pasos, (std::vector<std::string>{"Error en la recuperación o lectura de los datos de actualización.", "principal"}));
+    EXPECT_EQ(oActOnline().ActFile, inst.Carpeta() + "/Quelvar");
+}
+
+// The language code stored decides the texts and the date order; only "E" is Basque.
+TEST(Configuracion, TheStoredLanguage) {
+    struct Caso {
+        const char* codigo;
+        int16_t idioma;
+        const char* vacia;
+    };
+    for (const Caso& c : {Caso{"E", 10000, "____/__/__"}, Caso{"C", 0, "__/__/____"}, Caso{"e", 0, "__/__/____"},
+                          Caso{"", 0, "__/__/____"}, Caso{"X", 0, "__/__/____"}}) {
+        Instalacion inst;
+        Sql(inst.Mod()).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma='") + c.codigo + "', T00_ActOnline=1");
+        InicializarTodo(inst.Carpeta());
+        LeerConfiguracion();
+        EXPECT_EQ(oGeneral().IDI(), c.codigo);
+        EXPECT_EQ(Idioma(), c.idioma) << c.codigo;
+        EXPECT_EQ(oFecha().FecVacia(), c.vacia) << c.codigo;
+        EXPECT_EQ(oActOnline().ActOnline, 1);
+        // Reading the language writes the same code back.
+        EXPECT_EQ(Sql(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), c.codigo);
+    }
+}
+
+TEST(Configuracion, ChangingTheLanguageStoresItAtOnce) {
+    Instalacion inst;
+    InicializarTodo(inst.Carpeta());
+    LeerConfiguracion();
+    oGeneral().IDI("E");
+    EXPECT_EQ(Idioma(), 10000);
+    EXPECT_EQ(oFecha().LongToString(20210305), "2021/03/05");
+    EXPECT_EQ(Sql(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), "E");
+    oGeneral().IDI("C");
+    EXPECT_EQ(Idioma(), 0);
+}
+
+TEST(Configuracion, SettingsTablesWithoutRows) {
+    Instalacion inst;
+    Sql(inst.Lec()).Ejecutar("DELETE FROM T10_GENERAL");
+    Sql(inst.Mod()).Ejecutar("DELETE FROM T00_GENERAL");
+    InicializarTodo(inst.Carpeta());
+    LeerConfiguracion();
+    EXPECT_EQ(oGeneral().IDI(), "");
+    EXPECT_EQ(Idioma(), 0);
+    EXPECT_EQ(oActOnline().URLAct, "");
+    EXPECT_EQ(oGeneral().FECMIN(), 0);
+    EXPECT_EQ(oGeneral().FECMAX(), 0);
+}
+
+TEST(ComprobarBDVersion, AUserDatabaseThatCannotBeOpenedNamesTheProcedure) {
+    InicializarTodo("/no/existe/App");
+    try {
+        ComprobarBDVersion();
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_THAT(e.description(), testing::StartsWith("MDIQuelva.ComprobarBDVersion"));
+        EXPECT_THAT(e.description(), testing::EndsWith("\r\n"));
+        EXPECT_GT(e.description().size(), std::string("MDIQuelva.ComprobarBDVersion\r\n").size());
+    }
+}
+
+// The pick lists, each with the SELECT text of the language, from the reference database.
+TEST(ListasDeReferencia, LoadedFromTheReferenceDatabase) {
+    Instalacion inst;
+    InicializarTodo(inst.Carpeta());
+    const int16_t antes = Valores().Idioma;
+    auto nombreDe = [](const vb::Variant& lista, const std::string& clave) {
+        for (int32_t i = lista.LBound(2); i <= lista.UBound(2); ++i) {
+            if (lista(0, i) == vb::Variant(clave)) return lista(1, i);
+        }
+        return vb::Variant();
+    };
+    vb::Variant lista;
+    Valores().Idioma = 0;
+    LeerVias(SqlVias(), lista);
+    EXPECT_EQ(lista(0, 0), vb::Variant("AL"));
+    EXPECT_EQ(nombreDe(lista, "AV"), vb::Variant("Avenida"));
+    LeerProvincias(SqlProvincias(), lista);
+    EXPECT_EQ(nombreDe(lista, "c20"), vb::Variant("ARVENZA"));
+    LeerMunicipios(SqlMunicipios(), lista);
+    EXPECT_EQ(lista(0, 0), vb::Variant("c1"));
+    EXPECT_EQ(lista(1, 0), vb::Variant("Abendoriaga"));
+    Valores().Idioma = 10000;
+    LeerVias(SqlVias(), lista);
+    EXPECT_EQ(nombreDe(lista, "AV"), vb::Variant("Etorbidea"));
+    Valores().Idioma = antes;
+
+    auto tipos = [](const char* concepto) {
+        vb::Variant lista;
+        LeerTiposImpositivos(SqlTiposImpositivos(20090101, concepto), lista);
+        std::vector<double> r;
+        for (int32_t i = lista.LBound(); i <= lista.UBound(); ++i) r.push_back(vb::CDbl(lista(i)));
+        return r;
+    };
+    EXPECT_EQ(tipos("TP1"), (std::vector<double>{0.5, 1, 2, 4, 7}));
+    EXPECT_EQ(tipos("TP0"), (std::vector<double>{1, 2, 4, 7}));
+}
+
+}  // namespace
