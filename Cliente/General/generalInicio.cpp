@@ -53,14 +53,10 @@ QString RutaDeTablas(const QString& carpetaPrograma) {
 }
 
 void InicializarTodo(const QString& carpetaPrograma) {
-    try {
-        ValoresGenerales& v = Valores();
-        v.RutaTablas = RutaDeTablas(carpetaPrograma);
-        v.RutaBDLec = v.RutaTablas + QStringLiteral("QuelvaLec.mdb");
-        v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
-    } catch (const vb::Error& e) {
-        Relanzar(e, "General.InicializarTodo");
-    }
+    ValoresGenerales& v = Valores();
+    v.RutaTablas = RutaDeTablas(carpetaPrograma);
+    v.RutaBDLec = v.RutaTablas + QStringLiteral("QuelvaLec.mdb");
+    v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
 }
 
 void Main(const Arranque& a) {
