@@ -27,23 +27,32 @@ void cConexionDAO::InicializaBD(const std::string& ruta) {
     AbrirBD(ruta);
 }
 
+vb::Error cConexionDAO::sinBase() {
+    return vb::Error(vb::err::ObjectVariableNotSet, "svrQuelva", vb::DescriptionOf(vb::err::ObjectVariableNotSet));
+}
+
 void cConexionDAO::AbrirBD(const std::string& ruta) {
     cerrarBase(bd_, false);
+    falloBd_ = sinBase();
     if (!ws_) return;
     try {
         auto bd = ws_->OpenDatabase(ruta, false, false, "");
         bd->BeginTrans();
         bd_ = bd;
+    } catch (const vb::Error& e) {
+        falloBd_ = e;  // reported by the member's first statement
     } catch (const std::exception&) {
-        // Reported by the member's first statement or query.
     }
 }
 
 void cConexionDAO::AbrirBDAux(const std::string& ruta) {
     cerrarBase(bdAux_, false);
+    falloBdAux_ = sinBase();
     if (!ws_) return;
     try {
         bdAux_ = ws_->OpenDatabase(ruta, false, false, "");
+    } catch (const vb::Error& e) {
+        falloBdAux_ = e;
     } catch (const std::exception&) {
     }
 }
@@ -81,12 +90,19 @@ void cConexionDAO::cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar
     if (fallo) throw error;
 }
 
-void cConexionDAO::Cerrar() { cerrarBase(bd_, true); }
+void cConexionDAO::Cerrar() {
+    falloBd_ = sinBase();
+    cerrarBase(bd_, true);
+}
 
-void cConexionDAO::CerrarAux() { cerrarBase(bdAux_, false); }
+void cConexionDAO::CerrarAux() {
+    falloBdAux_ = sinBase();
+    cerrarBase(bdAux_, false);
+}
 
-void cConexionDAO::ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones) {
-    if (!bd) vb::Raise(vb::err::ObjectVariableNotSet);
+void cConexionDAO::ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones,
+                            const vb::Error& sinBase) {
+    if (!bd) throw sinBase;
     bd->Execute(sql, opciones);
 }
 
@@ -99,9 +115,11 @@ std::shared_ptr<dao::Recordset> cConexionDAO::abrir(const std::shared_ptr<dao::D
     }
 }
 
-void cConexionDAO::execute(const std::string& sql, int16_t opciones) { ejecutar(bd_, sql, opciones); }
+void cConexionDAO::execute(const std::string& sql, int16_t opciones) { ejecutar(bd_, sql, opciones, falloBd_); }
 
-void cConexionDAO::executeAux(const std::string& sql, int16_t opciones) { ejecutar(bdAux_, sql, opciones); }
+void cConexionDAO::executeAux(const std::string& sql, int16_t opciones) {
+    ejecutar(bdAux_, sql, opciones, falloBdAux_);
+}
 
 std::shared_ptr<dao::Recordset> cConexionDAO::openRecordset(const std::string& sql, int16_t) { return abrir(bd_, sql); }
 

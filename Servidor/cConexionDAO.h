@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dao/DBEngine.h"
+#include "vb/Error.h"
 
 namespace svr {
 
@@ -16,8 +17,9 @@ namespace svr {
 // the library, rolls it back.
 //
 // Failures: a database that cannot be opened is reported by nobody; the member's first
-// statement then raises 91 and its first query answers no recordset. execute raises the
-// engine's error (number, source, description).
+// statement then raises the error of the open (a missing file, a file locked by another copy
+// of the program past the wait: 91 when there is none) and its first query answers no
+// recordset. execute raises the engine's error (number, source, description).
 class cConexionDAO {
 public:
     cConexionDAO() = default;
@@ -52,12 +54,17 @@ public:
 
 private:
     static void cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar);
-    static void ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones);
+    static void ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones,
+                         const vb::Error& sinBase);
     static std::shared_ptr<dao::Recordset> abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql);
 
     std::shared_ptr<dao::Workspace> ws_;
     std::shared_ptr<dao::Database> bd_;
     std::shared_ptr<dao::Database> bdAux_;
+    // Why the last open failed, raised by the first statement on the missing database.
+    vb::Error falloBd_ = sinBase();
+    vb::Error falloBdAux_ = sinBase();
+    static vb::Error sinBase();
 };
 
 }  // namespace svr

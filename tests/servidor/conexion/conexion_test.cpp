@@ -141,8 +141,9 @@ TEST_F(ConexionDAO, FileThatCannotBeOpenedNeverLeadsToTheFileHeldBefore) {
     // A member that fails before Cerrar; the next one names a file that is not there.
     Conexion().InicializaBD((fs::path(carpeta_) / "falta.mdb").string());
     EXPECT_EQ(Conexion().openRecordset("SELECT * FROM T"), nullptr);
-    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), vb::err::ObjectVariableNotSet);
+    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), dao::err::FileNotFound);
     EXPECT_NO_THROW(Conexion().Cerrar());
+    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), vb::err::ObjectVariableNotSet);
     EXPECT_EQ(nombres(a_), (Nombres{"A"}));
     EXPECT_FALSE(fs::exists(fs::path(carpeta_) / "falta.mdb"));
 
@@ -173,6 +174,16 @@ TEST_F(ConexionDAO, CommitThatCannotTakeEffectRaisesFromCerrar) {
     EXPECT_EQ(NumeroDeError([] { Conexion().Cerrar(); }), dao::err::Locked);
     EXPECT_FALSE(Conexion().BaseDatos());
     lector->Close();
+    EXPECT_EQ(nombres(a_), (Nombres{"A"}));
+}
+
+TEST_F(ConexionDAO, FileLockedPastTheWaitIsTheErrorOfTheFirstStatement) {
+    auto otra = dao::DBEngine::OpenDatabase(a_);
+    otra->BeginTrans();
+    Conexion().InicializaBD(a_);
+    EXPECT_EQ(Conexion().openRecordset("SELECT * FROM T"), nullptr);
+    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), dao::err::Locked);
+    otra->Close();
     EXPECT_EQ(nombres(a_), (Nombres{"A"}));
 }
 
