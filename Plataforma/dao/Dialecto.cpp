@@ -251,6 +251,10 @@ Clase clasificar(const std::vector<Nodo>& v) {
         size_t t = siguiente(v, k + 1);
         if (t < v.size() && esNombre(v[t], "TABLE")) return Clase::CreateTable;
     }
+    if (esNombre(v[k], "ALTER")) {
+        size_t t = siguiente(v, k + 1);
+        if (t < v.size() && esNombre(v[t], "TABLE")) return Clase::AlterTable;
+    }
     return Clase::Otra;
 }
 
@@ -302,11 +306,21 @@ std::string definirColumna(const std::vector<Nodo>& v, size_t a, size_t b) {
     return r;
 }
 
+std::string alterarTabla(const std::vector<Nodo>& v) {
+    // ALTER TABLE name ADD [COLUMN] definition
+    size_t a = 0;
+    while (a < v.size() && !esNombre(v[a], "ADD")) ++a;
+    if (a >= v.size()) return Escritor().emitir(v);
+    size_t d = siguiente(v, a + 1);
+    if (d < v.size() && esNombre(v[d], "COLUMN")) a = d;
+    return Escritor().emitirTramo(v, 0, a + 1) + definirColumna(v, a + 1, v.size());
+}
+
 std::string crearTabla(const std::vector<Nodo>& v) {
-    // CREATE TABLE name ( definitions ) ...
+    // CREATE TABLE name ( definitions ) ...; CREATE TABLE name AS SELECT ... stays as written.
     size_t g = 0;
-    while (g < v.size() && !v[g].grupo) ++g;
-    if (g >= v.size()) return Escritor().emitir(v);
+    while (g < v.size() && !v[g].grupo && !esNombre(v[g], "AS")) ++g;
+    if (g >= v.size() || !v[g].grupo) return Escritor().emitir(v);
     const auto& h = v[g].hijos;
     std::string defs;
     size_t a = 0;
@@ -360,8 +374,8 @@ Sentencia traducir(const std::string& jet, bool ignorarFilasRechazadas) {
     funciones(v);
     Sentencia r;
     r.clase = clasificar(v);
-    if (r.clase == Clase::CreateTable) {
-        r.sql = crearTabla(v);
+    if (r.clase == Clase::CreateTable || r.clase == Clase::AlterTable) {
+        r.sql = r.clase == Clase::CreateTable ? crearTabla(v) : alterarTabla(v);
         return r;
     }
     size_t k = siguiente(v, 0);

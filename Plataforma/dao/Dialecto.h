@@ -10,12 +10,12 @@
 //   len(a)             -> jet_len(a)
 //   "text"             -> 'text'              (double quotes delimit text in Jet)
 //   INSERT / UPDATE    -> INSERT OR IGNORE / UPDATE OR IGNORE when rows may be skipped
-//   CREATE TABLE       -> the column types as Tipos.h declares them, text columns
-//                         COLLATE NOCASE, numeric columns with their type check
+//   CREATE TABLE (...) -> the column types as Tipos.h declares them, text columns
+//   ALTER TABLE ADD       COLLATE NOCASE, numeric columns with their type check
 // Like needs no change: SQLite calls the like() the layer registers.
 namespace dao::detail {
 
-enum class Clase { Otra, Select, Insert, Update, Delete, CreateTable };
+enum class Clase { Otra, Select, Insert, Update, Delete, CreateTable, AlterTable };
 
 struct Sentencia {
     Clase clase = Clase::Otra;

@@ -51,6 +51,15 @@ TEST_F(TableDefs, TablesWrittenInSqlReadBackTheirTypes) {
     EXPECT_EQ(valor("SELECT ID FROM JET").type(), vb::VarType::Long);
     EXPECT_EQ(valor("SELECT CORTO FROM JET"), vb::Variant(int16_t{7}));
     EXPECT_EQ(NumeroDeError([&] { tablas.Item("NOHAY"); }), dao::err::ItemNotFound);
+
+    db_->Execute("ALTER TABLE JET ADD COLUMN EXTRA TEXT(1)");
+    db_->Execute("ALTER TABLE JET ADD NUMERO SHORT");
+    db_->Execute("CREATE TABLE COPIA AS SELECT * FROM (SELECT NOMBRE FROM JET)");
+    db_->Execute("UPDATE JET SET EXTRA = 'x', NUMERO = 'y'");
+    db_->Execute("UPDATE JET SET EXTRA = 'x'");
+    EXPECT_EQ(valor("SELECT count(*) FROM JET WHERE EXTRA = 'X' AND NUMERO IS NULL").number(), 1);
+    EXPECT_EQ(db_->TableDefs()("JET")->Fields("NUMERO").Type(), dao::dbInteger);
+    EXPECT_EQ(valor("SELECT NOMBRE FROM COPIA").str(), "Muñoz");
 }
 
 TEST_F(TableDefs, NewTableWithDefaultsRequiredAndEmptyTextAllowed) {
