@@ -7,6 +7,7 @@
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
 #include "Registros.h"
+#include "ValidaNifCif.h"
 #include "cDatosGeneral.h"
 #include "cT02.h"
 #include "dao/Recordset.h"
@@ -156,7 +157,7 @@ public:
         general_.ObtenerNombreMunicipio(scod, nombre);
         return nombre;
     }
-    bool ValidaNifCif(const std::string& dni) override { return cT02::ValidaNifCif(dni); }
+    bool ValidaNifCif(const std::string& dni) override { return svr::ValidaNifCif(dni); }
 
 private:
     cDatosGeneral general_;
@@ -397,6 +398,6 @@ int16_t cContribSvr::ValidarDatosContribuyentes(const vb::Variant& vBufferResult
     return t.ValidarDatosContribuyente();
 }
 
-bool cContribSvr::ValidarNifInterv(const std::string& strDNI) { return cT02::ValidaNifCif(strDNI); }
+bool cContribSvr::ValidarNifInterv(const std::string& strDNI) { return svr::ValidaNifCif(strDNI); }
 
 }  // namespace svr

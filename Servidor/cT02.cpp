@@ -1,9 +1,7 @@
 #include "cT02.h"
 
 #include "Registros.h"
-#include "SvrOrbeLib/SvrOrbeLib.h"
-#include "SvrOrbeLib/_cMiscelaneos.h"
-#include "com/Objeto.h"
+#include "ValidaNifCif.h"
 #include "dao/Recordset.h"
 #include "general.h"
 #include "vb/Cadenas.h"
@@ -50,12 +48,6 @@ const std::shared_ptr<dao::Recordset>& Abierto(const std::shared_ptr<dao::Record
 }
 
 }  // namespace
-
-bool cT02::ValidaNifCif(const std::string& dni) {
-    SvrOrbeLib::RegistrarClases();
-    auto componente = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
-    return componente->ValidaNifCif(dni);
-}
 
 bool cT02::Contar(const std::string& sql) {
     auto rs = Conexion().openRecordset(sql, 8);

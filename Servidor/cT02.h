@@ -80,9 +80,6 @@ public:
     // The number of rows both lists give for these filters.
     std::string SQLCuentaBusqueda(const vb::Variant& arrayValores) const;
 
-    // The identity-number component's answer for this number; a fresh component for every check.
-    static bool ValidaNifCif(const std::string& dni);
-
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;
     std::string SentenciaDniDuplicado() const;
