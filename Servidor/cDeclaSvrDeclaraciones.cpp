@@ -5,7 +5,6 @@
 #include "cT04.h"
 #include "cT05.h"
 #include "cT06.h"
-#include "dao/Database.h"
 #include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -23,35 +22,6 @@ static_assert(D620::CSDE == D60::CSDE && D620::MONEDA == D60::MONEDA,
 
 // The two lines of the identification of a 60X declaration, 50 characters each.
 constexpr int32_t kLargoIdentificacion = 100;
-
-// One open-work-close cycle on the shared connection, which is one transaction: Cerrar commits
-// it. When an error leaves the member before that, the work is rolled back and the database
-// closed at once, so a failed save leaves nothing of itself and holds no lock.
-class Ciclo {
-public:
-    explicit Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }
-    ~Ciclo() {
-        if (cerrado_) return;
-        try {
-            if (auto bd = Conexion().BaseDatos()) bd->Rollback();
-        } catch (...) {
-        }
-        try {
-            Conexion().Cerrar();
-        } catch (...) {
-        }
-    }
-    Ciclo(const Ciclo&) = delete;
-    Ciclo& operator=(const Ciclo&) = delete;
-
-    void Cerrar() {
-        cerrado_ = true;
-        Conexion().Cerrar();
-    }
-
-private:
-    bool cerrado_ = false;
-};
 
 // Conversions of the caller's entries. Each raises when the entry holds Null, cannot be
 // converted or does not fit; an entry never assigned gives "" or 0.

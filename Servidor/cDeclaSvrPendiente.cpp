@@ -5,18 +5,6 @@
 // Members not written yet: each one leaves this file when it is implemented.
 namespace svr {
 
-int32_t cDeclaSvr::GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.GuardarComunDeclaTraspaso");
-}
-
-int32_t cDeclaSvr::Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.Guardar60xDeclaTraspaso");
-}
-
-int32_t cDeclaSvr::Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) {
-    Pendiente("cDeclaSvr.Guardar620DeclaTraspaso");
-}
-
 int32_t cDeclaSvr::dameDeclaracionesPresentador(const vb::Variant& arrayValores, vb::Variant& vBufferResultado, const int32_t& cspr, const int16_t& iorder, const std::string& TipoOrden) {
     Pendiente("cDeclaSvr.dameDeclaracionesPresentador");
 }

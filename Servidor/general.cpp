@@ -1,5 +1,6 @@
 #include "general.h"
 
+#include "dao/Database.h"
 #include "vb/Conversion.h"
 
 namespace svr {
@@ -37,6 +38,25 @@ std::string TextoSQL(const std::string& valor) {
     }
     r += '\'';
     return r;
+}
+
+Ciclo::Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }
+
+Ciclo::~Ciclo() {
+    if (cerrado_) return;
+    try {
+        if (auto bd = Conexion().BaseDatos()) bd->Rollback();
+    } catch (...) {
+    }
+    try {
+        Conexion().Cerrar();
+    } catch (...) {
+    }
+}
+
+void Ciclo::Cerrar() {
+    cerrado_ = true;
+    Conexion().Cerrar();
 }
 
 }  // namespace svr

@@ -25,4 +25,23 @@ vb::Variant ComaAPunto(const vb::Variant& valor);
 //   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
 std::string TextoSQL(const std::string& valor);
 
+// One open-work-close cycle on the shared connection, which is one transaction: Cerrar commits
+// it. When an error leaves the member before that, the work is rolled back and the database
+// closed at once, so a failed member leaves nothing of itself and holds no lock.
+//   Ciclo ciclo(mdbname_);
+//   ... statements and queries ...
+//   ciclo.Cerrar();
+class Ciclo {
+public:
+    explicit Ciclo(const std::string& ruta);
+    ~Ciclo();
+    Ciclo(const Ciclo&) = delete;
+    Ciclo& operator=(const Ciclo&) = delete;
+
+    void Cerrar();
+
+private:
+    bool cerrado_ = false;
+};
+
 }  // namespace svr
