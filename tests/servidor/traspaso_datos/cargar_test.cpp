@@ -54,16 +54,16 @@ void Dimensiones(const vb::Variant& v, int32_t columnas, int32_t filas) {
     EXPECT_EQ(v.UBound(2), filas - 1);
 }
 
-class Cargar : public ::testing::Test {
+class CargaTraspaso : public ::testing::Test {
 protected:
-    Cargar() : anterior_(bases_) { general_.mdbname(anterior_.Ruta()); }
+    CargaTraspaso() : anterior_(bases_) { general_.mdbname(anterior_.Ruta()); }
 
     BasesPrueba bases_;
     BaseAnterior anterior_;
     svr::cDatosGeneral general_;
 };
 
-TEST_F(Cargar, EveryRowOfEachTableWithItsValuesAsTheEngineGivesThem) {
+TEST_F(CargaTraspaso, EveryRowOfEachTableWithItsValuesAsTheEngineGivesThem) {
     anterior::Declaraciones(anterior_);
     anterior::Terceros(anterior_);
     anterior::Presentadores(anterior_);
@@ -80,7 +80,7 @@ TEST_F(Cargar, EveryRowOfEachTableWithItsValuesAsTheEngineGivesThem) {
     }
 }
 
-TEST_F(Cargar, NumbersStayNumbersAndAMissingValueStaysNull) {
+TEST_F(CargaTraspaso, NumbersStayNumbersAndAMissingValueStaysNull) {
     namespace X = SvrQuelva::vBuffer60xDeclaTraspaso;
     anterior_.Ejecutar(
         "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_CODMUN, T04_PORRED) VALUES (7, 'PG2', 300, 2.5)");
@@ -95,7 +95,7 @@ TEST_F(Cargar, NumbersStayNumbersAndAMissingValueStaysNull) {
     EXPECT_TRUE(buffer(X::VALORD, 0).isNull());
 }
 
-TEST_F(Cargar, AnEmptyTableGivesOneRowOfEmptyEntries) {
+TEST_F(CargaTraspaso, AnEmptyTableGivesOneRowOfEmptyEntries) {
     for (const Caso& caso : kCasos) {
         SCOPED_TRACE(caso.nombre);
         vb::Variant buffer = vb::Variant::Array(0, 3, 0, 9);
@@ -107,7 +107,7 @@ TEST_F(Cargar, AnEmptyTableGivesOneRowOfEmptyEntries) {
 }
 
 // Parties of an earlier database easily pass 32,767 rows.
-TEST_F(Cargar, MoreRowsThanASixteenBitNumberHolds) {
+TEST_F(CargaTraspaso, MoreRowsThanASixteenBitNumberHolds) {
     constexpr int32_t kFilas = 40000;
     anterior_.Ejecutar(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kFilas) +
@@ -122,7 +122,7 @@ TEST_F(Cargar, MoreRowsThanASixteenBitNumberHolds) {
 
 // A statement the engine refuses leaves no result set: the loader raises, and the earlier
 // database is not left open and locked.
-TEST_F(Cargar, AStatementTheEngineRefusesRaisesAndReleasesTheDatabase) {
+TEST_F(CargaTraspaso, AStatementTheEngineRefusesRaisesAndReleasesTheDatabase) {
     vb::Variant buffer;
     try {
         general_.CargarComunDecla("SELECT T03_CSDE FROM NO_EXISTE", buffer);

@@ -14,9 +14,9 @@ namespace {
 
 namespace Q = consultas_traspaso;
 
-class Guardar : public ::testing::Test {
+class GuardaTraspaso : public ::testing::Test {
 public:
-    Guardar() : anterior_(bases_) {
+    GuardaTraspaso() : anterior_(bases_) {
         general_.mdbname(anterior_.Ruta());
         decla_.mdbname(bases_.Mod());
     }
@@ -50,7 +50,7 @@ private:
     }
 };
 
-TEST_F(Guardar, TheThreeDeclarationTablesArriveAsTheyWere) {
+TEST_F(GuardaTraspaso, TheThreeDeclarationTablesArriveAsTheyWere) {
     anterior::Declaraciones(anterior_);
     EXPECT_EQ(decla_.GuardarComunDeclaTraspaso(Comun()), 21);
     EXPECT_EQ(decla_.Guardar60xDeclaTraspaso(De60x()), 21);
@@ -60,7 +60,7 @@ TEST_F(Guardar, TheThreeDeclarationTablesArriveAsTheyWere) {
     EXPECT_EQ(Usuario("T05_620DECLA", "T05_CSDE"), DeAnterior("T05_620DECLA", "T05_CSDE"));
 }
 
-TEST_F(Guardar, KeysSevenAndTwelveAreKeptAndTheLastOneAnswered) {
+TEST_F(GuardaTraspaso, KeysSevenAndTwelveAreKeptAndTheLastOneAnswered) {
     anterior_.Ejecutar(
         "INSERT INTO T03_COMUNDECLA VALUES (7, 'A', 0, '60A', 'X', 'X', 20240101, 1, 'E');"
         "INSERT INTO T03_COMUNDECLA VALUES (12, 'B', 0, '620', 'Y', 'Y', 20240102, 2, 'E');");
@@ -71,7 +71,7 @@ TEST_F(Guardar, KeysSevenAndTwelveAreKeptAndTheLastOneAnswered) {
 
 // A table without rows gives a buffer whose one row is empty: its key converts to 0 and
 // nothing is stored under it, nor is anything raised.
-TEST_F(Guardar, AnEmptyBufferStoresNothing) {
+TEST_F(GuardaTraspaso, AnEmptyBufferStoresNothing) {
     anterior_.Ejecutar(
         "INSERT INTO T03_COMUNDECLA VALUES (12, 'B', 0, '620', 'Y', 'Y', 20240102, 2, 'E');"
         "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA) VALUES (12, 'SEAT');");
@@ -85,7 +85,7 @@ TEST_F(Guardar, AnEmptyBufferStoresNothing) {
     EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 0);
 }
 
-TEST_F(Guardar, AnEmptyTextIsStoredAsOneBlank) {
+TEST_F(GuardaTraspaso, AnEmptyTextIsStoredAsOneBlank) {
     anterior_.Ejecutar(
         "INSERT INTO T03_COMUNDECLA VALUES (7, '', 0, '60A', '', '', 20240101, 1, '');"
         "INSERT INTO T04_60XDECLA VALUES (7, '', '', '', '', '', 0, 0, '', '', '', '', '', '', 0, '', '', '', "
@@ -113,7 +113,7 @@ TEST_F(Guardar, AnEmptyTextIsStoredAsOneBlank) {
 
 // The municipality code of the 60X part is never stored: a code that a byte cannot hold does
 // not stop the copy.
-TEST_F(Guardar, TheDiscardedCodesOfThe60xPartNeverStopTheCopy) {
+TEST_F(GuardaTraspaso, TheDiscardedCodesOfThe60xPartNeverStopTheCopy) {
     anterior_.Ejecutar(
         "INSERT INTO T04_60XDECLA VALUES (7, 'PG2', '2', ' ', ' ', 'X', 20, 300, ' ', ' ', ' ', ' ', ' ', ' ', "
         "0, ' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0);"
@@ -126,27 +126,27 @@ TEST_F(Guardar, TheDiscardedCodesOfThe60xPartNeverStopTheCopy) {
 
 // A row that cannot be converted ends the save with its error, and the rows before it do
 // not stay: the save takes effect whole or not at all, and releases the database.
-TEST_F(Guardar, AFailedRowLeavesNoneOfTheBufferStored) {
+TEST_F(GuardaTraspaso, AFailedRowLeavesNoneOfTheBufferStored) {
     struct Caso {
         const char* nombre;
         const char* filas;
         int32_t (svr::cDeclaSvr::*guardar)(const vb::Variant&);
-        vb::Variant (Guardar::*cargar)();
+        vb::Variant (GuardaTraspaso::*cargar)();
         const char* tabla;
         int32_t error;
     };
     const Caso casos[] = {
         {"Null text", "INSERT INTO T03_COMUNDECLA VALUES (7, 'A', 0, '60A', 'X', 'X', 20240101, 1, 'E');"
                       "INSERT INTO T03_COMUNDECLA VALUES (8, NULL, 0, '60A', 'X', 'X', 20240101, 1, 'E');",
-         &svr::cDeclaSvr::GuardarComunDeclaTraspaso, &Guardar::Comun, "T03_COMUNDECLA", vb::err::InvalidUseOfNull},
+         &svr::cDeclaSvr::GuardarComunDeclaTraspaso, &GuardaTraspaso::Comun, "T03_COMUNDECLA", vb::err::InvalidUseOfNull},
         {"Null number", "INSERT INTO T04_60XDECLA VALUES (7, 'PG2', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', "
                         "' ', ' ', 0, ' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0);"
                         "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON) VALUES (8, 'PG2');",
-         &svr::cDeclaSvr::Guardar60xDeclaTraspaso, &Guardar::De60x, "T04_60XDECLA", vb::err::InvalidUseOfNull},
+         &svr::cDeclaSvr::Guardar60xDeclaTraspaso, &GuardaTraspaso::De60x, "T04_60XDECLA", vb::err::InvalidUseOfNull},
         {"cubic capacity beyond 16 bits",
          "INSERT INTO T05_620DECLA VALUES (7, 'A', 0, ' ', ' ', 1390, ' ', ' ', 0, 0, 0, ' ', 0, 0);"
          "INSERT INTO T05_620DECLA VALUES (8, 'B', 0, ' ', ' ', 40000, ' ', ' ', 0, 0, 0, ' ', 0, 0);",
-         &svr::cDeclaSvr::Guardar620DeclaTraspaso, &Guardar::De620, "T05_620DECLA", vb::err::Overflow},
+         &svr::cDeclaSvr::Guardar620DeclaTraspaso, &GuardaTraspaso::De620, "T05_620DECLA", vb::err::Overflow},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
