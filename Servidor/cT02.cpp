@@ -144,8 +144,10 @@ std::string cT02::SentenciaDniDuplicado() const {
            " And T02_DNIC=" + Texto(datT02_DNIC_);
 }
 
+// Several rows may share an identity number (the data copy checks none): the lowest key answers.
 std::string cT02::SentenciaExisteContribAlta() const {
-    return "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC=" + Texto(datT02_DNIC_);
+    return "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC=" + Texto(datT02_DNIC_) +
+           " Order by T02_CSCO";
 }
 
 std::string cT02::SentenciaExisteClave() const {

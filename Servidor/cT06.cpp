@@ -1,6 +1,7 @@
 #include "cT06.h"
 
 #include "dao/Recordset.h"
+#include "ValidaNifCif.h"
 #include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -8,13 +9,6 @@
 namespace svr {
 
 namespace {
-
-// A query that cannot be opened leaves no result set; using it is the error that rises.
-std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
-    auto rs = Conexion().openRecordset(sql, 8);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
-    return rs;
-}
 
 std::string BlancoSiVacio(const std::string& v) { return v.empty() ? " " : v; }
 
@@ -24,6 +18,44 @@ std::string Codigo(const std::string& v) { return vb::CStr(vb::Variant(vb::Val(v
 std::string Decimal(float v) { return vb::CStr(ComaAPunto(vb::Variant(v))); }
 
 std::string Numero(int32_t v) { return std::to_string(v); }
+
+// The number an entry's text begins with.
+double ValorDe(const vb::Variant& entrada) { return vb::Val(vb::CStr(entrada)); }
+
+// A number the caller typed goes in as the number its text begins with, never as the text.
+std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion) {
+    const double valor = ValorDe(entrada);
+    return valor > 0 ? condicion + vb::CStr(vb::Variant(valor)) : "";
+}
+
+std::string FiltroPrefijo(const std::string& prefijo, const char* condicion) {
+    return condicion + TextoSQL(prefijo + "*");
+}
+
+std::string ColumnaDeclaraciones(int16_t iorder, const std::string& TipoOrden) {
+    switch (iorder) {
+    case 1: return "T03_CSDE";
+    case 2: return "T03_MODELO";
+    case 3: return "T03_FECHADT";
+    case 4: return "T03_REFERENCIA";
+    case 5: return "T03_NOMBRESP";
+    case 6: return "T03_DNISP";
+    case 7: return "T03_MONEDA " + TipoOrden + ",T03_TOTAL";
+    default: return "";
+    }
+}
+
+std::string ColumnaTerceros(int16_t iorder) {
+    switch (iorder) {
+    case 0: return "T06_CLAVEST DESC";
+    case 1: return "T06_DNIT";
+    case 2: return "T06_NOMBRET";
+    case 3: return "T06_PPARTI";
+    default: return "";
+    }
+}
+
+bool Vacio(const std::string& texto) { return vb::Trim(texto).empty(); }
 
 }  // namespace
 
@@ -58,7 +90,7 @@ void cT06::Ejecutar(const std::string& sentencia) {
 bool cT06::Existe() {
     if (datT06_DNIT_.empty() || KeyT06_CSDE_ <= 0) return false;
     sSQL_ = SentenciaExiste();
-    rs_ = Consulta(sSQL_);
+    rs_ = AbrirConsulta(sSQL_);
     const bool existe = !rs_->Eof() && vb::CDbl(rs_->Fields(0).Value()) > 0;
     rs_->Close();
     return existe;
@@ -67,7 +99,7 @@ bool cT06::Existe() {
 int16_t cT06::NumeroTerceros(const std::string& sclavest) {
     if (KeyT06_CSDE_ <= 0) return 0;
     sSQL_ = SentenciaNumeroTerceros(sclavest);
-    rs_ = Consulta(sSQL_);
+    rs_ = AbrirConsulta(sSQL_);
     const int16_t n = rs_->Eof() ? 0 : vb::CInt(rs_->Fields(0).Value());
     rs_->Close();
     return n;
@@ -131,7 +163,7 @@ bool cT06::Seleccionar() {
 // (a stored blank comes back empty), the municipality code as stored. No row empties them.
 bool cT06::Cargar(const std::string& consulta) {
     sSQL_ = consulta;
-    rs_ = Consulta(sSQL_);
+    rs_ = AbrirConsulta(sSQL_);
     const bool encontrado = !rs_->Eof();
     auto valor = [&](const char* columna) {
         return encontrado ? rs_->Fields(columna).Value() : vb::Variant();
@@ -164,6 +196,129 @@ bool cT06::EsValorCorrecto(int32_t& csde, std::string& dni) {
     KeyT06_CSDE_ = csde;
     datT06_DNIT_ = dni;
     return Existe();
+}
+
+std::string cT06::ConjuntoDeclaraciones() {
+    sSQL_ = SentenciaConjuntoDeclaraciones();
+    rs_ = AbrirConsulta(sSQL_);
+    std::string conjunto;
+    for (; !rs_->Eof(); rs_->MoveNext())
+        conjunto += (conjunto.empty() ? "" : ",") + vb::CStr(rs_->Fields("T06_CSDE").Value());
+    rs_->Close();
+    return "(" + (conjunto.empty() ? std::string("0") : conjunto) + ")";
+}
+
+std::string cT06::SQLDeclaracionesContribuyente(const vb::Variant& arrayValores,
+                                                const std::string& sCjtoDeclaraciones,
+                                                int16_t iorder,
+                                                const std::string& TipoOrden) const {
+    auto prefijo = [&](int32_t i, const char* condicion) {
+        const std::string texto = vb::CStr(arrayValores(i));
+        return texto.empty() ? "" : FiltroPrefijo(texto, condicion);
+    };
+    return "Select T03_CSDE,T03_MODELO,T03_FECHADT,T03_REFERENCIA,T03_NOMBRESP,T03_DNISP,"
+           "T03_MONEDA,T03_TOTAL,T06_CLAVEST From T03_COMUNDECLA,T06_TERCEROS Where T03_CSDE in " +
+           sCjtoDeclaraciones + " And T03_CSDE = T06_CSDE And T06_CSCO = " + Numero(datT06_CSCO_) +
+           FiltroNumerico(arrayValores(0), " And T03_CSDE >= ") +
+           prefijo(1, " And T03_MODELO Like ") +
+           FiltroNumerico(arrayValores(2), " And T03_FECHADT >= ") +
+           prefijo(3, " And T03_REFERENCIA Like ") + prefijo(4, " And T03_NOMBRESP Like ") +
+           prefijo(5, " And T03_DNISP Like ") + prefijo(6, " And T03_MONEDA Like ") +
+           " Order by " + ColumnaDeclaraciones(iorder, TipoOrden) + " " + TipoOrden;
+}
+
+std::string cT06::SQLBusqueda(const vb::Variant& arrayValores,
+                              std::optional<int16_t> iorder) const {
+    std::string sql = "Select T06_CLAVEST,T06_DNIT,T06_NOMBRET,T06_PPARTI From T06_TERCEROS Where "
+                      "T06_CSDE = " + Numero(KeyT06_CSDE_);
+    // Without an order, each filter that applies chooses one, the later replacing the earlier.
+    std::string columna;
+    struct Prefijo {
+        const char* condicion;
+        const char* orden;
+    };
+    const Prefijo prefijos[] = {{" And T06_CLAVEST Like ", "T06_CLAVEST"},
+                                {" And T06_DNIT Like ", "T06_NOMBRET"},
+                                {" And T06_NOMBRET Like ", "T06_DNIT"}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string texto = vb::CStr(arrayValores(i));
+        if (texto.empty()) continue;
+        sql += FiltroPrefijo(vb::Trim(texto), prefijos[i].condicion);
+        columna = prefijos[i].orden;
+    }
+    const std::string parte = FiltroNumerico(arrayValores(3), " And T06_PPARTI = ");
+    if (!parte.empty()) {
+        sql += parte;
+        columna = "T06_PPARTI";
+    }
+    if (iorder) columna = ColumnaTerceros(*iorder);
+    return sql + " Order by " + (columna.empty() ? "T06_CLAVEST, T06_CST" : columna);
+}
+
+int16_t cT06::ValidarDatosTercero() {
+    if (keyT06_CLAVEST_ == "S") {
+        if (datT06_TIPODNI_ != "O") return 14;
+        if (datT06_TIPODOMI_ != "N") return 15;
+    }
+    if (datT06_TIPODNI_ == "O") {
+        const bool valido = ValidaNifCif(datT06_DNIT_);
+        if (!valido || datT06_DNIT_ == "000000" || datT06_DNIT_ == "0000000") return 1;
+    } else if (Vacio(datT06_DNIT_) ||
+               (vb::IsNumeric(vb::Variant(datT06_DNIT_)) && vb::Val(datT06_DNIT_) == 0)) {
+        return 2;
+    }
+    if (Vacio(datT06_NOMBRET_)) return 3;
+    if (Vacio(datT06_DOMICILIOT_)) return 4;
+    if (datT06_TIPODOMI_ == "E") {
+        if (Vacio(datT06_NOMPROVT_)) return 10;
+        if (Vacio(datT06_NOMMUN_)) return 11;
+        if (Vacio(datT06_PAIS_)) return 5;
+    } else {
+        const double provincia = vb::Val(datT06_CODPROVT_);
+        if (provincia == 0) return 12;
+        if (vb::Val(datT06_CODPOST_) == 0) return 9;
+        if (vb::Left(datT06_CODPOST_, 2) != datT06_CODPROVT_) return 6;
+        if (vb::Len(datT06_CODPOST_) != 5) return 7;
+        if (vb::Right(datT06_CODPOST_, 3) == "000") return 8;
+        if (provincia == 20) {
+            if (vb::Val(datT06_CODMUN_) == 0) return 13;
+        } else if (Vacio(datT06_NOMMUN_)) {
+            return 11;
+        }
+    }
+    if (datT06_PPARTI_ == 0) return 16;
+    return 0;
+}
+
+bool cT06::SeleccionarContribuyente() {
+    if (datT06_DNIT_.empty()) return false;
+    sSQL_ = SentenciaSeleccionarContribuyente();
+    rs_ = AbrirConsulta(sSQL_);
+    const bool encontrado = !rs_->Eof();
+    if (encontrado) {
+        auto valor = [&](const char* columna) { return rs_->Fields(columna).Value(); };
+        auto texto = [&](const char* columna) { return vb::CStr(valor(columna)); };
+        datT06_CSCO_ = vb::CLng(vb::Variant(vb::Val(texto("T02_CSCO"))));
+        datT06_TIPODNI_ = texto("T02_TIPODNI");
+        datT06_DNIT_ = texto("T02_DNIC");
+        datT06_NOMBRET_ = texto("T02_NOMBREC");
+        datT06_VIAT_ = texto("T02_VIAC");
+        datT06_DOMICILIOT_ = texto("T02_DOMICILIOC");
+        datT06_NUMEROT_ = vb::CLng(valor("T02_NUMEROC"));
+        datT06_LETRAT_ = texto("T02_LETRAC");
+        datT06_ESCALERAT_ = texto("T02_ESCALERAC");
+        datT06_PISOT_ = texto("T02_PISOC");
+        datT06_MANOT_ = texto("T02_MANOC");
+        datT06_TIPODOMI_ = texto("T02_TIPODOMI");
+        datT06_PAIS_ = texto("T02_PAIS");
+        datT06_CODPROVT_ = texto("T02_CODPROVC");
+        datT06_NOMPROVT_ = texto("T02_NOMPROVC");
+        datT06_CODPOST_ = texto("T02_CODPOSC");
+        datT06_CODMUN_ = texto("T02_CODMUNC");
+        datT06_NOMMUN_ = texto("T02_NOMMUNC");
+    }
+    rs_->Close();
+    return encontrado;
 }
 
 std::string cT06::SQLTodas() { return "Select * From T06_TERCEROS"; }
@@ -221,6 +376,16 @@ std::string cT06::SentenciaSeleccionar() const {
     return std::string("SELECT * FROM T06_TERCEROS WHERE ") + "T06_CSDE = " +
            Numero(KeyT06_CSDE_) + " AND T06_CLAVEST=" + TextoSQL(keyT06_CLAVEST_) +
            " AND T06_CST=" + Numero(keyT06_CST_);
+}
+
+std::string cT06::SentenciaConjuntoDeclaraciones() const {
+    return "Select T06_CSDE From T06_TERCEROS Where T06_CSCO=" + Numero(datT06_CSCO_);
+}
+
+// Several taxpayers may share an identity number: the one with the lowest key answers.
+std::string cT06::SentenciaSeleccionarContribuyente() const {
+    return "Select * From T02_CONTRIBUYENTES WHERE T02_DNIC=" + TextoSQL(datT06_DNIT_) +
+           " Order by T02_CSCO";
 }
 
 }  // namespace svr

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "vb/Variant.h"
 
 namespace dao {
 class Recordset;
@@ -72,6 +75,29 @@ public:
     std::string SQLTodas();
     std::string BorrarTodas();
 
+    // The keys of the declarations in which the taxpayer datT06_CSCO is a party, in the
+    // engine's order, as "(12,15,15)": a declaration where it holds both roles comes twice.
+    // "(0)" when it is a party of none.
+    std::string ConjuntoDeclaraciones();
+    // The select of the taxpayer's declaration list (the eight columns of the declaration list
+    // and the taxpayer's role), one row per party row of datT06_CSCO, filtered by the entries
+    // 0 to 6 of arrayValoresDeclaracion and ordered by iorder (1 to 7) in TipoOrden.
+    std::string SQLDeclaracionesContribuyente(const vb::Variant& arrayValores,
+                                              const std::string& sCjtoDeclaraciones,
+                                              int16_t iorder, const std::string& TipoOrden) const;
+    // The select of the party list of declaration KeyT06_CSDE, filtered by arrayValoresTerceros.
+    // An order that is given is taken by value (0 to 3; any other orders by role and number);
+    // a missing one is chosen by the filters that apply.
+    std::string SQLBusqueda(const vb::Variant& arrayValores,
+                            std::optional<int16_t> iorder = std::nullopt) const;
+    // 0 when the party is valid, else the number of the first failed rule (1 to 16). Reads no
+    // table; an official identity number is asked of the identity-number component.
+    int16_t ValidarDatosTercero();
+    // Copies the taxpayer with the identity number datT06_DNIT into the party properties, texts
+    // untrimmed; of several taxpayers with one number, the lowest key. The share and the keys
+    // are not touched. False, and nothing changed, when there is none.
+    bool SeleccionarContribuyente();
+
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;
     std::string SentenciaNumeroTerceros(const std::string& sclavest) const;
@@ -81,6 +107,8 @@ public:
     std::string SentenciaMinimoCST() const;
     std::string SentenciaSeleccionarPorDNI() const;
     std::string SentenciaSeleccionar() const;
+    std::string SentenciaConjuntoDeclaraciones() const;
+    std::string SentenciaSeleccionarContribuyente() const;
 
 private:
     bool Cargar(const std::string& consulta);

@@ -1,11 +1,320 @@
 #include "cTerceroSvr.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "Fabrica.h"
+#include "Registros.h"
+#include "cT02.h"
+#include "cT06.h"
+#include "dao/Database.h"
+#include "general.h"
+#include "vb/Conversion.h"
 
 namespace svr {
 
 namespace {
+
 const bool registrado = Fabrica::Registrar("cTerceroSvr", [] { return new cTerceroSvr; });
+
+namespace T = SvrQuelva::vBufferTercero;
+namespace L = SvrQuelva::vBufferResultadoSP;
+namespace V = SvrQuelva::vBufferValidacionTercero;
+namespace C = SvrQuelva::vBufferContribuyente;
+namespace D = SvrQuelva::vBufferTerceroDec;
+namespace E = SvrQuelva::vBufferExisteTercero;
+
+// Conversions of the caller's entries. Each raises when the entry holds Null, cannot be
+// converted or does not fit; an entry never assigned gives "" or 0.
+std::string Texto(const vb::Variant& v) { return vb::CStr(v); }
+double NumeroDelTexto(const vb::Variant& v) { return vb::Val(vb::CStr(v)); }
+int32_t EnteroDelTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(NumeroDelTexto(v))); }
+
+using Entrada = std::function<const vb::Variant&(int32_t)>;
+
+void LeerTercero(const Entrada& e, cT06& t) {
+    t.KeyT06_CSDE(vb::CLng(e(T::CSDE)));
+    t.keyT06_CLAVEST(Texto(e(T::CLAVEST)));
+    t.keyT06_CST(vb::CLng(e(T::CST)));
+    t.datT06_CSCO(vb::CLng(e(T::CSCO)));
+    t.datT06_TIPODNI(Texto(e(T::TIPODNI)));
+    t.datT06_DNIT(Texto(e(T::DNIT)));
+    t.datT06_NOMBRET(Texto(e(T::NOMBRET)));
+    t.datT06_VIAT(Texto(e(T::VIAT)));
+    t.datT06_DOMICILIOT(Texto(e(T::DOMICILIOT)));
+    t.datT06_NUMEROT(EnteroDelTexto(e(T::NUMEROT)));
+    t.datT06_LETRAT(Texto(e(T::LETRAT)));
+    t.datT06_ESCALERAT(Texto(e(T::ESCALERAT)));
+    t.datT06_PISOT(Texto(e(T::PISOT)));
+    t.datT06_MANOT(Texto(e(T::MANOT)));
+    t.datT06_TIPODOMI(Texto(e(T::TIPODOMI)));
+    t.datT06_PAIS(Texto(e(T::PAIS)));
+    t.datT06_CODPROVT(Texto(e(T::CODPROVT)));
+    t.datT06_NOMPROVT(Texto(e(T::NOMPROVT)));
+    t.datT06_CODPOST(Texto(e(T::CODPOST)));
+    t.datT06_CODMUN(Texto(e(T::CODMUN)));
+    t.datT06_NOMMUN(Texto(e(T::NOMMUN)));
+    t.datT06_PPARTI(vb::CSng(e(T::PPARTI)));
+}
+
+// Entries 1 to 17 of vBufferContribuyente; the key and the counters are the caller's.
+void LeerDatosContribuyente(const vb::Variant& b, cT02& c) {
+    c.datT02_TIPODNI(Texto(b(C::TIPODNI)));
+    c.datT02_DNIC(Texto(b(C::DNIC)));
+    c.datT02_NOMBREC(Texto(b(C::NOMBREC)));
+    c.datT02_VIAC(Texto(b(C::VIAC)));
+    c.datT02_DOMICILIOC(Texto(b(C::DOMICILIOC)));
+    c.datT02_NUMEROC(EnteroDelTexto(b(C::NUMEROC)));
+    c.datT02_LETRAC(Texto(b(C::LETRAC)));
+    c.datT02_ESCALERAC(Texto(b(C::ESCALERAC)));
+    c.datT02_PISOC(Texto(b(C::PISOC)));
+    c.datT02_MANOC(Texto(b(C::MANOC)));
+    c.datT02_TIPODOMI(Texto(b(C::TIPODOMI)));
+    c.datT02_PAIS(Texto(b(C::PAIS)));
+    c.datT02_CODPROVC(Texto(b(C::CODPROVC)));
+    c.datT02_NOMPROVC(Texto(b(C::NOMPROVC)));
+    c.datT02_CODPOSC(Texto(b(C::CODPOSC)));
+    c.datT02_CODMUNC(Texto(b(C::CODMUNC)));
+    c.datT02_NOMMUNC(Texto(b(C::NOMMUNC)));
+}
+
+// The engine skips a row it refuses (its key already stored) without an error: whether the
+// insert stored its row is told by the rows it changed.
+bool FilaGuardada() {
+    auto bd = Conexion().BaseDatos();
+    return bd && bd->RecordsAffected() > 0;
+}
+
+// The parties of one role, in party number order, as (column, row); Empty when there is none.
+vb::Variant PartesDelRol(cT06& tercero, const char* rol) {
+    static const char* const columnas[] = {
+        "T06_CST",       "T06_CSCO",     "T06_TIPODNI",  "T06_DNIT",     "T06_NOMBRET",
+        "T06_VIAT",      "T06_DOMICILIOT", "T06_NUMEROT", "T06_LETRAT",  "T06_ESCALERAT",
+        "T06_PISOT",     "T06_MANOT",    "T06_TIPODOMI", "T06_PAIS",     "T06_CODPROVT",
+        "T06_NOMPROVT",  "T06_CODPOST",  "T06_CODMUN",   "T06_NOMMUN",   "T06_PPARTI"};
+    static_assert(std::size(columnas) == L::Ultimo + 1);
+    tercero.keyT06_CLAVEST(rol);
+    auto rs = AbrirConsulta(tercero.SQLDeclaracion());
+    std::vector<vb::Variant> valores;
+    for (; !rs->Eof(); rs->MoveNext())
+        for (const char* columna : columnas) valores.push_back(rs->Fields(columna).Value());
+    rs->Close();
+    const int32_t filas = static_cast<int32_t>(valores.size() / std::size(columnas));
+    if (filas == 0) return vb::Variant();
+    vb::Variant lista = vb::Variant::Array(0, L::Ultimo, 0, filas - 1);
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c <= L::Ultimo; ++c)
+            lista(c, f) = std::move(valores[f * (L::Ultimo + 1) + c]);
+    return lista;
+}
+
+// An order given is compared by value; one that is none of the four orders by role and number.
+std::optional<int16_t> Orden(const vb::Variant* iorder) {
+    if (!iorder) return std::nullopt;
+    const double valor = vb::CDbl(*iorder);
+    return valor >= 0 && valor <= 3 && valor == static_cast<int16_t>(valor)
+               ? static_cast<int16_t>(valor)
+               : int16_t{-1};
+}
+
+}  // namespace
+
+void CambiarContador(int32_t csco, const std::string& clavest, int cambio) {
+    cT02 contribuyente;
+    contribuyente.KeyT02_CSCO(csco);
+    if (!contribuyente.Seleccionar()) return;
+    auto nuevo = [&](double n) { return std::max(0.0, n + cambio); };
+    if (clavest == "S")
+        contribuyente.datT02_NUMSP(nuevo(contribuyente.datT02_NUMSP()));
+    else
+        contribuyente.datT02_NUMTR(nuevo(contribuyente.datT02_NUMTR()));
+    contribuyente.Modificar();
+}
+
+// The counters keep the stored values; nothing is written when the key's row holds another
+// identity number.
+void cTerceroSvr::ModificarContribuyente(const vb::Variant& vBufferResultado) {
+    cT02 nuevo;
+    nuevo.KeyT02_CSCO(vb::CLng(vBufferResultado(C::CSCO)));
+    LeerDatosContribuyente(vBufferResultado, nuevo);
+    Ciclo ciclo(mdbname_);
+    cT02 guardado;
+    guardado.KeyT02_CSCO(nuevo.KeyT02_CSCO());
+    if (guardado.Seleccionar()) {
+        nuevo.datT02_NUMSP(guardado.datT02_NUMSP());
+        nuevo.datT02_NUMTR(guardado.datT02_NUMTR());
+        if (nuevo.Existe()) nuevo.Modificar();
+    }
+    ciclo.Cerrar();
+}
+
+void cTerceroSvr::CargarTablasMemoria(const int32_t& csde, vb::Variant& vBufferResultadoSP,
+                                      vb::Variant& vBufferResultadoTR) {
+    Ciclo ciclo(mdbname_);
+    cT06 tercero;
+    tercero.KeyT06_CSDE(csde);
+    vb::Variant sujetos = PartesDelRol(tercero, "S");
+    vb::Variant transmitentes = PartesDelRol(tercero, "T");
+    ciclo.Cerrar();
+    if (!sujetos.isEmpty()) vBufferResultadoSP = std::move(sujetos);
+    if (!transmitentes.isEmpty()) vBufferResultadoTR = std::move(transmitentes);
+}
+
+bool cTerceroSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
+                                        vb::Variant& vBufferResultado, const int32_t& csde,
+                                        const vb::Variant* iorder) {
+    const std::optional<int16_t> orden = Orden(iorder);
+    Ciclo ciclo(mdbname_);
+    cT06 tercero;
+    tercero.KeyT06_CSDE(csde);
+    const std::string sql = tercero.SQLBusqueda(arrayValores, orden);
+    vBufferResultado = vb::Variant::Array(0, SvrQuelva::vBufferListaTerceros::Ultimo, 0, 0);
+    int32_t filas = 0;
+    vb::Variant lista =
+        LeerFilas(*AbrirConsulta(sql), SvrQuelva::vBufferListaTerceros::Ultimo + 1, filas);
+    ciclo.Cerrar();
+    vBufferResultado = std::move(lista);
+    return filas > 0;
+}
+
+int16_t cTerceroSvr::ValidarDatosTercero(const vb::Variant& vBufferResultado) {
+    const vb::Variant& b = vBufferResultado;
+    cT06 t;
+    t.keyT06_CLAVEST(Texto(b(V::CLAVEST)));
+    t.datT06_TIPODNI(Texto(b(V::TIPODNI)));
+    t.datT06_DNIT(Texto(b(V::DNIT)));
+    t.datT06_NOMBRET(Texto(b(V::NOMBRET)));
+    t.datT06_DOMICILIOT(Texto(b(V::DOMICILIOT)));
+    t.datT06_TIPODOMI(Texto(b(V::TIPODOMI)));
+    t.datT06_PAIS(Texto(b(V::PAIS)));
+    t.datT06_CODPROVT(Texto(b(V::CODPROVT)));
+    t.datT06_CODPOST(Texto(b(V::CODPOST)));
+    t.datT06_NOMPROVT(Texto(b(V::NOMPROVT)));
+    t.datT06_NOMMUN(Texto(b(V::NOMMUN)));
+    t.datT06_CODMUN(Texto(b(V::CODMUN)));
+    t.datT06_PPARTI(vb::CSng(b(V::PPARTI)));
+    return t.ValidarDatosTercero();
+}
+
+bool cTerceroSvr::CargarTercero(const std::string& dni, vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbname_);
+    cT06 t;
+    t.datT06_DNIT(dni);
+    const bool encontrado = t.SeleccionarContribuyente();
+    ciclo.Cerrar();
+    if (!encontrado) return false;
+    vb::Variant b = vb::Variant::Array(0, C::UltimoTercero);
+    b(C::CSCO) = t.datT06_CSCO();
+    b(C::TIPODNI) = t.datT06_TIPODNI();
+    b(C::DNIC) = t.datT06_DNIT();
+    b(C::NOMBREC) = t.datT06_NOMBRET();
+    b(C::VIAC) = t.datT06_VIAT();
+    b(C::DOMICILIOC) = t.datT06_DOMICILIOT();
+    b(C::NUMEROC) = t.datT06_NUMEROT();
+    b(C::LETRAC) = t.datT06_LETRAT();
+    b(C::ESCALERAC) = t.datT06_ESCALERAT();
+    b(C::PISOC) = t.datT06_PISOT();
+    b(C::MANOC) = t.datT06_MANOT();
+    b(C::TIPODOMI) = t.datT06_TIPODOMI();
+    b(C::PAIS) = t.datT06_PAIS();
+    b(C::CODPROVC) = t.datT06_CODPROVT();
+    b(C::NOMPROVC) = t.datT06_NOMPROVT();
+    b(C::CODPOSC) = t.datT06_CODPOST();
+    b(C::CODMUNC) = t.datT06_CODMUN();
+    b(C::NOMMUNC) = t.datT06_NOMMUN();
+    vBufferResultado = std::move(b);
+    return true;
+}
+
+// A declaration without that party gives the cleared record: zeros, empty texts and the
+// municipality code "0".
+void cTerceroSvr::CargarTerceroDec(const int32_t& csde, const std::string& dni,
+                                   vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbname_);
+    cT06 t;
+    t.datT06_DNIT(dni);
+    t.KeyT06_CSDE(csde);
+    t.SeleccionarPorDNI();
+    ciclo.Cerrar();
+    vb::Variant b = vb::Variant::Array(0, D::Ultimo);
+    b(D::CSCO) = t.datT06_CSCO();
+    b(D::TIPODNI) = t.datT06_TIPODNI();
+    b(D::DNIT) = t.datT06_DNIT();
+    b(D::NOMBRET) = t.datT06_NOMBRET();
+    b(D::VIAT) = t.datT06_VIAT();
+    b(D::DOMICILIOT) = t.datT06_DOMICILIOT();
+    b(D::NUMEROT) = t.datT06_NUMEROT();
+    b(D::LETRAT) = t.datT06_LETRAT();
+    b(D::ESCALERAT) = t.datT06_ESCALERAT();
+    b(D::PISOT) = t.datT06_PISOT();
+    b(D::MANOT) = t.datT06_MANOT();
+    b(D::TIPODOMI) = t.datT06_TIPODOMI();
+    b(D::PAIS) = t.datT06_PAIS();
+    b(D::CODPROVT) = t.datT06_CODPROVT();
+    b(D::NOMPROVT) = t.datT06_NOMPROVT();
+    b(D::CODPOST) = t.datT06_CODPOST();
+    b(D::CODMUN) = t.datT06_CODMUN();
+    b(D::NOMMUN) = t.datT06_NOMMUN();
+    b(D::PPARTI) = t.datT06_PPARTI();
+    vBufferResultado = std::move(b);
+}
+
+bool cTerceroSvr::ExisteTercero(const vb::Variant& vBufferResultado) {
+    cT06 t;
+    t.KeyT06_CSDE(vb::CLng(vBufferResultado(E::CSDE)));
+    t.datT06_DNIT(Texto(vBufferResultado(E::DNIT)));
+    Ciclo ciclo(mdbname_);
+    const bool existe = t.Existe();
+    ciclo.Cerrar();
+    return existe;
+}
+
+// The party row and its taxpayer's counter are stored together. A row that is not stored (a
+// key below 1, or a party already stored under the same keys) counts nothing and answers False.
+bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const bool& btraspaso,
+                                  const int32_t& i) {
+    const bool traspaso = btraspaso;
+    const int32_t fila = i;
+    cT06 t;
+    LeerTercero(
+        [&](int32_t k) -> const vb::Variant& {
+            return traspaso ? vBufferResultado(k, fila) : vBufferResultado(k);
+        },
+        t);
+    Ciclo ciclo(mdbname_);
+    const bool guardado = t.Insertar() && FilaGuardada();
+    if (guardado && !traspaso) CambiarContador(t.datT06_CSCO(), t.keyT06_CLAVEST(), 1);
+    ciclo.Cerrar();
+    return guardado;
+}
+
+// An identity number the register already holds is not inserted again: the answer is the
+// lowest key that holds it.
+int32_t cTerceroSvr::InsertarContribuyente(const vb::Variant& vBufferResultado) {
+    cT02 c;
+    c.KeyT02_CSCO(vb::CLng(vBufferResultado(C::CSCO)));
+    LeerDatosContribuyente(vBufferResultado, c);
+    c.datT02_NUMSP(NumeroDelTexto(vBufferResultado(C::NUMSP)));
+    c.datT02_NUMTR(NumeroDelTexto(vBufferResultado(C::NUMTR)));
+    Ciclo ciclo(mdbname_);
+    int32_t csco = c.ObtenerCodigoContribuyente();
+    if (csco == 0) {
+        bool traspaso = false;
+        if (c.Insertar(traspaso)) csco = c.ObtenerCodigoContribuyente();
+    }
+    ciclo.Cerrar();
+    return csco;
+}
+
+int32_t cTerceroSvr::NumeroTerceros(const int32_t& csde, const std::string& sclavest) {
+    Ciclo ciclo(mdbname_);
+    cT06 t;
+    t.KeyT06_CSDE(csde);
+    const int32_t n = t.NumeroTerceros(sclavest);
+    ciclo.Cerrar();
+    return n;
 }
 
 }  // namespace svr

@@ -1,7 +1,10 @@
 #include "general.h"
 
+#include <vector>
+
 #include "dao/Database.h"
 #include "vb/Conversion.h"
+#include "vb/Error.h"
 
 namespace svr {
 
@@ -38,6 +41,26 @@ std::string TextoSQL(const std::string& valor) {
     }
     r += '\'';
     return r;
+}
+
+std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql) {
+    auto rs = Conexion().openRecordset(sql, 8);
+    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    return rs;
+}
+
+// The values are gathered first and the array made once: growing it row by row would copy
+// every earlier row again at each new one.
+vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
+    std::vector<vb::Variant> valores;
+    for (; !rs.Eof(); rs.MoveNext())
+        for (int32_t c = 0; c < columnas; ++c) valores.push_back(rs.Fields(c).Value());
+    rs.Close();
+    filas = static_cast<int32_t>(valores.size() / columnas);
+    vb::Variant tabla = vb::Variant::Array(0, columnas - 1, 0, filas > 0 ? filas - 1 : 0);
+    for (int32_t f = 0; f < filas; ++f)
+        for (int32_t c = 0; c < columnas; ++c) tabla(c, f) = std::move(valores[f * columnas + c]);
+    return tabla;
 }
 
 Ciclo::Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "cConexionDAO.h"
@@ -24,6 +26,15 @@ vb::Variant ComaAPunto(const vb::Variant& valor);
 //   "... WHERE T02_DNIC=" + TextoSQL(dni)
 //   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
 std::string TextoSQL(const std::string& valor);
+
+// The result set of a query on the main database. A query that cannot be opened leaves none,
+// and using it is the error that rises: 91, raised here.
+std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql);
+
+// The rows of a result set as a (column, row) array of its first `columnas` fields, values as
+// the engine gives them (Null stays Null), and their number in `filas`. Without rows the array
+// is one row of Empty values. Closes the result set.
+vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
 
 // One open-work-close cycle on the shared connection, which is one transaction: Cerrar commits
 // it. When an error leaves the member before that, the work is rolled back and the database

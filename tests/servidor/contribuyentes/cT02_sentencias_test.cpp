@@ -65,7 +65,8 @@ TEST(cT02Sentencias, ConsultasPorClaveYPorDni) {
     EXPECT_EQ(t.SentenciaDniDuplicado(),
               "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO<>42 And T02_DNIC='12345678Z'");
     EXPECT_EQ(t.SentenciaExisteContribAlta(),
-              "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC='12345678Z'");
+              "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC='12345678Z' "
+              "Order by T02_CSCO");
     EXPECT_EQ(t.SentenciaSeleccionar(), "Select * From T02_CONTRIBUYENTES WHERE T02_CSCO=42");
     EXPECT_EQ(t.SentenciaBorrar(), "Delete From T02_CONTRIBUYENTES Where T02_CSCO=42");
 }

@@ -1,0 +1,125 @@
+#pragma once
+// Records of parties, taxpayers and 60A declarations as the program fills them, and taxpayer
+// rows written straight into a user database file.
+#include <cstdint>
+#include <string>
+
+#include "Registros.h"
+#include "comun/Sqlite.h"
+#include "vb/Variant.h"
+
+namespace partes {
+
+namespace T = SvrQuelva::vBufferTercero;
+namespace C = SvrQuelva::vBufferContribuyente;
+namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+
+// A party with a national address in the home province; the program's kinds per entry.
+inline vb::Variant Tercero(int32_t csde, const std::string& rol, int32_t cst, int32_t csco,
+                           const std::string& dni, double parte = 50) {
+    vb::Variant b = vb::Variant::Array(0, T::Ultimo);
+    b(T::CSDE) = csde;
+    b(T::CLAVEST) = rol;
+    b(T::CST) = static_cast<int16_t>(cst);
+    b(T::CSCO) = csco;
+    b(T::TIPODNI) = "O";
+    b(T::DNIT) = dni;
+    b(T::NOMBRET) = "NOMBRE " + dni;
+    b(T::VIAT) = "CL";
+    b(T::DOMICILIOT) = "MAYOR";
+    b(T::NUMEROT) = int32_t{7};
+    b(T::LETRAT) = "";
+    b(T::ESCALERAT) = "";
+    b(T::PISOT) = "2";
+    b(T::MANOT) = "IZQ";
+    b(T::TIPODOMI) = "N";
+    b(T::PAIS) = "";
+    b(T::CODPROVT) = "20";
+    b(T::NOMPROVT) = "";
+    b(T::CODPOST) = "20001";
+    b(T::CODMUN) = "69";
+    b(T::NOMMUN) = "";
+    b(T::PPARTI) = parte;
+    return b;
+}
+
+// A taxpayer of the register, entries 0 to 19.
+inline vb::Variant Contribuyente(int32_t csco, const std::string& dni, const std::string& nombre,
+                                 int numsp = 0, int numtr = 0) {
+    vb::Variant b = vb::Variant::Array(0, C::Ultimo);
+    b(C::CSCO) = csco;
+    b(C::TIPODNI) = "O";
+    b(C::DNIC) = dni;
+    b(C::NOMBREC) = nombre;
+    b(C::VIAC) = "CL";
+    b(C::DOMICILIOC) = "MAYOR";
+    b(C::NUMEROC) = "12";
+    b(C::LETRAC) = "";
+    b(C::ESCALERAC) = "";
+    b(C::PISOC) = "1";
+    b(C::MANOC) = "A";
+    b(C::TIPODOMI) = "N";
+    b(C::PAIS) = "";
+    b(C::CODPROVC) = "20";
+    b(C::NOMPROVC) = "";
+    b(C::CODPOSC) = "20001";
+    b(C::CODMUNC) = "69";
+    b(C::NOMMUNC) = "";
+    b(C::NUMSP) = std::to_string(numsp);
+    b(C::NUMTR) = std::to_string(numtr);
+    return b;
+}
+
+// A new 60A declaration (key 0) that passes its checks.
+inline vb::Variant Declaracion60A(int32_t cspr, const std::string& referencia,
+                                  const std::string& nombresp, const std::string& dnisp,
+                                  int32_t fecha = 20240115) {
+    vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
+    b(D60::CSDE) = int32_t{0};
+    b(D60::REFERENCIA) = referencia;
+    b(D60::CSPR) = cspr;
+    b(D60::MODELO) = "60A";
+    b(D60::DNISP) = dnisp;
+    b(D60::NOMBRESP) = nombresp;
+    b(D60::FECHADT) = fecha;
+    b(D60::TOTAL) = 150025.0;
+    b(D60::MONEDA) = "E";
+    b(D60::CODCON) = "PG2";
+    b(D60::TIPODOC) = "1";
+    b(D60::NOTFED) = "NOTARIO";
+    b(D60::NUMPRO) = "1234";
+    b(D60::IDENTIFICACION) = "FINCA";
+    b(D60::CODPROV) = "20";
+    b(D60::CODMUN) = "69";
+    for (int32_t k : {D60::REFCAT1, D60::RECIBI1, D60::REFCAT2, D60::RECIBI2, D60::REFCAT3,
+                      D60::RECIBI3, D60::EXENTO, D60::NOSUJETO, D60::BENEFICIO})
+        b(k) = "";
+    b(D60::VALORD) = 1000000.0;
+    b(D60::BASEI) = 1200000.0;
+    b(D60::PORRED) = 0.0f;
+    b(D60::IMPRED) = 0.0;
+    b(D60::BASEL) = 1200000.0;
+    b(D60::TIPOIMP) = 7.0f;
+    b(D60::CUOTA) = 84000.0;
+    b(D60::PORBON) = 0.0f;
+    b(D60::IMPBON) = 0.0;
+    return b;
+}
+
+// A taxpayer row under its own key, with its counters.
+inline void ContribuyenteDirecto(Sqlite& f, int32_t csco, const std::string& dni, double numsp,
+                                 double numtr, const std::string& letra = "B") {
+    f.Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (" + std::to_string(csco) + ", 'O', '" +
+               dni + "', 'CONTRIBUYENTE " + std::to_string(csco) + "', 'AV', 'LUNA', 4, '" +
+               letra + "', ' ', '3', 'D', 'N', '', 20, 'ARVENZA', 20005, 69, 'PUEBLO', " +
+               std::to_string(numsp) + ", " + std::to_string(numtr) + ")");
+}
+
+inline std::string Contadores(Sqlite& f, int32_t csco) {
+    auto filas = f.Filas("Select T02_NUMSP, T02_NUMTR From T02_CONTRIBUYENTES Where T02_CSCO = " +
+                         std::to_string(csco));
+    return filas.empty() ? "none" : std::to_string(std::stoi(filas[0][0])) + "/" +
+                                        std::to_string(std::stoi(filas[0][1]));
+}
+
+}  // namespace partes
