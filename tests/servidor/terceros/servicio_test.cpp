@@ -163,6 +163,12 @@ TEST_F(Servicio, ListasDeLaDeclaracionPorRol) {
     EXPECT_EQ(vb::CLng(sp16), 5);
     EXPECT_EQ(tr16.UBound(2), 0);
     EXPECT_EQ(vb::CStr(tr16(L::DNIT, 0)), "12345678Z");
+
+    // A declaration key below 1 gives no query to run: that is the error that rises.
+    vb::Variant sp0 = 1, tr0 = 2;
+    EXPECT_EQ(ErrorDe([&] { svr_.CargarTablasMemoria(0, sp0, tr0); }), 91);
+    EXPECT_EQ(vb::CLng(sp0) + vb::CLng(tr0), 3);
+    EXPECT_TRUE(Libre());
 }
 
 TEST_F(Servicio, BusquedaDeTercerosConOrdenOpcional) {
