@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+
+#include <QString>
+
+#include "vb/Variant.h"
+
+class QLabel;
+namespace ui {
+class CajaTexto;
+class Combo;
+class ListaSeleccion;
+}  // namespace ui
+
+// Shared procedures of the program that act on controls. The grid search (BuscarFilaGrid) works
+// on any grid and is in general.h.
+
+// The whole text of the box selected, as a box shows it when it takes the focus.
+void SeleccionarTexto(ui::CajaTexto& caja);
+void SeleccionarTexto(ui::Combo& combo);
+
+// Opens the drop-down list of the combo.
+void DesplegarCombo(ui::Combo& combo);
+
+// Selects the first entry whose text, less its last five characters (the code part of a concept),
+// begins with the given text less its last five characters, in capitals; "?", "#", "*" and "["
+// in the text are pattern characters. With no entries the combo takes the text; with an empty
+// text the combo is left with no entry and no text; when nothing matches its text is emptied.
+// A text or an entry shorter than five characters matches nothing.
+void BuscarEnCombo(const QString& texto, ui::Combo& combo);
+// Selects the first entry equal to the text in capitals (the entries are not upper-cased); the
+// other cases as BuscarEnCombo.
+void SeleccionarEnCombo(const QString& texto, ui::Combo& combo);
+// Empties the combo and adds every element of the list (from index 0) as text. A list without
+// elements locks the combo, greys it and takes it out of the tab order; filling never unlocks it.
+void CargarCombo(ui::Combo& combo, const vb::Variant& lista);
+
+// Adds one item per row of a (2, rows) list: key in the first field, text in the second. The pick
+// list is not emptied first.
+void CargarListaVista(ui::ListaSeleccion& lista, const vb::Variant& datos);
+// The text of the first item whose key is exactly the given one; empty when none has it.
+QString BuscarClaveLista(const ui::ListaSeleccion& lista, const QString& clave);
+
+// Shows the text in the label sized to it; an empty text hides the label. With a maximum width (in
+// twips) a text wider than that is shown at that width on two lines (450 twips high); a text that
+// fits is one line of 240 twips.
+void MostrarEtiqueta(QLabel& etiqueta, const QString& texto, std::optional<int> anchoMaximo = std::nullopt);

@@ -1,0 +1,109 @@
+#include "Anfitrion.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "FormularioMDI.h"
+#include "Guardia.h"
+#include "Teclas.h"
+
+namespace ui {
+
+Anfitrion& Anfitrion::Actual() {
+    static Anfitrion* unico = new Anfitrion();
+    return *unico;
+}
+
+Anfitrion::Anfitrion() { qApp->installEventFilter(this); }
+
+std::vector<Formulario*> Anfitrion::Cargados() const {
+    std::vector<Formulario*> r;
+    for (const auto& f : cargados_)
+        if (f && f->Cargado()) r.push_back(f);
+    return r;
+}
+
+Formulario* Anfitrion::Buscar(const QString& nombre) const {
+    for (Formulario* f : Cargados())
+        if (f->Nombre().compare(nombre, Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+}
+
+void Anfitrion::DescargarTodos(const QString& excepto, int16_t modoDescarga) {
+    for (Formulario* f : Cargados())
+        if (f->Nombre().compare(excepto, Qt::CaseInsensitive) != 0) f->Descargar(modoDescarga);
+}
+
+Formulario* Anfitrion::HijoActivo() const {
+    return hijoActivo_ && hijoActivo_->Cargado() ? hijoActivo_.data() : nullptr;
+}
+
+void Anfitrion::Registrar(Formulario* f) { cargados_.emplace_back(f); }
+
+void Anfitrion::Quitar(Formulario* f) {
+    std::erase_if(cargados_, [f](const QPointer<Formulario>& p) { return !p || p == f; });
+    if (hijoActivo_ == f) hijoActivo_ = nullptr;
+    if (ventanaActiva_ == f) ventanaActiva_ = nullptr;
+    if (principal_ == f) principal_ = nullptr;
+}
+
+void Anfitrion::ActivarHijo(Formulario* f) {
+    if (hijoActivo_ == f) return;
+    hijoActivo_ = f;
+    Proteger([f] { f->Form_Activate(); });
+}
+
+// A window of the program became the active one. The main window's activation comes with the
+// activation of its working screen, so that whatever the main window does when it is activated
+// (its menus) is followed by what the screen does (it closes them again).
+void Anfitrion::ActivarVentana(Formulario* f) {
+    if (ventanaActiva_ == f || !f->Cargado()) return;
+    ventanaActiva_ = f;
+    Proteger([f] { f->Form_Activate(); });
+    if (f == principal_) {
+        if (Formulario* hijo = HijoActivo()) Proteger([hijo] { hijo->Form_Activate(); });
+    }
+}
+
+void Anfitrion::VolverAPrincipal() {
+    if (cerrando_ || !principal_ || !principal_->Cargado()) return;
+    ActivarVentana(principal_);
+}
+
+bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress || reenviando_) return false;
+    auto* receptor = qobject_cast<QWidget*>(objeto);
+    if (!receptor) return false;
+    // The same key travelling up to the parents of the widget it was meant for.
+    if (evento == teclaEnCurso_ && receptorEnCurso_ && receptor->isAncestorOf(receptorEnCurso_)) return false;
+    teclaEnCurso_ = evento;
+    receptorEnCurso_ = receptor;
+    return TeclaAnticipada(receptor, static_cast<QKeyEvent*>(evento));
+}
+
+bool Anfitrion::TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla) {
+    Formulario* forma = nullptr;
+    for (QWidget* w = receptor; w && !forma; w = w->parentWidget()) forma = qobject_cast<Formulario*>(w);
+    if (!forma) return false;
+    const int16_t original = CodigoDeTecla(*tecla);
+    if (!original) return false;
+    int16_t codigo = original;
+    if (forma->KeyPreview()) Proteger([&] { forma->Form_KeyPress(codigo); });
+    if (!codigo) return true;
+    if (codigo == tecla::Intro && forma->EnterComoTab() && !forma->HayListaVisible()) {
+        if (auto* boton = qobject_cast<QPushButton*>(receptor)) boton->click();
+        else EnviarTab();
+        return true;
+    }
+    if (codigo != original && codigo > 31) {
+        QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, QString(CaracterDe(codigo)));
+        reenviando_ = true;
+        QApplication::sendEvent(receptor, &cambiada);
+        reenviando_ = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#pragma once
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+
+#include "Formulario.h"
+
+namespace ui {
+
+class FormularioMDI;
+
+// The program's loaded forms and their activation. There is one, as the program has one set of
+// windows; it is created on first use.
+class Anfitrion : public QObject {
+    Q_OBJECT
+public:
+    static Anfitrion& Actual();
+
+    FormularioMDI* Principal() const { return principal_; }
+    // From the moment the main window starts unloading: no form is loaded or shown any more.
+    bool Cerrando() const { return cerrando_; }
+
+    // The loaded forms, in the order they were loaded.
+    std::vector<Formulario*> Cargados() const;
+    Formulario* Buscar(const QString& nombre) const;
+    template <class F>
+    F* Buscar() const {
+        for (Formulario* f : Cargados())
+            if (auto* encontrado = dynamic_cast<F*>(f)) return encontrado;
+        return nullptr;
+    }
+    // The loaded form of that kind, or a new one (not yet loaded).
+    template <class F>
+    F* Instancia() {
+        if (F* f = Buscar<F>()) return f;
+        return new F();
+    }
+    template <class F>
+    F* Mostrar() {
+        F* f = Instancia<F>();
+        f->Mostrar();
+        return f;
+    }
+    // Unloads every loaded form whose name differs from `excepto`, in the order they were loaded.
+    void DescargarTodos(const QString& excepto = QString(), int16_t modoDescarga = modo::Codigo);
+
+    // The working screen that was activated last, while it is loaded.
+    Formulario* HijoActivo() const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    friend class Formulario;
+    friend class FormularioMDI;
+
+    Anfitrion();
+    void Registrar(Formulario* f);
+    void Quitar(Formulario* f);
+    void ActivarHijo(Formulario* f);
+    void ActivarVentana(Formulario* f);
+    void VolverAPrincipal();
+    bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
+
+    std::vector<QPointer<Formulario>> cargados_;
+    QPointer<FormularioMDI> principal_;
+    QPointer<Formulario> hijoActivo_;
+    QPointer<Formulario> ventanaActiva_;
+    bool cerrando_ = false;
+    const QEvent* teclaEnCurso_ = nullptr;
+    QPointer<QWidget> receptorEnCurso_;
+    bool reenviando_ = false;
+};
+
+inline Anfitrion& Formularios() { return Anfitrion::Actual(); }
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+#include <QPushButton>
+
+namespace ui {
+
+class ListaImagenes;
+
+// A command button with a picture over its left part: picture k of a list while the button is
+// enabled and picture k + 8 while it is disabled, so the picture always follows the button's
+// state; a click on the picture is a click on the button. MouseDown tells a form that the mouse
+// went down on the button before the focus leaves the box it was in.
+class Boton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Boton(QWidget* parent = nullptr);
+    Boton(const QString& caption, QWidget* parent = nullptr);
+
+    void setImagenes(const ListaImagenes* lista, int numero);
+    // A picture that does not change with the state.
+    void setImagenFija(const QPixmap& imagen);
+
+signals:
+    void MouseDown();
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void PonerImagen();
+
+    const ListaImagenes* lista_ = nullptr;
+    int numero_ = 0;
+};
+
+}  // namespace ui

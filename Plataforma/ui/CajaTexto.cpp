@@ -1,0 +1,115 @@
+#include "CajaTexto.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace ui {
+
+CajaTexto::CajaTexto(QWidget* parent)
+    : QLineEdit(parent),
+      foco_([this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        anterior_ = actual_;
+        actual_ = t;
+    });
+    connect(this, &QLineEdit::textEdited, this, &CajaTexto::AlEditar);
+}
+
+void CajaTexto::setBackColor(ColorVB color) {
+    fondo_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, AColor(color));
+    setPalette(p);
+}
+
+void CajaTexto::setTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+
+int CajaTexto::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void CajaTexto::setSelStart(int inicio) {
+    deselect();
+    setCursorPosition(inicio);
+}
+
+void CajaTexto::setSelLength(int largo) {
+    const int inicio = SelStart();
+    setSelection(inicio, largo);
+}
+
+void CajaTexto::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (seleccionarAlEntrar_) {
+        selectAll();
+        // A mouse press that gave the focus would place the caret right after this.
+        if (e->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus()) selectAll();
+            });
+    }
+    foco_.Entrar(*e);
+}
+
+void CajaTexto::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    const bool real = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    if (real && foco_.Dentro()) AntesDeSalir();
+    foco_.Salir(*e);
+}
+
+void CajaTexto::keyPressEvent(QKeyEvent* e) {
+    const int16_t original = CodigoDeTecla(*e);
+    if (!original) return QLineEdit::keyPressEvent(e);
+    int16_t codigo = original;
+    emit KeyPress(codigo);
+    const bool caracter = codigo > 31 && codigo != 127;
+    if (codigo && caracter && filtro_) codigo = filtro_(codigo);
+    if (!codigo) return e->accept();
+    if (codigo == original) return QLineEdit::keyPressEvent(e);
+    if (!caracter) return e->accept();
+    QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, QString(CaracterDe(codigo)));
+    QLineEdit::keyPressEvent(&cambiada);
+}
+
+void CajaTexto::Insertado(const QString& previo, const QString& nuevo, int& inicio, int& largo) {
+    int p = 0;
+    while (p < previo.size() && p < nuevo.size() && previo[p] == nuevo[p]) ++p;
+    int s = 0;
+    while (s < previo.size() - p && s < nuevo.size() - p &&
+           previo[previo.size() - 1 - s] == nuevo[nuevo.size() - 1 - s])
+        ++s;
+    inicio = p;
+    largo = static_cast<int>(nuevo.size()) - p - s;
+}
+
+QString CajaTexto::CorregirEdicion(const QString& previo, const QString& nuevo) {
+    if (!filtro_) return nuevo;
+    int inicio, largo;
+    Insertado(previo, nuevo, inicio, largo);
+    const QString puesto = Filtrar(nuevo.mid(inicio, largo), filtro_);
+    // An edit whose every character is refused leaves the box as it was.
+    if (largo > 0 && puesto.isEmpty()) return previo;
+    return nuevo.left(inicio) + puesto + nuevo.mid(inicio + largo);
+}
+
+void CajaTexto::AlEditar(const QString& nuevo) {
+    // Whichever of the two signals came first, the text before the edit is known here.
+    const QString previo = actual_ == nuevo ? anterior_ : actual_;
+    const QString corregido = CorregirEdicion(previo, nuevo);
+    if (corregido != nuevo) {
+        const int cursor = cursorPosition();
+        const int diferencia = static_cast<int>(nuevo.size() - corregido.size());
+        int inicio, largo;
+        Insertado(previo, nuevo, inicio, largo);
+        QLineEdit::setText(corregido);
+        int nuevoCursor = cursor;
+        if (cursor >= inicio + largo) nuevoCursor = cursor - diferencia;
+        else if (cursor > inicio) nuevoCursor = inicio;
+        if (corregido == previo) nuevoCursor = std::min<int>(inicio, corregido.size());
+        setCursorPosition(std::clamp<int>(nuevoCursor, 0, corregido.size()));
+    }
+    if (text() != previo) emit Change();
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#include "Foco.h"
+
+#include <QFocusEvent>
+
+namespace ui {
+namespace {
+Foco* actual = nullptr;
+}
+
+Foco::Foco(std::function<void()> entrar, std::function<void()> salir)
+    : entrar_(std::move(entrar)), salir_(std::move(salir)) {}
+
+Foco::~Foco() {
+    if (actual == this) actual = nullptr;
+}
+
+void Foco::Entrar(const QFocusEvent&) {
+    if (dentro_) return;
+    // The control that had the focus when the window lost the activation hears of it now.
+    if (actual && actual != this) actual->Dejar();
+    actual = this;
+    dentro_ = true;
+    entrar_();
+}
+
+void Foco::Salir(const QFocusEvent& e) {
+    if (!dentro_) return;
+    if (e.reason() == Qt::ActiveWindowFocusReason || e.reason() == Qt::PopupFocusReason) return;
+    Dejar();
+}
+
+void Foco::Dejar() {
+    dentro_ = false;
+    if (actual == this) actual = nullptr;
+    salir_();
+}
+
+}  // namespace ui

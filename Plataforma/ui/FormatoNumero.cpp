@@ -1,0 +1,121 @@
+#include "FormatoNumero.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "vb/Error.h"
+
+namespace ui {
+namespace {
+
+struct Patron {
+    int minimoEnteros = 0;
+    int minimoDecimales = 0;
+    int maximoDecimales = 0;
+    bool agrupar = false;
+};
+
+Patron LeerPatron(const QString& formato) {
+    Patron p;
+    const qsizetype punto = formato.indexOf(u'.');
+    const QString entera = punto < 0 ? formato : formato.left(punto);
+    const QString decimal = punto < 0 ? QString() : formato.mid(punto + 1);
+    for (QChar c : entera) {
+        if (c == u'0') ++p.minimoEnteros;
+        else if (c == u',') p.agrupar = true;
+        else if (c != u'#') throw vb::Error(5, "Quelvaro", "Formato no admitido: " + formato.toStdString());
+    }
+    for (QChar c : decimal) {
+        if (c == u'0') {
+            ++p.minimoDecimales;
+            ++p.maximoDecimales;
+        } else if (c == u'#') {
+            ++p.maximoDecimales;
+        } else {
+            throw vb::Error(5, "Quelvaro", "Formato no admitido: " + formato.toStdString());
+        }
+    }
+    return p;
+}
+
+// The absolute value rounded half up to `decimales` decimals, as its whole digits and its
+// decimal digits (exactly `decimales` of them).
+void Redondear(double valor, int decimales, std::string& entera, std::string& fraccion) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valor));
+    std::string digitos;
+    digitos += buf[0];
+    digitos += std::string(buf + 2, buf + 16);
+    const int exponente = std::atoi(buf + 17);
+    // Digits laid out so that the decimal point falls after position `coma`.
+    int coma = exponente + 1;
+    if (coma < 0) {
+        digitos.insert(0, static_cast<size_t>(-coma), '0');
+        coma = 0;
+    }
+    const size_t corte = static_cast<size_t>(coma + decimales);
+    if (digitos.size() < corte + 1) digitos.append(corte + 1 - digitos.size(), '0');
+    const bool subir = digitos[corte] >= '5';
+    digitos.resize(corte);
+    if (subir) {
+        int i = static_cast<int>(corte) - 1;
+        while (i >= 0 && digitos[static_cast<size_t>(i)] == '9') digitos[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digitos[static_cast<size_t>(i)];
+        } else {
+            digitos.insert(digitos.begin(), '1');
+            ++coma;
+        }
+    }
+    entera = digitos.substr(0, static_cast<size_t>(coma));
+    fraccion = digitos.substr(static_cast<size_t>(coma));
+}
+
+QString Agrupar(const QString& digitos) {
+    QString r;
+    const qsizetype n = digitos.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) r += u'.';
+        r += digitos[i];
+    }
+    return r;
+}
+
+QString Plano(double valor) {
+    QString t = QString::number(valor, 'g', 15);
+    t.replace(u'.', u',');
+    return t;
+}
+
+}  // namespace
+
+QString FormatearNumero(double valor, const QString& formato) {
+    if (formato.isEmpty()) return Plano(valor);
+    const Patron p = LeerPatron(formato);
+    std::string e, f;
+    Redondear(valor, p.maximoDecimales, e, f);
+    QString entera = QString::fromStdString(e);
+    while (entera.startsWith(u'0')) entera.remove(0, 1);
+    while (entera.size() < p.minimoEnteros) entera.prepend(u'0');
+    QString fraccion = QString::fromStdString(f);
+    while (fraccion.size() > p.minimoDecimales && fraccion.endsWith(u'0')) fraccion.chop(1);
+    const bool cero = (entera + fraccion).count(u'0') == (entera + fraccion).size();
+    QString texto = p.agrupar ? Agrupar(entera) : entera;
+    if (!fraccion.isEmpty()) texto += u',' + fraccion;
+    if (valor < 0 && !cero) texto.prepend(u'-');
+    return texto;
+}
+
+double LeerNumero(const QString& texto) {
+    QString t = texto.trimmed();
+    if (t.isEmpty()) return 0;
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) throw vb::Error(13, "Quelvaro", "No coinciden los tipos: \"" + texto.toStdString() + "\"");
+    return v;
+}
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+namespace ui {
+
+// A number written with a display pattern of "0" (digit always shown) and "#" (digit shown
+// when significant) places, "," in the whole part for thousands grouping and "." before the
+// decimals: "###,###,###,##0.00", "#0.00", "00", "#####", "#,###". The text uses the Spanish
+// separators whatever the system's locale (a point between thousands, a comma before the
+// decimals). Halves round away from zero on the value's 15 significant digits; a value that
+// shows no digit gives the empty text ("#####" of 0). An empty pattern writes the number plainly.
+QString FormatearNumero(double valor, const QString& formato);
+
+// A number as the boxes show it: points group thousands, a comma comes before the decimals;
+// the empty text is 0. Anything else raises 13.
+double LeerNumero(const QString& texto);
+
+}  // namespace ui

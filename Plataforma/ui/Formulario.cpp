@@ -1,0 +1,148 @@
+#include "Formulario.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "Anfitrion.h"
+#include "FormularioMDI.h"
+#include "Guardia.h"
+#include "ListaSeleccion.h"
+#include "Twips.h"
+
+namespace ui {
+
+Formulario::Formulario(const QString& nombre, TipoFormulario tipo) : QWidget(nullptr), tipo_(tipo) {
+    setObjectName(nombre);
+    Anfitrion::Actual();  // the key conventions are in place before the first form exists
+    if (tipo == TipoFormulario::Emergente) setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+}
+
+Formulario::~Formulario() {
+    if (cargado_) Anfitrion::Actual().Quitar(this);
+}
+
+QWidget* Formulario::Marco() { return subventana_ ? static_cast<QWidget*>(subventana_) : this; }
+
+void Formulario::Cargar() {
+    Anfitrion& a = Anfitrion::Actual();
+    if (cargado_ || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
+    cargado_ = true;
+    a.Registrar(this);
+    Proteger([this] { Form_Load(); });
+}
+
+void Formulario::Mostrar() {
+    Anfitrion& a = Anfitrion::Actual();
+    if (a.Cerrando()) return;
+    Cargar();
+    if (!cargado_) return;
+    FormularioMDI* principal = a.Principal();
+    switch (tipo_) {
+    case TipoFormulario::Hijo:
+        if (principal && principal != this) {
+            if (!subventana_) {
+                subventana_ = principal->Area()->addSubWindow(this);
+                subventana_->setAttribute(Qt::WA_DeleteOnClose, false);
+            }
+            subventana_->showMaximized();
+            principal->Area()->setActiveSubWindow(subventana_);
+        } else {
+            show();
+        }
+        a.ActivarHijo(this);
+        break;
+    case TipoFormulario::Dialogo:
+        if (principal && principal != this && parentWidget() != principal) setParent(principal, Qt::Dialog);
+        [[fallthrough]];
+    case TipoFormulario::Emergente:
+    case TipoFormulario::Principal:
+        show();
+        raise();
+        activateWindow();
+        a.ActivarVentana(this);
+        break;
+    }
+}
+
+void Formulario::MostrarModal() {
+    Anfitrion& a = Anfitrion::Actual();
+    if (a.Cerrando()) return;
+    Cargar();
+    if (!cargado_) return;
+    QPointer<Formulario> yo(this);
+    QEventLoop bucle;
+    bucleModal_ = &bucle;
+    setWindowModality(Qt::ApplicationModal);
+    Mostrar();
+    if (yo && yo->cargado_ && yo->isVisible()) bucle.exec(QEventLoop::DialogExec);
+    if (yo) {
+        yo->bucleModal_ = nullptr;
+        yo->setWindowModality(Qt::NonModal);
+    }
+    a.VolverAPrincipal();
+}
+
+void Formulario::Ocultar() {
+    Marco()->hide();
+    if (bucleModal_) bucleModal_->exit();
+}
+
+bool Formulario::Descargar(int16_t modoDescarga) {
+    if (!cargado_) return true;
+    if (descargando_) return false;
+    Anfitrion& a = Anfitrion::Actual();
+    const bool principal = tipo_ == TipoFormulario::Principal;
+    const bool yaCerrando = a.cerrando_;
+    if (principal) a.cerrando_ = true;
+    descargando_ = true;
+    int16_t cancelar = 0;
+    Proteger([&] { Form_QueryUnload(cancelar, modoDescarga); });
+    if (!cancelar) Proteger([&] { Form_Unload(cancelar); });
+    descargando_ = false;
+    if (cancelar) {
+        if (principal) a.cerrando_ = yaCerrando;
+        return false;
+    }
+    cargado_ = false;
+    a.Quitar(this);
+    if (bucleModal_) bucleModal_->exit();
+    emit Descargado();
+    Marco()->hide();
+    Marco()->deleteLater();
+    if (principal) {
+        a.DescargarTodos(QString(), modo::FormularioMDI);
+        QCoreApplication::exit(0);
+    } else if (tipo_ != TipoFormulario::Hijo) {
+        a.VolverAPrincipal();
+    }
+    return true;
+}
+
+void Formulario::Mover(int left, int top) { move(APixeles(left), APixeles(top)); }
+
+void Formulario::Dimensionar(int width, int height) { resize(APixeles(width), APixeles(height)); }
+
+bool Formulario::HayListaVisible() const {
+    for (ListaSeleccion* l : findChildren<ListaSeleccion*>())
+        if (l->isVisibleTo(this)) return true;
+    return false;
+}
+
+void Formulario::closeEvent(QCloseEvent* e) {
+    if (!cargado_ || descargando_) return e->accept();
+    if (Descargar(modo::MenuControl)) e->accept();
+    else e->ignore();
+}
+
+bool Formulario::event(QEvent* e) {
+    if (isWindow() && cargado_) {
+        if (e->type() == QEvent::WindowActivate) Anfitrion::Actual().ActivarVentana(this);
+        else if (e->type() == QEvent::WindowDeactivate && tipo_ == TipoFormulario::Emergente)
+            QMetaObject::invokeMethod(this, [this] { Descargar(modo::Codigo); }, Qt::QueuedConnection);
+    }
+    return QWidget::event(e);
+}
+
+}  // namespace ui

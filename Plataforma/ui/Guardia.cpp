@@ -1,0 +1,53 @@
+#include "Guardia.h"
+
+#include <exception>
+
+#include "Mensajes.h"
+#include "vb/Error.h"
+
+namespace ui {
+namespace {
+
+// An error that is not one of the runtime's: shown as the runtime's internal error.
+constexpr int32_t ErrorInterno = 51;
+
+bool mostrando = false;
+
+void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) {
+    // An error raised while the box of another one is up is not shown on top of it.
+    if (mostrando) return;
+    mostrando = true;
+    MsgBox(QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3")
+               .arg(numero)
+               .arg(origen, descripcion),
+           mb::Critical);
+    mostrando = false;
+}
+
+}  // namespace
+
+void MostrarError(const vb::Error& error) {
+    Mostrar(error.number(), QString::fromStdString(error.source()), QString::fromStdString(error.description()));
+}
+
+void Proteger(const std::function<void()>& accion) {
+    try {
+        accion();
+    } catch (const vb::Error& e) {
+        MostrarError(e);
+    } catch (const std::exception& e) {
+        Mostrar(ErrorInterno, TituloAplicacion(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Mostrar(ErrorInterno, TituloAplicacion(), QStringLiteral("Error desconocido"));
+    }
+}
+
+AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool AplicacionProtegida::notify(QObject* receptor, QEvent* evento) {
+    bool resultado = false;
+    Proteger([&] { resultado = QApplication::notify(receptor, evento); });
+    return resultado;
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include <QApplication>
+#include <QObject>
+
+namespace vb {
+class Error;
+}
+
+namespace ui {
+
+// An error must never cross the toolkit's own frames (event delivery, signal dispatch): every
+// handler of a form runs inside Proteger, which shows an escaping error (number, source,
+// description) in a message box and returns to the event loop, so one failed action never
+// takes the rest of the user's work with it.
+void Proteger(const std::function<void()>& accion);
+void MostrarError(const vb::Error& error);
+
+namespace detalle {
+template <class Funcion, class... Args>
+auto Envolver(Funcion f, QtPrivate::List<Args...>) {
+    return [f = std::move(f)](Args... args) mutable {
+        Proteger([&] {
+            if constexpr (std::is_invocable_v<Funcion&, Args...>)
+                std::invoke(f, std::forward<Args>(args)...);
+            else
+                std::invoke(f);
+        });
+    };
+}
+}  // namespace detalle
+
+// Connects a handler through the guard. The handler takes the signal's arguments or none.
+template <class Emisor, class Senal, class Funcion>
+QMetaObject::Connection Conectar(const Emisor* emisor, Senal senal, const QObject* contexto, Funcion f) {
+    using Args = typename QtPrivate::FunctionPointer<Senal>::Arguments;
+    return QObject::connect(emisor, senal, contexto, detalle::Envolver(std::move(f), Args{}));
+}
+
+// The same for a member function of the receiver (a form's handler).
+template <class Emisor, class Senal, class Receptor, class R, class... P>
+QMetaObject::Connection Conectar(const Emisor* emisor, Senal senal, Receptor* receptor, R (Receptor::*metodo)(P...)) {
+    return Conectar(emisor, senal, receptor,
+                    [receptor, metodo](P... args) { (receptor->*metodo)(std::forward<P>(args)...); });
+}
+
+// The application of the program: the last net under the guard, for an error that escapes
+// from code that was not connected through it.
+class AplicacionProtegida : public QApplication {
+public:
+    AplicacionProtegida(int& argc, char** argv);
+    bool notify(QObject* receptor, QEvent* evento) override;
+};
+
+}  // namespace ui

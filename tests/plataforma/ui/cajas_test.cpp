@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+#include "Ayudas.h"
+#include "ui/CajaFecha.h"
+#include "ui/CajaNum.h"
+#include "ui/CajaTexto.h"
+#include "ui/FormatoNumero.h"
+#include "vb/Error.h"
+
+namespace {
+
+struct Formulario {
+    QWidget ventana;
+    ui::CajaTexto* texto = new ui::CajaTexto;
+    ui::CajaNum* numero = new ui::CajaNum;
+    ui::CajaFecha* fecha = new ui::CajaFecha;
+    ui::CajaTexto* otra = new ui::CajaTexto;
+    Formulario() {
+        auto* d = new QVBoxLayout(&ventana);
+        for (QWidget* w : {static_cast<QWidget*>(texto), static_cast<QWidget*>(numero), static_cast<QWidget*>(fecha),
+                           static_cast<QWidget*>(otra)})
+            d->addWidget(w);
+        prueba::Activar(ventana);
+    }
+    // The user leaves the box with Tab.
+    void Salir(QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        prueba::Esperar();
+    }
+};
+
+TEST(CajaTexto, ElFiltroSeAplicaAloTecleadoPegadoYSoltado) {
+    enum Via { Teclear, Pegar, Soltar };
+    for (Via via : {Teclear, Pegar, Soltar}) {
+        SCOPED_TRACE(via);
+        Formulario f;
+        f.texto->setFiltro(prueba::FiltroLibre);
+        f.texto->setFocus();
+        int cambios = 0;
+        QObject::connect(f.texto, &ui::CajaTexto::Change, [&] { ++cambios; });
+        if (via == Teclear) {
+            QTest::keyClicks(f.texto, "d'Artagnan");
+        } else if (via == Pegar) {
+            QApplication::clipboard()->setText("d'Artagnan");
+            QTest::keySequence(f.texto, QKeySequence::Paste);
+        } else {
+            QMimeData datos;
+            datos.setText("d'Artagnan");
+            QDragEnterEvent entrar(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.texto, &entrar);
+            QDropEvent soltar(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.texto, &soltar);
+        }
+        EXPECT_EQ(f.texto->Text(), "DARTAGNAN");
+        EXPECT_GE(cambios, 1);
+    }
+}
+
+TEST(CajaTexto, UnPegadoQueElFiltroRechazaEnteroNoBorraLaSeleccion) {
+    Formulario f;
+    f.texto->setFiltro(prueba::FiltroLibre);
+    f.texto->setText("CASA");
+    f.texto->setFocus();
+    f.texto->selectAll();
+    QApplication::clipboard()->setText("''");
+    QTest::keySequence(f.texto, QKeySequence::Paste);
+    EXPECT_EQ(f.texto->Text(), "CASA");
+}
+
+TEST(CajaTexto, ElTextoQueEscribeElProgramaNoPasaPorElFiltroNiDaChange) {
+    Formulario f;
+    f.texto->setFiltro(prueba::FiltroLibre);
+    int cambios = 0;
+    QObject::connect(f.texto, &ui::CajaTexto::Change, [&] { ++cambios; });
+    f.texto->setText("D'ARTAGNAN");
+    EXPECT_EQ(f.texto->Text(), "D'ARTAGNAN");
+    EXPECT_EQ(cambios, 0);
+    // Typing afterwards filters only the new characters.
+    f.texto->setFocus();
+    f.texto->setCursorPosition(10);
+    QTest::keyClicks(f.texto, "'x");
+    EXPECT_EQ(f.texto->Text(), "D'ARTAGNANX");
+}
+
+TEST(CajaTexto, KeyPressPuedeCambiarORechazarLaTecla) {
+    Formulario f;
+    QObject::connect(f.texto, &ui::CajaTexto::KeyPress, [](int16_t& k) {
+        if (k == 'b') k = 0;
+        else if (k == 'a') k = 'Z';
+    });
+    f.texto->setFocus();
+    QTest::keyClicks(f.texto, "abc");
+    EXPECT_EQ(f.texto->Text(), "Zc");
+}
+
+TEST(CajaTexto, SeleccionaTodoAlEntrarYBloqueadaNoSeEdita) {
+    Formulario f;
+    f.otra->setText("HOLA");
+    f.texto->setFocus();
+    f.Salir(f.texto);  // on to the number, date and then the other box
+    f.otra->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.otra->selectedText(), "HOLA");
+    f.otra->setLocked(true);
+    f.otra->setBackColor(ui::ColorBloqueado);
+    QTest::keyClicks(f.otra, "X");
+    EXPECT_EQ(f.otra->Text(), "HOLA");
+    EXPECT_EQ(f.otra->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+}
+
+struct CasoNumero {
+    int enteros;
+    int decimales;
+    const char* formato;
+    const char* tecleado;
+    const char* textoAlSalir;
+    int64_t unidades;
+};
+
+TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
+    const CasoNumero casos[] = {
+        {12, 2, "###,###,###,##0.00", "1234,5", "1.234,50", 123450},
+        {12, 2, "###,###,###,##0.00", "1234.5", "1.234,50", 123450},  // the keypad's point
+        {12, 2, "###,###,###,##0.00", "1,234", "1,23", 123},          // a third decimal is refused
+        {12, 0, "###,###,###,##0", "1234567", "1.234.567", 1234567},
+        {2, 0, "00", "5", "05", 5},
+        {2, 0, "00", "123", "12", 12},                                 // a third digit is refused
+        {5, 0, "#####", "0", "", 0},
+        {3, 2, "##0.00", "7", "7,00", 700},
+        {2, 2, "#0.00", "1a2,5x", "12,50", 1250},                      // letters never reach the box
+        {4, 0, "#,###", "1234", "1.234", 1234},
+        {5, 0, "00000", "1001", "01001", 1001},
+        {3, 0, "###", "", "", 0},
+        {2, 0, "00", "5,", "05", 5},                                   // no comma without decimals
+    };
+    for (const CasoNumero& c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
+        Formulario f;
+        f.numero->setEnteros(c.enteros);
+        f.numero->setDecimales(c.decimales);
+        f.numero->setFormato(c.formato);
+        f.numero->setFocus();
+        QTest::keyClicks(f.numero, c.tecleado);
+        f.Salir(f.numero);
+        EXPECT_EQ(f.numero->Text(), QString(c.textoAlSalir));
+        EXPECT_EQ(f.numero->ValorEnUnidades(), c.unidades);
+    }
+}
+
+TEST(CajaNum, ElFormatoYaEstaPuestoCuandoLlegaLostFocus) {
+    Formulario f;
+    f.numero->setDecimales(2);
+    f.numero->setFormato("###,###,###,##0.00");
+    QString leido;
+    QObject::connect(f.numero, &ui::CajaTexto::LostFocus, [&] { leido = f.numero->Text(); });
+    f.numero->setFocus();
+    QTest::keyClicks(f.numero, "1234,5");
+    f.Salir(f.numero);
+    EXPECT_EQ(leido, "1.234,50");
+}
+
+TEST(CajaNum, UnNumeroPegadoConSusPuntosDeMillares) {
+    Formulario f;
+    f.numero->setDecimales(2);
+    f.numero->setFormato("###,###,###,##0.00");
+    f.numero->setFocus();
+    QApplication::clipboard()->setText("1.234,56");
+    QTest::keySequence(f.numero, QKeySequence::Paste);
+    EXPECT_EQ(f.numero->Text(), "1234,56");
+    EXPECT_EQ(f.numero->ValorEnUnidades(), 123456);
+}
+
+TEST(CajaNum, ElValorEscritoPorElProgramaSeLeeIgual) {
+    Formulario f;
+    f.numero->setDecimales(2);
+    f.numero->setFormato("###,###,###,##0.00");
+    f.numero->setText(f.numero->Formatear(6010.12));
+    EXPECT_EQ(f.numero->Text(), "6.010,12");
+    EXPECT_EQ(f.numero->ValorEnUnidades(), 601012);
+    EXPECT_DOUBLE_EQ(f.numero->Valor(), 6010.12);
+}
+
+TEST(FormatoNumero, PatronesConSeparadoresEspanoles) {
+    const struct {
+        double valor;
+        const char* formato;
+        const char* texto;
+    } casos[] = {
+        {1234.5, "###,###,###,##0.00", "1.234,50"},
+        {12345678901.99, "###,###,###,##0.00", "12.345.678.901,99"},
+        {0, "##0.00", "0,00"},
+        {0.5, "##0.00", "0,50"},
+        {2.345, "#0.00", "2,35"},  // halves go up on the value's 15 digits
+        {1.005, "#0.00", "1,01"},
+        {-1234.567, "#,##0.00", "-1.234,57"},
+        {-0.001, "#0.00", "0,00"},
+        {5, "00", "05"},
+        {0, "#####", ""},
+        {42, "#####", "42"},
+        {1234567, "#,###,###", "1.234.567"},
+        {999.5, "#,###", "1.000"},
+        {7, "##0", "7"},
+        {1234, "###,###,###,##0", "1.234"},
+        {12.5, "", "12,5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " " + std::to_string(c.valor));
+        EXPECT_EQ(ui::FormatearNumero(c.valor, c.formato), QString(c.texto));
+    }
+    EXPECT_THROW(ui::FormatearNumero(1, "dd/mm"), vb::Error);
+}
+
+TEST(FormatoNumero, LeerNumero) {
+    EXPECT_DOUBLE_EQ(ui::LeerNumero("1.234,56"), 1234.56);
+    EXPECT_DOUBLE_EQ(ui::LeerNumero(""), 0);
+    EXPECT_DOUBLE_EQ(ui::LeerNumero("05"), 5);
+    EXPECT_THROW(ui::LeerNumero("12a"), vb::Error);
+}
+
+TEST(CajaFecha, AMedioTeclearGuardaLiteralesYGuiones) {
+    const struct {
+        const char* mascara;
+        const char* tecleado;
+        const char* texto;
+    } casos[] = {
+        {"##/##/####", "", "__/__/____"},
+        {"##/##/####", "050320", "05/03/20__"},
+        {"##/##/####", "05a03", "05/03/____"},
+        {"##/##/####", "05032020", "05/03/2020"},
+        {"####/##/##", "", "____/__/__"},
+        {"####/##/##", "202003", "2020/03/__"},
+        {"####/##/##", "2020030", "2020/03/0_"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " <- " + c.tecleado);
+        Formulario f;
+        f.fecha->setMascara(c.mascara);
+        f.fecha->setFocus();
+        QTest::keyClicks(f.fecha, c.tecleado);
+        EXPECT_EQ(f.fecha->Text(), QString(c.texto));
+    }
+}
+
+TEST(CajaFecha, ElProgramaEscribeLaFechaOLaMascaraVacia) {
+    Formulario f;
+    f.fecha->setText("05/03/2020");
+    EXPECT_EQ(f.fecha->Text(), "05/03/2020");
+    f.fecha->setText("__/__/____");
+    EXPECT_EQ(f.fecha->Text(), "__/__/____");
+    // Typed over a date shown whole, the new date replaces it.
+    f.fecha->setText("05/03/2020");
+    f.fecha->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.fecha, "0104");
+    EXPECT_EQ(f.fecha->Text(), "01/04/____");
+}
+
+}  // namespace
