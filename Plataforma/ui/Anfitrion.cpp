@@ -49,7 +49,7 @@ void Anfitrion::Quitar(Formulario* f) {
 }
 
 void Anfitrion::ActivarHijo(Formulario* f) {
-    if (hijoActivo_ == f) return;
+    if (hijoActivo_ == f || !f->Cargado()) return;
     hijoActivo_ = f;
     Proteger([f] { f->Form_Activate(); });
 }
@@ -76,7 +76,9 @@ bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
     auto* receptor = qobject_cast<QWidget*>(objeto);
     if (!receptor) return false;
     // The same key travelling up to the parents of the widget it was meant for.
-    if (evento == teclaEnCurso_ && receptorEnCurso_ && receptor->isAncestorOf(receptorEnCurso_)) return false;
+    if (evento == teclaEnCurso_ && receptorEnCurso_ && receptor != receptorEnCurso_ &&
+        receptor->isAncestorOf(receptorEnCurso_))
+        return false;
     teclaEnCurso_ = evento;
     receptorEnCurso_ = receptor;
     return TeclaAnticipada(receptor, static_cast<QKeyEvent*>(evento));

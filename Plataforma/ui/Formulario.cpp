@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThread>
 
 #include "Anfitrion.h"
 #include "FormularioMDI.h"
@@ -99,6 +100,11 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     descargando_ = true;
     int16_t cancelar = 0;
     Proteger([&] { Form_QueryUnload(cancelar, modoDescarga); });
+    // The main window's working screens go before it does; any of them may keep it open.
+    if (principal && !cancelar) {
+        for (Formulario* f : a.Cargados())
+            if (f->tipo_ == TipoFormulario::Hijo && !f->Descargar(modo::FormularioMDI)) cancelar = 1;
+    }
     if (!cancelar) Proteger([&] { Form_Unload(cancelar); });
     descargando_ = false;
     if (cancelar) {
@@ -113,7 +119,8 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     Marco()->deleteLater();
     if (principal) {
         a.DescargarTodos(QString(), modo::FormularioMDI);
-        QCoreApplication::exit(0);
+        // The program ends with its main window (a test that drives forms runs no event loop).
+        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
     } else if (tipo_ != TipoFormulario::Hijo) {
         a.VolverAPrincipal();
     }

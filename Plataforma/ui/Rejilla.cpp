@@ -412,7 +412,11 @@ void Rejilla::mousePressEvent(QMouseEvent* e) {
     emit MouseDown(Boton(e->button()), Mayusculas(e->modifiers()), t.x(), t.y());
     pulsado_ = true;
     dobleClic_ = false;
-    if (e->button() != Qt::LeftButton || columnaRaton_ < 0 || filaRaton_ < 0) return;
+    if (e->button() == Qt::LeftButton) PulsarCelda();
+}
+
+void Rejilla::PulsarCelda() {
+    if (columnaRaton_ < 0 || filaRaton_ < 0) return;
     if (filaRaton_ == 0) {
         // A press on the heading makes its column current; the row stays.
         columnaSel_ = columnaRaton_;
@@ -436,7 +440,9 @@ void Rejilla::mouseDoubleClickEvent(QMouseEvent* e) {
     Localizar(e->position().toPoint(), filaRaton_, columnaRaton_);
     pulsado_ = true;
     dobleClic_ = true;
-    if (e->button() == Qt::LeftButton) emit DblClick();
+    if (e->button() != Qt::LeftButton) return;
+    PulsarCelda();
+    emit DblClick();
 }
 
 void Rejilla::keyPressEvent(QKeyEvent* e) {

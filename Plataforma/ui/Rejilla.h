@@ -135,6 +135,7 @@ private:
     void ComprobarCelda(int32_t fila, int32_t columna) const;
     void CambiarCelda(int32_t fila, int32_t columna);
     void VerFila(int32_t fila);
+    void PulsarCelda();
     int32_t UltimaFilaSuperior() const;
     void AjustarBarras();
     void Repintar();

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Ayudas.h"
+#include "ui/Anfitrion.h"
+#include "ui/Boton.h"
+#include "ui/CajaTexto.h"
+#include "ui/FormularioMDI.h"
+#include "ui/Guardia.h"
+#include "ui/ListaSeleccion.h"
+#include "ui/Mensajes.h"
+#include "vb/Error.h"
+
+namespace {
+
+QStringList bitacora;
+
+// The main window of the tests: one switched menu, enabled at each activation.
+class Principal : public ui::FormularioMDI {
+public:
+    Principal() : FormularioMDI("MDIPrueba") { menu = Menus()->addAction("&Declaración"); }
+    QAction* menu;
+
+protected:
+    void Form_Activate() override {
+        bitacora << "MDI.Activate";
+        menu->setEnabled(true);
+    }
+    void Form_Unload(int16_t&) override {
+        bitacora << "MDI.Unload";
+        ui::Formularios().DescargarTodos();
+    }
+};
+
+void Menus(bool habilitar) {
+    if (auto* p = dynamic_cast<Principal*>(ui::Formularios().Principal())) p->menu->setEnabled(habilitar);
+}
+
+// A working screen: it closes the main window's menus while it is open, and opens them when it goes.
+class Pantalla : public ui::Formulario {
+public:
+    explicit Pantalla(const QString& nombre) : Formulario(nombre, ui::TipoFormulario::Hijo) {
+        auto* d = new QVBoxLayout(this);
+        d->addWidget(caja);
+        d->addWidget(boton);
+    }
+    ui::CajaTexto* caja = new ui::CajaTexto;
+    ui::Boton* boton = new ui::Boton("&Aceptar");
+    std::function<void()> alActivar;
+    std::function<void()> alDescargar;
+    bool cancelarDescarga = false;
+    int16_t modoDescarga = -1;
+
+protected:
+    void Form_Load() override {
+        bitacora << Nombre() + ".Load";
+        Menus(false);
+    }
+    void Form_Activate() override {
+        bitacora << Nombre() + ".Activate";
+        Menus(false);
+        if (alActivar) alActivar();
+    }
+    void Form_QueryUnload(int16_t& cancelar, int16_t modo) override {
+        modoDescarga = modo;
+        cancelar = cancelarDescarga;
+    }
+    void Form_Unload(int16_t&) override {
+        bitacora << Nombre() + ".Unload";
+        Menus(true);
+        if (alDescargar) alDescargar();
+    }
+};
+
+struct PantallaA : Pantalla {
+    PantallaA() : Pantalla("FrmA") {}
+};
+struct PantallaB : Pantalla {
+    PantallaB() : Pantalla("FrmB") {}
+};
+
+class Dialogo : public ui::Formulario {
+public:
+    Dialogo() : Formulario("frmDialogo", ui::TipoFormulario::Dialogo) {}
+
+protected:
+    void Form_Activate() override { bitacora << "frmDialogo.Activate"; }
+    void Form_Unload(int16_t&) override { bitacora << "frmDialogo.Unload"; }
+};
+
+class Emergente : public ui::Formulario {
+public:
+    Emergente() : Formulario("FrmEmergente", ui::TipoFormulario::Emergente) {}
+};
+
+void Limpiar() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Programa : ::testing::Test {
+    Principal* principal = nullptr;
+    void SetUp() override {
+        bitacora.clear();
+        principal = new Principal;
+        principal->Mostrar();
+        prueba::Activar(*principal);
+    }
+    void TearDown() override {
+        if (ui::Formularios().Principal()) ui::Formularios().Principal()->Descargar();
+        Limpiar();
+        EXPECT_TRUE(ui::Formularios().Cargados().empty());
+    }
+    bool MenusHabilitados() const { return principal->menu->isEnabled(); }
+};
+
+TEST_F(Programa, UnaPantallaCierraLosMenusMientrasEstaYLosAbreAlIrse) {
+    EXPECT_TRUE(MenusHabilitados());
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    EXPECT_FALSE(MenusHabilitados());
+    EXPECT_TRUE(a->parentWidget() && a->parentWidget()->isMaximized());
+    EXPECT_EQ(ui::Formularios().HijoActivo(), a);
+    EXPECT_EQ(bitacora, QStringList({"MDI.Activate", "FrmA.Load", "FrmA.Activate"}));
+    // Shown again while loaded: the same form, not loaded twice.
+    EXPECT_EQ(ui::Formularios().Mostrar<PantallaA>(), a);
+    a->Descargar();
+    EXPECT_TRUE(MenusHabilitados());
+    EXPECT_EQ(ui::Formularios().Buscar<PantallaA>(), nullptr);
+    Limpiar();
+}
+
+TEST_F(Programa, CadaFormaDeCerrarPasaPorUnload) {
+    enum Via { Codigo, CajaDeCierre, CierreDelPrograma };
+    for (Via via : {Codigo, CajaDeCierre, CierreDelPrograma}) {
+        SCOPED_TRACE(via);
+        if (!ui::Formularios().Principal()) SetUp();
+        bitacora.clear();
+        auto* a = ui::Formularios().Mostrar<PantallaA>();
+        int16_t modo = -1;
+        a->alDescargar = [&] { modo = a->modoDescarga; };
+        if (via == Codigo) a->Descargar();
+        else if (via == CajaDeCierre) qobject_cast<QMdiSubWindow*>(a->parentWidget())->close();
+        else principal->close();
+        EXPECT_TRUE(bitacora.contains("FrmA.Unload"));
+        EXPECT_EQ(modo, via == Codigo ? ui::modo::Codigo : via == CajaDeCierre ? ui::modo::MenuControl : ui::modo::FormularioMDI);
+        EXPECT_EQ(ui::Formularios().Buscar("FrmA"), nullptr);
+        if (via != CierreDelPrograma) EXPECT_TRUE(MenusHabilitados());
+        Limpiar();
+    }
+    EXPECT_EQ(ui::Formularios().Principal(), nullptr);
+}
+
+TEST_F(Programa, UnUnloadCanceladoDejaLaPantallaAbierta) {
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    a->cancelarDescarga = true;
+    EXPECT_FALSE(a->Descargar());
+    qobject_cast<QMdiSubWindow*>(a->parentWidget())->close();
+    EXPECT_TRUE(a->Cargado());
+    EXPECT_TRUE(a->isVisible());
+    a->cancelarDescarga = false;
+}
+
+TEST_F(Programa, EntregaDescargarEstaYMostrarLaSiguiente) {
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    ui::Conectar(a->boton, &QPushButton::clicked, a, [a] {
+        a->Descargar();
+        ui::Formularios().Mostrar<PantallaB>();
+    });
+    bitacora.clear();
+    QTest::mouseClick(a->boton, Qt::LeftButton);
+    EXPECT_EQ(bitacora, QStringList({"FrmA.Unload", "FrmB.Load", "FrmB.Activate"}));
+    EXPECT_FALSE(MenusHabilitados());
+    EXPECT_EQ(ui::Formularios().HijoActivo(), ui::Formularios().Buscar("FrmB"));
+    Limpiar();
+    EXPECT_EQ(principal->Area()->subWindowList().size(), 1);
+}
+
+TEST_F(Programa, UnaPantallaPuedeIrseDesdeSuPropiaActivacion) {
+    bool vacia = true;
+    auto* a = ui::Formularios().Instancia<PantallaA>();
+    a->alActivar = [a, &vacia] {
+        if (vacia) a->Descargar();
+    };
+    a->Mostrar();
+    EXPECT_FALSE(a->Cargado());
+    EXPECT_TRUE(MenusHabilitados());
+    Limpiar();
+}
+
+TEST_F(Programa, NoSeAbreNingunaVentanaMientrasElProgramaCierra) {
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    a->alDescargar = [] { ui::Formularios().Mostrar<PantallaB>(); };
+    principal->Descargar();
+    EXPECT_TRUE(bitacora.contains("FrmA.Unload"));
+    EXPECT_FALSE(bitacora.contains("FrmB.Load"));
+    EXPECT_EQ(ui::Formularios().Buscar("FrmB"), nullptr);
+}
+
+TEST_F(Programa, AlCerrarUnModalSeActivaLaVentanaPrincipalYSuPantalla) {
+    ui::Formularios().Mostrar<PantallaA>();
+    auto* d = new Dialogo;
+    QTimer::singleShot(0, d, [d] {
+        EXPECT_TRUE(d->isModal());
+        d->Descargar();
+    });
+    bitacora.clear();
+    d->MostrarModal();
+    EXPECT_EQ(bitacora, QStringList({"frmDialogo.Activate", "frmDialogo.Unload", "MDI.Activate", "FrmA.Activate"}));
+    EXPECT_FALSE(MenusHabilitados());
+    Limpiar();
+}
+
+TEST_F(Programa, ElEmergenteSeDescargaAlPerderLaActivacion) {
+    auto* e = new Emergente;
+    bool descargado = false;
+    QObject::connect(e, &ui::Formulario::Descargado, [&] { descargado = true; });
+    e->Mostrar();
+    QApplication::setActiveWindow(e);
+    prueba::Esperar();
+    ASSERT_TRUE(e->Cargado());
+    QApplication::setActiveWindow(principal);
+    prueba::Esperar();
+    EXPECT_TRUE(descargado);
+    Limpiar();
+}
+
+// A data form with Enter as Tab and a pick list.
+class Datos : public ui::Formulario {
+public:
+    Datos() : Formulario("frmDatos", ui::TipoFormulario::Dialogo) {
+        auto* d = new QVBoxLayout(this);
+        for (auto* w : {static_cast<QWidget*>(uno), static_cast<QWidget*>(dos), static_cast<QWidget*>(lista),
+                        static_cast<QWidget*>(boton), static_cast<QWidget*>(tres)})
+            d->addWidget(w);
+        lista->Agregar("CL", "CALLE");
+        lista->hide();
+        setEnterComoTab(true);
+    }
+    ui::CajaTexto* uno = new ui::CajaTexto;
+    ui::CajaTexto* dos = new ui::CajaTexto;
+    ui::ListaSeleccion* lista = new ui::ListaSeleccion;
+    ui::Boton* boton = new ui::Boton("&Aceptar");
+    ui::CajaTexto* tres = new ui::CajaTexto;
+    std::function<void(int16_t&)> previa;
+    void Form_KeyPress(int16_t& k) override {
+        if (previa) previa(k);
+    }
+};
+
+struct Teclado : Programa {
+    Datos* f = nullptr;
+    void SetUp() override {
+        Programa::SetUp();
+        f = new Datos;
+        f->Mostrar();
+        prueba::Activar(*f);
+        f->uno->setFocus();
+        prueba::Esperar();
+    }
+};
+
+TEST_F(Teclado, IntroPasaAlSiguienteCampoComoTab) {
+    QTest::keyClick(f->uno, Qt::Key_Return);
+    prueba::Esperar();
+    EXPECT_TRUE(f->dos->hasFocus());
+}
+
+TEST_F(Teclado, ConUnaListaAbiertaIntroEligeYNoMueveElFoco) {
+    int elegidas = 0;
+    QObject::connect(f->lista, &ui::ListaSeleccion::Elegir, [&] { ++elegidas; });
+    f->lista->show();
+    f->lista->Seleccionar(1);
+    QTest::keyClick(f->lista, Qt::Key_Return);
+    prueba::Esperar();
+    EXPECT_TRUE(f->lista->hasFocus());
+    EXPECT_EQ(elegidas, 1);
+}
+
+TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
+    int pulsado = 0;
+    QObject::connect(f->boton, &QPushButton::clicked, [&] { ++pulsado; });
+    f->boton->setFocus();
+    QTest::keyClick(f->boton, Qt::Key_Return);
+    prueba::Esperar();
+    EXPECT_EQ(pulsado, 1);
+}
+
+TEST_F(Teclado, LaFormaVeLasTeclasAntesQueElControl) {
+    f->setKeyPreview(true);
+    f->previa = [](int16_t& k) {
+        if (k == 'x') k = 0;
+        else if (k >= 'a' && k <= 'z') k = static_cast<int16_t>(k - 32);
+    };
+    QTest::keyClicks(f->uno, "axb");
+    EXPECT_EQ(f->uno->Text(), "AB");
+}
+
+TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
+    ui::GuionMensajes guion;
+    bool guarda = false;
+    int comprobacionesDeDos = 0;
+    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, f, [&] {
+        if (guarda || f->uno->Text() != "MAL") return;
+        ui::MsgBox("Valor no válido", ui::mb::Exclamation);
+        ui::DoEvents();
+        guarda = true;
+        f->uno->setFocus();
+        guarda = false;
+    });
+    ui::Conectar(f->dos, &ui::CajaTexto::LostFocus, f, [&] {
+        if (!guarda) ++comprobacionesDeDos;
+    });
+    QTest::keyClicks(f->uno, "MAL");
+    QTest::keyClick(f->uno, Qt::Key_Tab);
+    prueba::Esperar();
+    EXPECT_TRUE(f->uno->hasFocus());
+    EXPECT_EQ(guion.Mostrados().size(), 1u);
+    EXPECT_EQ(comprobacionesDeDos, 0);
+    // Corrected, the focus moves on.
+    f->uno->setText("BIEN");
+    QTest::keyClick(f->uno, Qt::Key_Tab);
+    prueba::Esperar();
+    EXPECT_TRUE(f->dos->hasFocus());
+}
+
+TEST_F(Teclado, UnErrorEnUnManejadorSeMuestraYLaVentanaSigueViva) {
+    ui::GuionMensajes guion;
+    int bien = 0;
+    ui::Conectar(f->boton, &QPushButton::clicked, f,
+                 [] { throw vb::Error(13, "frmDatos.cmdAceptar_Click", "No coinciden los tipos"); });
+    ui::Conectar(f->dos, &ui::CajaTexto::Change, f, [&] { ++bien; });
+    QTest::mouseClick(f->boton, Qt::LeftButton);
+    ASSERT_EQ(guion.Mostrados().size(), 1u);
+    const ui::Mensaje& m = guion.Mostrados()[0];
+    EXPECT_TRUE(m.texto.contains("13"));
+    EXPECT_TRUE(m.texto.contains("frmDatos.cmdAceptar_Click"));
+    EXPECT_TRUE(m.texto.contains("No coinciden los tipos"));
+    EXPECT_EQ(m.icono(), ui::mb::Critical);
+    // The window goes on working.
+    EXPECT_TRUE(f->Cargado());
+    f->dos->setFocus();
+    QTest::keyClicks(f->dos, "SIGUE");
+    EXPECT_EQ(bien, 5);
+    QTest::mouseClick(f->boton, Qt::LeftButton);
+    EXPECT_EQ(guion.Mostrados().size(), 2u);
+}
+
+TEST(Guardia, OtrasExcepcionesYLaUltimaRedDeLaAplicacion) {
+    ui::GuionMensajes guion;
+    ui::Proteger([] { throw std::runtime_error("sin memoria"); });
+    ASSERT_EQ(guion.Mostrados().size(), 1u);
+    EXPECT_TRUE(guion.Mostrados()[0].texto.contains("sin memoria"));
+
+    struct Rota : QWidget {
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) throw vb::Error(5, "Rota", "Llamada no válida");
+            return QWidget::event(e);
+        }
+    } rota;
+    QEvent evento(QEvent::User);
+    QApplication::sendEvent(&rota, &evento);
+    ASSERT_EQ(guion.Mostrados().size(), 2u);
+    EXPECT_TRUE(guion.Mostrados()[1].texto.contains("Llamada no válida"));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "ui/Mensajes.h"
+
+namespace {
+
+TEST(Mensajes, ElGuionRespondeEnOrdenYLuegoConElBotonPorDefecto) {
+    ui::GuionMensajes guion;
+    guion.Responder(ui::mb::Yes);
+    const int pregunta = ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2;
+    EXPECT_EQ(ui::MsgBox("¿Desea eliminar el contribuyente?", pregunta, "Contribuyentes"), ui::mb::Yes);
+    EXPECT_EQ(ui::MsgBox("¿Otra vez?", pregunta, "Contribuyentes"), ui::mb::No);
+    EXPECT_EQ(ui::MsgBox("Hecho"), ui::mb::OK);
+
+    ASSERT_EQ(guion.Mostrados().size(), 3u);
+    const ui::Mensaje& m = guion.Mostrados()[0];
+    EXPECT_EQ(m.texto, "¿Desea eliminar el contribuyente?");
+    EXPECT_EQ(m.titulo, "Contribuyentes");
+    EXPECT_EQ(m.icono(), ui::mb::Question);
+    EXPECT_EQ(m.botones(), ui::mb::YesNo);
+    EXPECT_EQ(m.botonPorDefecto(), 2);
+    EXPECT_EQ(guion.Mostrados()[2].titulo, "Quelvaro");  // a box without title bears the program's
+}
+
+TEST(Mensajes, BotonesYRespuestaPorDefecto) {
+    const struct {
+        int estilo;
+        std::vector<int> respuestas;
+        int porDefecto;
+    } casos[] = {
+        {ui::mb::OKOnly + ui::mb::Exclamation, {ui::mb::OK}, ui::mb::OK},
+        {ui::mb::YesNo + ui::mb::Information, {ui::mb::Yes, ui::mb::No}, ui::mb::Yes},
+        {ui::mb::YesNo + ui::mb::DefaultButton2, {ui::mb::Yes, ui::mb::No}, ui::mb::No},
+        {ui::mb::YesNoCancel + ui::mb::DefaultButton3, {ui::mb::Yes, ui::mb::No, ui::mb::Cancel}, ui::mb::Cancel},
+        {ui::mb::OKCancel + ui::mb::DefaultButton3, {ui::mb::OK, ui::mb::Cancel}, ui::mb::OK},
+    };
+    for (const auto& c : casos) {
+        const ui::Mensaje m{"texto", "titulo", c.estilo};
+        EXPECT_EQ(m.respuestas(), c.respuestas) << c.estilo;
+        EXPECT_EQ(m.respuestaPorDefecto(), c.porDefecto) << c.estilo;
+    }
+}
+
+}  // namespace
