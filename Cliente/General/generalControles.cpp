@@ -1,5 +1,7 @@
 #include "generalControles.h"
 
+#include "general.h"
+
 #include <QLabel>
 
 #include "ui/CajaTexto.h"
@@ -11,65 +13,10 @@
 
 namespace {
 
-// The runtime's pattern match: "?" one character, "*" any run, "#" one digit, "[..]" one of a
-// list or range, "[!..]" none of them; everything else compared exactly.
-bool Coincide(const QString& texto, qsizetype t, const QString& patron, qsizetype p) {
-    while (p < patron.size()) {
-        const QChar c = patron[p];
-        if (c == u'*') {
-            for (qsizetype k = t; k <= texto.size(); ++k)
-                if (Coincide(texto, k, patron, p + 1)) return true;
-            return false;
-        }
-        if (t >= texto.size()) return false;
-        if (c == u'?') {
-        } else if (c == u'#') {
-            if (!texto[t].isDigit()) return false;
-        } else if (c == u'[') {
-            const qsizetype cierre = patron.indexOf(u']', p + 1);
-            if (cierre < 0) return false;
-            QString lista = patron.mid(p + 1, cierre - p - 1);
-            const bool negada = lista.startsWith(u'!');
-            if (negada) lista.remove(0, 1);
-            bool dentro = false;
-            for (qsizetype i = 0; i < lista.size(); ++i) {
-                if (i + 2 < lista.size() && lista[i + 1] == u'-') {
-                    dentro = dentro || (texto[t] >= lista[i] && texto[t] <= lista[i + 2]);
-                    i += 2;
-                } else {
-                    dentro = dentro || texto[t] == lista[i];
-                }
-            }
-            if (dentro == negada) return false;
-            p = cierre;
-        } else if (c != texto[t]) {
-            return false;
-        }
-        ++t;
-        ++p;
-    }
-    return t == texto.size();
-}
-
-// Texts of concepts end in a five-character code part that the search leaves out.
-constexpr int ParteCodigo = 5;
-
-int IndicePorInicio(const ui::Combo& combo, const QString& texto) {
-    if (texto.size() < ParteCodigo) return -1;
-    const QString patron = texto.left(texto.size() - ParteCodigo).toUpper() + u'*';
-    for (int i = 0; i < combo.ListCount(); ++i) {
-        const QString elemento = combo.List(i);
-        if (elemento.size() < ParteCodigo) continue;
-        if (Coincide(elemento.left(elemento.size() - ParteCodigo).toUpper(), 0, patron, 0)) return i;
-    }
-    return -1;
-}
-
-int IndiceIgual(const ui::Combo& combo, const QString& texto) {
-    const QString buscado = texto.toUpper();
-    for (int i = 0; i < combo.ListCount(); ++i)
-        if (combo.List(i) == buscado) return i;
-    return -1;
+QStringList Elementos(const ui::Combo& combo) {
+    QStringList r;
+    for (int i = 0; i < combo.ListCount(); ++i) r << combo.List(i);
+    return r;
 }
 
 // The common steps of the two searches; `indice` finds the entry to select.
@@ -77,7 +24,7 @@ template <class Indice>
 void SeleccionarPor(const QString& texto, ui::Combo& combo, Indice indice) {
     if (combo.ListCount() <= 0) return combo.setText(texto);
     if (texto.isEmpty()) return combo.setListIndex(-1);
-    const int i = indice(combo, texto);
+    const int i = indice(Elementos(combo), texto);
     if (i >= 0) combo.setListIndex(i);
     else combo.setListIndex(-1);
 }
@@ -102,9 +49,9 @@ void SeleccionarTexto(ui::Combo& combo) {
 
 void DesplegarCombo(ui::Combo& combo) { combo.showPopup(); }
 
-void BuscarEnCombo(const QString& texto, ui::Combo& combo) { SeleccionarPor(texto, combo, IndicePorInicio); }
+void BuscarEnCombo(const QString& texto, ui::Combo& combo) { SeleccionarPor(texto, combo, IndiceComboPorInicio); }
 
-void SeleccionarEnCombo(const QString& texto, ui::Combo& combo) { SeleccionarPor(texto, combo, IndiceIgual); }
+void SeleccionarEnCombo(const QString& texto, ui::Combo& combo) { SeleccionarPor(texto, combo, IndiceComboIgual); }
 
 void CargarCombo(ui::Combo& combo, const vb::Variant& lista) {
     combo.Clear();

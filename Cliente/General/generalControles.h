@@ -23,8 +23,8 @@ void SeleccionarTexto(ui::Combo& combo);
 void DesplegarCombo(ui::Combo& combo);
 
 // Selects the first entry whose text, less its last five characters (the code part of a concept),
-// begins with the given text less its last five characters, in capitals; "?", "#", "*" and "["
-// in the text are pattern characters. With no entries the combo takes the text; with an empty
+// begins with the given text less its last five characters, in capitals (IndiceComboPorInicio).
+// With no entries the combo takes the text; with an empty
 // text the combo is left with no entry and no text; when nothing matches its text is emptied.
 // A text or an entry shorter than five characters matches nothing.
 void BuscarEnCombo(const QString& texto, ui::Combo& combo);

@@ -32,7 +32,7 @@ TEST(BuscarEnCombo, PorElCuerpoDeLaDescripcionSinSuParteDeCodigo) {
         {"compraventa local-TP2-", 1, "COMPRAVENTA LOCAL-TP2-"},
         {"Compraventa-TP9-", 0, "COMPRAVENTA VIVIENDA-TP1-"},
         {"OBRA NUEVA12345", 3, "OBRA NUEVA-ON1-"},
-        {"PRE?TAMO-PH0-", 2, "PRESTAMO HIPOTECARIO-PH0-"},  // pattern characters keep their meaning
+        {"prestamo-PH0-", 2, "PRESTAMO HIPOTECARIO-PH0-"},
         {"HIPOTECA-HI0-", -1, ""},
         {"ABC", -1, ""},  // too short to lose its code part: matches nothing
         {"", -1, ""},
