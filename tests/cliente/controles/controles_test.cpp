@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QTest>
 
+#include "General/general.h"
 #include "General/generalControles.h"
 #include "ui/CajaFecha.h"
 #include "ui/Combo.h"
 #include "ui/ListaSeleccion.h"
+#include "ui/Rejilla.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -127,6 +129,17 @@ TEST(CargarListaVista, UnElementoPorFilaYBusquedaExactaDeClave) {
     otra(1, 0) = "BIZKAIA";
     CargarListaVista(lista, otra);
     EXPECT_EQ(lista.Cantidad(), 4);
+}
+
+TEST(BuscarFilaGrid, SobreLaRejillaDeLasListas) {
+    ui::Rejilla rejilla;
+    rejilla.setCols(3);
+    rejilla.setRows(16);
+    const char* claves[] = {"7", "42", "105"};
+    for (int f = 1; f <= 3; ++f) rejilla.setTextMatrix(f, 0, claves[f - 1]);
+    EXPECT_EQ(BuscarFilaGrid(rejilla, 0, 42), 2);
+    EXPECT_EQ(BuscarFilaGrid(rejilla, 0, 10), 1);
+    EXPECT_EQ(BuscarFilaGrid(rejilla, 0, 0), 1);
 }
 
 TEST(SeleccionarTexto, TodoElTextoDeLaCaja) {

@@ -72,3 +72,43 @@ TEST(ListaSeleccion, IntroYDobleClicEligenEscapeCancelaYLoTecleadoBusca) {
 }
 
 }  // namespace
+
+#include "ui/CajaTexto.h"
+#include "ui/Combo.h"
+
+namespace {
+
+TEST(Combo, FocoClickSoloDelUsuarioYBloqueo) {
+    QWidget ventana;
+    auto* d = new QVBoxLayout(&ventana);
+    auto* combo = new ui::Combo;
+    auto* caja = new ui::CajaTexto;
+    d->addWidget(combo);
+    d->addWidget(caja);
+    combo->AddItem("4");
+    combo->AddItem("7");
+    prueba::Activar(ventana);
+    int entradas = 0, salidas = 0, clics = 0;
+    QObject::connect(combo, &ui::Combo::GotFocus, [&] { ++entradas; });
+    QObject::connect(combo, &ui::Combo::LostFocus, [&] { ++salidas; });
+    QObject::connect(combo, &ui::Combo::Click, [&] { ++clics; });
+    caja->setFocus();
+    combo->setFocus(Qt::TabFocusReason);
+    combo->setListIndex(1);  // the program's choice is no click
+    EXPECT_EQ(clics, 0);
+    QTest::keyClick(combo, Qt::Key_Up);  // the user's is
+    EXPECT_EQ(combo->ListIndex(), 0);
+    EXPECT_EQ(clics, 1);
+    QTest::keyClick(combo, Qt::Key_Tab);
+    prueba::Esperar();
+    EXPECT_TRUE(caja->hasFocus());
+    EXPECT_EQ(entradas, 1);  // the window had given it the focus before the test listened
+    EXPECT_EQ(salidas, 2);
+    combo->setLocked(true);
+    combo->setFocus();
+    QTest::keyClicks(combo, "99");
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->Text(), "4");
+}
+
+}  // namespace
