@@ -1,7 +1,6 @@
 #include "general.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include <QLocale>
@@ -9,6 +8,7 @@
 #include "Clases.h"
 #include "Compartido.h"
 #include "com/Objeto.h"
+#include "ui/FormatoNumero.h"
 #include "vb/Conversion.h"
 
 double Redondear(double valor, int16_t decimales) {
@@ -81,101 +81,14 @@ void SoloDigitosYBarra(int16_t& codigo) {
 
 // ---- Numbers with Spanish separators ----
 
-namespace {
-
-struct Patron {
-    int decimales = 0;         // digit places after the point
-    int decimalesFijos = 0;    // of them "0" places, always written
-    int enterosFijos = 0;      // "0" places before the point
-    bool miles = false;        // a "," among the whole places
-};
-
-Patron LeerPatron(const QString& formato) {
-    Patron p;
-    const qsizetype punto = formato.indexOf(QLatin1Char('.'));
-    const QString enteros = punto < 0 ? formato : formato.left(punto);
-    const QString decimales = punto < 0 ? QString() : formato.mid(punto + 1);
-    p.enterosFijos = int(enteros.count(QLatin1Char('0')));
-    p.miles = enteros.contains(QLatin1Char(','));
-    p.decimales = int(decimales.count(QLatin1Char('0')) + decimales.count(QLatin1Char('#')));
-    p.decimalesFijos = int(decimales.count(QLatin1Char('0')));
-    return p;
-}
-
-// |valor| × 10^decimales rounded half up, as decimal digits, taken from the value's 15
-// significant digits so that a value such as 2.345 is written as it reads.
-std::string DigitosRedondeados(double valor, int decimales) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valor));
-    std::string mantisa;
-    const char* c = buf;
-    for (; *c && *c != 'e'; ++c) {
-        if (*c >= '0' && *c <= '9') mantisa += *c;
-    }
-    const int exponente = std::atoi(c + 1);
-    const int desplazamiento = exponente - 14 + decimales;  // result = mantisa × 10^desplazamiento
-    if (desplazamiento >= 0) return mantisa + std::string(desplazamiento, '0');
-    const int cortar = -desplazamiento;
-    if (cortar > int(mantisa.size())) return "0";
-    std::string entero = mantisa.substr(0, mantisa.size() - cortar);
-    if (mantisa[mantisa.size() - cortar] >= '5') {
-        int i = int(entero.size()) - 1;
-        for (; i >= 0 && entero[i] == '9'; --i) entero[i] = '0';
-        if (i < 0) entero.insert(entero.begin(), '1');
-        else ++entero[i];
-    }
-    return entero.empty() ? "0" : entero;
-}
-
-QString AgruparMiles(const QString& digitos) {
-    QString r;
-    const qsizetype n = digitos.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) r += QLatin1Char('.');
-        r += digitos[i];
-    }
-    return r;
-}
-
-}  // namespace
-
-QString Formatear(double valor, const QString& formato) {
-    const Patron p = LeerPatron(formato);
-    std::string d = DigitosRedondeados(valor, p.decimales);
-    if (int(d.size()) < p.decimales) d.insert(0, p.decimales - d.size(), '0');
-    QString enteros = QString::fromStdString(d.substr(0, d.size() - p.decimales));
-    QString decimales = QString::fromStdString(d.substr(d.size() - p.decimales));
-    const bool cero = d.find_first_not_of('0') == std::string::npos;
-
-    while (enteros.startsWith(QLatin1Char('0'))) enteros.remove(0, 1);
-    if (enteros.size() < p.enterosFijos) enteros.prepend(QString(p.enterosFijos - enteros.size(), QLatin1Char('0')));
-    while (decimales.size() > p.decimalesFijos && decimales.endsWith(QLatin1Char('0'))) decimales.chop(1);
-
-    QString texto = p.miles ? AgruparMiles(enteros) : enteros;
-    if (!decimales.isEmpty()) texto += QLatin1Char(',') + decimales;
-    if (valor < 0 && !cero) texto.prepend(QLatin1Char('-'));
-    return texto;
-}
-
 QString TextoImporte(double importe, const QString& moneda) {
     if (importe == 0) return QString();
-    if (moneda == QLatin1String("P")) return Formatear(importe, QStringLiteral("###,###,###,##0"));
-    return Formatear(importe / 100, QStringLiteral("###,###,###,##0.00"));
-}
-
-double LeerNumero(const QString& texto) {
-    QString t = texto.trimmed();
-    if (t.isEmpty()) return 0;
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double valor = QLocale::c().toDouble(t, &ok);
-    if (!ok) vb::Raise(vb::err::TypeMismatch);
-    return valor;
+    if (moneda == QLatin1String("P")) return ui::FormatearNumero(importe, QStringLiteral("###,###,###,##0"));
+    return ui::FormatearNumero(importe / 100, QStringLiteral("###,###,###,##0.00"));
 }
 
 double LeerImporte(const QString& texto, int decimales) {
-    return std::round(LeerNumero(texto) * std::pow(10.0, decimales));
+    return std::round(ui::LeerNumero(texto) * std::pow(10.0, decimales));
 }
 
 // ---- Reference lists ----

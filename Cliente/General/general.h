@@ -37,18 +37,11 @@ QString SegunIdioma(const QString& castellano, const QString& euskera);
 void SoloDigitos(int16_t& codigo);
 void SoloDigitosYBarra(int16_t& codigo);
 
-// Numbers as the program shows them: a point between thousands and a comma before the
-// decimals, whatever the system's locale.
-// The format is a pattern of "#" and "0" digit places, with "," for thousands grouping and
-// "." before the decimals ("###,###,###,##0.00", "#0.00", "00", "#,###" ...). Halves round
-// away from zero on the value's 15 significant digits.
-QString Formatear(double valor, const QString& formato);
+// Amounts as the program shows and reads them, with the Spanish separators whatever the
+// system's locale (the numeric box's own formatter, ui::FormatearNumero / ui::LeerNumero).
 // An amount held in the declaration's unit (cents for euros, whole pesetas for "P"), as the
 // lists and boxes show it; 0 shows as an empty text.
 QString TextoImporte(double importe, const QString& moneda);
-// A number typed with a decimal comma, points grouping thousands ("1.234,5" is 1234.5); an
-// empty text is 0. Text that is no such number raises 13.
-double LeerNumero(const QString& texto);
 // An amount box read in its unit: the number times 10^decimales, rounded to a whole number
 // ("1.234,56" with 2 decimals is 123456 cents, "1.234" with none is 1234 pesetas).
 double LeerImporte(const QString& texto, int decimales);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/FormatoNumero.h"
+
 #include <cmath>
 #include <vector>
 
@@ -125,7 +127,7 @@ TEST(Formatear, SpanishSeparatorsWhateverTheLocale) {
                           Caso{5, "00", "05"}, Caso{20, "00000", "00020"}, Caso{1234, "#####", "1234"},
                           Caso{0, "###", ""}, Caso{1234, "#,###", "1.234"}, Caso{1234567, "#,###", "1.234.567"},
                           Caso{123456, "###,###,###,###", "123.456"}, Caso{2.5, "##0", "3"}, Caso{-0.001, "#0.00", "0,00"}}) {
-        EXPECT_EQ(Formatear(c.valor, c.formato), c.texto) << c.valor << " " << c.formato;
+        EXPECT_EQ(ui::FormatearNumero(c.valor, c.formato), c.texto) << c.valor << " " << c.formato;
     }
 }
 
@@ -152,10 +154,10 @@ TEST(Importes, ReadInTheUnitOfTheBox) {
                           Caso{"12", 2, 1200}, Caso{"-3,5", 2, -350}}) {
         EXPECT_EQ(LeerImporte(c.texto, c.decimales), c.unidades) << c.texto;
     }
-    EXPECT_DOUBLE_EQ(LeerNumero("12,50"), 12.5);
-    EXPECT_DOUBLE_EQ(LeerNumero(" "), 0);
+    EXPECT_DOUBLE_EQ(ui::LeerNumero("12,50"), 12.5);
+    EXPECT_DOUBLE_EQ(ui::LeerNumero(" "), 0);
     for (const char* malo : {"1,2,3", "abc", "12a"}) {
-        EXPECT_THROW(LeerNumero(malo), vb::Error) << malo;
+        EXPECT_THROW(ui::LeerNumero(malo), vb::Error) << malo;
     }
 }
 
