@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "cMiscelaneos.h"
+#include "cSaveAsRestore.h"
 #include "com/Objeto.h"
 
 namespace SvrOrbeLib {
@@ -12,6 +13,7 @@ void RegistrarClases() {
     static std::once_flag registradas;
     std::call_once(registradas, [] {
         com::Register("SvrOrbeLib.cMiscelaneos", [] { return std::make_shared<cMiscelaneos>(); });
+        com::Register("SvrOrbeLib.cSaveAsRestore", [] { return std::make_shared<cSaveAsRestore>(); });
     });
 }
 

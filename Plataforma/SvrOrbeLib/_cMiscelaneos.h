@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "com/Objeto.h"
@@ -11,6 +12,16 @@ public:
     // True when the text is a well-formed official Spanish identity number with its correct
     // check character: NIF of a person, NIE, NIF of K, L or M, or CIF of an entity.
     virtual bool ValidaNifCif(const std::string& nif) = 0;
+
+    // The string-table offset of the caller's language: 0 Spanish, otherwise Basque.
+    virtual void Idioma(int16_t v) = 0;
+    // The window that owns the component's windows.
+    virtual void Parent(int32_t v) = 0;
+    // Opens the on-line assistance in the user's browser, once its address is known to be a
+    // web address; otherwise says that the service is not available.
+    virtual void AccesoAyuOnline() = 0;
+    // Tells what the on-line assistance offers and where it is.
+    virtual void MostrarOnlineInfo() = 0;
 };
 
 }  // namespace SvrOrbeLib

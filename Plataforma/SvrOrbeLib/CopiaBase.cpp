@@ -1,0 +1,156 @@
+#include "CopiaBase.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <cctype>
+#include <filesystem>
+#include <set>
+
+namespace SvrOrbeLib {
+
+namespace {
+
+std::string Minusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// One connection, closed whatever happens.
+class Base {
+public:
+    Base(const std::string& fichero, int modo) {
+        const int rc = sqlite3_open_v2(fichero.c_str(), &db_, modo, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string motivo = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw ErrorCopia(fichero + ": " + motivo);
+        }
+        sqlite3_busy_timeout(db_, kEsperaBloqueoMs);
+    }
+    ~Base() { sqlite3_close(db_); }
+    Base(const Base&) = delete;
+    Base& operator=(const Base&) = delete;
+
+    sqlite3* db() const { return db_; }
+    [[noreturn]] void Fallo(const std::string& que) const { throw ErrorCopia(que + ": " + sqlite3_errmsg(db_)); }
+
+    // Every row's first column, as text.
+    std::vector<std::string> Columna(const std::string& sql) const {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fallo(sql);
+        std::vector<std::string> valores;
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            valores.emplace_back(t ? t : "");
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) Fallo(sql);
+        return valores;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Copies every page of `origen` into `destino` in one step: the engine writes them in one
+// transaction of `destino`, which it rolls back unless the whole copy went through.
+void CopiarPaginas(const Base& origen, const Base& destino) {
+    sqlite3_backup* copia = sqlite3_backup_init(destino.db(), "main", origen.db(), "main");
+    if (!copia) destino.Fallo("copy");
+    const int paso = sqlite3_backup_step(copia, -1);
+    const int fin = sqlite3_backup_finish(copia);
+    if (paso != SQLITE_DONE) throw ErrorCopia(fin != SQLITE_OK ? sqlite3_errmsg(destino.db()) : sqlite3_errstr(paso));
+}
+
+std::optional<std::string> FalloDeComprobacion(const Base& base) {
+    const auto resultado = base.Columna("PRAGMA quick_check");
+    if (resultado.size() == 1 && resultado[0] == "ok") return std::nullopt;
+    return resultado.empty() ? std::string("quick_check") : resultado[0];
+}
+
+std::set<std::string> Tablas(const Base& base) {
+    std::set<std::string> tablas;
+    for (const auto& t : base.Columna("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
+        tablas.insert(Minusculas(t));
+    return tablas;
+}
+
+std::string Identificador(const std::string& nombre) {
+    std::string r = "\"";
+    for (char c : nombre) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+// A new empty file beside `destino`, its name unique.
+std::string FicheroTemporalJunto(const std::string& destino) {
+    const std::filesystem::path p(destino);
+    std::string plantilla = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(plantilla.data());
+    if (fd < 0) throw ErrorCopia(p.parent_path().string() + ": " + std::strerror(errno));
+    close(fd);
+    return plantilla;
+}
+
+}  // namespace
+
+void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino) {
+    const std::string temporal = FicheroTemporalJunto(destino);
+    try {
+        {
+            Base desde(origen, SQLITE_OPEN_READONLY);
+            Base hacia(temporal, SQLITE_OPEN_READWRITE);
+            CopiarPaginas(desde, hacia);
+            if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(destino + ": " + *fallo);
+        }
+        std::error_code ec;
+        std::filesystem::rename(temporal, destino, ec);
+        if (ec) throw ErrorCopia(destino + ": " + ec.message());
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(temporal, ec);
+        throw;
+    }
+}
+
+void SustituirContenido(const std::string& origen, const std::string& destino) {
+    Base desde(origen, SQLITE_OPEN_READONLY);
+    Base hacia(destino, SQLITE_OPEN_READWRITE);
+    CopiarPaginas(desde, hacia);
+}
+
+std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const std::string& actual) {
+    std::set<std::string> tablasCopia;
+    try {
+        Base base(copia, SQLITE_OPEN_READONLY);
+        if (auto fallo = FalloDeComprobacion(base)) return CopiaNoValida{CopiaNoValida::Danada, *fallo};
+        tablasCopia = Tablas(base);
+    } catch (const ErrorCopia& e) {
+        return CopiaNoValida{CopiaNoValida::NoEsBase, e.what()};
+    }
+    for (const auto& tabla : Tablas(Base(actual, SQLITE_OPEN_READONLY)))
+        if (!tablasCopia.count(tabla)) return CopiaNoValida{CopiaNoValida::FaltaTabla, tabla};
+    return std::nullopt;
+}
+
+std::optional<std::string> LeerValor(const std::string& base, const std::string& tabla, const std::string& campo) {
+    if (base.empty() || tabla.empty() || campo.empty()) return std::nullopt;
+    try {
+        Base b(base, SQLITE_OPEN_READONLY);
+        const auto valores = b.Columna("SELECT " + Identificador(campo) + " FROM " + Identificador(tabla) + " LIMIT 1");
+        if (valores.empty()) return std::nullopt;
+        return valores[0];
+    } catch (const ErrorCopia&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace SvrOrbeLib

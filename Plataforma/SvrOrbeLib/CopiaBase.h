@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace SvrOrbeLib {
+
+// Copies of a database file made by the database engine itself, page by page inside its own
+// locking, so that a file in use by another connection is copied as one consistent state.
+// Every failure raises ErrorCopia with the engine's own explanation.
+
+struct ErrorCopia : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Writes a copy of `origen` into `destino`. The copy is made in a new file beside `destino`,
+// checked, and only then put in its place, so an earlier file `destino` survives any failure.
+void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino);
+
+// Replaces the content of the database `destino` with that of `origen`, in one transaction of
+// `destino`: either all of it is replaced or, on any failure, nothing is.
+void SustituirContenido(const std::string& origen, const std::string& destino);
+
+// Why a file cannot stand in for a database, with the engine's words or the missing table.
+struct CopiaNoValida {
+    enum Tipo { NoEsBase, Danada, FaltaTabla } tipo;
+    std::string detalle;
+};
+// Why `copia` cannot stand in for the database `actual`: it is no database, it is damaged, or
+// it lacks a table that `actual` has. Nothing when it can. A failure to read `actual` raises.
+std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const std::string& actual);
+
+// The value of a column in the first row of a table; nothing when it cannot be read.
+std::optional<std::string> LeerValor(const std::string& base, const std::string& tabla, const std::string& campo);
+
+// How long a copy waits for another connection to release the database, in milliseconds.
+inline constexpr int kEsperaBloqueoMs = 3000;
+
+}  // namespace SvrOrbeLib

@@ -1,0 +1,187 @@
+#include "cSaveAsRestore.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "CopiaBase.h"
+#include "Entorno.h"
+#include "Filtros.h"
+
+namespace SvrOrbeLib {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Unir(const std::string& carpeta, const std::string& fichero) {
+    if (carpeta.empty()) return fichero;
+    return carpeta.back() == '/' ? carpeta + fichero : carpeta + "/" + fichero;
+}
+
+std::string Sustituir(std::string texto, const std::string& marca, const std::string& valor) {
+    for (size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + valor.size()))
+        texto.replace(p, marca.size(), valor);
+    return texto;
+}
+
+bool MismoFichero(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+std::string cSaveAsRestore::Texto(const char* castellano, const char* euskera) const {
+    return idioma_ == 0 ? castellano : euskera;
+}
+
+// The name the settings give to the data, or the name of the database file.
+std::string cSaveAsRestore::NombreDatos(const std::string& archivoBase) const {
+    if (auto nombre = LeerValor(bdLectura_, bdTabla_, bdCampo_); nombre && !nombre->empty()) return *nombre;
+    return fs::path(archivoBase).stem().string();
+}
+
+void cSaveAsRestore::Error(const std::string& titulo, const std::string& texto) const {
+    EntornoActual().Avisar(parent_, titulo, texto, true);
+}
+
+bool cSaveAsRestore::CrearBackup() {
+    Entorno& entorno = EntornoActual();
+    const std::string titulo = Texto("Crear copia de seguridad", "Segurtasun kopia sortu");
+    const std::string datos = NombreDatos(archivoOrigen_);
+    const std::string origen = Unir(rutaOrigen_, archivoOrigen_);
+    if (!fs::is_regular_file(origen)) {
+        Error(titulo, Sustituir(Sustituir(Texto("No se encuentra la base de datos de %DATOS%:\n%RUTA%",
+                                                "Ez da %DATOS% datu-basea aurkitu:\n%RUTA%"),
+                                          "%DATOS%", datos),
+                                "%RUTA%", origen));
+        return false;
+    }
+    std::error_code ec;
+    if (!rutaDestino_.empty()) fs::create_directories(rutaDestino_, ec);
+    if (ec) {
+        Error(titulo, Sustituir(Sustituir(Texto("No se ha podido crear la carpeta de las copias:\n%RUTA%\n%MOTIVO%",
+                                                "Ezin izan da kopien karpeta sortu:\n%RUTA%\n%MOTIVO%"),
+                                          "%RUTA%", rutaDestino_),
+                                "%MOTIVO%", ec.message()));
+        return false;
+    }
+    const auto elegido = entorno.ElegirFicheroGuardar(parent_, titulo, Unir(rutaDestino_, archivoDestino_), LeerFiltro(filtro_));
+    if (!elegido || elegido->empty()) return false;
+    const std::string destino = *elegido;
+    if (MismoFichero(destino, origen)) {
+        Error(titulo, Texto("La copia no puede guardarse sobre la propia base de datos.",
+                            "Kopia ezin da datu-basearen beraren gainean gorde."));
+        return false;
+    }
+    const bool habia = fs::exists(destino);
+    if (habia && !entorno.Preguntar(parent_, titulo,
+                                    Sustituir(Texto("Ya existe el fichero\n%RUTA%\n¿Desea reemplazarlo por una copia nueva?",
+                                                    "Fitxategi hau badago lehendik:\n%RUTA%\nKopia berriarekin ordeztu nahi duzu?"),
+                                              "%RUTA%", destino)))
+        return false;
+    try {
+        CopiarEnFicheroNuevo(origen, destino);
+    } catch (const ErrorCopia& e) {
+        std::string texto = Sustituir(Texto("No se ha podido crear la copia de seguridad:\n%MOTIVO%",
+                                            "Ezin izan da segurtasun kopia sortu:\n%MOTIVO%"),
+                                      "%MOTIVO%", e.what());
+        if (habia) texto += Texto("\nLa copia anterior no ha cambiado.", "\nAurreko kopia ez da aldatu.");
+        Error(titulo, texto);
+        return false;
+    }
+    entorno.Avisar(parent_, titulo,
+                   Sustituir(Sustituir(Texto("La copia de seguridad de %DATOS% se ha creado en:\n%RUTA%",
+                                             "%DATOS% datuen segurtasun kopia hemen sortu da:\n%RUTA%"),
+                                       "%DATOS%", datos),
+                             "%RUTA%", destino),
+                   false);
+    return true;
+}
+
+namespace {
+
+std::string FechaFichero(const std::string& fichero, bool euskera) {
+    struct stat st {};
+    if (stat(fichero.c_str(), &st) != 0) return {};
+    std::tm local{};
+    localtime_r(&st.st_mtime, &local);
+    char texto[32];
+    std::strftime(texto, sizeof texto, euskera ? "%Y/%m/%d %H:%M" : "%d/%m/%Y %H:%M", &local);
+    return texto;
+}
+
+}  // namespace
+
+bool cSaveAsRestore::CrearRestore() {
+    Entorno& entorno = EntornoActual();
+    const std::string titulo = Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu");
+    const std::string sinCambios = Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu.");
+    const std::string datos = NombreDatos(archivoDestino_);
+    const std::string destino = Unir(rutaDestino_, archivoDestino_);
+    const auto elegido = entorno.ElegirFicheroAbrir(parent_, titulo, Unir(rutaOrigen_, archivoOrigen_), LeerFiltro(filtro_));
+    if (!elegido || elegido->empty()) return false;
+    const std::string copia = *elegido;
+    if (!fs::is_regular_file(copia)) {
+        Error(titulo, Sustituir(Texto("No se encuentra el fichero:\n%RUTA%", "Ez da fitxategia aurkitu:\n%RUTA%"), "%RUTA%", copia) +
+                          "\n" + sinCambios);
+        return false;
+    }
+    if (MismoFichero(copia, destino)) {
+        Error(titulo, Texto("El fichero elegido es la propia base de datos en uso; elija una copia de seguridad.",
+                            "Hautatutako fitxategia erabiltzen ari den datu-basea bera da; hautatu segurtasun kopia bat."));
+        return false;
+    }
+    const std::string fallo = Texto("No se ha podido restaurar la copia de seguridad:\n%MOTIVO%\n",
+                                    "Ezin izan da segurtasun kopia leheneratu:\n%MOTIVO%\n");
+    std::optional<CopiaNoValida> motivo;
+    try {
+        motivo = MotivoCopiaNoValida(copia, destino);
+    } catch (const ErrorCopia& e) {
+        Error(titulo, Sustituir(fallo, "%MOTIVO%", e.what()) + sinCambios);
+        return false;
+    }
+    if (motivo) {
+        std::string porque;
+        switch (motivo->tipo) {
+        case CopiaNoValida::NoEsBase: porque = Texto("no es una base de datos", "ez da datu-basea"); break;
+        case CopiaNoValida::Danada: porque = Texto("está dañado", "hondatuta dago"); break;
+        case CopiaNoValida::FaltaTabla: porque = Texto("le falta la tabla", "taula hau falta zaio:"); break;
+        }
+        Error(titulo, Sustituir(Sustituir(Sustituir(Texto("El fichero\n%RUTA%\nno es una copia de seguridad válida de %DATOS%: %MOTIVO%.\n",
+                                                          "Fitxategi hau\n%RUTA%\nez da %DATOS% datuen segurtasun kopia baliozkoa: %MOTIVO%.\n"),
+                                                    "%RUTA%", copia),
+                                          "%DATOS%", datos),
+                                "%MOTIVO%", porque + " " + motivo->detalle) +
+                          sinCambios);
+        return false;
+    }
+    const std::string pregunta =
+        Sustituir(Sustituir(Sustituir(Texto("Los datos actuales de %DATOS% se sustituirán por los de la copia\n%RUTA%\n(%FECHA%).\n"
+                                            "Los cambios hechos después de esa copia se perderán. ¿Desea continuar?",
+                                            "%DATOS% datuak kopia honetakoekin ordeztuko dira:\n%RUTA%\n(%FECHA%).\n"
+                                            "Kopia horren ondoren egindako aldaketak galdu egingo dira. Jarraitu nahi duzu?"),
+                                      "%DATOS%", datos),
+                            "%RUTA%", copia),
+                  "%FECHA%", FechaFichero(copia, idioma_ != 0));
+    if (!entorno.Preguntar(parent_, titulo, pregunta)) {
+        entorno.Avisar(parent_, titulo,
+                       Texto("No se ha restaurado la copia de seguridad. ", "Ez da segurtasun kopia leheneratu. ") + sinCambios, false);
+        return false;
+    }
+    try {
+        SustituirContenido(copia, destino);
+    } catch (const ErrorCopia& e) {
+        Error(titulo, Sustituir(fallo, "%MOTIVO%", e.what()) + sinCambios);
+        return false;
+    }
+    entorno.Avisar(parent_, titulo,
+                   Sustituir(Texto("Se ha restaurado la copia de seguridad\n%RUTA%", "Segurtasun kopia leheneratu da:\n%RUTA%"),
+                             "%RUTA%", copia),
+                   false);
+    return true;
+}
+
+}  // namespace SvrOrbeLib

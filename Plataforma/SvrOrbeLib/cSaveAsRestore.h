@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "_cSaveAsRestore.h"
+
+namespace SvrOrbeLib {
+
+class cSaveAsRestore : public _cSaveAsRestore {
+public:
+    void ArchivoOrigen(const std::string& v) override { archivoOrigen_ = v; }
+    void ArchivoDestino(const std::string& v) override { archivoDestino_ = v; }
+    void RutaOrigen(const std::string& v) override { rutaOrigen_ = v; }
+    void RutaDestino(const std::string& v) override { rutaDestino_ = v; }
+    void Filtro(const std::string& v) override { filtro_ = v; }
+    void Idioma(int16_t v) override { idioma_ = v; }
+    void Parent(int32_t v) override { parent_ = v; }
+    void BDLectura(const std::string& v) override { bdLectura_ = v; }
+    void BDTabla(const std::string& v) override { bdTabla_ = v; }
+    void BDCampo(const std::string& v) override { bdCampo_ = v; }
+
+    bool CrearBackup() override;
+    bool CrearRestore() override;
+
+private:
+    std::string Texto(const char* castellano, const char* euskera) const;
+    std::string NombreDatos(const std::string& archivoBase) const;
+    void Error(const std::string& titulo, const std::string& texto) const;
+
+    std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
+    int16_t idioma_ = 0;
+    int32_t parent_ = 0;
+    std::string bdLectura_, bdTabla_, bdCampo_;
+};
+
+}  // namespace SvrOrbeLib

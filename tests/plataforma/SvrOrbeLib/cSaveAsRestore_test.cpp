@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "EntornoGuion.h"
+#include "SvrOrbeLib/CopiaBase.h"
+#include "SvrOrbeLib/Filtros.h"
+#include "SvrOrbeLib/SvrOrbeLib.h"
+#include "SvrOrbeLib/_cSaveAsRestore.h"
+#include "com/Objeto.h"
+#include "comun/BasesPrueba.h"
+#include "comun/Sqlite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every row of every table, to tell whether a database is as it was.
+std::string Contenido(const std::string& base) {
+    Sqlite db(base);
+    std::string todo;
+    for (const auto& tabla : db.Filas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        todo += "[" + tabla[0] + "]";
+        for (const auto& fila : db.Filas("SELECT * FROM \"" + tabla[0] + "\" ORDER BY 1"))
+            for (const auto& v : fila) todo += v + "|";
+    }
+    return todo;
+}
+
+void Escribir(const std::string& fichero, const std::string& texto) { std::ofstream(fichero) << texto; }
+
+// A program folder with the user and reference databases in its Tablas, and the component set
+// up as the main window sets it for a backup or a restore.
+class CopiaSeguridad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(Tablas());
+        fs::copy_file(bases_.Mod(), Mod());
+        fs::copy_file(bases_.Lec(), Lec());
+        SvrOrbeLib::RegistrarClases();
+    }
+
+    std::string Programa() const { return bases_.Ruta("App"); }
+    std::string Tablas() const { return Programa() + "/Tablas/"; }
+    std::string Backups() const { return Programa() + "/backups/"; }
+    std::string Mod() const { return Tablas() + "QuelvaMod.mdb"; }
+    std::string Lec() const { return Tablas() + "QuelvaLec.mdb"; }
+    std::string Copia() const { return Backups() + "QuelvaMod_bak.mdb"; }
+
+    std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> Componente(int16_t idioma = 0) {
+        auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("SvrOrbeLib.cSaveAsRestore");
+        c->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+        c->Idioma(idioma);
+        c->Parent(0);
+        c->BDLectura(Lec());
+        c->BDTabla("T10_GENERAL");
+        c->BDCampo("T10_BACKUP_TVC");
+        return c;
+    }
+    bool Backup(int16_t idioma = 0) {
+        auto c = Componente(idioma);
+        c->ArchivoOrigen("QuelvaMod.mdb");
+        c->ArchivoDestino("QuelvaMod_bak.mdb");
+        c->RutaDestino(Backups());
+        c->RutaOrigen(Tablas());
+        return c->CrearBackup();
+    }
+    bool Restore(int16_t idioma = 0) {
+        auto c = Componente(idioma);
+        c->ArchivoOrigen("QuelvaMod_bak.mdb");
+        c->ArchivoDestino("QuelvaMod.mdb");
+        c->RutaDestino(Tablas());
+        c->RutaOrigen(Backups());
+        return c->CrearRestore();
+    }
+    void CambiarDatos() {
+        Sqlite(Mod(), true).Ejecutar(
+            "UPDATE T00_GENERAL SET T00_Idioma = 'E';"
+            "INSERT INTO T01_PRESENTADORES (T01_DNIP, T01_NOMBREP) VALUES ('12345678Z', 'GARCÍA PÉREZ')");
+    }
+
+    BasesPrueba bases_;
+    EntornoGuion usuario_;
+};
+
+TEST_F(CopiaSeguridad, BackupThenChangesThenRestoreGivesBackTheDataOfTheBackup) {
+    Sqlite(Mod(), true).Ejecutar("INSERT INTO T01_PRESENTADORES (T01_DNIP, T01_NOMBREP) VALUES ('00000000T', 'ANTES')");
+    const std::string antes = Contenido(Mod());
+
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    EXPECT_EQ(usuario_.propuestos.back(), Copia());
+    ASSERT_EQ(usuario_.filtros.back().size(), 1u);
+    EXPECT_EQ(usuario_.filtros.back()[0].patrones, std::vector<std::string>{"*.mdb"});
+    EXPECT_TRUE(usuario_.preguntas.empty()) << "nothing to replace yet";
+    ASSERT_EQ(usuario_.avisos.size(), 1u);
+    EXPECT_FALSE(usuario_.avisos[0].error);
+    EXPECT_NE(usuario_.avisos[0].texto.find(Copia()), std::string::npos);
+    EXPECT_EQ(Contenido(Copia()), antes);
+
+    CambiarDatos();
+    ASSERT_NE(Contenido(Mod()), antes);
+
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_TRUE(Restore());
+    EXPECT_EQ(usuario_.propuestos.back(), Copia());
+    ASSERT_EQ(usuario_.preguntas.size(), 1u);
+    EXPECT_NE(usuario_.preguntas[0].find("se perderán"), std::string::npos) << usuario_.preguntas[0];
+    EXPECT_FALSE(usuario_.avisos.back().error);
+    EXPECT_EQ(Contenido(Mod()), antes);
+    EXPECT_EQ(Sqlite(Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), "C");
+}
+
+TEST_F(CopiaSeguridad, TheBackupIsTheCommittedStateWhileAnotherConnectionIsWriting) {
+    Sqlite otro(Mod(), true);
+    otro.Ejecutar("BEGIN; INSERT INTO T01_PRESENTADORES (T01_NOMBREP) VALUES ('SIN CONFIRMAR')");
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    otro.Ejecutar("COMMIT");
+    EXPECT_EQ(Sqlite(Copia()).Valor("SELECT count(*) FROM T01_PRESENTADORES"), "0");
+    EXPECT_EQ(Sqlite(Copia()).Valor("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(CopiaSeguridad, AnEarlierBackupIsReplacedOnlyWhenTheUserSaysSoAndSurvivesAFailedCopy) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    const std::string primera = Contenido(Copia());
+    CambiarDatos();
+
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(false);
+    EXPECT_FALSE(Backup());
+    ASSERT_EQ(usuario_.preguntas.size(), 1u);
+    EXPECT_EQ(Contenido(Copia()), primera);
+
+    // The user database has become unreadable: the copy fails and the earlier one stays.
+    const std::string buena = Mod() + ".buena";
+    fs::rename(Mod(), buena);
+    Escribir(Mod(), std::string(4096, 'x'));
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_FALSE(Backup());
+    EXPECT_TRUE(usuario_.avisos.back().error);
+    EXPECT_NE(usuario_.avisos.back().texto.find("La copia anterior no ha cambiado"), std::string::npos);
+    EXPECT_EQ(Contenido(Copia()), primera);
+    for (const auto& e : fs::directory_iterator(Backups()))
+        EXPECT_EQ(e.path().filename(), "QuelvaMod_bak.mdb") << "no temporary file is left behind";
+    fs::rename(buena, Mod());
+
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_TRUE(Backup());
+    EXPECT_EQ(Contenido(Copia()), Contenido(Mod()));
+}
+
+TEST_F(CopiaSeguridad, ABackupNeverGoesOverTheDatabaseItself) {
+    usuario_.ficheros.push_back(Mod());
+    usuario_.respuestas.push_back(true);
+    const std::string antes = Contenido(Mod());
+    EXPECT_FALSE(Backup());
+    EXPECT_TRUE(usuario_.avisos.back().error);
+    EXPECT_EQ(Contenido(Mod()), antes);
+}
+
+TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSaysSo) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+    const std::string texto = bases_.Ruta("texto.mdb");
+    Escribir(texto, "esto no es una base de datos\n");
+    const std::string vacia = bases_.Ruta("vacia.mdb");
+    Escribir(vacia, "");
+
+    struct Caso {
+        const char* que;
+        std::optional<std::string> fichero;
+        bool respuesta;
+        bool aviso;          // the user is told (not when he gave up the file chooser himself)
+        const char* dice;    // part of the message
+    };
+    const Caso casos[] = {
+        {"chooser given up", std::nullopt, true, false, ""},
+        {"user answers No", Copia(), false, true, "no se han modificado"},
+        {"not a database", texto, true, true, "no es una copia de seguridad válida"},
+        {"empty file", vacia, true, true, "le falta la tabla"},
+        {"the reference database", Lec(), true, true, "le falta la tabla"},
+        {"the user database itself", Mod(), true, true, "la propia base de datos"},
+        {"a file that is not there", bases_.Ruta("no-existe.mdb"), true, true, "No se encuentra"},
+    };
+    for (const Caso& c : casos) {
+        usuario_.avisos.clear();
+        usuario_.ficheros.push_back(c.fichero);
+        usuario_.respuestas.push_back(c.respuesta);
+        EXPECT_FALSE(Restore()) << c.que;
+        usuario_.respuestas.clear();
+        EXPECT_EQ(Contenido(Mod()), actual) << c.que;
+        ASSERT_EQ(usuario_.avisos.size(), c.aviso ? 1u : 0u) << c.que;
+        if (c.aviso) {
+            EXPECT_NE(usuario_.avisos[0].texto.find(c.dice), std::string::npos) << c.que << ": " << usuario_.avisos[0].texto;
+        }
+    }
+}
+
+TEST_F(CopiaSeguridad, ARestoreThatCannotWriteLeavesTheUserDatabaseAsItWas) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+
+    // Another copy of the program is in the middle of a save and keeps the database locked.
+    Sqlite otro(Mod(), true);
+    otro.Ejecutar("BEGIN IMMEDIATE; INSERT INTO T01_PRESENTADORES (T01_NOMBREP) VALUES ('OTRO')");
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_FALSE(Restore());
+    otro.Ejecutar("ROLLBACK");
+    EXPECT_EQ(Contenido(Mod()), actual);
+    ASSERT_FALSE(usuario_.avisos.empty());
+    EXPECT_TRUE(usuario_.avisos.back().error);
+    EXPECT_NE(usuario_.avisos.back().texto.find("Sus datos no se han modificado"), std::string::npos);
+}
+
+TEST_F(CopiaSeguridad, TheComponentSpeaksTheCallersLanguage) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup(10000));
+    EXPECT_EQ(usuario_.avisos.back().titulo, "Segurtasun kopia sortu");
+    EXPECT_NE(usuario_.avisos.back().texto.find("QuelvaMod datuen segurtasun kopia"), std::string::npos);
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(false);
+    EXPECT_FALSE(Restore(10000));
+    EXPECT_EQ(usuario_.avisos.back().titulo, "Segurtasun kopia leheneratu");
+    EXPECT_NE(usuario_.avisos.back().texto.find("Zure datuak ez dira aldatu"), std::string::npos);
+}
+
+TEST(CopiaSeguridadSinEntorno, AComponentWithNowhereToAskRaisesInsteadOfCopying) {
+    SvrOrbeLib::RegistrarClases();
+    auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("svrorbelib.csaveasrestore");
+    try {
+        c->CrearRestore();
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), 91);
+    }
+}
+
+TEST(LeerFiltro, PairsOfDescriptionAndPatterns) {
+    struct Caso {
+        const char* filtro;
+        std::vector<SvrOrbeLib::FiltroFicheros> esperado;
+    };
+    const Caso casos[] = {
+        {"archivos mdb (*.mdb;*.mdb)|*.mdb;mdb", {{"archivos mdb", {"*.mdb"}}}},
+        {"Bases|*.mdb;*.db|Todos (*.*)|*.*", {{"Bases", {"*.mdb", "*.db"}}, {"Todos", {"*.*"}}}},
+        {"", {}},
+        {"sin patrones|mdb", {}},
+        {"a medias|", {}},
+    };
+    for (const Caso& c : casos) {
+        const auto r = SvrOrbeLib::LeerFiltro(c.filtro);
+        ASSERT_EQ(r.size(), c.esperado.size()) << c.filtro;
+        for (size_t i = 0; i < r.size(); ++i) {
+            EXPECT_EQ(r[i].descripcion, c.esperado[i].descripcion) << c.filtro;
+            EXPECT_EQ(r[i].patrones, c.esperado[i].patrones) << c.filtro;
+        }
+    }
+}
+
+}  // namespace
