@@ -1,0 +1,39 @@
+#pragma once
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's artwork, drawn here in code: the pictures the main window holds for the other
+// screens and those of its own windows. Each call paints a new picture.
+namespace Imagenes {
+
+// Size of a button picture and of a toolbar picture, in pixels.
+constexpr int kLadoBoton = 16;
+constexpr int kLadoBarra = 20;
+
+// The button pictures of the working screens, numbered as the screens ask for them: 1 Aceptar,
+// 2 Datos, 3 Nuevo, 4 Copiar, 5 Eliminar, 6 Imprimir, 7 Declaraciones, 8 Contribuyentes and
+// k + 8 the same picture for the disabled button; 17 Modificar, 18 Modificar disabled,
+// 19 Salir. Any other number gives an empty picture.
+QPixmap Boton(int numero);
+// Number of button pictures.
+constexpr int kBotones = 19;
+
+// The toolbar's pictures by the button's key: "nuedec", "abrdec", "elidec", "ayu", "salir".
+QPixmap Barra(const QString& clave);
+
+// The model chooser's pictures: 1 60A, 2 60T, 3 60S, 4 620.
+QPixmap Modelo(int indice);
+
+// The banner of the concepts with updated rules, in Spanish or in Basque, at its size in the
+// toolbar (8235 x 525 twips).
+QPixmap Banner(bool euskera);
+
+// The program's logo at a size (the splash and the about window).
+QPixmap Logo(int ancho, int alto);
+// The picture of the language window.
+QPixmap Idiomas(int ancho, int alto);
+// The program's icon.
+QIcon Programa();
+
+}  // namespace Imagenes
