@@ -1,13 +1,45 @@
 #include <QApplication>
-#include <QLabel>
 
+#include "General/Compartido.h"
+#include "General/EntornoPrograma.h"
+#include "General/MDIQuelva.h"
+#include "General/frmInicio.h"
+#include "General/generalInicio.h"
+#include "SvrOrbeLib/Entorno.h"
+#include "SvrOrbeLib/SvrOrbeLib.h"
+#include "ui/Anfitrion.h"
+#include "ui/Guardia.h"
+#include "ui/Mensajes.h"
+#include "vb/Error.h"
 #include "win32/Version.h"
 
 QUELVA_SELLO_VERSION(QUELVA_VERSION);
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel ventana("Quelvaro");
-    ventana.show();
+    ui::AplicacionProtegida app(argc, argv);
+    // The program ends when its main window unloads, not when the splash, the last window for a
+    // moment, goes.
+    app.setQuitOnLastWindowClosed(false);
+    ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
+    SvrOrbeLib::RegistrarClases();
+    EntornoPrograma entorno;
+    SvrOrbeLib::InstalarEntorno(&entorno);
+
+    Arranque arranque;
+    arranque.carpetaPrograma = CarpetaPrograma();
+    arranque.Mensaje = [](const QString& texto) { ui::MsgBox(texto, ui::mb::OKOnly); };
+    arranque.MostrarInicio = [] { (new frmInicio)->Mostrar(); };
+    arranque.CerrarInicio = [] {
+        if (auto* inicio = ui::Formularios().Buscar<frmInicio>()) inicio->Descargar();
+    };
+    arranque.MostrarPrincipal = [] { (new MDIQuelva)->Mostrar(); };
+    try {
+        Main(arranque);
+    } catch (const vb::Error& e) {
+        // A failed start-up ends the program, after saying why.
+        ui::MostrarError(e);
+        return 1;
+    }
+    if (!MDIQuelva::Actual()) return 0;
     return app.exec();
 }

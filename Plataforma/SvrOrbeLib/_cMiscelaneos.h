@@ -3,6 +3,7 @@
 #include <string>
 
 #include "com/Objeto.h"
+#include "vb/Error.h"
 
 namespace SvrOrbeLib {
 
@@ -13,15 +14,22 @@ public:
     // check character: NIF of a person, NIE, NIF of K, L or M, or CIF of an entity.
     virtual bool ValidaNifCif(const std::string& nif) = 0;
 
+    // The on-line assistance. An object that does not offer it (a stand-in that only checks
+    // numbers) raises 438 for these members.
     // The string-table offset of the caller's language: 0 Spanish, otherwise Basque.
-    virtual void Idioma(int16_t v) = 0;
+    virtual void Idioma(int16_t v) { NoAdmitido("Idioma"); }
     // The window that owns the component's windows.
-    virtual void Parent(int32_t v) = 0;
+    virtual void Parent(int32_t v) { NoAdmitido("Parent"); }
     // Opens the on-line assistance in the user's browser, once its address is known to be a
     // web address; otherwise says that the service is not available.
-    virtual void AccesoAyuOnline() = 0;
+    virtual void AccesoAyuOnline() { NoAdmitido("AccesoAyuOnline"); }
     // Tells what the on-line assistance offers and where it is.
-    virtual void MostrarOnlineInfo() = 0;
+    virtual void MostrarOnlineInfo() { NoAdmitido("MostrarOnlineInfo"); }
+
+private:
+    [[noreturn]] static void NoAdmitido(const std::string& miembro) {
+        throw vb::Error(438, "SvrOrbeLib.cMiscelaneos", "Object doesn't support this property or method: " + miembro);
+    }
 };
 
 }  // namespace SvrOrbeLib

@@ -1,0 +1,68 @@
+#include "FrmDecNueva.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include "General/Compartido.h"
+#include "General/Imagenes.h"
+#include "ui/Guardia.h"
+#include "ui/Twips.h"
+
+FrmDecNueva::FrmDecNueva() : Formulario(QStringLiteral("FrmDecNueva"), ui::TipoFormulario::Emergente) {
+    setFixedSize(ui::APixeles(1650), ui::APixeles(1155));
+    LstModelos = new QListWidget(this);
+    LstModelos->setObjectName(QStringLiteral("LstModelos"));
+    ui::Colocar(*LstModelos, 0, 0, 1665, 1425);
+    LstModelos->setIconSize(QSize(Imagenes::kLadoBoton, Imagenes::kLadoBoton));
+    LstModelos->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstModelos->setFrameShape(QFrame::Box);
+    LstModelos->installEventFilter(this);
+    LstModelos->viewport()->installEventFilter(this);
+}
+
+void FrmDecNueva::Form_Load() {
+    Anadir_captions();
+    CargarListaModelos();
+}
+
+void FrmDecNueva::Form_Unload(int16_t&) { emit unload(); }
+
+void FrmDecNueva::showNow(int16_t x, int16_t y) {
+    Cargar();
+    Mover(x, y);
+    Mostrar();
+    LstModelos->setFocus();
+}
+
+void FrmDecNueva::CargarListaModelos() {
+    // Chosen by the language, not from the string table; the order, hence the index, is the same
+    // in both languages.
+    const bool castellano = Idioma() == 0;
+    const char* textos[][2] = {
+        {"Modelo 60A", "60A eredua"}, {"Modelo 60T", "60T eredua"}, {"Modelo 60S", "60S eredua"}, {"Modelo 620", "620 eredua"}};
+    LstModelos->clear();
+    for (int k = 1; k <= 4; ++k)
+        LstModelos->addItem(new QListWidgetItem(QIcon(Imagenes::Modelo(k)), QString::fromUtf8(textos[k - 1][castellano ? 0 : 1])));
+    LstModelos->setCurrentRow(0);
+}
+
+void FrmDecNueva::Elegir() { emit ClickOption(static_cast<int16_t>(LstModelos->currentRow() + 1)); }
+
+// A click anywhere in the list picks the entry then selected: the one under the pointer, or the one
+// selected before when the click hits no entry. Enter picks the selected entry.
+bool FrmDecNueva::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == LstModelos->viewport() && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        ui::Proteger([this] { Elegir(); });
+        return true;
+    }
+    if (objeto == LstModelos && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            ui::Proteger([this] { Elegir(); });
+            return true;
+        }
+    }
+    return Formulario::eventFilter(objeto, evento);
+}

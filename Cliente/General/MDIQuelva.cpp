@@ -1,0 +1,458 @@
+#include "MDIQuelva.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "Clases.h"
+#include "Compartido.h"
+#include "Declaraciones/FrmDecNueva.h"
+#include "FrmIdioma.h"
+#include "Imagenes.h"
+#include "Recursos.h"
+#include "Registros.h"
+#include "SvrOrbeLib/SvrOrbeLib.h"
+#include "SvrOrbeLib/_cMiscelaneos.h"
+#include "SvrOrbeLib/_cSaveAsRestore.h"
+#include "_cDeclaSvr.h"
+#include "cActOnline.h"
+#include "cGeneral.h"
+#include "com/Objeto.h"
+#include "frmAbout.h"
+#include "frmPreferencias.h"
+#include "gAyudaVentana.h"
+#include "general.h"
+#include "generalInicio.h"
+#include "ui/Anfitrion.h"
+#include "ui/Colores.h"
+#include "ui/Guardia.h"
+#include "ui/Twips.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+QString Texto(int id) { return LoadResString(Idioma() + id); }
+
+// The four declarations with the highest keys, highest first: (row, CSDE / MODELO / NOMBRESP).
+void LeerUltimasDeclaraciones(vb::Variant& ultimas) {
+    auto decla = com::CreateObject<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
+    decla->mdbname(RutaBDMod().toStdString());
+    decla->ObtenerUltimasDeclaraciones(ultimas);
+}
+
+QString TextoDe(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
+
+const ui::ListaImagenes& BotonesDelPrograma() {
+    static const ui::ListaImagenes lista = [] {
+        ui::ListaImagenes l;
+        for (int k = 1; k <= Imagenes::kBotones; ++k) l.Agregar(Imagenes::Boton(k));
+        return l;
+    }();
+    return lista;
+}
+
+}  // namespace
+
+MDIQuelva::MDIQuelva() : FormularioMDI(QStringLiteral("MDIQuelva")), ImgBotones(BotonesDelPrograma()) {
+    setWindowIcon(Imagenes::Programa());
+    Area()->setBackground(ui::AColor(ui::SistemaEspacioTrabajo));
+    CrearMenus();
+    CrearBarra();
+    ConectarMenus();
+}
+
+MDIQuelva::~MDIQuelva() = default;
+
+FrmDecNueva* MDIQuelva::frm() const { return frm_; }
+
+MDIQuelva* MDIQuelva::Actual() { return dynamic_cast<MDIQuelva*>(ui::Formularios().Principal()); }
+
+void MDIQuelva::CrearMenus() {
+    QMenuBar* barra = Menus();
+    auto menu = [](QMenu* padre, const char* nombre) {
+        QMenu* m = padre->addMenu(QString());
+        m->setObjectName(QLatin1String(nombre));
+        m->menuAction()->setObjectName(QLatin1String(nombre));
+        return m;
+    };
+    auto item = [](QMenu* padre, const char* nombre) {
+        QAction* a = padre->addAction(QString());
+        a->setObjectName(QLatin1String(nombre));
+        return a;
+    };
+    auto raya = [](QMenu* padre, const char* nombre) {
+        QAction* a = padre->addSeparator();
+        a->setObjectName(QLatin1String(nombre));
+        return a;
+    };
+    auto principal = [&](const char* nombre) {
+        QMenu* m = barra->addMenu(QString());
+        m->setObjectName(QLatin1String(nombre));
+        m->menuAction()->setObjectName(QLatin1String(nombre));
+        return m;
+    };
+
+    mnuDeclaracion = principal("mnuDeclaracion");
+    mnuNuevaDeclaracion = menu(mnuDeclaracion, "mnuNuevaDeclaracion");
+    mnuDecla60A = item(mnuNuevaDeclaracion, "mnuDecla60A");
+    mnuDecla60T = item(mnuNuevaDeclaracion, "mnuDecla60T");
+    mnuDecla60S = item(mnuNuevaDeclaracion, "mnuDecla60S");
+    mnuDecla620 = item(mnuNuevaDeclaracion, "mnuDecla620");
+    mnuAbrirDeclaracion = item(mnuDeclaracion, "mnuAbrirDeclaracion");
+    mnuEliminarDeclaracion = item(mnuDeclaracion, "mnuEliminarDeclaracion");
+    separa2 = raya(mnuDeclaracion, "separa2");
+    for (size_t i = 0; i < d.size(); ++i) {
+        d[i] = item(mnuDeclaracion, "d");
+        d[i]->setObjectName(QStringLiteral("d%1").arg(i + 1));
+        d[i]->setVisible(false);
+    }
+    sepa2 = raya(mnuDeclaracion, "sepa2");
+    mnuSalir = item(mnuDeclaracion, "mnuSalir");
+
+    mnuContribuyente = principal("mnuContribuyente");
+    mnuNuevoContribuyente = item(mnuContribuyente, "mnuNuevoContribuyente");
+    mnuAbrirContribuyente = item(mnuContribuyente, "mnuAbrirContribuyente");
+    mnuEliminarContribuyente = item(mnuContribuyente, "mnuEliminarContribuyente");
+
+    mnuPresentador = principal("mnuPresentador");
+    mnuNuevoPresentador = item(mnuPresentador, "mnuNuevoPresentador");
+    mnuAbrirPresentador = item(mnuPresentador, "mnuAbrirPresentador");
+    mnuEliminarPresentador = item(mnuPresentador, "mnuEliminarPresentador");
+
+    mnuUtilidades = principal("mnuUtilidades");
+    mnuExport = item(mnuUtilidades, "mnuExport");
+    mnuImport = item(mnuUtilidades, "mnuImport");
+    separador = raya(mnuUtilidades, "separador");
+    mnuBackup = item(mnuUtilidades, "mnuBackup");
+    mnuRestore = item(mnuUtilidades, "mnuRestore");
+    separa = raya(mnuUtilidades, "separa");
+    mnuPreferencias = item(mnuUtilidades, "mnuPreferencias");
+    separa3 = raya(mnuUtilidades, "separa3");
+    mnutraspaso = item(mnuUtilidades, "mnutraspaso");
+
+    mnuAsistenciaOnline = principal("mnuAsistenciaOnline");
+    mnuDescripAsisOnline = item(mnuAsistenciaOnline, "mnuDescripAsisOnline");
+    mnuAsisOnline = item(mnuAsistenciaOnline, "mnuAsisOnline");
+
+    mnuAyuda = principal("mnuAyuda");
+    mnucontind = item(mnuAyuda, "mnucontind");
+    mnuacerca = item(mnuAyuda, "mnuacerca");
+}
+
+void MDIQuelva::CrearBarra() {
+    Toolbar1 = new QToolBar(Ventana());
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(Imagenes::kLadoBarra, Imagenes::kLadoBarra));
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    Ventana()->addToolBar(Qt::TopToolBarArea, Toolbar1);
+    const char* claves[] = {"nuedec", "abrdec", "elidec", "ayu", "salir"};
+    for (size_t i = 0; i < botones_.size(); ++i) {
+        const QString clave = QLatin1String(claves[i]);
+        imglst1.Agregar(Imagenes::Barra(clave));
+        QAction* b = Toolbar1->addAction(QIcon(imglst1.Imagen(static_cast<int>(i) + 1)), QString());
+        b->setObjectName(clave);
+        b->setData(clave);
+        botones_[i] = b;
+    }
+    // The banners lie over the toolbar, right of its buttons, where the 60X form shows one.
+    auto banner = [&](const char* nombre, bool euskera) {
+        auto* l = new QLabel(Toolbar1);
+        l->setObjectName(QLatin1String(nombre));
+        const QPixmap imagen = Imagenes::Banner(euskera);
+        l->setPixmap(imagen);
+        l->setGeometry(QRect(QPoint(ui::APixeles(2100), 0), imagen.size()));
+        l->hide();
+        return l;
+    };
+    picTUACas = banner("picTUACas", false);
+    pictua = banner("pictua", true);
+    Toolbar1->setMinimumHeight(std::max(ui::APixeles(420), picTUACas->height()));
+    Toolbar1->installEventFilter(this);
+}
+
+// The banners keep clear of the buttons, however wide the style draws them.
+bool MDIQuelva::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Toolbar1 && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) {
+        const QWidget* ultimo = Toolbar1->widgetForAction(botones_.back());
+        const int x = std::max(ui::APixeles(2100), ultimo ? ultimo->geometry().right() + 8 : 0);
+        for (QLabel* banner : {picTUACas, pictua}) banner->move(x, (Toolbar1->height() - banner->height()) / 2);
+    }
+    return FormularioMDI::eventFilter(objeto, evento);
+}
+
+void MDIQuelva::ConectarMenus() {
+    auto al = [this](QAction* a, auto manejador) { ui::Conectar(a, &QAction::triggered, this, manejador); };
+    ui::Conectar(mnuDeclaracion, &QMenu::aboutToShow, this, [this] { AbrirMenuDeclaracion(); });
+    ui::Conectar(mnuContribuyente, &QMenu::aboutToShow, this, [this] { AbrirMenuContribuyente(); });
+    ui::Conectar(mnuPresentador, &QMenu::aboutToShow, this, [this] { AbrirMenuPresentador(); });
+    ui::Conectar(mnuUtilidades, &QMenu::aboutToShow, this, [this] { AbrirMenuUtilidades(); });
+    al(mnuDecla60A, [this] { NuevaDeclaracion(QStringLiteral("60A")); });
+    al(mnuDecla60T, [this] { NuevaDeclaracion(QStringLiteral("60T")); });
+    al(mnuDecla60S, [this] { NuevaDeclaracion(QStringLiteral("60S")); });
+    al(mnuDecla620, [this] { NuevaDeclaracion(QStringLiteral("620")); });
+    for (size_t i = 0; i < d.size(); ++i) al(d[i], [this, i] { d_Click(static_cast<int>(i)); });
+    al(mnuSalir, [this] { Descargar(); });
+    al(mnuBackup, [this] { mnuBackup_Click(); });
+    al(mnuRestore, [this] { mnuRestore_Click(); });
+    al(mnuPreferencias, [this] { mnuPreferencias_Click(); });
+    al(mnuDescripAsisOnline, [this] { mnuDescripAsisOnline_Click(); });
+    al(mnuAsisOnline, [this] { mnuAsisOnline_Click(); });
+    al(mnucontind, [this] { mnucontind_Click(); });
+    al(mnuacerca, [this] { mnuacerca_Click(); });
+    ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
+    // The items of the taxpayer, presenter and utility screens, and the opening and deletion of
+    // declarations, open those screens once they are part of the program.
+}
+
+void MDIQuelva::Form_Load() {
+    Anadir_captions();
+    primeraActivacion_ = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MDIQuelva::Form_Activate() {
+    if (primeraActivacion_) {
+        primeraActivacion_ = false;
+        if (oActOnline().ActOnline < 0) (new FrmIdioma)->MostrarModal();
+    }
+    HabilitarMenus();
+}
+
+void MDIQuelva::Form_Unload(int16_t&) {
+    DescargarTodosLosFormularios(QString());
+    componente_.reset();
+}
+
+void MDIQuelva::DescargarTodosLosFormularios(const QString& excepto) { ui::Formularios().DescargarTodos(excepto); }
+
+void MDIQuelva::Anadir_captions() {
+    setCaption(Texto(332));
+    const int tooltips[] = {54, 202, 62, 333, 334};
+    for (size_t i = 0; i < botones_.size(); ++i) botones_[i]->setToolTip(Texto(tooltips[i]));
+    const std::pair<QAction*, int> textos[] = {
+        {mnuDeclaracion->menuAction(), 335},   {mnuNuevaDeclaracion->menuAction(), 336},
+        {mnuDecla60A, 337},                    {mnuDecla60T, 338},
+        {mnuDecla60S, 339},                    {mnuDecla620, 340},
+        {mnuAbrirDeclaracion, 341},            {mnuEliminarDeclaracion, 342},
+        {d[0], 344},
+        {d[1], 345},                           {d[2], 346},
+        {d[3], 347},
+        {mnuSalir, 253},                       {mnuContribuyente->menuAction(), 348},
+        {mnuNuevoContribuyente, 349},          {mnuAbrirContribuyente, 350},
+        {mnuEliminarContribuyente, 351},       {mnuPresentador->menuAction(), 352},
+        {mnuNuevoPresentador, 353},            {mnuAbrirPresentador, 354},
+        {mnuEliminarPresentador, 355},         {mnuUtilidades->menuAction(), 356},
+        {mnuExport, 357},                      {mnuImport, 358},
+        {mnuBackup, 429},                      {mnuRestore, 430},
+        {mnuPreferencias, 420},
+        {mnutraspaso, 401},                    {mnuAsistenciaOnline->menuAction(), 431},
+        {mnuDescripAsisOnline, 432},           {mnuAsisOnline, 431},
+        {mnuAyuda->menuAction(), 360},
+    };
+    // The separators' caption ("-") is what makes them separators; they show no text.
+    for (const auto& [accion, id] : textos) accion->setText(Texto(id));
+    mnucontind->setText(SegunIdioma(QStringLiteral("&Contenido e indice"), QStringLiteral("&Edukia eta aurkibidea")));
+    mnuacerca->setText(SegunIdioma(QStringLiteral("&Acerca de Quelvaro"), QStringLiteral("B&ilortzen gaineko informazioa")));
+    for (QAction* item : d) item->setData(QString());
+}
+
+// Opening a menu sets its items by the counts of the last HabilitarMenus.
+void MDIQuelva::AbrirMenuDeclaracion() {
+    const bool hay = oGeneral().NUMDECLA() > 0;
+    mnuAbrirDeclaracion->setEnabled(hay);
+    mnuEliminarDeclaracion->setEnabled(hay);
+}
+
+void MDIQuelva::AbrirMenuContribuyente() {
+    const bool hay = oGeneral().NUMCONTRI() > 0;
+    mnuAbrirContribuyente->setEnabled(hay);
+    mnuEliminarContribuyente->setEnabled(hay);
+}
+
+void MDIQuelva::AbrirMenuPresentador() {
+    const bool hay = oGeneral().NUMPRESEN() > 0;
+    mnuAbrirPresentador->setEnabled(hay);
+    mnuEliminarPresentador->setEnabled(hay);
+}
+
+void MDIQuelva::AbrirMenuUtilidades() {
+    const cGeneral& g = oGeneral();
+    mnuExport->setEnabled(g.NUMCONTRI() > 0);
+    mnutraspaso->setEnabled(g.NUMCONTRI() == 0 && g.NUMDECLA() == 0 && g.NUMPRESEN() == 0);
+}
+
+void MDIQuelva::Toolbar1_ButtonClick(QAction* boton) {
+    const QString clave = boton->data().toString();
+    if (clave == QLatin1String("abrdec")) mnuAbrirDeclaracion->trigger();
+    else if (clave == QLatin1String("elidec")) mnuEliminarDeclaracion->trigger();
+    else if (clave == QLatin1String("ayu")) mnucontind_Click();
+    else if (clave == QLatin1String("salir")) Descargar();
+    else if (clave == QLatin1String("nuedec")) AbrirSelectorDeModelo();
+}
+
+void MDIQuelva::AbrirSelectorDeModelo() {
+    auto* selector = new FrmDecNueva;
+    frm_ = selector;
+    ui::Conectar(selector, &FrmDecNueva::ClickOption, this, [this](int16_t Index) { frm_ClickOption(Index); });
+    // A chooser closed late (after a newer one was opened) must not forget the newer one.
+    ui::Conectar(selector, &FrmDecNueva::unload, this, [this, selector] {
+        if (frm_ == selector) frm_unload();
+    });
+    selector->showNow(60, static_cast<int16_t>(ui::ATwips(frameGeometry().top()) + 1020));
+}
+
+void MDIQuelva::frm_ClickOption(int16_t Index) {
+    if (frm_) frm_->Descargar();
+    switch (Index) {
+    case 1: NuevaDeclaracion(QStringLiteral("60A")); break;
+    case 2: NuevaDeclaracion(QStringLiteral("60T")); break;
+    case 3: NuevaDeclaracion(QStringLiteral("60S")); break;
+    case 4: NuevaDeclaracion(QStringLiteral("620")); break;
+    default: break;
+    }
+}
+
+void MDIQuelva::frm_unload() { frm_ = nullptr; }
+
+// A new declaration of the model, in its entry form (which comes with the declaration screens).
+void MDIQuelva::NuevaDeclaracion(const QString& modelo) {}
+
+// A stored declaration opened in the entry form of its model (which comes with the declaration
+// screens).
+void MDIQuelva::AbrirDeclaracion(const QString& modelo, int32_t csde) {}
+
+void MDIQuelva::d_Click(int indice) {
+    const QString caption = d[static_cast<size_t>(indice)]->text();
+    const qsizetype guion = caption.indexOf(QLatin1Char('-'));
+    if (guion < 0) return;
+    const QString modelo = caption.mid(guion + 2, 3);
+    if (modelo != QLatin1String("60A") && modelo != QLatin1String("60T") && modelo != QLatin1String("60S") &&
+        modelo != QLatin1String("620"))
+        return;
+    const std::string tag = d[static_cast<size_t>(indice)]->data().toString().toStdString();
+    AbrirDeclaracion(modelo, vb::CLng(vb::Variant(tag)));
+}
+
+int32_t MDIQuelva::Manejador() { return static_cast<int32_t>(winId()); }
+
+void MDIQuelva::mnuBackup_Click() {
+    SvrOrbeLib::RegistrarClases();
+    auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("SvrOrbeLib.cSaveAsRestore");
+    componente_ = c;
+    c->ArchivoOrigen("QuelvaMod.mdb");
+    c->ArchivoDestino("QuelvaMod_bak.mdb");
+    c->RutaDestino((CarpetaPrograma() + QStringLiteral("/backups/")).toStdString());
+    c->RutaOrigen(RutaTablas().toStdString());
+    c->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+    c->Idioma(Idioma());
+    c->Parent(Manejador());
+    c->BDLectura(RutaBDLec().toStdString());
+    c->BDTabla("T10_GENERAL");
+    c->BDCampo("T10_BACKUP_TVC");
+    c->CrearBackup();
+    componente_.reset();
+}
+
+void MDIQuelva::mnuRestore_Click() {
+    SvrOrbeLib::RegistrarClases();
+    auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("SvrOrbeLib.cSaveAsRestore");
+    componente_ = c;
+    c->ArchivoOrigen("QuelvaMod_bak.mdb");
+    c->ArchivoDestino("QuelvaMod.mdb");
+    c->RutaDestino(RutaTablas().toStdString());
+    c->RutaOrigen((CarpetaPrograma() + QStringLiteral("/backups/")).toStdString());
+    c->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+    c->Idioma(Idioma());
+    c->Parent(Manejador());
+    c->BDLectura(RutaBDLec().toStdString());
+    c->BDTabla("T10_GENERAL");
+    c->BDCampo("T10_BACKUP_TVC");
+    if (c->CrearRestore()) {
+        ComprobarBDVersion();
+        LeerConfiguracion();
+        Anadir_captions();
+        // The recent items of the replaced database would open declarations it no longer holds.
+        for (QAction* item : d) item->setVisible(false);
+        HabilitarMenus();
+    }
+    componente_.reset();
+}
+
+void MDIQuelva::mnuAsisOnline_Click() {
+    SvrOrbeLib::RegistrarClases();
+    auto c = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    componente_ = c;
+    c->Idioma(Idioma());
+    c->AccesoAyuOnline();
+    componente_.reset();
+}
+
+void MDIQuelva::mnuDescripAsisOnline_Click() {
+    SvrOrbeLib::RegistrarClases();
+    auto c = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    componente_ = c;
+    c->Idioma(Idioma());
+    c->Parent(Manejador());
+    c->MostrarOnlineInfo();
+    componente_.reset();
+}
+
+void MDIQuelva::mnucontind_Click() {
+    MostrarAyuda(SegunIdioma(QStringLiteral("cap.html"), QStringLiteral("kap.html")), this);
+}
+
+void MDIQuelva::mnuacerca_Click() {
+    auto* acerca = new frmAbout;
+    acerca->Cargar();
+    acerca->setCaption(Caption());
+    acerca->MostrarModal();
+}
+
+void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Instancia<frmPreferencias>()->MostrarModal(); }
+
+void DeshabilitarMenus() {
+    MDIQuelva* m = MDIQuelva::Actual();
+    if (!m) return;
+    for (QMenu* menu : {m->mnuDeclaracion, m->mnuPresentador, m->mnuContribuyente, m->mnuUtilidades})
+        menu->menuAction()->setEnabled(false);
+    for (int boton : {1, 2, 3, 5}) m->Boton(boton)->setEnabled(false);
+    for (QAction* item : m->d) item->setVisible(false);
+}
+
+void HabilitarMenus() {
+    cGeneral& g = oGeneral();
+    g.InicializarContadores();
+    MDIQuelva* m = MDIQuelva::Actual();
+    if (!m) return;
+    for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
+        menu->menuAction()->setEnabled(true);
+    m->mnuacerca->setEnabled(true);
+    m->Boton(5)->setEnabled(true);
+    if (g.NUMDECLA() <= 0) {
+        m->Boton(2)->setEnabled(false);
+        m->Boton(3)->setEnabled(false);
+    } else {
+        namespace campo = SvrQuelva::vBufferUltimasDeclaraciones;
+        vb::Variant ultimas;
+        LeerUltimasDeclaraciones(ultimas);
+        m->Boton(2)->setEnabled(true);
+        m->Boton(3)->setEnabled(true);
+        const int32_t filas = std::min<int32_t>(g.NUMDECLA(), static_cast<int32_t>(m->d.size()));
+        for (int32_t i = 0; i < filas; ++i) {
+            QAction* item = m->d[static_cast<size_t>(i)];
+            item->setVisible(true);
+            item->setText(TextoDe(ultimas(i, campo::CSDE)) + QStringLiteral(" - ") + TextoDe(ultimas(i, campo::MODELO)) +
+                          QStringLiteral(" - ") + TextoDe(ultimas(i, campo::NOMBRESP)));
+            item->setData(TextoDe(ultimas(i, campo::CSDE)));
+        }
+    }
+    m->Boton(1)->setEnabled(true);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "ui/Formulario.h"
+
+class QLabel;
+
+// The splash shown while the program starts: both languages' titles and descriptions, the
+// version, and a wait of 3 seconds (4, with the look for a newer version, when the setting asks
+// for that look at every start).
+class frmInicio : public ui::Formulario {
+    Q_OBJECT
+public:
+    frmInicio();
+
+    QLabel* Logo;
+    QLabel* lblTitulo;
+    QLabel* lblTitulo1;
+    QLabel* lblDescripcion;
+    QLabel* lblDescripcion1;
+    QLabel* lblAviso;
+    QLabel* LblAct;
+    QLabel* lblVersion;
+
+protected:
+    // Shows the window and returns only when the wait is over.
+    void Form_Load() override;
+
+private:
+    void PonerTextos();
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+#include "ui/Formulario.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+namespace ui {
+class Boton;
+}
+
+// The preferences: the language and whether to look for updates at every start. It always opens
+// with the stored settings and stores them only on Aceptar.
+class frmPreferencias : public ui::Formulario {
+    Q_OBJECT
+public:
+    frmPreferencias();
+
+    QLabel* lblIdioma;
+    QRadioButton* optCast;
+    QRadioButton* optEusk;
+    QLabel* lblActualizaciones;
+    QCheckBox* chkActOnline;
+    QLabel* lblActAhora;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+
+    // The language chosen in the window, not yet stored: "C" or "E".
+    QString IdiomaElegido() const { return idioma_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void MostrarValores();
+    void Anadir_captions();
+    void lblActAhora_Click();
+    void cmdAceptar_Click();
+
+    QString idioma_;
+};

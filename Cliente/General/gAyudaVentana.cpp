@@ -1,0 +1,82 @@
+#include "gAyudaVentana.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "Compartido.h"
+#include "Imagenes.h"
+#include "general.h"
+#include "generalInicio.h"
+#include "ui/Mensajes.h"
+
+namespace {
+QPointer<VentanaAyuda>& Abierta() {
+    static QPointer<VentanaAyuda> ventana;
+    return ventana;
+}
+}  // namespace
+
+QString RutaAyuda(const QString& tema) {
+    return CarpetaPrograma() + QStringLiteral("/Ayuda/") + SegunIdioma(QStringLiteral("Ayuda"), QStringLiteral("Laguntza")) +
+           QStringLiteral("/") + tema;
+}
+
+void MostrarAyuda(const QString& tema, QWidget* formulario) {
+    const QString fichero = RutaAyuda(tema);
+    if (!QFileInfo(fichero).isFile()) {
+        ui::MsgBox(SegunIdioma(QStringLiteral("No se encuentra la ayuda:\n"), QStringLiteral("Ez da laguntza aurkitu:\n")) + fichero,
+                   ui::mb::Exclamation);
+        return;
+    }
+    VentanaAyuda* ventana = Abierta();
+    if (!ventana) ventana = new VentanaAyuda(formulario ? formulario->window() : nullptr);
+    ventana->Abrir(fichero, fichero);
+}
+
+VentanaAyuda* VentanaAyuda::Actual() { return Abierta(); }
+
+VentanaAyuda::VentanaAyuda(QWidget* propietario) : QWidget(propietario, Qt::Window) {
+    setObjectName(QStringLiteral("VentanaAyuda"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(Imagenes::Programa());
+    Abierta() = this;
+    auto* barra = new QToolBar(this);
+    Atras = barra->addAction(QString());
+    Adelante = barra->addAction(QString());
+    Inicio = barra->addAction(QString());
+    Pagina = new QTextBrowser(this);
+    Pagina->setObjectName(QStringLiteral("Pagina"));
+    Pagina->setOpenLinks(true);
+    Pagina->setOpenExternalLinks(false);
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->setSpacing(0);
+    disposicion->addWidget(barra);
+    disposicion->addWidget(Pagina);
+    connect(Atras, &QAction::triggered, Pagina, &QTextBrowser::backward);
+    connect(Adelante, &QAction::triggered, Pagina, &QTextBrowser::forward);
+    connect(Inicio, &QAction::triggered, this, [this] { Pagina->setSource(QUrl::fromLocalFile(inicio_)); });
+    connect(Pagina, &QTextBrowser::backwardAvailable, Atras, &QAction::setEnabled);
+    connect(Pagina, &QTextBrowser::forwardAvailable, Adelante, &QAction::setEnabled);
+    connect(Pagina, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(Pagina->documentTitle()); });
+    Atras->setEnabled(false);
+    Adelante->setEnabled(false);
+    resize(720, 560);
+}
+
+void VentanaAyuda::Abrir(const QString& fichero, const QString& inicio) {
+    Atras->setText(SegunIdioma(QStringLiteral("Atrás"), QStringLiteral("Atzera")));
+    Adelante->setText(SegunIdioma(QStringLiteral("Adelante"), QStringLiteral("Aurrera")));
+    Inicio->setText(SegunIdioma(QStringLiteral("Contenido"), QStringLiteral("Edukia")));
+    inicio_ = inicio;
+    Pagina->setSource(QUrl::fromLocalFile(fichero));
+    setWindowTitle(Pagina->documentTitle());
+    show();
+    raise();
+    activateWindow();
+}

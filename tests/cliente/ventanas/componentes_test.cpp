@@ -1,0 +1,191 @@
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include "General/EntornoPrograma.h"
+#include "General/FrmIdioma.h"
+#include "General/MDIQuelva.h"
+#include "General/gAyudaVentana.h"
+#include "General/generalInicio.h"
+#include "ServidorFalso.h"
+#include "SvrOrbeLib/Entorno.h"
+#include "SvrOrbeLib/_cSaveAsRestore.h"
+
+namespace {
+
+using prueba::Servidor;
+
+// The backup component as the main window drives it: what it was told, and the answer it gives.
+struct Componente : SvrOrbeLib::_cSaveAsRestore {
+    static inline std::map<std::string, std::string> propiedades;
+    static inline std::vector<std::string> llamadas;
+    static inline bool restaurada = false;
+    static inline std::function<void()> alRestaurar;
+
+    void ArchivoOrigen(const std::string& v) override { Poner("ArchivoOrigen", v); }
+    void ArchivoDestino(const std::string& v) override { Poner("ArchivoDestino", v); }
+    void RutaOrigen(const std::string& v) override { Poner("RutaOrigen", v); }
+    void RutaDestino(const std::string& v) override { Poner("RutaDestino", v); }
+    void Filtro(const std::string& v) override { Poner("Filtro", v); }
+    void Idioma(int16_t v) override { Poner("Idioma", std::to_string(v)); }
+    void Parent(int32_t v) override { Poner("Parent", v ? "ventana" : "ninguna"); }
+    void BDLectura(const std::string& v) override { Poner("BDLectura", v); }
+    void BDTabla(const std::string& v) override { Poner("BDTabla", v); }
+    void BDCampo(const std::string& v) override { Poner("BDCampo", v); }
+    bool CrearBackup() override {
+        llamadas.push_back("CrearBackup");
+        return true;
+    }
+    bool CrearRestore() override {
+        llamadas.push_back("CrearRestore");
+        if (restaurada && alRestaurar) alRestaurar();
+        return restaurada;
+    }
+    static void Poner(const std::string& p, const std::string& v) {
+        propiedades[p] = v;
+        llamadas.push_back(p);
+    }
+};
+
+class Componentes : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        Componente::propiedades.clear();
+        Componente::llamadas.clear();
+        Componente::restaurada = false;
+        Componente::alRestaurar = nullptr;
+        com::Register("SvrOrbeLib.cSaveAsRestore", [] { return std::make_shared<Componente>(); });
+        m = new MDIQuelva;
+        m->Mostrar();
+        prueba::Esperar();
+    }
+    void TearDown() override {
+        ConServidor::TearDown();
+        SvrOrbeLib::RegistrarClases();
+        if (auto* ayuda = VentanaAyuda::Actual()) delete ayuda;
+    }
+    MDIQuelva* m = nullptr;
+};
+
+TEST_F(Componentes, TheBackupCopiesTheUserDatabaseIntoBackupsBesideTheProgram) {
+    m->mnuBackup->trigger();
+    auto& p = Componente::propiedades;
+    EXPECT_EQ(p["ArchivoOrigen"], "QuelvaMod.mdb");
+    EXPECT_EQ(p["ArchivoDestino"], "QuelvaMod_bak.mdb");
+    EXPECT_EQ(p["RutaOrigen"], "/programa/Tablas/");
+    EXPECT_EQ(p["RutaDestino"], (CarpetaPrograma() + "/backups/").toStdString());
+    EXPECT_EQ(p["Filtro"], "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+    EXPECT_EQ(p["Idioma"], "0");
+    EXPECT_EQ(p["Parent"], "ventana");
+    EXPECT_EQ(p["BDLectura"], "/programa/Tablas/QuelvaLec.mdb");
+    EXPECT_EQ(p["BDTabla"], "T10_GENERAL");
+    EXPECT_EQ(p["BDCampo"], "T10_BACKUP_TVC");
+    EXPECT_EQ(Componente::llamadas.back(), "CrearBackup");
+}
+
+TEST_F(Componentes, ARestoreReadsTheRestoredSettingsAndShowsOnlyItsDeclarations) {
+    Servidor().declaraciones = {{1, "60A", "UNO"}, {2, "60A", "DOS"}, {3, "620", "TRES"}};
+    HabilitarMenus();
+    // A restore the user refused, or that failed, changes nothing.
+    const int lecturas = Servidor().lecturasDeContadores;
+    m->mnuRestore->trigger();
+    EXPECT_EQ(Componente::propiedades["RutaOrigen"], (CarpetaPrograma() + "/backups/").toStdString());
+    EXPECT_EQ(Componente::propiedades["RutaDestino"], "/programa/Tablas/");
+    EXPECT_EQ(Componente::propiedades["ArchivoOrigen"], "QuelvaMod_bak.mdb");
+    EXPECT_EQ(Componente::propiedades["ArchivoDestino"], "QuelvaMod.mdb");
+    EXPECT_EQ(Servidor().lecturasDeContadores, lecturas);
+    EXPECT_EQ(m->Caption(), QStringLiteral("Quelvaro"));
+
+    // The backup was made in Basque, with one declaration.
+    Componente::restaurada = true;
+    Componente::alRestaurar = [] {
+        Servidor().idioma = "E";
+        Servidor().declaraciones = {{1, "60T", "BAT"}};
+    };
+    m->mnuRestore->trigger();
+    EXPECT_EQ(oGeneral().IDI(), QStringLiteral("E"));
+    EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
+    QStringList visibles;
+    for (QAction* d : m->d)
+        if (d->isVisible()) visibles << d->text();
+    EXPECT_EQ(visibles, QStringList({QStringLiteral("1 - 60T - BAT")}));
+}
+
+TEST_F(Componentes, TheOnLineAssistanceOpensTheAddressOfTheLanguage) {
+    struct Navegador : EntornoPrograma {
+        std::vector<std::string> abiertas;
+        bool AbrirDireccion(const std::string& d) override {
+            abiertas.push_back(d);
+            return true;
+        }
+    } navegador;
+    SvrOrbeLib::Entorno* anterior = SvrOrbeLib::InstalarEntorno(&navegador);
+    m->mnuAsisOnline->trigger();
+    CambiarIdiomaPrograma(QStringLiteral("E"));
+    m->mnuAsisOnline->trigger();
+    m->mnuDescripAsisOnline->trigger();
+    SvrOrbeLib::InstalarEntorno(anterior);
+    EXPECT_EQ(navegador.abiertas, std::vector<std::string>({"https://asistencia.quelvaro.example/es/",
+                                                            "https://asistencia.quelvaro.example/eu/"}));
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(mensajes_.Mostrados()[0].titulo, QStringLiteral("Deskripzioa"));
+    EXPECT_TRUE(mensajes_.Mostrados()[0].texto.contains(QStringLiteral("https://asistencia.quelvaro.example/eu/")));
+}
+
+TEST_F(Componentes, HelpOpensAtTheStartPageOfTheLanguage) {
+    m->mnucontind->trigger();
+    VentanaAyuda* ayuda = VentanaAyuda::Actual();
+    ASSERT_NE(ayuda, nullptr);
+    EXPECT_TRUE(ayuda->isVisible());
+    EXPECT_EQ(ayuda->Pagina->source().toLocalFile(), CarpetaPrograma() + QStringLiteral("/Ayuda/Ayuda/cap.html"));
+    EXPECT_EQ(ayuda->windowTitle(), QStringLiteral("Ayuda de Quelvaro"));
+
+    CambiarIdiomaPrograma(QStringLiteral("E"));
+    m->Boton(4)->trigger();
+    EXPECT_EQ(VentanaAyuda::Actual(), ayuda) << "one help window";
+    EXPECT_EQ(ayuda->Pagina->source().toLocalFile(), CarpetaPrograma() + QStringLiteral("/Ayuda/Laguntza/kap.html"));
+    EXPECT_EQ(ayuda->windowTitle(), QStringLiteral("Bilortzak laguntza"));
+    EXPECT_EQ(ayuda->Inicio->text(), QStringLiteral("Edukia"));
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+
+    MostrarAyuda(QStringLiteral("no-existe.html"), m);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_TRUE(mensajes_.Mostrados()[0].texto.contains(QStringLiteral("Laguntza/no-existe.html")));
+}
+
+TEST(PaginasDeAyuda, EveryLinkReachesAPageAndAnAnchorOfTheSameLanguage) {
+    const QString raiz = CarpetaPrograma() + QStringLiteral("/Ayuda");
+    const QRegularExpression enlace(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+    int paginas = 0;
+    for (const QString& idioma : {QStringLiteral("Ayuda"), QStringLiteral("Laguntza")}) {
+        QDirIterator it(raiz + QLatin1Char('/') + idioma, {QStringLiteral("*.html")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString pagina = it.next();
+            ++paginas;
+            QFile f(pagina);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(f.readAll());
+            EXPECT_TRUE(html.contains(QStringLiteral("<title>"))) << pagina.toStdString();
+            for (auto m = enlace.globalMatch(html); m.hasNext();) {
+                const auto e = m.next();
+                const QString destino = e.captured(1).isEmpty() ? pagina : QFileInfo(pagina).dir().filePath(e.captured(1));
+                ASSERT_TRUE(QFileInfo(destino).isFile()) << pagina.toStdString() << " -> " << e.captured(0).toStdString();
+                if (!e.captured(2).isEmpty()) {
+                    QFile d(destino);
+                    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+                    EXPECT_TRUE(QString::fromUtf8(d.readAll()).contains(QStringLiteral("name=\"%1\"").arg(e.captured(2))))
+                        << pagina.toStdString() << " -> " << e.captured(0).toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(QFileInfo(raiz + QStringLiteral("/Ayuda/cap.html")).isFile());
+    EXPECT_TRUE(QFileInfo(raiz + QStringLiteral("/Laguntza/kap.html")).isFile());
+    EXPECT_GT(paginas, 2);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "General/FrmIdioma.h"
+#include "General/MDIQuelva.h"
+#include "General/frmAbout.h"
+#include "General/frmPreferencias.h"
+#include "ServidorFalso.h"
+#include "ui/Boton.h"
+
+namespace {
+
+using prueba::Servidor;
+
+class Dialogos : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        m = new MDIQuelva;
+        m->Mostrar();
+        prueba::Esperar();
+    }
+    // Shows the window modally and runs `mientras` while it is up.
+    template <class F>
+    void Modal(F* f, const std::function<void(F&)>& mientras) {
+        QTimer::singleShot(0, f, [f, mientras] {
+            mientras(*f);
+            if (f->Cargado()) f->Descargar();
+        });
+        f->MostrarModal();
+        prueba::Esperar();
+    }
+    MDIQuelva* m = nullptr;
+};
+
+TEST_F(Dialogos, TheLanguageWindowNamesEachLanguageInBothLanguages) {
+    struct Caso {
+        const char* idioma;
+        const char* caption;
+        const char* marco;
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"C", "Selección de Idioma/Hautatu Hizkuntza", "Idioma/Hizkuntza", "&Castellano\n\nGaztelania", "&Euskera\n\nEuskara"},
+        {"E", "Hautatu Hizkuntza/Selección de Idioma", "Hizkuntza/Idioma", "&Gaztelera\n\nCastellano", "&Euskara\n\nEuskera"},
+    };
+    for (const Caso& c : casos) {
+        Idioma(c.idioma);
+        auto* f = new FrmIdioma;
+        f->Cargar();
+        EXPECT_EQ(f->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(f->Frame1->title(), QString::fromUtf8(c.marco));
+        EXPECT_EQ(f->cmdcastellano->text(), QString::fromUtf8(c.castellano));
+        EXPECT_EQ(f->cmdeuskera->text(), QString::fromUtf8(c.euskera));
+        EXPECT_EQ(f->chkActOnline->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QStringLiteral("¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie el programa?"));
+        f->Descargar();
+        prueba::Esperar();
+    }
+}
+
+TEST_F(Dialogos, TheLanguageWindowsBoxDecidesTheSettingAsItOpens) {
+    struct Caso {
+        int16_t act;
+        bool marcada;
+    };
+    for (const Caso& c : {Caso{-1, true}, Caso{1, true}, Caso{0, false}}) {
+        Servidor().actOnline = c.act;
+        Leer();
+        Servidor().actOnlineGuardados.clear();
+        Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) { EXPECT_EQ(f.chkActOnline->isChecked(), c.marcada) << c.act; });
+        EXPECT_EQ(Servidor().actOnlineGuardados, std::vector<int16_t>{c.marcada ? int16_t{1} : int16_t{0}}) << c.act;
+    }
+}
+
+TEST_F(Dialogos, UntickingTheBoxStoresZeroAtOnceEvenWhenTheWindowIsThenClosed) {
+    Servidor().actOnline = -1;
+    Leer();
+    Modal<FrmIdioma>(new FrmIdioma, [](FrmIdioma& f) {
+        QTest::mouseClick(f.chkActOnline, Qt::LeftButton, {}, QPoint(8, f.chkActOnline->height() / 2));
+        EXPECT_EQ(Servidor().actOnline, 0);
+        f.close();
+    });
+    EXPECT_EQ(Servidor().actOnline, 0);
+    EXPECT_TRUE(Servidor().idiomasGuardados.empty()) << "closed without choosing a language";
+    EXPECT_EQ(m->Caption(), QStringLiteral("Quelvaro"));
+}
+
+TEST_F(Dialogos, TheLanguageWindowFocusesTheCurrentLanguage) {
+    struct Caso {
+        const char* idioma;
+        bool castellano;
+    };
+    for (const Caso& c : {Caso{"C", true}, Caso{"E", false}, Caso{"", false}}) {
+        Idioma(c.idioma);
+        Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) {
+            QWidget* esperado = c.castellano ? static_cast<QWidget*>(f.cmdcastellano) : f.cmdeuskera;
+            EXPECT_EQ(f.focusWidget(), esperado) << "'" << c.idioma << "'";
+        });
+    }
+}
+
+TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
+    Servidor().actOnline = 0;
+    Idioma("C");
+    auto* f = new frmPreferencias;
+    Modal<frmPreferencias>(f, [](frmPreferencias& p) {
+        EXPECT_FALSE(p.chkActOnline->isChecked());
+        EXPECT_TRUE(p.optCast->isChecked());
+        EXPECT_EQ(p.Caption(), QStringLiteral("Preferencias"));
+        EXPECT_EQ(p.chkActOnline->text(), QStringLiteral("Activar actualizaciones al iniciar programa "));
+        QTest::mouseClick(p.chkActOnline, Qt::LeftButton, {}, QPoint(8, p.chkActOnline->height() / 2));
+        QTest::mouseClick(p.optEusk, Qt::LeftButton, {}, QPoint(8, p.optEusk->height() / 2));
+        EXPECT_EQ(p.IdiomaElegido(), QStringLiteral("E"));
+        p.cmdCancelar->click();
+    });
+    EXPECT_EQ(Servidor().actOnline, 0);
+    EXPECT_TRUE(Servidor().actOnlineGuardados.empty());
+    EXPECT_TRUE(Servidor().idiomasGuardados.empty());
+    EXPECT_EQ(m->Caption(), QStringLiteral("Quelvaro"));
+
+    Modal<frmPreferencias>(new frmPreferencias, [](frmPreferencias& p) {
+        QTest::mouseClick(p.chkActOnline, Qt::LeftButton, {}, QPoint(8, p.chkActOnline->height() / 2));
+        QTest::mouseClick(p.optEusk, Qt::LeftButton, {}, QPoint(8, p.optEusk->height() / 2));
+        p.cmdAceptar->click();
+    });
+    EXPECT_EQ(Servidor().actOnlineGuardados, std::vector<int16_t>{1});
+    EXPECT_EQ(Servidor().idiomasGuardados, std::vector<std::string>{"E"});
+    EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
+    EXPECT_EQ(m->mnuPreferencias->text(), QStringLiteral("&Lehentasunak"));
+
+    // Unticked and accepted: 0, and the language stored again even though it did not change.
+    Modal<frmPreferencias>(new frmPreferencias, [](frmPreferencias& p) {
+        EXPECT_TRUE(p.chkActOnline->isChecked());
+        EXPECT_TRUE(p.optEusk->isChecked());
+        EXPECT_EQ(p.Caption(), QStringLiteral("Lehentasunak"));
+        EXPECT_EQ(p.cmdAceptar->text(), QStringLiteral("&Ados"));
+        QTest::mouseClick(p.chkActOnline, Qt::LeftButton, {}, QPoint(8, p.chkActOnline->height() / 2));
+        p.cmdAceptar->click();
+    });
+    EXPECT_EQ(Servidor().actOnlineGuardados, (std::vector<int16_t>{1, 0}));
+    EXPECT_EQ(Servidor().idiomasGuardados, (std::vector<std::string>{"E", "E"}));
+}
+
+TEST_F(Dialogos, PreferencesShowTheStoredSettingsAtEveryActivation) {
+    struct Caso {
+        int16_t act;
+        const char* idioma;
+        bool marcada, castellano;
+    };
+    for (const Caso& c : {Caso{-1, "C", false, true}, Caso{1, "", true, false}, Caso{0, "E", false, false}}) {
+        Servidor().actOnline = c.act;
+        Idioma(c.idioma);
+        auto* p = new frmPreferencias;
+        Modal<frmPreferencias>(p, [&](frmPreferencias& f) {
+            EXPECT_EQ(f.chkActOnline->isChecked(), c.marcada) << c.act;
+            EXPECT_EQ(f.optCast->isChecked(), c.castellano) << c.idioma;
+            EXPECT_EQ(f.optEusk->isChecked(), !c.castellano) << c.idioma;
+            // A change not accepted is dropped when the window is activated again.
+            f.chkActOnline->setChecked(!c.marcada);
+            f.optEusk->setChecked(c.castellano);
+            QEvent activar(QEvent::WindowActivate);
+            QApplication::sendEvent(m, &activar);
+            QApplication::sendEvent(&f, &activar);
+            EXPECT_EQ(f.chkActOnline->isChecked(), c.marcada) << c.act;
+            EXPECT_EQ(f.optCast->isChecked(), c.castellano) << c.idioma;
+        });
+    }
+}
+
+TEST_F(Dialogos, TheAboutWindowInEachLanguage) {
+    struct Caso {
+        const char* idioma;
+        const char* caption;
+        const char* version;
+        const char* titulo;
+        const char* boton;
+    };
+    const Caso casos[] = {
+        {"C", "Quelvaro", "Versión 1.27.1", "IMPUESTO SOBRE QUELVARO PATRIMONIALES Y ACTOS JURÍDICOS DOCUMENTADOS.", "&Aceptar"},
+        {"E", "Bilortzak", "1.27.1 bertsioa", "ONDARE BILORTZEN ETA EGINTZA JURIDIKO DOKUMENTATUEN GAINEKO ZERGA.", "&Ados"},
+    };
+    for (const Caso& c : casos) {
+        CambiarIdiomaPrograma(QString::fromLatin1(c.idioma));
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* a = ui::Formularios().Buscar<frmAbout>();
+            ASSERT_NE(a, nullptr);
+            visto = true;
+            EXPECT_EQ(a->Caption(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(a->lblVersion->text(), QString::fromUtf8(c.version));
+            EXPECT_EQ(a->lblTitulo->text(), QString::fromUtf8(c.titulo));
+            EXPECT_EQ(a->cmdAceptar->text(), QString::fromUtf8(c.boton));
+            EXPECT_TRUE(a->lblDescription->text().contains(QStringLiteral("60A, 60S, 60T")));
+            // Escape closes it, as its one button is also the cancel button.
+            QTest::keyClick(a->cmdAceptar, Qt::Key_Escape);
+        });
+        m->mnuacerca->trigger();
+        prueba::Esperar();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(ui::Formularios().Buscar<frmAbout>(), nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+
+#include "Declaraciones/FrmDecNueva.h"
+#include "General/FrmIdioma.h"
+#include "General/MDIQuelva.h"
+#include "ServidorFalso.h"
+#include "ui/Boton.h"
+#include "ui/Twips.h"
+
+namespace {
+
+using prueba::Declaracion;
+using prueba::Servidor;
+
+// A working screen as every one behaves: the main window's menus closed while it is open.
+class Pantalla : public ui::Formulario {
+public:
+    Pantalla() : Formulario(QStringLiteral("FrmPantalla"), ui::TipoFormulario::Hijo) {}
+
+protected:
+    void Form_Load() override { DeshabilitarMenus(); }
+    void Form_Activate() override { DeshabilitarMenus(); }
+    void Form_Unload(int16_t&) override { HabilitarMenus(); }
+};
+
+class Principal : public prueba::ConServidor {
+protected:
+    MDIQuelva* Abrir() {
+        m = new MDIQuelva;
+        m->Mostrar();
+        prueba::Esperar();
+        return m;
+    }
+    // Opening a menu sets its items, as the user's click does.
+    void Desplegar(QMenu* menu) {
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+    }
+    QStringList Recientes() const {
+        QStringList r;
+        for (QAction* d : m->d)
+            if (d->isVisible()) r << d->text() + QStringLiteral(" #") + d->data().toString();
+        return r;
+    }
+    static void Declaraciones(int n) {
+        Servidor().declaraciones.clear();
+        const char* modelos[] = {"60A", "60T", "60S", "620"};
+        for (int csde = 1; csde <= n; ++csde)
+            Servidor().declaraciones.push_back({csde, modelos[(csde + 2) % 4], "NOMBRE " + std::to_string(csde)});
+    }
+
+    MDIQuelva* m = nullptr;
+};
+
+TEST_F(Principal, TheFourMostRecentDeclarationsHighestFirst) {
+    Declaraciones(6);
+    Servidor().declaraciones[5].nombre = "GARCÍA PÉREZ, ANA";
+    Abrir();
+    EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"), QStringLiteral("5 - 620 - NOMBRE 5 #5"),
+                                        QStringLiteral("4 - 60S - NOMBRE 4 #4"), QStringLiteral("3 - 60T - NOMBRE 3 #3")}));
+    EXPECT_TRUE(m->Boton(2)->isEnabled());
+    EXPECT_TRUE(m->Boton(3)->isEnabled());
+    Desplegar(m->mnuDeclaracion);
+    EXPECT_TRUE(m->mnuAbrirDeclaracion->isEnabled());
+    EXPECT_TRUE(m->mnuEliminarDeclaracion->isEnabled());
+}
+
+TEST_F(Principal, FewerThanFourDeclarationsShowOnlyTheirItems) {
+    for (int n : {0, 1, 2}) {
+        SCOPED_TRACE(n);
+        Declaraciones(n);
+        if (!m) Abrir();
+        HabilitarMenus();
+        EXPECT_EQ(Recientes().size(), n);
+        EXPECT_EQ(m->Boton(2)->isEnabled(), n > 0);
+        EXPECT_EQ(m->Boton(3)->isEnabled(), n > 0);
+        Desplegar(m->mnuDeclaracion);
+        EXPECT_EQ(m->mnuAbrirDeclaracion->isEnabled(), n > 0);
+        EXPECT_EQ(m->mnuEliminarDeclaracion->isEnabled(), n > 0);
+        DeshabilitarMenus();
+    }
+}
+
+TEST_F(Principal, ItemsFollowTheCountsWhenTheirMenuOpens) {
+    struct Caso {
+        int declaraciones, contribuyentes, presentadores;
+        bool abrirContribuyente, abrirPresentador, exportar, traspasar;
+    };
+    const Caso casos[] = {
+        {0, 0, 0, false, false, false, true},  // only an empty database offers the data copy
+        {1, 0, 0, false, false, false, false},
+        {0, 1, 0, true, false, true, false},
+        {0, 0, 1, false, true, false, false},
+        {2, 3, 4, true, true, true, false},
+    };
+    Abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.declaraciones << "/" << c.contribuyentes << "/" << c.presentadores);
+        Declaraciones(c.declaraciones);
+        Servidor().contribuyentes = c.contribuyentes;
+        Servidor().presentadores = c.presentadores;
+        HabilitarMenus();
+        for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades}) Desplegar(menu);
+        EXPECT_EQ(m->mnuAbrirContribuyente->isEnabled(), c.abrirContribuyente);
+        EXPECT_EQ(m->mnuEliminarContribuyente->isEnabled(), c.abrirContribuyente);
+        EXPECT_EQ(m->mnuAbrirPresentador->isEnabled(), c.abrirPresentador);
+        EXPECT_EQ(m->mnuEliminarPresentador->isEnabled(), c.abrirPresentador);
+        EXPECT_EQ(m->mnuExport->isEnabled(), c.exportar);
+        EXPECT_TRUE(m->mnuImport->isEnabled());
+        EXPECT_EQ(m->mnutraspaso->isEnabled(), c.traspasar);
+    }
+}
+
+TEST_F(Principal, AWorkingScreenClosesTheMenusAndTheRecentItemsUntilItGoes) {
+    Declaraciones(2);
+    Abrir();
+    auto* pantalla = ui::Formularios().Mostrar<Pantalla>();
+    for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
+        EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
+    EXPECT_TRUE(m->mnuAsistenciaOnline->menuAction()->isEnabled());
+    EXPECT_TRUE(m->mnuAyuda->menuAction()->isEnabled());
+    for (int boton : {1, 2, 3, 5}) EXPECT_FALSE(m->Boton(boton)->isEnabled()) << boton;
+    EXPECT_TRUE(m->Boton(4)->isEnabled());
+    EXPECT_TRUE(Recientes().isEmpty());
+
+    // The screen saved a declaration: the main window shows it among the recent ones.
+    Servidor().declaraciones.push_back({7, "620", "NUEVA"});
+    pantalla->Descargar();
+    for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
+        EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
+    for (int boton = 1; boton <= 5; ++boton) EXPECT_TRUE(m->Boton(boton)->isEnabled()) << boton;
+    ASSERT_EQ(Recientes().size(), 3);
+    EXPECT_EQ(Recientes()[0], QStringLiteral("7 - 620 - NUEVA #7"));
+}
+
+TEST_F(Principal, ClosingTheMainWindowUnloadsTheWorkingScreen) {
+    Abrir();
+    ui::Formularios().Mostrar<Pantalla>();
+    m->close();
+    EXPECT_EQ(ui::Formularios().Buscar<Pantalla>(), nullptr);
+    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
+}
+
+TEST_F(Principal, CaptionsInEachLanguage) {
+    struct Caso {
+        std::function<QString(MDIQuelva&)> texto;
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {[](MDIQuelva& m) { return m.Caption(); }, "Quelvaro", "Bilortzak"},
+        {[](MDIQuelva& m) { return m.mnuacerca->text(); }, "&Acerca de Quelvaro", "B&ilortzen gaineko informazioa"},
+        {[](MDIQuelva& m) { return m.mnucontind->text(); }, "&Contenido e indice", "&Edukia eta aurkibidea"},
+        {[](MDIQuelva& m) { return m.mnuDeclaracion->title(); }, "&Declaración", "&Aitorpena"},
+        {[](MDIQuelva& m) { return m.mnuDecla60S->text(); }, "Modelo 60S", "60S eredua"},
+        {[](MDIQuelva& m) { return m.mnuSalir->text(); }, "&Salir", "I&rten"},
+        {[](MDIQuelva& m) { return m.mnuUtilidades->title(); }, "&Utilidades", "Au&kerak"},
+        {[](MDIQuelva& m) { return m.mnuRestore->text(); }, "Restaurar copia de seguridad", "Segurtasun kopia leheneratu"},
+        {[](MDIQuelva& m) { return m.mnutraspaso->text(); }, "&Traspasar datos", "&Datuak lekualdatu"},
+        {[](MDIQuelva& m) { return m.mnuAsisOnline->text(); }, "Asistencia on-line", "On-line laguntza"},
+        {[](MDIQuelva& m) { return m.mnuAyuda->title(); }, "A&yuda", "&Laguntza"},
+        {[](MDIQuelva& m) { return m.Boton(1)->toolTip(); }, "Nueva declaración", "Aitorpen berria"},
+        {[](MDIQuelva& m) { return m.Boton(5)->toolTip(); }, "Salir de la Aplicación", "Irten aplikaziotik"},
+    };
+    Abrir();
+    for (const char* idioma : {"C", "E"}) {
+        CambiarIdiomaPrograma(QString::fromLatin1(idioma));
+        for (const Caso& c : casos)
+            EXPECT_EQ(c.texto(*m), QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera)) << idioma;
+    }
+    EXPECT_EQ(Servidor().idioma, "E");
+}
+
+TEST_F(Principal, ChangingTheLanguageResetsTheRecentItemsUntilTheNextActivation) {
+    Declaraciones(1);
+    Abrir();
+    CambiarIdiomaPrograma(QStringLiteral("E"));
+    EXPECT_EQ(m->d[0]->text(), QStringLiteral("d1"));
+    HabilitarMenus();
+    EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 620 - NOMBRE 1"));
+}
+
+TEST_F(Principal, TheFirstStartAsksForTheLanguageOverTheMainWindow) {
+    Servidor().actOnline = -1;
+    Leer();
+    bool casillaMarcada = false;
+    QTimer::singleShot(0, [&] {
+        auto* idioma = ui::Formularios().Buscar<FrmIdioma>();
+        ASSERT_NE(idioma, nullptr);
+        EXPECT_TRUE(idioma->isModal());
+        casillaMarcada = idioma->chkActOnline->isChecked();
+        // The main window's menus stay closed while the language window is up.
+        EXPECT_FALSE(MDIQuelva::Actual()->mnuDeclaracion->menuAction()->isEnabled());
+        QTest::mouseClick(idioma->cmdeuskera, Qt::LeftButton);
+    });
+    Abrir();
+    EXPECT_TRUE(casillaMarcada);
+    EXPECT_EQ(Servidor().idioma, "E");
+    EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
+    EXPECT_EQ(m->mnuDeclaracion->title(), QStringLiteral("&Aitorpena"));
+    EXPECT_TRUE(m->mnuDeclaracion->menuAction()->isEnabled());
+    EXPECT_EQ(ui::Formularios().Buscar<FrmIdioma>(), nullptr);
+    // Only the first activation asks.
+    m->activateWindow();
+    QApplication::setActiveWindow(m);
+    prueba::Esperar();
+    EXPECT_EQ(ui::Formularios().Buscar<FrmIdioma>(), nullptr);
+}
+
+TEST_F(Principal, ADecidedSettingOpensNoLanguageWindow) {
+    for (int16_t act : {0, 1}) {
+        Servidor().actOnline = act;
+        Leer();
+        bool abierta = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* idioma = ui::Formularios().Buscar<FrmIdioma>()) {
+                abierta = true;
+                idioma->Descargar();
+            }
+        });
+        Abrir();
+        prueba::Esperar();
+        EXPECT_FALSE(abierta) << act;
+        m->Descargar();
+        prueba::Esperar();
+    }
+}
+
+TEST_F(Principal, TheChooserOpensBelowTheFirstButtonAndGoesWithAPick) {
+    Abrir();
+    m->Boton(1)->trigger();
+    FrmDecNueva* selector = m->frm();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_TRUE(selector->isVisible());
+    EXPECT_EQ(ui::RectanguloEnTwips(*selector).topLeft(),
+              QPoint(60, ui::ATwips(m->frameGeometry().top()) + 1020));
+    QTest::keyClick(selector->LstModelos, Qt::Key_Down);
+    QTest::keyClick(selector->LstModelos, Qt::Key_Down);
+    QTest::keyClick(selector->LstModelos, Qt::Key_Return);
+    EXPECT_EQ(m->frm(), nullptr);
+    prueba::Esperar();
+    EXPECT_EQ(ui::Formularios().Buscar<FrmDecNueva>(), nullptr);
+}
+
+}  // namespace
