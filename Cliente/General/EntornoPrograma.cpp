@@ -12,8 +12,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The window the component was given, or the active one.
 QWidget* Ventana(int32_t parent) {
-    if (QWidget* w = QWidget::find(static_cast<WId>(parent)); w && parent) return w->window();
+    if (parent)
+        if (QWidget* w = QWidget::find(static_cast<WId>(parent))) return w->window();
     return QApplication::activeWindow();
 }
 

@@ -7,11 +7,9 @@
 
 #include "General/FrmIdioma.h"
 #include "General/MDIQuelva.h"
-#include "ServidorFalso.h"
+#include "Programa.h"
 
 namespace {
-
-using prueba::Servidor;
 
 // Pictures of the main window in each language, as the user sees it with a few declarations and
 // the declaration menu open. They are written to docs/ when QUELVA_DOCS is set in the environment,
@@ -45,8 +43,8 @@ protected:
 };
 
 TEST_F(Capturas, TheMainWindowInEachLanguage) {
-    Servidor().declaraciones = {{1, "60A", "GARCÍA PÉREZ, ANA"}, {2, "620", "ETXEBERRIA LARRAÑAGA, JON"}, {3, "60T", "LÓPEZ RUIZ, MARÍA"}};
-    Servidor().contribuyentes = 3;
+    Declaraciones({{1, "60A", "GARCÍA PÉREZ, ANA"}, {2, "620", "ETXEBERRIA LARRAÑAGA, JON"}, {3, "60T", "LÓPEZ RUIZ, MARÍA"}});
+    Contribuyentes(3);
     auto* m = new MDIQuelva;
     m->Mostrar();
     m->setWindowState(Qt::WindowNoState);

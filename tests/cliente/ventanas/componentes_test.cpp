@@ -10,13 +10,11 @@
 #include "General/MDIQuelva.h"
 #include "General/gAyudaVentana.h"
 #include "General/generalInicio.h"
-#include "ServidorFalso.h"
+#include "Programa.h"
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
 
 namespace {
-
-using prueba::Servidor;
 
 // The backup component as the main window drives it: what it was told, and the answer it gives.
 struct Componente : SvrOrbeLib::_cSaveAsRestore {
@@ -76,36 +74,34 @@ TEST_F(Componentes, TheBackupCopiesTheUserDatabaseIntoBackupsBesideTheProgram) {
     auto& p = Componente::propiedades;
     EXPECT_EQ(p["ArchivoOrigen"], "QuelvaMod.mdb");
     EXPECT_EQ(p["ArchivoDestino"], "QuelvaMod_bak.mdb");
-    EXPECT_EQ(p["RutaOrigen"], "/programa/Tablas/");
+    EXPECT_EQ(p["RutaOrigen"], RutaTablas().toStdString());
     EXPECT_EQ(p["RutaDestino"], (CarpetaPrograma() + "/backups/").toStdString());
     EXPECT_EQ(p["Filtro"], "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
     EXPECT_EQ(p["Idioma"], "0");
     EXPECT_EQ(p["Parent"], "ventana");
-    EXPECT_EQ(p["BDLectura"], "/programa/Tablas/QuelvaLec.mdb");
+    EXPECT_EQ(p["BDLectura"], bases_.Lec());
     EXPECT_EQ(p["BDTabla"], "T10_GENERAL");
     EXPECT_EQ(p["BDCampo"], "T10_BACKUP_TVC");
     EXPECT_EQ(Componente::llamadas.back(), "CrearBackup");
 }
 
 TEST_F(Componentes, ARestoreReadsTheRestoredSettingsAndShowsOnlyItsDeclarations) {
-    Servidor().declaraciones = {{1, "60A", "UNO"}, {2, "60A", "DOS"}, {3, "620", "TRES"}};
+    Declaraciones({{1, "60A", "UNO"}, {2, "60A", "DOS"}, {3, "620", "TRES"}});
     HabilitarMenus();
-    // A restore the user refused, or that failed, changes nothing.
-    const int lecturas = Servidor().lecturasDeContadores;
+    // A restore the user refused, or that failed, changes nothing: not even a setting changed
+    // meanwhile is read.
+    Mod().Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'E'");
     m->mnuRestore->trigger();
     EXPECT_EQ(Componente::propiedades["RutaOrigen"], (CarpetaPrograma() + "/backups/").toStdString());
-    EXPECT_EQ(Componente::propiedades["RutaDestino"], "/programa/Tablas/");
+    EXPECT_EQ(Componente::propiedades["RutaDestino"], RutaTablas().toStdString());
     EXPECT_EQ(Componente::propiedades["ArchivoOrigen"], "QuelvaMod_bak.mdb");
     EXPECT_EQ(Componente::propiedades["ArchivoDestino"], "QuelvaMod.mdb");
-    EXPECT_EQ(Servidor().lecturasDeContadores, lecturas);
     EXPECT_EQ(m->Caption(), QStringLiteral("Quelvaro"));
+    EXPECT_EQ(oGeneral().IDI(), QStringLiteral("C"));
 
     // The backup was made in Basque, with one declaration.
     Componente::restaurada = true;
-    Componente::alRestaurar = [] {
-        Servidor().idioma = "E";
-        Servidor().declaraciones = {{1, "60T", "BAT"}};
-    };
+    Componente::alRestaurar = [this] { Declaraciones({{1, "60T", "BAT"}}); };
     m->mnuRestore->trigger();
     EXPECT_EQ(oGeneral().IDI(), QStringLiteral("E"));
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));

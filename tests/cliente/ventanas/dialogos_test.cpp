@@ -8,12 +8,10 @@
 #include "General/MDIQuelva.h"
 #include "General/frmAbout.h"
 #include "General/frmPreferencias.h"
-#include "ServidorFalso.h"
+#include "Programa.h"
 #include "ui/Boton.h"
 
 namespace {
-
-using prueba::Servidor;
 
 class Dialogos : public prueba::ConServidor {
 protected:
@@ -69,24 +67,21 @@ TEST_F(Dialogos, TheLanguageWindowsBoxDecidesTheSettingAsItOpens) {
         bool marcada;
     };
     for (const Caso& c : {Caso{-1, true}, Caso{1, true}, Caso{0, false}}) {
-        Servidor().actOnline = c.act;
-        Leer();
-        Servidor().actOnlineGuardados.clear();
+        Ajustes("C", c.act);
         Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) { EXPECT_EQ(f.chkActOnline->isChecked(), c.marcada) << c.act; });
-        EXPECT_EQ(Servidor().actOnlineGuardados, std::vector<int16_t>{c.marcada ? int16_t{1} : int16_t{0}}) << c.act;
+        EXPECT_EQ(ActOnline(), c.marcada ? 1 : 0) << c.act;
     }
 }
 
 TEST_F(Dialogos, UntickingTheBoxStoresZeroAtOnceEvenWhenTheWindowIsThenClosed) {
-    Servidor().actOnline = -1;
-    Leer();
-    Modal<FrmIdioma>(new FrmIdioma, [](FrmIdioma& f) {
+    Ajustes("C", -1);
+    Modal<FrmIdioma>(new FrmIdioma, [this](FrmIdioma& f) {
         QTest::mouseClick(f.chkActOnline, Qt::LeftButton, {}, QPoint(8, f.chkActOnline->height() / 2));
-        EXPECT_EQ(Servidor().actOnline, 0);
+        EXPECT_EQ(ActOnline(), 0);
         f.close();
     });
-    EXPECT_EQ(Servidor().actOnline, 0);
-    EXPECT_TRUE(Servidor().idiomasGuardados.empty()) << "closed without choosing a language";
+    EXPECT_EQ(ActOnline(), 0);
+    EXPECT_EQ(IdiomaGuardado(), "C") << "closed without choosing a language";
     EXPECT_EQ(m->Caption(), QStringLiteral("Quelvaro"));
 }
 
@@ -105,8 +100,7 @@ TEST_F(Dialogos, TheLanguageWindowFocusesTheCurrentLanguage) {
 }
 
 TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
-    Servidor().actOnline = 0;
-    Idioma("C");
+    Ajustes("C", 0);
     auto* f = new frmPreferencias;
     Modal<frmPreferencias>(f, [](frmPreferencias& p) {
         EXPECT_FALSE(p.chkActOnline->isChecked());
@@ -118,9 +112,8 @@ TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
         EXPECT_EQ(p.IdiomaElegido(), QStringLiteral("E"));
         p.cmdCancelar->click();
     });
-    EXPECT_EQ(Servidor().actOnline, 0);
-    EXPECT_TRUE(Servidor().actOnlineGuardados.empty());
-    EXPECT_TRUE(Servidor().idiomasGuardados.empty());
+    EXPECT_EQ(ActOnline(), 0);
+    EXPECT_EQ(IdiomaGuardado(), "C");
     EXPECT_EQ(m->Caption(), QStringLiteral("Quelvaro"));
 
     Modal<frmPreferencias>(new frmPreferencias, [](frmPreferencias& p) {
@@ -128,12 +121,12 @@ TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
         QTest::mouseClick(p.optEusk, Qt::LeftButton, {}, QPoint(8, p.optEusk->height() / 2));
         p.cmdAceptar->click();
     });
-    EXPECT_EQ(Servidor().actOnlineGuardados, std::vector<int16_t>{1});
-    EXPECT_EQ(Servidor().idiomasGuardados, std::vector<std::string>{"E"});
+    EXPECT_EQ(ActOnline(), 1);
+    EXPECT_EQ(IdiomaGuardado(), "E");
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
     EXPECT_EQ(m->mnuPreferencias->text(), QStringLiteral("&Lehentasunak"));
 
-    // Unticked and accepted: 0, and the language stored again even though it did not change.
+    // Unticked and accepted: 0.
     Modal<frmPreferencias>(new frmPreferencias, [](frmPreferencias& p) {
         EXPECT_TRUE(p.chkActOnline->isChecked());
         EXPECT_TRUE(p.optEusk->isChecked());
@@ -142,8 +135,8 @@ TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
         QTest::mouseClick(p.chkActOnline, Qt::LeftButton, {}, QPoint(8, p.chkActOnline->height() / 2));
         p.cmdAceptar->click();
     });
-    EXPECT_EQ(Servidor().actOnlineGuardados, (std::vector<int16_t>{1, 0}));
-    EXPECT_EQ(Servidor().idiomasGuardados, (std::vector<std::string>{"E", "E"}));
+    EXPECT_EQ(ActOnline(), 0);
+    EXPECT_EQ(IdiomaGuardado(), "E");
 }
 
 TEST_F(Dialogos, PreferencesShowTheStoredSettingsAtEveryActivation) {
@@ -153,8 +146,7 @@ TEST_F(Dialogos, PreferencesShowTheStoredSettingsAtEveryActivation) {
         bool marcada, castellano;
     };
     for (const Caso& c : {Caso{-1, "C", false, true}, Caso{1, "", true, false}, Caso{0, "E", false, false}}) {
-        Servidor().actOnline = c.act;
-        Idioma(c.idioma);
+        Ajustes(c.idioma, c.act);
         auto* p = new frmPreferencias;
         Modal<frmPreferencias>(p, [&](frmPreferencias& f) {
             EXPECT_EQ(f.chkActOnline->isChecked(), c.marcada) << c.act;

@@ -2,11 +2,9 @@
 
 #include "General/MDIQuelva.h"
 #include "General/frmInicio.h"
-#include "ServidorFalso.h"
+#include "Programa.h"
 
 namespace {
-
-using prueba::Servidor;
 
 class Inicio : public prueba::ConServidor {
 protected:
@@ -25,8 +23,7 @@ TEST_F(Inicio, TitlesInBothLanguagesAndOnlyTheUpdateLabelInTheUsers) {
         const char* buscando;
     };
     for (const Caso& c : {Caso{"C", 0, "Buscando actualización"}, Caso{"E", 1, "Eguneratzea bilatzen"}}) {
-        Servidor().actOnline = c.act;
-        Idioma(c.idioma);
+        Ajustes(c.idioma, c.act);
         auto* f = new frmInicio;
         f->Mostrar();
         EXPECT_TRUE(f->isVisible());

@@ -9,14 +9,13 @@
 #include "Declaraciones/FrmDecNueva.h"
 #include "General/FrmIdioma.h"
 #include "General/MDIQuelva.h"
-#include "ServidorFalso.h"
+#include "Programa.h"
 #include "ui/Boton.h"
 #include "ui/Twips.h"
 
 namespace {
 
 using prueba::Declaracion;
-using prueba::Servidor;
 
 // A working screen as every one behaves: the main window's menus closed while it is open.
 class Pantalla : public ui::Formulario {
@@ -48,19 +47,23 @@ protected:
             if (d->isVisible()) r << d->text() + QStringLiteral(" #") + d->data().toString();
         return r;
     }
-    static void Declaraciones(int n) {
-        Servidor().declaraciones.clear();
+    // Declarations 1 to n, of the four models in turn.
+    std::vector<Declaracion> Lista(int n) {
+        std::vector<Declaracion> lista;
         const char* modelos[] = {"60A", "60T", "60S", "620"};
-        for (int csde = 1; csde <= n; ++csde)
-            Servidor().declaraciones.push_back({csde, modelos[(csde + 2) % 4], "NOMBRE " + std::to_string(csde)});
+        for (int csde = 1; csde <= n; ++csde) lista.push_back({csde, modelos[(csde + 2) % 4], "NOMBRE " + std::to_string(csde)});
+        return lista;
     }
+    using ConServidor::Declaraciones;
+    void Declaraciones(int n) { Declaraciones(Lista(n)); }
 
     MDIQuelva* m = nullptr;
 };
 
 TEST_F(Principal, TheFourMostRecentDeclarationsHighestFirst) {
-    Declaraciones(6);
-    Servidor().declaraciones[5].nombre = "GARCÍA PÉREZ, ANA";
+    auto lista = Lista(6);
+    lista[5].nombre = "GARCÍA PÉREZ, ANA";
+    Declaraciones(lista);
     Abrir();
     EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"), QStringLiteral("5 - 620 - NOMBRE 5 #5"),
                                         QStringLiteral("4 - 60S - NOMBRE 4 #4"), QStringLiteral("3 - 60T - NOMBRE 3 #3")}));
@@ -103,8 +106,8 @@ TEST_F(Principal, ItemsFollowTheCountsWhenTheirMenuOpens) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.declaraciones << "/" << c.contribuyentes << "/" << c.presentadores);
         Declaraciones(c.declaraciones);
-        Servidor().contribuyentes = c.contribuyentes;
-        Servidor().presentadores = c.presentadores;
+        Contribuyentes(c.contribuyentes);
+        Presentadores(c.presentadores);
         HabilitarMenus();
         for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades}) Desplegar(menu);
         EXPECT_EQ(m->mnuAbrirContribuyente->isEnabled(), c.abrirContribuyente);
@@ -130,7 +133,9 @@ TEST_F(Principal, AWorkingScreenClosesTheMenusAndTheRecentItemsUntilItGoes) {
     EXPECT_TRUE(Recientes().isEmpty());
 
     // The screen saved a declaration: the main window shows it among the recent ones.
-    Servidor().declaraciones.push_back({7, "620", "NUEVA"});
+    auto lista = Lista(2);
+    lista.push_back({7, "620", "NUEVA"});
+    Declaraciones(lista);
     pantalla->Descargar();
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
         EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
@@ -174,7 +179,7 @@ TEST_F(Principal, CaptionsInEachLanguage) {
         for (const Caso& c : casos)
             EXPECT_EQ(c.texto(*m), QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera)) << idioma;
     }
-    EXPECT_EQ(Servidor().idioma, "E");
+    EXPECT_EQ(IdiomaGuardado(), "E");
 }
 
 TEST_F(Principal, ChangingTheLanguageResetsTheRecentItemsUntilTheNextActivation) {
@@ -187,8 +192,7 @@ TEST_F(Principal, ChangingTheLanguageResetsTheRecentItemsUntilTheNextActivation)
 }
 
 TEST_F(Principal, TheFirstStartAsksForTheLanguageOverTheMainWindow) {
-    Servidor().actOnline = -1;
-    Leer();
+    Ajustes("C", -1);
     bool casillaMarcada = false;
     QTimer::singleShot(0, [&] {
         auto* idioma = ui::Formularios().Buscar<FrmIdioma>();
@@ -201,7 +205,9 @@ TEST_F(Principal, TheFirstStartAsksForTheLanguageOverTheMainWindow) {
     });
     Abrir();
     EXPECT_TRUE(casillaMarcada);
-    EXPECT_EQ(Servidor().idioma, "E");
+    EXPECT_EQ(IdiomaGuardado(), "E");
+    // The box ticked as the window opened decided the setting: look for updates at every start.
+    EXPECT_EQ(ActOnline(), 1);
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
     EXPECT_EQ(m->mnuDeclaracion->title(), QStringLiteral("&Aitorpena"));
     EXPECT_TRUE(m->mnuDeclaracion->menuAction()->isEnabled());
@@ -215,8 +221,7 @@ TEST_F(Principal, TheFirstStartAsksForTheLanguageOverTheMainWindow) {
 
 TEST_F(Principal, ADecidedSettingOpensNoLanguageWindow) {
     for (int16_t act : {0, 1}) {
-        Servidor().actOnline = act;
-        Leer();
+        Ajustes("C", act);
         bool abierta = false;
         QTimer::singleShot(0, [&] {
             if (auto* idioma = ui::Formularios().Buscar<FrmIdioma>()) {

@@ -1,7 +1,7 @@
 #include <QListWidget>
 
 #include "Declaraciones/FrmDecNueva.h"
-#include "ServidorFalso.h"
+#include "Programa.h"
 
 namespace {
 
