@@ -163,32 +163,17 @@ private:
     cDatosGeneral general_;
 };
 
-std::shared_ptr<dao::Recordset> Abierto(std::shared_ptr<dao::Recordset> rs) {
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet);
-    return rs;
-}
-
-// One cycle on the user database. A member that fails skips the closing, and the connection
-// drops its uncommitted work at the next opening.
-template <class Trabajo>
-auto EnBaseUsuario(const std::string& ruta, Trabajo trabajo) {
-    Conexion().InicializaBD(ruta);
-    auto resultado = trabajo();
-    Conexion().Cerrar();
-    return resultado;
-}
-
 // Fills a (field, row) list with the rows of a query, from row 0; without rows, row 0 stays
 // empty. The rows are counted first, inside the member's transaction, so that the list is
 // sized once instead of being copied at every row it grows by.
 template <class Fila>
 int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& cuenta,
                     const std::string& consulta, Fila fila) {
-    auto rc = Abierto(Conexion().openRecordset(cuenta, 8));
+    auto rc = AbrirConsulta(cuenta);
     int32_t previstas = vb::CLng(rc->Fields(0).Value());
     rc->Close();
     v.ReDim(0, ultimoCampo, 0, std::max(previstas - 1, 0));
-    auto rs = Abierto(Conexion().openRecordset(consulta, 8));
+    auto rs = AbrirConsulta(consulta);
     int32_t n = 0;
     for (; !rs->Eof(); rs->MoveNext(), ++n) {
         if (n >= previstas) v.ReDimPreserve(0, ultimoCampo, 0, n);
@@ -261,85 +246,87 @@ vb::Variant cContribSvr::ValidarDatosImportar(const vb::Variant& vBufferResultad
 }
 
 int32_t cContribSvr::ObtenerCodigoContribuyente(const std::string& sdni) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        t.datT02_DNIC(sdni);
-        return t.ObtenerCodigoContribuyente();
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    t.datT02_DNIC(sdni);
+    const int32_t clave = t.ObtenerCodigoContribuyente();
+    ciclo.Cerrar();
+    return clave;
 }
 
 vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        t.KeyT02_CSCO(csco);
-        t.Seleccionar();
-        vb::Variant v = vb::Variant::Array(0, SvrQuelva::vNumspNumtr::Ultimo);
-        v(SvrQuelva::vNumspNumtr::NUMSP) = t.datT02_NUMSP();
-        v(SvrQuelva::vNumspNumtr::NUMTR) = t.datT02_NUMTR();
-        return v;
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    t.KeyT02_CSCO(csco);
+    t.Seleccionar();
+    ciclo.Cerrar();
+    vb::Variant v = vb::Variant::Array(0, SvrQuelva::vNumspNumtr::Ultimo);
+    v(SvrQuelva::vNumspNumtr::NUMSP) = t.datT02_NUMSP();
+    v(SvrQuelva::vNumspNumtr::NUMTR) = t.datT02_NUMTR();
+    return v;
 }
 
 void cContribSvr::CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) {
     namespace C = SvrQuelva::vBufferContribuyente;
-    EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        t.KeyT02_CSCO(csco);
-        t.Seleccionar();
-        vb::Variant& v = vBufferResultado;
-        v.ReDim(0, C::Ultimo);
-        v(C::CSCO) = t.KeyT02_CSCO();
-        v(C::TIPODNI) = t.datT02_TIPODNI();
-        v(C::DNIC) = t.datT02_DNIC();
-        v(C::NOMBREC) = t.datT02_NOMBREC();
-        v(C::VIAC) = t.datT02_VIAC();
-        v(C::DOMICILIOC) = t.datT02_DOMICILIOC();
-        v(C::NUMEROC) = t.datT02_NUMEROC();
-        v(C::LETRAC) = t.datT02_LETRAC();
-        v(C::ESCALERAC) = t.datT02_ESCALERAC();
-        v(C::PISOC) = t.datT02_PISOC();
-        v(C::MANOC) = t.datT02_MANOC();
-        v(C::TIPODOMI) = t.datT02_TIPODOMI();
-        v(C::PAIS) = t.datT02_PAIS();
-        v(C::CODPROVC) = t.datT02_CODPROVC();
-        v(C::NOMPROVC) = t.datT02_NOMPROVC();
-        v(C::CODPOSC) = t.datT02_CODPOSC();
-        v(C::CODMUNC) = t.datT02_CODMUNC();
-        v(C::NOMMUNC) = t.datT02_NOMMUNC();
-        v(C::NUMSP) = t.datT02_NUMSP();
-        v(C::NUMTR) = t.datT02_NUMTR();
-        return true;
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    t.KeyT02_CSCO(csco);
+    t.Seleccionar();
+    vb::Variant& v = vBufferResultado;
+    v.ReDim(0, C::Ultimo);
+    v(C::CSCO) = t.KeyT02_CSCO();
+    v(C::TIPODNI) = t.datT02_TIPODNI();
+    v(C::DNIC) = t.datT02_DNIC();
+    v(C::NOMBREC) = t.datT02_NOMBREC();
+    v(C::VIAC) = t.datT02_VIAC();
+    v(C::DOMICILIOC) = t.datT02_DOMICILIOC();
+    v(C::NUMEROC) = t.datT02_NUMEROC();
+    v(C::LETRAC) = t.datT02_LETRAC();
+    v(C::ESCALERAC) = t.datT02_ESCALERAC();
+    v(C::PISOC) = t.datT02_PISOC();
+    v(C::MANOC) = t.datT02_MANOC();
+    v(C::TIPODOMI) = t.datT02_TIPODOMI();
+    v(C::PAIS) = t.datT02_PAIS();
+    v(C::CODPROVC) = t.datT02_CODPROVC();
+    v(C::NOMPROVC) = t.datT02_NOMPROVC();
+    v(C::CODPOSC) = t.datT02_CODPOSC();
+    v(C::CODMUNC) = t.datT02_CODMUNC();
+    v(C::NOMMUNC) = t.datT02_NOMMUNC();
+    v(C::NUMSP) = t.datT02_NUMSP();
+    v(C::NUMTR) = t.datT02_NUMTR();
+    ciclo.Cerrar();
 }
 
 int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
                                           const bool& btraspaso, const int32_t& i) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        if (btraspaso) {
-            Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
-            bool traspaso = true;
-            t.Insertar(traspaso);
-            return Guardado;
-        }
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    int16_t respuesta = Guardado;
+    if (btraspaso) {
+        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
+        bool traspaso = true;
+        t.Insertar(traspaso);
+    } else {
         Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k); });
-        return Guardar(t);
-    });
+        respuesta = Guardar(t);
+    }
+    ciclo.Cerrar();
+    return respuesta;
 }
 
 int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        t.KeyT02_CSCO(csco);
-        return static_cast<int16_t>(t.Borrar() ? -1 : 0);
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    t.KeyT02_CSCO(csco);
+    const int16_t borrado = t.Borrar() ? -1 : 0;
+    ciclo.Cerrar();
+    return borrado;
 }
 
 int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
                                            vb::Variant& vBufferResultado, const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentes;
-    Conexion().InicializaBD(mdbnameM_);
-    Conexion().AbrirBDAux(mdbnameL_);
+    Ciclo ciclo(mdbnameM_, mdbnameL_);
     cT02 t;
     NombresMunicipio municipios;
     vb::Variant& v = vBufferResultado;
@@ -353,31 +340,32 @@ int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
         v(R::NUMSP, fila) = rs.Fields(6).Value();
         v(R::NUMTR, fila) = rs.Fields(7).Value();
     });
-    Conexion().Cerrar();
-    Conexion().CerrarAux();
+    ciclo.Cerrar();
     return n;
 }
 
 int32_t cContribSvr::ExisteContribuyente(const std::string& sdni) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        t.datT02_DNIC(sdni);
-        return t.ExisteContribAltaCSCO();
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    t.datT02_DNIC(sdni);
+    const int32_t clave = t.ExisteContribAltaCSCO();
+    ciclo.Cerrar();
+    return clave;
 }
 
 int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
                                                vb::Variant& vBufferResultado,
                                                const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentesTodo;
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT02 t;
-        vb::Variant& v = vBufferResultado;
-        return LlenarLista(v, R::Ultimo, t.SQLCuentaBusqueda(arrayValores),
-                           t.SQLBusquedaTodo(arrayValores, iorder), [&](dao::Recordset& rs, int32_t fila) {
-            for (int32_t campo = 0; campo <= R::Ultimo; ++campo) v(campo, fila) = rs.Fields(campo).Value();
-        });
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    vb::Variant& v = vBufferResultado;
+    const int32_t n = LlenarLista(v, R::Ultimo, t.SQLCuentaBusqueda(arrayValores),
+                                  t.SQLBusquedaTodo(arrayValores, iorder), [&](dao::Recordset& rs, int32_t fila) {
+        for (int32_t campo = 0; campo <= R::Ultimo; ++campo) v(campo, fila) = rs.Fields(campo).Value();
     });
+    ciclo.Cerrar();
+    return n;
 }
 
 int16_t cContribSvr::ValidarDatosContribuyentes(const vb::Variant& vBufferResultado) {

@@ -12,21 +12,14 @@ namespace svr {
 namespace {
 const bool registrado = Fabrica::Registrar("cDatosGeneral", [] { return new cDatosGeneral; });
 
-// A query that cannot be opened leaves no result set; using it is the error that rises.
-std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
-    auto rs = Conexion().openRecordset(sql, 0);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
-    return rs;
-}
-
 // The first value of a query, or Empty when it has no row.
 vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
-    Conexion().InicializaBD(ruta);
-    auto rs = Consulta(sql);
+    Ciclo ciclo(ruta);
+    auto rs = AbrirConsulta(sql);
     vb::Variant valor;
     if (!rs->Eof()) valor = rs->Fields(0).Value();
     rs->Close();
-    Conexion().Cerrar();
+    ciclo.Cerrar();
     return valor;
 }
 
@@ -40,8 +33,8 @@ std::string ClaveDeLista(const vb::Variant& codigo) { return "c" + (codigo.isNul
 template <class Rellenar>
 void CargarLista(const std::string& ruta, const std::string& scadena, vb::Variant& v, Rellenar rellenar) {
     v = vb::Variant::Array(0, 1, 0, 0);
-    Conexion().InicializaBD(ruta);
-    auto rs = Consulta(scadena);
+    Ciclo ciclo(ruta);
+    auto rs = AbrirConsulta(scadena);
     int32_t fila = 0;
     while (!rs->Eof()) {
         v.ReDimPreserve(0, 1, 0, fila);
@@ -50,7 +43,7 @@ void CargarLista(const std::string& ruta, const std::string& scadena, vb::Varian
         rs->MoveNext();
     }
     rs->Close();
-    Conexion().Cerrar();
+    ciclo.Cerrar();
 }
 
 }  // namespace
@@ -83,14 +76,14 @@ std::string cDatosGeneral::DameIdioma() {
 void cDatosGeneral::DameFechaMinimaMaxima(vb::Variant& vBufferResultado) {
     using namespace SvrQuelva;
     vBufferResultado = vb::Variant::Array(0, vBufferFechaMinimaMaxima::Ultimo);
-    Conexion().InicializaBD(mdbname_);
-    auto rs = Consulta("select T10_FECMIN,T10_FECMAX from T10_GENERAL");
+    Ciclo ciclo(mdbname_);
+    auto rs = AbrirConsulta("select T10_FECMIN,T10_FECMAX from T10_GENERAL");
     if (!rs->Eof()) {
         vBufferResultado(vBufferFechaMinimaMaxima::FECMIN) = rs->Fields(0).Value();
         vBufferResultado(vBufferFechaMinimaMaxima::FECMAX) = rs->Fields(1).Value();
     }
     rs->Close();
-    Conexion().Cerrar();
+    ciclo.Cerrar();
 }
 
 void cDatosGeneral::CargarVias(const std::string& scadena, vb::Variant& vBufferResultado) {
@@ -102,15 +95,15 @@ void cDatosGeneral::CargarVias(const std::string& scadena, vb::Variant& vBufferR
 
 void cDatosGeneral::CargarTipos(const std::string& scadena, vb::Variant& vBufferResultado) {
     vBufferResultado = vb::Variant::Array(0, 0);
-    Conexion().InicializaBD(mdbname_);
-    auto rs = Consulta(scadena);
+    Ciclo ciclo(mdbname_);
+    auto rs = AbrirConsulta(scadena);
     for (int32_t fila = 0; !rs->Eof(); ++fila) {
         vBufferResultado.ReDimPreserve(0, fila);
         vBufferResultado(fila) = rs->Fields(0).Value();
         rs->MoveNext();
     }
     rs->Close();
-    Conexion().Cerrar();
+    ciclo.Cerrar();
 }
 
 void cDatosGeneral::CargarProvincias(const std::string& scadena, vb::Variant& vBufferResultado) {
@@ -149,28 +142,28 @@ void cDatosGeneral::CargarMunicipios(const std::string& scadena, vb::Variant& vB
 // column takes the table's default.
 void cDatosGeneral::CambiarIdioma(const std::string& sidioma) {
     const std::string idioma = TextoSQL(vb::Trim(sidioma));
-    Conexion().InicializaBD(mdbname_);
+    Ciclo ciclo(mdbname_);
     if (TieneFilaGeneral())
         Conexion().execute("Update T00_General Set T00_Idioma =" + idioma, 0);
     else
         Conexion().execute("insert into T00_GENERAL (T00_Idioma) values (" + idioma + ")", 0);
-    Conexion().Cerrar();
+    ciclo.Cerrar();
 }
 
 // The value goes into the statement as the 16-bit number the column holds, never as text.
 vb::Variant cDatosGeneral::GuardarActOnline(const vb::Variant& intValue) {
     const std::string valor = std::to_string(vb::CInt(intValue));
-    Conexion().InicializaBD(mdbname_);
+    Ciclo ciclo(mdbname_);
     if (TieneFilaGeneral())
         Conexion().execute("Update T00_GENERAL Set T00_ActOnline =" + valor, 0);
     else
         Conexion().execute("insert into T00_GENERAL (T00_ActOnline) values (" + valor + ")", 0);
-    Conexion().Cerrar();
+    ciclo.Cerrar();
     return {};
 }
 
 bool cDatosGeneral::TieneFilaGeneral() {
-    auto rs = Consulta("select count(*) from T00_GENERAL");
+    auto rs = AbrirConsulta("select count(*) from T00_GENERAL");
     const bool tiene = vb::CLng(rs->Fields(0).Value()) > 0;
     rs->Close();
     return tiene;

@@ -12,12 +12,6 @@ namespace svr {
 
 namespace {
 
-std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
-    auto rs = Conexion().openRecordset(sql, 0);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
-    return rs;
-}
-
 // The display text of a concept in the pick list: its description without its own last five
 // characters (the code part), then "-", the external code and "-".
 std::string TextoLista(const char* descripcion) {
@@ -34,7 +28,7 @@ std::string DeModeloYVersion(const std::string& smodelo, int32_t lfechacon) {
 
 // Adds the display texts of a query to the list, from entry i on.
 void LeerLista(const std::string& sql, int16_t iidioma, vb::Variant& lista, int32_t& i) {
-    auto rs = Consulta(sql);
+    auto rs = AbrirConsulta(sql);
     while (!rs->Eof()) {
         lista.ReDimPreserve(0, i);
         vb::Variant castellano = QuitarNulo(rs->Fields(0).Value());
@@ -53,7 +47,7 @@ const std::string kSelectDatos =
 // Fills the concept's data from the first row of the query; False when it has none. The fields
 // after the two descriptions go to entries 1 on.
 bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
-    auto rs = Consulta(sql);
+    auto rs = AbrirConsulta(sql);
     const bool hay = !rs->Eof();
     if (hay) {
         vb::Variant castellano = QuitarNulo(rs->Fields(0).Value());
@@ -69,22 +63,24 @@ bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
 }  // namespace
 
 int32_t cDeclaSvr::ObtenerFechaConcepto(const std::string& smodelo, const int32_t& fechadev) {
-    Conexion().InicializaBD(mdbname_);
-    auto rs = Consulta("Select T11_FECHA From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
-                       " AND T11_FECHA <=" + std::to_string(fechadev) + " ORDER BY T11_FECHA DESC");
+    Ciclo ciclo(mdbname_);
+    auto rs = AbrirConsulta("Select T11_FECHA From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
+                            " AND T11_FECHA <=" + std::to_string(fechadev) + " ORDER BY T11_FECHA DESC");
     int32_t fecha = 0;
     if (!rs->Eof()) fecha = vb::CLng(QuitarNulo(rs->Fields(0).Value()));
     rs->Close();
-    Conexion().Cerrar();
+    ciclo.Cerrar();
     return fecha;
 }
 
 // A reference database older than the column T11_ORDEN cannot run the first query: the list
-// is then read again in code order, continuing where the first reading stopped.
+// is then read again in code order, continuing where the first reading stopped. The engine
+// refuses such a query before running it, which leaves the cycle's transaction as it was: the
+// second reading runs in the same cycle.
 void cDeclaSvr::ObtenerConceptosModelo(const std::string& smodelo, const int32_t& lfechacon,
                                        vb::Variant& vBufferResultado, const int16_t& iidioma) {
     vBufferResultado = vb::Variant::Array(0, 0);
-    Conexion().InicializaBD(mdbname_);
+    Ciclo ciclo(mdbname_);
     const std::string sql = kSelectLista + DeModeloYVersion(smodelo, lfechacon);
     int32_t i = 0;
     try {
@@ -92,7 +88,7 @@ void cDeclaSvr::ObtenerConceptosModelo(const std::string& smodelo, const int32_t
     } catch (const vb::Error&) {
         LeerLista(sql + " ORDER BY T11_CODIGO", iidioma, vBufferResultado, i);
     }
-    Conexion().Cerrar();
+    ciclo.Cerrar();
 }
 
 // A reference database older than the column T11_CODEXT is read again without it, and the
@@ -102,7 +98,7 @@ bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::stri
                                      const int16_t& iidioma) {
     using SvrQuelva::vBufferDatosConcepto::Ultimo;
     vBufferResultado = vb::Variant::Array(0, Ultimo);
-    Conexion().InicializaBD(mdbname_);
+    Ciclo ciclo(mdbname_);
     const std::string donde = " From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
                               " AND T11_CODIGO=" + TextoSQL(scodcon) +
                               " AND T11_FECHA=" + std::to_string(lfechacon);
@@ -113,7 +109,7 @@ bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::stri
         vBufferResultado = vb::Variant::Array(0, Ultimo);
         hay = LeerDatos(kSelectDatos + donde, iidioma, vBufferResultado);
     }
-    Conexion().Cerrar();
+    ciclo.Cerrar();
     return hay;
 }
 
@@ -121,9 +117,9 @@ bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::stri
 // mistaken for another whose description begins alike.
 vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, const std::string& sdescri,
                                                   const int32_t& lfechacon, const int16_t& iidioma) {
-    Conexion().InicializaBD(mdbname_);
-    auto rs = Consulta("Select T11_CODIGO, " + TextoLista(iidioma == 0 ? "T11_DESCC" : "T11_DESCE") +
-                       " From T11_CONCEPTOS" + DeModeloYVersion(smodelo, lfechacon));
+    Ciclo ciclo(mdbname_);
+    auto rs = AbrirConsulta("Select T11_CODIGO, " + TextoLista(iidioma == 0 ? "T11_DESCC" : "T11_DESCE") +
+                            " From T11_CONCEPTOS" + DeModeloYVersion(smodelo, lfechacon));
     vb::Variant codigo;
     for (; !rs->Eof(); rs->MoveNext()) {
         vb::Variant texto = QuitarNulo(rs->Fields(1).Value());
@@ -133,7 +129,7 @@ vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, co
         }
     }
     rs->Close();
-    Conexion().Cerrar();
+    ciclo.Cerrar();
     return codigo;
 }
 

@@ -15,22 +15,6 @@ namespace svr {
 namespace {
 const bool registrado = Fabrica::Registrar("cPresenSvr", [] { return new cPresenSvr; });
 
-std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
-    auto rs = Conexion().openRecordset(sql, 8);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
-    return rs;
-}
-
-// One cycle on the user database. A member that fails skips the closing, and the connection
-// drops its uncommitted work at the next opening.
-template <class Trabajo>
-auto EnBaseUsuario(const std::string& ruta, Trabajo trabajo) {
-    Conexion().InicializaBD(ruta);
-    auto resultado = trabajo();
-    Conexion().Cerrar();
-    return resultado;
-}
-
 int32_t NumeroDeTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(vb::Val(vb::CStr(v)))); }
 
 // The presenter of a vBufferPresentador, or of one column of vBufferPresentadoresTraspaso.
@@ -74,7 +58,7 @@ int16_t Guardar(cT01& t) {
 // Declarations of every model by presenter, counted in one pass over the declarations.
 std::unordered_map<int32_t, int32_t> DeclaracionesPorPresentador() {
     std::unordered_map<int32_t, int32_t> cuentas;
-    auto rs = Consulta(
+    auto rs = AbrirConsulta(
         "Select T03_CSPR, Count(*) From T03_COMUNDECLA Where T03_CSPR >= 1 Group By T03_CSPR");
     for (; !rs->Eof(); rs->MoveNext())
         cuentas[vb::CLng(rs->Fields(0).Value())] = vb::CLng(rs->Fields(1).Value());
@@ -86,44 +70,45 @@ std::unordered_map<int32_t, int32_t> DeclaracionesPorPresentador() {
 
 int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
                                        const bool& btraspaso, const int32_t& i) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT01 t;
-        if (btraspaso) {
-            Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
-            bool traspaso = true;
-            t.Insertar(traspaso);
-            return Guardado;
-        }
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    int16_t respuesta = Guardado;
+    if (btraspaso) {
+        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
+        bool traspaso = true;
+        t.Insertar(traspaso);
+    } else {
         Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k); });
-        return Guardar(t);
-    });
+        respuesta = Guardar(t);
+    }
+    ciclo.Cerrar();
+    return respuesta;
 }
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {
     namespace P = SvrQuelva::vBufferPresentador;
-    EnBaseUsuario(mdbnameM_, [&] {
-        cT01 t;
-        t.KeyT01_CSPR(cspr);
-        t.Seleccionar();
-        vb::Variant& v = vBufferResultado;
-        v.ReDim(0, P::Ultimo);
-        v(P::CSPR) = t.KeyT01_CSPR();
-        v(P::DNIP) = t.datT01_DNIP();
-        v(P::NOMBREP) = t.datT01_NOMBREP();
-        v(P::VIAP) = t.datT01_VIAP();
-        v(P::DOMICILIOP) = t.datT01_DOMICILIOP();
-        v(P::NUMEROP) = t.datT01_NUMEROP();
-        v(P::LETRAP) = t.datT01_LETRAP();
-        v(P::ESCALERAP) = t.datT01_ESCALERAP();
-        v(P::PISOP) = t.datT01_PISOP();
-        v(P::MANOP) = t.datT01_MANOP();
-        v(P::CODPROVP) = t.datT01_CODPROVP();
-        v(P::CODPOSP) = t.datT01_CODPOSP();
-        v(P::CODMUNP) = t.datT01_CODMUNP();
-        v(P::NOMMUNP) = t.datT01_NOMMUNP();
-        v(P::TELEFONOP) = t.datT01_TELEFONOP();
-        return true;
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    t.KeyT01_CSPR(cspr);
+    t.Seleccionar();
+    vb::Variant& v = vBufferResultado;
+    v.ReDim(0, P::Ultimo);
+    v(P::CSPR) = t.KeyT01_CSPR();
+    v(P::DNIP) = t.datT01_DNIP();
+    v(P::NOMBREP) = t.datT01_NOMBREP();
+    v(P::VIAP) = t.datT01_VIAP();
+    v(P::DOMICILIOP) = t.datT01_DOMICILIOP();
+    v(P::NUMEROP) = t.datT01_NUMEROP();
+    v(P::LETRAP) = t.datT01_LETRAP();
+    v(P::ESCALERAP) = t.datT01_ESCALERAP();
+    v(P::PISOP) = t.datT01_PISOP();
+    v(P::MANOP) = t.datT01_MANOP();
+    v(P::CODPROVP) = t.datT01_CODPROVP();
+    v(P::CODPOSP) = t.datT01_CODPOSP();
+    v(P::CODMUNP) = t.datT01_CODMUNP();
+    v(P::NOMMUNP) = t.datT01_NOMMUNP();
+    v(P::TELEFONOP) = t.datT01_TELEFONOP();
+    ciclo.Cerrar();
 }
 
 int16_t cPresenSvr::ValidarDatosPresentador(const vb::Variant& vBufferResultado) {
@@ -144,12 +129,11 @@ int16_t cPresenSvr::ValidarDatosPresentador(const vb::Variant& vBufferResultado)
 int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
                                           vb::Variant& vBufferResultado, const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaPresentadores;
-    Conexion().InicializaBD(mdbnameM_);
-    Conexion().AbrirBDAux(mdbnameL_);
+    Ciclo ciclo(mdbnameM_, mdbnameL_);
     const std::string sql = cT01().SQLBusqueda(arrayValores, iorder);
     vb::Variant& v = vBufferResultado;
     v.ReDim(0, R::Ultimo, 0, 0);
-    auto rs = Consulta(sql);
+    auto rs = AbrirConsulta(sql);
     const auto declaraciones = DeclaracionesPorPresentador();
     NombresMunicipio municipios;
     int32_t n = 0;
@@ -165,45 +149,46 @@ int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
         v(R::NUMDECLA, n) = cuenta == declaraciones.end() ? 0 : cuenta->second;
     }
     rs->Close();
-    Conexion().Cerrar();
-    Conexion().CerrarAux();
+    ciclo.Cerrar();
     return n;
 }
 
 int16_t cPresenSvr::BorrarPresentador(const int32_t& cspr) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT01 t;
-        t.KeyT01_CSPR(cspr);
-        return static_cast<int16_t>(t.Borrar() ? -1 : 0);
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    t.KeyT01_CSPR(cspr);
+    const int16_t borrado = t.Borrar() ? -1 : 0;
+    ciclo.Cerrar();
+    return borrado;
 }
 
 int32_t cPresenSvr::ObtenerCodigoPresentador(const std::string& sdni) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT01 t;
-        t.datT01_DNIP(sdni);
-        return t.ObtenerCodigoPresentador();
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    t.datT01_DNIP(sdni);
+    const int32_t clave = t.ObtenerCodigoPresentador();
+    ciclo.Cerrar();
+    return clave;
 }
 
 void cPresenSvr::ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
                                              std::string& snombre) {
-    EnBaseUsuario(mdbnameM_, [&] {
-        cT01 t;
-        t.KeyT01_CSPR(cspr);
-        t.Seleccionar();
-        sdni = t.datT01_DNIP();
-        snombre = t.datT01_NOMBREP();
-        return true;
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    t.KeyT01_CSPR(cspr);
+    t.Seleccionar();
+    sdni = t.datT01_DNIP();
+    snombre = t.datT01_NOMBREP();
+    ciclo.Cerrar();
 }
 
 int32_t cPresenSvr::NumDeclaPresentador(const int32_t& cspr) {
-    return EnBaseUsuario(mdbnameM_, [&] {
-        cT01 t;
-        t.KeyT01_CSPR(cspr);
-        return t.DeclaracionesPresentador();
-    });
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    t.KeyT01_CSPR(cspr);
+    const int32_t n = t.DeclaracionesPresentador();
+    ciclo.Cerrar();
+    return n;
 }
 
 }  // namespace svr

@@ -65,6 +65,11 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
 
 Ciclo::Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }
 
+Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) {
+    aux_ = true;
+    Conexion().AbrirBDAux(rutaAux);
+}
+
 Ciclo::~Ciclo() {
     if (cerrado_) return;
     try {
@@ -73,12 +78,16 @@ Ciclo::~Ciclo() {
     }
     try {
         Conexion().Cerrar();
+        if (aux_) Conexion().CerrarAux();
     } catch (...) {
     }
 }
 
+// The auxiliary database is only read: it closes first, so that a commit that fails
+// cannot leave it open.
 void Ciclo::Cerrar() {
     cerrado_ = true;
+    if (aux_) Conexion().CerrarAux();
     Conexion().Cerrar();
 }
 

@@ -37,14 +37,16 @@ std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql);
 vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
 
 // One open-work-close cycle on the shared connection, which is one transaction: Cerrar commits
-// it. When an error leaves the member before that, the work is rolled back and the database
-// closed at once, so a failed member leaves nothing of itself and holds no lock.
-//   Ciclo ciclo(mdbname_);
+// it. When an error leaves the member before that, the work is rolled back and the databases
+// closed at once, so a failed member leaves nothing of itself and holds no lock. A member that
+// also reads the reference database names it as the auxiliary one, which closes with the cycle.
+//   Ciclo ciclo(mdbname_);             // or Ciclo ciclo(mdbnameM_, mdbnameL_);
 //   ... statements and queries ...
 //   ciclo.Cerrar();
 class Ciclo {
 public:
     explicit Ciclo(const std::string& ruta);
+    Ciclo(const std::string& ruta, const std::string& rutaAux);
     ~Ciclo();
     Ciclo(const Ciclo&) = delete;
     Ciclo& operator=(const Ciclo&) = delete;
@@ -53,6 +55,7 @@ public:
 
 private:
     bool cerrado_ = false;
+    bool aux_ = false;
 };
 
 }  // namespace svr

@@ -158,7 +158,9 @@ TEST_F(ContribSvr, CodigosDeGuardar) {
         d.nombre = "CAMBIADO";
         EXPECT_EQ(svr.GuardarContribuyente(Buffer(d)), c.respuesta) << c.que;
         EXPECT_EQ(Cuantos(), 2) << c.que;
-        if (c.csco != 0) EXPECT_EQ(Cargar(c.csco)(C::DNIC), vb::Variant(c.dniGuardado)) << c.que;
+        if (c.csco != 0) {
+            EXPECT_EQ(Cargar(c.csco)(C::DNIC), vb::Variant(c.dniGuardado)) << c.que;
+        }
     }
     EXPECT_EQ(Cargar(ana)(C::NOMBREC), vb::Variant("CAMBIADO"));
 }
