@@ -53,7 +53,6 @@ double ValorNumerico(const std::string& campo) {
 }
 
 bool Numerico(const std::string& campo) { return vb::IsNumeric(vb::Variant(campo)); }
-bool EnBlanco(const std::string& campo) { return vb::Trim(campo).empty(); }
 
 // The kinds of document and address are upper-cased once, so that the kind test and the
 // branches that follow it read the same value.
@@ -185,8 +184,7 @@ int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& cuen
 }
 
 // The taxpayer of a vBufferContribuyente, or of one column of vBufferContribuyentesTraspaso.
-template <class Entrada>
-void Rellenar(cT02& t, Entrada e) {
+void Rellenar(cT02& t, const Entradas& e) {
     namespace C = SvrQuelva::vBufferContribuyente;
     auto texto = [&](int32_t k) { return vb::CStr(e(k)); };
     t.KeyT02_CSCO(vb::CLng(e(C::CSCO)));
@@ -211,7 +209,12 @@ void Rellenar(cT02& t, Entrada e) {
     t.datT02_NUMTR(vb::Val(texto(C::NUMTR)));
 }
 
-int16_t Guardar(cT02& t) {
+// A transfer row is stored under the key it brings, without any check.
+int16_t Guardar(cT02& t, bool btraspaso) {
+    if (btraspaso) {
+        t.Insertar(btraspaso);
+        return cContribSvr::Guardado;
+    }
     if (t.KeyT02_CSCO() != 0) {
         if (t.Existe()) {
             t.Modificar();
@@ -301,15 +304,8 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
                                           const bool& btraspaso, const int32_t& i) {
     Ciclo ciclo(mdbnameM_);
     cT02 t;
-    int16_t respuesta = Guardado;
-    if (btraspaso) {
-        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
-        bool traspaso = true;
-        t.Insertar(traspaso);
-    } else {
-        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k); });
-        respuesta = Guardar(t);
-    }
+    Rellenar(t, btraspaso ? Entradas(vBufferResultado, i) : Entradas(vBufferResultado));
+    const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
 }

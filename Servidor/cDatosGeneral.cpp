@@ -23,9 +23,6 @@ vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
     return valor;
 }
 
-// The number a code begins with, in decimal, as a key of the reference tables ("020" is 20).
-std::string NumeroDeCodigo(const std::string& scod) { return vb::CStr(vb::Variant(vb::Val(scod))); }
-
 // "c" joined with the code: the key of a pick-list item. A code without value gives "c".
 std::string ClaveDeLista(const vb::Variant& codigo) { return "c" + (codigo.isNull() ? "" : vb::CStr(codigo)); }
 
@@ -121,13 +118,13 @@ void cDatosGeneral::ObtenerDescriVia(const std::string& scod, std::string& snomb
 
 void cDatosGeneral::ObtenerNombreProvincia(const std::string& scod, std::string& snombre) {
     vb::Variant valor =
-        PrimerValor(mdbname_, "SELECT T07_PRO_CAS FROM T07_PROVINCIAS WHERE T07_PRO_ID=" + NumeroDeCodigo(scod));
+        PrimerValor(mdbname_, "SELECT T07_PRO_CAS FROM T07_PROVINCIAS WHERE T07_PRO_ID=" + CodigoSQL(scod));
     snombre = vb::UCase(vb::CStr(valor));
 }
 
 void cDatosGeneral::ObtenerNombreMunicipio(const std::string& scod, std::string& snombre) {
     vb::Variant valor =
-        PrimerValor(mdbname_, "SELECT T08_NOMMUN FROM T08_MUNICIPIOS WHERE T08_CODMUN=" + NumeroDeCodigo(scod));
+        PrimerValor(mdbname_, "SELECT T08_NOMMUN FROM T08_MUNICIPIOS WHERE T08_CODMUN=" + CodigoSQL(scod));
     snombre = vb::CStr(valor);
 }
 

@@ -5,7 +5,6 @@
 #include "Registros.h"
 #include "dao/Recordset.h"
 #include "general.h"
-#include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
 namespace svr {

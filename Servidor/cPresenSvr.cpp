@@ -18,8 +18,7 @@ const bool registrado = Fabrica::Registrar("cPresenSvr", [] { return new cPresen
 int32_t NumeroDeTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(vb::Val(vb::CStr(v)))); }
 
 // The presenter of a vBufferPresentador, or of one column of vBufferPresentadoresTraspaso.
-template <class Entrada>
-void Rellenar(cT01& t, Entrada e) {
+void Rellenar(cT01& t, const Entradas& e) {
     namespace P = SvrQuelva::vBufferPresentador;
     auto texto = [&](int32_t k) { return vb::CStr(e(k)); };
     t.KeyT01_CSPR(NumeroDeTexto(e(P::CSPR)));
@@ -45,7 +44,12 @@ int16_t Escrito(bool enviado) {
     return escrito ? cPresenSvr::Guardado : cPresenSvr::NoGuardado;
 }
 
-int16_t Guardar(cT01& t) {
+// A transfer row is stored under the key it brings, without any check.
+int16_t Guardar(cT01& t, bool btraspaso) {
+    if (btraspaso) {
+        t.Insertar(btraspaso);
+        return cPresenSvr::Guardado;
+    }
     if (t.KeyT01_CSPR() != 0) {
         if (!t.Existe() && t.DniDuplicado()) return cPresenSvr::DniDeOtro;
         return Escrito(t.Modificar());
@@ -72,15 +76,8 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
                                        const bool& btraspaso, const int32_t& i) {
     Ciclo ciclo(mdbnameM_);
     cT01 t;
-    int16_t respuesta = Guardado;
-    if (btraspaso) {
-        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k, i); });
-        bool traspaso = true;
-        t.Insertar(traspaso);
-    } else {
-        Rellenar(t, [&](int32_t k) -> const vb::Variant& { return vBufferResultado(k); });
-        respuesta = Guardar(t);
-    }
+    Rellenar(t, btraspaso ? Entradas(vBufferResultado, i) : Entradas(vBufferResultado));
+    const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
 }

@@ -11,16 +11,6 @@ namespace svr {
 
 namespace {
 
-// A query that cannot be opened leaves no result set; using it is the error that rises.
-std::shared_ptr<dao::Recordset> Consulta(const std::string& sql) {
-    auto rs = Conexion().openRecordset(sql, 8);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
-    return rs;
-}
-
-// Codes held as texts go in as the number their text begins with.
-std::string Codigo(const std::string& v) { return vb::CStr(vb::Variant(vb::Val(v))); }
-
 std::string Clave(int32_t v) { return std::to_string(v); }
 
 bool EsCero(const std::string& v) { return vb::Val(v) == 0; }
@@ -33,13 +23,6 @@ std::string TelefonoLeido(const vb::Variant& campo) {
     if (vb::Val(texto) > 0 && vb::Len(texto) < kDigitos)
         texto = std::string(kDigitos - vb::Len(texto), '0') + texto;
     return texto;
-}
-
-// A Null entry adds no condition, as an empty one does.
-std::string Prefijo(const vb::Variant& entrada, const char* condicion) {
-    if (entrada.isNull()) return "";
-    std::string texto = vb::CStr(entrada);
-    return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
 }
 
 }  // namespace
@@ -76,10 +59,10 @@ std::string cT01::SentenciaModificar() const {
            ", T01_DOMICILIOP=" + TextoSQL(datT01_DOMICILIOP_) +
            ", T01_NUMEROP=" + Clave(datT01_NUMEROP_) + ", T01_LETRAP=" + TextoSQL(datT01_LETRAP_) +
            ", T01_ESCALERAP=" + TextoSQL(datT01_ESCALERAP_) + ", T01_PISOP=" + TextoSQL(datT01_PISOP_) +
-           ", T01_MANOP=" + TextoSQL(datT01_MANOP_) + ", T01_CODPROVP=" + Codigo(datT01_CODPROVP_) +
-           ", T01_CODPOSP=" + Codigo(datT01_CODPOSP_) + ", T01_CODMUNP=" + Codigo(datT01_CODMUNP_) +
+           ", T01_MANOP=" + TextoSQL(datT01_MANOP_) + ", T01_CODPROVP=" + CodigoSQL(datT01_CODPROVP_) +
+           ", T01_CODPOSP=" + CodigoSQL(datT01_CODPOSP_) + ", T01_CODMUNP=" + CodigoSQL(datT01_CODMUNP_) +
            ", T01_NOMMUNP=" + TextoSQL(datT01_NOMMUNP_) +
-           ", T01_TELEFONOP=" + Codigo(datT01_TELEFONOP_) + " WHERE T01_CSPR=" + Clave(KeyT01_CSPR_);
+           ", T01_TELEFONOP=" + CodigoSQL(datT01_TELEFONOP_) + " WHERE T01_CSPR=" + Clave(KeyT01_CSPR_);
 }
 
 std::string cT01::Valores() const {
@@ -87,9 +70,9 @@ std::string cT01::Valores() const {
            "," + TextoSQL(datT01_DOMICILIOP_) + "," + Clave(datT01_NUMEROP_) + "," +
            TextoSQL(datT01_LETRAP_) + "," + TextoSQL(datT01_ESCALERAP_) + "," +
            TextoSQL(datT01_PISOP_) + "," + TextoSQL(datT01_MANOP_) + "," +
-           Codigo(datT01_CODPROVP_) + "," + Codigo(datT01_CODPOSP_) + "," +
-           Codigo(datT01_CODMUNP_) + "," + TextoSQL(datT01_NOMMUNP_) + "," +
-           Codigo(datT01_TELEFONOP_) + ")";
+           CodigoSQL(datT01_CODPROVP_) + "," + CodigoSQL(datT01_CODPOSP_) + "," +
+           CodigoSQL(datT01_CODMUNP_) + "," + TextoSQL(datT01_NOMMUNP_) + "," +
+           CodigoSQL(datT01_TELEFONOP_) + ")";
 }
 
 std::string cT01::SentenciaInsertar(bool btraspaso) const {
@@ -109,53 +92,31 @@ std::string cT01::SQLBusqueda(const vb::Variant& arrayValores, const int16_t& io
     const char* orden = iorder == SvrQuelva::OrdenNombreDni::DNI ? "T01_DNIP" : "T01_NOMBREP";
     return std::string("Select T01_CSPR,T01_NOMBREP,T01_DNIP,T01_DOMICILIOP,T01_CODMUNP,"
                        "T01_NOMMUNP From T01_PRESENTADORES Where T01_CSPR >= 1 ") +
-           Prefijo(arrayValores(F::NOMBRE), " And T01_NOMBREP Like ") +
-           Prefijo(arrayValores(F::DNI), " And T01_DNIP Like ") + " Order by " + orden;
+           FiltroPrefijo(arrayValores(F::NOMBRE), " And T01_NOMBREP Like ") +
+           FiltroPrefijo(arrayValores(F::DNI), " And T01_DNIP Like ") + " Order by " + orden;
 }
 
-bool cT01::Contar(const std::string& sql) {
-    sSQL_ = sql;
-    auto rs = Consulta(sSQL_);
-    const bool hay = !rs->Eof() && vb::CDbl(rs->Fields(0).Value()) > 0;
-    rs->Close();
-    return hay;
-}
+bool cT01::Borrar() { return EjecutarConClave(KeyT01_CSPR_, SentenciaBorrar()); }
 
-bool cT01::Borrar() {
-    if (KeyT01_CSPR_ <= 0) return false;
-    sSQL_ = SentenciaBorrar();
-    Conexion().execute(sSQL_, 0);
-    return true;
-}
+bool cT01::Existe() { return KeyT01_CSPR_ > 0 && CuentaMayorQueCero(SentenciaExiste()); }
 
-bool cT01::Existe() {
-    if (KeyT01_CSPR_ <= 0) return false;
-    return Contar(SentenciaExiste());
-}
-
-bool cT01::DniDuplicado() {
-    if (datT01_DNIP_.empty()) return false;
-    return Contar(SentenciaDniDuplicado());
-}
+bool cT01::DniDuplicado() { return !datT01_DNIP_.empty() && CuentaMayorQueCero(SentenciaDniDuplicado()); }
 
 bool cT01::Insertar(bool& btraspaso) {
     if (!btraspaso && datT01_DNIP_.empty()) return false;
-    sSQL_ = SentenciaInsertar(btraspaso);
-    Conexion().execute(sSQL_, 0);
+    Conexion().execute(SentenciaInsertar(btraspaso), 0);
     return true;
 }
 
 bool cT01::Modificar() {
     if (KeyT01_CSPR_ <= 0) return false;
-    sSQL_ = SentenciaModificar();
-    Conexion().execute(sSQL_, 0);
+    Conexion().execute(SentenciaModificar(), 0);
     return true;
 }
 
 bool cT01::ExistePresenAlta() {
     if (datT01_DNIP_.empty()) return false;
-    sSQL_ = SentenciaExistePresenAlta();
-    auto rs = Consulta(sSQL_);
+    auto rs = AbrirConsulta(SentenciaExistePresenAlta());
     const bool hay = !rs->Eof();
     rs->Close();
     return hay;
@@ -163,22 +124,16 @@ bool cT01::ExistePresenAlta() {
 
 int32_t cT01::ObtenerCodigoPresentador() {
     if (datT01_DNIP_.empty()) return 0;
-    sSQL_ = SentenciaExistePresenAlta();
-    auto rs = Consulta(sSQL_);
+    auto rs = AbrirConsulta(SentenciaExistePresenAlta());
     const int32_t clave = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
     rs->Close();
     return clave;
 }
 
-void cT01::Limpiar() {
-    std::string sql = std::move(sSQL_);
-    *this = cT01();
-    sSQL_ = std::move(sql);
-}
+void cT01::Limpiar() { *this = cT01(); }
 
 bool cT01::Seleccionar() {
-    sSQL_ = SentenciaSeleccionar();
-    auto rs = Consulta(sSQL_);
+    auto rs = AbrirConsulta(SentenciaSeleccionar());
     if (rs->Eof()) {
         rs->Close();
         Limpiar();
@@ -205,8 +160,7 @@ bool cT01::Seleccionar() {
 }
 
 int32_t cT01::DeclaracionesPresentador() {
-    sSQL_ = SentenciaDeclaracionesPresentador();
-    auto rs = Consulta(sSQL_);
+    auto rs = AbrirConsulta(SentenciaDeclaracionesPresentador());
     const int32_t n = vb::CLng(rs->Fields(0).Value());
     rs->Close();
     return n;

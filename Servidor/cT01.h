@@ -83,7 +83,6 @@ public:
 
 private:
     std::string Valores() const;
-    bool Contar(const std::string& sql);
     void Limpiar();
 
     int32_t KeyT01_CSPR_ = 0;
@@ -101,8 +100,6 @@ private:
     std::string datT01_CODMUNP_;
     std::string datT01_NOMMUNP_;
     std::string datT01_TELEFONOP_;
-
-    std::string sSQL_;
 };
 
 }  // namespace svr

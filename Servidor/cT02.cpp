@@ -13,24 +13,12 @@ namespace {
 
 std::string Texto(const std::string& v) { return TextoSQL(v); }
 
-// Codes held as texts go in as the number their text begins with, so they come back without
-// leading zeros.
-std::string Codigo(const std::string& v) { return vb::CStr(vb::Variant(vb::Val(v))); }
-
-std::string Numero(double v) { return vb::CStr(vb::Variant(v)); }
-
 std::string Clave(int32_t v) { return std::to_string(v); }
-
-bool Vacia(const vb::Variant& v) { return v.isNull() || vb::CStr(v).empty(); }
 
 std::string FiltrosNombreDni(const vb::Variant& arrayValores) {
     namespace F = SvrQuelva::arrayValoresNombreDni;
-    std::string sql;
-    if (!Vacia(arrayValores(F::NOMBRE)))
-        sql += " And T02_NOMBREC Like " + Texto(vb::CStr(arrayValores(F::NOMBRE)) + "*");
-    if (!Vacia(arrayValores(F::DNI)))
-        sql += " And T02_DNIC Like " + Texto(vb::CStr(arrayValores(F::DNI)) + "*");
-    return sql;
+    return FiltroPrefijo(arrayValores(F::NOMBRE), " And T02_NOMBREC Like ") +
+           FiltroPrefijo(arrayValores(F::DNI), " And T02_DNIC Like ");
 }
 
 // Any order but the identity number's is the name's.
@@ -41,39 +29,26 @@ std::string Orden(int16_t iorder) {
 
 bool EsCero(const std::string& codigo) { return vb::Val(codigo) == 0; }
 
-// A query that could not be opened fails at its first use, as an object that is not set.
-const std::shared_ptr<dao::Recordset>& Abierto(const std::shared_ptr<dao::Recordset>& rs) {
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet);
-    return rs;
-}
-
 }  // namespace
-
-bool cT02::Contar(const std::string& sql) {
-    auto rs = Conexion().openRecordset(sql, 8);
-    bool hay = !Abierto(rs)->Eof() && vb::CDbl(rs->Fields(0).Value()) > 0;
-    rs->Close();
-    return hay;
-}
 
 int32_t cT02::PrimeraClave() {
     if (datT02_DNIC_.empty()) return 0;
-    auto rs = Conexion().openRecordset(SentenciaExisteContribAlta(), 8);
-    int32_t clave = Abierto(rs)->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
+    auto rs = AbrirConsulta(SentenciaExisteContribAlta());
+    const int32_t clave = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
     rs->Close();
     return clave;
 }
 
-bool cT02::Existe() { return KeyT02_CSCO_ > 0 && Contar(SentenciaExiste()); }
+bool cT02::Existe() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaExiste()); }
 
-bool cT02::DniDuplicado() { return !datT02_DNIC_.empty() && Contar(SentenciaDniDuplicado()); }
+bool cT02::DniDuplicado() { return !datT02_DNIC_.empty() && CuentaMayorQueCero(SentenciaDniDuplicado()); }
 
-bool cT02::ExisteClave() { return KeyT02_CSCO_ > 0 && Contar(SentenciaExisteClave()); }
+bool cT02::ExisteClave() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaExisteClave()); }
 
 bool cT02::ExisteContribAlta() {
     if (datT02_DNIC_.empty()) return false;
-    auto rs = Conexion().openRecordset(SentenciaExisteContribAlta(), 8);
-    bool hay = !Abierto(rs)->Eof();
+    auto rs = AbrirConsulta(SentenciaExisteContribAlta());
+    const bool hay = !rs->Eof();
     rs->Close();
     return hay;
 }
@@ -94,17 +69,13 @@ bool cT02::Modificar() {
     return true;
 }
 
-bool cT02::Borrar() {
-    if (KeyT02_CSCO_ <= 0) return false;
-    Conexion().execute(SentenciaBorrar(), 0);
-    return true;
-}
+bool cT02::Borrar() { return EjecutarConClave(KeyT02_CSCO_, SentenciaBorrar()); }
 
 void cT02::Limpiar() { *this = cT02(); }
 
 bool cT02::Seleccionar() {
-    auto rs = Conexion().openRecordset(SentenciaSeleccionar(), 8);
-    if (Abierto(rs)->Eof()) {
+    auto rs = AbrirConsulta(SentenciaSeleccionar());
+    if (rs->Eof()) {
         rs->Close();
         Limpiar();
         return false;
@@ -169,11 +140,11 @@ std::string cT02::SentenciaModificar() const {
            ", T02_NUMEROC=" + Clave(datT02_NUMEROC_) + ", T02_LETRAC=" + Texto(datT02_LETRAC_) +
            ", T02_ESCALERAC=" + Texto(datT02_ESCALERAC_) + ", T02_PISOC=" + Texto(datT02_PISOC_) +
            ", T02_MANOC=" + Texto(datT02_MANOC_) + ", T02_TIPODOMI=" + Texto(datT02_TIPODOMI_) +
-           ", T02_PAIS=" + Texto(datT02_PAIS_) + ", T02_CODPROVC=" + Codigo(datT02_CODPROVC_) +
+           ", T02_PAIS=" + Texto(datT02_PAIS_) + ", T02_CODPROVC=" + CodigoSQL(datT02_CODPROVC_) +
            ", T02_NOMPROVC=" + Texto(datT02_NOMPROVC_) +
-           ", T02_CODPOSC=" + Codigo(datT02_CODPOSC_) + ", T02_CODMUNC=" + Codigo(datT02_CODMUNC_) +
-           ", T02_NOMMUNC=" + Texto(datT02_NOMMUNC_) + ", T02_NUMSP=" + Numero(datT02_NUMSP_) +
-           ", T02_NUMTR=" + Numero(datT02_NUMTR_) + " WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
+           ", T02_CODPOSC=" + CodigoSQL(datT02_CODPOSC_) + ", T02_CODMUNC=" + CodigoSQL(datT02_CODMUNC_) +
+           ", T02_NOMMUNC=" + Texto(datT02_NOMMUNC_) + ", T02_NUMSP=" + NumeroSQL(datT02_NUMSP_) +
+           ", T02_NUMTR=" + NumeroSQL(datT02_NUMTR_) + " WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
 std::string cT02::Valores() const {
@@ -181,10 +152,10 @@ std::string cT02::Valores() const {
            "," + Texto(datT02_VIAC_) + "," + Texto(datT02_DOMICILIOC_) + "," +
            Clave(datT02_NUMEROC_) + "," + Texto(datT02_LETRAC_) + "," + Texto(datT02_ESCALERAC_) +
            "," + Texto(datT02_PISOC_) + "," + Texto(datT02_MANOC_) + "," +
-           Texto(datT02_TIPODOMI_) + "," + Texto(datT02_PAIS_) + "," + Codigo(datT02_CODPROVC_) +
-           "," + Texto(datT02_NOMPROVC_) + "," + Codigo(datT02_CODPOSC_) + "," +
-           Codigo(datT02_CODMUNC_) + "," + Texto(datT02_NOMMUNC_) + "," + Numero(datT02_NUMSP_) +
-           "," + Numero(datT02_NUMTR_) + ")";
+           Texto(datT02_TIPODOMI_) + "," + Texto(datT02_PAIS_) + "," + CodigoSQL(datT02_CODPROVC_) +
+           "," + Texto(datT02_NOMPROVC_) + "," + CodigoSQL(datT02_CODPOSC_) + "," +
+           CodigoSQL(datT02_CODMUNC_) + "," + Texto(datT02_NOMMUNC_) + "," + NumeroSQL(datT02_NUMSP_) +
+           "," + NumeroSQL(datT02_NUMTR_) + ")";
 }
 
 std::string cT02::SentenciaInsertar(bool btraspaso) const {

@@ -92,7 +92,6 @@ public:
 
 private:
     std::string Valores() const;
-    bool Contar(const std::string& sql);
     int32_t PrimeraClave();
     void Limpiar();
 

@@ -1,13 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "Propiedades.h"
 #include "vb/Variant.h"
-
-namespace dao {
-class Recordset;
-}
 
 namespace svr {
 
@@ -15,24 +11,15 @@ namespace svr {
 // declarations: a new row gets its key here and the model part and the parties take it over.
 class cT03 {
 public:
-    void KeyT03_CSDE(int32_t v) { KeyT03_CSDE_ = v; }
-    int32_t KeyT03_CSDE() const { return KeyT03_CSDE_; }
-    void datT03_REFERENCIA(const std::string& v);
-    const std::string& datT03_REFERENCIA() const { return datT03_REFERENCIA_; }
-    void datT03_CSPR(int32_t v) { datT03_CSPR_ = v; }
-    int32_t datT03_CSPR() const { return datT03_CSPR_; }
-    void datT03_MODELO(const std::string& v);
-    const std::string& datT03_MODELO() const { return datT03_MODELO_; }
-    void datT03_DNISP(const std::string& v);
-    const std::string& datT03_DNISP() const { return datT03_DNISP_; }
-    void datT03_NOMBRESP(const std::string& v);
-    const std::string& datT03_NOMBRESP() const { return datT03_NOMBRESP_; }
-    void datT03_MONEDA(const std::string& v);
-    const std::string& datT03_MONEDA() const { return datT03_MONEDA_; }
-    void datT03_FECHADT(int32_t v) { datT03_FECHADT_ = v; }
-    int32_t datT03_FECHADT() const { return datT03_FECHADT_; }
-    void datT03_TOTAL(double v) { datT03_TOTAL_ = v; }
-    double datT03_TOTAL() const { return datT03_TOTAL_; }
+    QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT03_CSDE)
+    QUELVA_PROPIEDAD_TEXTO(datT03_REFERENCIA)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, datT03_CSPR)
+    QUELVA_PROPIEDAD_TEXTO(datT03_MODELO)
+    QUELVA_PROPIEDAD_TEXTO(datT03_DNISP)
+    QUELVA_PROPIEDAD_TEXTO(datT03_NOMBRESP)
+    QUELVA_PROPIEDAD_TEXTO(datT03_MONEDA)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, datT03_FECHADT)
+    QUELVA_PROPIEDAD_NUMERO(double, datT03_TOTAL)
 
     bool Existe();
     // Normal mode answers the key the new row received; transfer mode stores the row under
@@ -56,9 +43,11 @@ public:
     std::string SentenciaModificar() const;
     std::string SentenciaSeleccionar() const;
 
+    // The filters and the order of the declaration lists (arrayValoresDeclaracion), which the
+    // list of a taxpayer's declarations shares.
+    static std::string Filtros(const vb::Variant& arrayValores, int16_t iorder, const std::string& TipoOrden);
+
 private:
-    std::string Filtros(const vb::Variant& arrayValores, int16_t iorder,
-                        const std::string& TipoOrden) const;
     std::string Valores() const;
 
     int32_t KeyT03_CSDE_ = 0;
@@ -70,9 +59,6 @@ private:
     std::string datT03_MONEDA_;
     int32_t datT03_FECHADT_ = 0;
     double datT03_TOTAL_ = 0;
-
-    std::string sSQL_;
-    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr

@@ -1,11 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
-namespace dao {
-class Recordset;
-}
+#include "Propiedades.h"
 
 namespace svr {
 
@@ -20,42 +17,34 @@ public:
 
     void KeyT04_CSDE(int32_t v) { KeyT04_CSDE_ = v; }
     int32_t KeyT04_CSDE() const { return KeyT04_CSDE_; }
-#define QUELVA_TEXTO(nombre)                              \
-    void nombre(const std::string& v);                    \
-    const std::string& nombre() const { return nombre##_; }
-#define QUELVA_NUMERO(tipo, nombre)          \
-    void nombre(tipo v) { nombre##_ = v; }   \
-    tipo nombre() const { return nombre##_; }
-    QUELVA_TEXTO(datT04_CODCON)
-    QUELVA_TEXTO(datT04_TIPODOC)
-    QUELVA_TEXTO(datT04_NOTFED)
-    QUELVA_TEXTO(datT04_NUMPRO)
-    QUELVA_TEXTO(datT04_IDENTIFICACION)
-    QUELVA_TEXTO(datT04_CODPROV)
-    QUELVA_NUMERO(uint8_t, datT04_CODMUN)
-    QUELVA_TEXTO(datT04_REFCAT1)
-    QUELVA_TEXTO(datT04_RECIBI1)
-    QUELVA_TEXTO(datT04_REFCAT2)
-    QUELVA_TEXTO(datT04_RECIBI2)
-    QUELVA_TEXTO(datT04_REFCAT3)
-    QUELVA_TEXTO(datT04_RECIBI3)
-    QUELVA_NUMERO(double, datT04_VALORD)
-    QUELVA_TEXTO(datT04_EXENTO)
-    QUELVA_TEXTO(datT04_NOSUJETO)
-    QUELVA_TEXTO(datT04_BENEFICIO)
-    QUELVA_TEXTO(T_CAT)
-    QUELVA_TEXTO(T_VAL)
-    QUELVA_TEXTO(T_PRO)
-    QUELVA_NUMERO(double, datT04_BASEI)
-    QUELVA_NUMERO(float, datT04_PORRED)
-    QUELVA_NUMERO(double, datT04_IMPRED)
-    QUELVA_NUMERO(double, datT04_BASEL)
-    QUELVA_NUMERO(float, datT04_TIPOIMP)
-    QUELVA_NUMERO(double, datT04_CUOTA)
-    QUELVA_NUMERO(float, datT04_PORBON)
-    QUELVA_NUMERO(double, datT04_IMPBON)
-#undef QUELVA_TEXTO
-#undef QUELVA_NUMERO
+    QUELVA_PROPIEDAD_TEXTO(datT04_CODCON)
+    QUELVA_PROPIEDAD_TEXTO(datT04_TIPODOC)
+    QUELVA_PROPIEDAD_TEXTO(datT04_NOTFED)
+    QUELVA_PROPIEDAD_TEXTO(datT04_NUMPRO)
+    QUELVA_PROPIEDAD_TEXTO(datT04_IDENTIFICACION)
+    QUELVA_PROPIEDAD_TEXTO(datT04_CODPROV)
+    QUELVA_PROPIEDAD_NUMERO(uint8_t, datT04_CODMUN)
+    QUELVA_PROPIEDAD_TEXTO(datT04_REFCAT1)
+    QUELVA_PROPIEDAD_TEXTO(datT04_RECIBI1)
+    QUELVA_PROPIEDAD_TEXTO(datT04_REFCAT2)
+    QUELVA_PROPIEDAD_TEXTO(datT04_RECIBI2)
+    QUELVA_PROPIEDAD_TEXTO(datT04_REFCAT3)
+    QUELVA_PROPIEDAD_TEXTO(datT04_RECIBI3)
+    QUELVA_PROPIEDAD_NUMERO(double, datT04_VALORD)
+    QUELVA_PROPIEDAD_TEXTO(datT04_EXENTO)
+    QUELVA_PROPIEDAD_TEXTO(datT04_NOSUJETO)
+    QUELVA_PROPIEDAD_TEXTO(datT04_BENEFICIO)
+    QUELVA_PROPIEDAD_TEXTO(T_CAT)
+    QUELVA_PROPIEDAD_TEXTO(T_VAL)
+    QUELVA_PROPIEDAD_TEXTO(T_PRO)
+    QUELVA_PROPIEDAD_NUMERO(double, datT04_BASEI)
+    QUELVA_PROPIEDAD_NUMERO(float, datT04_PORRED)
+    QUELVA_PROPIEDAD_NUMERO(double, datT04_IMPRED)
+    QUELVA_PROPIEDAD_NUMERO(double, datT04_BASEL)
+    QUELVA_PROPIEDAD_NUMERO(float, datT04_TIPOIMP)
+    QUELVA_PROPIEDAD_NUMERO(double, datT04_CUOTA)
+    QUELVA_PROPIEDAD_NUMERO(float, datT04_PORBON)
+    QUELVA_PROPIEDAD_NUMERO(double, datT04_IMPBON)
 
     bool Existe();
     bool Insertar();
@@ -74,8 +63,6 @@ public:
     std::string SentenciaSeleccionar() const;
 
 private:
-    bool Ejecutar(const std::string& sentencia);
-
     int32_t KeyT04_CSDE_ = 0;
     std::string datT04_CODCON_;
     std::string datT04_TIPODOC_;
@@ -105,9 +92,6 @@ private:
     double datT04_CUOTA_ = 0;
     float datT04_PORBON_ = 0;
     double datT04_IMPBON_ = 0;
-
-    std::string sSQL_;
-    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr

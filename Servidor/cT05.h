@@ -1,11 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 
-namespace dao {
-class Recordset;
-}
+#include "Propiedades.h"
 
 namespace svr {
 
@@ -13,29 +10,21 @@ namespace svr {
 // under the declaration's key. FECHAT, the transfer date, is copied in only for the check.
 class cT05 {
 public:
-#define QUELVA_TEXTO(nombre)                              \
-    void nombre(const std::string& v);                    \
-    const std::string& nombre() const { return nombre##_; }
-#define QUELVA_NUMERO(tipo, nombre)          \
-    void nombre(tipo v) { nombre##_ = v; }   \
-    tipo nombre() const { return nombre##_; }
-    QUELVA_NUMERO(int32_t, FECHAT)
-    QUELVA_NUMERO(int32_t, KeyT05_CSDE)
-    QUELVA_TEXTO(datT05_MARCA)
-    QUELVA_NUMERO(double, datT05_POTENCIA)
-    QUELVA_TEXTO(datT05_GASOLINA)
-    QUELVA_TEXTO(datT05_DIESEL)
-    QUELVA_NUMERO(int16_t, datT05_CILINDRADA)
-    QUELVA_TEXTO(datT05_NBASTIDOR)
-    QUELVA_TEXTO(datT05_NMATRICULA)
-    QUELVA_NUMERO(int32_t, datT05_FECHAM)
-    QUELVA_NUMERO(int16_t, datT05_ANOS)
-    QUELVA_NUMERO(double, datT05_PRECIOCV)
-    QUELVA_TEXTO(datT05_EXENTO)
-    QUELVA_NUMERO(double, datT05_BASEI)
-    QUELVA_NUMERO(double, datT05_TIPOIMP)
-#undef QUELVA_TEXTO
-#undef QUELVA_NUMERO
+    QUELVA_PROPIEDAD_NUMERO(int32_t, FECHAT)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT05_CSDE)
+    QUELVA_PROPIEDAD_TEXTO(datT05_MARCA)
+    QUELVA_PROPIEDAD_NUMERO(double, datT05_POTENCIA)
+    QUELVA_PROPIEDAD_TEXTO(datT05_GASOLINA)
+    QUELVA_PROPIEDAD_TEXTO(datT05_DIESEL)
+    QUELVA_PROPIEDAD_NUMERO(int16_t, datT05_CILINDRADA)
+    QUELVA_PROPIEDAD_TEXTO(datT05_NBASTIDOR)
+    QUELVA_PROPIEDAD_TEXTO(datT05_NMATRICULA)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, datT05_FECHAM)
+    QUELVA_PROPIEDAD_NUMERO(int16_t, datT05_ANOS)
+    QUELVA_PROPIEDAD_NUMERO(double, datT05_PRECIOCV)
+    QUELVA_PROPIEDAD_TEXTO(datT05_EXENTO)
+    QUELVA_PROPIEDAD_NUMERO(double, datT05_BASEI)
+    QUELVA_PROPIEDAD_NUMERO(double, datT05_TIPOIMP)
 
     bool Existe();
     bool Insertar();
@@ -56,8 +45,6 @@ public:
     std::string SentenciaSeleccionar() const;
 
 private:
-    bool Ejecutar(const std::string& sentencia);
-
     int32_t FECHAT_ = 0;
     int32_t KeyT05_CSDE_ = 0;
     std::string datT05_MARCA_;
@@ -73,9 +60,6 @@ private:
     std::string datT05_EXENTO_;
     double datT05_BASEI_ = 0;
     double datT05_TIPOIMP_ = 0;
-
-    std::string sSQL_;
-    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr

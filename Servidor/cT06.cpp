@@ -1,7 +1,8 @@
 #include "cT06.h"
 
-#include "dao/Recordset.h"
 #include "ValidaNifCif.h"
+#include "cT03.h"
+#include "dao/Recordset.h"
 #include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -10,40 +11,7 @@ namespace svr {
 
 namespace {
 
-std::string BlancoSiVacio(const std::string& v) { return v.empty() ? " " : v; }
-
-// The codes go in as the number their text begins with, so leading zeros are not kept.
-std::string Codigo(const std::string& v) { return vb::CStr(vb::Variant(vb::Val(v))); }
-
-std::string Decimal(float v) { return vb::CStr(ComaAPunto(vb::Variant(v))); }
-
 std::string Numero(int32_t v) { return std::to_string(v); }
-
-// The number an entry's text begins with.
-double ValorDe(const vb::Variant& entrada) { return vb::Val(vb::CStr(entrada)); }
-
-// A number the caller typed goes in as the number its text begins with, never as the text.
-std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion) {
-    const double valor = ValorDe(entrada);
-    return valor > 0 ? condicion + vb::CStr(vb::Variant(valor)) : "";
-}
-
-std::string FiltroPrefijo(const std::string& prefijo, const char* condicion) {
-    return condicion + TextoSQL(prefijo + "*");
-}
-
-std::string ColumnaDeclaraciones(int16_t iorder, const std::string& TipoOrden) {
-    switch (iorder) {
-    case 1: return "T03_CSDE";
-    case 2: return "T03_MODELO";
-    case 3: return "T03_FECHADT";
-    case 4: return "T03_REFERENCIA";
-    case 5: return "T03_NOMBRESP";
-    case 6: return "T03_DNISP";
-    case 7: return "T03_MONEDA " + TipoOrden + ",T03_TOTAL";
-    default: return "";
-    }
-}
 
 std::string ColumnaTerceros(int16_t iorder) {
     switch (iorder) {
@@ -55,53 +23,19 @@ std::string ColumnaTerceros(int16_t iorder) {
     }
 }
 
-bool Vacio(const std::string& texto) { return vb::Trim(texto).empty(); }
-
 }  // namespace
 
-#define QUELVA_TEXTO(nombre) \
-    void cT06::nombre(const std::string& v) { nombre##_ = BlancoSiVacio(v); }
-QUELVA_TEXTO(keyT06_CLAVEST)
-QUELVA_TEXTO(datT06_TIPODNI)
-QUELVA_TEXTO(datT06_DNIT)
-QUELVA_TEXTO(datT06_NOMBRET)
-QUELVA_TEXTO(datT06_VIAT)
-QUELVA_TEXTO(datT06_DOMICILIOT)
-QUELVA_TEXTO(datT06_LETRAT)
-QUELVA_TEXTO(datT06_ESCALERAT)
-QUELVA_TEXTO(datT06_PISOT)
-QUELVA_TEXTO(datT06_MANOT)
-QUELVA_TEXTO(datT06_TIPODOMI)
-QUELVA_TEXTO(datT06_PAIS)
-QUELVA_TEXTO(datT06_CODPROVT)
-QUELVA_TEXTO(datT06_NOMPROVT)
-QUELVA_TEXTO(datT06_CODPOST)
-QUELVA_TEXTO(datT06_NOMMUN)
-QUELVA_TEXTO(datT06_TELEFONOT)
-#undef QUELVA_TEXTO
-
-void cT06::datT06_CODMUN(const std::string& v) { datT06_CODMUN_ = v; }
-
-void cT06::Ejecutar(const std::string& sentencia) {
-    sSQL_ = sentencia;
-    Conexion().execute(sSQL_, 0);
-}
+void cT06::Ejecutar(const std::string& sentencia) { Conexion().execute(sentencia, 0); }
 
 bool cT06::Existe() {
-    if (datT06_DNIT_.empty() || KeyT06_CSDE_ <= 0) return false;
-    sSQL_ = SentenciaExiste();
-    rs_ = AbrirConsulta(sSQL_);
-    const bool existe = !rs_->Eof() && vb::CDbl(rs_->Fields(0).Value()) > 0;
-    rs_->Close();
-    return existe;
+    return !datT06_DNIT_.empty() && KeyT06_CSDE_ > 0 && CuentaMayorQueCero(SentenciaExiste());
 }
 
 int16_t cT06::NumeroTerceros(const std::string& sclavest) {
     if (KeyT06_CSDE_ <= 0) return 0;
-    sSQL_ = SentenciaNumeroTerceros(sclavest);
-    rs_ = AbrirConsulta(sSQL_);
-    const int16_t n = rs_->Eof() ? 0 : vb::CInt(rs_->Fields(0).Value());
-    rs_->Close();
+    auto rs = AbrirConsulta(SentenciaNumeroTerceros(sclavest));
+    const int16_t n = rs->Eof() ? 0 : vb::CInt(rs->Fields(0).Value());
+    rs->Close();
     return n;
 }
 
@@ -162,33 +96,29 @@ bool cT06::Seleccionar() {
 // The first row fills the data properties straight, not through the setters: texts trimmed
 // (a stored blank comes back empty), the municipality code as stored. No row empties them.
 bool cT06::Cargar(const std::string& consulta) {
-    sSQL_ = consulta;
-    rs_ = AbrirConsulta(sSQL_);
-    const bool encontrado = !rs_->Eof();
-    auto valor = [&](const char* columna) {
-        return encontrado ? rs_->Fields(columna).Value() : vb::Variant();
-    };
-    auto texto = [&](const char* columna) { return vb::Trim(vb::CStr(valor(columna))); };
-    datT06_CSCO_ = vb::CLng(valor("T06_CSCO"));
-    datT06_TIPODNI_ = texto("T06_TIPODNI");
-    datT06_DNIT_ = texto("T06_DNIT");
-    datT06_NOMBRET_ = texto("T06_NOMBRET");
-    datT06_VIAT_ = texto("T06_VIAT");
-    datT06_DOMICILIOT_ = texto("T06_DOMICILIOT");
-    datT06_NUMEROT_ = vb::CLng(valor("T06_NUMEROT"));
-    datT06_LETRAT_ = texto("T06_LETRAT");
-    datT06_ESCALERAT_ = texto("T06_ESCALERAT");
-    datT06_PISOT_ = texto("T06_PISOT");
-    datT06_MANOT_ = texto("T06_MANOT");
-    datT06_TIPODOMI_ = texto("T06_TIPODOMI");
-    datT06_PAIS_ = texto("T06_PAIS");
-    datT06_CODPROVT_ = texto("T06_CODPROVT");
-    datT06_NOMPROVT_ = texto("T06_NOMPROVT");
-    datT06_CODPOST_ = texto("T06_CODPOST");
-    datT06_CODMUN_ = encontrado ? vb::CStr(valor("T06_CODMUN")) : "0";
-    datT06_NOMMUN_ = texto("T06_NOMMUN");
-    datT06_PPARTI_ = vb::CSng(valor("T06_PPARTI"));
-    rs_->Close();
+    const bool encontrado = LeerPrimeraFila(consulta, [&](const auto& valor) {
+        auto texto = [&](const char* columna) { return vb::Trim(vb::CStr(valor(columna))); };
+        datT06_CSCO_ = vb::CLng(valor("T06_CSCO"));
+        datT06_TIPODNI_ = texto("T06_TIPODNI");
+        datT06_DNIT_ = texto("T06_DNIT");
+        datT06_NOMBRET_ = texto("T06_NOMBRET");
+        datT06_VIAT_ = texto("T06_VIAT");
+        datT06_DOMICILIOT_ = texto("T06_DOMICILIOT");
+        datT06_NUMEROT_ = vb::CLng(valor("T06_NUMEROT"));
+        datT06_LETRAT_ = texto("T06_LETRAT");
+        datT06_ESCALERAT_ = texto("T06_ESCALERAT");
+        datT06_PISOT_ = texto("T06_PISOT");
+        datT06_MANOT_ = texto("T06_MANOT");
+        datT06_TIPODOMI_ = texto("T06_TIPODOMI");
+        datT06_PAIS_ = texto("T06_PAIS");
+        datT06_CODPROVT_ = texto("T06_CODPROVT");
+        datT06_NOMPROVT_ = texto("T06_NOMPROVT");
+        datT06_CODPOST_ = texto("T06_CODPOST");
+        datT06_CODMUN_ = vb::CStr(valor("T06_CODMUN"));
+        datT06_NOMMUN_ = texto("T06_NOMMUN");
+        datT06_PPARTI_ = vb::CSng(valor("T06_PPARTI"));
+    });
+    if (!encontrado) datT06_CODMUN_ = "0";
     return encontrado;
 }
 
@@ -199,12 +129,11 @@ bool cT06::EsValorCorrecto(int32_t& csde, std::string& dni) {
 }
 
 std::string cT06::ConjuntoDeclaraciones() {
-    sSQL_ = SentenciaConjuntoDeclaraciones();
-    rs_ = AbrirConsulta(sSQL_);
+    auto rs = AbrirConsulta(SentenciaConjuntoDeclaraciones());
     std::string conjunto;
-    for (; !rs_->Eof(); rs_->MoveNext())
-        conjunto += (conjunto.empty() ? "" : ",") + vb::CStr(rs_->Fields("T06_CSDE").Value());
-    rs_->Close();
+    for (; !rs->Eof(); rs->MoveNext())
+        conjunto += (conjunto.empty() ? "" : ",") + vb::CStr(rs->Fields("T06_CSDE").Value());
+    rs->Close();
     return "(" + (conjunto.empty() ? std::string("0") : conjunto) + ")";
 }
 
@@ -212,19 +141,10 @@ std::string cT06::SQLDeclaracionesContribuyente(const vb::Variant& arrayValores,
                                                 const std::string& sCjtoDeclaraciones,
                                                 int16_t iorder,
                                                 const std::string& TipoOrden) const {
-    auto prefijo = [&](int32_t i, const char* condicion) {
-        const std::string texto = vb::CStr(arrayValores(i));
-        return texto.empty() ? "" : FiltroPrefijo(texto, condicion);
-    };
     return "Select T03_CSDE,T03_MODELO,T03_FECHADT,T03_REFERENCIA,T03_NOMBRESP,T03_DNISP,"
            "T03_MONEDA,T03_TOTAL,T06_CLAVEST From T03_COMUNDECLA,T06_TERCEROS Where T03_CSDE in " +
            sCjtoDeclaraciones + " And T03_CSDE = T06_CSDE And T06_CSCO = " + Numero(datT06_CSCO_) +
-           FiltroNumerico(arrayValores(0), " And T03_CSDE >= ") +
-           prefijo(1, " And T03_MODELO Like ") +
-           FiltroNumerico(arrayValores(2), " And T03_FECHADT >= ") +
-           prefijo(3, " And T03_REFERENCIA Like ") + prefijo(4, " And T03_NOMBRESP Like ") +
-           prefijo(5, " And T03_DNISP Like ") + prefijo(6, " And T03_MONEDA Like ") +
-           " Order by " + ColumnaDeclaraciones(iorder, TipoOrden) + " " + TipoOrden;
+           cT03::Filtros(arrayValores, iorder, TipoOrden);
 }
 
 std::string cT06::SQLBusqueda(const vb::Variant& arrayValores,
@@ -243,7 +163,7 @@ std::string cT06::SQLBusqueda(const vb::Variant& arrayValores,
     for (int32_t i = 0; i < 3; ++i) {
         const std::string texto = vb::CStr(arrayValores(i));
         if (texto.empty()) continue;
-        sql += FiltroPrefijo(vb::Trim(texto), prefijos[i].condicion);
+        sql += prefijos[i].condicion + TextoSQL(vb::Trim(texto) + "*");
         columna = prefijos[i].orden;
     }
     const std::string parte = FiltroNumerico(arrayValores(3), " And T06_PPARTI = ");
@@ -263,16 +183,16 @@ int16_t cT06::ValidarDatosTercero() {
     if (datT06_TIPODNI_ == "O") {
         const bool valido = ValidaNifCif(datT06_DNIT_);
         if (!valido || datT06_DNIT_ == "000000" || datT06_DNIT_ == "0000000") return 1;
-    } else if (Vacio(datT06_DNIT_) ||
+    } else if (EnBlanco(datT06_DNIT_) ||
                (vb::IsNumeric(vb::Variant(datT06_DNIT_)) && vb::Val(datT06_DNIT_) == 0)) {
         return 2;
     }
-    if (Vacio(datT06_NOMBRET_)) return 3;
-    if (Vacio(datT06_DOMICILIOT_)) return 4;
+    if (EnBlanco(datT06_NOMBRET_)) return 3;
+    if (EnBlanco(datT06_DOMICILIOT_)) return 4;
     if (datT06_TIPODOMI_ == "E") {
-        if (Vacio(datT06_NOMPROVT_)) return 10;
-        if (Vacio(datT06_NOMMUN_)) return 11;
-        if (Vacio(datT06_PAIS_)) return 5;
+        if (EnBlanco(datT06_NOMPROVT_)) return 10;
+        if (EnBlanco(datT06_NOMMUN_)) return 11;
+        if (EnBlanco(datT06_PAIS_)) return 5;
     } else {
         const double provincia = vb::Val(datT06_CODPROVT_);
         if (provincia == 0) return 12;
@@ -282,7 +202,7 @@ int16_t cT06::ValidarDatosTercero() {
         if (vb::Right(datT06_CODPOST_, 3) == "000") return 8;
         if (provincia == 20) {
             if (vb::Val(datT06_CODMUN_) == 0) return 13;
-        } else if (Vacio(datT06_NOMMUN_)) {
+        } else if (EnBlanco(datT06_NOMMUN_)) {
             return 11;
         }
     }
@@ -292,11 +212,10 @@ int16_t cT06::ValidarDatosTercero() {
 
 bool cT06::SeleccionarContribuyente() {
     if (datT06_DNIT_.empty()) return false;
-    sSQL_ = SentenciaSeleccionarContribuyente();
-    rs_ = AbrirConsulta(sSQL_);
-    const bool encontrado = !rs_->Eof();
+    auto rs = AbrirConsulta(SentenciaSeleccionarContribuyente());
+    const bool encontrado = !rs->Eof();
     if (encontrado) {
-        auto valor = [&](const char* columna) { return rs_->Fields(columna).Value(); };
+        auto valor = [&](const char* columna) { return rs->Fields(columna).Value(); };
         auto texto = [&](const char* columna) { return vb::CStr(valor(columna)); };
         datT06_CSCO_ = vb::CLng(vb::Variant(vb::Val(texto("T02_CSCO"))));
         datT06_TIPODNI_ = texto("T02_TIPODNI");
@@ -317,7 +236,7 @@ bool cT06::SeleccionarContribuyente() {
         datT06_CODMUN_ = texto("T02_CODMUNC");
         datT06_NOMMUN_ = texto("T02_NOMMUNC");
     }
-    rs_->Close();
+    rs->Close();
     return encontrado;
 }
 
@@ -347,9 +266,9 @@ std::string cT06::SentenciaInsertar() const {
            TextoSQL(datT06_LETRAT_) + "," + TextoSQL(datT06_ESCALERAT_) + "," +
            TextoSQL(datT06_PISOT_) + "," + TextoSQL(datT06_MANOT_) + "," +
            TextoSQL(datT06_TIPODOMI_) + "," + TextoSQL(datT06_PAIS_) + "," +
-           Codigo(datT06_CODPROVT_) + "," + TextoSQL(datT06_NOMPROVT_) + "," +
-           Codigo(datT06_CODPOST_) + "," + Codigo(datT06_CODMUN_) + "," +
-           TextoSQL(datT06_NOMMUN_) + "," + Decimal(datT06_PPARTI_) + ")";
+           CodigoSQL(datT06_CODPROVT_) + "," + TextoSQL(datT06_NOMPROVT_) + "," +
+           CodigoSQL(datT06_CODPOST_) + "," + CodigoSQL(datT06_CODMUN_) + "," +
+           TextoSQL(datT06_NOMMUN_) + "," + DecimalSQL(datT06_PPARTI_) + ")";
 }
 
 std::string cT06::SentenciaBorrar() const {

@@ -1,14 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "vb/Variant.h"
+#include "Propiedades.h"
 
-namespace dao {
-class Recordset;
-}
+#include "vb/Variant.h"
 
 namespace svr {
 
@@ -21,37 +18,31 @@ namespace svr {
 // held as text and written as the number they begin with. The loads trim the blanks away.
 class cT06 {
 public:
-#define QUELVA_TEXTO(nombre)                              \
-    void nombre(const std::string& v);                    \
-    const std::string& nombre() const { return nombre##_; }
-#define QUELVA_NUMERO(tipo, nombre)          \
-    void nombre(tipo v) { nombre##_ = v; }   \
-    tipo nombre() const { return nombre##_; }
-    QUELVA_NUMERO(int32_t, KeyT06_CSDE)
-    QUELVA_TEXTO(keyT06_CLAVEST)
-    QUELVA_NUMERO(int32_t, keyT06_CST)
-    QUELVA_NUMERO(int32_t, datT06_CSCO)
-    QUELVA_TEXTO(datT06_TIPODNI)
-    QUELVA_TEXTO(datT06_DNIT)
-    QUELVA_TEXTO(datT06_NOMBRET)
-    QUELVA_TEXTO(datT06_VIAT)
-    QUELVA_TEXTO(datT06_DOMICILIOT)
-    QUELVA_NUMERO(int32_t, datT06_NUMEROT)
-    QUELVA_TEXTO(datT06_LETRAT)
-    QUELVA_TEXTO(datT06_ESCALERAT)
-    QUELVA_TEXTO(datT06_PISOT)
-    QUELVA_TEXTO(datT06_MANOT)
-    QUELVA_TEXTO(datT06_TIPODOMI)
-    QUELVA_TEXTO(datT06_PAIS)
-    QUELVA_TEXTO(datT06_CODPROVT)
-    QUELVA_TEXTO(datT06_NOMPROVT)
-    QUELVA_TEXTO(datT06_CODPOST)
-    QUELVA_TEXTO(datT06_CODMUN)  // the one text kept empty when set empty
-    QUELVA_TEXTO(datT06_NOMMUN)
-    QUELVA_TEXTO(datT06_TELEFONOT)  // no column holds it
-    QUELVA_NUMERO(float, datT06_PPARTI)
-#undef QUELVA_TEXTO
-#undef QUELVA_NUMERO
+    QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT06_CSDE)
+    QUELVA_PROPIEDAD_TEXTO(keyT06_CLAVEST)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, keyT06_CST)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, datT06_CSCO)
+    QUELVA_PROPIEDAD_TEXTO(datT06_TIPODNI)
+    QUELVA_PROPIEDAD_TEXTO(datT06_DNIT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_NOMBRET)
+    QUELVA_PROPIEDAD_TEXTO(datT06_VIAT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_DOMICILIOT)
+    QUELVA_PROPIEDAD_NUMERO(int32_t, datT06_NUMEROT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_LETRAT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_ESCALERAT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_PISOT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_MANOT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_TIPODOMI)
+    QUELVA_PROPIEDAD_TEXTO(datT06_PAIS)
+    QUELVA_PROPIEDAD_TEXTO(datT06_CODPROVT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_NOMPROVT)
+    QUELVA_PROPIEDAD_TEXTO(datT06_CODPOST)
+    // The one text kept empty when set empty.
+    void datT06_CODMUN(const std::string& v) { datT06_CODMUN_ = v; }
+    const std::string& datT06_CODMUN() const { return datT06_CODMUN_; }
+    QUELVA_PROPIEDAD_TEXTO(datT06_NOMMUN)
+    QUELVA_PROPIEDAD_TEXTO(datT06_TELEFONOT)  // no column holds it
+    QUELVA_PROPIEDAD_NUMERO(float, datT06_PPARTI)
 
     // Whether the declaration has a party with the identity number datT06_DNIT.
     bool Existe();
@@ -137,9 +128,6 @@ private:
     std::string datT06_NOMMUN_;
     std::string datT06_TELEFONOT_;
     float datT06_PPARTI_ = 0;
-
-    std::string sSQL_;
-    std::shared_ptr<dao::Recordset> rs_;
 };
 
 }  // namespace svr

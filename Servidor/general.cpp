@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dao/Database.h"
+#include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
 
@@ -43,6 +44,25 @@ std::string TextoSQL(const std::string& valor) {
     return r;
 }
 
+std::string NumeroSQL(double valor) { return vb::CStr(vb::Variant(valor)); }
+
+std::string DecimalSQL(const vb::Variant& valor) { return vb::CStr(ComaAPunto(valor)); }
+
+std::string CodigoSQL(const std::string& codigo) { return NumeroSQL(vb::Val(codigo)); }
+
+bool EnBlanco(const std::string& texto) { return vb::Trim(texto).empty(); }
+
+std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion) {
+    const double valor = vb::Val(vb::CStr(entrada));
+    return valor > 0 ? condicion + NumeroSQL(valor) : "";
+}
+
+std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion) {
+    if (entrada.isNull()) return "";
+    const std::string texto = vb::CStr(entrada);
+    return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
+}
+
 std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql) {
     auto rs = Conexion().openRecordset(sql, 8);
     if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
@@ -61,6 +81,19 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
     for (int32_t f = 0; f < filas; ++f)
         for (int32_t c = 0; c < columnas; ++c) tabla(c, f) = std::move(valores[f * columnas + c]);
     return tabla;
+}
+
+bool EjecutarConClave(int32_t clave, const std::string& sentencia) {
+    if (clave <= 0) return false;
+    Conexion().execute(sentencia, 0);
+    return true;
+}
+
+bool CuentaMayorQueCero(const std::string& sql) {
+    auto rs = AbrirConsulta(sql);
+    const bool mayor = !rs->Eof() && vb::CDbl(rs->Fields(0).Value()) > 0;
+    rs->Close();
+    return mayor;
 }
 
 Ciclo::Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }

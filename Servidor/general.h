@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cConexionDAO.h"
+#include "dao/Recordset.h"
 #include "vb/Variant.h"
 
 namespace svr {
@@ -27,6 +29,26 @@ vb::Variant ComaAPunto(const vb::Variant& valor);
 //   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
 std::string TextoSQL(const std::string& valor);
 
+// The other values of the statements the record classes build:
+// a number as the runtime writes it,
+std::string NumeroSQL(double valor);
+// a decimal of its own width (Single or Double) with a point,
+std::string DecimalSQL(const vb::Variant& valor);
+// a code held as a text, as the number its text begins with ("020" is 20, "" is 0).
+std::string CodigoSQL(const std::string& codigo);
+
+// Whether a text is empty or only blanks.
+bool EnBlanco(const std::string& texto);
+
+// A filter on a number the user typed: the condition followed by the number the entry's text
+// begins with, or nothing when that is not above 0. The text itself never reaches SQL.
+//   FiltroNumerico(arrayValores(0), " And T03_CSDE >= ")
+std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion);
+// A filter on the beginning of a text the user typed: the condition followed by the text and
+// "*" as a Like pattern, or nothing for an empty or Null entry.
+//   FiltroPrefijo(arrayValores(F::NOMBRE), " And T01_NOMBREP Like ")
+std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion);
+
 // The result set of a query on the main database. A query that cannot be opened leaves none,
 // and using it is the error that rises: 91, raised here.
 std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql);
@@ -35,6 +57,41 @@ std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql);
 // the engine gives them (Null stays Null), and their number in `filas`. Without rows the array
 // is one row of Empty values. Closes the result set.
 vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+
+// Sends an action statement on the row of a key: false, sending nothing, when the key is
+// below 1; true once sent, also when no row has the key.
+bool EjecutarConClave(int32_t clave, const std::string& sentencia);
+
+// Whether the first value of a count query is above 0 (false when it gives no row).
+bool CuentaMayorQueCero(const std::string& sql);
+
+// Hands the first row of a query to `leer` as a function from a column name to its value;
+// without a row every value is Empty, which converts to "" and 0. Answers whether there was
+// a row, and closes the result set.
+//   LeerPrimeraFila(SentenciaSeleccionar(), [&](const auto& valor) {
+//       datT03_MODELO_ = vb::CStr(valor("T03_MODELO"));
+//   });
+template <class Leer>
+bool LeerPrimeraFila(const std::string& sql, Leer leer) {
+    auto rs = AbrirConsulta(sql);
+    const bool hay = !rs->Eof();
+    leer([&](const char* columna) { return hay ? rs->Fields(columna).Value() : vb::Variant(); });
+    rs->Close();
+    return hay;
+}
+
+// The entries of one record of a buffer: a vector itself, or column `fila` of a (field, row)
+// array such as the transfer buffers.
+class Entradas {
+public:
+    explicit Entradas(const vb::Variant& vector) : buffer_(vector) {}
+    Entradas(const vb::Variant& tabla, int32_t fila) : buffer_(tabla), fila_(fila) {}
+    const vb::Variant& operator()(int32_t campo) const { return fila_ ? buffer_(campo, *fila_) : buffer_(campo); }
+
+private:
+    const vb::Variant& buffer_;
+    std::optional<int32_t> fila_;
+};
 
 // One open-work-close cycle on the shared connection, which is one transaction: Cerrar commits
 // it. When an error leaves the member before that, the work is rolled back and the databases
