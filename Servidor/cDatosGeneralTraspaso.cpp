@@ -15,19 +15,10 @@ namespace {
 // than 32,767 taxpayers or parties.
 void Cargar(const std::string& ruta, const std::string& scadena, int32_t ultimaColumna,
             vb::Variant& vBufferResultado) {
-    vb::Variant& v = vBufferResultado;
-    v = vb::Variant::Array(0, ultimaColumna, 0, 0);
+    vBufferResultado = vb::Variant::Array(0, ultimaColumna, 0, 0);
     Ciclo ciclo(ruta);
-    auto rs = Conexion().openRecordset(scadena, 0);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
-    int32_t fila = 0;
-    while (!rs->Eof()) {
-        v.ReDimPreserve(0, ultimaColumna, 0, fila);
-        for (int32_t c = 0; c <= ultimaColumna; ++c) v(c, fila) = rs->Fields(c).Value();
-        fila = v.UBound(2) + 1;
-        rs->MoveNext();
-    }
-    rs->Close();
+    int32_t filas = 0;
+    vBufferResultado = LeerFilas(*AbrirConsulta(scadena), ultimaColumna + 1, filas);
     ciclo.Cerrar();
 }
 

@@ -16,18 +16,16 @@ namespace C = SvrQuelva::vBufferComunDeclaTraspaso;
 namespace X = SvrQuelva::vBuffer60xDeclaTraspaso;
 namespace V = SvrQuelva::vBuffer620DeclaTraspaso;
 
-// An entry of the buffer converted as each property takes it: Null raises invalid use of Null,
-// a value that cannot be converted or does not fit raises too.
+// The entries of one row of a buffer, converted as each property takes them: Null raises
+// invalid use of Null, a value that cannot be converted or does not fit raises too.
 struct Fila {
-    const vb::Variant& b;
-    int32_t i;
+    Entradas e;
 
-    const vb::Variant& operator()(int32_t columna) const { return b(columna, i); }
-    std::string Texto(int32_t c) const { return vb::CStr((*this)(c)); }
-    int32_t Largo(int32_t c) const { return vb::CLng((*this)(c)); }
-    int16_t Entero(int32_t c) const { return vb::CInt((*this)(c)); }
-    double Doble(int32_t c) const { return vb::CDbl((*this)(c)); }
-    float Simple(int32_t c) const { return vb::CSng((*this)(c)); }
+    std::string Texto(int32_t c) const { return vb::CStr(e(c)); }
+    int32_t Largo(int32_t c) const { return vb::CLng(e(c)); }
+    int16_t Entero(int32_t c) const { return vb::CInt(e(c)); }
+    double Doble(int32_t c) const { return vb::CDbl(e(c)); }
+    float Simple(int32_t c) const { return vb::CSng(e(c)); }
     // "020" becomes "20".
     std::string TextoDelNumero(int32_t c) const { return vb::CStr(vb::Variant(vb::Val(Texto(c)))); }
 };
@@ -114,7 +112,7 @@ int32_t GuardarFilas(const std::string& ruta, const vb::Variant& buffer) {
     Registro r;
     const int32_t ultima = buffer.UBound(2);
     for (int32_t i = 0; i <= ultima; ++i) {
-        Leer(Fila{buffer, i}, r);
+        Leer(Fila{Entradas(buffer, i)}, r);
         Insertar(r);
     }
     ciclo.Cerrar();
