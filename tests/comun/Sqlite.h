@@ -1,6 +1,8 @@
 #pragma once
-// Plain SQLite access to a database file, below the program's layers: to look at a built
-// file's content, or to write a fixture file the way an older installation left it.
+// Plain SQLite access to a database file, below the program's layers, as a second program would
+// open it: to look at a built file's content, to shape a fixture (drop a row, store an odd value,
+// break a table on purpose), to write a file the way an older installation left it, and to look
+// at what a member stored.
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -11,14 +13,13 @@ class Sqlite {
 public:
     using Fila = std::vector<std::string>;
 
-    // Opens the file for reading, or for writing (created when missing) with escribir.
-    explicit Sqlite(const std::string& ruta, bool escribir = false) {
-        int modo = escribir ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-        if (sqlite3_open_v2(ruta.c_str(), &db_, modo, nullptr) != SQLITE_OK) {
-            sqlite3_close(db_);
-            throw std::runtime_error("cannot open " + ruta);
-        }
-    }
+    // Opens the file for reading, or for writing (created when missing) with escribir. A Null
+    // reads as "" and a query without rows gives "" as its value.
+    explicit Sqlite(const std::string& ruta, bool escribir = false) : Sqlite(ruta, escribir, "", "") {}
+    // Opens the file for writing, with a Null read as "<null>" and a query without rows giving
+    // "<none>": neither passes for an empty text.
+    static Sqlite Marcada(const std::string& ruta) { return Sqlite(ruta, true, "<null>", "<none>"); }
+
     ~Sqlite() { sqlite3_close(db_); }
     Sqlite(const Sqlite&) = delete;
     Sqlite& operator=(const Sqlite&) = delete;
@@ -33,7 +34,7 @@ public:
         }
     }
 
-    // Every row of a query, each value as text ("" for Null).
+    // Every row of a query, each value as text.
     std::vector<Fila> Filas(const std::string& sql) const {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
@@ -43,7 +44,7 @@ public:
             Fila f;
             for (int i = 0; i < sqlite3_column_count(st); ++i) {
                 auto t = sqlite3_column_text(st, i);
-                f.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+                f.emplace_back(t ? reinterpret_cast<const char*>(t) : nulo_);
             }
             filas.push_back(std::move(f));
         }
@@ -51,10 +52,20 @@ public:
         return filas;
     }
 
-    // The first value of a query, "" when it has no row.
+    // The first value of a query.
     std::string Valor(const std::string& sql) const {
         auto f = Filas(sql);
-        return f.empty() || f[0].empty() ? "" : f[0][0];
+        return f.empty() || f[0].empty() ? ninguna_ : f[0][0];
+    }
+
+    // Rows of a table, or of a table and its Where.
+    int Cuenta(const std::string& desde) const { return std::stoi(Valor("Select count(*) From " + desde)); }
+
+    // Whether this connection can take the write lock at once: no other holds it.
+    bool PuedeEscribir() {
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return true;
     }
 
     // The collation a column is declared with ("BINARY" when none is named).
@@ -67,5 +78,15 @@ public:
     }
 
 private:
+    Sqlite(const std::string& ruta, bool escribir, std::string nulo, std::string ninguna)
+        : nulo_(std::move(nulo)), ninguna_(std::move(ninguna)) {
+        int modo = escribir ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+        if (sqlite3_open_v2(ruta.c_str(), &db_, modo, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            throw std::runtime_error("cannot open " + ruta);
+        }
+    }
+
     sqlite3* db_ = nullptr;
+    std::string nulo_, ninguna_;
 };

@@ -1,6 +1,4 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +6,7 @@
 #include <QString>
 
 #include "comun/BasesPrueba.h"
+#include "comun/Sqlite.h"
 
 // A program folder of its own, with copies of the built databases in its Tablas and the built
 // program file, as the program finds them when it starts.
@@ -27,27 +26,3 @@ private:
     BasesPrueba bases_;
     std::filesystem::path carpeta_;
 };
-
-class Sql {
-public:
-    explicit Sql(const std::string& fichero) { sqlite3_open(fichero.c_str(), &db_); }
-    ~Sql() { sqlite3_close(db_); }
-    void Ejecutar(const std::string& sql) {
-        char* error = nullptr;
-        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << (error ? error : "");
-    }
-    std::string Valor(const std::string& sql) {
-        sqlite3_stmt* st = nullptr;
-        std::string valor = "<none>";
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            valor = t ? reinterpret_cast<const char*>(t) : "<null>";
-        }
-        sqlite3_finalize(st);
-        return valor;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-

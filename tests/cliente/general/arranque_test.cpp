@@ -21,7 +21,7 @@ namespace {
 
 // A user database as an earlier version left it: postal codes held as text and no settings table.
 void Envejecer(const std::string& mod) {
-    Sql db(mod);
+    Sqlite db(mod, true);
     db.Ejecutar("DROP TABLE T00_GENERAL");
     db.Ejecutar("ALTER TABLE T01_PRESENTADORES DROP COLUMN T01_CODPOSP");
     db.Ejecutar("ALTER TABLE T01_PRESENTADORES ADD COLUMN T01_CODPOSP TEXT(5)");
@@ -30,7 +30,7 @@ void Envejecer(const std::string& mod) {
 }
 
 void Poblar(const std::string& mod) {
-    Sql db(mod);
+    Sqlite db(mod, true);
     for (int i = 0; i < 3; ++i) db.Ejecutar("INSERT INTO T03_COMUNDECLA (T03_MODELO) VALUES ('60A')");
     for (int i = 0; i < 2; ++i) db.Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_DNIC, T02_CODPOSC) VALUES ('1', '20001')");
     db.Ejecutar("INSERT INTO T01_PRESENTADORES (T01_DNIP, T01_CODPOSP) VALUES ('1', '20001')");
@@ -63,7 +63,7 @@ TEST(Arranque, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
 
     // The upgrade: settings table with its first row, postal codes as whole numbers.
     {
-        Sql db(inst.Mod());
+        Sqlite db = Sqlite::Marcada(inst.Mod());
         EXPECT_EQ(db.Valor("SELECT T00_Idioma || '/' || T00_ActOnline FROM T00_GENERAL"), "C/-1");
         EXPECT_EQ(db.Valor("SELECT typeof(T02_CODPOSC) FROM T02_CONTRIBUYENTES"), "integer");
         EXPECT_EQ(db.Valor("SELECT T02_CODPOSC FROM T02_CONTRIBUYENTES"), "20001");
@@ -106,7 +106,7 @@ TEST(Configuracion, TheStoredLanguage) {
     for (const Caso& c : {Caso{"E", 10000, "____/__/__"}, Caso{"C", 0, "__/__/____"}, Caso{"e", 0, "__/__/____"},
                           Caso{"", 0, "__/__/____"}, Caso{"X", 0, "__/__/____"}}) {
         Instalacion inst;
-        Sql(inst.Mod()).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma='") + c.codigo + "', T00_ActOnline=1");
+        Sqlite(inst.Mod(), true).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma='") + c.codigo + "', T00_ActOnline=1");
         InicializarTodo(inst.Carpeta());
         LeerConfiguracion();
         EXPECT_EQ(oGeneral().IDI(), c.codigo);
@@ -114,7 +114,7 @@ TEST(Configuracion, TheStoredLanguage) {
         EXPECT_EQ(oFecha().FecVacia(), c.vacia) << c.codigo;
         EXPECT_EQ(oActOnline().ActOnline, 1);
         // Reading the language writes the same code back.
-        EXPECT_EQ(Sql(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), c.codigo);
+        EXPECT_EQ(Sqlite::Marcada(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), c.codigo);
     }
 }
 
@@ -125,15 +125,15 @@ TEST(Configuracion, ChangingTheLanguageStoresItAtOnce) {
     oGeneral().IDI("E");
     EXPECT_EQ(Idioma(), 10000);
     EXPECT_EQ(oFecha().LongToString(20210305), "2021/03/05");
-    EXPECT_EQ(Sql(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), "E");
+    EXPECT_EQ(Sqlite::Marcada(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), "E");
     oGeneral().IDI("C");
     EXPECT_EQ(Idioma(), 0);
 }
 
 TEST(Configuracion, SettingsTablesWithoutRows) {
     Instalacion inst;
-    Sql(inst.Lec()).Ejecutar("DELETE FROM T10_GENERAL");
-    Sql(inst.Mod()).Ejecutar("DELETE FROM T00_GENERAL");
+    Sqlite(inst.Lec(), true).Ejecutar("DELETE FROM T10_GENERAL");
+    Sqlite(inst.Mod(), true).Ejecutar("DELETE FROM T00_GENERAL");
     InicializarTodo(inst.Carpeta());
     LeerConfiguracion();
     EXPECT_EQ(oGeneral().IDI(), "");

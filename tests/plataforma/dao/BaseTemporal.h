@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "comun/Errores.h"
 #include "dao/DBEngine.h"
 
 // A database file in a folder of its own that disappears with the test.
@@ -42,12 +43,3 @@ protected:
     std::string ruta_;
     std::shared_ptr<dao::Database> db_;
 };
-
-inline int32_t NumeroDeError(auto&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}

@@ -39,10 +39,10 @@ TEST_F(Recordsets, ValuesTakeTheKindOfTheirDeclaredType) {
     for (int i = 1; i < 8; ++i) EXPECT_TRUE(rs->Fields(i).Value().isNull()) << i;
     rs->MoveNext();
     EXPECT_TRUE(rs->Eof());
-    EXPECT_EQ(NumeroDeError([&] { rs->Fields(0).Value(); }), dao::err::NoCurrentRecord);
-    EXPECT_EQ(NumeroDeError([&] { rs->MoveNext(); }), dao::err::NoCurrentRecord);
-    EXPECT_EQ(NumeroDeError([&] { rs->Fields("NOHAY"); }), dao::err::ItemNotFound);
-    EXPECT_EQ(NumeroDeError([&] { rs->Fields(8); }), dao::err::ItemNotFound);
+    EXPECT_EQ(ErrorDe([&] { rs->Fields(0).Value(); }), dao::err::NoCurrentRecord);
+    EXPECT_EQ(ErrorDe([&] { rs->MoveNext(); }), dao::err::NoCurrentRecord);
+    EXPECT_EQ(ErrorDe([&] { rs->Fields("NOHAY"); }), dao::err::ItemNotFound);
+    EXPECT_EQ(ErrorDe([&] { rs->Fields(8); }), dao::err::ItemNotFound);
 }
 
 TEST_F(Recordsets, AQueryWithoutRowsStartsAtEof) {
@@ -65,15 +65,15 @@ TEST_F(Recordsets, OpenOnesAreListedUntilClosedAndCloseWithTheirDatabase) {
     EXPECT_EQ(db_->Recordsets().Count(), 2);
     db_->Close();
     EXPECT_FALSE(c->IsOpen());
-    EXPECT_EQ(NumeroDeError([&] { c->Eof(); }), dao::err::ObjectClosed);
-    EXPECT_EQ(NumeroDeError([&] { db_->Execute("DELETE FROM T"); }), dao::err::ObjectClosed);
+    EXPECT_EQ(ErrorDe([&] { c->Eof(); }), dao::err::ObjectClosed);
+    EXPECT_EQ(ErrorDe([&] { db_->Execute("DELETE FROM T"); }), dao::err::ObjectClosed);
     db_->Close();
 }
 
 TEST_F(Recordsets, QueriesThatCannotBeOpenedRaise) {
-    EXPECT_EQ(NumeroDeError([&] { db_->OpenRecordset("SELECT * FROM NOHAY"); }), dao::err::TableNotFound);
-    EXPECT_EQ(NumeroDeError([&] { db_->OpenRecordset("SELECT NOHAY FROM T"); }), dao::err::TooFewParameters);
-    EXPECT_EQ(NumeroDeError([&] { db_->OpenRecordset("DELETE FROM T"); }), 3219);
+    EXPECT_EQ(ErrorDe([&] { db_->OpenRecordset("SELECT * FROM NOHAY"); }), dao::err::TableNotFound);
+    EXPECT_EQ(ErrorDe([&] { db_->OpenRecordset("SELECT NOHAY FROM T"); }), dao::err::TooFewParameters);
+    EXPECT_EQ(ErrorDe([&] { db_->OpenRecordset("DELETE FROM T"); }), 3219);
     EXPECT_EQ(db_->Recordsets().Count(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM T").number(), 2);
 }
@@ -113,7 +113,7 @@ TEST_F(Transacciones, ARefusedStatementLeavesTheRestOfTheTransaction) {
     db_->Execute("CREATE TABLE K (ID INTEGER PRIMARY KEY)");
     db_->BeginTrans();
     db_->Execute("INSERT INTO K VALUES (1)");
-    EXPECT_NE(NumeroDeError([&] { db_->Execute("INSERT INTO K VALUES (1)", dao::dbFailOnError); }), 0);
+    EXPECT_NE(ErrorDe([&] { db_->Execute("INSERT INTO K VALUES (1)", dao::dbFailOnError); }), 0);
     EXPECT_TRUE(db_->InTransaction());
     db_->CommitTrans();
     EXPECT_EQ(valor("SELECT count(*) FROM K").number(), 1);
@@ -123,7 +123,7 @@ TEST_F(Transacciones, ReadOnlyFileTakesNoWriteLock) {
     db_->Close();
     auto lectura = dao::DBEngine::OpenDatabase(ruta_, false, true);
     lectura->BeginTrans();
-    EXPECT_EQ(NumeroDeError([&] { lectura->Execute("INSERT INTO T VALUES (1)"); }), dao::err::ReadOnly);
+    EXPECT_EQ(ErrorDe([&] { lectura->Execute("INSERT INTO T VALUES (1)"); }), dao::err::ReadOnly);
     lectura->Rollback();
 }
 
@@ -134,13 +134,13 @@ TEST(Apertura, FilesThatCannotBeOpenedRaiseAndNoneIsCreated) {
     auto texto = (carpeta / "texto.mdb").string();
     std::ofstream(texto) << "esto no es una base de datos, sino un texto bastante largo para ocupar la cabecera"
                          << std::string(200, 'x');
-    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::OpenDatabase(falta); }), dao::err::FileNotFound);
+    EXPECT_EQ(ErrorDe([&] { dao::DBEngine::OpenDatabase(falta); }), dao::err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(falta));
-    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::OpenDatabase(""); }), dao::err::FileNotFound);
-    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::OpenDatabase(carpeta.string()); }), dao::err::FileNotFound);
+    EXPECT_EQ(ErrorDe([&] { dao::DBEngine::OpenDatabase(""); }), dao::err::FileNotFound);
+    EXPECT_EQ(ErrorDe([&] { dao::DBEngine::OpenDatabase(carpeta.string()); }), dao::err::FileNotFound);
     auto ws = dao::DBEngine::CreateWorkspace("wrk1", "admin", "");
-    EXPECT_EQ(NumeroDeError([&] { ws->OpenDatabase(texto); }), dao::err::NotADatabase);
-    EXPECT_EQ(NumeroDeError([&] { dao::DBEngine::CreateDatabase(texto); }), dao::err::DatabaseExists);
+    EXPECT_EQ(ErrorDe([&] { ws->OpenDatabase(texto); }), dao::err::NotADatabase);
+    EXPECT_EQ(ErrorDe([&] { dao::DBEngine::CreateDatabase(texto); }), dao::err::DatabaseExists);
     std::filesystem::remove_all(carpeta);
 }
 

@@ -159,7 +159,7 @@ TEST_F(Dialecto, UpdateConvertsTextToNumberAndSkipsWhatCannotConvert) {
     EXPECT_EQ(columna("SELECT temp FROM P ORDER BY ID"),
               (Filas{"20001.000000", "1002.000000", "20003.000000", "<Null>", "<Null>", "<Null>", "<Null>"}));
     EXPECT_EQ(dao::err::ConversionError,
-              NumeroDeError([&] { db_->Execute("UPDATE P SET temp = CP", dao::dbFailOnError); }));
+              ErrorDe([&] { db_->Execute("UPDATE P SET temp = CP", dao::dbFailOnError); }));
 }
 
 TEST_F(Dialecto, DeleteWithAndWithoutWhere) {
@@ -175,7 +175,7 @@ TEST_F(Dialecto, RowRefusedAtRowLevelIsSkippedUnlessFailOnError) {
     db_->Execute("INSERT INTO PERSONAS (ID, NOMBRE) VALUES (1, 'segundo')", 0);
     EXPECT_EQ(columna("SELECT NOMBRE FROM PERSONAS"), (Filas{"primero"}));
     EXPECT_EQ(db_->RecordsAffected(), 0);
-    EXPECT_EQ(dao::err::DuplicateKey, NumeroDeError([&] {
+    EXPECT_EQ(dao::err::DuplicateKey, ErrorDe([&] {
                   db_->Execute("INSERT INTO PERSONAS (ID, NOMBRE) VALUES (1, 'segundo')", dao::dbFailOnError);
               }));
     // With fail-on-error the statement takes no effect at all, not even for its good rows.
@@ -183,7 +183,7 @@ TEST_F(Dialecto, RowRefusedAtRowLevelIsSkippedUnlessFailOnError) {
     db_->Execute("INSERT INTO ORIGEN VALUES (2, 'dos')");
     db_->Execute("INSERT INTO ORIGEN VALUES (1, 'uno')");
     EXPECT_EQ(dao::err::DuplicateKey,
-              NumeroDeError([&] { db_->Execute("INSERT INTO PERSONAS SELECT * FROM ORIGEN", dao::dbFailOnError); }));
+              ErrorDe([&] { db_->Execute("INSERT INTO PERSONAS SELECT * FROM ORIGEN", dao::dbFailOnError); }));
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS").number(), 1);
     db_->Execute("INSERT INTO PERSONAS SELECT * FROM ORIGEN");
     EXPECT_EQ(columna("SELECT NOMBRE FROM PERSONAS ORDER BY ID"), (Filas{"primero", "dos"}));
@@ -206,8 +206,8 @@ TEST_F(Dialecto, StatementsThatCannotRunRaiseWhateverTheOptions) {
         {"DELETE FROM PERSONAS; DELETE FROM PERSONAS", 3142},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(NumeroDeError([&] { db_->Execute(c.sql); }), c.error) << c.sql;
-        EXPECT_EQ(NumeroDeError([&] { db_->Execute(c.sql, dao::dbFailOnError); }), c.error) << c.sql;
+        EXPECT_EQ(ErrorDe([&] { db_->Execute(c.sql); }), c.error) << c.sql;
+        EXPECT_EQ(ErrorDe([&] { db_->Execute(c.sql, dao::dbFailOnError); }), c.error) << c.sql;
     }
     try {
         db_->Execute("INSERT INTO PERSONAS (NOMBRE, FALTA) VALUES ('a', 1)");

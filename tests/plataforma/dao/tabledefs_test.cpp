@@ -19,7 +19,7 @@ TEST_F(TableDefs, DeclaredTypesMapBackToTheirCodes) {
         EXPECT_EQ(leida->Fields(i).Name(), "C" + std::to_string(tipos[i]));
     }
     EXPECT_EQ(leida->Fields("C10").Size(), 9);
-    EXPECT_EQ(NumeroDeError([&] { t->CreateField("X", 99); }), dao::err::InvalidFieldType);
+    EXPECT_EQ(ErrorDe([&] { t->CreateField("X", 99); }), dao::err::InvalidFieldType);
 }
 
 TEST_F(TableDefs, TablesWrittenInSqlReadBackTheirTypes) {
@@ -50,7 +50,7 @@ TEST_F(TableDefs, TablesWrittenInSqlReadBackTheirTypes) {
     EXPECT_EQ(valor("SELECT count(*) FROM JET WHERE NOMBRE = 'MUÑOZ'").number(), 1);
     EXPECT_EQ(valor("SELECT ID FROM JET").type(), vb::VarType::Long);
     EXPECT_EQ(valor("SELECT CORTO FROM JET"), vb::Variant(int16_t{7}));
-    EXPECT_EQ(NumeroDeError([&] { tablas.Item("NOHAY"); }), dao::err::ItemNotFound);
+    EXPECT_EQ(ErrorDe([&] { tablas.Item("NOHAY"); }), dao::err::ItemNotFound);
 
     db_->Execute("ALTER TABLE JET ADD COLUMN EXTRA TEXT(1)");
     db_->Execute("ALTER TABLE JET ADD NUMERO SHORT");
@@ -91,11 +91,11 @@ TEST_F(TableDefs, NewTableWithDefaultsRequiredAndEmptyTextAllowed) {
     db_->Execute("insert into T00_GENERAL (T00_ActOnline) values (Null)");
     db_->Execute("insert into T00_GENERAL (SIN_VACIO) values ('')");
     EXPECT_EQ(valor("SELECT count(*) FROM T00_GENERAL").number(), 1);
-    EXPECT_EQ(NumeroDeError([&] { db_->Execute("insert into T00_GENERAL (T00_ActOnline) values (Null)", dao::dbFailOnError); }),
+    EXPECT_EQ(ErrorDe([&] { db_->Execute("insert into T00_GENERAL (T00_ActOnline) values (Null)", dao::dbFailOnError); }),
               dao::err::RequiredNull);
-    EXPECT_EQ(NumeroDeError([&] { db_->Execute("insert into T00_GENERAL (SIN_VACIO) values ('')", dao::dbFailOnError); }),
+    EXPECT_EQ(ErrorDe([&] { db_->Execute("insert into T00_GENERAL (SIN_VACIO) values ('')", dao::dbFailOnError); }),
               dao::err::ZeroLength);
-    EXPECT_EQ(NumeroDeError([&] { db_->TableDefs().Append(db_->CreateTableDef("VACIA")); }), 3264);
+    EXPECT_EQ(ErrorDe([&] { db_->TableDefs().Append(db_->CreateTableDef("VACIA")); }), 3264);
 }
 
 TEST_F(TableDefs, ColumnChangedToLongKeepsItsNameAndComesLast) {
@@ -131,8 +131,8 @@ TEST_F(TableDefs, ColumnChangedToLongKeepsItsNameAndComesLast) {
     EXPECT_EQ(valor("SELECT MAX(ID) FROM P").number(), 4);
     db_->Execute("INSERT INTO P (NOMBRE) VALUES ('d')");
     EXPECT_EQ(valor("SELECT CP FROM P WHERE NOMBRE = 'd'"), vb::Variant(int32_t{0}));
-    EXPECT_EQ(NumeroDeError([&] { leida->Fields().Delete("NOHAY"); }), dao::err::ItemNotFound);
-    EXPECT_EQ(NumeroDeError([&] { leida->Fields().Append(leida->CreateField("cp", dao::dbText)); }), dao::err::FieldExists);
+    EXPECT_EQ(ErrorDe([&] { leida->Fields().Delete("NOHAY"); }), dao::err::ItemNotFound);
+    EXPECT_EQ(ErrorDe([&] { leida->Fields().Append(leida->CreateField("cp", dao::dbText)); }), dao::err::FieldExists);
 }
 
 }  // namespace

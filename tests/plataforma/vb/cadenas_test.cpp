@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "comun/Errores.h"
 #include "vb/Cadenas.h"
 #include "vb/Error.h"
 
 namespace {
-
-int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Cadenas, LenCountsCharactersNotBytes) {
     const std::vector<std::pair<std::string, int32_t>> cases = {
@@ -53,10 +44,10 @@ TEST(Cadenas, LeftRightAndMidCutAtCharacters) {
         SCOPED_TRACE(i);
         EXPECT_EQ(cases[i].got, cases[i].expected);
     }
-    EXPECT_EQ(errorOf([] { vb::Left("abc", -1); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { vb::Right("abc", -1); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { vb::Mid("abc", 0); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { vb::Mid("abc", 1, -1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::Left("abc", -1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::Right("abc", -1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::Mid("abc", 0); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::Mid("abc", 1, -1); }), vb::err::InvalidProcedureCall);
 }
 
 TEST(Cadenas, UCaseAndLCaseHandleSpanishAndBasqueLetters) {
@@ -123,7 +114,7 @@ TEST(Cadenas, InStrAnswersCharacterPositions) {
         EXPECT_EQ(vb::InStr(c.start, c.text, c.what), c.expected);
     }
     EXPECT_EQ(vb::InStr("Ñaño", "ño"), 3);
-    EXPECT_EQ(errorOf([] { vb::InStr(0, "abc", "a"); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::InStr(0, "abc", "a"); }), vb::err::InvalidProcedureCall);
 }
 
 TEST(Cadenas, SpaceAndStringRepeatOneCharacter) {
@@ -132,8 +123,8 @@ TEST(Cadenas, SpaceAndStringRepeatOneCharacter) {
     EXPECT_EQ(vb::String(3, "ñu"), "ñññ");
     EXPECT_EQ(vb::String(2, "-"), "--");
     EXPECT_EQ(vb::String(0, "x"), "");
-    EXPECT_EQ(errorOf([] { vb::Space(-1); }), vb::err::InvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { vb::String(2, ""); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::Space(-1); }), vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([] { vb::String(2, ""); }), vb::err::InvalidProcedureCall);
 }
 
 }  // namespace

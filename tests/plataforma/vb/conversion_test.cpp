@@ -6,23 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cmath>
-#include <functional>
 #include <string>
 
+#include "comun/Errores.h"
 #include "vb/Conversion.h"
 
 using vb::Variant;
 
 namespace {
-
-int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct WholeCase {
     Variant in;
@@ -43,7 +34,7 @@ void checkWhole(const std::vector<WholeCase>& cases, F convert) {
     for (const auto& c : cases) {
         SCOPED_TRACE(show(c.in));
         int32_t got = 0;
-        int32_t err = errorOf([&] { got = static_cast<int32_t>(convert(c.in)); });
+        int32_t err = ErrorDe([&] { got = static_cast<int32_t>(convert(c.in)); });
         EXPECT_EQ(err, c.error);
         if (c.error == 0) {
             EXPECT_EQ(got, c.expected);
@@ -144,16 +135,16 @@ TEST(Conversion, CDblAndCSngReadNumbersAndNumericText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(show(c.in));
         double got = -99;
-        EXPECT_EQ(errorOf([&] { got = vb::CDbl(c.in); }), c.error);
+        EXPECT_EQ(ErrorDe([&] { got = vb::CDbl(c.in); }), c.error);
         if (c.error == 0) {
             EXPECT_DOUBLE_EQ(got, c.expected);
         }
     }
     EXPECT_EQ(vb::CSng(33.5), 33.5f);
     EXPECT_EQ(vb::CSng("0.1"), 0.1f);
-    EXPECT_EQ(errorOf([] { vb::CSng(1e39); }), kOverflow);
-    EXPECT_EQ(errorOf([] { vb::CSng(Variant(vb::Null)); }), kNull);
-    EXPECT_EQ(errorOf([] { vb::CSng("abc"); }), kMismatch);
+    EXPECT_EQ(ErrorDe([] { vb::CSng(1e39); }), kOverflow);
+    EXPECT_EQ(ErrorDe([] { vb::CSng(Variant(vb::Null)); }), kNull);
+    EXPECT_EQ(ErrorDe([] { vb::CSng("abc"); }), kMismatch);
 }
 
 TEST(Conversion, CBoolTakesNumbersAndTheWordsTrueAndFalse) {
@@ -171,7 +162,7 @@ TEST(Conversion, CBoolTakesNumbersAndTheWordsTrueAndFalse) {
     for (const auto& c : cases) {
         SCOPED_TRACE(show(c.in));
         bool got = !c.expected;
-        EXPECT_EQ(errorOf([&] { got = vb::CBool(c.in); }), c.error);
+        EXPECT_EQ(ErrorDe([&] { got = vb::CBool(c.in); }), c.error);
         if (c.error == 0) {
             EXPECT_EQ(got, c.expected);
         }
@@ -212,8 +203,8 @@ TEST(Conversion, CStrWritesNumbersWithoutSeparatorsAndWithTheirPrecision) {
         SCOPED_TRACE(show(in));
         EXPECT_EQ(vb::CStr(in), expected);
     }
-    EXPECT_EQ(errorOf([] { vb::CStr(Variant(vb::Null)); }), kNull);
-    EXPECT_EQ(errorOf([] { vb::CStr(Variant::Array(0, 0)); }), kMismatch);
+    EXPECT_EQ(ErrorDe([] { vb::CStr(Variant(vb::Null)); }), kNull);
+    EXPECT_EQ(ErrorDe([] { vb::CStr(Variant::Array(0, 0)); }), kMismatch);
 }
 
 TEST(Conversion, ValReadsTheNumberATextBeginsWith) {
@@ -264,8 +255,8 @@ TEST(Conversion, ValReadsTheNumberATextBeginsWith) {
         EXPECT_DOUBLE_EQ(vb::Val(c.in), c.expected);
     }
     EXPECT_FALSE(std::signbit(vb::Val("-0")));
-    EXPECT_EQ(errorOf([] { vb::Val("1e400"); }), kOverflow);
-    EXPECT_EQ(errorOf([] { vb::Val("&H100000000"); }), kOverflow);
+    EXPECT_EQ(ErrorDe([] { vb::Val("1e400"); }), kOverflow);
+    EXPECT_EQ(ErrorDe([] { vb::Val("&H100000000"); }), kOverflow);
 }
 
 TEST(Conversion, IsNumericAllowsBlanksAroundOneNumber) {

@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "comun/Errores.h"
 #include "vb/Variant.h"
 
 using vb::Variant;
 
 namespace {
-
-int32_t errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Variant, KindsOfScalars) {
     EXPECT_TRUE(Variant().isEmpty());
@@ -22,7 +14,7 @@ TEST(Variant, KindsOfScalars) {
     EXPECT_EQ(Variant(3).type(), vb::VarType::Long);
     EXPECT_EQ(Variant(3.5f).type(), vb::VarType::Single);
     EXPECT_EQ(Variant("x").type(), vb::VarType::String);
-    EXPECT_EQ(errorOf([] { Variant v(5000000000LL); }), vb::err::Overflow);
+    EXPECT_EQ(ErrorDe([] { Variant v(5000000000LL); }), vb::err::Overflow);
 }
 
 TEST(Variant, TwoDimensionsKeepContentsThroughPreserveOfLastDimension) {
@@ -36,7 +28,7 @@ TEST(Variant, TwoDimensionsKeepContentsThroughPreserveOfLastDimension) {
     EXPECT_EQ(v(1, 3), Variant(1.5));
     EXPECT_TRUE(v(1, 2).isEmpty());
     EXPECT_EQ(v.UBound(2), 3);
-    EXPECT_EQ(errorOf([&] { v.ReDimPreserve(0, 3, 0, 3); }), vb::err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorDe([&] { v.ReDimPreserve(0, 3, 0, 3); }), vb::err::SubscriptOutOfRange);
 }
 
 TEST(Variant, SubscriptsOutsideTheBoundsRaise9) {
@@ -54,7 +46,7 @@ TEST(Variant, SubscriptsOutsideTheBoundsRaise9) {
         {"negative first", [&] { two(-1, 0); }},
         {"missing dimension bound", [&] { one.UBound(2); }},
     };
-    for (auto& c : cases) EXPECT_EQ(errorOf(c.f), vb::err::SubscriptOutOfRange) << c.what;
+    for (auto& c : cases) EXPECT_EQ(ErrorDe(c.f), vb::err::SubscriptOutOfRange) << c.what;
 }
 
 TEST(Variant, AssignmentCopiesArrays) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +8,8 @@
 #include "Registros.h"
 #include "cDeclaSvr.h"
 #include "comun/BasesPrueba.h"
-#include "servidor/general/SqlDirecto.h"
+#include "comun/Errores.h"
+#include "comun/Sqlite.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -17,15 +17,6 @@ namespace {
 
 using namespace SvrQuelva;
 using vb::Variant;
-
-int32_t ErrorDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // What the pick list shows for a description and an external code.
 std::string Mostrado(const std::string& descripcion, const std::string& codext) {
@@ -61,7 +52,7 @@ protected:
     std::string Referencia(const std::string& nombre, const std::vector<Concepto>& conceptos, bool conOrden = true,
                            bool conCodext = true) {
         const std::string ruta = bases_.Ruta(nombre);
-        SqlDirecto bd(ruta);
+        Sqlite bd(ruta, true);
         bd.Ejecutar(std::string("CREATE TABLE T11_CONCEPTOS (T11_MODELO TEXT(3) COLLATE NOCASE, T11_FECHA INTEGER, ") +
                     "T11_CODIGO TEXT(3) COLLATE NOCASE, " + (conOrden ? "T11_ORDEN SMALLINT, " : "") +
                     "T11_DESCC TEXT(120) COLLATE NOCASE, T11_DESCE TEXT(120) COLLATE NOCASE, " +
@@ -106,7 +97,7 @@ TEST_F(Conceptos, VersionInForceIsTheLatestOnOrBeforeTheDate) {
 // Pick list
 
 TEST_F(Conceptos, PickListShowsEachDescriptionCutByItsOwnCodePartInOrder) {
-    SqlDirecto bd(bases_.Lec());
+    Sqlite bd = Sqlite::Marcada(bases_.Lec());
     for (int16_t idioma : {Idioma::Castellano, Idioma::Euskera}) {
         SCOPED_TRACE(idioma);
         const std::string columna = idioma == 0 ? "T11_DESCC" : "T11_DESCE";
@@ -185,7 +176,7 @@ TEST_F(Conceptos, APickListThatCannotBeReadEvenInCodeOrderRaises) {
 
 TEST_F(Conceptos, DataOfAConceptInEitherLanguage) {
     using namespace vBufferDatosConcepto;
-    SqlDirecto bd(bases_.Lec());
+    Sqlite bd = Sqlite::Marcada(bases_.Lec());
     auto fila = bd.Filas("SELECT T11_DESCC, T11_DESCE FROM T11_CONCEPTOS "
                          "WHERE T11_MODELO='60T' AND T11_CODIGO='ARR' AND T11_FECHA=20090101")[0];
     for (int16_t idioma : {Idioma::Castellano, Idioma::Euskera}) {
@@ -250,7 +241,7 @@ TEST_F(Conceptos, DataThatCannotBeReadEvenWithoutTheExternalCodeRaises) {
 // Concept of a picked display text
 
 TEST_F(Conceptos, EveryEntryOfThePickListLeadsBackToItsConcept) {
-    SqlDirecto bd(bases_.Lec());
+    Sqlite bd = Sqlite::Marcada(bases_.Lec());
     for (const char* modelo : {"60A", "60S", "60T"}) {
         for (int32_t version : {19980101, 20020101, 20090101}) {
             auto codigos = bd.Filas(std::string("SELECT T11_CODIGO FROM T11_CONCEPTOS WHERE T11_MODELO='") + modelo +

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cConexionDAO.h"
+#include "comun/Errores.h"
 #include "dao/Dao.h"
 #include "general.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using svr::Conexion;
-
-int32_t NumeroDeError(auto&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class ConexionDAO : public ::testing::Test {
 protected:
@@ -121,7 +113,7 @@ TEST_F(ConexionDAO, AuxiliaryDatabaseBesideTheMainOne) {
 TEST_F(ConexionDAO, MemberThatFailsAfterItsFirstInsertLeavesNoRow) {
     Conexion().InicializaBD(a_);
     Conexion().execute("INSERT INTO T (NOMBRE) VALUES ('medio')");
-    EXPECT_NE(NumeroDeError([] { Conexion().execute("INSERT INTO T (FALTA) VALUES (1)"); }), 0);
+    EXPECT_NE(ErrorDe([] { Conexion().execute("INSERT INTO T (FALTA) VALUES (1)"); }), 0);
     // The member ends here, without Cerrar; the next member undoes its work.
     Conexion().InicializaBD(b_);
     Conexion().Cerrar();
@@ -141,9 +133,9 @@ TEST_F(ConexionDAO, FileThatCannotBeOpenedNeverLeadsToTheFileHeldBefore) {
     // A member that fails before Cerrar; the next one names a file that is not there.
     Conexion().InicializaBD((fs::path(carpeta_) / "falta.mdb").string());
     EXPECT_EQ(Conexion().openRecordset("SELECT * FROM T"), nullptr);
-    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), dao::err::FileNotFound);
+    EXPECT_EQ(ErrorDe([] { Conexion().execute("DELETE FROM T"); }), dao::err::FileNotFound);
     EXPECT_NO_THROW(Conexion().Cerrar());
-    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), vb::err::ObjectVariableNotSet);
+    EXPECT_EQ(ErrorDe([] { Conexion().execute("DELETE FROM T"); }), vb::err::ObjectVariableNotSet);
     EXPECT_EQ(nombres(a_), (Nombres{"A"}));
     EXPECT_FALSE(fs::exists(fs::path(carpeta_) / "falta.mdb"));
 
@@ -171,7 +163,7 @@ TEST_F(ConexionDAO, CommitThatCannotTakeEffectRaisesFromCerrar) {
     auto rs = lector->OpenRecordset("SELECT * FROM T");
     Conexion().InicializaBD(a_);
     Conexion().execute("INSERT INTO T (NOMBRE) VALUES ('no llega')");
-    EXPECT_EQ(NumeroDeError([] { Conexion().Cerrar(); }), dao::err::Locked);
+    EXPECT_EQ(ErrorDe([] { Conexion().Cerrar(); }), dao::err::Locked);
     EXPECT_FALSE(Conexion().BaseDatos());
     lector->Close();
     EXPECT_EQ(nombres(a_), (Nombres{"A"}));
@@ -182,7 +174,7 @@ TEST_F(ConexionDAO, FileLockedPastTheWaitIsTheErrorOfTheFirstStatement) {
     otra->BeginTrans();
     Conexion().InicializaBD(a_);
     EXPECT_EQ(Conexion().openRecordset("SELECT * FROM T"), nullptr);
-    EXPECT_EQ(NumeroDeError([] { Conexion().execute("DELETE FROM T"); }), dao::err::Locked);
+    EXPECT_EQ(ErrorDe([] { Conexion().execute("DELETE FROM T"); }), dao::err::Locked);
     otra->Close();
     EXPECT_EQ(nombres(a_), (Nombres{"A"}));
 }

@@ -1,13 +1,12 @@
 // Saving and loading whole declarations through cDeclaSvr, on a copy of the user database.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "Archivo.h"
 #include "Registros.h"
 #include "cDeclaSvr.h"
 #include "cT06.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Errores.h"
+#include "comun/Sqlite.h"
 #include "general.h"
 #include "vb/Conversion.h"
 
@@ -96,16 +95,6 @@ void ComoEsperado(const vb::Variant& leido, const vb::Variant& esperado) {
             << "' kind " << static_cast<int>(esperado(i).type());
 }
 
-// The error number an action raises, 0 when it raises none.
-int32_t ErrorDe(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class Declaraciones : public ::testing::Test {
 protected:
     Declaraciones() { svr_.mdbname(bases_.Mod()); }
@@ -121,15 +110,15 @@ protected:
         svr_.CargarDeclaracion620(csde, b);
         return b;
     }
-    int Filas(const std::string& tabla) { return Archivo(bases_.Mod()).Cuenta(tabla); }
-    std::string Valor(const std::string& sql) { return Archivo(bases_.Mod()).Valor(sql); }
+    int Filas(const std::string& tabla) { return Sqlite(bases_.Mod(), true).Cuenta(tabla); }
+    std::string Valor(const std::string& sql) { return Sqlite(bases_.Mod(), true).Valor(sql); }
 
     BasesPrueba bases_;
     svr::cDeclaSvr svr_;
 };
 
 TEST_F(Declaraciones, NuevaTomaUnaClaveSobreTodasYUnaFilaPorParte) {
-    Archivo(bases_.Mod()).Ejecutar(
+    Sqlite(bases_.Mod(), true).Ejecutar(
         "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, "
         "T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES (500, 'VIEJA', 0, '620', ' ', "
         "' ', 0, 0, 'E')");
@@ -235,7 +224,7 @@ TEST_F(Declaraciones, EntradaQueNoSeConvierteNoEscribeNada) {
 
     EXPECT_EQ(Filas("T03_COMUNDECLA"), 0);
     EXPECT_EQ(Filas("T04_60XDECLA"), 0);
-    EXPECT_TRUE(Archivo(bases_.Mod()).PuedeEscribir());
+    EXPECT_TRUE(Sqlite(bases_.Mod(), true).PuedeEscribir());
 }
 
 // Numbers may come as text; fractions round half to even.
@@ -314,7 +303,7 @@ TEST_F(Declaraciones, IdentificacionDemasiadoLarga) {
     EXPECT_EQ(ErrorDe([&] { svr_.CargarDeclaracion60X(clave, destino); }),
               vb::err::InvalidProcedureCall);
     EXPECT_TRUE(destino == vb::Variant("antes"));
-    EXPECT_TRUE(Archivo(bases_.Mod()).PuedeEscribir());
+    EXPECT_TRUE(Sqlite(bases_.Mod(), true).PuedeEscribir());
 }
 
 TEST_F(Declaraciones, Modelo620) {
@@ -362,10 +351,10 @@ TEST_F(Declaraciones, FalloEntreLasDosPartesNoDejaNinguna) {
             return c.es620 ? svr.GuardarDeclaracion620(b) : svr.GuardarDeclaracion60X(b);
         };
         const int32_t guardada = c.nueva ? 0 : guardar(0, "ANTES");
-        Archivo(bases.Mod()).Ejecutar(std::string("DROP TABLE ") + c.tabla);
+        Sqlite(bases.Mod(), true).Ejecutar(std::string("DROP TABLE ") + c.tabla);
 
         EXPECT_NE(ErrorDe([&] { guardar(guardada, "DESPUES"); }), 0) << c.tabla;
-        Archivo despues(bases.Mod());
+        Sqlite despues(bases.Mod(), true);
         EXPECT_TRUE(despues.PuedeEscribir());
         EXPECT_EQ(despues.Cuenta("T03_COMUNDECLA"), c.nueva ? 0 : 1) << c.tabla;
         EXPECT_EQ(despues.Cuenta("T03_COMUNDECLA Where T03_REFERENCIA = 'DESPUES'"), 0) << c.tabla;

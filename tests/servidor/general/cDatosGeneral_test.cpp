@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "Registros.h"
 #include "cDatosGeneral.h"
 #include "comun/BasesPrueba.h"
-#include "servidor/general/SqlDirecto.h"
+#include "comun/Errores.h"
+#include "comun/Sqlite.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
 namespace {
 
 using namespace SvrQuelva;
-
-int32_t ErrorDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class DatosGeneral : public ::testing::Test {
 protected:
@@ -66,7 +57,7 @@ TEST_F(DatosGeneral, SettingsAsStoredAreReadTrimmed) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
-        SqlDirecto(bases_.Mod()).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_ActOnline=") + c.actOnline +
+        Sqlite(bases_.Mod(), true).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_ActOnline=") + c.actOnline +
                                           ", T00_Idioma=" + c.idioma);
         EXPECT_EQ(SobreMod()->ObtenerActOnline(), c.esperadoAct);
         EXPECT_EQ(SobreMod()->DameIdioma(), c.esperadoIdioma);
@@ -74,8 +65,8 @@ TEST_F(DatosGeneral, SettingsAsStoredAreReadTrimmed) {
 }
 
 TEST_F(DatosGeneral, EmptySettingsTablesGiveZeroEmptyTextAndEmptyLimits) {
-    SqlDirecto(bases_.Mod()).Ejecutar("DELETE FROM T00_GENERAL");
-    SqlDirecto(bases_.Lec()).Ejecutar("DELETE FROM T10_GENERAL");
+    Sqlite(bases_.Mod(), true).Ejecutar("DELETE FROM T00_GENERAL");
+    Sqlite(bases_.Lec(), true).Ejecutar("DELETE FROM T10_GENERAL");
     EXPECT_EQ(SobreMod()->ObtenerActOnline(), 0);
     EXPECT_EQ(SobreMod()->DameIdioma(), "");
     EXPECT_EQ(SobreLec()->ObtenerURLAct(), "");
@@ -88,8 +79,8 @@ TEST_F(DatosGeneral, EmptySettingsTablesGiveZeroEmptyTextAndEmptyLimits) {
 }
 
 TEST_F(DatosGeneral, NullSettingsRaiseInvalidUseOfNull) {
-    SqlDirecto(bases_.Mod()).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma=NULL");
-    SqlDirecto(bases_.Lec()).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct=NULL");
+    Sqlite(bases_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma=NULL");
+    Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct=NULL");
     EXPECT_EQ(ErrorDe([&] { SobreMod()->DameIdioma(); }), vb::err::InvalidUseOfNull);
     EXPECT_EQ(ErrorDe([&] { SobreLec()->ObtenerURLAct(); }), vb::err::InvalidUseOfNull);
 }
@@ -100,7 +91,7 @@ TEST_F(DatosGeneral, LanguageIsStoredTrimmedAndQuotesStayText) {
         SobreMod()->CambiarIdioma(idioma);
         EXPECT_EQ(SobreMod()->DameIdioma(), vb::Trim(idioma));
     }
-    EXPECT_EQ(SqlDirecto(bases_.Mod()).Filas("SELECT count(*) FROM T00_GENERAL")[0][0], "1");
+    EXPECT_EQ(Sqlite::Marcada(bases_.Mod()).Filas("SELECT count(*) FROM T00_GENERAL")[0][0], "1");
 }
 
 TEST_F(DatosGeneral, UpdateSettingIsStoredAsANumber) {
@@ -118,19 +109,19 @@ TEST_F(DatosGeneral, UpdateSettingIsStoredAsANumber) {
 }
 
 TEST_F(DatosGeneral, StoringASettingOnATableWithoutItsRowAddsTheRow) {
-    SqlDirecto(bases_.Mod()).Ejecutar("DELETE FROM T00_GENERAL");
+    Sqlite(bases_.Mod(), true).Ejecutar("DELETE FROM T00_GENERAL");
     SobreMod()->CambiarIdioma("E");
     EXPECT_EQ(SobreMod()->DameIdioma(), "E");
     EXPECT_EQ(SobreMod()->ObtenerActOnline(), -1);  // the table's default
 
-    SqlDirecto(bases_.Mod()).Ejecutar("DELETE FROM T00_GENERAL");
+    Sqlite(bases_.Mod(), true).Ejecutar("DELETE FROM T00_GENERAL");
     SobreMod()->GuardarActOnline(int16_t{0});
     EXPECT_EQ(SobreMod()->ObtenerActOnline(), 0);
     EXPECT_EQ(SobreMod()->DameIdioma(), "");
     SobreMod()->CambiarIdioma("C");
-    auto filas = SqlDirecto(bases_.Mod()).Filas("SELECT T00_ActOnline, T00_Idioma FROM T00_GENERAL");
+    auto filas = Sqlite::Marcada(bases_.Mod()).Filas("SELECT T00_ActOnline, T00_Idioma FROM T00_GENERAL");
     ASSERT_EQ(filas.size(), 1u);
-    EXPECT_EQ(filas[0], (SqlDirecto::Fila{"0", "C"}));
+    EXPECT_EQ(filas[0], (Sqlite::Fila{"0", "C"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -140,7 +131,7 @@ TEST_F(DatosGeneral, CountsOfTheUserTables) {
     EXPECT_EQ(SobreMod()->NumeroDeclaraciones(), 0);
     EXPECT_EQ(SobreMod()->NumeroContribuyentes(), 0);
     EXPECT_EQ(SobreMod()->NumeroPresentadores(), 0);
-    SqlDirecto bd(bases_.Mod());
+    Sqlite bd(bases_.Mod(), true);
     bd.Ejecutar("INSERT INTO T03_COMUNDECLA (T03_MODELO) VALUES ('60A'),('620')");
     bd.Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_DNIC) VALUES ('1'),('2'),('3')");
     // More presenters than a 16-bit count holds.
@@ -165,7 +156,7 @@ TEST_F(DatosGeneral, ADatabaseThatCannotBeOpenedFailsTheMember) {
 TEST_F(DatosGeneral, StreetTypesComeAsTheQueryGivesThem) {
     vb::Variant vias;
     SobreLec()->CargarVias("Select T09_CODIGO, T09_CAS From T09_SIGLASVIA ORDER BY T09_CAS", vias);
-    auto filas = SqlDirecto(bases_.Lec()).Filas("SELECT T09_CODIGO, T09_CAS FROM T09_SIGLASVIA ORDER BY T09_CAS");
+    auto filas = Sqlite::Marcada(bases_.Lec()).Filas("SELECT T09_CODIGO, T09_CAS FROM T09_SIGLASVIA ORDER BY T09_CAS");
     ASSERT_EQ(vias.UBound(1), vBufferVias::Ultimo);
     ASSERT_EQ(vb::RowCount(vias), static_cast<int32_t>(filas.size()));
     for (int32_t i = 0; i < vb::RowCount(vias); ++i) {
@@ -197,7 +188,7 @@ TEST_F(DatosGeneral, ProvincesAndMunicipalitiesAreKeyedByCAndTheirNumber) {
     vb::Variant municipios;
     SobreLec()->CargarMunicipios("Select T08_CODMUN, T08_NOMMUN From T08_MUNICIPIOS ORDER BY T08_NOMMUN",
                                  municipios);
-    auto filas = SqlDirecto(bases_.Lec()).Filas("SELECT T08_CODMUN, T08_NOMMUN FROM T08_MUNICIPIOS ORDER BY T08_NOMMUN");
+    auto filas = Sqlite::Marcada(bases_.Lec()).Filas("SELECT T08_CODMUN, T08_NOMMUN FROM T08_MUNICIPIOS ORDER BY T08_NOMMUN");
     ASSERT_EQ(vb::RowCount(municipios), static_cast<int32_t>(filas.size()));
     for (int32_t i = 0; i < vb::RowCount(municipios); ++i) {
         EXPECT_EQ(vb::CStr(municipios(vBufferMunicipios::CODIGO, i)), "c" + filas[i][0]);
@@ -256,7 +247,7 @@ TEST_F(DatosGeneral, AStatementTheEngineRefusesFailsTheLoader) {
 }
 
 TEST_F(DatosGeneral, ANullNameInTheProvinceListRaisesInvalidUseOfNull) {
-    SqlDirecto(bases_.Lec()).Ejecutar("UPDATE T07_PROVINCIAS SET T07_PRO_CAS=NULL WHERE T07_PRO_ID=20");
+    Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T07_PROVINCIAS SET T07_PRO_CAS=NULL WHERE T07_PRO_ID=20");
     vb::Variant v;
     EXPECT_EQ(ErrorDe([&] {
                   SobreLec()->CargarProvincias("Select T07_PRO_ID, T07_PRO_CAS From T07_PROVINCIAS", v);
@@ -303,7 +294,7 @@ TEST_F(DatosGeneral, LookUpsByCode) {
 }
 
 TEST_F(DatosGeneral, ANullNameOfALookUpRaisesInvalidUseOfNull) {
-    SqlDirecto(bases_.Lec()).Ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN=NULL WHERE T08_CODMUN=69");
+    Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN=NULL WHERE T08_CODMUN=69");
     std::string nombre;
     EXPECT_EQ(ErrorDe([&] { SobreLec()->ObtenerNombreMunicipio("069", nombre); }), vb::err::InvalidUseOfNull);
 }

@@ -9,6 +9,7 @@
 #include "cT06.h"
 #include "cTerceroSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Errores.h"
 #include "comun/Sqlite.h"
 #include "general.h"
 #include "servidor/terceros/Partes.h"
@@ -25,15 +26,6 @@ namespace L = SvrQuelva::vBufferListaDeclaraciones;
 namespace LC = SvrQuelva::vBufferDeclaracionesContribuyente;
 namespace U = SvrQuelva::vBufferUltimasDeclaraciones;
 namespace O = SvrQuelva::OrdenDeclaraciones;
-
-int32_t ErrorDe(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // The criteria as the lists start them: 0, "", 0, "", "", "", "".
 vb::Variant Criterios() {
@@ -70,17 +62,6 @@ protected:
                           D620::NMATRICULA, D620::EXENTO})
             v(k) = "";
         return decla_.GuardarDeclaracion620(v);
-    }
-    int32_t Cuenta(const std::string& desde) {
-        return std::stoi(archivo_.Valor("Select count(*) From " + desde));
-    }
-    bool Libre() {
-        try {
-            archivo_.Ejecutar("BEGIN IMMEDIATE; ROLLBACK");
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
     }
     static std::string Columna(const vb::Variant& lista, int32_t columna) {
         std::string r;
@@ -247,9 +228,9 @@ TEST_F(Listas, BorrarTercerosBajaLosContadores) {
     EXPECT_EQ(Contadores(archivo_, 1), "1/5");
     EXPECT_EQ(Contadores(archivo_, 2), "4/0");
     EXPECT_EQ(Contadores(archivo_, 3), "0/0");
-    EXPECT_EQ(Cuenta("T06_TERCEROS Where T06_CSDE = " + std::to_string(csde)), 0);
-    EXPECT_EQ(Cuenta("T06_TERCEROS"), 1);
-    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 2);
+    EXPECT_EQ(archivo_.Cuenta("T06_TERCEROS Where T06_CSDE = " + std::to_string(csde)), 0);
+    EXPECT_EQ(archivo_.Cuenta("T06_TERCEROS"), 1);
+    EXPECT_EQ(archivo_.Cuenta("T03_COMUNDECLA"), 2);
     // The rest of the taxpayer's row is rewritten as it was.
     EXPECT_EQ(archivo_.Valor("Select T02_LETRAC || T02_ESCALERAC || T02_NOMMUNC From "
                              "T02_CONTRIBUYENTES Where T02_CSCO = 1"),
@@ -275,9 +256,9 @@ TEST_F(Listas, BorrarTercerosEnteroONada) {
     archivo_.Ejecutar("CREATE TRIGGER no_borrar BEFORE DELETE ON T06_TERCEROS "
                       "BEGIN SELECT RAISE(ABORT, 'locked'); END");
     EXPECT_NE(ErrorDe([&] { decla_.BorrarTerceros(csde); }), 0);
-    EXPECT_TRUE(Libre());
+    EXPECT_TRUE(archivo_.PuedeEscribir());
     EXPECT_EQ(Contadores(archivo_, 1), "3/5");
-    EXPECT_EQ(Cuenta("T06_TERCEROS"), 1);
+    EXPECT_EQ(archivo_.Cuenta("T06_TERCEROS"), 1);
 }
 
 TEST_F(Listas, BorrarPartesDeLaDeclaracion) {
@@ -295,27 +276,27 @@ TEST_F(Listas, BorrarPartesDeLaDeclaracion) {
     };
     for (const auto& c : casos) {
         decla_.BorrarDatosNoComunes(c.csde, c.modelo);
-        EXPECT_EQ(Cuenta("T04_60XDECLA"), c.quedan60x) << c.modelo;
-        EXPECT_EQ(Cuenta("T05_620DECLA"), c.quedan620) << c.modelo;
+        EXPECT_EQ(archivo_.Cuenta("T04_60XDECLA"), c.quedan60x) << c.modelo;
+        EXPECT_EQ(archivo_.Cuenta("T05_620DECLA"), c.quedan620) << c.modelo;
     }
     decla_.BorrarDeclaracion(0);
-    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 2);
+    EXPECT_EQ(archivo_.Cuenta("T03_COMUNDECLA"), 2);
     decla_.BorrarDeclaracion(a);
-    EXPECT_EQ(Cuenta("T03_COMUNDECLA Where T03_CSDE = " + std::to_string(a)), 0);
-    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_EQ(archivo_.Cuenta("T03_COMUNDECLA Where T03_CSDE = " + std::to_string(a)), 0);
+    EXPECT_EQ(archivo_.Cuenta("T03_COMUNDECLA"), 1);
 
     archivo_.Ejecutar("CREATE TRIGGER no_borrar BEFORE DELETE ON T03_COMUNDECLA "
                       "BEGIN SELECT RAISE(ABORT, 'locked'); END");
     EXPECT_NE(ErrorDe([&] { decla_.BorrarDeclaracion(b); }), 0);
-    EXPECT_TRUE(Libre());
-    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_TRUE(archivo_.PuedeEscribir());
+    EXPECT_EQ(archivo_.Cuenta("T03_COMUNDECLA"), 1);
 }
 
 TEST_F(Listas, ListaQueNoSePuedeAbrirEsUnError) {
     archivo_.Ejecutar("DROP TABLE T06_TERCEROS");
     vb::Variant v;
     EXPECT_EQ(ErrorDe([&] { decla_.dameDeclaracionesContribuyente(Criterios(), v, 9, O::CSDE, "ASC"); }), 91);
-    EXPECT_TRUE(Libre());
+    EXPECT_TRUE(archivo_.PuedeEscribir());
 }
 
 }  // namespace

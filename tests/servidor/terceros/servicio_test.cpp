@@ -1,13 +1,12 @@
 // The party service on a copy of the user database.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "Partes.h"
 #include "Registros.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "cTerceroSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Errores.h"
 #include "comun/Sqlite.h"
 #include "vb/Conversion.h"
 
@@ -23,31 +22,9 @@ namespace D = SvrQuelva::vBufferTerceroDec;
 namespace V = SvrQuelva::vBufferValidacionTercero;
 namespace LT = SvrQuelva::vBufferListaTerceros;
 
-int32_t ErrorDe(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class Servicio : public ::testing::Test {
 protected:
     Servicio() : archivo_(bases_.Mod(), true) { svr_.mdbname(bases_.Mod()); }
-
-    int32_t Cuenta(const std::string& desde) {
-        return std::stoi(archivo_.Valor("Select count(*) From " + desde));
-    }
-    // Whether another connection can write at once: no member left its lock behind.
-    bool Libre() {
-        try {
-            archivo_.Ejecutar("BEGIN IMMEDIATE; ROLLBACK");
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
 
     BasesPrueba bases_;
     Sqlite archivo_;
@@ -78,7 +55,7 @@ TEST_F(Servicio, ParteSinContribuyenteSeGuardaSinContar) {
     ContribuyenteDirecto(archivo_, 9, "12345678Z", 3, 1);
     EXPECT_TRUE(svr_.InsertarTercero(Tercero(15, "S", 1, 0, "11111111H")));
     EXPECT_TRUE(svr_.InsertarTercero(Tercero(15, "S", 2, 77, "22222222J")));
-    EXPECT_EQ(Cuenta("T06_TERCEROS"), 2);
+    EXPECT_EQ(archivo_.Cuenta("T06_TERCEROS"), 2);
     EXPECT_EQ(Contadores(archivo_, 9), "3/1");
 }
 
@@ -96,7 +73,7 @@ TEST_F(Servicio, FilaNoGuardadaNoCuenta) {
         {"party number 0", Tercero(15, "S", 0, 9, "12345678Z")},
     };
     for (const auto& c : casos) EXPECT_FALSE(svr_.InsertarTercero(c.tercero)) << c.que;
-    EXPECT_EQ(Cuenta("T06_TERCEROS"), 1);
+    EXPECT_EQ(archivo_.Cuenta("T06_TERCEROS"), 1);
     EXPECT_EQ(Contadores(archivo_, 9), "4/1");
 }
 
@@ -107,8 +84,8 @@ TEST_F(Servicio, ContadorQueFallaSeLlevaLaFila) {
     archivo_.Ejecutar("CREATE TRIGGER no_cambiar BEFORE UPDATE ON T02_CONTRIBUYENTES "
                       "BEGIN SELECT RAISE(ABORT, 'locked'); END");
     EXPECT_NE(ErrorDe([&] { svr_.InsertarTercero(Tercero(15, "S", 1, 9, "12345678Z")); }), 0);
-    EXPECT_TRUE(Libre());
-    EXPECT_EQ(Cuenta("T06_TERCEROS"), 0);
+    EXPECT_TRUE(archivo_.PuedeEscribir());
+    EXPECT_EQ(archivo_.Cuenta("T06_TERCEROS"), 0);
     EXPECT_EQ(Contadores(archivo_, 9), "3/1");
 }
 
@@ -168,7 +145,7 @@ TEST_F(Servicio, ListasDeLaDeclaracionPorRol) {
     vb::Variant sp0 = 1, tr0 = 2;
     EXPECT_EQ(ErrorDe([&] { svr_.CargarTablasMemoria(0, sp0, tr0); }), 91);
     EXPECT_EQ(vb::CLng(sp0) + vb::CLng(tr0), 3);
-    EXPECT_TRUE(Libre());
+    EXPECT_TRUE(archivo_.PuedeEscribir());
 }
 
 TEST_F(Servicio, BusquedaDeTercerosConOrdenOpcional) {
@@ -259,7 +236,7 @@ TEST_F(Servicio, NumeroRepetidoDaLaClaveMenor) {
     EXPECT_EQ(vb::CStr(b(C::LETRAC)), "Y");
 
     EXPECT_EQ(svr_.InsertarContribuyente(partes::Contribuyente(0, "12345678Z", "OTRO")), 5);
-    EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), 2);
+    EXPECT_EQ(archivo_.Cuenta("T02_CONTRIBUYENTES"), 2);
 }
 
 TEST_F(Servicio, InsertarContribuyente) {
@@ -272,7 +249,7 @@ TEST_F(Servicio, InsertarContribuyente) {
     // The number is in the register: nothing is inserted, the stored key answers.
     EXPECT_EQ(svr_.InsertarContribuyente(partes::Contribuyente(0, "11111111H", "OTRO")), csco);
     EXPECT_EQ(svr_.InsertarContribuyente(partes::Contribuyente(0, "", "SIN NUMERO")), 0);
-    EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), 1);
+    EXPECT_EQ(archivo_.Cuenta("T02_CONTRIBUYENTES"), 1);
 }
 
 TEST_F(Servicio, ModificarContribuyenteSoloConSuNumero) {
@@ -291,7 +268,7 @@ TEST_F(Servicio, ModificarContribuyenteSoloConSuNumero) {
     EXPECT_EQ(Contadores(archivo_, 9), "3/1");
 
     svr_.ModificarContribuyente(partes::Contribuyente(44, "12345678Z", "NADIE"));
-    EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), 1);
+    EXPECT_EQ(archivo_.Cuenta("T02_CONTRIBUYENTES"), 1);
 }
 
 TEST_F(Servicio, CargarTerceroDeLaDeclaracion) {
