@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "Linea.h"
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Casos.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -14,34 +16,6 @@ namespace {
 
 namespace L = SvrQuelva::vBufferDatosImportar;
 namespace C = SvrQuelva::vBufferContribuyente;
-
-struct Linea {
-    std::string tipodni = "O", dni = "12345678Z", nombre = "GARCIA LOPEZ, ANA",
-                domicilio = "MAYOR", tipodomi = "N", pais = "", codprov = "20", codpos = "20001",
-                nomprov = "", nommun = "", codmun = "069", numero = "00007", numsp = "0000001",
-                numtr = "0000002", siglas = "CL";
-
-    vb::Variant Buffer() const {
-        auto ancho = [](const std::string& t, int32_t n) { return t + vb::Space(n - vb::Len(t)); };
-        vb::Variant v = vb::Variant::Array(0, L::Ultimo);
-        v(L::TIPODNI) = ancho(tipodni, 1);
-        v(L::DNI) = ancho(dni, 9);
-        v(L::NOMBRE) = ancho(nombre, 40);
-        v(L::DOMICILIO) = ancho(domicilio, 20);
-        v(L::TIPODOMICILIO) = ancho(tipodomi, 1);
-        v(L::PAIS) = ancho(pais, 20);
-        v(L::CODPROVINCIA) = ancho(codprov, 2);
-        v(L::CODPOSTAL) = ancho(codpos, 5);
-        v(L::NOMPROVINCIA) = ancho(nomprov, 20);
-        v(L::NOMMUNICIPIO) = ancho(nommun, 25);
-        v(L::CODMUNICIPIO) = ancho(codmun, 3);
-        v(L::NUMERO) = ancho(numero, 5);
-        v(L::NUMSP) = ancho(numsp, 7);
-        v(L::NUMTR) = ancho(numtr, 7);
-        v(L::SIGLAS) = ancho(siglas, 2);
-        return v;
-    }
-};
 
 std::vector<int> Codigos(const vb::Variant& e) {
     std::vector<int> codigos;
@@ -91,50 +65,38 @@ TEST_F(Importar, ComprobacionConLaReferencia) {
         Linea linea;
         std::vector<int> codigos;
     };
-    Linea extranjera;
-    extranjera.tipodomi = "E";
-    extranjera.pais = "FRANCIA";
-    extranjera.codprov = "00";
-    extranjera.codpos = "33000";
-    extranjera.nomprov = "GIRONDE";
-    extranjera.nommun = "BURDEOS";
-    extranjera.codmun = "000";
-    auto con = [](Linea l, auto cambio) {
-        cambio(l);
-        return l;
-    };
     const Caso casos[] = {
         {"national taxpayer of the home province", Linea{}, {}},
-        {"foreign taxpayer", extranjera, {}},
-        {"foreign taxpayer with province 20", con(extranjera, [](Linea& l) { l.codprov = "20"; }), {25}},
+        {"foreign taxpayer", Extranjera(), {}},
+        {"foreign taxpayer with province 20", Con(Extranjera(), [](Linea& l) { l.codprov = "20"; }), {25}},
         {"full-width blank line",
          Linea{"", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
          {20, 21, 14, 15, 16, 17, 18, 19, 27, 3, 4}},
-        {"official number with a wrong letter", con(Linea{}, [](Linea& l) { l.dni = "12345678A"; }), {1}},
-        {"lower-case o is checked", con(Linea{}, [](Linea& l) { l.tipodni = "o"; l.dni = "12345678A"; }), {1}},
-        {"province 00", con(Linea{}, [](Linea& l) { l.codprov = "00"; l.codpos = "00001"; }),
+        {"official number with a wrong letter", Con(Linea{}, [](Linea& l) { l.dni = "12345678A"; }), {1}},
+        {"lower-case o is checked", Con(Linea{}, [](Linea& l) { l.tipodni = "o"; l.dni = "12345678A"; }), {1}},
+        {"province 00", Con(Linea{}, [](Linea& l) { l.codprov = "00"; l.codpos = "00001"; }),
          {28, 12, 11, 24}},
-        {"home province without municipality", con(Linea{}, [](Linea& l) { l.codmun = "000"; }), {13, 29}},
-        {"unknown municipality", con(Linea{}, [](Linea& l) { l.codmun = "998"; }), {29}},
-        {"outside the home province",
-         con(Linea{}, [](Linea& l) { l.codprov = "01"; l.codpos = "01001"; l.codmun = "000"; l.nommun = "VITORIA"; }),
-         {}},
-        {"unknown street type", con(Linea{}, [](Linea& l) { l.siglas = "ZZ"; }), {27}},
+        {"home province without municipality", Con(Linea{}, [](Linea& l) { l.codmun = "000"; }), {13, 29}},
+        {"unknown municipality", Con(Linea{}, [](Linea& l) { l.codmun = "998"; }), {29}},
+        {"outside the home province", FueraDeCasa(), {}},
+        {"unknown street type", Con(Linea{}, [](Linea& l) { l.siglas = "ZZ"; }), {27}},
         // Text of any kind in the look-ups answers codes, never an error of the statement.
-        {"street type with a quote", con(Linea{}, [](Linea& l) { l.siglas = "'"; }), {27}},
-        {"street type of two quotes", con(Linea{}, [](Linea& l) { l.siglas = "''"; }), {27}},
-        {"street type with Windows-1252 characters", con(Linea{}, [](Linea& l) { l.siglas = "€'"; }), {27}},
+        {"street type with a quote", Con(Linea{}, [](Linea& l) { l.siglas = "'"; }), {27}},
+        {"street type of two quotes", Con(Linea{}, [](Linea& l) { l.siglas = "''"; }), {27}},
+        {"street type with Windows-1252 characters", Con(Linea{}, [](Linea& l) { l.siglas = "€'"; }), {27}},
         {"fields padded with NUL",
-         con(Linea{}, [](Linea& l) { l.nombre = std::string("GARCIA\0\0", 8); l.siglas = std::string("C\0", 2); }),
+         Con(Linea{}, [](Linea& l) { l.nombre = std::string("GARCIA\0\0", 8); l.siglas = std::string("C\0", 2); }),
          {27}},
-        {"province of characters", con(Linea{}, [](Linea& l) { l.codprov = "'Ñ"; }), {15, 28, 6}},
-        {"municipality with a quote", con(Linea{}, [](Linea& l) { l.codmun = "0'9"; }), {17, 29}},
+        {"province of characters", Con(Linea{}, [](Linea& l) { l.codprov = "'Ñ"; }), {15, 28, 6}},
+        {"municipality with a quote", Con(Linea{}, [](Linea& l) { l.codmun = "0'9"; }), {17, 29}},
     };
     for (const auto& c : casos) EXPECT_EQ(Comprobar(c.linea), c.codigos) << c.que;
 }
 
 TEST_F(Importar, LineasValidasSeGuardanYSeCambianPorSuDni) {
     Linea l;
+    l.numsp = "0000001";
+    l.numtr = "0000002";
     l.nombre = "D'ARTAGNAN, CHARLES";
     l.domicilio = "L'ESTANY «ÀÇÑ€»";
     ASSERT_EQ(Comprobar(l), std::vector<int>{});

@@ -3,6 +3,7 @@
 
 #include "Registros.h"
 #include "cContribSvr.h"
+#include "comun/Casos.h"
 
 namespace {
 
@@ -56,12 +57,6 @@ struct Caso {
     Campos campos;
     int16_t regla;
 };
-
-template <class F>
-Campos Con(Campos c, F cambio) {
-    cambio(c);
-    return c;
-}
 
 const Caso kCasos[] = {
     {"national taxpayer of the home province", Campos{}, 0},
