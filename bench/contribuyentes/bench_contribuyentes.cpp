@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Padron.h"
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Padron.h"
 #include "dao/Funciones.h"
 
 namespace {

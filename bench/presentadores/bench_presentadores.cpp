@@ -5,7 +5,7 @@
 #include "Registros.h"
 #include "cPresenSvr.h"
 #include "comun/BasesPrueba.h"
-#include "servidor/presentadores/ListaGrande.h"
+#include "comun/ListaGrande.h"
 
 namespace {
 

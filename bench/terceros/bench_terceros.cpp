@@ -15,7 +15,7 @@
 #include "cDeclaSvr.h"
 #include "cTerceroSvr.h"
 #include "comun/BasesPrueba.h"
-#include "servidor/terceros/Partes.h"
+#include "comun/Partes.h"
 
 namespace {
 

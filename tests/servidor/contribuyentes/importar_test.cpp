@@ -7,8 +7,8 @@
 #include "Linea.h"
 #include "Registros.h"
 #include "cContribSvr.h"
-#include "comun/BasesPrueba.h"
 #include "comun/Casos.h"
+#include "comun/ServicioEnBases.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -24,18 +24,15 @@ std::vector<int> Codigos(const vb::Variant& e) {
     return codigos;
 }
 
-class Importar : public ::testing::Test {
+// One object for every line, as the import keeps it.
+class Importar : public ServicioEnBases<svr::cContribSvr> {
 protected:
-    void SetUp() override {
-        svr.mdbnameL(bases.Lec());
-        svr.mdbnameM(bases.Mod());
-    }
-    std::vector<int> Comprobar(const Linea& l) { return Codigos(svr.ValidarDatosImportar(l.Buffer())); }
+    std::vector<int> Comprobar(const Linea& l) { return Codigos(svr_.ValidarDatosImportar(l.Buffer())); }
 
     // What the import stores for a line: the known key of its identity number, or 0.
     int16_t Guardar(const Linea& l) {
         vb::Variant v = vb::Variant::Array(0, C::Ultimo);
-        v(C::CSCO) = svr.ExisteContribuyente(vb::Trim(l.dni));
+        v(C::CSCO) = svr_.ExisteContribuyente(vb::Trim(l.dni));
         v(C::TIPODNI) = l.tipodni;
         v(C::DNIC) = vb::Trim(l.dni);
         v(C::NOMBREC) = l.nombre;
@@ -52,11 +49,8 @@ protected:
         v(C::NOMMUNC) = l.nommun;
         v(C::NUMSP) = l.numsp;
         v(C::NUMTR) = l.numtr;
-        return svr.GuardarContribuyente(v);
+        return svr_.GuardarContribuyente(v);
     }
-
-    BasesPrueba bases;
-    svr::cContribSvr svr;  // one object for every line, as the import keeps it
 };
 
 TEST_F(Importar, ComprobacionConLaReferencia) {
@@ -101,19 +95,19 @@ TEST_F(Importar, LineasValidasSeGuardanYSeCambianPorSuDni) {
     l.domicilio = "L'ESTANY «ÀÇÑ€»";
     ASSERT_EQ(Comprobar(l), std::vector<int>{});
     EXPECT_EQ(Guardar(l), svr::cContribSvr::Guardado);
-    int32_t csco = svr.ExisteContribuyente("12345678Z");
+    int32_t csco = svr_.ExisteContribuyente("12345678Z");
     ASSERT_GT(csco, 0);
 
     l.nombre = "D'ARTAGNAN, C.";
     EXPECT_EQ(Guardar(l), svr::cContribSvr::Guardado);
     vb::Variant v;
-    svr.CargarContribuyente(csco, v);
+    svr_.CargarContribuyente(csco, v);
     EXPECT_EQ(v(C::NOMBREC), vb::Variant(l.nombre));
     EXPECT_EQ(v(C::DOMICILIOC), vb::Variant(l.domicilio));
     EXPECT_EQ(v(C::CODMUNC), vb::Variant("69"));
     EXPECT_EQ(v(C::NUMSP), vb::Variant(1.0));
     EXPECT_EQ(v(C::NUMTR), vb::Variant(2.0));
-    EXPECT_EQ(svr.ObtenerCodigoContribuyente("12345678Z"), csco);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente("12345678Z"), csco);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "Padron.h"
 #include "Registros.h"
 #include "cContribSvr.h"
-#include "comun/BasesPrueba.h"
+#include "comun/Padron.h"
+#include "comun/ServicioEnBases.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -56,38 +56,30 @@ vb::Variant Filtro(const std::string& nombre = "", const std::string& dni = "") 
     return a;
 }
 
-class ContribSvr : public ::testing::Test {
+class ContribSvr : public ServicioEnBases<Svr> {
 protected:
-    void SetUp() override {
-        svr.mdbnameM(bases.Mod());
-        svr.mdbnameL(bases.Lec());
-    }
-
     int32_t Alta(Datos d) {
         d.csco = 0;
-        EXPECT_EQ(svr.GuardarContribuyente(Buffer(d)), Svr::Guardado) << d.dni;
-        return svr.ObtenerCodigoContribuyente(d.dni);
+        EXPECT_EQ(svr_.GuardarContribuyente(Buffer(d)), Svr::Guardado) << d.dni;
+        return svr_.ObtenerCodigoContribuyente(d.dni);
     }
 
     vb::Variant Cargar(int32_t csco) {
         vb::Variant v;
-        svr.CargarContribuyente(csco, v);
+        svr_.CargarContribuyente(csco, v);
         return v;
     }
 
     int32_t Cuantos() {
         vb::Variant lista;
-        return svr.dameResultadoBusquedaTodo(Filtro(), lista, SvrQuelva::OrdenNombreDni::NOMBRE);
+        return svr_.dameResultadoBusquedaTodo(Filtro(), lista, SvrQuelva::OrdenNombreDni::NOMBRE);
     }
-
-    BasesPrueba bases;
-    svr::cContribSvr svr;
 };
 
 TEST_F(ContribSvr, AltaYCargaConLosCodigosSinCerosDelante) {
     int32_t csco = Alta(Datos{});
     ASSERT_GT(csco, 0);
-    EXPECT_EQ(svr.ExisteContribuyente("12345678Z"), csco);
+    EXPECT_EQ(svr_.ExisteContribuyente("12345678Z"), csco);
     vb::Variant v = Cargar(csco);
     ASSERT_EQ(v.UBound(), C::Ultimo);
     EXPECT_EQ(v(C::CSCO), vb::Variant(csco));
@@ -103,7 +95,7 @@ TEST_F(ContribSvr, AltaYCargaConLosCodigosSinCerosDelante) {
     EXPECT_EQ(v(C::NOMMUNC), vb::Variant("VITORIA"));
     EXPECT_EQ(v(C::NUMSP), vb::Variant(2.0));
     EXPECT_EQ(v(C::NUMTR), vb::Variant(3.0));
-    vb::Variant contadores = svr.ObtenerNumspNumtr(csco);
+    vb::Variant contadores = svr_.ObtenerNumspNumtr(csco);
     EXPECT_EQ(contadores(SvrQuelva::vNumspNumtr::NUMSP), vb::Variant(2.0));
     EXPECT_EQ(contadores(SvrQuelva::vNumspNumtr::NUMTR), vb::Variant(3.0));
 }
@@ -116,12 +108,12 @@ TEST_F(ContribSvr, ClaveSinFilaDaElRegistroVacio) {
         else if (k == C::NUMSP || k == C::NUMTR) EXPECT_EQ(v(k), vb::Variant(0.0)) << k;
         else EXPECT_EQ(v(k), vb::Variant("")) << k;
     }
-    vb::Variant contadores = svr.ObtenerNumspNumtr(777);
+    vb::Variant contadores = svr_.ObtenerNumspNumtr(777);
     EXPECT_EQ(contadores(0), vb::Variant(0.0));
     EXPECT_EQ(contadores(1), vb::Variant(0.0));
-    EXPECT_EQ(svr.ObtenerCodigoContribuyente("NADIE"), 0);
-    EXPECT_EQ(svr.ObtenerCodigoContribuyente(""), 0);
-    EXPECT_EQ(svr.ExisteContribuyente(""), 0);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente("NADIE"), 0);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente(""), 0);
+    EXPECT_EQ(svr_.ExisteContribuyente(""), 0);
 }
 
 TEST_F(ContribSvr, CodigosDeGuardar) {
@@ -133,7 +125,7 @@ TEST_F(ContribSvr, CodigosDeGuardar) {
     Datos borrado;
     borrado.dni = "11111111H";
     int32_t borradoCsco = Alta(borrado);
-    ASSERT_EQ(svr.BorrarContribuyente(borradoCsco), -1);
+    ASSERT_EQ(svr_.BorrarContribuyente(borradoCsco), -1);
 
     struct Caso {
         const char* que;
@@ -156,7 +148,7 @@ TEST_F(ContribSvr, CodigosDeGuardar) {
         d.csco = c.csco;
         d.dni = c.dni;
         d.nombre = "CAMBIADO";
-        EXPECT_EQ(svr.GuardarContribuyente(Buffer(d)), c.respuesta) << c.que;
+        EXPECT_EQ(svr_.GuardarContribuyente(Buffer(d)), c.respuesta) << c.que;
         EXPECT_EQ(Cuantos(), 2) << c.que;
         if (c.csco != 0) {
             EXPECT_EQ(Cargar(c.csco)(C::DNIC), vb::Variant(c.dniGuardado)) << c.que;
@@ -177,23 +169,23 @@ TEST_F(ContribSvr, TraspasoConservaClaveYContadores) {
         vb::Variant b = Buffer(d);
         for (int32_t k = 0; k <= C::Ultimo; ++k) filas(k, fila) = b(k);
     }
-    EXPECT_EQ(svr.GuardarContribuyente(filas, true, 0), Svr::Guardado);
-    EXPECT_EQ(svr.GuardarContribuyente(filas, true, 1), Svr::Guardado);
+    EXPECT_EQ(svr_.GuardarContribuyente(filas, true, 0), Svr::Guardado);
+    EXPECT_EQ(svr_.GuardarContribuyente(filas, true, 1), Svr::Guardado);
     EXPECT_EQ(Cuantos(), 3);
     EXPECT_EQ(Cargar(40000)(C::DNIC), vb::Variant("12345678Z"));
     EXPECT_EQ(Cargar(40000)(C::NUMSP), vb::Variant(5.0));
     // A key beyond the 16-bit range comes back whole.
-    EXPECT_EQ(svr.ExisteContribuyente("44444444A"), 40001);
-    EXPECT_EQ(svr.ObtenerCodigoContribuyente("44444444A"), 40001);
+    EXPECT_EQ(svr_.ExisteContribuyente("44444444A"), 40001);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente("44444444A"), 40001);
 }
 
 TEST_F(ContribSvr, Borrar) {
     int32_t csco = Alta(Datos{});
-    EXPECT_EQ(svr.BorrarContribuyente(0), 0);
-    EXPECT_EQ(svr.BorrarContribuyente(-3), 0);
+    EXPECT_EQ(svr_.BorrarContribuyente(0), 0);
+    EXPECT_EQ(svr_.BorrarContribuyente(-3), 0);
     EXPECT_EQ(Cuantos(), 1);
-    EXPECT_EQ(svr.BorrarContribuyente(csco + 100), -1);
-    EXPECT_EQ(svr.BorrarContribuyente(csco), -1);
+    EXPECT_EQ(svr_.BorrarContribuyente(csco + 100), -1);
+    EXPECT_EQ(svr_.BorrarContribuyente(csco), -1);
     EXPECT_EQ(Cuantos(), 0);
 }
 
@@ -234,12 +226,12 @@ TEST_F(ContribSvr, TextosConComillasYCualquierCaracter) {
         for (int32_t k : {C::NOMBREC, C::DOMICILIOC, C::PAIS, C::NOMPROVC, C::NOMMUNC})
             EXPECT_EQ(v(k), vb::Variant(t)) << k;
         d.csco = csco;
-        EXPECT_EQ(svr.GuardarContribuyente(Buffer(d)), Svr::Guardado) << t;
+        EXPECT_EQ(svr_.GuardarContribuyente(Buffer(d)), Svr::Guardado) << t;
         vb::Variant lista;
-        EXPECT_EQ(svr.dameResultadoBusqueda(Filtro("", d.dni), lista, 1), 1) << t;
+        EXPECT_EQ(svr_.dameResultadoBusqueda(Filtro("", d.dni), lista, 1), 1) << t;
     }
     vb::Variant lista;
-    EXPECT_EQ(svr.dameResultadoBusqueda(Filtro("", "X'"), lista, 1),
+    EXPECT_EQ(svr_.dameResultadoBusqueda(Filtro("", "X'"), lista, 1),
               static_cast<int32_t>(trozos.size()));
 }
 
@@ -253,7 +245,7 @@ TEST_F(ContribSvr, NulEnUnTexto) {
     EXPECT_EQ(Cargar(csco)(C::NOMBREC), vb::Variant(d.nombre));
     EXPECT_EQ(Cargar(csco)(C::DNIC), vb::Variant(d.dni));
     vb::Variant lista;
-    EXPECT_EQ(svr.dameResultadoBusqueda(Filtro(std::string("A\0", 2)), lista, 1), 1);
+    EXPECT_EQ(svr_.dameResultadoBusqueda(Filtro(std::string("A\0", 2)), lista, 1), 1);
 }
 
 TEST_F(ContribSvr, ListaConNombresDeMunicipio) {
@@ -276,7 +268,7 @@ TEST_F(ContribSvr, ListaConNombresDeMunicipio) {
     for (const Datos& d : {perdido, capital, fuera}) Alta(d);
 
     vb::Variant v;
-    ASSERT_EQ(svr.dameResultadoBusqueda(Filtro(), v, SvrQuelva::OrdenNombreDni::NOMBRE), 3);
+    ASSERT_EQ(svr_.dameResultadoBusqueda(Filtro(), v, SvrQuelva::OrdenNombreDni::NOMBRE), 3);
     ASSERT_EQ(v.UBound(1), R::Ultimo);
     ASSERT_EQ(v.UBound(2), 2);
     const char* nombres[] = {"ARANA", "BELTRAN", "CASTRO"};
@@ -289,11 +281,11 @@ TEST_F(ContribSvr, ListaConNombresDeMunicipio) {
         EXPECT_EQ(v(R::DOMICILIOC, n), vb::Variant("MAYOR"));
     }
     EXPECT_EQ(v(R::DNIC, 0), vb::Variant("1A"));
-    EXPECT_EQ(vb::CLng(v(R::CSCO, 1)), svr.ObtenerCodigoContribuyente("2B"));
+    EXPECT_EQ(vb::CLng(v(R::CSCO, 1)), svr_.ObtenerCodigoContribuyente("2B"));
 
     // The full list has no look-up and the postal code last.
     vb::Variant todo;
-    ASSERT_EQ(svr.dameResultadoBusquedaTodo(Filtro(), todo, SvrQuelva::OrdenNombreDni::NOMBRE), 3);
+    ASSERT_EQ(svr_.dameResultadoBusquedaTodo(Filtro(), todo, SvrQuelva::OrdenNombreDni::NOMBRE), 3);
     ASSERT_EQ(todo.UBound(1), T::Ultimo);
     EXPECT_EQ(todo(T::NOMMUNC, 1), vb::Variant("OTRO NOMBRE"));
     EXPECT_EQ(vb::CStr(todo(T::CODPOSC, 1)), "20001");
@@ -313,12 +305,12 @@ TEST_F(ContribSvr, FiltrosYOrden) {
     }
     auto lista = [&](const std::string& nombre, const std::string& dni, int16_t orden) {
         vb::Variant v;
-        int32_t n = svr.dameResultadoBusqueda(Filtro(nombre, dni), v, orden);
+        int32_t n = svr_.dameResultadoBusqueda(Filtro(nombre, dni), v, orden);
         std::vector<std::string> filas;
         for (int32_t k = 0; k < n; ++k)
             filas.push_back(vb::CStr(v(orden == 2 ? R::DNIC : R::NOMBREC, k)));
         vb::Variant todo;
-        EXPECT_EQ(svr.dameResultadoBusquedaTodo(Filtro(nombre, dni), todo, orden), n);
+        EXPECT_EQ(svr_.dameResultadoBusquedaTodo(Filtro(nombre, dni), todo, orden), n);
         return filas;
     };
     using V = std::vector<std::string>;
@@ -332,22 +324,22 @@ TEST_F(ContribSvr, FiltrosYOrden) {
 
 TEST_F(ContribSvr, ListaVaciaDejaUnaFilaVacia) {
     vb::Variant v = vb::Variant("se sustituye");
-    EXPECT_EQ(svr.dameResultadoBusqueda(Filtro("NADIE"), v, 1), 0);
+    EXPECT_EQ(svr_.dameResultadoBusqueda(Filtro("NADIE"), v, 1), 0);
     ASSERT_EQ(v.dims(), 2);
     EXPECT_EQ(v.UBound(1), R::Ultimo);
     EXPECT_EQ(v.UBound(2), 0);
     for (int32_t k = 0; k <= R::Ultimo; ++k) EXPECT_TRUE(v(k, 0).isEmpty());
     vb::Variant todo;
-    EXPECT_EQ(svr.dameResultadoBusquedaTodo(Filtro("NADIE"), todo, 1), 0);
+    EXPECT_EQ(svr_.dameResultadoBusquedaTodo(Filtro("NADIE"), todo, 1), 0);
     EXPECT_EQ(todo.UBound(1), T::Ultimo);
     EXPECT_EQ(todo.UBound(2), 0);
 }
 
 TEST_F(ContribSvr, CuarentaMilContribuyentesEnteros) {
     const int32_t n = 40000;
-    padron::Llenar(bases.Mod(), n);
+    padron::Llenar(bases_.Mod(), n);
     vb::Variant v;
-    ASSERT_EQ(svr.dameResultadoBusqueda(Filtro(), v, SvrQuelva::OrdenNombreDni::DNI), n);
+    ASSERT_EQ(svr_.dameResultadoBusqueda(Filtro(), v, SvrQuelva::OrdenNombreDni::DNI), n);
     ASSERT_EQ(v.UBound(2), n - 1);
     // Ordered by identity number, row k holds taxpayer k + 1.
     for (int32_t k : {0, 32766, 32767, 32768, n - 1}) {
@@ -361,9 +353,9 @@ TEST_F(ContribSvr, CuarentaMilContribuyentesEnteros) {
             EXPECT_NE(vb::CStr(v(R::NOMMUN, k)).rfind("GUARDADO", 0), 0u);
     }
     vb::Variant todo;
-    EXPECT_EQ(svr.dameResultadoBusquedaTodo(Filtro(), todo, SvrQuelva::OrdenNombreDni::NOMBRE), n);
+    EXPECT_EQ(svr_.dameResultadoBusquedaTodo(Filtro(), todo, SvrQuelva::OrdenNombreDni::NOMBRE), n);
     EXPECT_EQ(todo.UBound(2), n - 1);
-    EXPECT_EQ(svr.ObtenerCodigoContribuyente(padron::Dni(n)), n);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente(padron::Dni(n)), n);
 }
 
 TEST_F(ContribSvr, SinRutaFallaConError) {
@@ -375,11 +367,11 @@ TEST_F(ContribSvr, SinRutaFallaConError) {
     d.codmun = "069";
     Alta(d);
     svr::cContribSvr sinReferencia;
-    sinReferencia.mdbnameM(bases.Mod());
+    sinReferencia.mdbnameM(bases_.Mod());
     vb::Variant v;
     EXPECT_THROW(sinReferencia.dameResultadoBusqueda(Filtro(), v, 1), vb::Error);
     // The service is usable again at once.
-    EXPECT_EQ(svr.ObtenerCodigoContribuyente("12345678Z"), 1);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente("12345678Z"), 1);
 }
 
 }  // namespace

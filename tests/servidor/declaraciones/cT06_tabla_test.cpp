@@ -1,6 +1,6 @@
 // cT06 on a copy of the user database.
 #include "cT06.h"
-#include "servidor/registros/BaseUsuario.h"
+#include "comun/BaseUsuario.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "cT06.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Errores.h"
+#include "comun/ServicioEnBases.h"
 #include "comun/Sqlite.h"
 #include "general.h"
 #include "vb/Conversion.h"
@@ -95,10 +96,8 @@ void ComoEsperado(const vb::Variant& leido, const vb::Variant& esperado) {
             << "' kind " << static_cast<int>(esperado(i).type());
 }
 
-class Declaraciones : public ::testing::Test {
+class Declaraciones : public ServicioEnBases<svr::cDeclaSvr> {
 protected:
-    Declaraciones() { svr_.mdbname(bases_.Mod()); }
-
     int32_t Guardar(const vb::Variant& b) { return svr_.GuardarDeclaracion60X(b); }
     vb::Variant Cargar(int32_t csde) {
         vb::Variant b;
@@ -110,22 +109,17 @@ protected:
         svr_.CargarDeclaracion620(csde, b);
         return b;
     }
-    int Filas(const std::string& tabla) { return Sqlite(bases_.Mod(), true).Cuenta(tabla); }
-    std::string Valor(const std::string& sql) { return Sqlite(bases_.Mod(), true).Valor(sql); }
-
-    BasesPrueba bases_;
-    svr::cDeclaSvr svr_;
 };
 
 TEST_F(Declaraciones, NuevaTomaUnaClaveSobreTodasYUnaFilaPorParte) {
-    Sqlite(bases_.Mod(), true).Ejecutar(
+    Ejecutar(
         "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, "
         "T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES (500, 'VIEJA', 0, '620', ' ', "
         "' ', 0, 0, 'E')");
     const int32_t clave = Guardar(Declaracion60X(0));
     EXPECT_GT(clave, 500);
-    EXPECT_EQ(Filas("T03_COMUNDECLA"), 2);
-    EXPECT_EQ(Filas("T04_60XDECLA"), 1);
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 2);
+    EXPECT_EQ(Cuenta("T04_60XDECLA"), 1);
     EXPECT_EQ(Valor("Select T04_CSDE From T04_60XDECLA"), std::to_string(clave));
     EXPECT_EQ(Valor("Select T03_MODELO From T03_COMUNDECLA Where T03_CSDE = " +
                     std::to_string(clave)),
@@ -142,8 +136,8 @@ TEST_F(Declaraciones, GuardarOtraVezCambiaLasFilasEnSuSitio) {
     cambio(D60::NOTFED) = "OTRO";
     cambio(D60::CUOTA) = 1.0;
     EXPECT_EQ(Guardar(cambio), clave);
-    EXPECT_EQ(Filas("T03_COMUNDECLA"), 1);
-    EXPECT_EQ(Filas("T04_60XDECLA"), 1);
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_EQ(Cuenta("T04_60XDECLA"), 1);
 
     vb::Variant esperado = cambio;
     esperado(D60::CODPROV) = "";
@@ -178,10 +172,10 @@ TEST_F(Declaraciones, ClaveSinParteComunNoGuardaNada) {
         EXPECT_EQ(Guardar(b), c.respuesta) << c.clave;
         EXPECT_EQ(svr_.GuardarDeclaracion620(Declaracion620(c.clave)), c.respuesta) << c.clave;
     }
-    EXPECT_EQ(Filas("T03_COMUNDECLA"), 1);
-    EXPECT_EQ(Filas("T04_60XDECLA"), 1);
-    EXPECT_EQ(Filas("T05_620DECLA"), 0);
-    EXPECT_EQ(Filas("T03_COMUNDECLA Where T03_REFERENCIA = 'NUEVA'"), 0);
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_EQ(Cuenta("T04_60XDECLA"), 1);
+    EXPECT_EQ(Cuenta("T05_620DECLA"), 0);
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA Where T03_REFERENCIA = 'NUEVA'"), 0);
 }
 
 TEST_F(Declaraciones, ProvinciaYMunicipioSeConviertenPeroSeGuardanCero) {
@@ -222,8 +216,8 @@ TEST_F(Declaraciones, EntradaQueNoSeConvierteNoEscribeNada) {
     corta620.ReDimPreserve(0, D620::BASEI);
     EXPECT_EQ(ErrorDe([&] { svr_.GuardarDeclaracion620(corta620); }), vb::err::SubscriptOutOfRange);
 
-    EXPECT_EQ(Filas("T03_COMUNDECLA"), 0);
-    EXPECT_EQ(Filas("T04_60XDECLA"), 0);
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 0);
+    EXPECT_EQ(Cuenta("T04_60XDECLA"), 0);
     EXPECT_TRUE(Sqlite(bases_.Mod(), true).PuedeEscribir());
 }
 
@@ -309,16 +303,16 @@ TEST_F(Declaraciones, IdentificacionDemasiadoLarga) {
 TEST_F(Declaraciones, Modelo620) {
     const int32_t clave = svr_.GuardarDeclaracion620(Declaracion620(0));
     ASSERT_GT(clave, 0);
-    EXPECT_EQ(Filas("T03_COMUNDECLA"), 1);
-    EXPECT_EQ(Filas("T05_620DECLA"), 1);
-    EXPECT_EQ(Filas("T04_60XDECLA"), 0);
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_EQ(Cuenta("T05_620DECLA"), 1);
+    EXPECT_EQ(Cuenta("T04_60XDECLA"), 0);
 
     vb::Variant cambio = Declaracion620(clave);
     cambio(D620::MARCA) = "SEAT LEON";
     cambio(D620::CILINDRADA) = "1598";
     cambio(D620::POTENCIA) = 13.25;
     EXPECT_EQ(svr_.GuardarDeclaracion620(cambio), clave);
-    EXPECT_EQ(Filas("T05_620DECLA"), 1);
+    EXPECT_EQ(Cuenta("T05_620DECLA"), 1);
 
     vb::Variant esperado = cambio;
     esperado(D620::CILINDRADA) = int16_t{1598};

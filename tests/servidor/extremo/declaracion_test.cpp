@@ -12,8 +12,8 @@
 #include "_cTerceroSvr.h"
 #include "com/Objeto.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Partes.h"
 #include "comun/Sqlite.h"
-#include "servidor/terceros/Partes.h"
 #include "vb/Conversion.h"
 
 namespace {

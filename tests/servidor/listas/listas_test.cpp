@@ -10,9 +10,9 @@
 #include "cTerceroSvr.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Errores.h"
+#include "comun/Partes.h"
 #include "comun/Sqlite.h"
 #include "general.h"
-#include "servidor/terceros/Partes.h"
 #include "vb/Conversion.h"
 
 namespace {

@@ -1,40 +1,30 @@
 #pragma once
-// A presenter service on fresh copies of both databases, with plain SQLite beside it to lay
-// out rows and look at them afterwards.
+// The presenter service on fresh copies of both databases, with presenter rows laid out below
+// the program's layers.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Registros.h"
 #include "cPresenSvr.h"
-#include "comun/BasesPrueba.h"
-#include "comun/Sqlite.h"
+#include "comun/FilasPresentadores.h"
+#include "comun/ServicioEnBases.h"
 #include "vb/Conversion.h"
 
-class BasePresentadores : public ::testing::Test {
+class BasePresentadores : public ServicioEnBases<svr::cPresenSvr> {
 protected:
-    BasePresentadores() {
-        svr_.mdbnameM(bases_.Mod());
-        svr_.mdbnameL(bases_.Lec());
-    }
-
-    void Ejecutar(const std::string& sql) { Sqlite(bases_.Mod(), true).Ejecutar(sql); }
-    std::string Valor(const std::string& sql) { return Sqlite(bases_.Mod()).Valor(sql); }
-    int Presentadores() { return std::stoi(Valor("Select count(*) From T01_PRESENTADORES")); }
+    int Presentadores() { return Cuenta("T01_PRESENTADORES"); }
 
     // A stored presenter of the home province with this municipality code ("0" for another
     // province, which keeps its municipality by name).
     void Presentador(int32_t clave, const std::string& dni, const std::string& nombre,
                      const std::string& codmun = "0", const std::string& nommun = "") {
-        Ejecutar("Insert into T01_PRESENTADORES (T01_CSPR, T01_DNIP, T01_NOMBREP, T01_VIAP, "
-                 "T01_DOMICILIOP, T01_NUMEROP, T01_LETRAP, T01_ESCALERAP, T01_PISOP, T01_MANOP, "
-                 "T01_CODPROVP, T01_CODPOSP, T01_CODMUNP, T01_NOMMUNP, T01_TELEFONOP) Values (" +
-                 std::to_string(clave) + ",'" + dni + "','" + nombre + "','CL','CALLE " + nombre +
-                 "',1,'','','','',20,20069," + codmun + ",'" + nommun + "',0)");
+        Sqlite bd(bases_.Mod(), true);
+        filas::Presentador(bd, clave, dni, nombre, "CALLE " + nombre, codmun, nommun, "0");
     }
     void Declaracion(int32_t cspr, const std::string& modelo) {
-        Ejecutar("Insert into T03_COMUNDECLA (T03_CSPR, T03_MODELO) Values (" + std::to_string(cspr) +
-                 ",'" + modelo + "')");
+        Sqlite bd(bases_.Mod(), true);
+        filas::Declaracion(bd, cspr, modelo);
     }
 
     // A vBufferPresentador as the entry form sends it.
@@ -58,7 +48,4 @@ protected:
         v(P::TELEFONOP) = "012345678";
         return v;
     }
-
-    BasesPrueba bases_;
-    svr::cPresenSvr svr_;
 };

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "BasePresentadores.h"
-#include "ListaGrande.h"
+#include "comun/ListaGrande.h"
 
 namespace {
 

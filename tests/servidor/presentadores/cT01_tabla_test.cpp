@@ -1,6 +1,6 @@
 // cT01 on a copy of the user database, held open as a service member holds it.
 #include "cT01.h"
-#include "servidor/registros/BaseUsuario.h"
+#include "comun/BaseUsuario.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // cT03 on a copy of the user database.
-#include "BaseUsuario.h"
 #include "cT03.h"
+#include "comun/BaseUsuario.h"
 
 namespace {
 

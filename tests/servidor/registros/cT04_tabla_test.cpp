@@ -1,6 +1,6 @@
 // cT04 on a copy of the user database.
-#include "BaseUsuario.h"
 #include "cT04.h"
+#include "comun/BaseUsuario.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // cT05 on a copy of the user database.
-#include "BaseUsuario.h"
 #include "cT05.h"
+#include "comun/BaseUsuario.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The party service on a copy of the user database.
 #include <gtest/gtest.h>
 
-#include "Partes.h"
 #include "Registros.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "cTerceroSvr.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Errores.h"
+#include "comun/Partes.h"
 #include "comun/Sqlite.h"
 #include "vb/Conversion.h"
 

@@ -5,6 +5,7 @@
 // others carry a municipality code, some of them one the reference table does not hold.
 #include <string>
 
+#include "comun/FilasPresentadores.h"
 #include "comun/Sqlite.h"
 
 namespace lista_grande {
@@ -25,15 +26,9 @@ inline void Llenar(const std::string& mod) {
     bd.Ejecutar("BEGIN");
     for (int i = 1; i <= kPresentadores; ++i) {
         const std::string n = std::to_string(i);
-        bd.Ejecutar("Insert into T01_PRESENTADORES (T01_CSPR, T01_DNIP, T01_NOMBREP, T01_VIAP, "
-                    "T01_DOMICILIOP, T01_NUMEROP, T01_LETRAP, T01_ESCALERAP, T01_PISOP, T01_MANOP, "
-                    "T01_CODPROVP, T01_CODPOSP, T01_CODMUNP, T01_NOMMUNP, T01_TELEFONOP) Values (" +
-                    n + ",'D" + n + "','PRESENTADOR " + n + "','CL','CALLE " + n + "',1,'','','','',20,20069," +
-                    Codigo(i) + ",'GUARDADO " + n + "',943000000)");
+        filas::Presentador(bd, i, "D" + n, "PRESENTADOR " + n, "CALLE " + n, Codigo(i), "GUARDADO " + n, "943000000");
     }
-    for (int j = 0; j < kDeclaraciones; ++j)
-        bd.Ejecutar("Insert into T03_COMUNDECLA (T03_CSPR, T03_MODELO) Values (" +
-                    std::to_string(j % kPresentadores + 1) + ",'" + kModelos[j / kPresentadores % 4] + "')");
+    for (int j = 0; j < kDeclaraciones; ++j) filas::Declaracion(bd, j % kPresentadores + 1, kModelos[j / kPresentadores % 4]);
     bd.Ejecutar("COMMIT");
 }
 
