@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <string>
 
 #include "cConexionDAO.h"
+#include "comun/Informe.h"
 #include "general.h"
 
 namespace {
@@ -81,37 +80,14 @@ void SQLiteDirecto(benchmark::State& state) {
 BENCHMARK(Conexion)->Name("InicializaBD_SelectClave_Cerrar");
 BENCHMARK(SQLiteDirecto)->Name("SQLite_directo");
 
-// Keeps the time per iteration of each benchmark (the median when it is repeated) to print
-// the ratio at the end.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            const std::string& nombre = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                tiempos[nombre] = r.GetAdjustedRealTime();
-                medianas.insert(nombre);
-            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !medianas.count(nombre)) {
-                tiempos[nombre] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tiempos;
-    std::set<std::string> medianas;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    auto a = informe.tiempos.find("InicializaBD_SelectClave_Cerrar");
-    auto b = informe.tiempos.find("SQLite_directo");
-    if (a != informe.tiempos.end() && b != informe.tiempos.end() && b->second > 0)
-        std::printf("ratio connection / SQLite: %.2f (goal: at most 1.50)\n", a->second / b->second);
-    benchmark::Shutdown();
-    fs::remove(Ruta());
-    return 0;
+    return Correr(argc, argv, [](const Informe& informe) {
+        const double conexion = informe.Tiempo("InicializaBD_SelectClave_Cerrar");
+        const double directo = informe.Tiempo("SQLite_directo");
+        if (conexion > 0 && directo > 0)
+            std::printf("ratio connection / SQLite: %.2f (goal: at most 1.50)\n", conexion / directo);
+        fs::remove(Ruta());
+    });
 }

@@ -4,8 +4,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Informe.h"
 #include "comun/Padron.h"
 #include "dao/Funciones.h"
 
@@ -97,38 +96,15 @@ BENCHMARK_CAPTURE(Directo, Todos, std::string())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Servidor, PrefijoGAR, std::string("GAR"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Directo, PrefijoGAR, std::string("GAR"))->Unit(benchmark::kMillisecond);
 
-// Keeps the time of each benchmark (the median when it is repeated) to print the ratios at the end.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            std::string nombre = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                tiempos[nombre] = r.GetAdjustedRealTime();
-                medianas.insert(nombre);
-            } else if (r.run_type == Run::RT_Iteration && !medianas.count(nombre)) {
-                tiempos[nombre] = r.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> tiempos;
-    std::set<std::string> medianas;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    for (const char* caso : {"Todos", "PrefijoGAR"}) {
-        auto s = informe.tiempos.find(std::string("Servidor/") + caso);
-        auto d = informe.tiempos.find(std::string("Directo/") + caso);
-        if (s == informe.tiempos.end() || d == informe.tiempos.end()) continue;
-        std::printf("dameResultadoBusqueda/%s: %.2f x the direct query (goal <= 3)\n", caso,
-                    s->second / d->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return Correr(argc, argv, [](const Informe& informe) {
+        for (const char* caso : {"Todos", "PrefijoGAR"}) {
+            const double servidor = informe.Tiempo(std::string("Servidor/") + caso);
+            const double directo = informe.Tiempo(std::string("Directo/") + caso);
+            if (servidor > 0 && directo > 0)
+                std::printf("dameResultadoBusqueda/%s: %.2f x the direct query (goal <= 3)\n", caso, servidor / directo);
+        }
+    });
 }

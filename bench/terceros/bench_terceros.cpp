@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "cDeclaSvr.h"
 #include "cTerceroSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Informe.h"
 #include "comun/Partes.h"
 
 namespace {
@@ -208,44 +208,19 @@ BENCHMARK(Guardar<Directo>)->Name("SQLite_Guardar60A_20partes")->Unit(benchmark:
 BENCHMARK(Borrar<Servidor>)->Name("Servidor_Borrar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Borrar<Directo>)->Name("SQLite_Borrar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps the time per iteration of each benchmark (the median when repeated), in milliseconds.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            const std::string& nombre = r.run_name.function_name;
-            const double ms = r.GetAdjustedRealTime();  // in the benchmark's unit
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medianas[nombre] = ms;
-            else if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                tiempos[nombre] = ms;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Tiempo(const std::string& nombre) const {
-        if (auto m = medianas.find(nombre); m != medianas.end()) return m->second;
-        auto t = tiempos.find(nombre);
-        return t == tiempos.end() ? 0 : t->second;
-    }
-    std::map<std::string, double> tiempos, medianas;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    for (const char* que : {"Guardar60A_20partes", "Borrar60A_20partes"}) {
-        const double servidor = informe.Tiempo(std::string("Servidor_") + que);
-        const double directo = informe.Tiempo(std::string("SQLite_") + que);
-        if (servidor > 0 && directo > 0)
-            std::printf("%s: server %.2f ms, SQLite in one transaction %.2f ms, ratio %.1f\n", que,
-                        servidor, directo, servidor / directo);
-    }
-    if (const double guardar = informe.Tiempo("Servidor_Guardar60A_20partes"); guardar > 0)
-        std::printf("time per save: %.2f ms (goal: under %.0f ms) %s\n", guardar, kObjetivoMs,
-                    guardar < kObjetivoMs ? "met" : "NOT MET");
-    benchmark::Shutdown();
-    return 0;
+    return Correr(argc, argv, [](const Informe& informe) {
+        for (const char* que : {"Guardar60A_20partes", "Borrar60A_20partes"}) {
+            const double servidor = informe.Tiempo(std::string("Servidor_") + que);
+            const double directo = informe.Tiempo(std::string("SQLite_") + que);
+            if (servidor > 0 && directo > 0)
+                std::printf("%s: server %.2f ms, SQLite in one transaction %.2f ms, ratio %.1f\n", que, servidor,
+                            directo, servidor / directo);
+        }
+        if (const double guardar = informe.Tiempo("Servidor_Guardar60A_20partes"); guardar > 0)
+            std::printf("time per save: %.2f ms (goal: under %.0f ms) %s\n", guardar, kObjetivoMs,
+                        guardar < kObjetivoMs ? "met" : "NOT MET");
+    });
 }
