@@ -20,7 +20,6 @@
 namespace {
 
 namespace T = SvrQuelva::vBufferTercero;
-namespace V60 = SvrQuelva::vBufferValidacion60X;
 
 constexpr int kPartes = 20;
 constexpr double kObjetivoMs = 50;
@@ -35,21 +34,6 @@ const BasesPrueba& Bases() {
     }();
     (void)padron;
     return bases;
-}
-
-vb::Variant Validacion() {
-    vb::Variant v = vb::Variant::Array(0, V60::Ultimo);
-    for (int32_t k = 0; k <= V60::Ultimo; ++k) v(k) = "";
-    v(V60::CODCON) = "PG2";
-    v(V60::NOTFED) = "NOTARIO";
-    v(V60::NUMPRO) = "1234";
-    v(V60::IDENTIFICACION) = "FINCA";
-    v(V60::IMPRED) = 0.0;
-    v(V60::IMPBON) = 0.0;
-    v(V60::TIPODOC) = "1";
-    v(V60::VALORD) = 1000000.0;
-    v(V60::BASEI) = 1200000.0;
-    return v;
 }
 
 // The parties of one declaration: the first half subjects liable, the rest transferors.
@@ -67,7 +51,7 @@ std::vector<vb::Variant> Partes() {
 
 class Servidor {
 public:
-    Servidor() : validacion_(Validacion()), partes_(Partes()) {
+    Servidor() : validacion_(partes::Validacion60A()), partes_(Partes()) {
         SvrOrbeLib::RegistrarClases();
         decla_.mdbname(Bases().Mod());
         terceros_.mdbname(Bases().Mod());

@@ -1,6 +1,6 @@
 #pragma once
-// Records of parties, taxpayers and 60A declarations as the program fills them, and taxpayer
-// rows written straight into a user database file.
+// Records of parties, taxpayers and 60A declarations (with their check) as the program fills them,
+// and taxpayer rows written straight into a user database file.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +13,7 @@ namespace partes {
 namespace T = SvrQuelva::vBufferTercero;
 namespace C = SvrQuelva::vBufferContribuyente;
 namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+namespace V60 = SvrQuelva::vBufferValidacion60X;
 
 // A party with a national address in the home province; the program's kinds per entry.
 inline vb::Variant Tercero(int32_t csde, const std::string& rol, int32_t cst, int32_t csco,
@@ -104,6 +105,27 @@ inline vb::Variant Declaracion60A(int32_t cspr, const std::string& referencia,
     b(D60::PORBON) = 0.0f;
     b(D60::IMPBON) = 0.0;
     return b;
+}
+
+// The check the entry form sends for that declaration.
+inline vb::Variant Validacion60A() {
+    vb::Variant v = vb::Variant::Array(0, V60::Ultimo);
+    for (int32_t k = 0; k <= V60::Ultimo; ++k) v(k) = "";
+    v(V60::CODCON) = "PG2";
+    v(V60::NOTFED) = "NOTARIO";
+    v(V60::NUMPRO) = "1234";
+    v(V60::IDENTIFICACION) = "FINCA";
+    v(V60::CODPROV) = "20";
+    v(V60::CODMUN) = "69";
+    v(V60::IMPRED) = 0.0;
+    v(V60::IMPBON) = 0.0;
+    v(V60::T_CAT) = "0";
+    v(V60::TIPODOC) = "1";
+    v(V60::VALORD) = 1000000.0;
+    v(V60::T_VAL) = "0";
+    v(V60::BASEI) = 1200000.0;
+    v(V60::T_PRO) = "0";
+    return v;
 }
 
 // A taxpayer row under its own key, with its counters.

@@ -19,7 +19,6 @@
 namespace {
 
 namespace clsid = SvrQuelva::clsid;
-namespace V60 = SvrQuelva::vBufferValidacion60X;
 namespace VT = SvrQuelva::vBufferValidacionTercero;
 namespace T = SvrQuelva::vBufferTercero;
 namespace C = SvrQuelva::vBufferContribuyente;
@@ -60,26 +59,6 @@ vb::Variant Criterios() {
     f(F::FECHADT) = 0;
     for (int32_t k : {F::REFERENCIA, F::NOMBRESP, F::DNISP, F::MONEDA}) f(k) = "";
     return f;
-}
-
-vb::Variant Validacion60A() {
-    vb::Variant v = vb::Variant::Array(0, V60::Ultimo);
-    for (int32_t k = 0; k <= V60::Ultimo; ++k) v(k) = "";
-    v(V60::CODCON) = "PG2";
-    v(V60::NOTFED) = "NOTARIO";
-    v(V60::NUMPRO) = "1234";
-    v(V60::IDENTIFICACION) = "FINCA";
-    v(V60::CODPROV) = "20";
-    v(V60::CODMUN) = "69";
-    v(V60::IMPRED) = 0.0;
-    v(V60::IMPBON) = 0.0;
-    v(V60::T_CAT) = "0";
-    v(V60::TIPODOC) = "1";
-    v(V60::VALORD) = 1000000.0;
-    v(V60::T_VAL) = "0";
-    v(V60::BASEI) = 1200000.0;
-    v(V60::T_PRO) = "0";
-    return v;
 }
 
 // What the party form checks before it accepts a party.
@@ -123,7 +102,7 @@ TEST_F(Programa, Declaracion60AConSusPartesDeGuardarABorrar) {
 
     // Check and save.
     auto decla = Declaraciones();
-    ASSERT_EQ(decla->ValidarDatosDeclaraciones60X(Validacion60A()), 0);
+    ASSERT_EQ(decla->ValidarDatosDeclaraciones60X(partes::Validacion60A()), 0);
     const int32_t csde =
         decla->GuardarDeclaracion60X(partes::Declaracion60A(cspr, "E2E", "GARCIA, ANA", "12345678Z"));
     ASSERT_GT(csde, 0);
