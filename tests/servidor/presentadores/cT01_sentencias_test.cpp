@@ -1,27 +1,14 @@
 // The statement texts of the presenter record, built from its properties without a database.
 #include <gtest/gtest.h>
 
+#include "Nuevo.h"
 #include "cT01.h"
 
 namespace {
 
 svr::cT01 Presentador() {
-    svr::cT01 p;
+    svr::cT01 p = Nuevo("12345678Z", "D'ARTAGNAN GESTORES");
     p.KeyT01_CSPR(7);
-    p.datT01_DNIP("12345678Z");
-    p.datT01_NOMBREP("D'ARTAGNAN GESTORES");
-    p.datT01_VIAP("CL");
-    p.datT01_DOMICILIOP("MAYOR");
-    p.datT01_NUMEROP(12);
-    p.datT01_LETRAP("B");
-    p.datT01_ESCALERAP("");
-    p.datT01_PISOP("3");
-    p.datT01_MANOP("IZD");
-    p.datT01_CODPROVP("01");
-    p.datT01_CODPOSP("01001");
-    p.datT01_CODMUNP("");
-    p.datT01_NOMMUNP("GASTEIZ");
-    p.datT01_TELEFONOP("012345678");
     return p;
 }
 

@@ -1,28 +1,11 @@
 // cT01 on a copy of the user database, held open as a service member holds it.
+#include "Nuevo.h"
 #include "cT01.h"
 #include "comun/BaseUsuario.h"
 
 namespace {
 
 using TablaT01 = BaseUsuario;
-
-svr::cT01 Nuevo(const std::string& dni, const std::string& nombre) {
-    svr::cT01 p;
-    p.datT01_DNIP(dni);
-    p.datT01_NOMBREP(nombre);
-    p.datT01_VIAP("CL");
-    p.datT01_DOMICILIOP("MAYOR");
-    p.datT01_NUMEROP(12);
-    p.datT01_LETRAP("B");
-    p.datT01_PISOP("3");
-    p.datT01_MANOP("IZD");
-    p.datT01_CODPROVP("01");
-    p.datT01_CODPOSP("01001");
-    p.datT01_CODMUNP("");
-    p.datT01_NOMMUNP("GASTEIZ");
-    p.datT01_TELEFONOP("012345678");
-    return p;
-}
 
 int32_t Insertar(svr::cT01 p, bool traspaso = false) {
     EXPECT_TRUE(p.Insertar(traspaso));

@@ -1,4 +1,5 @@
 // cT05 on a copy of the user database.
+#include "Vehiculo.h"
 #include "cT05.h"
 #include "comun/BaseUsuario.h"
 
@@ -6,23 +7,12 @@ namespace {
 
 using Tabla = BaseUsuario;
 
-svr::cT05 Vehiculo(int32_t clave) {
-    svr::cT05 r;
-    r.FECHAT(20240301);
-    r.KeyT05_CSDE(clave);
+// A vehicle whose make holds a quote, on diesel.
+svr::cT05 Diesel(int32_t clave) {
+    svr::cT05 r = Vehiculo(clave);
     r.datT05_MARCA("L'AUTO 2000");
-    r.datT05_POTENCIA(10.5);
     r.datT05_GASOLINA("");
     r.datT05_DIESEL("X");
-    r.datT05_CILINDRADA(1390);
-    r.datT05_NBASTIDOR("VSSZZZ6JZ9R123456");
-    r.datT05_NMATRICULA("1234BCD");
-    r.datT05_FECHAM(20100615);
-    r.datT05_ANOS(13);
-    r.datT05_PRECIOCV(300000);
-    r.datT05_EXENTO("");
-    r.datT05_BASEI(350000);
-    r.datT05_TIPOIMP(4.5);
     return r;
 }
 
@@ -43,7 +33,7 @@ void ComoVehiculo(const svr::cT05& r, const svr::cT05& e) {
 }
 
 TEST_F(Tabla, T05InsertarCargarModificarBorrar) {
-    svr::cT05 r = Vehiculo(42);
+    svr::cT05 r = Diesel(42);
     EXPECT_TRUE(r.Insertar());
     EXPECT_EQ(vb::CStr(Valor("Select T05_GASOLINA From T05_620DECLA")), " ");
 
@@ -56,7 +46,7 @@ TEST_F(Tabla, T05InsertarCargarModificarBorrar) {
     EXPECT_EQ(leida.KeyT05_CSDE(), 42);
     EXPECT_EQ(leida.FECHAT(), 19990101);
 
-    svr::cT05 cambio = Vehiculo(42);
+    svr::cT05 cambio = Diesel(42);
     cambio.datT05_MARCA("OTRA");
     cambio.datT05_POTENCIA(123.45);
     cambio.datT05_GASOLINA("X");
@@ -79,7 +69,7 @@ TEST_F(Tabla, T05InsertarCargarModificarBorrar) {
 }
 
 TEST_F(Tabla, T05ClaveSinFila) {
-    svr::cT05 r = Vehiculo(7);
+    svr::cT05 r = Diesel(7);
     EXPECT_FALSE(r.Existe());
     EXPECT_TRUE(r.Modificar());
     EXPECT_TRUE(r.Borrar());
@@ -93,13 +83,13 @@ TEST_F(Tabla, T05ClaveSinFila) {
 
     int32_t clave = 7;
     EXPECT_FALSE(r.EsValorCorrecto(clave));
-    Vehiculo(7).Insertar();
+    Diesel(7).Insertar();
     EXPECT_TRUE(r.EsValorCorrecto(clave));
 }
 
 TEST_F(Tabla, T05SegundaFilaBajoLaMismaClaveSeOmite) {
-    EXPECT_TRUE(Vehiculo(9).Insertar());
-    svr::cT05 otra = Vehiculo(9);
+    EXPECT_TRUE(Diesel(9).Insertar());
+    svr::cT05 otra = Diesel(9);
     otra.datT05_MARCA("OTRA");
     EXPECT_TRUE(otra.Insertar());
     EXPECT_EQ(Cuenta("T05_620DECLA"), 1);
@@ -109,7 +99,7 @@ TEST_F(Tabla, T05SegundaFilaBajoLaMismaClaveSeOmite) {
 TEST(cT05SinBase, ClaveCeroONegativaNoEnviaNada) {
     svr::Conexion().Cerrar();
     for (int32_t clave : {0, -5}) {
-        svr::cT05 r = Vehiculo(clave);
+        svr::cT05 r = Diesel(clave);
         EXPECT_FALSE(r.Existe()) << clave;
         EXPECT_FALSE(r.Insertar()) << clave;
         EXPECT_FALSE(r.Borrar()) << clave;

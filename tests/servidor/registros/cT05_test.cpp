@@ -3,29 +3,10 @@
 
 #include <functional>
 
+#include "Vehiculo.h"
 #include "cT05.h"
 
 namespace {
-
-svr::cT05 Vehiculo() {
-    svr::cT05 r;
-    r.FECHAT(20240301);
-    r.KeyT05_CSDE(42);
-    r.datT05_MARCA("SEAT IBIZA");
-    r.datT05_POTENCIA(10.5);
-    r.datT05_GASOLINA("X");
-    r.datT05_DIESEL("");
-    r.datT05_CILINDRADA(1390);
-    r.datT05_NBASTIDOR("VSSZZZ6JZ9R123456");
-    r.datT05_NMATRICULA("1234BCD");
-    r.datT05_FECHAM(20100615);
-    r.datT05_ANOS(13);
-    r.datT05_PRECIOCV(300000);
-    r.datT05_EXENTO("");
-    r.datT05_BASEI(350000);
-    r.datT05_TIPOIMP(4.5);
-    return r;
-}
 
 TEST(cT05Sentencias, Insertar) {
     EXPECT_EQ(Vehiculo().SentenciaInsertar(),
