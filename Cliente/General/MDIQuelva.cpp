@@ -1,5 +1,8 @@
 #include "MDIQuelva.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -48,6 +51,10 @@ void LeerUltimasDeclaraciones(vb::Variant& ultimas) {
 
 QString TextoDe(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
 
+// The models in the order of the new-declaration menu and of the model chooser (from 1).
+const std::array<QLatin1String, 4> kModelos = {QLatin1String("60A"), QLatin1String("60T"), QLatin1String("60S"),
+                                               QLatin1String("620")};
+
 const ui::ListaImagenes& BotonesDelPrograma() {
     static const ui::ListaImagenes lista = [] {
         ui::ListaImagenes l;
@@ -74,8 +81,8 @@ FrmDecNueva* MDIQuelva::frm() const { return frm_; }
 MDIQuelva* MDIQuelva::Actual() { return dynamic_cast<MDIQuelva*>(ui::Formularios().Principal()); }
 
 void MDIQuelva::CrearMenus() {
-    QMenuBar* barra = Menus();
-    auto menu = [](QMenu* padre, const char* nombre) {
+    // A menu of the menu bar or a submenu: the menu and its item carry the name.
+    auto menu = [](auto* padre, const char* nombre) {
         QMenu* m = padre->addMenu(QString());
         m->setObjectName(QLatin1String(nombre));
         m->menuAction()->setObjectName(QLatin1String(nombre));
@@ -91,12 +98,7 @@ void MDIQuelva::CrearMenus() {
         a->setObjectName(QLatin1String(nombre));
         return a;
     };
-    auto principal = [&](const char* nombre) {
-        QMenu* m = barra->addMenu(QString());
-        m->setObjectName(QLatin1String(nombre));
-        m->menuAction()->setObjectName(QLatin1String(nombre));
-        return m;
-    };
+    auto principal = [&](const char* nombre) { return menu(Menus(), nombre); };
 
     mnuDeclaracion = principal("mnuDeclaracion");
     mnuNuevaDeclaracion = menu(mnuDeclaracion, "mnuNuevaDeclaracion");
@@ -194,10 +196,8 @@ void MDIQuelva::ConectarMenus() {
     ui::Conectar(mnuContribuyente, &QMenu::aboutToShow, this, [this] { AbrirMenuContribuyente(); });
     ui::Conectar(mnuPresentador, &QMenu::aboutToShow, this, [this] { AbrirMenuPresentador(); });
     ui::Conectar(mnuUtilidades, &QMenu::aboutToShow, this, [this] { AbrirMenuUtilidades(); });
-    al(mnuDecla60A, [this] { NuevaDeclaracion(QStringLiteral("60A")); });
-    al(mnuDecla60T, [this] { NuevaDeclaracion(QStringLiteral("60T")); });
-    al(mnuDecla60S, [this] { NuevaDeclaracion(QStringLiteral("60S")); });
-    al(mnuDecla620, [this] { NuevaDeclaracion(QStringLiteral("620")); });
+    const std::array<QAction*, 4> nuevas = {mnuDecla60A, mnuDecla60T, mnuDecla60S, mnuDecla620};
+    for (size_t i = 0; i < nuevas.size(); ++i) al(nuevas[i], [this, i] { NuevaDeclaracion(kModelos[i]); });
     for (size_t i = 0; i < d.size(); ++i) al(d[i], [this, i] { d_Click(static_cast<int>(i)); });
     al(mnuSalir, [this] { Descargar(); });
     al(mnuBackup, [this] { mnuBackup_Click(); });
@@ -265,22 +265,20 @@ void MDIQuelva::Anadir_captions() {
 }
 
 // Opening a menu sets its items by the counts of the last HabilitarMenus.
-void MDIQuelva::AbrirMenuDeclaracion() {
-    const bool hay = oGeneral().NUMDECLA() > 0;
-    mnuAbrirDeclaracion->setEnabled(hay);
-    mnuEliminarDeclaracion->setEnabled(hay);
-}
+void MDIQuelva::AbrirMenuDeclaracion() { HabilitarAbrirYEliminar(mnuAbrirDeclaracion, mnuEliminarDeclaracion, oGeneral().NUMDECLA()); }
 
 void MDIQuelva::AbrirMenuContribuyente() {
-    const bool hay = oGeneral().NUMCONTRI() > 0;
-    mnuAbrirContribuyente->setEnabled(hay);
-    mnuEliminarContribuyente->setEnabled(hay);
+    HabilitarAbrirYEliminar(mnuAbrirContribuyente, mnuEliminarContribuyente, oGeneral().NUMCONTRI());
 }
 
 void MDIQuelva::AbrirMenuPresentador() {
-    const bool hay = oGeneral().NUMPRESEN() > 0;
-    mnuAbrirPresentador->setEnabled(hay);
-    mnuEliminarPresentador->setEnabled(hay);
+    HabilitarAbrirYEliminar(mnuAbrirPresentador, mnuEliminarPresentador, oGeneral().NUMPRESEN());
+}
+
+// Opening and deleting need something to open or delete.
+void MDIQuelva::HabilitarAbrirYEliminar(QAction* abrir, QAction* eliminar, int32_t filas) {
+    abrir->setEnabled(filas > 0);
+    eliminar->setEnabled(filas > 0);
 }
 
 void MDIQuelva::AbrirMenuUtilidades() {
@@ -311,13 +309,7 @@ void MDIQuelva::AbrirSelectorDeModelo() {
 
 void MDIQuelva::frm_ClickOption(int16_t Index) {
     if (frm_) frm_->Descargar();
-    switch (Index) {
-    case 1: NuevaDeclaracion(QStringLiteral("60A")); break;
-    case 2: NuevaDeclaracion(QStringLiteral("60T")); break;
-    case 3: NuevaDeclaracion(QStringLiteral("60S")); break;
-    case 4: NuevaDeclaracion(QStringLiteral("620")); break;
-    default: break;
-    }
+    if (Index >= 1 && Index <= static_cast<int16_t>(kModelos.size())) NuevaDeclaracion(kModelos[static_cast<size_t>(Index - 1)]);
 }
 
 void MDIQuelva::frm_unload() { frm_ = nullptr; }
@@ -334,48 +326,41 @@ void MDIQuelva::d_Click(int indice) {
     const qsizetype guion = caption.indexOf(QLatin1Char('-'));
     if (guion < 0) return;
     const QString modelo = caption.mid(guion + 2, 3);
-    if (modelo != QLatin1String("60A") && modelo != QLatin1String("60T") && modelo != QLatin1String("60S") &&
-        modelo != QLatin1String("620"))
-        return;
+    if (std::find(kModelos.begin(), kModelos.end(), modelo) == kModelos.end()) return;
     const std::string tag = d[static_cast<size_t>(indice)]->data().toString().toStdString();
     AbrirDeclaracion(modelo, vb::CLng(vb::Variant(tag)));
 }
 
 int32_t MDIQuelva::Manejador() { return static_cast<int32_t>(winId()); }
 
-void MDIQuelva::mnuBackup_Click() {
+// The backup component between the user database in Tablas and its copy in the backups folder,
+// held while the operation runs.
+std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> MDIQuelva::Copia(bool restaurar) {
     SvrOrbeLib::RegistrarClases();
     auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("SvrOrbeLib.cSaveAsRestore");
     componente_ = c;
-    c->ArchivoOrigen("QuelvaMod.mdb");
-    c->ArchivoDestino("QuelvaMod_bak.mdb");
-    c->RutaDestino((CarpetaPrograma() + QStringLiteral("/backups/")).toStdString());
-    c->RutaOrigen(RutaTablas().toStdString());
+    const std::string tablas = RutaTablas().toStdString();
+    const std::string copias = (CarpetaPrograma() + QStringLiteral("/backups/")).toStdString();
+    c->ArchivoOrigen(restaurar ? "QuelvaMod_bak.mdb" : "QuelvaMod.mdb");
+    c->ArchivoDestino(restaurar ? "QuelvaMod.mdb" : "QuelvaMod_bak.mdb");
+    c->RutaOrigen(restaurar ? copias : tablas);
+    c->RutaDestino(restaurar ? tablas : copias);
     c->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
     c->Idioma(Idioma());
     c->Parent(Manejador());
     c->BDLectura(RutaBDLec().toStdString());
     c->BDTabla("T10_GENERAL");
     c->BDCampo("T10_BACKUP_TVC");
-    c->CrearBackup();
+    return c;
+}
+
+void MDIQuelva::mnuBackup_Click() {
+    Copia(false)->CrearBackup();
     componente_.reset();
 }
 
 void MDIQuelva::mnuRestore_Click() {
-    SvrOrbeLib::RegistrarClases();
-    auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("SvrOrbeLib.cSaveAsRestore");
-    componente_ = c;
-    c->ArchivoOrigen("QuelvaMod_bak.mdb");
-    c->ArchivoDestino("QuelvaMod.mdb");
-    c->RutaDestino(RutaTablas().toStdString());
-    c->RutaOrigen((CarpetaPrograma() + QStringLiteral("/backups/")).toStdString());
-    c->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
-    c->Idioma(Idioma());
-    c->Parent(Manejador());
-    c->BDLectura(RutaBDLec().toStdString());
-    c->BDTabla("T10_GENERAL");
-    c->BDCampo("T10_BACKUP_TVC");
-    if (c->CrearRestore()) {
+    if (Copia(true)->CrearRestore()) {
         ComprobarBDVersion();
         LeerConfiguracion();
         Anadir_captions();
@@ -386,20 +371,22 @@ void MDIQuelva::mnuRestore_Click() {
     componente_.reset();
 }
 
-void MDIQuelva::mnuAsisOnline_Click() {
+// The on-line assistance component in the program's language, held while it works.
+std::shared_ptr<SvrOrbeLib::_cMiscelaneos> MDIQuelva::Asistencia() {
     SvrOrbeLib::RegistrarClases();
     auto c = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
     componente_ = c;
     c->Idioma(Idioma());
-    c->AccesoAyuOnline();
+    return c;
+}
+
+void MDIQuelva::mnuAsisOnline_Click() {
+    Asistencia()->AccesoAyuOnline();
     componente_.reset();
 }
 
 void MDIQuelva::mnuDescripAsisOnline_Click() {
-    SvrOrbeLib::RegistrarClases();
-    auto c = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
-    componente_ = c;
-    c->Idioma(Idioma());
+    auto c = Asistencia();
     c->Parent(Manejador());
     c->MostrarOnlineInfo();
     componente_.reset();

@@ -17,6 +17,10 @@ class QToolBar;
 namespace com {
 class Object;
 }
+namespace SvrOrbeLib {
+class _cMiscelaneos;
+class _cSaveAsRestore;
+}
 
 // The program's main window: the menus and toolbar that open every working screen, the four most
 // recent declarations, backup and restore, help and on-line assistance. It holds the pictures the
@@ -86,6 +90,7 @@ private:
     void AbrirMenuContribuyente();
     void AbrirMenuPresentador();
     void AbrirMenuUtilidades();
+    static void HabilitarAbrirYEliminar(QAction* abrir, QAction* eliminar, int32_t filas);
     void Toolbar1_ButtonClick(QAction* boton);
     void AbrirSelectorDeModelo();
     void d_Click(int indice);
@@ -99,6 +104,8 @@ private:
     void mnuacerca_Click();
     void mnuPreferencias_Click();
     int32_t Manejador();
+    std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> Copia(bool restaurar);
+    std::shared_ptr<SvrOrbeLib::_cMiscelaneos> Asistencia();
 
     std::array<QAction*, 5> botones_{};
     bool primeraActivacion_ = false;
