@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include <QFont>
 #include <QImage>
@@ -20,21 +21,25 @@ const QColor kVerde(0x2E, 0x8B, 0x57);
 const QColor kPapel(0xFD, 0xFD, 0xF8);
 const QColor kTinta(0x44, 0x4C, 0x56);
 
-// A transparent picture with a painter ready on it, scaled so that the drawings below work on a
-// grid of 16 x 16 units whatever the size.
+// A transparent picture with an antialiased painter ready on it.
 class Lienzo {
 public:
-    Lienzo(int ancho, int alto, double unidades = 16.0) : imagen_(ancho, alto, QImage::Format_ARGB32_Premultiplied) {
+    Lienzo(int ancho, int alto) : imagen_(ancho, alto, QImage::Format_ARGB32_Premultiplied) {
         imagen_.fill(Qt::transparent);
         p_.begin(&imagen_);
         p_.setRenderHint(QPainter::Antialiasing);
         p_.setRenderHint(QPainter::TextAntialiasing);
-        p_.scale(ancho / unidades, alto / unidades);
+    }
+    // Scales the painter so that the drawings below work on a grid of 16 x 16 units whatever the
+    // size.
+    Lienzo& Cuadricula() {
+        p_.scale(imagen_.width() / 16.0, imagen_.height() / 16.0);
+        return *this;
     }
     QPainter& p() { return p_; }
-    QImage Imagen() {
+    QPixmap Imagen() {
         p_.end();
-        return imagen_;
+        return QPixmap::fromImage(imagen_);
     }
 
 private:
@@ -44,19 +49,30 @@ private:
 
 QPen Trazo(const QColor& c, double ancho = 1.0) { return QPen(c, ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
+// The program's lettering: bold, at a height in pixels (in units on a grid).
+void Letra(QPainter& p, int pixeles) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(pixeles);
+    p.setFont(f);
+}
+
+// The closed outline through the points.
+QPainterPath Contorno(std::initializer_list<QPointF> puntos) {
+    QPainterPath camino;
+    camino.moveTo(*puntos.begin());
+    for (auto q = puntos.begin() + 1; q != puntos.end(); ++q) camino.lineTo(*q);
+    camino.closeSubpath();
+    return camino;
+}
+
 // A sheet of paper with its top right corner folded.
 void Hoja(QPainter& p, const QRectF& r, bool lineas = true) {
     const double doblez = r.width() * 0.3;
-    QPainterPath hoja;
-    hoja.moveTo(r.topLeft());
-    hoja.lineTo(r.right() - doblez, r.top());
-    hoja.lineTo(r.right(), r.top() + doblez);
-    hoja.lineTo(r.bottomRight());
-    hoja.lineTo(r.bottomLeft());
-    hoja.closeSubpath();
     p.setPen(Trazo(kTinta, 0.8));
     p.setBrush(kPapel);
-    p.drawPath(hoja);
+    p.drawPath(Contorno({r.topLeft(), QPointF(r.right() - doblez, r.top()), QPointF(r.right(), r.top() + doblez),
+                         r.bottomRight(), r.bottomLeft()}));
     p.setBrush(kAzulClaro);
     p.drawPolygon(QPolygonF({QPointF(r.right() - doblez, r.top()), QPointF(r.right() - doblez, r.top() + doblez),
                              QPointF(r.right(), r.top() + doblez)}));
@@ -140,15 +156,7 @@ void Impresora(QPainter& p) {
 void Carpeta(QPainter& p) {
     p.setPen(Trazo(kOro.darker(150), 0.8));
     p.setBrush(kOro.darker(110));
-    QPainterPath fondo;
-    fondo.moveTo(1.5, 3);
-    fondo.lineTo(6, 3);
-    fondo.lineTo(7.5, 4.5);
-    fondo.lineTo(13.5, 4.5);
-    fondo.lineTo(13.5, 13.5);
-    fondo.lineTo(1.5, 13.5);
-    fondo.closeSubpath();
-    p.drawPath(fondo);
+    p.drawPath(Contorno({{1.5, 3}, {6, 3}, {7.5, 4.5}, {13.5, 4.5}, {13.5, 13.5}, {1.5, 13.5}}));
     p.setBrush(kOro);
     p.drawPolygon(QPolygonF({QPointF(3.5, 7), QPointF(15, 7), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
 }
@@ -157,10 +165,7 @@ void Pregunta(QPainter& p) {
     p.setPen(Trazo(kAzul.darker(130), 0.8));
     p.setBrush(kAzul);
     p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(11);
-    p.setFont(f);
+    Letra(p, 11);
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, 16, 16.5), Qt::AlignCenter, QStringLiteral("?"));
 }
@@ -225,8 +230,8 @@ QImage Apagada(QImage imagen) {
 
 QPixmap Pintada(int lado, int numero) {
     Lienzo l(lado, lado);
-    Dibujar(l.p(), numero);
-    return QPixmap::fromImage(l.Imagen());
+    Dibujar(l.Cuadricula().p(), numero);
+    return l.Imagen();
 }
 
 }  // namespace
@@ -243,7 +248,7 @@ QPixmap Boton(int numero) {
 
 QPixmap Barra(const QString& clave) {
     Lienzo l(kLadoBarra, kLadoBarra);
-    QPainter& p = l.p();
+    QPainter& p = l.Cuadricula().p();
     if (clave == QLatin1String("nuedec")) {
         Dibujar(p, 3);
     } else if (clave == QLatin1String("abrdec")) {
@@ -257,27 +262,17 @@ QPixmap Barra(const QString& clave) {
     } else if (clave == QLatin1String("salir")) {
         Puerta(p);
     }
-    return QPixmap::fromImage(l.Imagen());
+    return l.Imagen();
 }
 
 QPixmap Modelo(int indice) {
     Lienzo l(kLadoBoton, kLadoBoton);
-    QPainter& p = l.p();
+    QPainter& p = l.Cuadricula().p();
     if (indice == 4) {
         // A car for the sale of used vehicles.
         p.setPen(Trazo(kTinta, 0.7));
         p.setBrush(kAzul);
-        QPainterPath coche;
-        coche.moveTo(1, 11);
-        coche.lineTo(1, 8.5);
-        coche.lineTo(4, 8);
-        coche.lineTo(6, 5);
-        coche.lineTo(11, 5);
-        coche.lineTo(13, 8);
-        coche.lineTo(15, 8.5);
-        coche.lineTo(15, 11);
-        coche.closeSubpath();
-        p.drawPath(coche);
+        p.drawPath(Contorno({{1, 11}, {1, 8.5}, {4, 8}, {6, 5}, {11, 5}, {13, 8}, {15, 8.5}, {15, 11}}));
         p.setBrush(kAzulClaro);
         p.drawPolygon(QPolygonF({QPointF(6.5, 6), QPointF(10.5, 6), QPointF(12, 8), QPointF(5, 8)}));
         p.setBrush(kTinta);
@@ -285,33 +280,25 @@ QPixmap Modelo(int indice) {
         p.drawEllipse(QPointF(11.5, 11.3), 1.7, 1.7);
     } else {
         Hoja(p, QRectF(2.5, 1, 11, 14), false);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setBold(true);
-        f.setPixelSize(8);
-        p.setFont(f);
+        Letra(p, 8);
         p.setPen(kAzul);
         static const char* letras[] = {"A", "T", "S"};
         if (indice >= 1 && indice <= 3) p.drawText(QRectF(2.5, 4.5, 11, 10), Qt::AlignCenter, QString::fromLatin1(letras[indice - 1]));
     }
-    return QPixmap::fromImage(l.Imagen());
+    return l.Imagen();
 }
 
 QPixmap Banner(bool euskera) {
     constexpr int ancho = 549, alto = 35;  // 8235 x 525 twips
-    QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
+    Lienzo l(ancho, alto);
+    QPainter& p = l.p();
     p.setPen(Trazo(kOro.darker(130), 1.0));
     p.setBrush(QColor(0xFF, 0xF4, 0xCC));
     p.drawRoundedRect(QRectF(0.5, 0.5, ancho - 1, alto - 1), 5, 5);
     p.setPen(Qt::NoPen);
     p.setBrush(kOro);
     p.drawEllipse(QPointF(18, alto / 2.0), 11, 11);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(15);
-    p.setFont(f);
+    Letra(p, 15);
     p.setPen(Qt::white);
     p.drawText(QRectF(7, 0, 22, alto), Qt::AlignCenter, QStringLiteral("i"));
     const QString texto = euskera
@@ -319,20 +306,16 @@ QPixmap Banner(bool euskera) {
                          "zerga-oinarria eta tasa.")
         : QStringLiteral("Concepto con normativa actualizada: compruebe la base imponible y el tipo aplicables "
                          "en la fecha de devengo.");
-    f.setPixelSize(11);
-    p.setFont(f);
+    Letra(p, 11);
     p.setPen(kTinta);
     p.drawText(QRectF(36, 2, ancho - 42, alto - 4), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, texto);
-    p.end();
-    return QPixmap::fromImage(imagen);
+    return l.Imagen();
 }
 
 QPixmap Logo(int ancho, int alto) {
     const int lado = std::min(ancho, alto);
-    QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
+    Lienzo l(ancho, alto);
+    QPainter& p = l.p();
     p.translate((ancho - lado) / 2.0, (alto - lado) / 2.0);
     p.scale(lado / 16.0, lado / 16.0);
     p.setPen(Qt::NoPen);
@@ -345,16 +328,12 @@ QPixmap Logo(int ancho, int alto) {
     p.drawEllipse(QPointF(11.3, 11.6), 3, 3);
     p.setPen(Trazo(Qt::white, 0.9));
     p.drawPolyline(QPolygonF({QPointF(9.9, 11.6), QPointF(10.9, 12.7), QPointF(12.8, 10.5)}));
-    p.end();
-    return QPixmap::fromImage(imagen);
+    return l.Imagen();
 }
 
 QPixmap Idiomas(int ancho, int alto) {
-    QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(ancho / 16.0, alto / 16.0);
+    Lienzo l(ancho, alto);
+    QPainter& p = l.Cuadricula().p();
     auto burbuja = [&](const QRectF& r, const QColor& fondo, const QString& texto, bool colaIzquierda) {
         QPainterPath b;
         b.addRoundedRect(r, 2, 2);
@@ -368,17 +347,13 @@ QPixmap Idiomas(int ancho, int alto) {
         p.setPen(Trazo(fondo.darker(140), 0.4));
         p.setBrush(fondo);
         p.drawPath(b.united(cola));
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setBold(true);
-        f.setPixelSize(4);
-        p.setFont(f);
+        Letra(p, 4);
         p.setPen(Qt::white);
         p.drawText(r, Qt::AlignCenter, texto);
     };
     burbuja(QRectF(0.5, 1, 10, 6), kAzul, QStringLiteral("Eu"), true);
     burbuja(QRectF(5.5, 7.5, 10, 6), kVerde, QStringLiteral("Es"), false);
-    p.end();
-    return QPixmap::fromImage(imagen);
+    return l.Imagen();
 }
 
 QIcon Programa() {
