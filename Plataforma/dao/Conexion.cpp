@@ -109,13 +109,20 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
     return c;
 }
 
-std::string Nombre(const std::string& nombre) {
-    std::string r = "\"";
-    for (char ch : nombre) {
-        if (ch == '"') r += '"';
+namespace {
+
+std::string Entre(const std::string& texto, char comilla) {
+    std::string r(1, comilla);
+    for (char ch : texto) {
+        if (ch == comilla) r += comilla;
         r += ch;
     }
-    return r + "\"";
+    return r + comilla;
 }
+
+}  // namespace
+
+std::string Nombre(const std::string& nombre) { return Entre(nombre, '"'); }
+std::string Literal(const std::string& texto) { return Entre(texto, '\''); }
 
 }  // namespace dao::detail

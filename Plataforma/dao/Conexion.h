@@ -47,5 +47,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
 
 // Quotes a name for SQLite: "name", with inner double quotes doubled.
 std::string Nombre(const std::string& nombre);
+// Writes a text as an SQL literal: 'text', with inner single quotes doubled.
+std::string Literal(const std::string& texto);
 
 }  // namespace dao::detail

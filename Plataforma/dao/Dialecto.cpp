@@ -29,15 +29,6 @@ struct Nodo {
 bool letra(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 bool cifra(unsigned char c) { return std::isdigit(c); }
 
-std::string comillaSimple(const std::string& dentro) {
-    std::string r = "'";
-    for (char ch : dentro) {
-        if (ch == '\'') r += '\'';
-        r += ch;
-    }
-    return r + "'";
-}
-
 std::vector<Token> lexico(const std::string& s) {
     std::vector<Token> r;
     size_t i = 0, n = s.size();
@@ -77,7 +68,7 @@ std::vector<Token> lexico(const std::string& s) {
                 dentro += s[j++];
             }
             // An unclosed quote is left for the engine to refuse.
-            r.push_back({Tk::Texto, cerrado ? comillaSimple(dentro) : s.substr(i, j - i)});
+            r.push_back({Tk::Texto, cerrado ? Literal(dentro) : s.substr(i, j - i)});
         } else if (c == '[' || c == '`') {
             char cierre = c == '[' ? ']' : '`';
             while (j < n && s[j] != cierre) ++j;

@@ -101,15 +101,6 @@ std::string columnaDe(const std::string& def) {
     return nombre;
 }
 
-std::string literal(const std::string& s) {
-    std::string r = "'";
-    for (char ch : s) {
-        if (ch == '\'') r += '\'';
-        r += ch;
-    }
-    return r + "'";
-}
-
 bool mismoNombre(const std::string& a, const std::string& b) { return vb::LCase(a) == vb::LCase(b); }
 
 }  // namespace
@@ -194,7 +185,7 @@ void RedefinirColumna(Conexion& c, const std::string& tabla, const Field& campo)
         for (auto& a : anexos) c.ejecutar(a[0], kFuente);
         if (!secuencia.empty())
             c.ejecutar("UPDATE sqlite_sequence SET seq = max(seq, " + secuencia[0][0] + ") WHERE name = " +
-                           literal(tabla), kFuente);
+                           Literal(tabla), kFuente);
         c.ejecutar("RELEASE jet_redefinir", kFuente);
     } catch (...) {
         sqlite3_exec(c.db, "ROLLBACK TO jet_redefinir; RELEASE jet_redefinir", nullptr, nullptr, nullptr);
