@@ -26,8 +26,22 @@ namespace {
     throw vb::Error(e.number(), e.source(), procedimiento + e.description() + "\r\n");
 }
 
-// The hourglass while the user database is upgraded, where there is a screen.
-bool HayPantalla() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+// The hourglass while the user database is upgraded, where there is a screen; the usual pointer
+// again however the upgrade ends.
+class RelojDeArena {
+public:
+    RelojDeArena() : pantalla_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (pantalla_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~RelojDeArena() {
+        if (pantalla_) QGuiApplication::restoreOverrideCursor();
+    }
+    RelojDeArena(const RelojDeArena&) = delete;
+    RelojDeArena& operator=(const RelojDeArena&) = delete;
+
+private:
+    bool pantalla_;
+};
 
 void Llamar(const std::function<void()>& paso) {
     if (paso) paso();
@@ -73,14 +87,12 @@ void Main(const Arranque& a) {
 
 void ComprobarBDVersion() {
     try {
-        if (HayPantalla()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        RelojDeArena reloj;
         auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
         traspaso->mdbmod(RutaBDMod().toStdString());
         traspaso->mdbPath(RutaTablas().toStdString());
         // The server's answer that the program must not go on.
         if (traspaso->Traspaso()) std::exit(0);
-        traspaso.reset();
-        if (HayPantalla()) QGuiApplication::restoreOverrideCursor();
     } catch (const vb::Error& e) {
         Relanzar(e, "MDIQuelva.ComprobarBDVersion");
     }

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include <QAction>
+#include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -109,6 +112,19 @@ TEST_F(Componentes, ARestoreReadsTheRestoredSettingsAndShowsOnlyItsDeclarations)
     for (QAction* d : m->d)
         if (d->isVisible()) visibles << d->text();
     EXPECT_EQ(visibles, QStringList({QStringLiteral("1 - 60T - BAT")}));
+}
+
+// The upgrade check after a restore fails on a file that is no database: the error is shown and
+// the pointer is the usual one again.
+TEST_F(Componentes, ARestoredFileThatCannotBeCheckedLeavesNoHourglass) {
+    Componente::restaurada = true;
+    Componente::alRestaurar = [this] {
+        std::ofstream(bases_.Mod(), std::ios::trunc) << "no es una base de datos";
+    };
+    m->mnuRestore->trigger();
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_TRUE(mensajes_.Mostrados()[0].texto.contains(QStringLiteral("ComprobarBDVersion")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Componentes, TheOnLineAssistanceOpensTheAddressOfTheLanguage) {
