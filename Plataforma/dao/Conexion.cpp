@@ -106,6 +106,10 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
     sqlite3_busy_timeout(c->db, DBEngine::kEsperaBloqueoMs);
     sqlite3_extended_result_codes(c->db, 1);
     RegistrarOrden(c->db);
+    // Every member commits on its own, so a save with its parties is a run of short
+    // transactions: emptying the journal in place instead of deleting it spares the folder
+    // update at each commit and keeps every commit as durable as before.
+    if (!soloLectura) sqlite3_exec(c->db, "PRAGMA journal_mode=TRUNCATE", nullptr, nullptr, nullptr);
     return c;
 }
 
