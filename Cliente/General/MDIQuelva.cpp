@@ -423,23 +423,22 @@ void HabilitarMenus() {
         menu->menuAction()->setEnabled(true);
     m->mnuacerca->setEnabled(true);
     m->Boton(5)->setEnabled(true);
-    if (g.NUMDECLA() <= 0) {
-        m->Boton(2)->setEnabled(false);
-        m->Boton(3)->setEnabled(false);
-    } else {
-        namespace campo = SvrQuelva::vBufferUltimasDeclaraciones;
-        vb::Variant ultimas;
-        LeerUltimasDeclaraciones(ultimas);
-        m->Boton(2)->setEnabled(true);
-        m->Boton(3)->setEnabled(true);
-        const int32_t filas = std::min<int32_t>(g.NUMDECLA(), static_cast<int32_t>(m->d.size()));
-        for (int32_t i = 0; i < filas; ++i) {
-            QAction* item = m->d[static_cast<size_t>(i)];
-            item->setVisible(true);
-            item->setText(TextoDe(ultimas(i, campo::CSDE)) + QStringLiteral(" - ") + TextoDe(ultimas(i, campo::MODELO)) +
-                          QStringLiteral(" - ") + TextoDe(ultimas(i, campo::NOMBRESP)));
-            item->setData(TextoDe(ultimas(i, campo::CSDE)));
-        }
+    vb::Variant ultimas;
+    if (g.NUMDECLA() > 0) LeerUltimasDeclaraciones(ultimas);
+    m->Boton(2)->setEnabled(g.NUMDECLA() > 0);
+    m->Boton(3)->setEnabled(g.NUMDECLA() > 0);
+    // Another running copy may have deleted declarations since the last fill: every item past the
+    // declarations answered now is hidden, not left pointing at one that is gone.
+    namespace campo = SvrQuelva::vBufferUltimasDeclaraciones;
+    const int32_t filas = ultimas.isArray() ? std::min<int32_t>(g.NUMDECLA(), ultimas.UBound(1) + 1) : 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(m->d.size()); ++i) {
+        QAction* item = m->d[static_cast<size_t>(i)];
+        const bool hay = i < filas && !ultimas(i, campo::CSDE).isEmpty();
+        item->setVisible(hay);
+        if (!hay) continue;
+        item->setText(TextoDe(ultimas(i, campo::CSDE)) + QStringLiteral(" - ") + TextoDe(ultimas(i, campo::MODELO)) +
+                      QStringLiteral(" - ") + TextoDe(ultimas(i, campo::NOMBRESP)));
+        item->setData(TextoDe(ultimas(i, campo::CSDE)));
     }
     m->Boton(1)->setEnabled(true);
 }

@@ -90,6 +90,19 @@ TEST_F(Principal, FewerThanFourDeclarationsShowOnlyTheirItems) {
     }
 }
 
+// Another running copy deletes declarations while the menus stay open here.
+TEST_F(Principal, RefillingAfterDeletionsHidesTheItemsOfTheDeclarationsGone) {
+    Declaraciones(4);
+    Abrir();
+    ASSERT_EQ(Recientes().size(), 4);
+    Declaraciones(Lista(2));
+    HabilitarMenus();
+    EXPECT_EQ(Recientes(), QStringList({QStringLiteral("2 - 60A - NOMBRE 2 #2"), QStringLiteral("1 - 620 - NOMBRE 1 #1")}));
+    Declaraciones(0);
+    HabilitarMenus();
+    EXPECT_TRUE(Recientes().isEmpty());
+}
+
 TEST_F(Principal, ItemsFollowTheCountsWhenTheirMenuOpens) {
     struct Caso {
         int declaraciones, contribuyentes, presentadores;
