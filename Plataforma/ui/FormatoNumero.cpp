@@ -91,6 +91,8 @@ QString Plano(double valor) {
 }  // namespace
 
 QString FormatearNumero(double valor, const QString& formato) {
+    // Infinity or NaN has no digits to show; a box shows nothing rather than a word.
+    if (!std::isfinite(valor)) return QString();
     if (formato.isEmpty()) return Plano(valor);
     const Patron p = LeerPatron(formato);
     std::string e, f;

@@ -8,7 +8,7 @@ namespace ui {
 // decimals: "###,###,###,##0.00", "#0.00", "00", "#####", "#,###". The text uses the Spanish
 // separators whatever the system's locale (a point between thousands, a comma before the
 // decimals). Halves round away from zero on the value's 15 significant digits; a value that
-// shows no digit gives the empty text ("#####" of 0). An empty pattern writes the number plainly.
+// shows no digit gives the empty text ("#####" of 0), and so does infinity or NaN. An empty pattern writes the number plainly.
 QString FormatearNumero(double valor, const QString& formato);
 
 // A number as the boxes show it: points group thousands, a comma comes before the decimals;

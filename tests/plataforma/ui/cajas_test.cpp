@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include <QClipboard>
 #include <QMimeData>
@@ -211,6 +212,16 @@ TEST(FormatoNumero, PatronesConSeparadoresEspanoles) {
         EXPECT_EQ(ui::FormatearNumero(c.valor, c.formato), QString(c.texto));
     }
     EXPECT_THROW(ui::FormatearNumero(1, "dd/mm"), vb::Error);
+}
+
+TEST(FormatoNumero, UnValorNoFinitoDaElTextoVacio) {
+    const double valores[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (double valor : valores)
+        for (const char* formato : {"###,###,###,##0.00", "00", "#####", ""}) {
+            SCOPED_TRACE(std::string(formato) + " " + std::to_string(valor));
+            EXPECT_EQ(ui::FormatearNumero(valor, formato), QString());
+        }
 }
 
 TEST(FormatoNumero, LeerNumero) {
