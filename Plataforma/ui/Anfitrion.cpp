@@ -71,16 +71,17 @@ void Anfitrion::VolverAPrincipal() {
     ActivarVentana(principal_);
 }
 
+void Anfitrion::NuevaEntrega(const QEvent* tecla) { teclaNueva_ = tecla; }
+
 bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress || reenviando_) return false;
     auto* receptor = qobject_cast<QWidget*>(objeto);
     if (!receptor) return false;
-    // The same key travelling up to the parents of the widget it was meant for.
-    if (evento == teclaEnCurso_ && receptorEnCurso_ && receptor != receptorEnCurso_ &&
-        receptor->isAncestorOf(receptorEnCurso_))
-        return false;
-    teclaEnCurso_ = evento;
-    receptorEnCurso_ = receptor;
+    // Only the first widget a delivery reaches looks at the key: the same press travelling up to
+    // its parents is not a new one. A new delivery is known by its start (NuevaEntrega), never
+    // by the event's address, which the next press built on the stack usually shares.
+    if (evento != teclaNueva_) return false;
+    teclaNueva_ = nullptr;
     return TeclaAnticipada(receptor, static_cast<QKeyEvent*>(evento));
 }
 

@@ -54,6 +54,7 @@ protected:
 private:
     friend class Formulario;
     friend class FormularioMDI;
+    friend class AplicacionProtegida;
 
     Anfitrion();
     void Registrar(Formulario* f);
@@ -61,6 +62,8 @@ private:
     void ActivarHijo(Formulario* f);
     void ActivarVentana(Formulario* f);
     void VolverAPrincipal();
+    // A key press the application starts delivering, before any filter sees it.
+    void NuevaEntrega(const QEvent* tecla);
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
 
     std::vector<QPointer<Formulario>> cargados_;
@@ -68,8 +71,8 @@ private:
     QPointer<Formulario> hijoActivo_;
     QPointer<Formulario> ventanaActiva_;
     bool cerrando_ = false;
-    const QEvent* teclaEnCurso_ = nullptr;
-    QPointer<QWidget> receptorEnCurso_;
+    // The key press whose delivery has started and that no widget has seen yet.
+    const QEvent* teclaNueva_ = nullptr;
     bool reenviando_ = false;
 };
 

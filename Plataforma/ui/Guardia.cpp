@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "Anfitrion.h"
+#include "FormularioMDI.h"
 #include "Mensajes.h"
 #include "vb/Error.h"
 
@@ -45,6 +47,7 @@ void Proteger(const std::function<void()>& accion) {
 AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool AplicacionProtegida::notify(QObject* receptor, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) Anfitrion::Actual().NuevaEntrega(evento);
     bool resultado = false;
     Proteger([&] { resultado = QApplication::notify(receptor, evento); });
     return resultado;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -299,6 +300,33 @@ TEST_F(Teclado, LaFormaVeLasTeclasAntesQueElControl) {
     };
     QTest::keyClicks(f->uno, "axb");
     EXPECT_EQ(f->uno->Text(), "AB");
+}
+
+// Each press built on the stack of the same frame, as the platform's key events usually are.
+[[gnu::noinline]] void PulsarA(QWidget* w) {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(w, &tecla);
+}
+
+TEST_F(Teclado, LaFormaVeCadaPulsacionUnaVezAunqueSuba) {
+    f->setKeyPreview(true);
+    int vistas = 0;
+    f->previa = [&](int16_t&) { ++vistas; };
+    const struct {
+        QWidget* receptor;
+        const char* que;
+    } casos[] = {
+        {f->uno, "the box takes the key"},
+        {f, "a new press sent to the form, an ancestor of the previous receiver"},
+        {f->boton, "the button ignores it, so it travels up to the form"},
+        {f, "again to the form, after a press that travelled up"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const int antes = vistas;
+        PulsarA(c.receptor);
+        EXPECT_EQ(vistas, antes + 1);
+    }
 }
 
 TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
