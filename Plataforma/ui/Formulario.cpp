@@ -28,10 +28,16 @@ QWidget* Formulario::Marco() { return subventana_ ? static_cast<QWidget*>(subven
 
 void Formulario::Cargar() {
     Anfitrion& a = Anfitrion::Actual();
-    if (cargado_ || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
+    if (cargado_ || descargado_ || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
     cargado_ = true;
     a.Registrar(this);
-    Proteger([this] { Form_Load(); });
+    bool cargada = false;
+    Proteger([this, &cargada] {
+        Form_Load();
+        cargada = true;
+    });
+    // A form whose loading failed is half built: once the error has been shown, it goes.
+    if (!cargada) Descargar(modo::Codigo);
 }
 
 void Formulario::Mostrar() {
@@ -112,6 +118,7 @@ bool Formulario::Descargar(int16_t modoDescarga) {
         return false;
     }
     cargado_ = false;
+    descargado_ = true;
     a.Quitar(this);
     if (bucleModal_) bucleModal_->exit();
     emit Descargado();

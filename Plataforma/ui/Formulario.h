@@ -38,6 +38,7 @@ public:
     TipoFormulario Tipo() const { return tipo_; }
     bool Cargado() const { return cargado_; }
 
+    // Runs Form_Load; a form whose Form_Load fails is unloaded again once the error is shown.
     void Cargar();
     void Mostrar();
     // Shows the form modally and returns when it is hidden or unloaded.
@@ -82,6 +83,9 @@ private:
 
     TipoFormulario tipo_;
     bool cargado_ = false;
+    // Unloaded, its window is on its way out: it is never loaded again (a Cargar followed by
+    // Mostrar after a failed loading shows the error once).
+    bool descargado_ = false;
     bool descargando_ = false;
     bool keyPreview_ = false;
     bool enterComoTab_ = false;

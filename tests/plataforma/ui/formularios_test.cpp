@@ -56,12 +56,14 @@ public:
     std::function<void()> alActivar;
     std::function<void()> alDescargar;
     bool cancelarDescarga = false;
+    bool fallarAlCargar = false;
     int16_t modoDescarga = -1;
 
 protected:
     void Form_Load() override {
         bitacora << Nombre() + ".Load";
         Menus(false);
+        if (fallarAlCargar) throw vb::Error(3021, Nombre().toStdString() + ".Form_Load", "No hay registro actual");
     }
     void Form_Activate() override {
         bitacora << Nombre() + ".Activate";
@@ -201,6 +203,22 @@ TEST_F(Programa, NoSeAbreNingunaVentanaMientrasElProgramaCierra) {
     EXPECT_TRUE(bitacora.contains("FrmA.Unload"));
     EXPECT_FALSE(bitacora.contains("FrmB.Load"));
     EXPECT_EQ(ui::Formularios().Buscar("FrmB"), nullptr);
+}
+
+TEST_F(Programa, UnaFormaQueFallaAlCargarseSeDescargaTrasMostrarElError) {
+    ui::GuionMensajes guion;
+    auto* a = new PantallaA;
+    a->fallarAlCargar = true;
+    a->Cargar();
+    a->Mostrar();
+    ASSERT_EQ(guion.Mostrados().size(), 1u);
+    EXPECT_TRUE(guion.Mostrados()[0].texto.contains("FrmA.Form_Load"));
+    EXPECT_FALSE(a->Cargado());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(ui::Formularios().Buscar("FrmA"), nullptr);
+    // Its unloading undid what the half-done loading had closed.
+    EXPECT_EQ(bitacora.filter("FrmA."), QStringList({"FrmA.Load", "FrmA.Unload"}));
+    EXPECT_TRUE(MenusHabilitados());
 }
 
 TEST_F(Programa, AlCerrarUnModalSeActivaLaVentanaPrincipalYSuPantalla) {
