@@ -1,8 +1,13 @@
 #include "Version.h"
 
+#include <elf.h>
+#include <link.h>
+
+#include <cstring>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <string_view>
+#include <vector>
 
 namespace win32 {
 
@@ -30,23 +35,62 @@ std::optional<std::array<uint16_t, 4>> LeerCuatroNumeros(std::string_view texto)
     return partes;
 }
 
+// Program files of this machine's kind: its word size and byte order.
+constexpr unsigned char kClase = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr unsigned char kOrden = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+// The stamp's section and its largest size: "65535.65535.65535.65535" and its end.
+constexpr std::string_view kSeccion = ".quelva_version";
+constexpr uint64_t kLargoSello = 32;
+// Larger tables of section names than a program file has are taken for a damaged file.
+constexpr uint64_t kLargoNombres = 1 << 20;
+
+// Reads n bytes at an offset of the file; false when the file ends before.
+bool LeerEn(std::ifstream& f, uint64_t posicion, void* destino, uint64_t n) {
+    if (posicion > uint64_t(std::numeric_limits<std::streamoff>::max())) return false;
+    f.clear();
+    f.seekg(std::streamoff(posicion));
+    f.read(static_cast<char*>(destino), std::streamsize(n));
+    return f && uint64_t(f.gcount()) == n;
+}
+
+// The content of the section of that name, read through the file's table of sections; nothing
+// when the file is no program file of this machine's kind, has no such section or a larger one.
+std::optional<std::string> LeerSeccion(const std::string& fichero, std::string_view nombre, uint64_t largoMaximo) {
+    std::ifstream f(fichero, std::ios::binary);
+    if (!f) return std::nullopt;
+    ElfW(Ehdr) cabecera;
+    if (!LeerEn(f, 0, &cabecera, sizeof cabecera)) return std::nullopt;
+    if (std::memcmp(cabecera.e_ident, ELFMAG, SELFMAG) != 0 || cabecera.e_ident[EI_CLASS] != kClase ||
+        cabecera.e_ident[EI_DATA] != kOrden || cabecera.e_shentsize != sizeof(ElfW(Shdr)) ||
+        cabecera.e_shstrndx >= cabecera.e_shnum) {
+        return std::nullopt;
+    }
+    std::vector<ElfW(Shdr)> secciones(cabecera.e_shnum);
+    if (!LeerEn(f, cabecera.e_shoff, secciones.data(), secciones.size() * sizeof(ElfW(Shdr)))) return std::nullopt;
+    const ElfW(Shdr)& tablaNombres = secciones[cabecera.e_shstrndx];
+    if (tablaNombres.sh_size > kLargoNombres) return std::nullopt;
+    // The names end in a zero each; the string's own end closes a last name left open.
+    std::string nombres(tablaNombres.sh_size, '\0');
+    if (!LeerEn(f, tablaNombres.sh_offset, nombres.data(), nombres.size())) return std::nullopt;
+    for (const ElfW(Shdr)& s : secciones) {
+        if (s.sh_type != SHT_PROGBITS || s.sh_name >= nombres.size() || nombres.c_str() + s.sh_name != nombre) continue;
+        if (s.sh_size > largoMaximo) return std::nullopt;
+        std::string contenido(s.sh_size, '\0');
+        if (!LeerEn(f, s.sh_offset, contenido.data(), contenido.size())) return std::nullopt;
+        return contenido;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<InformacionVersion> LeerVersionFichero(const std::string& fichero) {
-    std::ifstream f(fichero, std::ios::binary);
-    if (!f) return std::nullopt;
-    const std::string contenido{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    // The mark is split so that this reader's own text is not taken for a stamp.
-    const std::string marca = std::string("\n@@VERSION-") + "FICHERO=";
-    for (size_t pos = contenido.find(marca); pos != std::string::npos; pos = contenido.find(marca, pos + 1)) {
-        const size_t inicio = pos + marca.size();
-        const size_t fin = contenido.find("@@\n", inicio);
-        if (fin == std::string::npos || fin - inicio > 32) continue;
-        if (auto partes = LeerCuatroNumeros(std::string_view(contenido).substr(inicio, fin - inicio))) {
-            return InformacionVersion{*partes, *partes};
-        }
-    }
-    return std::nullopt;
+    const auto sello = LeerSeccion(fichero, kSeccion, kLargoSello);
+    if (!sello) return std::nullopt;
+    // The text ends at its first zero.
+    const auto partes = LeerCuatroNumeros(std::string_view(sello->c_str()));
+    if (!partes) return std::nullopt;
+    return InformacionVersion{*partes, *partes};
 }
 
 }  // namespace win32

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <QStringList>
 
 #include "Compartido.h"
 #include "Instalacion.h"
 #include "cActOnline.h"
 #include "cFecha.h"
 #include "cGeneral.h"
+#include "comun/ProgramaElf.h"
 #include "general.h"
 #include "generalInicio.h"
 #include "vb/Conversion.h"
@@ -54,9 +58,12 @@ TEST(Arranque, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
     Main(a);
 
     EXPECT_EQ(pasos, (std::vector<std::string>{"inicio C -1", "cerrar inicio", "principal"}));
-    EXPECT_EQ(VersionPrograma(), "1.0.0");
-    EXPECT_EQ(VersionProducto(), "1.0.0.0");
-    EXPECT_EQ(oActOnline().ProgVer1 + "." + oActOnline().ProgVer2 + "." + oActOnline().ProgVer3, "1.0.0");
+    // The version read from the built program file is the build's own.
+    const QStringList version = QStringLiteral(QUELVA_VERSION).split(QLatin1Char('.'));
+    ASSERT_EQ(version.size(), 4);
+    EXPECT_EQ(VersionProducto(), QUELVA_VERSION);
+    EXPECT_EQ(VersionPrograma(), version[0] + "." + version[1] + "." + version[3]);
+    EXPECT_EQ(oActOnline().ProgVer1 + "." + oActOnline().ProgVer2 + "." + oActOnline().ProgVer3, VersionPrograma());
     EXPECT_EQ(RutaBDMod().toStdString(), inst.Mod());
     EXPECT_EQ(RutaBDLec().toStdString(), inst.Lec());
     EXPECT_TRUE(win32::CreateMutex("Quelvaro")->YaExistia());
@@ -94,6 +101,17 @@ TEST(Arranque, AProgramFileWithoutVersionShowsMessage425AndGoesOn) {
     Main(a);
     EXPECT_EQ(pasos, (std::vector<std::string>{"Error en la recuperación o lectura de los datos de actualización.", "principal"}));
     EXPECT_EQ(oActOnline().ActFile, inst.Carpeta() + "/Quelvar");
+}
+
+// The short version leaves out the third number: 1.27.0.1 is shown as 1.27.1.
+TEST(Arranque, TheShortVersionIsMajorMinorRevision) {
+    Instalacion inst(false);
+    std::ofstream((inst.Carpeta() + "/Quelvar").toStdString(), std::ios::binary)
+        << ProgramaConSecciones({{".quelva_version", "1.27.0.1"}});
+    ASSERT_TRUE(LeerVersionPrograma(inst.Carpeta()));
+    EXPECT_EQ(VersionPrograma(), "1.27.1");
+    EXPECT_EQ(VersionProducto(), "1.27.0.1");
+    EXPECT_EQ(oActOnline().ProgVer3, "1");
 }
 
 // The language code stored decides the texts and the date order; only "E" is Basque.
