@@ -1,11 +1,15 @@
 # Helpers so each folder's CMakeLists stays a few lines long.
 
-# quelva_library(<name> [STATIC|OBJECT] [QT] DEPS <targets...>)
-# Builds every .cpp of the current folder into one library.
+# quelva_library(<name> [QT] DEPS <targets...> [EXCLUDE <files...>])
+# Builds every .cpp of the current folder (but those excluded) into one library.
 function(quelva_library name)
-  cmake_parse_arguments(Q "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Q "QT" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(Q_EXCLUDE)
+    list(REMOVE_ITEM srcs ${Q_EXCLUDE})
+    list(REMOVE_ITEM hdrs ${Q_EXCLUDE})
+  endif()
   add_library(${name} STATIC ${srcs} ${hdrs})
   # Headers are included by folder: "vb/Variant.h", "General/cGeneral.h".
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
@@ -14,6 +18,40 @@ function(quelva_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   quelva_warnings(${name})
+endfunction()
+
+# quelva_cliente(<Carpeta> [DEPS <logic libraries>] [PANTALLAS_DEPS <targets...>])
+# One subsystem folder of the program, as two libraries:
+#  - its logic, cliente_<Carpeta>, from the folder's own .cpp files: records, collections and the
+#    rules of its screens. It sees Qt Core and Gui but not Widgets, so no window can creep in;
+#  - its screens, cliente_<Carpeta>_pantallas, from Pantallas/*.cpp: thin views over that logic.
+#    A screens library stands on logic libraries and on the general screens, never on another
+#    subsystem's screens: a screen opens another one by its name through the form host.
+# Headers are included from the program's folder: "Terceros/cTerceros.h",
+# "Terceros/Pantallas/FrmTerLista.h".
+function(quelva_cliente carpeta)
+  cmake_parse_arguments(Q "" "" "DEPS;PANTALLAS_DEPS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(logica cliente_${carpeta})
+  add_library(${logica} STATIC ${srcs})
+  target_include_directories(${logica} PUBLIC ${dir} ${dir}/..)
+  target_link_libraries(${logica} PUBLIC ${Q_DEPS} ui_base vb com svrQuelva_interfaces Qt6::Core Qt6::Gui)
+  set_target_properties(${logica} PROPERTIES AUTOMOC ON)
+  quelva_warnings(${logica})
+
+  file(GLOB psrcs CONFIGURE_DEPENDS ${dir}/Pantallas/*.cpp ${dir}/Pantallas/*.h)
+  if(psrcs)
+    set(pantallas cliente_${carpeta}_pantallas)
+    add_library(${pantallas} STATIC ${psrcs})
+    target_include_directories(${pantallas} PUBLIC ${dir}/Pantallas ${dir}/..)
+    target_link_libraries(${pantallas} PUBLIC ${logica} ${Q_PANTALLAS_DEPS} ui Qt6::Widgets)
+    if(NOT carpeta STREQUAL "General")
+      target_link_libraries(${pantallas} PUBLIC cliente_General_pantallas)
+    endif()
+    set_target_properties(${pantallas} PROPERTIES AUTOMOC ON)
+    quelva_warnings(${pantallas})
+  endif()
 endfunction()
 
 function(quelva_warnings target)

@@ -7,6 +7,7 @@
 #include "FormularioMDI.h"
 #include "Guardia.h"
 #include "Teclas.h"
+#include "vb/Error.h"
 
 namespace ui {
 
@@ -28,6 +29,26 @@ Formulario* Anfitrion::Buscar(const QString& nombre) const {
     for (Formulario* f : Cargados())
         if (f->Nombre().compare(nombre, Qt::CaseInsensitive) == 0) return f;
     return nullptr;
+}
+
+void Anfitrion::RegistrarPantalla(const QString& nombre, Fabrica fabrica) {
+    pantallas_[nombre.toUpper()] = std::move(fabrica);
+}
+
+bool Anfitrion::PantallaRegistrada(const QString& nombre) const { return pantallas_.count(nombre.toUpper()) > 0; }
+
+Formulario* Anfitrion::Pantalla(const QString& nombre) {
+    if (Formulario* f = Buscar(nombre)) return f;
+    auto it = pantallas_.find(nombre.toUpper());
+    if (it == pantallas_.end())
+        throw vb::Error(kErrPantallaDesconocida, "ui.Anfitrion", "Pantalla desconocida: " + nombre.toStdString());
+    return it->second();
+}
+
+Formulario* Anfitrion::MostrarPantalla(const QString& nombre) {
+    Formulario* f = Pantalla(nombre);
+    f->Mostrar();
+    return f;
 }
 
 void Anfitrion::DescargarTodos(const QString& excepto, int16_t modoDescarga) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <vector>
 
 #include <QObject>
@@ -9,6 +11,8 @@
 namespace ui {
 
 class FormularioMDI;
+
+constexpr int32_t kErrPantallaDesconocida = 30101;
 
 // The program's loaded forms and their activation. There is one, as the program has one set of
 // windows; it is created on first use.
@@ -42,6 +46,16 @@ public:
         f->Mostrar();
         return f;
     }
+    // Screens known by name. The program registers every screen once, at start; a screen opens
+    // another only by its name, so that no screen needs to know another's class.
+    using Fabrica = std::function<Formulario*()>;
+    void RegistrarPantalla(const QString& nombre, Fabrica fabrica);
+    bool PantallaRegistrada(const QString& nombre) const;
+    // The loaded form of that name, or a new one from its registration (not yet loaded). A name
+    // nobody registered raises kErrPantallaDesconocida.
+    Formulario* Pantalla(const QString& nombre);
+    Formulario* MostrarPantalla(const QString& nombre);
+
     // Unloads every loaded form whose name differs from `excepto`, in the order they were loaded.
     void DescargarTodos(const QString& excepto = QString(), int16_t modoDescarga = modo::Codigo);
 
@@ -67,6 +81,7 @@ private:
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
 
     std::vector<QPointer<Formulario>> cargados_;
+    std::map<QString, Fabrica> pantallas_;  // by name in capitals
     QPointer<FormularioMDI> principal_;
     QPointer<Formulario> hijoActivo_;
     QPointer<Formulario> ventanaActiva_;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Anfitrion.h"
+#include "CajasMensaje.h"
 #include "FormularioMDI.h"
 #include "Mensajes.h"
 #include "vb/Error.h"
@@ -44,7 +45,9 @@ void Proteger(const std::function<void()>& accion) {
     }
 }
 
-AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(argc, argv) {
+    CajasMensaje::Instalar();
+}
 
 bool AplicacionProtegida::notify(QObject* receptor, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) Anfitrion::Actual().NuevaEntrega(evento);

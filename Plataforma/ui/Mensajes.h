@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -30,7 +31,8 @@ struct Mensaje {
     int respuestaPorDefecto() const;
 };
 
-// Shows message boxes. The program has one service at a time; tests put a scripted one in.
+// Shows message boxes. The program has one service at a time; tests put a scripted one in. The
+// service itself needs no widgets, so the program's logic can ask its questions through it.
 class ServicioMensajes {
 public:
     virtual ~ServicioMensajes() = default;
@@ -43,6 +45,11 @@ int MsgBox(const QString& texto, int estilo = mb::OKOnly, const QString& titulo 
 // Title of the message boxes shown without a title of their own.
 void EstablecerTituloAplicacion(const QString& titulo);
 QString TituloAplicacion();
+
+// The service used when none is put in place (the real message boxes, which need widgets). With
+// neither, MsgBox raises kErrSinServicioMensajes.
+void InstalarServicioPorDefecto(ServicioMensajes* servicio);
+constexpr int32_t kErrSinServicioMensajes = 30100;
 
 // Puts a service in place and gives back the one it replaces (nullptr: the real message boxes).
 ServicioMensajes* InstalarServicioMensajes(ServicioMensajes* servicio);

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "General/general.h"
-#include "General/generalControles.h"
+#include "General/Pantallas/generalControles.h"
 #include "ui/CajaFecha.h"
 #include "ui/Combo.h"
 #include "ui/ListaSeleccion.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "General/Compartido.h"
-#include "General/MDIQuelva.h"
+#include "Principal/MDIQuelva.h"
 #include "General/cActOnline.h"
 #include "General/cGeneral.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "General/FrmIdioma.h"
-#include "General/MDIQuelva.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "Principal/MDIQuelva.h"
 #include "Programa.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
-#include "General/EntornoPrograma.h"
-#include "General/FrmIdioma.h"
-#include "General/MDIQuelva.h"
-#include "General/gAyudaVentana.h"
+#include "General/Pantallas/EntornoPrograma.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "Principal/MDIQuelva.h"
+#include "General/Pantallas/gAyudaVentana.h"
 #include "General/generalInicio.h"
 #include "Programa.h"
 #include "SvrOrbeLib/Entorno.h"

@@ -4,10 +4,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "General/FrmIdioma.h"
-#include "General/MDIQuelva.h"
-#include "General/frmAbout.h"
-#include "General/frmPreferencias.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "Principal/MDIQuelva.h"
+#include "General/Pantallas/frmAbout.h"
+#include "General/Pantallas/frmPreferencias.h"
 #include "Programa.h"
 #include "ui/Boton.h"
 

@@ -1,7 +1,7 @@
 #include <QLabel>
 
-#include "General/MDIQuelva.h"
-#include "General/frmInicio.h"
+#include "Principal/MDIQuelva.h"
+#include "General/Pantallas/frmInicio.h"
 #include "Programa.h"
 
 namespace {

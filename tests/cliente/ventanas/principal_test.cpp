@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "Declaraciones/FrmDecNueva.h"
-#include "General/FrmIdioma.h"
-#include "General/MDIQuelva.h"
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "Principal/MDIQuelva.h"
 #include "Programa.h"
 #include "ui/Boton.h"
 #include "ui/Twips.h"

@@ -1,6 +1,6 @@
 #include <QListWidget>
 
-#include "Declaraciones/FrmDecNueva.h"
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Programa.h"
 
 namespace {

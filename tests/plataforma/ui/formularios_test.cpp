@@ -184,6 +184,26 @@ TEST_F(Programa, EntregaDescargarEstaYMostrarLaSiguiente) {
     EXPECT_EQ(principal->Area()->subWindowList().size(), 1);
 }
 
+TEST_F(Programa, UnaPantallaSeAbrePorSuNombreRegistrado) {
+    ui::Formularios().RegistrarPantalla("FrmB", [] { return new PantallaB(); });
+    EXPECT_TRUE(ui::Formularios().PantallaRegistrada("frmb"));
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    bitacora.clear();
+    a->Descargar();
+    ui::Formulario* b = ui::Formularios().MostrarPantalla("FRMB");
+    EXPECT_EQ(bitacora, QStringList({"FrmA.Unload", "FrmB.Load", "FrmB.Activate"}));
+    // A loaded screen is found again, not made twice.
+    EXPECT_EQ(ui::Formularios().Pantalla("FrmB"), b);
+    try {
+        ui::Formularios().Pantalla("FrmNinguna");
+        ADD_FAILURE() << "an unknown screen must raise";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), ui::kErrPantallaDesconocida);
+        EXPECT_NE(e.description().find("FrmNinguna"), std::string::npos);
+    }
+    Limpiar();
+}
+
 TEST_F(Programa, UnaPantallaPuedeIrseDesdeSuPropiaActivacion) {
     bool vacia = true;
     auto* a = ui::Formularios().Instancia<PantallaA>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ui/CajasMensaje.h"
 #include "ui/Mensajes.h"
+#include "vb/Error.h"
 
 namespace {
 
@@ -20,6 +22,20 @@ TEST(Mensajes, ElGuionRespondeEnOrdenYLuegoConElBotonPorDefecto) {
     EXPECT_EQ(m.botones(), ui::mb::YesNo);
     EXPECT_EQ(m.botonPorDefecto(), 2);
     EXPECT_EQ(guion.Mostrados()[2].titulo, "Quelvaro");  // a box without title bears the program's
+}
+
+// Code without windows that shows a message nobody scripted is stopped, not answered silently.
+TEST(Mensajes, SinServicioNiCajasUnMensajeEsUnError) {
+    ui::ServicioMensajes* cajas = ui::InstalarServicioMensajes(nullptr);
+    ui::InstalarServicioPorDefecto(nullptr);
+    try {
+        ui::MsgBox("Hecho");
+        ADD_FAILURE() << "a message with no service must raise";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), ui::kErrSinServicioMensajes);
+    }
+    ui::InstalarServicioMensajes(cajas);
+    ui::CajasMensaje::Instalar();
 }
 
 TEST(Mensajes, BotonesYRespuestaPorDefecto) {

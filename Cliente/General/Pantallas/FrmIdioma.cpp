@@ -8,7 +8,7 @@
 
 #include "Compartido.h"
 #include "Imagenes.h"
-#include "MDIQuelva.h"
+#include "VentanaPrincipal.h"
 #include "Recursos.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
@@ -53,7 +53,7 @@ QString Envolver(const QString& texto, const QWidget& control, int ancho) {
 
 void CambiarIdiomaPrograma(const QString& codigo) {
     oGeneral().IDI(codigo);
-    if (MDIQuelva* m = MDIQuelva::Actual()) m->Anadir_captions();
+    if (VentanaPrincipal* m = VentanaPrincipal::Actual()) m->Anadir_captions();
 }
 
 FrmIdioma::FrmIdioma() : Formulario(QStringLiteral("FrmIdioma"), ui::TipoFormulario::Dialogo) {
@@ -115,8 +115,8 @@ void FrmIdioma::Form_Load() {
     // Ticking the box in code counts as the user's click: the setting is decided as the window
     // opens, and the window does not come back at the next start.
     chkActOnline_Click();
-    if (MDIQuelva* m = MDIQuelva::Actual()) {
-        const QPoint origen = m->geometry().topLeft();
+    if (VentanaPrincipal* m = VentanaPrincipal::Actual()) {
+        const QPoint origen = m->Widget()->geometry().topLeft();
         move(origen + QPoint(ui::APixeles(3150), ui::APixeles(2655)));
     }
 }

@@ -1,10 +1,11 @@
 #include <QApplication>
 
 #include "General/Compartido.h"
-#include "General/EntornoPrograma.h"
-#include "General/MDIQuelva.h"
-#include "General/frmInicio.h"
+#include "General/Pantallas/EntornoPrograma.h"
+#include "General/Pantallas/frmInicio.h"
 #include "General/generalInicio.h"
+#include "MDIQuelva.h"
+#include "Pantallas.h"
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "ui/Anfitrion.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
     SvrOrbeLib::RegistrarClases();
+    RegistrarPantallas();
     EntornoPrograma entorno;
     SvrOrbeLib::InstalarEntorno(&entorno);
 

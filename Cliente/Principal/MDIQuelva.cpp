@@ -15,7 +15,7 @@
 
 #include "Clases.h"
 #include "Compartido.h"
-#include "Declaraciones/FrmDecNueva.h"
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "FrmIdioma.h"
 #include "Imagenes.h"
 #include "Recursos.h"
@@ -55,18 +55,9 @@ QString TextoDe(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v
 const std::array<QLatin1String, 4> kModelos = {QLatin1String("60A"), QLatin1String("60T"), QLatin1String("60S"),
                                                QLatin1String("620")};
 
-const ui::ListaImagenes& BotonesDelPrograma() {
-    static const ui::ListaImagenes lista = [] {
-        ui::ListaImagenes l;
-        for (int k = 1; k <= Imagenes::kBotones; ++k) l.Agregar(Imagenes::Boton(k));
-        return l;
-    }();
-    return lista;
-}
-
 }  // namespace
 
-MDIQuelva::MDIQuelva() : FormularioMDI(QStringLiteral("MDIQuelva")), ImgBotones(BotonesDelPrograma()) {
+MDIQuelva::MDIQuelva() : FormularioMDI(QStringLiteral("MDIQuelva")) {
     setWindowIcon(Imagenes::Programa());
     Area()->setBackground(ui::AColor(ui::SistemaEspacioTrabajo));
     CrearMenus();
@@ -74,7 +65,9 @@ MDIQuelva::MDIQuelva() : FormularioMDI(QStringLiteral("MDIQuelva")), ImgBotones(
     ConectarMenus();
 }
 
-MDIQuelva::~MDIQuelva() = default;
+MDIQuelva::~MDIQuelva() {
+    if (VentanaPrincipal::Actual() == this) VentanaPrincipal::Instalar(nullptr);
+}
 
 FrmDecNueva* MDIQuelva::frm() const { return frm_; }
 
@@ -213,6 +206,7 @@ void MDIQuelva::ConectarMenus() {
 }
 
 void MDIQuelva::Form_Load() {
+    VentanaPrincipal::Instalar(this);
     Anadir_captions();
     primeraActivacion_ = true;
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -229,6 +223,7 @@ void MDIQuelva::Form_Activate() {
 void MDIQuelva::Form_Unload(int16_t&) {
     DescargarTodosLosFormularios(QString());
     componente_.reset();
+    VentanaPrincipal::Instalar(nullptr);
 }
 
 void MDIQuelva::DescargarTodosLosFormularios(const QString& excepto) { ui::Formularios().DescargarTodos(excepto); }
@@ -405,20 +400,17 @@ void MDIQuelva::mnuacerca_Click() {
 
 void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Instancia<frmPreferencias>()->MostrarModal(); }
 
-void DeshabilitarMenus() {
-    MDIQuelva* m = MDIQuelva::Actual();
-    if (!m) return;
+void MDIQuelva::CerrarMenus() {
+    MDIQuelva* m = this;
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuPresentador, m->mnuContribuyente, m->mnuUtilidades})
         menu->menuAction()->setEnabled(false);
     for (int boton : {1, 2, 3, 5}) m->Boton(boton)->setEnabled(false);
     for (QAction* item : m->d) item->setVisible(false);
 }
 
-void HabilitarMenus() {
-    cGeneral& g = oGeneral();
-    g.InicializarContadores();
-    MDIQuelva* m = MDIQuelva::Actual();
-    if (!m) return;
+void MDIQuelva::AbrirMenus() {
+    const cGeneral& g = oGeneral();
+    MDIQuelva* m = this;
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
         menu->menuAction()->setEnabled(true);
     m->mnuacerca->setEnabled(true);

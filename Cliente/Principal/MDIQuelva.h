@@ -8,6 +8,7 @@
 
 #include "ui/FormularioMDI.h"
 #include "ui/ListaImagenes.h"
+#include "General/Pantallas/VentanaPrincipal.h"
 
 class FrmDecNueva;
 class QAction;
@@ -25,7 +26,7 @@ class _cSaveAsRestore;
 // The program's main window: the menus and toolbar that open every working screen, the four most
 // recent declarations, backup and restore, help and on-line assistance. It holds the pictures the
 // other screens show. Its unloading ends the program.
-class MDIQuelva : public ui::FormularioMDI {
+class MDIQuelva : public ui::FormularioMDI, public VentanaPrincipal {
     Q_OBJECT
 public:
     MDIQuelva();
@@ -35,10 +36,13 @@ public:
     static MDIQuelva* Actual();
 
     // Unloads every loaded form whose name differs from the one given (empty: none kept).
-    void DescargarTodosLosFormularios(const QString& excepto);
+    void DescargarTodosLosFormularios(const QString& excepto) override;
     // Caption, toolbar tooltips and menus in the current language; the recent items go back to
     // "d1" to "d4" until the next HabilitarMenus.
-    void Anadir_captions();
+    void Anadir_captions() override;
+    void CerrarMenus() override;
+    void AbrirMenus() override;
+    QWidget* Widget() override { return this; }
     // The model chooser's events: a model picked (1 60A, 2 60T, 3 60S, 4 620), and its unloading.
     void frm_ClickOption(int16_t Index);
     void frm_unload();
@@ -66,9 +70,7 @@ public:
     QToolBar* Toolbar1;
     QAction* Boton(int posicion) const { return botones_[static_cast<size_t>(posicion - 1)]; }
 
-    // Pictures for the other screens: the button pictures (k enabled, k + 8 disabled) and the
-    // two concept banners of the 60X form, hidden until that form shows one.
-    const ui::ListaImagenes& ImgBotones;
+    // The two concept banners of the 60X form, hidden until that form shows one.
     ui::ListaImagenes imglst1;
     QLabel* picTUACas;
     QLabel* pictua;
@@ -113,10 +115,3 @@ private:
     std::shared_ptr<com::Object> componente_;
     QPointer<FrmDecNueva> frm_;
 };
-
-// Shared procedures on the main window's menus and toolbar, for every working screen.
-// Closes what a working screen must not reach while it is open: the switched menus, the toolbar's
-// declaration and exit buttons and the recent items.
-void DeshabilitarMenus();
-// Re-reads the counts and opens the menus and toolbar again, with the most recent declarations.
-void HabilitarMenus();

@@ -9,7 +9,7 @@
 
 #include "Compartido.h"
 #include "FrmIdioma.h"
-#include "MDIQuelva.h"
+#include "VentanaPrincipal.h"
 #include "Recursos.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
@@ -79,7 +79,7 @@ frmPreferencias::frmPreferencias() : Formulario(QStringLiteral("frmPreferencias"
 
 void frmPreferencias::Form_Load() {
     MostrarValores();
-    if (MDIQuelva* m = MDIQuelva::Actual()) move(m->geometry().center() - rect().center());
+    if (VentanaPrincipal* m = VentanaPrincipal::Actual()) move(m->Widget()->geometry().center() - rect().center());
 }
 
 // Every activation shows the stored settings again, dropping what was not accepted.

@@ -1,0 +1,31 @@
+#include "VentanaPrincipal.h"
+
+#include "Imagenes.h"
+#include "cGeneral.h"
+#include "Compartido.h"
+#include "ui/ListaImagenes.h"
+
+namespace {
+VentanaPrincipal* actual = nullptr;
+}
+
+VentanaPrincipal* VentanaPrincipal::Actual() { return actual; }
+void VentanaPrincipal::Instalar(VentanaPrincipal* ventana) { actual = ventana; }
+
+const ui::ListaImagenes& ImgBotones() {
+    static const ui::ListaImagenes lista = [] {
+        ui::ListaImagenes l;
+        for (int k = 1; k <= Imagenes::kBotones; ++k) l.Agregar(Imagenes::Boton(k));
+        return l;
+    }();
+    return lista;
+}
+
+void DeshabilitarMenus() {
+    if (actual) actual->CerrarMenus();
+}
+
+void HabilitarMenus() {
+    oGeneral().InicializarContadores();
+    if (actual) actual->AbrirMenus();
+}

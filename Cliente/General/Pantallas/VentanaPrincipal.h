@@ -1,0 +1,36 @@
+#pragma once
+
+class QWidget;
+class QString;
+namespace ui {
+class ListaImagenes;
+}
+
+// What the screens ask of the main window, which stands above them all: the menus a working
+// screen closes while it is open and opens again when it goes, the captions after a change of
+// language, and the pictures it holds for them. The main window puts itself in place while it
+// is loaded; without it (a test of one screen) the calls do what needs no main window.
+class VentanaPrincipal {
+public:
+    virtual ~VentanaPrincipal() = default;
+
+    static VentanaPrincipal* Actual();
+    static void Instalar(VentanaPrincipal* ventana);
+
+    virtual void CerrarMenus() = 0;
+    // Opens the menus and toolbar again by the counts just read, with the recent declarations.
+    virtual void AbrirMenus() = 0;
+    virtual void Anadir_captions() = 0;
+    // The main window itself, to place other windows over it.
+    virtual QWidget* Widget() = 0;
+    virtual void DescargarTodosLosFormularios(const QString& excepto) = 0;
+};
+
+// The button pictures of every working screen: picture k for an enabled button, k + 8 disabled.
+const ui::ListaImagenes& ImgBotones();
+
+// Closes what a working screen must not reach while it is open: the switched menus, the toolbar's
+// declaration and exit buttons and the recent items.
+void DeshabilitarMenus();
+// Re-reads the counts and opens the menus and toolbar again, with the most recent declarations.
+void HabilitarMenus();

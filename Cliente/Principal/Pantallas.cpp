@@ -1,0 +1,25 @@
+#include "Pantallas.h"
+
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "General/Pantallas/frmAbout.h"
+#include "General/Pantallas/frmPreferencias.h"
+#include "MDIQuelva.h"
+#include "ui/Anfitrion.h"
+
+namespace {
+
+template <class F>
+void Registrar(const char* nombre) {
+    ui::Formularios().RegistrarPantalla(QLatin1String(nombre), [] { return new F(); });
+}
+
+}  // namespace
+
+void RegistrarPantallas() {
+    Registrar<MDIQuelva>("MDIQuelva");
+    Registrar<FrmIdioma>("FrmIdioma");
+    Registrar<frmAbout>("frmAbout");
+    Registrar<frmPreferencias>("frmPreferencias");
+    Registrar<FrmDecNueva>("FrmDecNueva");
+}

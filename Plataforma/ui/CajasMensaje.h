@@ -1,0 +1,14 @@
+#pragma once
+#include "Mensajes.h"
+
+namespace ui {
+
+// The message boxes of the running program: the service MsgBox falls back on when no other
+// one is put in place. The program's application object installs it.
+class CajasMensaje : public ServicioMensajes {
+public:
+    int Mostrar(const Mensaje& mensaje) override;
+    static void Instalar();
+};
+
+}  // namespace ui
