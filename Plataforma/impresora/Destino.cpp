@@ -1,0 +1,116 @@
+#include "Destino.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "Errores.h"
+#include "vb/Error.h"
+
+namespace impresora {
+
+namespace {
+
+// Unprintable margin of a usual office printer: a sixth of an inch on every side.
+constexpr double kMargenMm = 25.4 / 6;
+
+QColor Color(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+[[noreturn]] void Fallo(const QString& texto) {
+    throw vb::Error(err::ErrorImpresora, "Printer", texto.toStdString());
+}
+
+void PintarTexto(QPainter& p, const Primitiva& t, double pixelesPorMm) {
+    const Medidas m(t.fuente, t.familia);
+    p.save();
+    p.translate(t.x1 * pixelesPorMm, t.base * pixelesPorMm);
+    const double escala = m.MmPorPixel() * pixelesPorMm;
+    p.scale(escala, escala);
+    p.setFont(m.FuenteDibujo());
+    p.setPen(Color(t.color));
+    p.drawText(QPointF(0, 0), t.texto);
+    p.restore();
+}
+
+}  // namespace
+
+void Pintar(QPainter& p, const Trabajo& trabajo, double pixelesPorMm) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Primitiva& d : trabajo) {
+        const QPointF a(d.x1 * pixelesPorMm, d.y1 * pixelesPorMm);
+        const QPointF b(d.x2 * pixelesPorMm, d.y2 * pixelesPorMm);
+        const QPen pluma(Color(d.color), d.grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        switch (d.tipo) {
+        case Primitiva::Tipo::Linea:
+            p.setPen(pluma);
+            p.drawLine(a, b);
+            break;
+        case Primitiva::Tipo::Recuadro:
+            p.setPen(pluma);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(a, b).normalized());
+            break;
+        case Primitiva::Tipo::RecuadroRelleno:
+            p.setPen(pluma);
+            p.setBrush(Color(d.color));
+            p.drawRect(QRectF(a, b).normalized());
+            break;
+        case Primitiva::Tipo::Texto:
+            if (!d.texto.isEmpty()) PintarTexto(p, d, pixelesPorMm);
+            break;
+        case Primitiva::Tipo::Imagen:
+            p.drawImage(QRectF(a, b), d.imagen);
+            break;
+        }
+    }
+}
+
+DestinoPdf::DestinoPdf(QString carpeta, QString nombre) : carpeta_(std::move(carpeta)), nombre_(std::move(nombre)) {}
+
+QPageLayout DestinoPdf::Pagina() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm), QPageLayout::Millimeter);
+}
+
+void DestinoPdf::Enviar(const Trabajo& trabajo) {
+    const QString fichero =
+        QDir(carpeta_).filePath(QStringLiteral("%1-%2.pdf").arg(nombre_).arg(ficheros_.size() + 1));
+    {
+        QPdfWriter pdf(fichero);
+        pdf.setResolution(static_cast<int>(PuntosPorPulgada()));
+        pdf.setPageLayout(Pagina());
+        pdf.setCreator(QStringLiteral("Quelvaro"));
+        QPainter p;
+        if (!p.begin(&pdf)) Fallo(QStringLiteral("No se puede escribir el fichero %1. / Ezin da %1 fitxategia idatzi.").arg(fichero));
+        Pintar(p, trabajo, PuntosPorPulgada() / 25.4);
+        if (!p.end()) Fallo(QStringLiteral("No se ha podido terminar el fichero %1. / Ezin izan da %1 fitxategia amaitu.").arg(fichero));
+    }
+    ficheros_.append(fichero);
+}
+
+DestinoSistema::DestinoSistema(const QString& impresora) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (!impresora.isEmpty()) printer_->setPrinterName(impresora);
+    printer_->setDocName(QStringLiteral("Quelvaro"));
+    printer_->setFullPage(false);
+}
+
+DestinoSistema::~DestinoSistema() = default;
+
+double DestinoSistema::PuntosPorPulgada() const { return printer_->resolution(); }
+
+QString DestinoSistema::Nombre() const { return printer_->printerName(); }
+
+void DestinoSistema::Enviar(const Trabajo& trabajo) {
+    QPainter p;
+    if (!p.begin(printer_.get()))
+        Fallo(QStringLiteral("La impresora \"%1\" no admite el trabajo. / \"%1\" inprimagailuak ez du lana onartzen.")
+                  .arg(Nombre()));
+    Pintar(p, trabajo, PuntosPorPulgada() / 25.4);
+    if (!p.end())
+        Fallo(QStringLiteral("La impresora \"%1\" no ha terminado el trabajo. / \"%1\" inprimagailuak ez du lana amaitu.")
+                  .arg(Nombre()));
+}
+
+}  // namespace impresora

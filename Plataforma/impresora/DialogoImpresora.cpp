@@ -1,0 +1,79 @@
+#include "DialogoImpresora.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "Errores.h"
+#include "Printer.h"
+#include "vb/Error.h"
+
+namespace impresora {
+
+namespace {
+
+// The system's dialog on the settings of a printer of the system; when the printer prints
+// elsewhere (a file), the dialog starts from the default printer.
+class DialogoSistema : public DialogoImpresora {
+public:
+    RespuestaDialogo Mostrar(Printer& impresora) override {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return RespuestaDialogo::Fallido;
+        auto destino = std::dynamic_pointer_cast<DestinoSistema>(impresora.DestinoActual());
+        const bool nuevo = !destino;
+        if (nuevo) destino = std::make_shared<DestinoSistema>();
+        QPrintDialog dialogo(&destino->Configuracion(), QApplication::activeWindow());
+        dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (dialogo.exec() != QDialog::Accepted) return RespuestaDialogo::Cancelado;
+        if (nuevo) impresora.setDestino(destino);
+        return RespuestaDialogo::Aceptado;
+    }
+};
+
+DialogoImpresora*& EnUso() {
+    static DialogoImpresora* enUso = nullptr;
+    return enUso;
+}
+
+DialogoImpresora& Dialogo() {
+    static DialogoSistema sistema;
+    return EnUso() ? *EnUso() : sistema;
+}
+
+}  // namespace
+
+DialogoImpresora* InstalarDialogoImpresora(DialogoImpresora* dialogo) {
+    DialogoImpresora* anterior = EnUso();
+    EnUso() = dialogo;
+    return anterior;
+}
+
+void ShowPrinter(Printer& impresora, bool cancelError) {
+    switch (Dialogo().Mostrar(impresora)) {
+    case RespuestaDialogo::Aceptado:
+        return;
+    case RespuestaDialogo::Cancelado:
+        if (cancelError) throw vb::Error(err::DialogoCancelado, "CommonDialog", "Cancel was selected.");
+        return;
+    case RespuestaDialogo::Fallido:
+        throw vb::Error(err::DialogoFallido, "CommonDialog", "The printer dialog could not be shown.");
+    }
+}
+
+GuionDialogoImpresora::GuionDialogoImpresora() : anterior_(InstalarDialogoImpresora(this)) {}
+
+GuionDialogoImpresora::~GuionDialogoImpresora() { InstalarDialogoImpresora(anterior_); }
+
+void GuionDialogoImpresora::Responder(RespuestaDialogo respuesta, std::shared_ptr<Destino> elegido) {
+    respuestas_.emplace_back(respuesta, std::move(elegido));
+}
+
+RespuestaDialogo GuionDialogoImpresora::Mostrar(Printer& impresora) {
+    ++mostrado_;
+    if (respuestas_.empty()) return RespuestaDialogo::Aceptado;
+    auto [respuesta, elegido] = respuestas_.front();
+    respuestas_.pop_front();
+    if (respuesta == RespuestaDialogo::Aceptado && elegido) impresora.setDestino(elegido);
+    return respuesta;
+}
+
+}  // namespace impresora
