@@ -17,9 +17,7 @@ vb::Variant NombresMunicipio::Nombre(const vb::Variant& codigo, const vb::Varian
 
 // Empty when the reference table has no row for the code.
 vb::Variant NombresMunicipio::Buscar(const std::string& clave) {
-    auto rs = Conexion().openRecordsetAux(
-        "Select T08_NOMMUN From T08_MUNICIPIOS Where T08_CODMUN =" + clave, 8);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    auto rs = AbrirConsultaAux("Select T08_NOMMUN From T08_MUNICIPIOS Where T08_CODMUN =" + clave);
     vb::Variant nombre = rs->Eof() ? vb::Variant() : rs->Fields(0).Value();
     rs->Close();
     return nombre;

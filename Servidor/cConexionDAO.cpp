@@ -106,13 +106,20 @@ void cConexionDAO::ejecutar(const std::shared_ptr<dao::Database>& bd, const std:
     bd->Execute(sql, opciones);
 }
 
-std::shared_ptr<dao::Recordset> cConexionDAO::abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql) {
-    if (!bd) return nullptr;
-    try {
-        return bd->OpenRecordset(sql);
-    } catch (const std::exception&) {
+std::shared_ptr<dao::Recordset> cConexionDAO::abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql,
+                                                    const vb::Error& sinBase, vb::Error& fallo) {
+    if (!bd) {
+        fallo = sinBase;
         return nullptr;
     }
+    try {
+        return bd->OpenRecordset(sql);
+    } catch (const vb::Error& e) {
+        fallo = e;
+    } catch (const std::exception& e) {
+        fallo = vb::Error(vb::err::ObjectVariableNotSet, "svrQuelva", e.what());
+    }
+    return nullptr;
 }
 
 void cConexionDAO::execute(const std::string& sql, int16_t opciones) { ejecutar(bd_, sql, opciones, falloBd_); }
@@ -121,10 +128,12 @@ void cConexionDAO::executeAux(const std::string& sql, int16_t opciones) {
     ejecutar(bdAux_, sql, opciones, falloBdAux_);
 }
 
-std::shared_ptr<dao::Recordset> cConexionDAO::openRecordset(const std::string& sql, int16_t) { return abrir(bd_, sql); }
+std::shared_ptr<dao::Recordset> cConexionDAO::openRecordset(const std::string& sql, int16_t) {
+    return abrir(bd_, sql, falloBd_, falloConsulta_);
+}
 
 std::shared_ptr<dao::Recordset> cConexionDAO::openRecordsetAux(const std::string& sql, int16_t) {
-    return abrir(bdAux_, sql);
+    return abrir(bdAux_, sql, falloBdAux_, falloConsultaAux_);
 }
 
 }  // namespace svr

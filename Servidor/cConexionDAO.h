@@ -19,7 +19,8 @@ namespace svr {
 // Failures: a database that cannot be opened is reported by nobody; the member's first
 // statement then raises the error of the open (a missing file, a file locked by another copy
 // of the program past the wait: 91 when there is none) and its first query answers no
-// recordset. execute raises the engine's error (number, source, description).
+// recordset, keeping why (FalloConsulta). execute raises the engine's error (number, source,
+// description).
 class cConexionDAO {
 public:
     cConexionDAO() = default;
@@ -47,6 +48,12 @@ public:
     // The recordset of a query, or nullptr when the query cannot be opened. The type is not used.
     std::shared_ptr<dao::Recordset> openRecordset(const std::string& sql, int16_t tipo = 0);
     std::shared_ptr<dao::Recordset> openRecordsetAux(const std::string& sql, int16_t tipo = 0);
+    // Why the last query of each database answered no recordset: the error of the open (the
+    // file missing, no database, locked) or of the query itself; 91 when nothing was open.
+    const vb::Error& FalloConsulta() const { return falloConsulta_; }
+    const vb::Error& FalloConsultaAux() const { return falloConsultaAux_; }
+    // Why the main database is not open: the error of its open, 91 when none was tried.
+    const vb::Error& FalloBD() const { return falloBd_; }
 
     // What is held, for the few callers that must look (and for tests).
     std::shared_ptr<dao::Database> BaseDatos() const { return bd_; }
@@ -56,7 +63,8 @@ private:
     static void cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar);
     static void ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones,
                          const vb::Error& sinBase);
-    static std::shared_ptr<dao::Recordset> abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql);
+    static std::shared_ptr<dao::Recordset> abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql,
+                                                 const vb::Error& sinBase, vb::Error& fallo);
 
     std::shared_ptr<dao::Workspace> ws_;
     std::shared_ptr<dao::Database> bd_;
@@ -64,6 +72,8 @@ private:
     // Why the last open failed, raised by the first statement on the missing database.
     vb::Error falloBd_ = sinBase();
     vb::Error falloBdAux_ = sinBase();
+    vb::Error falloConsulta_ = sinBase();
+    vb::Error falloConsultaAux_ = sinBase();
     static vb::Error sinBase();
 };
 

@@ -137,6 +137,10 @@ void ComprobarNacional(const Linea& l, ConsultasImportar& consultas, Errores& e)
     e.AnotarSi(!EnBlanco(l.nomProvincia), 23);
 }
 
+// Whether a code's text gives a number at all: one too large for the runtime ("1E309") names
+// no province or municipality, and looking it up would overflow.
+bool CodigoLegible(const std::string& scod) { return std::isfinite(ValorNumerico(scod)); }
+
 // The look-ups of the import check, on the reference database.
 class ConsultasReferencia : public ConsultasImportar {
 public:
@@ -148,12 +152,12 @@ public:
     }
     std::string NombreProvincia(const std::string& scod) override {
         std::string nombre;
-        general_.ObtenerNombreProvincia(scod, nombre);
+        if (CodigoLegible(scod)) general_.ObtenerNombreProvincia(scod, nombre);
         return nombre;
     }
     std::string NombreMunicipio(const std::string& scod) override {
         std::string nombre;
-        general_.ObtenerNombreMunicipio(scod, nombre);
+        if (CodigoLegible(scod)) general_.ObtenerNombreMunicipio(scod, nombre);
         return nombre;
     }
     bool ValidaNifCif(const std::string& dni) override { return svr::ValidaNifCif(dni); }

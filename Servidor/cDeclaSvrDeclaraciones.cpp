@@ -105,9 +105,10 @@ void EscribirComun(const cT03& c, vb::Variant& b) {
 }
 
 // The identification goes out filled to its two lines, so that the second always begins at
-// character 51; one longer than both lines cannot be filled and raises.
+// character 51. One longer than both lines (the save accepts it) goes out as stored.
 std::string DosLineas(const std::string& identificacion) {
-    return identificacion + vb::Space(kLargoIdentificacion - vb::Len(identificacion));
+    const int32_t falta = kLargoIdentificacion - vb::Len(identificacion);
+    return falta > 0 ? identificacion + vb::Space(falta) : identificacion;
 }
 
 void Escribir60X(const cT04& m, vb::Variant& b) {

@@ -63,9 +63,26 @@ std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion) {
     return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
 }
 
+namespace {
+
+// The number stays the one the members always raised; the user is told the cause.
+[[noreturn]] void SinConsulta(const vb::Error& causa) {
+    std::string descripcion = vb::DescriptionOf(vb::err::ObjectVariableNotSet);
+    if (causa.number() != vb::err::ObjectVariableNotSet) descripcion += ". " + causa.description();
+    throw vb::Error(vb::err::ObjectVariableNotSet, "svrQuelva", descripcion);
+}
+
+}  // namespace
+
 std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql) {
     auto rs = Conexion().openRecordset(sql, 8);
-    if (!rs) vb::Raise(vb::err::ObjectVariableNotSet, "svrQuelva");
+    if (!rs) SinConsulta(Conexion().FalloConsulta());
+    return rs;
+}
+
+std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql) {
+    auto rs = Conexion().openRecordsetAux(sql, 8);
+    if (!rs) SinConsulta(Conexion().FalloConsultaAux());
     return rs;
 }
 

@@ -49,9 +49,12 @@ std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion);
 //   FiltroPrefijo(arrayValores(F::NOMBRE), " And T01_NOMBREP Like ")
 std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion);
 
-// The result set of a query on the main database. A query that cannot be opened leaves none,
-// and using it is the error that rises: 91, raised here.
+// The result set of a query on the main database, or on the auxiliary one. A query that cannot
+// be opened leaves none, and using it is the error that rises: 91, raised here, its description
+// saying why (the file missing, no database, locked by another program, or the query's own
+// error).
 std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql);
+std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql);
 
 // The rows of a result set as a (column, row) array of its first `columnas` fields, values as
 // the engine gives them (Null stays Null), and their number in `filas`. Without rows the array

@@ -55,6 +55,13 @@ void Conexion::ejecutar(const std::string& sql, const char* fuente) {
     if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
 }
 
+// Every member commits on its own, so a save with its parties is a run of short transactions:
+// emptying the journal in place instead of deleting it spares the folder update at each commit
+// and keeps every commit as durable as before.
+bool Conexion::fijarDiario() {
+    return sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void Conexion::usarFuncionesJet() {
     if (funcionesJet || !db) return;
     RegistrarFuncionesJet(db);
@@ -69,10 +76,10 @@ void comprobarCabecera(const std::string& ruta, const struct stat& st, const cha
     if (st.st_size == 0) return;
     char cabecera[16] = {};
     std::ifstream f(ruta, std::ios::binary);
-    if (!f) Lanzar(err::CannotOpen, fuente, "Could not open the database file.");
+    if (!f) Lanzar(nullptr, SQLITE_CANTOPEN, fuente, {}, ruta);
     f.read(cabecera, sizeof cabecera);
     if (f.gcount() != sizeof cabecera || std::memcmp(cabecera, "SQLite format 3", 16) != 0)
-        Lanzar(err::NotADatabase, fuente, "Unrecognized database format.");
+        Lanzar(nullptr, SQLITE_NOTADB, fuente, {}, ruta);
 }
 
 }  // namespace
@@ -96,20 +103,19 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
         sqlite3* h = c->db;
         c->db = nullptr;
         try {
-            Lanzar(h, codigo, fuente);
+            Lanzar(h, codigo, fuente, {}, ruta);
         } catch (...) {
             sqlite3_close_v2(h);
             throw;
         }
     }
     c->ruta = ruta;
-    sqlite3_busy_timeout(c->db, DBEngine::kEsperaBloqueoMs);
     sqlite3_extended_result_codes(c->db, 1);
     RegistrarOrden(c->db);
-    // Every member commits on its own, so a save with its parties is a run of short
-    // transactions: emptying the journal in place instead of deleting it spares the folder
-    // update at each commit and keeps every commit as durable as before.
-    if (!soloLectura) sqlite3_exec(c->db, "PRAGMA journal_mode=TRUNCATE", nullptr, nullptr, nullptr);
+    // The journal mode is asked for without waiting: a file held by another process is waited
+    // for once, by the transaction that needs it, which then sets the mode.
+    if (!soloLectura) c->diarioPendiente = !c->fijarDiario();
+    sqlite3_busy_timeout(c->db, DBEngine::EsperaBloqueoMs());
     return c;
 }
 

@@ -31,12 +31,17 @@ struct Conexion {
     int32_t afectadas = 0;
     bool transaccion = false;
     bool funcionesJet = false;  // jet_left, jet_len, jet_concat registered
+    // The journal mode could not be set at the open (another process held the file): it is
+    // set once a transaction holds the lock.
+    bool diarioPendiente = false;
 
     ~Conexion();
     // The open handle; 3420 when the database was closed.
     sqlite3* handle(const char* fuente) const;
     void cerrar();
     void usarFuncionesJet();
+    // Sets the journal mode of the rollback journal; false when the file is locked.
+    bool fijarDiario();
     // Runs internal statements that take no values.
     void ejecutar(const std::string& sql, const char* fuente);
 };

@@ -1,8 +1,18 @@
 #include "DBEngine.h"
 
+#include <atomic>
+
 #include "Conexion.h"
 
 namespace dao {
+
+namespace {
+std::atomic<int> esperaBloqueoMs{DBEngine::kEsperaBloqueoMs};
+}
+
+int DBEngine::EsperaBloqueoMs() { return esperaBloqueoMs; }
+
+void DBEngine::EsperaBloqueoMs(int ms) { esperaBloqueoMs = ms; }
 
 std::shared_ptr<Workspace> DBEngine::CreateWorkspace(const std::string& name, const std::string&, const std::string&,
                                                      int32_t) {

@@ -19,8 +19,12 @@ public:
     // Creates a new, empty database file (3204 when the file exists) and opens it.
     static std::shared_ptr<Database> CreateDatabase(const std::string& path);
 
-    // How long a statement waits for a lock held by another process before it fails.
+    // How long a statement waits for a lock held by another process before it fails: by
+    // default kEsperaBloqueoMs. A database takes the wait in force when it is opened; tests that
+    // wait for a lock on purpose shorten it.
     static constexpr int kEsperaBloqueoMs = 5000;
+    static int EsperaBloqueoMs();
+    static void EsperaBloqueoMs(int ms);
 };
 
 // Workspace type argument of CreateWorkspace.

@@ -117,6 +117,7 @@ void Database::BeginTrans() {
     // then each waiting for the other; a file that can only be read takes no write lock.
     conexion_->ejecutar(sqlite3_db_readonly(h, "main") == 1 ? "BEGIN" : "BEGIN IMMEDIATE", kFuente);
     conexion_->transaccion = true;
+    if (conexion_->diarioPendiente) conexion_->diarioPendiente = !conexion_->fijarDiario();
 }
 
 void Database::CommitTrans() {

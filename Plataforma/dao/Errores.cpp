@@ -12,7 +12,9 @@
 //   busy / locked                     3260  the file is locked by another user
 //   read-only                         3027
 //   not a database                    3343
+//   damaged                           3001
 //   cannot open                       3051
+// (the failures of the file itself name the file in their description)
 //   "no such table"                   3078  cannot find the input table or query
 //   "table ... has no column named"   3127  unknown field name in an INSERT INTO
 //   "no such column"                  3061  an unknown name reads as a missing parameter
@@ -86,18 +88,29 @@ void Lanzar(int32_t numero, const std::string& fuente, const std::string& descri
     throw vb::Error(numero, fuente, descripcion);
 }
 
-void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql) {
+void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql, const std::string& fichero) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // The user is told which file failed: the program works on two.
+    std::string f = fichero;
+    if (f.empty() && db) {
+        const char* nombre = sqlite3_db_filename(db, "main");
+        if (nombre) f = nombre;
+    }
+    const std::string el = f.empty() ? "" : " '" + f + "'";
     Traduccion t;
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT: t = deRestriccion(rc, msg); break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        t = {err::Locked, "Couldn't update; currently locked by another session on this machine or another one."};
+        t = {err::Locked, "Couldn't use the file" + el +
+                              "; currently locked by another session on this machine or another one."};
         break;
-    case SQLITE_READONLY: t = {err::ReadOnly, "Cannot update. Database or object is read-only."}; break;
-    case SQLITE_NOTADB: t = {err::NotADatabase, "Unrecognized database format."}; break;
-    case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file."}; break;
+    case SQLITE_READONLY:
+        t = {err::ReadOnly, "Cannot update the file" + el + ". Database or object is read-only."};
+        break;
+    case SQLITE_NOTADB: t = {err::NotADatabase, "Unrecognized database format" + el + "."}; break;
+    case SQLITE_CORRUPT: t = {err::General, "The database file" + el + " is damaged (" + msg + ")."}; break;
+    case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file" + el + "."}; break;
     default: t = deMensaje(msg, sql); break;
     }
     Lanzar(t.numero, fuente, t.descripcion);

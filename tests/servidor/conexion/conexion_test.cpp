@@ -8,6 +8,7 @@
 
 #include "cConexionDAO.h"
 #include "comun/Errores.h"
+#include "comun/Sqlite.h"
 #include "dao/Dao.h"
 #include "general.h"
 
@@ -177,6 +178,25 @@ TEST_F(ConexionDAO, FileLockedPastTheWaitIsTheErrorOfTheFirstStatement) {
     EXPECT_EQ(ErrorDe([] { Conexion().execute("DELETE FROM T"); }), dao::err::Locked);
     otra->Close();
     EXPECT_EQ(nombres(a_), (Nombres{"A"}));
+}
+
+// The journal mode is not waited for at the open; the member that waited for the file sets it
+// once it holds the lock, so its commit still empties the journal in place.
+TEST_F(ConexionDAO, FileHeldAtTheOpenStillKeepsItsJournalMode) {
+    Sqlite otro(a_, true);
+    otro.Ejecutar("BEGIN EXCLUSIVE");
+    std::thread suelta([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        otro.Ejecutar("ROLLBACK");
+    });
+    Conexion().InicializaBD(a_);
+    suelta.join();
+    Conexion().execute("INSERT INTO T (NOMBRE) VALUES ('tras la espera')");
+    Conexion().Cerrar();
+    EXPECT_EQ(nombres(a_), (Nombres{"A", "tras la espera"}));
+    const fs::path diario = a_ + "-journal";
+    ASSERT_TRUE(fs::exists(diario));
+    EXPECT_EQ(fs::file_size(diario), 0u);
 }
 
 TEST_F(ConexionDAO, TwoProcessesWritingTheSameFileBothSucceed) {

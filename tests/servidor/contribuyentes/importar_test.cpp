@@ -2,6 +2,7 @@
 // check with the reference look-ups and the identity component, then the save of the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Linea.h"
@@ -85,6 +86,30 @@ TEST_F(Importar, ComprobacionConLaReferencia) {
         {"municipality with a quote", Con(Linea{}, [](Linea& l) { l.codmun = "0'9"; }), {17, 29}},
     };
     for (const auto& c : casos) EXPECT_EQ(Comprobar(c.linea), c.codigos) << c.que;
+}
+
+// A number too large for the runtime in any numeric entry is that entry's "not a number" code,
+// never an overflow: the look-ups by province or municipality code are not asked with it.
+TEST_F(Importar, NumeroDemasiadoGrandeEnCualquierEntradaNumerica) {
+    struct Entrada {
+        int32_t campo;
+        int codigo;
+    };
+    const Entrada entradas[] = {{L::NUMERO, 14},       {L::CODPROVINCIA, 15}, {L::CODPOSTAL, 16},
+                                {L::CODMUNICIPIO, 17}, {L::NUMSP, 18},        {L::NUMTR, 19}};
+    for (const std::string& texto : {std::string("1E309"), std::string(400, '9'), std::string("-1E309")}) {
+        for (const Linea& linea : {Linea{}, FueraDeCasa(), Extranjera()}) {
+            for (const auto& e : entradas) {
+                vb::Variant v = linea.Buffer();
+                v(e.campo) = texto;
+                SCOPED_TRACE(texto.substr(0, 8) + " in entry " + std::to_string(e.campo) + ", address " +
+                             linea.tipodomi + linea.codprov);
+                std::vector<int> codigos;
+                ASSERT_NO_THROW(codigos = Codigos(svr_.ValidarDatosImportar(v)));
+                EXPECT_NE(std::find(codigos.begin(), codigos.end(), e.codigo), codigos.end());
+            }
+        }
+    }
 }
 
 TEST_F(Importar, LineasValidasSeGuardanYSeCambianPorSuDni) {

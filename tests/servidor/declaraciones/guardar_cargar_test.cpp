@@ -277,6 +277,10 @@ TEST_F(Declaraciones, IdentificacionEnDosLineasYTextosVacios) {
         {"", std::string(100, ' ')},
         {"FINCA", "FINCA" + std::string(95, ' ')},
         {"ÑANDÚ", "ÑANDÚ" + std::string(95, ' ')},  // filled by characters, not bytes
+        // Longer than both lines: the save stores it, and it comes back as stored.
+        {std::string(101, 'X'), std::string(101, 'X')},
+        {std::string(150, 'Y'), std::string(150, 'Y')},
+        {std::string(249, 'Z') + "Ñ", std::string(249, 'Z') + "Ñ"},
     };
     for (const auto& c : casos) {
         vb::Variant b = Declaracion60X(0);
@@ -288,14 +292,12 @@ TEST_F(Declaraciones, IdentificacionEnDosLineasYTextosVacios) {
     }
 }
 
-// More than two lines cannot be handed out: the load raises and the caller keeps its value.
-TEST_F(Declaraciones, IdentificacionDemasiadoLarga) {
-    vb::Variant b = Declaracion60X(0);
-    b(D60::IDENTIFICACION) = std::string(101, 'X');
-    const int32_t clave = Guardar(b);
+// A load that fails half-way raises, and the caller keeps its value.
+TEST_F(Declaraciones, CargaQueFallaDejaElValorDelLlamante) {
+    const int32_t clave = Guardar(Declaracion60X(0));
+    Ejecutar("DROP TABLE T04_60XDECLA");
     vb::Variant destino = "antes";
-    EXPECT_EQ(ErrorDe([&] { svr_.CargarDeclaracion60X(clave, destino); }),
-              vb::err::InvalidProcedureCall);
+    EXPECT_EQ(ErrorDe([&] { svr_.CargarDeclaracion60X(clave, destino); }), vb::err::ObjectVariableNotSet);
     EXPECT_TRUE(destino == vb::Variant("antes"));
     EXPECT_TRUE(Sqlite(bases_.Mod(), true).PuedeEscribir());
 }
