@@ -25,6 +25,9 @@ public:
     virtual void AccesoAyuOnline() { NoAdmitido("AccesoAyuOnline"); }
     // Tells what the on-line assistance offers and where it is.
     virtual void MostrarOnlineInfo() { NoAdmitido("MostrarOnlineInfo"); }
+    // The name of the home province's finance department in the language `Idioma` selects
+    // (0 Spanish, otherwise Basque), as the letterheads of the printed forms carry it.
+    virtual std::string HaciendaFiscalidad() { NoAdmitido("HaciendaFiscalidad"); }
 
 private:
     [[noreturn]] static void NoAdmitido(const std::string& miembro) {

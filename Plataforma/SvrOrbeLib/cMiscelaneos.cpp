@@ -78,6 +78,10 @@ bool ValidaCif(std::string_view nif) {
 
 }  // namespace
 
+std::string cMiscelaneos::HaciendaFiscalidad() {
+    return Texto("Departamento de Hacienda y Fiscalidad", "Ogasun eta Fiskalitate Saila");
+}
+
 bool cMiscelaneos::ValidaNifCif(const std::string& nif) {
     if (nif.size() != 9) return false;
     char primero = nif[0];

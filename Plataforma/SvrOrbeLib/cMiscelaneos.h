@@ -17,6 +17,7 @@ public:
     void Parent(int32_t v) override { parent_ = v; }
     void AccesoAyuOnline() override;
     void MostrarOnlineInfo() override;
+    std::string HaciendaFiscalidad() override;
 
 private:
     std::string Texto(const char* castellano, const char* euskera) const;

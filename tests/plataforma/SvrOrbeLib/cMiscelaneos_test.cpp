@@ -94,4 +94,19 @@ TEST(SvrOrbeLib, ClassIsCreatedByIdentifierWithoutRegardToCaseAndRegisteringTwic
     EXPECT_NE(a.get(), b.get());
 }
 
+// The letterheads ask with 1000 for their first line and with 0 for the second.
+TEST(SvrOrbeLib, TheFinanceDepartmentIsNamedInTheLanguageAsked) {
+    SvrOrbeLib::RegistrarClases();
+    auto m = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    const std::pair<int16_t, std::string> casos[] = {
+        {1000, "Ogasun eta Fiskalitate Saila"},
+        {0, "Departamento de Hacienda y Fiscalidad"},
+        {10000, "Ogasun eta Fiskalitate Saila"},
+    };
+    for (const auto& [idioma, nombre] : casos) {
+        m->Idioma(idioma);
+        EXPECT_EQ(m->HaciendaFiscalidad(), nombre) << idioma;
+    }
+}
+
 }  // namespace
