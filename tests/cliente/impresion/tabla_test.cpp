@@ -1,4 +1,5 @@
 #include "Grabadora.h"
+#include "comun/Errores.h"
 #include "Impresion/Tabla.h"
 #include "vb/Error.h"
 
@@ -59,15 +60,8 @@ TEST_F(Tablas, UnCampoOUnaImagenQueNoSeDioEsUnError) {
     const QString uno[] = {QStringLiteral("x")};
     const Elemento campo[] = {Centrado(0, 0, 10, Recta(9), Campo(1))};
     const Elemento imagen[] = {Imagen(0, 0, 0)};
-    for (auto dibujar : {std::function<void()>([&] { Dibujar({p, 0, 0, 8, uno}, campo); }),
-                         std::function<void()>([&] { Dibujar({p}, imagen); })}) {
-        try {
-            dibujar();
-            FAIL();
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.number(), vb::err::SubscriptOutOfRange);
-        }
-    }
+    EXPECT_EQ(ErrorDe([&] { Dibujar({p, 0, 0, 8, uno}, campo); }), vb::err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorDe([&] { Dibujar({p}, imagen); }), vb::err::SubscriptOutOfRange);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "comun/Errores.h"
 #include "impresora/Errores.h"
 #include "impresora/Printer.h"
 #include "vb/Error.h"
@@ -23,15 +24,6 @@ struct ImpresoraGrabada : ::testing::Test {
         return grabacion->Trabajos().front();
     }
 };
-
-int32_t NumeroDeError(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -56,7 +48,7 @@ TEST_F(ImpresoraGrabada, CadaEscalaSeRegistraEnMilimetros) {
     }
     p.EndDoc();
     for (const Primitiva& d : Unico()) EXPECT_NEAR(d.x2, 25.4, 1e-9);
-    for (int16_t modo : {0, 4, 8, -1}) EXPECT_EQ(NumeroDeError([&] { p.setScaleMode(modo); }), err::ValorNoValido) << modo;
+    for (int16_t modo : {0, 4, 8, -1}) EXPECT_EQ(ErrorDe([&] { p.setScaleMode(modo); }), err::ValorNoValido) << modo;
     EXPECT_EQ(p.ScaleMode(), escala::Milimetros);
 }
 
@@ -92,10 +84,10 @@ TEST_F(ImpresoraGrabada, EmpiezaEnTwipsYGuardaSuEstadoEntreLlamadas) {
 }
 
 TEST_F(ImpresoraGrabada, ValoresQueNoToma) {
-    EXPECT_EQ(NumeroDeError([&] { p.setDrawWidth(0); }), err::ValorNoValido);
-    EXPECT_EQ(NumeroDeError([&] { p.setFontSize(0); }), err::ValorNoValido);
-    EXPECT_EQ(NumeroDeError([&] { p.setForeColor(0x80000008); }), err::ValorNoValido);
-    EXPECT_EQ(NumeroDeError([&] { p.Line(0, 0, 1, 1, 0x1000000, Caja::Contorno); }), err::ValorNoValido);
+    EXPECT_EQ(ErrorDe([&] { p.setDrawWidth(0); }), err::ValorNoValido);
+    EXPECT_EQ(ErrorDe([&] { p.setFontSize(0); }), err::ValorNoValido);
+    EXPECT_EQ(ErrorDe([&] { p.setForeColor(0x80000008); }), err::ValorNoValido);
+    EXPECT_EQ(ErrorDe([&] { p.Line(0, 0, 1, 1, 0x1000000, Caja::Contorno); }), err::ValorNoValido);
     EXPECT_EQ(p.DrawWidth(), 1);
     EXPECT_EQ(p.FontSize(), 10);
 }

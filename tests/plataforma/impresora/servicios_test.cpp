@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "comun/Errores.h"
 #include "impresora/DialogoImpresora.h"
 #include "impresora/Errores.h"
 #include "impresora/Printer.h"
@@ -34,14 +35,7 @@ TEST(DialogoImpresora, AceptadoCanceladoYFallido) {
     guion.Responder(RespuestaDialogo::Fallido);
     guion.Responder(RespuestaDialogo::Aceptado, elegida);
 
-    auto numero = [&](bool cancelError) {
-        try {
-            ShowPrinter(p, cancelError);
-        } catch (const vb::Error& e) {
-            return e.number();
-        }
-        return 0;
-    };
+    auto numero = [&](bool cancelError) { return ErrorDe([&] { ShowPrinter(p, cancelError); }); };
     EXPECT_EQ(numero(true), err::DialogoCancelado);
     EXPECT_EQ(numero(false), 0);
     EXPECT_EQ(numero(true), err::DialogoFallido);
