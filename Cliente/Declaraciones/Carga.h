@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+#include "vb/Variant.h"
+
+// What the two declaration records share when they load a stored declaration.
+namespace carga {
+
+QString Texto(const vb::Variant& v);
+// The entries of a one-dimensional list of the server, as texts.
+QStringList Lista(const vb::Variant& lista);
+QString SinBlancosFinales(const QString& texto);
+// A number written with at least two digits ("05"); a text that is no number as it is.
+QString DosCifras(const vb::Variant& v);
+// The identity number and name of presenter `cspr`; both "" without a presenter (0), and then
+// the server is not asked.
+void Presentador(int32_t cspr, QString& dni, QString& nombre);
+
+}  // namespace carga

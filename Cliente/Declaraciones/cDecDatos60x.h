@@ -1,0 +1,171 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+#include "vb/Error.h"
+#include "vb/Variant.h"
+
+// The 60A, 60S or 60T declaration being created, opened, copied or printed, and the hand-over
+// between the screens around its entry form. One shared instance, oDecDatos60x(); it stays
+// filled after the form closes. Texts and keys are stored as given; the amounts and rates are
+// rounded on assignment, to whole units of MONEDA (cents or pesetas) or to 2 decimals. The
+// record traps no error: one of the data server rises to the caller.
+class cDecDatos60x {
+public:
+    // ---- Data server ----
+    // The first failed rule of a check vector (vBufferValidacion60X), 0 when none fails.
+    int16_t ValidarDatosDeclaracion(const vb::Variant& vBufferValidacion60X);
+    // Saves a save vector (vBufferDeclaracion60X); answers the key, 0 or less when nothing was
+    // saved. The key is not stored here.
+    int32_t GuardarDeclaracion(const vb::Variant& vBufferDeclaracion60X);
+    // Clears what depends on the version of the concept table, and the amounts; keeps CODCON,
+    // IDENTIFICACION, Referencia, MONEDA, the dates, the presenter and the parties.
+    void InicializaFecha();
+    // Loads concept CODCON of MODELO at FECHACON into oConcepto(); a code the version lacks
+    // clears CODCON and the concept.
+    void ObtenerDatosConcepto();
+    // The display texts of the concepts of MODELO at FECHACON, in the table's order; one empty
+    // entry when the version has none.
+    QStringList CargarListaConceptos();
+    // The version date of the concept table for MODELO at FECHADEV, 0 when there is none.
+    // Stores nothing.
+    int32_t ObtenerFechaConcepto();
+    // The stored declaration CSDE into the record (amounts as stored, not rounded again), then
+    // its presenter's identity number and name. CSDE, the hand-over values, FECHACON,
+    // CAMBIADOCONCEPTO, the counts and the parties are not touched.
+    void CargarDeclaracion();
+    // The ten amounts and rates to 0.
+    void InicializaImportes();
+
+    // ---- Hand-over ----
+    // "A" opened afresh, "P" back from a party or presenter screen, "PI" back from printing.
+    const QString& ENTRADA() const { return entrada_; }
+    void ENTRADA(const QString& v) { entrada_ = v; }
+    const QString& CRITERIO() const { return criterio_; }
+    void CRITERIO(const QString& v) { criterio_ = v; }
+    // The screen to return to: "" main window, "D", "C", "P" a list; "T" appended while a
+    // sub-screen is open.
+    const QString& LISTA() const { return lista_; }
+    void LISTA(const QString& v) { lista_ = v; }
+    // "A" new (exactly "A" resets the record), "C" open CSDE, "D" a copy of CSDE.
+    const QString& MODO() const { return modo_; }
+    void MODO(const QString& v);
+    const QString& MODELO() const { return modelo_; }
+    void MODELO(const QString& v) { modelo_ = v; }
+    int32_t CSDE() const { return csde_; }
+    void CSDE(int32_t v) { csde_ = v; }
+
+    // ---- Presenter and first subject liable ----
+    const QString& DNIPR() const { return dnipr_; }
+    void DNIPR(const QString& v) { dnipr_ = v; }
+    const QString& NOMBREPR() const { return nombrepr_; }
+    void NOMBREPR(const QString& v) { nombrepr_ = v; }
+    const QString& DNISP() const { return dnisp_; }
+    void DNISP(const QString& v) { dnisp_ = v; }
+    const QString& NOMBRESP() const { return nombresp_; }
+    void NOMBRESP(const QString& v) { nombresp_ = v; }
+    int32_t CSPR() const { return cspr_; }
+    void CSPR(int32_t v) { cspr_ = v; }
+    // Live subjects liable and transferors.
+    int32_t P_SUJ() const { return pSuj_; }
+    void P_SUJ(int32_t v) { pSuj_ = v; }
+    int32_t P_TRA() const { return pTra_; }
+    void P_TRA(int32_t v) { pTra_ = v; }
+
+    // ---- The act ----
+    const QString& BENEFICIO() const { return beneficio_; }
+    void BENEFICIO(const QString& v) { beneficio_ = v; }
+    const QString& EXENTO() const { return exento_; }
+    void EXENTO(const QString& v) { exento_ = v; }
+    const QString& NOSUJETO() const { return nosujeto_; }
+    void NOSUJETO(const QString& v) { nosujeto_ = v; }
+    // Cadastral references and receipts, 0 to 2.
+    void EscribirREFCAT(const QString& v, int16_t i) { Elemento(refcat_, i) = v; }
+    const QString& REFCAT(int16_t i) const { return Elemento(refcat_, i); }
+    void EscribirRECIBI(const QString& v, int16_t i) { Elemento(recibi_, i) = v; }
+    const QString& RECIBI(int16_t i) const { return Elemento(recibi_, i); }
+    const QString& CODMUN() const { return codmun_; }
+    void CODMUN(const QString& v) { codmun_ = v; }
+    const QString& CODPROV() const { return codprov_; }
+    void CODPROV(const QString& v) { codprov_ = v; }
+    // The two lines that identify the act, 0 and 1.
+    void EscribirIDENTIFICACION(const QString& v, int16_t i) { Elemento(identificacion_, i) = v; }
+    const QString& IDENTIFICACION(int16_t i) const { return Elemento(identificacion_, i); }
+    const QString& NOTFED() const { return notfed_; }
+    void NOTFED(const QString& v) { notfed_ = v; }
+    const QString& NUMPRO() const { return numpro_; }
+    void NUMPRO(const QString& v) { numpro_ = v; }
+    // Accrual date and the version date of its concept table, yyyymmdd, 0 none.
+    int32_t FECHADEV() const { return fechadev_; }
+    void FECHADEV(int32_t v) { fechadev_ = v; }
+    int32_t FECHACON() const { return fechacon_; }
+    void FECHACON(int32_t v) { fechacon_ = v; }
+    const QString& Referencia() const { return referencia_; }
+    void Referencia(const QString& v) { referencia_ = v; }
+    // "E" euros (whole cents) or "P" pesetas.
+    const QString& MONEDA() const { return moneda_; }
+    void MONEDA(const QString& v) { moneda_ = v; }
+    const QString& CODCON() const { return codcon_; }
+    void CODCON(const QString& v) { codcon_ = v; }
+    // "1" public, "2" private document.
+    const QString& TIPODOC() const { return tipodoc_; }
+    void TIPODOC(const QString& v) { tipodoc_ = v; }
+    // The user chose the concept during this editing (or the declaration is a copy).
+    bool CAMBIADOCONCEPTO() const { return cambiadoConcepto_; }
+    void CAMBIADOCONCEPTO(bool v) { cambiadoConcepto_ = v; }
+
+    // ---- Amounts (whole units of MONEDA) and rates ----
+    double TOTAL() const { return total_; }
+    void TOTAL(double v);
+    double IMPBON() const { return impbon_; }
+    void IMPBON(double v);
+    // A whole percent.
+    double PORBON() const { return porbon_; }
+    void PORBON(double v);
+    double CUOTA() const { return cuota_; }
+    void CUOTA(double v);
+    // 2 decimals.
+    double TIPOIMP() const { return tipoimp_; }
+    void TIPOIMP(double v);
+    double BASEL() const { return basel_; }
+    void BASEL(double v);
+    double IMPRED() const { return impred_; }
+    void IMPRED(double v);
+    // 2 decimals.
+    double PORRED() const { return porred_; }
+    void PORRED(double v);
+    double BASEI() const { return basei_; }
+    void BASEI(double v);
+    double VALORD() const { return valord_; }
+    void VALORD(double v);
+
+private:
+    // Element i of an indexed text; an index outside it raises 9, as an array subscript does.
+    template <size_t N>
+    static QString& Elemento(std::array<QString, N>& a, int16_t i) {
+        if (i < 0 || static_cast<size_t>(i) >= N) vb::Raise(vb::err::SubscriptOutOfRange);
+        return a[static_cast<size_t>(i)];
+    }
+    template <size_t N>
+    static const QString& Elemento(const std::array<QString, N>& a, int16_t i) {
+        return Elemento(const_cast<std::array<QString, N>&>(a), i);
+    }
+
+    QString entrada_, criterio_, lista_, modo_, modelo_;
+    int32_t csde_ = 0;
+    QString dnipr_, nombrepr_, dnisp_, nombresp_;
+    int32_t cspr_ = 0, pSuj_ = 0, pTra_ = 0;
+    QString beneficio_, exento_, nosujeto_;
+    std::array<QString, 3> refcat_, recibi_;
+    QString codmun_, codprov_;
+    std::array<QString, 2> identificacion_;
+    QString notfed_, numpro_;
+    int32_t fechadev_ = 0, fechacon_ = 0;
+    QString referencia_, moneda_, codcon_, tipodoc_;
+    bool cambiadoConcepto_ = false;
+    double total_ = 0, impbon_ = 0, porbon_ = 0, cuota_ = 0, tipoimp_ = 0, basel_ = 0, impred_ = 0,
+           porred_ = 0, basei_ = 0, valord_ = 0;
+};

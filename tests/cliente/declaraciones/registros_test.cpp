@@ -1,0 +1,576 @@
+// The declaration records and the concept, on their own and against the data server.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Programa.h"
+#include "Registros.h"
+#include "comun/FilasPresentadores.h"
+#include "comun/Partes.h"
+#include "vb/Conversion.h"
+#include "vb/Error.h"
+
+namespace {
+
+namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+namespace D620 = SvrQuelva::vBufferDeclaracion620;
+namespace C = SvrQuelva::vBufferDatosConcepto;
+
+// ---- The 60X record on its own ----
+
+// Every field of the record given a value that no reset gives it.
+void Llenar(cDecDatos60x& d) {
+    d.ENTRADA("P");
+    d.CRITERIO("K");
+    d.LISTA("DT");
+    d.MODELO("60S");
+    d.CSDE(12);
+    d.DNIPR("11111111H");
+    d.NOMBREPR("PRESENTADOR");
+    d.DNISP("22222222J");
+    d.NOMBRESP("SUJETO");
+    d.CSPR(3);
+    d.P_SUJ(2);
+    d.P_TRA(1);
+    d.BENEFICIO("ART. 5");
+    d.EXENTO("X");
+    d.NOSUJETO("X");
+    for (int16_t i = 0; i < 3; ++i) {
+        d.EscribirREFCAT("R" + QString::number(i), i);
+        d.EscribirRECIBI("C" + QString::number(i), i);
+    }
+    d.CODMUN("069");
+    d.CODPROV("20");
+    d.EscribirIDENTIFICACION("LINEA 1", 0);
+    d.EscribirIDENTIFICACION("LINEA 2", 1);
+    d.NOTFED("NOTARIO");
+    d.NUMPRO("1234");
+    d.FECHADEV(20240115);
+    d.FECHACON(20090101);
+    d.Referencia("MI REF");
+    d.MONEDA("P");
+    d.CODCON("TIU");
+    d.TIPODOC("2");
+    d.CAMBIADOCONCEPTO(true);
+    d.TOTAL(1);
+    d.IMPBON(2);
+    d.PORBON(3);
+    d.CUOTA(4);
+    d.TIPOIMP(5);
+    d.BASEL(6);
+    d.IMPRED(7);
+    d.PORRED(8);
+    d.BASEI(9);
+    d.VALORD(10);
+}
+
+// The record as text, field by field, so that a difference names the field.
+std::vector<std::string> Campos(const cDecDatos60x& d) {
+    auto t = [](const QString& s) { return s.toStdString(); };
+    auto n = [](double v) { return std::to_string(v); };
+    std::vector<std::string> c = {
+        "ENTRADA=" + t(d.ENTRADA()), "CRITERIO=" + t(d.CRITERIO()), "LISTA=" + t(d.LISTA()),
+        "MODO=" + t(d.MODO()), "MODELO=" + t(d.MODELO()), "CSDE=" + n(d.CSDE()),
+        "DNIPR=" + t(d.DNIPR()), "NOMBREPR=" + t(d.NOMBREPR()), "DNISP=" + t(d.DNISP()),
+        "NOMBRESP=" + t(d.NOMBRESP()), "CSPR=" + n(d.CSPR()), "P_SUJ=" + n(d.P_SUJ()),
+        "P_TRA=" + n(d.P_TRA()), "BENEFICIO=" + t(d.BENEFICIO()), "EXENTO=" + t(d.EXENTO()),
+        "NOSUJETO=" + t(d.NOSUJETO()), "CODMUN=" + t(d.CODMUN()), "CODPROV=" + t(d.CODPROV()),
+        "IDENT0=" + t(d.IDENTIFICACION(0)), "IDENT1=" + t(d.IDENTIFICACION(1)),
+        "NOTFED=" + t(d.NOTFED()), "NUMPRO=" + t(d.NUMPRO()), "FECHADEV=" + n(d.FECHADEV()),
+        "FECHACON=" + n(d.FECHACON()), "Referencia=" + t(d.Referencia()), "MONEDA=" + t(d.MONEDA()),
+        "CODCON=" + t(d.CODCON()), "TIPODOC=" + t(d.TIPODOC()),
+        "CAMBIADOCONCEPTO=" + n(d.CAMBIADOCONCEPTO()), "TOTAL=" + n(d.TOTAL()),
+        "IMPBON=" + n(d.IMPBON()), "PORBON=" + n(d.PORBON()), "CUOTA=" + n(d.CUOTA()),
+        "TIPOIMP=" + n(d.TIPOIMP()), "BASEL=" + n(d.BASEL()), "IMPRED=" + n(d.IMPRED()),
+        "PORRED=" + n(d.PORRED()), "BASEI=" + n(d.BASEI()), "VALORD=" + n(d.VALORD())};
+    for (int16_t i = 0; i < 3; ++i) {
+        c.push_back("REFCAT" + std::to_string(i) + "=" + t(d.REFCAT(i)));
+        c.push_back("RECIBI" + std::to_string(i) + "=" + t(d.RECIBI(i)));
+    }
+    return c;
+}
+
+// The record after a change of the fields named: the full record with those fields replaced.
+std::vector<std::string> Esperado(const cDecDatos60x& base, const std::function<void(cDecDatos60x&)>& cambio) {
+    cDecDatos60x d = base;
+    cambio(d);
+    return Campos(d);
+}
+
+using Registro60XEnMemoria = Programa;
+
+TEST_F(Registro60XEnMemoria, ModoAResetsTheDeclarationAndKeepsTheHandOver) {
+    cDecDatos60x& d = oDecDatos60x();
+    Llenar(d);
+    oConcepto().NOMBRE("CONCEPTO");
+    oConcepto().T_TIP(7);
+    const cDecDatos60x lleno = d;
+
+    d.MODO("A");
+    const auto reset = Esperado(lleno, [](cDecDatos60x& e) {
+        // What a new declaration starts with; the hand-over values stay.
+        e.CSDE(0), e.MONEDA("E"), e.P_SUJ(0), e.P_TRA(0), e.FECHADEV(0), e.FECHACON(0);
+        e.Referencia(""), e.CODCON(""), e.TIPODOC("1"), e.NOTFED(""), e.NUMPRO("");
+        e.EscribirIDENTIFICACION("", 0), e.EscribirIDENTIFICACION("", 1), e.CODPROV(""), e.CODMUN("");
+        for (int16_t i = 0; i < 3; ++i) e.EscribirREFCAT("", i), e.EscribirRECIBI("", i);
+        e.EXENTO(""), e.NOSUJETO(""), e.BENEFICIO(""), e.CSPR(0), e.DNIPR(""), e.NOMBREPR("");
+        e.DNISP(""), e.NOMBRESP(""), e.CAMBIADOCONCEPTO(false), e.InicializaImportes();
+        e.MODO("A");
+    });
+    EXPECT_EQ(Campos(d), reset);
+    EXPECT_EQ(oConcepto().NOMBRE(), "");
+    EXPECT_EQ(oConcepto().T_TIP(), 0);
+
+    // Twice in a row: the same record.
+    d.MODO("A");
+    EXPECT_EQ(Campos(d), reset);
+}
+
+TEST_F(Registro60XEnMemoria, OnlyAnUpperCaseAResets) {
+    for (const char* modo : {"a", "C", "D", " A", "AA"}) {
+        SCOPED_TRACE(modo);
+        cDecDatos60x& d = oDecDatos60x();
+        Llenar(d);
+        oConcepto().NOMBRE("CONCEPTO");
+        const cDecDatos60x lleno = d;
+        d.MODO(modo);
+        EXPECT_EQ(Campos(d), Esperado(lleno, [&](cDecDatos60x& e) { e.MODO(modo); }));
+        EXPECT_EQ(oConcepto().NOMBRE(), "CONCEPTO");
+    }
+}
+
+TEST_F(Registro60XEnMemoria, InicializaFechaClearsWhatDependsOnTheConceptVersion) {
+    cDecDatos60x& d = oDecDatos60x();
+    Llenar(d);
+    const cDecDatos60x lleno = d;
+    d.InicializaFecha();
+    EXPECT_EQ(Campos(d), Esperado(lleno, [](cDecDatos60x& e) {
+                  e.TIPODOC("1"), e.NOTFED(""), e.NUMPRO(""), e.CODPROV(""), e.CODMUN("");
+                  for (int16_t i = 0; i < 3; ++i) e.EscribirREFCAT("", i), e.EscribirRECIBI("", i);
+                  e.EXENTO(""), e.NOSUJETO(""), e.BENEFICIO("");
+                  e.TOTAL(0), e.IMPBON(0), e.PORBON(0), e.CUOTA(0), e.TIPOIMP(0), e.BASEL(0);
+                  e.IMPRED(0), e.PORRED(0), e.BASEI(0), e.VALORD(0);
+              }));
+}
+
+TEST_F(Registro60XEnMemoria, AmountsRoundOnAssignmentToTheirDecimals) {
+    struct Caso {
+        const char* campo;
+        void (cDecDatos60x::*poner)(double);
+        double (cDecDatos60x::*leer)() const;
+        double valor;
+        double esperado;
+    };
+    using R = cDecDatos60x;
+    for (const Caso& c : {
+             Caso{"PORBON", &R::PORBON, &R::PORBON, 95.5, 96},  // whole percent, unlike PORRED
+             Caso{"PORRED", &R::PORRED, &R::PORRED, 12.125, 12.13},
+             Caso{"TIPOIMP", &R::TIPOIMP, &R::TIPOIMP, 6.995, 7},
+             Caso{"TIPOIMP", &R::TIPOIMP, &R::TIPOIMP, 99.01, 99.01},
+             Caso{"BASEI", &R::BASEI, &R::BASEI, 1234.5, 1235},
+             Caso{"BASEI", &R::BASEI, &R::BASEI, -1234.5, -1235},
+             Caso{"VALORD", &R::VALORD, &R::VALORD, 0.49, 0},
+             Caso{"IMPRED", &R::IMPRED, &R::IMPRED, 2.5, 3},
+             Caso{"BASEL", &R::BASEL, &R::BASEL, 1234566.5, 1234567},
+             Caso{"CUOTA", &R::CUOTA, &R::CUOTA, 86419.69, 86420},
+             Caso{"IMPBON", &R::IMPBON, &R::IMPBON, -0.5, -1},
+             Caso{"TOTAL", &R::TOTAL, &R::TOTAL, 43209.5, 43210},
+         }) {
+        cDecDatos60x d;
+        (d.*c.poner)(c.valor);
+        EXPECT_DOUBLE_EQ((d.*c.leer)(), c.esperado) << c.campo << " " << c.valor;
+    }
+}
+
+TEST_F(Registro60XEnMemoria, IndexedTextsKeepTheirElementsAndRefuseOtherIndexes) {
+    cDecDatos60x d;
+    d.EscribirREFCAT("A", 2);
+    d.EscribirRECIBI("B", 0);
+    d.EscribirIDENTIFICACION("C", 1);
+    EXPECT_EQ(d.REFCAT(2), "A");
+    EXPECT_EQ(d.REFCAT(0), "");
+    EXPECT_EQ(d.RECIBI(0), "B");
+    EXPECT_EQ(d.IDENTIFICACION(1), "C");
+    for (auto f : std::vector<std::function<void()>>{[&] { d.REFCAT(3); }, [&] { d.EscribirRECIBI("X", -1); },
+                                                     [&] { d.IDENTIFICACION(2); }}) {
+        try {
+            f();
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), vb::err::SubscriptOutOfRange);
+        }
+    }
+}
+
+// ---- The 60X record against the data server ----
+
+class Registro60X : public Programa {
+protected:
+    void Presentador(int32_t clave) {
+        Sqlite bd(bases_.Mod(), true);
+        filas::Presentador(bd, clave, "33333333P", "GESTORIA", "MAYOR", "69", "", "0");
+    }
+};
+
+// A stored 60A declaration, through the record.
+int32_t Guardar(const vb::Variant& b) { return oDecDatos60x().GuardarDeclaracion(b); }
+
+TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
+    vb::Variant b = partes::Declaracion60A(0, "REF", "SUJETO", "12345678Z", 20240115);
+    b(D60::IDENTIFICACION) = std::string(50, 'A') + "BBBBBBBBBB";  // 60 characters
+    b(D60::REFCAT2) = "R2";
+    b(D60::RECIBI3) = "C3";
+    const int32_t csde = Guardar(b);
+    ASSERT_GT(csde, 0);
+    // Rates with more decimals than the form gives them stay as stored when loaded.
+    Ejecutar("UPDATE T04_60XDECLA SET T04_PORRED = 12.125, T04_TIPOIMP = 6.375, T04_BASEI = 1200000.5");
+
+    cDecDatos60x& d = oDecDatos60x();
+    d.ENTRADA("A");
+    d.MODO("C");
+    d.LISTA("D");
+    d.CSDE(csde);
+    d.FECHACON(19980101);
+    d.CAMBIADOCONCEPTO(true);
+    d.P_SUJ(4);
+    d.CargarDeclaracion();
+
+    EXPECT_EQ(d.CSDE(), csde);
+    EXPECT_EQ(d.ENTRADA(), "A");
+    EXPECT_EQ(d.MODO(), "C");
+    EXPECT_EQ(d.LISTA(), "D");
+    EXPECT_EQ(d.FECHACON(), 19980101);
+    EXPECT_TRUE(d.CAMBIADOCONCEPTO());
+    EXPECT_EQ(d.P_SUJ(), 4);
+    EXPECT_EQ(d.Referencia(), "REF");
+    EXPECT_EQ(d.MODELO(), "60A");
+    EXPECT_EQ(d.DNISP(), "12345678Z");
+    EXPECT_EQ(d.NOMBRESP(), "SUJETO");
+    EXPECT_EQ(d.FECHADEV(), 20240115);
+    EXPECT_EQ(d.MONEDA(), "E");
+    EXPECT_EQ(d.CODCON(), "PG2");
+    EXPECT_EQ(d.TIPODOC(), "1");
+    EXPECT_EQ(d.NOTFED(), "NOTARIO");
+    EXPECT_EQ(d.NUMPRO(), "1234");
+    EXPECT_EQ(d.IDENTIFICACION(0), QString(50, 'A'));
+    EXPECT_EQ(d.IDENTIFICACION(1), "BBBBBBBBBB");
+    EXPECT_EQ(d.REFCAT(1), "R2");
+    EXPECT_EQ(d.RECIBI(2), "C3");
+    // Texts saved empty come back as one blank.
+    EXPECT_EQ(d.REFCAT(0), " ");
+    EXPECT_EQ(d.EXENTO(), " ");
+    EXPECT_DOUBLE_EQ(d.PORRED(), 12.125);
+    EXPECT_DOUBLE_EQ(d.TIPOIMP(), 6.375);
+    EXPECT_DOUBLE_EQ(d.BASEI(), 1200000.5);
+    EXPECT_DOUBLE_EQ(d.VALORD(), 1000000);
+    EXPECT_DOUBLE_EQ(d.TOTAL(), 150025);
+    EXPECT_DOUBLE_EQ(d.CUOTA(), 84000);
+    // No presenter.
+    EXPECT_EQ(d.CSPR(), 0);
+    EXPECT_EQ(d.DNIPR(), "");
+    EXPECT_EQ(d.NOMBREPR(), "");
+    // Only the next assignment rounds.
+    d.PORRED(d.PORRED());
+    EXPECT_DOUBLE_EQ(d.PORRED(), 12.13);
+}
+
+TEST_F(Registro60X, IdentificationLoadsIntoItsTwoLines) {
+    struct Caso {
+        std::string guardado;
+        QString linea0, linea1;
+    };
+    const QString cincuenta(50, 'X');
+    for (const Caso& c : {Caso{std::string(50, 'X') + "0123456789", cincuenta, "0123456789"},
+                          Caso{std::string(50, 'X'), cincuenta, ""},
+                          Caso{"CORTA", "CORTA", ""},
+                          Caso{"UNO" + std::string(47, ' ') + "DOS", "UNO", "DOS"},
+                          Caso{"", "", ""}}) {
+        SCOPED_TRACE(c.guardado);
+        vb::Variant b = partes::Declaracion60A(0, "REF", "SUJETO", "12345678Z");
+        b(D60::IDENTIFICACION) = c.guardado;
+        cDecDatos60x& d = oDecDatos60x();
+        d.CSDE(Guardar(b));
+        d.CargarDeclaracion();
+        EXPECT_EQ(d.IDENTIFICACION(0), c.linea0);
+        EXPECT_EQ(d.IDENTIFICACION(1), c.linea1);
+    }
+}
+
+TEST_F(Registro60X, LoadsThePresenterOfTheDeclaration) {
+    Presentador(5);
+    cDecDatos60x& d = oDecDatos60x();
+    d.CSDE(Guardar(partes::Declaracion60A(5, "REF", "SUJETO", "12345678Z")));
+    d.CargarDeclaracion();
+    EXPECT_EQ(d.CSPR(), 5);
+    EXPECT_EQ(d.DNIPR(), "33333333P");
+    EXPECT_EQ(d.NOMBREPR(), "GESTORIA");
+
+    // A presenter no longer stored: empty texts.
+    Ejecutar("DELETE FROM T01_PRESENTADORES");
+    d.CargarDeclaracion();
+    EXPECT_EQ(d.DNIPR(), "");
+    EXPECT_EQ(d.NOMBREPR(), "");
+}
+
+TEST_F(Registro60X, AKeyNotStoredLoadsEmptyValues) {
+    cDecDatos60x& d = oDecDatos60x();
+    Llenar(d);
+    d.CSDE(999);
+    d.CargarDeclaracion();
+    EXPECT_EQ(d.CSDE(), 999);
+    EXPECT_EQ(d.MODELO(), "");
+    EXPECT_EQ(d.CODCON(), "");
+    EXPECT_EQ(d.FECHADEV(), 0);
+    EXPECT_EQ(d.CSPR(), 0);
+    EXPECT_EQ(d.DNIPR(), "");
+    EXPECT_EQ(d.IDENTIFICACION(0), "");
+    EXPECT_EQ(d.BASEI(), 0);
+}
+
+TEST_F(Registro60X, HandsTheCheckAndTheSaveToTheDataServer) {
+    cDecDatos60x& d = oDecDatos60x();
+    vb::Variant v = partes::Validacion60A();
+    EXPECT_EQ(d.ValidarDatosDeclaracion(v), 0);
+    v(SvrQuelva::vBufferValidacion60X::CODCON) = "";
+    EXPECT_EQ(d.ValidarDatosDeclaracion(v), 1);
+
+    const int32_t csde = d.GuardarDeclaracion(partes::Declaracion60A(0, "REF", "SUJETO", "12345678Z"));
+    EXPECT_GT(csde, 0);
+    EXPECT_EQ(d.CSDE(), 0);  // the record does not keep the key
+    EXPECT_EQ(Cuenta("T04_60XDECLA WHERE T04_CSDE = " + std::to_string(csde)), 1);
+    // A key whose declaration is gone: nothing saved, answered 0.
+    vb::Variant b = partes::Declaracion60A(0, "REF", "SUJETO", "12345678Z");
+    b(D60::CSDE) = csde + 1;
+    EXPECT_EQ(d.GuardarDeclaracion(b), 0);
+}
+
+// ---- Concepts ----
+
+vb::Variant VectorConcepto(int32_t ultimo) {
+    vb::Variant v = vb::Variant::Array(0, ultimo);
+    const char* textos[] = {"DESCRIPCION (101)", "3", "1", "2", "1", "0", "1", "", "", "EXT"};
+    for (int32_t i = 0; i <= ultimo; ++i) v(i) = textos[i];
+    v(C::TIPOIMP) = 99.0199999;
+    return v;
+}
+
+TEST(Concepto, TakesOverAConceptVectorWithOrWithoutTheExternalCode) {
+    for (int32_t ultimo : {C::CODEXT, C::TIPOIMP}) {
+        SCOPED_TRACE(ultimo);
+        cConcepto c;
+        c.T_EXT("ANTES");
+        c.ActualizaConcepto(VectorConcepto(ultimo));
+        EXPECT_EQ(c.NOMBRE(), "DESCRIPCION (101)");
+        EXPECT_EQ(c.T_SUJ(), "3");
+        EXPECT_EQ(c.T_TRA(), "1");
+        EXPECT_EQ(c.T_DOC(), "2");
+        EXPECT_EQ(c.T_PRO(), "1");
+        EXPECT_EQ(c.T_CAT(), "0");
+        EXPECT_EQ(c.T_VAL(), "1");
+        EXPECT_EQ(c.T_EXE(), "");
+        // Held to 2 decimals: the marker compares by plain equality.
+        EXPECT_EQ(c.T_TIP(), cConcepto::kTipoElegido);
+        EXPECT_EQ(c.T_EXT(), ultimo == C::CODEXT ? "EXT" : "");
+    }
+}
+
+TEST(Concepto, InicializaEmptiesEverything) {
+    cConcepto c;
+    c.ActualizaConcepto(VectorConcepto(C::CODEXT));
+    c.Inicializa();
+    for (const QString& t : {c.NOMBRE(), c.T_SUJ(), c.T_TRA(), c.T_DOC(), c.T_PRO(), c.T_CAT(), c.T_VAL(),
+                             c.T_EXE(), c.T_EXT()})
+        EXPECT_EQ(t, "");
+    EXPECT_EQ(c.T_TIP(), 0);
+}
+
+using Conceptos = Programa;
+
+TEST_F(Conceptos, VersionDateOfTheConceptTableAtTheAccrualDate) {
+    cDecDatos60x& d = oDecDatos60x();
+    d.MODELO("60A");
+    for (auto [fecha, version] : std::vector<std::pair<int32_t, int32_t>>{
+             {19971231, 0}, {19980101, 19980101}, {20011231, 19980101}, {20020101, 20020101},
+             {20081231, 20020101}, {20240115, 20090101}}) {
+        d.FECHADEV(fecha);
+        EXPECT_EQ(d.ObtenerFechaConcepto(), version) << fecha;
+        EXPECT_EQ(d.FECHACON(), 0);  // stores nothing
+    }
+}
+
+TEST_F(Conceptos, LoadsTheConceptOfTheVersionOrClearsIt) {
+    cDecDatos60x& d = oDecDatos60x();
+    d.MODELO("60A");
+    d.CODCON("LET");
+    d.FECHACON(20090101);
+    d.ObtenerDatosConcepto();
+    EXPECT_EQ(d.CODCON(), "LET");
+    EXPECT_TRUE(oConcepto().NOMBRE().startsWith("Letras de cambio")) << oConcepto().NOMBRE().toStdString();
+    EXPECT_EQ(oConcepto().T_SUJ(), "1");
+    EXPECT_EQ(oConcepto().T_DOC(), "2");
+    EXPECT_EQ(oConcepto().T_TIP(), cConcepto::kTipoEscala);
+    EXPECT_EQ(oConcepto().T_EXT(), "207");
+
+    // In Basque the description of the other language.
+    Valores().Idioma = 10000;
+    d.ObtenerDatosConcepto();
+    EXPECT_TRUE(oConcepto().NOMBRE().startsWith("Truke-letrak")) << oConcepto().NOMBRE().toStdString();
+
+    // DNO is not a concept of the 2009 version.
+    d.CODCON("DNO");
+    d.ObtenerDatosConcepto();
+    EXPECT_EQ(d.CODCON(), "");
+    EXPECT_EQ(oConcepto().NOMBRE(), "");
+    EXPECT_EQ(oConcepto().T_EXT(), "");
+    EXPECT_EQ(oConcepto().T_TIP(), 0);
+}
+
+TEST_F(Conceptos, ListOfTheConceptsOfTheModelAndVersion) {
+    cDecDatos60x& d = oDecDatos60x();
+    d.MODELO("60A");
+    d.FECHACON(20090101);
+    const QStringList lista = d.CargarListaConceptos();
+    ASSERT_EQ(lista.size(), 8);  // DNO is gone in 2009
+    EXPECT_TRUE(lista[0].startsWith("Escrituras de declaración de obra nueva")) << lista[0].toStdString();
+    EXPECT_TRUE(lista[0].endsWith("-201-")) << lista[0].toStdString();
+    EXPECT_TRUE(lista[7].endsWith("-208-"));
+
+    d.FECHACON(20020101);
+    EXPECT_EQ(d.CargarListaConceptos().size(), 9);
+    // No version: one empty entry.
+    d.FECHACON(0);
+    EXPECT_EQ(d.CargarListaConceptos(), QStringList{""});
+}
+
+// ---- The 620 record ----
+
+using Registro620 = Registro60X;
+
+TEST_F(Registro620, ModoAResetsToAPetrolVehicleAndOnlyAnUpperCaseAResets) {
+    cDecDatos620& d = oDecDatos620();
+    auto llenar = [&] {
+        d.ENTRADA("P"), d.LISTA("C"), d.MODELO("620"), d.CRITERIO("K"), d.CSDE(4), d.MONEDA("P");
+        d.P_SUJ(1), d.P_TRA(2), d.FECHATRA(20010101), d.Referencia("R"), d.MARCA("SEAT"), d.POTENCIA(75);
+        d.GASOLINA(""), d.DIESEL("X"), d.CILINDRADA(1600), d.NBASTIDOR("VIN"), d.NMATRICULA("M");
+        d.FECHAMAT(19990420), d.EXENTO("X"), d.ANOS(5), d.CSPR(3), d.DNIPR("D"), d.NOMBREPR("N");
+        d.DNISP("S"), d.NOMBRESP("NS"), d.PRECIOCV(100), d.BASEI(200), d.TIPOIMP(4), d.TOTAL(8);
+    };
+    llenar();
+    d.MODO("a");
+    EXPECT_EQ(d.MARCA(), "SEAT");
+    EXPECT_EQ(d.GASOLINA(), "");
+    EXPECT_EQ(d.TOTAL(), 8);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        d.MODO("A");
+        EXPECT_EQ(d.CSDE(), 0);
+        EXPECT_EQ(d.MONEDA(), "E");
+        EXPECT_EQ(d.P_SUJ() + d.P_TRA(), 0);
+        EXPECT_EQ(d.FECHATRA() + d.FECHAMAT(), 0);
+        EXPECT_EQ(d.Referencia() + d.MARCA() + d.DIESEL() + d.NBASTIDOR() + d.NMATRICULA() + d.EXENTO(), "");
+        EXPECT_EQ(d.GASOLINA(), "X");
+        EXPECT_EQ(d.POTENCIA() + d.CILINDRADA() + d.ANOS(), 0);
+        EXPECT_EQ(d.CSPR(), 0);
+        EXPECT_EQ(d.DNIPR() + d.NOMBREPR() + d.DNISP() + d.NOMBRESP(), "");
+        EXPECT_EQ(d.PRECIOCV() + d.BASEI() + d.TIPOIMP() + d.TOTAL(), 0);
+        // The hand-over values stay.
+        EXPECT_EQ(d.ENTRADA() + d.LISTA() + d.MODELO() + d.CRITERIO(), "PC620K");
+    }
+}
+
+TEST_F(Registro620, AmountsRoundOnAssignment) {
+    cDecDatos620 d;
+    d.POTENCIA(75.125);
+    EXPECT_DOUBLE_EQ(d.POTENCIA(), 75.13);
+    d.PRECIOCV(1234.5);
+    EXPECT_EQ(d.PRECIOCV(), 1235);
+    d.PRECIOCV(-1234.5);
+    EXPECT_EQ(d.PRECIOCV(), -1235);
+    d.TIPOIMP(4);
+    EXPECT_EQ(d.TIPOIMP(), 4);
+    d.BASEI(333.5);
+    EXPECT_EQ(d.BASEI(), 334);
+    d.TOTAL(13.32);
+    EXPECT_EQ(d.TOTAL(), 13);
+    // The years are only kept: neither date changes them.
+    d.ANOS(6);
+    d.FECHAMAT(20050420);
+    EXPECT_EQ(d.ANOS(), 6);
+    d.InicializaImportes();
+    EXPECT_EQ(d.PRECIOCV() + d.BASEI() + d.TIPOIMP() + d.TOTAL(), 0);
+    EXPECT_DOUBLE_EQ(d.POTENCIA(), 75.13);
+}
+
+vb::Variant Declaracion620(int32_t cspr) {
+    vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
+    b(D620::CSDE) = int32_t{0};
+    b(D620::REFERENCIA) = "REF";
+    b(D620::CSPR) = cspr;
+    b(D620::MODELO) = "620";
+    b(D620::DNISP) = "12345678Z";
+    b(D620::NOMBRESP) = "COMPRADOR";
+    b(D620::FECHADT) = int32_t{20050315};
+    b(D620::TOTAL) = 28849.0;
+    b(D620::MONEDA) = "E";
+    b(D620::MARCA) = "SEAT IBIZA";
+    b(D620::POTENCIA) = 75.125;
+    b(D620::GASOLINA) = "";
+    b(D620::DIESEL) = "X";
+    b(D620::CILINDRADA) = int16_t{1600};
+    b(D620::NBASTIDOR) = "VIN123";
+    b(D620::NMATRICULA) = "1234ABC";
+    b(D620::FECHAM) = int32_t{19990420};
+    b(D620::ANOS) = int16_t{5};
+    b(D620::PRECIOCV) = 601012.0;
+    b(D620::EXENTO) = "";
+    b(D620::BASEI) = 721215.0;
+    b(D620::TIPOIMP) = 4.005;
+    return b;
+}
+
+TEST_F(Registro620, SavesChecksAndLoadsAsStored) {
+    Presentador(8);
+    cDecDatos620& d = oDecDatos620();
+    const int32_t csde = d.GuardarDeclaracion(Declaracion620(8));
+    ASSERT_GT(csde, 0);
+    EXPECT_EQ(d.CSDE(), 0);
+
+    d.MODO("C");
+    d.LISTA("P");
+    d.CSDE(csde);
+    d.P_TRA(3);
+    d.CargarDeclaracion();
+    EXPECT_EQ(d.MODO(), "C");
+    EXPECT_EQ(d.LISTA(), "P");
+    EXPECT_EQ(d.P_TRA(), 3);
+    EXPECT_EQ(d.CSDE(), csde);
+    EXPECT_EQ(d.MODELO(), "620");
+    EXPECT_EQ(d.FECHATRA(), 20050315);
+    EXPECT_EQ(d.MARCA(), "SEAT IBIZA");
+    EXPECT_DOUBLE_EQ(d.POTENCIA(), 75.125);  // as stored, not rounded
+    EXPECT_DOUBLE_EQ(d.TIPOIMP(), 4.005);
+    EXPECT_EQ(d.GASOLINA(), " ");
+    EXPECT_EQ(d.DIESEL(), "X");
+    EXPECT_EQ(d.CILINDRADA(), 1600);
+    EXPECT_EQ(d.FECHAMAT(), 19990420);
+    EXPECT_EQ(d.ANOS(), 5);
+    EXPECT_EQ(d.PRECIOCV(), 601012);
+    EXPECT_EQ(d.BASEI(), 721215);
+    EXPECT_EQ(d.TOTAL(), 28849);
+    EXPECT_EQ(d.DNIPR(), "33333333P");
+    EXPECT_EQ(d.NOMBREPR(), "GESTORIA");
+
+    namespace V = SvrQuelva::vBufferValidacion620;
+    vb::Variant v = vb::Variant::Array(0, V::Ultimo);
+    for (int32_t i : {V::MARCA, V::NBASTIDOR, V::NMATRICULA, V::EXENTO}) v(i) = "";
+    for (int32_t i : {V::POTENCIA, V::PRECIOCV, V::BASEI}) v(i) = 0.0;
+    for (int32_t i : {V::CILINDRADA, V::ANOS}) v(i) = int16_t{0};
+    for (int32_t i : {V::FECHAM, V::FECHAT}) v(i) = int32_t{0};
+    EXPECT_EQ(d.ValidarDatosDeclaracion(v), 1);  // no make
+    v(V::MARCA) = "SEAT";
+    EXPECT_EQ(d.ValidarDatosDeclaracion(v), 2);  // no power
+}
+
+}  // namespace
