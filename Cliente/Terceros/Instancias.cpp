@@ -1,5 +1,7 @@
 #include "Instancias.h"
 
+#include "cTerDatos.h"
+
 ColeccionTerceros& colSujetosPasivos() {
     static ColeccionTerceros o;
     return o;
@@ -7,5 +9,15 @@ ColeccionTerceros& colSujetosPasivos() {
 
 ColeccionTerceros& colTransmitentes() {
     static ColeccionTerceros o;
+    return o;
+}
+
+cTerDatos& oTerDatos() {
+    static cTerDatos o;
+    return o;
+}
+
+cTerDatos& oTerDatosTR() {
+    static cTerDatos o;
     return o;
 }

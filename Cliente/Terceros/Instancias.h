@@ -7,3 +7,8 @@
 // (role "T"). Both are Nothing when the program starts.
 ColeccionTerceros& colSujetosPasivos();
 ColeccionTerceros& colTransmitentes();
+
+class cTerDatos;
+// The party working record, and the first transferor of the declaration being printed.
+cTerDatos& oTerDatos();
+cTerDatos& oTerDatosTR();

@@ -1,0 +1,156 @@
+#include "cTerDatos.h"
+
+#include "ColeccionTerceros.h"
+#include "Registros.h"
+#include "TerceroSvr.h"
+#include "TercerosDeclaracion.h"
+#include "ui/FormatoNumero.h"
+#include "vb/Conversion.h"
+
+namespace {
+namespace C = SvrQuelva::vBufferContribuyente;
+
+std::string Std(const QString& s) { return s.toStdString(); }
+QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
+
+// A province code as the forms show it, two digits ("7" reads "07"); a text that is no number
+// stays as it is, the empty text included.
+QString DosCifras(const vb::Variant& v) {
+    return vb::IsNumeric(v) ? ui::FormatearNumero(vb::CDbl(v), QStringLiteral("00")) : Texto(v);
+}
+}  // namespace
+
+void cTerDatos::MODO(const QString& v) {
+    modo_ = v;
+    if (v != QLatin1String("A")) return;
+    clavest_ = QStringLiteral("S");
+    TIPODNI(QStringLiteral("O"));
+    TIPODOMI(QStringLiteral("N"));
+    VIAT(QStringLiteral("CL"));
+    CODPROVT(QStringLiteral("20"));
+    const QString vacio;
+    DNIT(vacio);
+    NOMBRET(vacio);
+    DOMICILIOT(vacio);
+    LETRAT(vacio);
+    ESCALERAT(vacio);
+    PISOT(vacio);
+    MANOT(vacio);
+    PAIS(vacio);
+    NOMPROVT(vacio);
+    CODPOST(vacio);
+    CODMUN(vacio);
+    NOMMUN(vacio);
+    NUMEROT(0);
+    PPARTI(0);
+}
+
+int16_t cTerDatos::ValidarDatosTercero(const vb::Variant& vbufferResultado) const {
+    return CrearTerceroSvrSinBase()->ValidarDatosTercero(vbufferResultado);
+}
+
+// Entries 0 to 17 of a taxpayer, or of a stored party laid out the same way.
+void cTerDatos::CopiarContribuyente(const vb::Variant& b) {
+    CSCO(vb::CLng(b(C::CSCO)));
+    TIPODNI(Texto(b(C::TIPODNI)));
+    DNIT(Texto(b(C::DNIC)));
+    NOMBRET(Texto(b(C::NOMBREC)));
+    VIAT(Texto(b(C::VIAC)));
+    DOMICILIOT(Texto(b(C::DOMICILIOC)));
+    NUMEROT(vb::CLng(b(C::NUMEROC)));
+    LETRAT(Texto(b(C::LETRAC)));
+    ESCALERAT(Texto(b(C::ESCALERAC)));
+    PISOT(Texto(b(C::PISOC)));
+    MANOT(Texto(b(C::MANOC)));
+    TIPODOMI(Texto(b(C::TIPODOMI)));
+    PAIS(Texto(b(C::PAIS)));
+    CODPROVT(DosCifras(b(C::CODPROVC)));
+    NOMPROVT(Texto(b(C::NOMPROVC)));
+    CODPOST(Texto(b(C::CODPOSC)));
+    CODMUN(Texto(b(C::CODMUNC)));
+    NOMMUN(Texto(b(C::NOMMUNC)));
+}
+
+vb::Variant cTerDatos::BufferContribuyente(int32_t ultimo) const {
+    vb::Variant b = vb::Variant::Array(0, ultimo);
+    b(C::CSCO) = CSCO();
+    b(C::TIPODNI) = Std(TIPODNI());
+    b(C::DNIC) = Std(DNIT());
+    b(C::NOMBREC) = Std(NOMBRET());
+    b(C::VIAC) = Std(VIAT());
+    b(C::DOMICILIOC) = Std(DOMICILIOT());
+    b(C::NUMEROC) = NUMEROT();
+    b(C::LETRAC) = Std(LETRAT());
+    b(C::ESCALERAC) = Std(ESCALERAT());
+    b(C::PISOC) = Std(PISOT());
+    b(C::MANOC) = Std(MANOT());
+    b(C::TIPODOMI) = Std(TIPODOMI());
+    b(C::PAIS) = Std(PAIS());
+    b(C::CODPROVC) = Std(CODPROVT());
+    b(C::NOMPROVC) = Std(NOMPROVT());
+    b(C::CODPOSC) = Std(CODPOST());
+    b(C::CODMUNC) = Std(CODMUN());
+    b(C::NOMMUNC) = Std(NOMMUN());
+    return b;
+}
+
+void cTerDatos::CargarTerceroDec() {
+    vb::Variant b;
+    CrearTerceroSvr()->CargarTerceroDec(csde_, Std(DNIT()), b);
+    CopiarContribuyente(b);
+}
+
+void cTerDatos::CargarTercero(const QString& dni) {
+    vb::Variant b;
+    if (CrearTerceroSvr()->CargarTercero(Std(dni), b))
+        CopiarContribuyente(b);
+    else
+        CSCO(0);
+}
+
+void cTerDatos::ModificarContribuyente() const {
+    CrearTerceroSvr()->ModificarContribuyente(BufferContribuyente(C::UltimoTercero));
+}
+
+int32_t cTerDatos::InsertarContribuyente() const {
+    vb::Variant b = BufferContribuyente(C::Ultimo);
+    b(C::NUMSP) = int16_t{0};
+    b(C::NUMTR) = int16_t{0};
+    return CrearTerceroSvr()->InsertarContribuyente(b);
+}
+
+void cTerDatos::CargarTerceroTabla() {
+    const cTerceros* t = ColeccionDelRol(clavest_).BuscarCST(CST());
+    if (t) t_ = *t;
+}
+
+int16_t cTerDatos::GuardarTercero() {
+    if (modo_ == QLatin1String("A")) {
+        // The refusal comes before anything is written, so a refused party leaves the taxpayer
+        // register as it was.
+        if (EsTerceroVivo(DNIT())) return DniExistente;
+        if (CSCO() != 0)
+            ModificarContribuyente();
+        else
+            CSCO(InsertarContribuyente());
+        ColeccionTerceros& col = ColeccionDelRol(clavest_);
+        CST(vb::CInt(vb::Variant(int32_t{col.UltimoCST()} + 1)));
+        cTerceros nuevo = t_;
+        nuevo.CLAVEOPE(QStringLiteral("A"));
+        col.Add(nuevo);
+        modo_ = QStringLiteral("C");
+        nuevo_ = QStringLiteral("A");
+    } else if (modo_ == QLatin1String("C")) {
+        ModificarContribuyente();
+        for (cTerceros* t : ColeccionDelRol(clavest_).Vivos()) {
+            if (t->DNI() != DNIT()) continue;
+            *t = t_;
+            t->CLAVEOPE(QStringLiteral("M"));
+        }
+    }
+    return Guardado;
+}
+
+int32_t cTerDatos::NumeroTerceros(const QString& sclavest) const {
+    return CrearTerceroSvr()->NumeroTerceros(csde_, Std(sclavest));
+}
