@@ -67,6 +67,12 @@ double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor) {
 
 double Maximo(double a, double b) { return a > b ? a : b; }
 
+QString TextoLista(const vb::Variant& valor) {
+    QString t = QString::fromStdString(vb::CStr(valor));
+    if (valor.isNumber()) t.replace(u'.', u',');
+    return t;
+}
+
 QString SegunIdioma(const QString& castellano, const QString& euskera) {
     return Idioma() == 0 ? castellano : euskera;
 }

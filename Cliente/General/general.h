@@ -30,6 +30,8 @@ double ValorNumerico(const vb::Variant& valor);
 // The value, or when it is 0 the largest number with that many whole and decimal digits.
 double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor);
 double Maximo(double a, double b);
+// A value as the lists and combos show it: its text, numbers with a decimal comma.
+QString TextoLista(const vb::Variant& valor);
 // The first text in Spanish, the second in Basque.
 QString SegunIdioma(const QString& castellano, const QString& euskera);
 

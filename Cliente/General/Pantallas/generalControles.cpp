@@ -1,6 +1,7 @@
 #include "generalControles.h"
 
 #include "general.h"
+#include "ListaReferencia.h"
 
 #include <QLabel>
 
@@ -29,13 +30,6 @@ void SeleccionarPor(const QString& texto, ui::Combo& combo, Indice indice) {
     else combo.setListIndex(-1);
 }
 
-// An element written as the program shows numbers: with a decimal comma.
-QString Texto(const vb::Variant& v) {
-    QString t = QString::fromStdString(vb::CStr(v));
-    if (v.isNumber()) t.replace(u'.', u',');
-    return t;
-}
-
 }  // namespace
 
 void SeleccionarTexto(ui::CajaTexto& caja) {
@@ -61,11 +55,17 @@ void CargarCombo(ui::Combo& combo, const vb::Variant& lista) {
         combo.setTabStop(false);
         return;
     }
-    for (int32_t i = 0; i <= lista.UBound(); ++i) combo.AddItem(Texto(lista(i)));
+    for (int32_t i = 0; i <= lista.UBound(); ++i) combo.AddItem(TextoLista(lista(i)));
 }
 
 void CargarListaVista(ui::ListaSeleccion& lista, const vb::Variant& datos) {
-    for (int32_t i = 0; i <= datos.UBound(2); ++i) lista.Agregar(Texto(datos(0, i)), Texto(datos(1, i)));
+    ListaReferencia referencia;
+    referencia.Cargar(datos);
+    CargarListaVista(lista, referencia);
+}
+
+void CargarListaVista(ui::ListaSeleccion& lista, const ListaReferencia& datos) {
+    for (const ListaReferencia::Elemento& e : datos.Elementos()) lista.Agregar(e.clave, e.texto);
 }
 
 QString BuscarClaveLista(const ui::ListaSeleccion& lista, const QString& clave) {

@@ -5,6 +5,7 @@
 
 #include "vb/Variant.h"
 
+class ListaReferencia;
 class QLabel;
 namespace ui {
 class CajaTexto;
@@ -38,6 +39,8 @@ void CargarCombo(ui::Combo& combo, const vb::Variant& lista);
 // Adds one item per row of a (2, rows) list: key in the first field, text in the second. The pick
 // list is not emptied first.
 void CargarListaVista(ui::ListaSeleccion& lista, const vb::Variant& datos);
+// Adds one item per item of the reference list, with its key and text.
+void CargarListaVista(ui::ListaSeleccion& lista, const ListaReferencia& datos);
 // The text of the first item whose key is exactly the given one; empty when none has it.
 QString BuscarClaveLista(const ui::ListaSeleccion& lista, const QString& clave);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+class cPreDatos;
+class cPreLista;
+
+// The shared instances of the presenter classes, each created on first use and kept for the
+// whole run.
+cPreDatos& oPreDatos();
+cPreLista& oPreLista();

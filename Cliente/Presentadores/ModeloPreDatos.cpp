@@ -1,0 +1,200 @@
+#include "ModeloPreDatos.h"
+
+#include <array>
+
+#include "General/Compartido.h"
+#include "General/general.h"
+#include "General/Recursos.h"
+#include "Instancias.h"
+#include "Registros.h"
+#include "cPreDatos.h"
+#include "cPreLista.h"
+#include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+QString Texto(int id) { return LoadResString(Idioma() + id); }
+
+// The presenter's boxes that hold their field exactly as typed.
+struct CajaPlana {
+    const char* control;
+    QString (cPreDatos::*leer)() const;
+    void (cPreDatos::*escribir)(const QString&);
+};
+constexpr std::array<CajaPlana, 8> kCajasPlanas = {{
+    {"txtdnip", &cPreDatos::DNIP, &cPreDatos::DNIP},
+    {"txtnombrep", &cPreDatos::NOMBREP, &cPreDatos::NOMBREP},
+    {"txtdomiciliop", &cPreDatos::DOMICILIOP, &cPreDatos::DOMICILIOP},
+    {"txtletrap", &cPreDatos::LETRAP, &cPreDatos::LETRAP},
+    {"txtescalerap", &cPreDatos::ESCALERAP, &cPreDatos::ESCALERAP},
+    {"txtpisop", &cPreDatos::PISOP, &cPreDatos::PISOP},
+    {"txtmanop", &cPreDatos::MANOP, &cPreDatos::MANOP},
+    {"txttelefonop", &cPreDatos::TELEFONOP, &cPreDatos::TELEFONOP},
+}};
+
+const CajaPlana* CajaPlanaDe(const QString& control) {
+    for (const CajaPlana& c : kCajasPlanas)
+        if (control == QLatin1String(c.control)) return &c;
+    return nullptr;
+}
+
+constexpr std::array<ModeloPreDatos::Regla, 10> kReglas = {{
+    {325, "txtdnip"},
+    {30, "txtnombrep"},
+    {31, "txtdomiciliop"},
+    {40, "txtcodmunp"},
+    {38, "txtnommunp"},
+    {36, "txtcodposp"},
+    {33, "txtcodposp"},
+    {35, "txtcodposp"},
+    {271, "txttelefonop"},
+    {272, "txttelefonop"},
+}};
+
+constexpr char kNumero[] = "txtnumerop";
+constexpr char kFormatoNumero[] = "#####";
+
+double Valor(const QString& texto) { return vb::Val(texto.toStdString()); }
+vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
+
+CamposDomicilio CamposDe(cPreDatos& r) {
+    CamposDomicilio c;
+    c.via = Campo(r, &cPreDatos::VIAP, &cPreDatos::VIAP);
+    c.codprov = Campo(r, &cPreDatos::CODPROVP, &cPreDatos::CODPROVP);
+    c.codpos = Campo(r, &cPreDatos::CODPOSP, &cPreDatos::CODPOSP);
+    c.codmun = Campo(r, &cPreDatos::CODMUNP, &cPreDatos::CODMUNP);
+    c.nommun = Campo(r, &cPreDatos::NOMMUNP, &cPreDatos::NOMMUNP);
+    return c;
+}
+
+ModeloDomicilio::Opciones OpcionesPresentador() {
+    ModeloDomicilio::Opciones o;
+    o.guardarNombreMunicipio = true;
+    return o;
+}
+
+}  // namespace
+
+ModeloPreDatos::ModeloPreDatos() : ModeloPreDatos(oPreDatos()) {}
+
+ModeloPreDatos::ModeloPreDatos(cPreDatos& registro)
+    : registro_(registro), domicilio_(CamposDe(registro), OpcionesPresentador(), [this] { bModificado_ = true; }) {}
+
+void ModeloPreDatos::Cargar() {
+    domicilio_.CargarListas();
+    CargarDatosPresentador();
+    domicilio_.Presentar();
+    bModificado_ = false;
+}
+
+void ModeloPreDatos::CargarDatosPresentador() {
+    const bool guardado = registro_.MODO() == QLatin1String("C");
+    if (guardado) registro_.CargarPresentador(registro_.CSPR());
+    domicilio_.BuscarNombres(guardado);
+}
+
+QString ModeloPreDatos::Mostrado(const QString& control) const {
+    if (control == QLatin1String(kNumero)) return ui::FormatearNumero(registro_.NUMEROP(), QLatin1String(kFormatoNumero));
+    const CajaPlana* caja = CajaPlanaDe(control);
+    if (!caja) return QString();
+    const QString valor = (registro_.*caja->leer)();
+    // A telephone that is only zeros is kept as typed but shown empty.
+    if (control == QLatin1String("txttelefonop") && Valor(valor) == 0) return QString();
+    return valor;
+}
+
+bool ModeloPreDatos::Salir(const QString& control, const QString& texto) {
+    if (control == QLatin1String(kNumero)) {
+        const double numero = Valor(texto);
+        if (numero == registro_.NUMEROP()) return false;
+        registro_.NUMEROP(static_cast<int32_t>(numero));
+        bModificado_ = true;
+        return true;
+    }
+    const CajaPlana* caja = CajaPlanaDe(control);
+    if (!caja || texto == (registro_.*caja->leer)()) return false;
+    (registro_.*caja->escribir)(texto);
+    bModificado_ = true;
+    return true;
+}
+
+const ModeloPreDatos::Regla& ModeloPreDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
+
+vb::Variant ModeloPreDatos::vBufferValidacionPresentador() const {
+    namespace V = SvrQuelva::vBufferValidacionPresentador;
+    const cPreDatos& r = registro_;
+    vb::Variant v = vb::Variant::Array(0, V::Ultimo);
+    v(V::DNIP) = Variante(r.DNIP());
+    v(V::NOMBREP) = Variante(r.NOMBREP());
+    v(V::DOMICILIOP) = Variante(r.DOMICILIOP());
+    v(V::CODPROVP) = Variante(r.CODPROVP());
+    v(V::CODMUNP) = Variante(r.CODMUNP());
+    v(V::NOMMUNP) = Variante(r.NOMMUNP());
+    v(V::CODPOSP) = Variante(r.CODPOSP());
+    v(V::TELEFONOP) = Variante(r.TELEFONOP());
+    return v;
+}
+
+vb::Variant ModeloPreDatos::vBufferPresentador() const {
+    namespace P = SvrQuelva::vBufferPresentador;
+    const cPreDatos& r = registro_;
+    vb::Variant v = vb::Variant::Array(0, P::Ultimo);
+    v(P::CSPR) = r.CSPR();
+    v(P::DNIP) = Variante(r.DNIP());
+    v(P::NOMBREP) = Variante(r.NOMBREP());
+    v(P::VIAP) = Variante(r.VIAP());
+    v(P::DOMICILIOP) = Variante(r.DOMICILIOP());
+    v(P::NUMEROP) = r.NUMEROP();
+    v(P::LETRAP) = Variante(r.LETRAP());
+    v(P::ESCALERAP) = Variante(r.ESCALERAP());
+    v(P::PISOP) = Variante(r.PISOP());
+    v(P::MANOP) = Variante(r.MANOP());
+    v(P::CODPROVP) = Variante(r.CODPROVP());
+    v(P::CODPOSP) = Variante(r.CODPOSP());
+    v(P::CODMUNP) = Variante(r.CODMUNP());
+    v(P::NOMMUNP) = Variante(r.NOMMUNP());
+    v(P::TELEFONOP) = Variante(r.TELEFONOP());
+    return v;
+}
+
+bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
+    const int16_t regla = registro_.ValidarDatosPresentador(vBufferValidacionPresentador());
+    if (regla == 0) return true;
+    if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
+    const Regla& r = ReglaDe(regla);
+    ui::MsgBox(Texto(r.mensaje), ui::mb::Information);
+    if (blnMensajes && enfocar_) enfocar_(QLatin1String(r.control));
+    return false;
+}
+
+int16_t ModeloPreDatos::GuardarPresentador() {
+    const int16_t resultado = registro_.GuardarPresentador(vBufferPresentador());
+    QString mensaje;
+    if (resultado == DniExistente) mensaje = Texto(269);
+    else if (resultado == DniDeOtro) mensaje = Texto(270);
+    // The stored presenter is gone (another copy of the program deleted it): nothing was written,
+    // and the user must not be left believing otherwise.
+    else if (resultado != Guardado)
+        mensaje = SegunIdioma(QStringLiteral("No se han guardado los datos del presentador: ya no existe en la base de datos."),
+                              QStringLiteral("Aurkezlearen datuak ez dira gorde: jada ez dago datu-basean."));
+    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::mb::Information, Texto(266));
+    return resultado;
+}
+
+bool ModeloPreDatos::Aceptar() {
+    if (!ValidarCampos(true)) return false;
+    if (bModificado_) {
+        if (GuardarPresentador() != Guardado) return false;
+        if (registro_.MODO() == QLatin1String("A") && registro_.LISTA() == QLatin1String("S"))
+            oPreLista().CSPR(registro_.ObtenerCodigoPresentador(registro_.DNIP()));
+    }
+    return true;
+}
+
+bool ModeloPreDatos::VolverALista() {
+    if (registro_.LISTA() != QLatin1String("S")) return false;
+    oPreLista().ENTRADA(QStringLiteral("P"));
+    return true;
+}

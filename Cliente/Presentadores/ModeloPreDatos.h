@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include <QString>
+
+#include "General/ModeloDomicilio.h"
+#include "vb/Variant.h"
+
+class cPreDatos;
+
+// The rules of the presenter entry form, on the shared presenter record and without a window:
+// what each box shows, what leaving it takes into the record, the check with its messages, the
+// save and the hand-over when the form closes. The form is a view over it; the checks of a
+// declaration use ValidarCampos(false) alone.
+//
+// Boxes are named as the form names its controls ("txtdnip" ... "txttelefonop").
+class ModeloPreDatos {
+public:
+    // Answers of GuardarPresentador.
+    static constexpr int16_t Guardado = 0;
+    static constexpr int16_t DniExistente = 1;
+    static constexpr int16_t DniDeOtro = 2;
+    static constexpr int16_t NoGuardado = 3;
+
+    // Works on oPreDatos() unless given another record.
+    ModeloPreDatos();
+    explicit ModeloPreDatos(cPreDatos& registro);
+    ModeloPreDatos(const ModeloPreDatos&) = delete;
+    ModeloPreDatos& operator=(const ModeloPreDatos&) = delete;
+
+    cPreDatos& Registro() const { return registro_; }
+    ModeloDomicilio& Domicilio() { return domicilio_; }
+    const ModeloDomicilio& Domicilio() const { return domicilio_; }
+
+    // The form's loading: the pick lists, then the presenter (a stored one, MODO "C", is read
+    // again from the database) with the names of its codes; nothing is changed yet.
+    void Cargar();
+    void CargarDatosPresentador();
+    // A typed value or a choice was taken into the record: Aceptar saves.
+    bool Modificado() const { return bModificado_; }
+
+    // The text one of the presenter's own boxes shows (the address block shows its own).
+    QString Mostrado(const QString& control) const;
+    // Leaving one of the presenter's own boxes (not those of the address block) with its text:
+    // true when the record took a new value, so that the form shows the record again.
+    bool Salir(const QString& control, const QString& texto);
+
+    // The data server's check of the record. A failed rule shows its message with the program's
+    // title and answers false; only with `blnMensajes` the focus then goes to the rule's box
+    // (through Enfocar). It reads only the record: it needs no window.
+    bool ValidarCampos(bool blnMensajes);
+    // Where the form puts the focus after a failed rule.
+    void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
+    // Saves the record and answers the data server's result; a refused save is told to the user.
+    int16_t GuardarPresentador();
+    // Aceptar: the check, then the save when something changed; true when the form may close.
+    bool Aceptar();
+    // The closing hand-over: true when the form goes back to the presenter list, which is then
+    // told it is a return.
+    bool VolverALista();
+
+    // The records handed to the data server, built from the record.
+    vb::Variant vBufferValidacionPresentador() const;
+    vb::Variant vBufferPresentador() const;
+
+    // Message id and box of each rule of the check, 1 to 10.
+    struct Regla {
+        int mensaje;
+        const char* control;
+    };
+    static const Regla& ReglaDe(int16_t regla);
+
+private:
+    cPreDatos& registro_;
+    ModeloDomicilio domicilio_;
+    std::function<void(const QString&)> enfocar_;
+    bool bModificado_ = false;
+};
