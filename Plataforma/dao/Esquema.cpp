@@ -1,6 +1,7 @@
 #include "Esquema.h"
 
 #include <cctype>
+#include <map>
 
 #include "Conexion.h"
 #include "Dao.h"
@@ -113,7 +114,13 @@ std::vector<std::string> Tablas(Conexion& c) {
 }
 
 std::vector<Columna> Columnas(Conexion& c, const std::string& tabla) {
-    auto defs = definiciones(sqlDeTabla(c, tabla));
+    // Whether each declared column accepts the empty text, by its name in lower case (the last
+    // declaration of a name decides), read once for the whole table.
+    std::map<std::string, bool> aceptaVacio;
+    for (const auto& d : definiciones(sqlDeTabla(c, tabla))) {
+        if (const std::string nombre = columnaDe(d); !nombre.empty())
+            aceptaVacio[vb::LCase(nombre)] = d.find("jet_vacio") == std::string::npos;
+    }
     std::vector<Columna> r;
     for (auto& f : filas(c, "SELECT name, type, \"notnull\", ifnull(dflt_value, '') FROM pragma_table_info(?1)", tabla)) {
         Columna col;
@@ -121,8 +128,7 @@ std::vector<Columna> Columnas(Conexion& c, const std::string& tabla) {
         col.tipo = TipoDeDeclaracion(f[1], &col.size);
         col.required = f[2] == "1";
         col.defaultValue = f[3];
-        for (const auto& d : defs)
-            if (mismoNombre(columnaDe(d), col.nombre)) col.allowZeroLength = d.find("jet_vacio") == std::string::npos;
+        if (auto a = aceptaVacio.find(vb::LCase(col.nombre)); a != aceptaVacio.end()) col.allowZeroLength = a->second;
         r.push_back(std::move(col));
     }
     return r;

@@ -1,0 +1,141 @@
+// The program's start, from the moment it is started to its main window painted, beside the same
+// for the smallest Qt Widgets program (an empty main window), both started afresh at every
+// iteration on the offscreen platform. The program starts from a folder of its own with copies of
+// the built databases, and its required waits last nothing. Prints the ratio of the two times.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "comun/Informe.h"
+#include "comun/Sqlite.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The programs this benchmark starts, built beside it.
+fs::path Medidos() { return fs::read_symlink("/proc/self/exe").parent_path() / "arranque"; }
+
+// A program folder of its own: a copy of the program (which finds its folder, its server library
+// and its data through its own file), its server library and copies of the built databases. The
+// user database is that of an installation started before: the language has been chosen and the
+// update check is not run at start.
+class Instalacion {
+public:
+    Instalacion() {
+        auto plantilla = (fs::temp_directory_path() / "quelva-arranque-XXXXXX").string();
+        if (!mkdtemp(plantilla.data())) throw std::runtime_error("cannot make a temporary folder");
+        carpeta_ = plantilla;
+        const fs::path bin = Medidos().parent_path();
+        fs::create_directories(carpeta_ / "Tablas");
+        fs::copy_file(Medidos() / "Quelvar", carpeta_ / "Quelvar");
+        fs::create_symlink(bin / "libsvrQuelva.so", carpeta_ / "libsvrQuelva.so");
+        for (const char* base : {"QuelvaLec.mdb", "QuelvaMod.mdb"}) fs::copy_file(bin / "Tablas" / base, carpeta_ / "Tablas" / base);
+        Sqlite((carpeta_ / "Tablas" / "QuelvaMod.mdb").string(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = 0");
+    }
+    ~Instalacion() {
+        std::error_code ec;
+        fs::remove_all(carpeta_, ec);
+    }
+    Instalacion(const Instalacion&) = delete;
+    Instalacion& operator=(const Instalacion&) = delete;
+
+    fs::path Programa() const { return carpeta_ / "Quelvar"; }
+
+private:
+    fs::path carpeta_;
+};
+
+// Reads what the program writes until it ends or the time runs out.
+std::string LeerSalida(int tubo, std::chrono::seconds plazo) {
+    std::string salida;
+    const auto fin = std::chrono::steady_clock::now() + plazo;
+    while (std::chrono::steady_clock::now() < fin) {
+        pollfd p{tubo, POLLIN, 0};
+        const auto resto = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(resto.count(), 1))) <= 0) break;
+        char bloque[256];
+        const ssize_t n = read(tubo, bloque, sizeof bloque);
+        if (n <= 0) break;
+        salida.append(bloque, static_cast<size_t>(n));
+    }
+    return salida;
+}
+
+// Starts the program and gives the seconds until its main window was first painted; nothing when
+// it ended without saying so or took more than half a minute.
+std::optional<double> Arrancar(const fs::path& programa) {
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string ruta = programa.string();
+    char* argumentos[] = {const_cast<char*>(ruta.c_str()), nullptr};
+    pid_t hijo = 0;
+    const auto inicio = std::chrono::steady_clock::now();
+    const int error = posix_spawn(&hijo, ruta.c_str(), &acciones, nullptr, argumentos, environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    if (error != 0) {
+        close(tubo[0]);
+        return std::nullopt;
+    }
+    const std::string salida = LeerSalida(tubo[0], std::chrono::seconds(30));
+    close(tubo[0]);
+    kill(hijo, SIGKILL);
+    waitpid(hijo, nullptr, 0);
+    long long mostrada = 0;
+    const size_t pos = salida.rfind("mostrada ");
+    if (pos == std::string::npos || std::sscanf(salida.c_str() + pos, "mostrada %lld", &mostrada) != 1) return std::nullopt;
+    const auto fin = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(mostrada));
+    return std::chrono::duration<double>(fin - inicio).count();
+}
+
+void Medir(benchmark::State& state, const fs::path& programa) {
+    for (auto _ : state) {
+        const auto segundos = Arrancar(programa);
+        if (!segundos) {
+            state.SkipWithError("the program did not show its main window");
+            break;
+        }
+        state.SetIterationTime(*segundos);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const Instalacion instalacion;
+    const fs::path vacia = Medidos() / "VentanaVacia";
+    const fs::path programa = instalacion.Programa();
+    for (const auto& [nombre, ruta] : {std::pair{"VentanaVacia", vacia}, std::pair{"Programa", programa}}) {
+        benchmark::RegisterBenchmark(nombre, [ruta](benchmark::State& s) { Medir(s, ruta); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10)
+            ->Repetitions(5);
+    }
+    return Correr(argc, argv, [](const Informe& informe) {
+        const double vacia = informe.Tiempo("VentanaVacia");
+        const double programa = informe.Tiempo("Programa");
+        if (vacia <= 0 || programa <= 0) return;
+        std::printf("\nStart to main window shown: program %.1f ms, empty Qt window %.1f ms, ratio %.2f (goal: at most 1.5)\n",
+                    programa, vacia, programa / vacia);
+    });
+}
