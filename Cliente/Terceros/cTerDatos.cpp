@@ -126,15 +126,16 @@ void cTerDatos::CargarTerceroTabla() {
 
 int16_t cTerDatos::GuardarTercero() {
     if (modo_ == QLatin1String("A")) {
-        // The refusal comes before anything is written, so a refused party leaves the taxpayer
-        // register as it was.
+        // The refusal, and a number past the last one a party can have, come before anything
+        // is written, so a refused party leaves the taxpayer register as it was.
         if (EsTerceroVivo(DNIT())) return DniExistente;
+        ColeccionTerceros& col = ColeccionDelRol(clavest_);
+        const int16_t cst = vb::CInt(vb::Variant(int32_t{col.UltimoCST()} + 1));
         if (CSCO() != 0)
             ModificarContribuyente();
         else
             CSCO(InsertarContribuyente());
-        ColeccionTerceros& col = ColeccionDelRol(clavest_);
-        CST(vb::CInt(vb::Variant(int32_t{col.UltimoCST()} + 1)));
+        CST(cst);
         cTerceros nuevo = t_;
         nuevo.CLAVEOPE(QStringLiteral("A"));
         col.Add(nuevo);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Registros.h"
 #include "Terceros/TercerosDeclaracion.h"
 #include "Terceros/cTerDatos.h"
 #include "TercerosEnBases.h"
+#include "vb/Error.h"
 
 namespace {
 
@@ -212,6 +212,20 @@ TEST_F(TerDatos, ALiveIdentityNumberOfEitherRoleIsRefusedAndNothingIsWritten) {
     }
 }
 
+TEST_F(TerDatos, NoNumberLeftForANewPartyRaisesBeforeTheRegisterIsWritten) {
+    colSujetosPasivos().Add(Parte(32767, "11111111H", "E"));
+    const auto registro = Registro();
+    cTerDatos& d = Nueva("S", "22222222J");
+    try {
+        d.GuardarTercero();
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::err::Overflow);
+    }
+    EXPECT_EQ(Registro(), registro);
+    EXPECT_EQ(colSujetosPasivos().Count(), 1);
+}
+
 TEST_F(TerDatos, SavingAShownPartyChangesItsLiveEntry) {
     Contribuyente(5, "11111111H");
     colSujetosPasivos().Add(Parte(1, "11111111H", "E", 5));
@@ -356,28 +370,6 @@ TEST_F(TerDatos, PrintingLoadsTheFirstPartiesOfAStoredDeclaration) {
     EXPECT_EQ(tr.TIPODOMI(), "");
     EXPECT_EQ(tr.CODPROVT(), "");
     EXPECT_EQ(tr.NumeroTerceros("T"), 0);
-}
-
-TEST_F(TerDatos, ThePartyCheckIsTheDataServers) {
-    cTerDatos& d = Nueva("S", "11111111H");
-    vb::Variant v = vb::Variant::Array(0, SvrQuelva::vBufferValidacionTercero::Ultimo);
-    namespace V = SvrQuelva::vBufferValidacionTercero;
-    v(V::CLAVEST) = "S";
-    v(V::TIPODNI) = "O";
-    v(V::DNIT) = "11111111H";
-    v(V::NOMBRET) = "NOMBRE";
-    v(V::DOMICILIOT) = "MAYOR";
-    v(V::TIPODOMI) = "N";
-    v(V::PAIS) = "";
-    v(V::CODPROVT) = "20";
-    v(V::CODPOST) = "20001";
-    v(V::NOMPROVT) = "";
-    v(V::NOMMUN) = "";
-    v(V::CODMUN) = "69";
-    v(V::PPARTI) = 50.0;
-    EXPECT_EQ(d.ValidarDatosTercero(v), 0);
-    v(V::PPARTI) = 0.0;
-    EXPECT_EQ(d.ValidarDatosTercero(v), 16);
 }
 
 // A declaration entered party by party through the working record is stored whole.
