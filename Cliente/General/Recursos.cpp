@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QList>
 
+#include "Compartido.h"
 #include "vb/Error.h"
 
 namespace {
@@ -77,3 +78,5 @@ QString LoadResString(int id) {
                         "Resource with identifier '" + std::to_string(id) + "' not found");
     return *it;
 }
+
+QString Texto(int id) { return LoadResString(Idioma() + id); }

@@ -14,6 +14,10 @@ constexpr int32_t kErrRecursoNoEncontrado = 326;
 // vb::Error kErrRecursoNoEncontrado naming the id; it never answers an empty text instead.
 QString LoadResString(int id);
 
+// Text n in the language of the interface: string n + the language's offset (Idioma). Windows read
+// their texts through it; LoadResString is left for the texts of a fixed language.
+QString Texto(int id);
+
 // Reads the table's text form (id, TAB, text per line; # comments; \t \n \r \\ escapes).
 // A malformed line or a repeated id raises vb::Error naming the line.
 QHash<int, QString> AnalizarCadenas(const QByteArray& contenido);

@@ -76,7 +76,7 @@ void InicializarTodo(const QString& carpetaPrograma) {
 void Main(const Arranque& a) {
     // Held, never looked at, until the process ends: a second copy starts as well.
     Valores().MutexPrograma = win32::CreateMutex("Quelvaro");
-    if (!LeerVersionPrograma(a.carpetaPrograma) && a.Mensaje) a.Mensaje(LoadResString(Idioma() + 425));
+    if (!LeerVersionPrograma(a.carpetaPrograma) && a.Mensaje) a.Mensaje(Texto(425));
     InicializarTodo(a.carpetaPrograma);
     ComprobarBDVersion();
     LeerConfiguracion();

@@ -37,10 +37,9 @@
 #include "ui/Guardia.h"
 #include "ui/Twips.h"
 #include "vb/Conversion.h"
+#include "vb/Error.h"
 
 namespace {
-
-QString Texto(int id) { return LoadResString(Idioma() + id); }
 
 // The four declarations with the highest keys, highest first: (row, CSDE / MODELO / NOMBRESP).
 void LeerUltimasDeclaraciones(vb::Variant& ultimas) {
@@ -54,6 +53,13 @@ QString TextoDe(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v
 // The models in the order of the new-declaration menu and of the model chooser (from 1).
 const std::array<QLatin1String, 4> kModelos = {QLatin1String("60A"), QLatin1String("60T"), QLatin1String("60S"),
                                                QLatin1String("620")};
+
+// The toolbar's buttons, in their order: key (also the button's name and tag) and tooltip.
+struct BotonBarra {
+    const char* clave;
+    int tooltip;
+};
+constexpr BotonBarra kBotones[] = {{"nuedec", 54}, {"abrdec", 202}, {"elidec", 62}, {"ayu", 333}, {"salir", 334}};
 
 }  // namespace
 
@@ -70,6 +76,12 @@ MDIQuelva::~MDIQuelva() {
 }
 
 FrmDecNueva* MDIQuelva::frm() const { return frm_; }
+
+QAction* MDIQuelva::Boton(const char* clave) const {
+    for (QAction* b : botones_)
+        if (b->objectName() == QLatin1String(clave)) return b;
+    throw vb::Error(vb::err::InvalidProcedureCall, "MDIQuelva", std::string("Toolbar1 no tiene el botón ") + clave);
+}
 
 MDIQuelva* MDIQuelva::Actual() { return dynamic_cast<MDIQuelva*>(ui::Formularios().Principal()); }
 
@@ -148,14 +160,13 @@ void MDIQuelva::CrearBarra() {
     Toolbar1->setIconSize(QSize(Imagenes::kLadoBarra, Imagenes::kLadoBarra));
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     Ventana()->addToolBar(Qt::TopToolBarArea, Toolbar1);
-    const char* claves[] = {"nuedec", "abrdec", "elidec", "ayu", "salir"};
-    for (size_t i = 0; i < botones_.size(); ++i) {
-        const QString clave = QLatin1String(claves[i]);
+    for (const BotonBarra& boton : kBotones) {
+        const QString clave = QLatin1String(boton.clave);
         imglst1.Agregar(Imagenes::Barra(clave));
-        QAction* b = Toolbar1->addAction(QIcon(imglst1.Imagen(static_cast<int>(i) + 1)), QString());
+        QAction* b = Toolbar1->addAction(QIcon(imglst1.Imagen(imglst1.Cantidad())), QString());
         b->setObjectName(clave);
         b->setData(clave);
-        botones_[i] = b;
+        botones_.push_back(b);
     }
     // The banners lie over the toolbar, right of its buttons, where the 60X form shows one.
     auto banner = [&](const char* nombre, bool euskera) {
@@ -230,8 +241,7 @@ void MDIQuelva::DescargarTodosLosFormularios(const QString& excepto) { ui::Formu
 
 void MDIQuelva::Anadir_captions() {
     setCaption(Texto(332));
-    const int tooltips[] = {54, 202, 62, 333, 334};
-    for (size_t i = 0; i < botones_.size(); ++i) botones_[i]->setToolTip(Texto(tooltips[i]));
+    for (const BotonBarra& boton : kBotones) Boton(boton.clave)->setToolTip(Texto(boton.tooltip));
     const std::pair<QAction*, int> textos[] = {
         {mnuDeclaracion->menuAction(), 335},   {mnuNuevaDeclaracion->menuAction(), 336},
         {mnuDecla60A, 337},                    {mnuDecla60T, 338},
@@ -404,7 +414,7 @@ void MDIQuelva::CerrarMenus() {
     MDIQuelva* m = this;
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuPresentador, m->mnuContribuyente, m->mnuUtilidades})
         menu->menuAction()->setEnabled(false);
-    for (int boton : {1, 2, 3, 5}) m->Boton(boton)->setEnabled(false);
+    for (const char* boton : {"nuedec", "abrdec", "elidec", "salir"}) m->Boton(boton)->setEnabled(false);
     for (QAction* item : m->d) item->setVisible(false);
 }
 
@@ -414,11 +424,11 @@ void MDIQuelva::AbrirMenus() {
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
         menu->menuAction()->setEnabled(true);
     m->mnuacerca->setEnabled(true);
-    m->Boton(5)->setEnabled(true);
+    m->Boton("salir")->setEnabled(true);
     vb::Variant ultimas;
     if (g.NUMDECLA() > 0) LeerUltimasDeclaraciones(ultimas);
-    m->Boton(2)->setEnabled(g.NUMDECLA() > 0);
-    m->Boton(3)->setEnabled(g.NUMDECLA() > 0);
+    m->Boton("abrdec")->setEnabled(g.NUMDECLA() > 0);
+    m->Boton("elidec")->setEnabled(g.NUMDECLA() > 0);
     // Another running copy may have deleted declarations since the last fill: every item past the
     // declarations answered now is hidden, not left pointing at one that is gone.
     namespace campo = SvrQuelva::vBufferUltimasDeclaraciones;
@@ -432,5 +442,5 @@ void MDIQuelva::AbrirMenus() {
                       QStringLiteral(" - ") + TextoDe(ultimas(i, campo::NOMBRESP)));
         item->setData(TextoDe(ultimas(i, campo::CSDE)));
     }
-    m->Boton(1)->setEnabled(true);
+    m->Boton("nuedec")->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -66,9 +67,9 @@ public:
     QMenu* mnuAyuda;
     QAction *mnucontind, *mnuacerca;
 
-    // The toolbar and its five buttons, from 1: "nuedec", "abrdec", "elidec", "ayu", "salir".
+    // The toolbar and its five buttons, by their keys: "nuedec", "abrdec", "elidec", "ayu", "salir".
     QToolBar* Toolbar1;
-    QAction* Boton(int posicion) const { return botones_[static_cast<size_t>(posicion - 1)]; }
+    QAction* Boton(const char* clave) const;
 
     // The two concept banners of the 60X form, hidden until that form shows one.
     ui::ListaImagenes imglst1;
@@ -109,7 +110,7 @@ private:
     std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> Copia(bool restaurar);
     std::shared_ptr<SvrOrbeLib::_cMiscelaneos> Asistencia();
 
-    std::array<QAction*, 5> botones_{};
+    std::vector<QAction*> botones_;
     bool primeraActivacion_ = false;
     // The outside component of the operation under way (backup, restore, assistance).
     std::shared_ptr<com::Object> componente_;

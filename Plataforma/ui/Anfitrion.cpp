@@ -92,6 +92,30 @@ void Anfitrion::VolverAPrincipal() {
     ActivarVentana(principal_);
 }
 
+// Enter and Escape as a form's buttons take them: Enter presses the button that has the focus,
+// else the form's default button, else moves on as Tab does on a form that asks for it; Escape
+// presses the cancel button. An open drop-down list keeps both keys for itself.
+bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo) {
+    if (forma.HayListaVisible() || receptor->window()->windowType() == Qt::Popup) return false;
+    auto pulsable = [](QPushButton* b) { return b && b->isVisible() && b->isEnabled(); };
+    if (codigo == tecla::Escape) {
+        if (!pulsable(forma.BotonCancelar())) return false;
+        forma.BotonCancelar()->click();
+        return true;
+    }
+    if (auto* boton = qobject_cast<QPushButton*>(receptor); boton && (forma.EnterComoTab() || pulsable(forma.BotonPorDefecto()))) {
+        boton->click();
+        return true;
+    }
+    if (pulsable(forma.BotonPorDefecto())) {
+        forma.BotonPorDefecto()->click();
+        return true;
+    }
+    if (!forma.EnterComoTab()) return false;
+    EnviarTab();
+    return true;
+}
+
 void Anfitrion::NuevaEntrega(const QEvent* tecla) { teclaNueva_ = tecla; }
 
 bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
@@ -115,10 +139,8 @@ bool Anfitrion::TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla) {
     int16_t codigo = original;
     if (forma->KeyPreview()) Proteger([&] { forma->Form_KeyPress(codigo); });
     if (!codigo) return true;
-    if (codigo == tecla::Intro && forma->EnterComoTab() && !forma->HayListaVisible()) {
-        if (auto* boton = qobject_cast<QPushButton*>(receptor)) boton->click();
-        else EnviarTab();
-        return true;
+    if (codigo == tecla::Escape || codigo == tecla::Intro) {
+        if (PulsarBoton(*forma, receptor, codigo)) return true;
     }
     if (codigo != original && codigo > 31) {
         QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, QString(CaracterDe(codigo)));

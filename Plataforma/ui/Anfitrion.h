@@ -6,13 +6,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include "Errores.h"
 #include "Formulario.h"
 
 namespace ui {
 
 class FormularioMDI;
-
-constexpr int32_t kErrPantallaDesconocida = 30101;
 
 // The program's loaded forms and their activation. There is one, as the program has one set of
 // windows; it is created on first use.
@@ -79,6 +78,7 @@ private:
     // A key press the application starts delivering, before any filter sees it.
     void NuevaEntrega(const QEvent* tecla);
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
+    bool PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo);
 
     std::vector<QPointer<Formulario>> cargados_;
     std::map<QString, Fabrica> pantallas_;  // by name in capitals

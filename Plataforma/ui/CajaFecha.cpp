@@ -1,5 +1,6 @@
 #include "CajaFecha.h"
 
+#include "Errores.h"
 #include "vb/Error.h"
 
 namespace ui {
@@ -11,7 +12,7 @@ void CajaFecha::setMascara(const QString& mascara) {
     for (QChar c : mascara) {
         if (c == u'#') qt += u'0';
         else if (c == u'/' || c == u'-' || c == u'.' || c == u':' || c == u' ') qt += c;
-        else throw vb::Error(380, "Quelvaro", "Máscara no admitida: " + mascara.toStdString());
+        else throw vb::Error(kErrValorPropiedad, "Quelvaro", "Máscara no admitida: " + mascara.toStdString());
     }
     mascara_ = mascara;
     setInputMask(qt + QStringLiteral(";_"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "Errores.h"
 #include "vb/Error.h"
 
 namespace ui {
@@ -23,7 +24,7 @@ QColor ColorDeSistema(uint32_t indice) {
     case 0x12: return p.color(QPalette::ButtonText);
     case 0x14: return p.color(QPalette::Light);
     default:
-        throw vb::Error(380, "Quelvaro", "Valor de propiedad no válido: color de sistema " +
+        throw vb::Error(kErrValorPropiedad, "Quelvaro", "Valor de propiedad no válido: color de sistema " +
                                              std::to_string(indice));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Errores.h"
 #include "vb/Error.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ Patron LeerPatron(const QString& formato) {
     for (QChar c : entera) {
         if (c == u'0') ++p.minimoEnteros;
         else if (c == u',') p.agrupar = true;
-        else if (c != u'#') throw vb::Error(5, "Quelvaro", "Formato no admitido: " + formato.toStdString());
+        else if (c != u'#') throw vb::Error(kErrFormatoNoAdmitido, "Quelvaro", "Formato no admitido: " + formato.toStdString());
     }
     for (QChar c : decimal) {
         if (c == u'0') {
@@ -33,7 +34,7 @@ Patron LeerPatron(const QString& formato) {
         } else if (c == u'#') {
             ++p.maximoDecimales;
         } else {
-            throw vb::Error(5, "Quelvaro", "Formato no admitido: " + formato.toStdString());
+            throw vb::Error(kErrFormatoNoAdmitido, "Quelvaro", "Formato no admitido: " + formato.toStdString());
         }
     }
     return p;
@@ -116,7 +117,7 @@ double LeerNumero(const QString& texto) {
     t.replace(u',', u'.');
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok) throw vb::Error(13, "Quelvaro", "No coinciden los tipos: \"" + texto.toStdString() + "\"");
+    if (!ok) throw vb::Error(kErrTiposNoCoinciden, "Quelvaro", "No coinciden los tipos: \"" + texto.toStdString() + "\"");
     return v;
 }
 

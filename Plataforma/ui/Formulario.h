@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 class QEventLoop;
@@ -63,6 +65,14 @@ public:
 
     virtual void Form_KeyPress(int16_t& KeyAscii) {}
 
+    // The button Enter presses (unless the focus is on another button, which Enter presses then)
+    // and the button Escape presses, wherever the focus is in the form; each only while it can
+    // be pressed. nullptr for none.
+    QPushButton* BotonPorDefecto() const { return porDefecto_; }
+    void setBotonPorDefecto(QPushButton* boton) { porDefecto_ = boton; }
+    QPushButton* BotonCancelar() const { return cancelar_; }
+    void setBotonCancelar(QPushButton* boton) { cancelar_ = boton; }
+
 signals:
     // Raised while the form unloads, for an owner that keeps a reference to it.
     void Descargado();
@@ -91,6 +101,8 @@ private:
     bool enterComoTab_ = false;
     QMdiSubWindow* subventana_ = nullptr;
     QEventLoop* bucleModal_ = nullptr;
+    QPointer<QPushButton> porDefecto_;
+    QPointer<QPushButton> cancelar_;
 };
 
 }  // namespace ui

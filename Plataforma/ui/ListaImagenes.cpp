@@ -1,11 +1,12 @@
 #include "ListaImagenes.h"
 
+#include "Errores.h"
 #include "vb/Error.h"
 
 namespace ui {
 
 const QPixmap& ListaImagenes::Imagen(int numero) const {
-    if (numero < 1 || numero > Cantidad()) throw vb::Error(35600, "ListaImagenes", "Índice fuera de los límites");
+    if (numero < 1 || numero > Cantidad()) throw vb::Error(kErrIndiceFueraDeLimites, "ListaImagenes", "Índice fuera de los límites");
     return imagenes_[static_cast<size_t>(numero - 1)];
 }
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "Errores.h"
 #include "vb/Error.h"
 
 namespace ui {
@@ -17,13 +18,13 @@ ListaSeleccion::ListaSeleccion(QWidget* parent)
 
 void ListaSeleccion::Agregar(const QString& clave, const QString& texto) {
     if (!clave.isEmpty() && BuscarClave(clave))
-        throw vb::Error(35602, "ListaSeleccion", "La clave no es única en la colección: " + clave.toStdString());
+        throw vb::Error(kErrClaveRepetida, "ListaSeleccion", "La clave no es única en la colección: " + clave.toStdString());
     auto* e = new QListWidgetItem(texto, this);
     e->setData(RolClave, clave);
 }
 
 QListWidgetItem* ListaSeleccion::Elemento(int32_t posicion) const {
-    if (posicion < 1 || posicion > count()) throw vb::Error(35600, "ListaSeleccion", "Índice fuera de los límites");
+    if (posicion < 1 || posicion > count()) throw vb::Error(kErrIndiceFueraDeLimites, "ListaSeleccion", "Índice fuera de los límites");
     return item(posicion - 1);
 }
 

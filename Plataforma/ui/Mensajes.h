@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "Errores.h"
+
 namespace ui {
 
 // Buttons, icons and default button of a message box, added together as the program writes
@@ -49,7 +51,6 @@ QString TituloAplicacion();
 // The service used when none is put in place (the real message boxes, which need widgets). With
 // neither, MsgBox raises kErrSinServicioMensajes.
 void InstalarServicioPorDefecto(ServicioMensajes* servicio);
-constexpr int32_t kErrSinServicioMensajes = 30100;
 
 // Puts a service in place and gives back the one it replaces (nullptr: the real message boxes).
 ServicioMensajes* InstalarServicioMensajes(ServicioMensajes* servicio);

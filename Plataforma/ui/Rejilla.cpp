@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "Errores.h"
 #include "Teclas.h"
 #include "Twips.h"
 #include "vb/Error.h"
@@ -62,12 +63,12 @@ const Rejilla::Celda& Rejilla::celda(int32_t fila, int32_t columna) const {
 }
 
 void Rejilla::ComprobarCelda(int32_t fila, int32_t columna) const {
-    if (fila < 0 || fila >= filas_) throw vb::Error(30009, Origen, "Valor de Row no válido");
-    if (columna < 0 || columna >= columnas_) throw vb::Error(30010, Origen, "Valor de Col no válido");
+    if (fila < 0 || fila >= filas_) throw vb::Error(kErrFilaNoValida, Origen, "Valor de Row no válido");
+    if (columna < 0 || columna >= columnas_) throw vb::Error(kErrColumnaNoValida, Origen, "Valor de Col no válido");
 }
 
 void Rejilla::setRows(int32_t filas) {
-    if (filas < 1) throw vb::Error(380, Origen, "Valor de Rows no válido");
+    if (filas < 1) throw vb::Error(kErrValorPropiedad, Origen, "Valor de Rows no válido");
     celdas_.resize(static_cast<size_t>(filas) * static_cast<size_t>(columnas_));
     altos_.resize(static_cast<size_t>(filas), altos_.empty() ? AltoInicial : altos_.back());
     filas_ = filas;
@@ -80,7 +81,7 @@ void Rejilla::setRows(int32_t filas) {
 }
 
 void Rejilla::setCols(int32_t columnas) {
-    if (columnas < 1) throw vb::Error(380, Origen, "Valor de Cols no válido");
+    if (columnas < 1) throw vb::Error(kErrValorPropiedad, Origen, "Valor de Cols no válido");
     std::vector<Celda> nuevas(static_cast<size_t>(filas_) * static_cast<size_t>(columnas));
     for (int32_t f = 0; f < filas_; ++f)
         for (int32_t c = 0; c < std::min(columnas, columnas_); ++c)
@@ -125,7 +126,7 @@ int Rejilla::ColAlignment(int32_t columna) const {
 
 void Rejilla::setColAlignment(int32_t columna, int alineacion) {
     ComprobarCelda(0, columna);
-    if (alineacion < 0 || alineacion > General) throw vb::Error(380, Origen, "Valor de ColAlignment no válido");
+    if (alineacion < 0 || alineacion > General) throw vb::Error(kErrValorPropiedad, Origen, "Valor de ColAlignment no válido");
     alineaciones_[static_cast<size_t>(columna)] = alineacion;
     Repintar();
 }
@@ -301,13 +302,13 @@ void Rejilla::setRedraw(bool redibujar) {
 }
 
 void Rejilla::setHighLight(int resalte) {
-    if (resalte < ResalteNunca || resalte > ResalteConFoco) throw vb::Error(380, Origen, "Valor de HighLight no válido");
+    if (resalte < ResalteNunca || resalte > ResalteConFoco) throw vb::Error(kErrValorPropiedad, Origen, "Valor de HighLight no válido");
     resalte_ = resalte;
     Repintar();
 }
 
 void Rejilla::setSelectionMode(int modo) {
-    if (modo < SeleccionLibre || modo > SeleccionPorColumna) throw vb::Error(380, Origen, "Valor de SelectionMode no válido");
+    if (modo < SeleccionLibre || modo > SeleccionPorColumna) throw vb::Error(kErrValorPropiedad, Origen, "Valor de SelectionMode no válido");
     modoSeleccion_ = modo;
     Repintar();
 }

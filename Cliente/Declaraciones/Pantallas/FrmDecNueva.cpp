@@ -1,24 +1,33 @@
 #include "FrmDecNueva.h"
 
-#include <QKeyEvent>
-#include <QListWidget>
 #include <QMouseEvent>
 
 #include "General/Compartido.h"
 #include "General/Imagenes.h"
+#include "General/Pantallas/TablaPrograma.h"
 #include "ui/Guardia.h"
+#include "ui/ListaSeleccion.h"
 #include "ui/Twips.h"
+
+namespace {
+
+const ui::Control kControles[] = {
+    {"LstModelos", ui::Clase::Lista, {0, 0, 1665, 1425}, {.tab = 0}},
+};
+
+}  // namespace
 
 FrmDecNueva::FrmDecNueva() : Formulario(QStringLiteral("FrmDecNueva"), ui::TipoFormulario::Emergente) {
     setFixedSize(ui::APixeles(1650), ui::APixeles(1155));
-    LstModelos = new QListWidget(this);
-    LstModelos->setObjectName(QStringLiteral("LstModelos"));
-    ui::Colocar(*LstModelos, 0, 0, 1665, 1425);
+    controles_ = ConstruirControles(*this, kControles);
+    controles_.Tomar(LstModelos, "LstModelos");
     LstModelos->setIconSize(QSize(Imagenes::kLadoBoton, Imagenes::kLadoBoton));
     LstModelos->setSelectionMode(QAbstractItemView::SingleSelection);
     LstModelos->setFrameShape(QFrame::Box);
-    LstModelos->installEventFilter(this);
     LstModelos->viewport()->installEventFilter(this);
+    // Enter picks the selected entry; Escape closes the chooser without a pick.
+    ui::Conectar(LstModelos, &ui::ListaSeleccion::Elegir, this, [this] { Elegir(); });
+    ui::Conectar(LstModelos, &ui::ListaSeleccion::Cancelar, this, [this] { Descargar(); });
 }
 
 void FrmDecNueva::Form_Load() {
@@ -50,19 +59,12 @@ void FrmDecNueva::CargarListaModelos() {
 void FrmDecNueva::Elegir() { emit ClickOption(static_cast<int16_t>(LstModelos->currentRow() + 1)); }
 
 // A click anywhere in the list picks the entry then selected: the one under the pointer, or the one
-// selected before when the click hits no entry. Enter picks the selected entry.
+// selected before when the click hits no entry.
 bool FrmDecNueva::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == LstModelos->viewport() && evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         ui::Proteger([this] { Elegir(); });
         return true;
-    }
-    if (objeto == LstModelos && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            ui::Proteger([this] { Elegir(); });
-            return true;
-        }
     }
     return Formulario::eventFilter(objeto, evento);
 }

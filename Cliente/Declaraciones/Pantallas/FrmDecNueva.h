@@ -2,8 +2,11 @@
 #include <cstdint>
 
 #include "ui/Formulario.h"
+#include "ui/TablaControles.h"
 
-class QListWidget;
+namespace ui {
+class ListaSeleccion;
+}
 
 // The small pop-up from which the user picks the model of a new declaration. It opens nothing
 // itself: it tells its owner which entry was picked, and goes as soon as it loses the activation.
@@ -18,7 +21,7 @@ public:
     // The window has no caption and its texts are the list's.
     void Anadir_captions() {}
 
-    QListWidget* LstModelos;
+    ui::ListaSeleccion* LstModelos;
 
 signals:
     // The entry picked: 1 60A, 2 60T, 3 60S, 4 620.
@@ -33,4 +36,6 @@ protected:
 
 private:
     void Elegir();
+
+    ui::Controles controles_;
 };

@@ -10,6 +10,7 @@
 #include "Imagenes.h"
 #include "VentanaPrincipal.h"
 #include "Recursos.h"
+#include "TablaPrograma.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
 #include "ui/Boton.h"
@@ -19,14 +20,20 @@
 
 namespace {
 
-QFrame* Linea(QWidget* padre, int top) {
-    auto* l = new QFrame(padre);
-    l->setFrameShape(QFrame::HLine);
-    l->setFrameShadow(QFrame::Plain);
-    l->setStyleSheet(QStringLiteral("color: #404040"));
-    ui::Colocar(*l, 0, top, 4590, 15);
-    return l;
-}
+using ui::Clase;
+
+// Each button names its language in the current language and, below, in the other one. The check
+// box lies over the label; the label shows only while the box is hidden.
+const ui::Control kControles[] = {
+    {"Picture1", Clase::Imagen, {120, 60, 1365, 1365}},
+    {"Frame1", Clase::Marco, {1620, 30, 2835, 1410}, {.texto = "{297}/{362}"}},
+    {"cmdeuskera", Clase::Boton, {180, 390, 1155, 765}, {.texto = "{299}\n\n{363}", .tab = 0, .padre = "Frame1"}},
+    {"cmdcastellano", Clase::Boton, {1500, 390, 1155, 765}, {.texto = "{298}\n\n{364}", .tab = 1, .padre = "Frame1"}},
+    {"Line1", Clase::Linea, {0, 1470, 4590, 15}},
+    {"lblAct", Clase::Etiqueta, {120, 1530, 4350, 660}, {.texto = "Buscando actualización ..."}},
+    {"chkActOnline", Clase::Casilla, {60, 1500, 4470, 720}, {.tab = 2}},
+    {"Line2", Clase::Linea, {0, 2235, 4590, 15}},
+};
 
 // The text broken into lines at blanks so that none is wider than the width, in the control's font:
 // a check box does not wrap its caption itself.
@@ -60,38 +67,26 @@ FrmIdioma::FrmIdioma() : Formulario(QStringLiteral("FrmIdioma"), ui::TipoFormula
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ui::APixeles(4590), ui::APixeles(2250));
     setKeyPreview(true);
-
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    ui::Colocar(*Picture1, 120, 60, 1365, 1365);
+    controles_ = ConstruirControles(*this, kControles);
+    controles_.Tomar(Picture1, "Picture1");
+    controles_.Tomar(Frame1, "Frame1");
+    controles_.Tomar(cmdeuskera, "cmdeuskera");
+    controles_.Tomar(cmdcastellano, "cmdcastellano");
+    controles_.Tomar(lblAct, "lblAct");
+    controles_.Tomar(chkActOnline, "chkActOnline");
     Picture1->setPixmap(Imagenes::Idiomas(Picture1->width(), Picture1->width()));
-    Picture1->setAlignment(Qt::AlignCenter);
-
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    ui::Colocar(*Frame1, 1620, 30, 2835, 1410);
-    cmdeuskera = new ui::Boton(Frame1);
-    cmdeuskera->setObjectName(QStringLiteral("cmdeuskera"));
-    ui::Colocar(*cmdeuskera, 180, 390, 1155, 765);
-    cmdcastellano = new ui::Boton(Frame1);
-    cmdcastellano->setObjectName(QStringLiteral("cmdcastellano"));
-    ui::Colocar(*cmdcastellano, 1500, 390, 1155, 765);
-
-    // The check box lies over the label; the label shows only while the box is hidden.
-    Linea(this, 1470);
-    lblAct = new QLabel(QStringLiteral("Buscando actualización ..."), this);
-    lblAct->setObjectName(QStringLiteral("lblAct"));
-    ui::Colocar(*lblAct, 120, 1530, 4350, 660);
+    // The box between two dark lines.
+    for (const char* linea : {"Line1", "Line2"}) {
+        auto* l = controles_.Dar<QFrame>(linea);
+        l->setFrameShadow(QFrame::Plain);
+        l->setStyleSheet(QStringLiteral("color: #404040"));
+    }
     lblAct->setAlignment(Qt::AlignCenter);
-    chkActOnline = new QCheckBox(this);
-    chkActOnline->setObjectName(QStringLiteral("chkActOnline"));
-    ui::Colocar(*chkActOnline, 60, 1500, 4470, 720);
     chkActOnline->setAutoFillBackground(true);
     chkActOnline->setStyleSheet(QStringLiteral("QCheckBox { background-color: #E0E0E0; font-size: 8pt; }"));
     chkActOnline->setText(Envolver(
         QStringLiteral("¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie el programa?"),
         *chkActOnline, chkActOnline->width() - 24));
-    Linea(this, 2235);
 
     ui::Conectar(chkActOnline, &QCheckBox::clicked, this, [this] { chkActOnline_Click(); });
     ui::Conectar(cmdcastellano, &QPushButton::clicked, this, [this] { Elegir(QStringLiteral("C")); });
@@ -99,12 +94,8 @@ FrmIdioma::FrmIdioma() : Formulario(QStringLiteral("FrmIdioma"), ui::TipoFormula
 }
 
 void FrmIdioma::Anadir_captions() {
-    // Each button names its language in the current language and, below, in the other one.
-    const QString cr = QStringLiteral("\n");
-    setCaption(LoadResString(Idioma() + 296) + QStringLiteral("/") + LoadResString(Idioma() + 361));
-    Frame1->setTitle(LoadResString(Idioma() + 297) + QStringLiteral("/") + LoadResString(Idioma() + 362));
-    cmdcastellano->setText(LoadResString(Idioma() + 298) + cr + cr + LoadResString(Idioma() + 364));
-    cmdeuskera->setText(LoadResString(Idioma() + 299) + cr + cr + LoadResString(Idioma() + 363));
+    setCaption(ui::ComponerTexto("{296}/{361}", Texto));
+    controles_.Captions();
 }
 
 void FrmIdioma::Form_Load() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/Formulario.h"
+#include "ui/TablaControles.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -34,6 +35,8 @@ protected:
 private:
     void chkActOnline_Click();
     void Elegir(const QString& codigo);
+
+    ui::Controles controles_;
 };
 
 // Switches the interface to a language ("C" or "E"): stores it and re-captions the main window.

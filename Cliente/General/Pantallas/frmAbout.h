@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Formulario.h"
+#include "ui/TablaControles.h"
 
 class QLabel;
 namespace ui {
@@ -21,5 +22,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_KeyPress(int16_t& KeyAscii) override;
+
+private:
+    ui::Controles controles_;
 };

@@ -8,67 +8,65 @@
 #include "Compartido.h"
 #include "Imagenes.h"
 #include "Recursos.h"
+#include "TablaPrograma.h"
 #include "Reloj.h"
 #include "cActOnline.h"
 #include "ui/Twips.h"
 
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, int left, int top, int width, int height, double puntos, bool negrita,
-                 Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignTop) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QLatin1String(nombre));
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    l->setFont(f);
-    l->setWordWrap(true);
-    l->setAlignment(alineacion);
-    ui::Colocar(*l, left, top, width, height);
-    return l;
-}
+using ui::Clase;
+namespace op = ui::op;
 
-QFrame* Banda(QWidget* padre, int left, int top, int width, int height) {
-    auto* b = new QFrame(padre);
-    b->setAutoFillBackground(true);
-    QPalette blanco = b->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    b->setPalette(blanco);
-    ui::Colocar(*b, left, top, width, height);
-    return b;
-}
+// Two white bands, across the top and along the bottom, hold the title and the version; the
+// texts are the program's in both languages (PonerTextos), in Verdana.
+const ui::Control kControles[] = {
+    {"picArriba", Clase::Imagen, {30, 30, 7410, 1110}},
+    {"Logo", Clase::Imagen, {135, 150, 1125, 660}, {.padre = "picArriba"}},
+    {"lblTitulo", Clase::Etiqueta, {1350, 15, 5940, 480},
+     {.padre = "picArriba", .opciones = op::Negrita, .puntos = 18, .alineacion = ui::Alineacion::Centro}},
+    {"lblTitulo1", Clase::Etiqueta, {1350, 480, 5940, 630},
+     {.padre = "picArriba", .opciones = op::Negrita, .puntos = 9, .alineacion = ui::Alineacion::Centro}},
+    {"lblDescripcion", Clase::Etiqueta, {105, 1155, 7155, 975}, {.opciones = op::Negrita, .puntos = 8.25}},
+    {"Line1", Clase::Linea, {60, 2055, 7350, 15}},
+    {"lblDescripcion1", Clase::Etiqueta, {90, 2115, 7155, 975}, {.opciones = op::Negrita, .puntos = 8.25}},
+    {"picAbajo", Clase::Imagen, {30, 3120, 7410, 330}},
+    {"lblAviso", Clase::Etiqueta, {90, 45, 3500, 240}, {.padre = "picAbajo", .puntos = 6}},
+    {"LblAct", Clase::Etiqueta, {3600, 45, 1600, 240},
+     {.caption = 418, .padre = "picAbajo", .opciones = op::Negrita | op::Oculto, .puntos = 8.25, .alineacion = ui::Alineacion::Centro}},
+    {"lblVersion", Clase::Etiqueta, {5220, 45, 2100, 240}, {.padre = "picAbajo", .puntos = 8.25, .alineacion = ui::Alineacion::Derecha}},
+};
 
 }  // namespace
 
 frmInicio::frmInicio() : Formulario(QStringLiteral("frmInicio"), ui::TipoFormulario::Dialogo) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(ui::APixeles(7470), ui::APixeles(3480));
+    setFont(QFont(QStringLiteral("Verdana")));
+    controles_ = ConstruirControles(*this, kControles);
+    for (const char* nombre : {"picArriba", "picAbajo"}) {
+        auto* banda = controles_.Dar<QLabel>(nombre);
+        banda->setAutoFillBackground(true);
+        QPalette blanco = banda->palette();
+        blanco.setColor(QPalette::Window, Qt::white);
+        banda->setPalette(blanco);
+    }
+    auto* gris = controles_.Dar<QFrame>("Line1");
+    gris->setFrameShadow(QFrame::Plain);
+    gris->setStyleSheet(QStringLiteral("color: #808080"));
+    controles_.Tomar(Logo, "Logo");
+    controles_.Tomar(lblTitulo, "lblTitulo");
+    controles_.Tomar(lblTitulo1, "lblTitulo1");
+    controles_.Tomar(lblDescripcion, "lblDescripcion");
+    controles_.Tomar(lblDescripcion1, "lblDescripcion1");
+    controles_.Tomar(lblAviso, "lblAviso");
+    controles_.Tomar(LblAct, "LblAct");
+    controles_.Tomar(lblVersion, "lblVersion");
+    Logo->setPixmap(Imagenes::Logo(Logo->width(), Logo->height()));
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::Box);
     marco->setLineWidth(4);
     marco->setGeometry(rect());
-
-    QFrame* arriba = Banda(this, 30, 30, 7410, 1110);
-    Logo = new QLabel(arriba);
-    Logo->setObjectName(QStringLiteral("Logo"));
-    ui::Colocar(*Logo, 135, 150, 1125, 660);
-    Logo->setPixmap(Imagenes::Logo(Logo->width(), Logo->height()));
-    lblTitulo = Etiqueta(arriba, "lblTitulo", 1350, 15, 5940, 480, 18, true, Qt::AlignCenter);
-    lblTitulo1 = Etiqueta(arriba, "lblTitulo1", 1350, 480, 5940, 630, 9, true, Qt::AlignCenter);
-
-    lblDescripcion = Etiqueta(this, "lblDescripcion", 105, 1155, 7155, 975, 8.25, true);
-    auto* gris = new QFrame(this);
-    gris->setFrameShape(QFrame::HLine);
-    gris->setStyleSheet(QStringLiteral("color: #808080"));
-    ui::Colocar(*gris, 60, 2055, 7350, 15);
-    lblDescripcion1 = Etiqueta(this, "lblDescripcion1", 90, 2115, 7155, 975, 8.25, true);
-
-    QFrame* abajo = Banda(this, 30, 3120, 7410, 330);
-    lblAviso = Etiqueta(abajo, "lblAviso", 90, 45, 3500, 240, 6, false);
-    LblAct = Etiqueta(abajo, "LblAct", 3600, 45, 1600, 240, 8.25, true, Qt::AlignHCenter | Qt::AlignTop);
-    LblAct->hide();
-    lblVersion = Etiqueta(abajo, "lblVersion", 5220, 45, 2100, 240, 8.25, false, Qt::AlignRight | Qt::AlignTop);
-    marco->raise();
 }
 
 void frmInicio::Form_Load() {
@@ -92,6 +90,6 @@ void frmInicio::PonerTextos() {
     lblTitulo1->setText(LoadResString(10415) + QStringLiteral("/") + LoadResString(415));
     lblDescripcion->setText(LoadResString(10417));
     lblDescripcion1->setText(LoadResString(417));
-    LblAct->setText(LoadResString(Idioma() + 418));
+    controles_.Captions();
     lblAviso->setText(QStringLiteral("Doan banatzeko programa / Distribución gratuita"));
 }

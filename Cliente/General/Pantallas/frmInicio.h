@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Formulario.h"
+#include "ui/TablaControles.h"
 
 class QLabel;
 
@@ -26,4 +27,6 @@ protected:
 
 private:
     void PonerTextos();
+
+    ui::Controles controles_;
 };

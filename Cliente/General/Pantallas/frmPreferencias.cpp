@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -11,6 +10,7 @@
 #include "FrmIdioma.h"
 #include "VentanaPrincipal.h"
 #include "Recursos.h"
+#include "TablaPrograma.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
 #include "ui/Boton.h"
@@ -19,55 +19,37 @@
 
 namespace {
 
-QLabel* Encabezado(QWidget* padre, const char* nombre, int top) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QLatin1String(nombre));
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSizeF(9.75);
-    l->setFont(f);
-    ui::Colocar(*l, 120, top, 5000, 285);
-    return l;
-}
+using ui::Clase;
+namespace op = ui::op;
 
-void Linea(QWidget* padre, int top) {
-    auto* l = new QFrame(padre);
-    l->setFrameShape(QFrame::HLine);
-    l->setFrameShadow(QFrame::Sunken);
-    ui::Colocar(*l, 120, top, 5130, 30);
-}
+const ui::Control kControles[] = {
+    {"lblIdioma", Clase::Etiqueta, {120, 105, 5000, 285}, {.caption = 297, .opciones = op::Negrita, .puntos = 9.75}},
+    {"optCast", Clase::Opcion, {360, 420, 2000, 285}, {.texto = "Castellano", .tab = 0}},
+    {"optEusk", Clase::Opcion, {2700, 420, 2000, 285}, {.texto = "Euskera", .tab = 1}},
+    {"Line1", Clase::Linea, {120, 810, 5130, 30}},
+    {"lblActualizaciones", Clase::Etiqueta, {120, 900, 5000, 285}, {.caption = 421, .opciones = op::Negrita, .puntos = 9.75}},
+    {"chkActOnline", Clase::Casilla, {360, 1215, 4900, 285}, {.caption = 422, .tab = 2}},
+    {"lblActAhora", Clase::Etiqueta, {360, 1530, 3000, 285}, {.caption = 419, .opciones = op::Enlace | op::UnaLinea}},
+    {"Line2", Clase::Linea, {120, 1905, 5130, 30}},
+    {"cmdAceptar", Clase::Boton, {2565, 2100, 1215, 420}, {.caption = 6, .tab = 3, .opciones = op::PorDefecto}},
+    {"cmdCancelar", Clase::Boton, {3960, 2100, 1215, 420}, {.caption = 4, .tab = 4, .opciones = op::Cancelar}},
+};
 
 }  // namespace
 
 frmPreferencias::frmPreferencias() : Formulario(QStringLiteral("frmPreferencias"), ui::TipoFormulario::Dialogo) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ui::APixeles(5370), ui::APixeles(2775));
-
-    lblIdioma = Encabezado(this, "lblIdioma", 105);
-    optCast = new QRadioButton(QStringLiteral("Castellano"), this);
-    optCast->setObjectName(QStringLiteral("optCast"));
-    ui::Colocar(*optCast, 360, 420, 2000, 285);
-    optEusk = new QRadioButton(QStringLiteral("Euskera"), this);
-    optEusk->setObjectName(QStringLiteral("optEusk"));
-    ui::Colocar(*optEusk, 2700, 420, 2000, 285);
-    Linea(this, 810);
-    lblActualizaciones = Encabezado(this, "lblActualizaciones", 900);
-    chkActOnline = new QCheckBox(this);
-    chkActOnline->setObjectName(QStringLiteral("chkActOnline"));
-    ui::Colocar(*chkActOnline, 360, 1215, 4900, 285);
-    lblActAhora = new QLabel(this);
-    lblActAhora->setObjectName(QStringLiteral("lblActAhora"));
-    ui::Colocar(*lblActAhora, 360, 1530, 3000, 285);
-    lblActAhora->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    lblActAhora->setCursor(Qt::PointingHandCursor);
+    controles_ = ConstruirControles(*this, kControles);
+    controles_.Tomar(lblIdioma, "lblIdioma");
+    controles_.Tomar(optCast, "optCast");
+    controles_.Tomar(optEusk, "optEusk");
+    controles_.Tomar(lblActualizaciones, "lblActualizaciones");
+    controles_.Tomar(chkActOnline, "chkActOnline");
+    controles_.Tomar(lblActAhora, "lblActAhora");
+    controles_.Tomar(cmdAceptar, "cmdAceptar");
+    controles_.Tomar(cmdCancelar, "cmdCancelar");
     lblActAhora->installEventFilter(this);
-    Linea(this, 1905);
-    cmdAceptar = new ui::Boton(this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    ui::Colocar(*cmdAceptar, 2565, 2100, 1215, 420);
-    cmdCancelar = new ui::Boton(this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    ui::Colocar(*cmdCancelar, 3960, 2100, 1215, 420);
 
     ui::Conectar(optCast, &QRadioButton::clicked, this,
                  [this] { idioma_ = optCast->isChecked() ? QStringLiteral("C") : QStringLiteral("E"); });
@@ -96,14 +78,8 @@ void frmPreferencias::MostrarValores() {
 }
 
 void frmPreferencias::Anadir_captions() {
-    auto texto = [](int id) { return LoadResString(Idioma() + id); };
-    setCaption(texto(428));
-    lblIdioma->setText(texto(297));
-    lblActualizaciones->setText(texto(421));
-    chkActOnline->setText(texto(422));
-    lblActAhora->setText(texto(419));
-    cmdAceptar->setText(texto(6));
-    cmdCancelar->setText(texto(4));
+    setCaption(Texto(428));
+    controles_.Captions();
 }
 
 bool frmPreferencias::eventFilter(QObject* objeto, QEvent* evento) {

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "ui/Formulario.h"
+#include "ui/TablaControles.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,5 +41,6 @@ private:
     void lblActAhora_Click();
     void cmdAceptar_Click();
 
+    ui::Controles controles_;
     QString idioma_;
 };

@@ -1,41 +1,35 @@
-#include <QDir>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "General/Pantallas/FrmIdioma.h"
+#include "General/Pantallas/frmAbout.h"
+#include "General/Pantallas/frmInicio.h"
+#include "General/Pantallas/frmPreferencias.h"
 #include "Principal/MDIQuelva.h"
 #include "Programa.h"
+#include "comun/Capturas.h"
 
 namespace {
 
-// Pictures of the main window in each language, as the user sees it with a few declarations and
-// the declaration menu open. They are written to docs/ when QUELVA_DOCS is set in the environment,
-// and to a temporary folder otherwise.
+// Pictures of the windows in each language, as the user sees them (the main window with a few
+// declarations and the declaration menu open). They are written to docs/ when QUELVA_DOCS is set
+// in the environment, and to a temporary folder otherwise.
 class Capturas : public prueba::ConServidor {
 protected:
-    // The window with a title bar bearing its caption (the offscreen platform draws no frame) and
-    // its first menu open over it.
+    static QString Nombre(const char* ventana, const char* idioma) {
+        return QLatin1String(ventana) + (*idioma == 'C' ? QStringLiteral("-castellano") : QStringLiteral("-euskera"));
+    }
+
+    // The window with its title bar and its first menu open over it.
     static QImage Captura(MDIQuelva& m) {
-        const QImage ventana = m.grab().toImage();
-        constexpr int titulo = 26;
-        QImage imagen(ventana.width(), ventana.height() + titulo, QImage::Format_RGB32);
+        QImage imagen = prueba::ConTitulo(m);
         QPainter p(&imagen);
-        p.fillRect(0, 0, imagen.width(), titulo, QColor(0x1F, 0x5E, 0x8C));
-        p.drawPixmap(6, 5, m.windowIcon().pixmap(16, 16));
-        p.setPen(Qt::white);
-        QFont negrita = p.font();
-        negrita.setBold(true);
-        p.setFont(negrita);
-        p.drawText(QRect(28, 0, imagen.width() - 28, titulo), Qt::AlignVCenter | Qt::AlignLeft, m.Caption());
-        p.drawImage(0, titulo, ventana);
         QMenuBar* barra = m.Menus();
         const QRect item = barra->actionGeometry(m.mnuDeclaracion->menuAction());
         m.mnuDeclaracion->popup(barra->mapToGlobal(item.bottomLeft()));
         QCoreApplication::processEvents();
-        const QPoint donde = m.mapFromGlobal(m.mnuDeclaracion->pos()) + QPoint(0, titulo);
+        const QPoint donde = m.mapFromGlobal(m.mnuDeclaracion->pos()) + QPoint(0, prueba::kAltoTitulo);
         p.drawImage(donde, m.mnuDeclaracion->grab().toImage());
         m.mnuDeclaracion->hide();
         return imagen;
@@ -50,16 +44,39 @@ TEST_F(Capturas, TheMainWindowInEachLanguage) {
     m->setWindowState(Qt::WindowNoState);
     m->resize(900, 560);
     prueba::Esperar();
-    const QString carpeta = qEnvironmentVariableIsSet("QUELVA_DOCS") ? QStringLiteral(QUELVA_DOCS) : QDir::tempPath();
-    QDir().mkpath(carpeta);
     for (const char* idioma : {"C", "E"}) {
         CambiarIdiomaPrograma(QString::fromLatin1(idioma));
         HabilitarMenus();
         prueba::Esperar();
-        const QImage imagen = Captura(*m);
-        ASSERT_FALSE(imagen.isNull());
-        const QString fichero = carpeta + (*idioma == 'C' ? QStringLiteral("/principal-castellano.png") : QStringLiteral("/principal-euskera.png"));
-        EXPECT_TRUE(imagen.save(fichero, "PNG")) << fichero.toStdString();
+        EXPECT_TRUE(prueba::GuardarCaptura(Captura(*m), Nombre("principal", idioma)));
+    }
+}
+
+// The small windows of the shell, each in each language. The splash comes before the main window.
+TEST_F(Capturas, TheShellsWindowsInEachLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        CambiarIdiomaPrograma(QString::fromLatin1(idioma));
+        auto guardar = [&](ui::Formulario* f, const char* nombre) {
+            f->Mostrar();
+            prueba::Esperar();
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*f), Nombre(nombre, idioma))) << nombre;
+            f->Descargar();
+            prueba::Esperar();
+        };
+        delete new MDIQuelva;
+        guardar(new frmInicio, "inicio");
+        MDIQuelva* m = AbrirPrincipal();
+        auto* acerca = new frmAbout;
+        acerca->Cargar();
+        acerca->setCaption(m->Caption());
+        guardar(acerca, "acerca");
+        guardar(new frmPreferencias, "preferencias");
+        guardar(new FrmIdioma, "idioma");
+        auto* selector = new FrmDecNueva;
+        selector->showNow(60, 1500);
+        guardar(selector, "selector");
+        m->Descargar();
+        prueba::Esperar();
     }
 }
 

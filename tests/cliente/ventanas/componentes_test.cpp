@@ -157,7 +157,7 @@ TEST_F(Componentes, HelpOpensAtTheStartPageOfTheLanguage) {
     EXPECT_EQ(ayuda->windowTitle(), QStringLiteral("Ayuda de Quelvaro"));
 
     CambiarIdiomaPrograma(QStringLiteral("E"));
-    m->Boton(4)->trigger();
+    m->Boton("ayu")->trigger();
     EXPECT_EQ(VentanaAyuda::Actual(), ayuda) << "one help window";
     EXPECT_EQ(ayuda->Pagina->source().toLocalFile(), CarpetaPrograma() + QStringLiteral("/Ayuda/Laguntza/kap.html"));
     EXPECT_EQ(ayuda->windowTitle(), QStringLiteral("Bilortzak laguntza"));

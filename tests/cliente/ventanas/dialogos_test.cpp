@@ -139,6 +139,28 @@ TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
     EXPECT_EQ(IdiomaGuardado(), "E");
 }
 
+TEST_F(Dialogos, InPreferencesEscapeCancelsAndEnterAccepts) {
+    Ajustes("C", 0);
+    Modal<frmPreferencias>(new frmPreferencias, [](frmPreferencias& p) {
+        QTest::mouseClick(p.chkActOnline, Qt::LeftButton, {}, QPoint(8, p.chkActOnline->height() / 2));
+        QTest::mouseClick(p.optEusk, Qt::LeftButton, {}, QPoint(8, p.optEusk->height() / 2));
+        QTest::keyClick(p.optEusk, Qt::Key_Escape);
+        EXPECT_FALSE(p.Cargado()) << "Escape closes the window";
+    });
+    EXPECT_EQ(ActOnline(), 0);
+    EXPECT_EQ(IdiomaGuardado(), "C");
+
+    Modal<frmPreferencias>(new frmPreferencias, [](frmPreferencias& p) {
+        QTest::mouseClick(p.chkActOnline, Qt::LeftButton, {}, QPoint(8, p.chkActOnline->height() / 2));
+        QTest::mouseClick(p.optEusk, Qt::LeftButton, {}, QPoint(8, p.optEusk->height() / 2));
+        QTest::keyClick(p.chkActOnline, Qt::Key_Return);
+        EXPECT_FALSE(p.Cargado()) << "Enter accepts";
+    });
+    EXPECT_EQ(ActOnline(), 1);
+    EXPECT_EQ(IdiomaGuardado(), "E");
+    EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
+}
+
 TEST_F(Dialogos, PreferencesShowTheStoredSettingsAtEveryActivation) {
     struct Caso {
         int16_t act;

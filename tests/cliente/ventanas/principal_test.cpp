@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include "ui/ListaSeleccion.h"
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -67,8 +67,8 @@ TEST_F(Principal, TheFourMostRecentDeclarationsHighestFirst) {
     Abrir();
     EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"), QStringLiteral("5 - 620 - NOMBRE 5 #5"),
                                         QStringLiteral("4 - 60S - NOMBRE 4 #4"), QStringLiteral("3 - 60T - NOMBRE 3 #3")}));
-    EXPECT_TRUE(m->Boton(2)->isEnabled());
-    EXPECT_TRUE(m->Boton(3)->isEnabled());
+    EXPECT_TRUE(m->Boton("abrdec")->isEnabled());
+    EXPECT_TRUE(m->Boton("elidec")->isEnabled());
     Desplegar(m->mnuDeclaracion);
     EXPECT_TRUE(m->mnuAbrirDeclaracion->isEnabled());
     EXPECT_TRUE(m->mnuEliminarDeclaracion->isEnabled());
@@ -81,8 +81,8 @@ TEST_F(Principal, FewerThanFourDeclarationsShowOnlyTheirItems) {
         if (!m) Abrir();
         HabilitarMenus();
         EXPECT_EQ(Recientes().size(), n);
-        EXPECT_EQ(m->Boton(2)->isEnabled(), n > 0);
-        EXPECT_EQ(m->Boton(3)->isEnabled(), n > 0);
+        EXPECT_EQ(m->Boton("abrdec")->isEnabled(), n > 0);
+        EXPECT_EQ(m->Boton("elidec")->isEnabled(), n > 0);
         Desplegar(m->mnuDeclaracion);
         EXPECT_EQ(m->mnuAbrirDeclaracion->isEnabled(), n > 0);
         EXPECT_EQ(m->mnuEliminarDeclaracion->isEnabled(), n > 0);
@@ -141,8 +141,8 @@ TEST_F(Principal, AWorkingScreenClosesTheMenusAndTheRecentItemsUntilItGoes) {
         EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
     EXPECT_TRUE(m->mnuAsistenciaOnline->menuAction()->isEnabled());
     EXPECT_TRUE(m->mnuAyuda->menuAction()->isEnabled());
-    for (int boton : {1, 2, 3, 5}) EXPECT_FALSE(m->Boton(boton)->isEnabled()) << boton;
-    EXPECT_TRUE(m->Boton(4)->isEnabled());
+    for (const char* boton : {"nuedec", "abrdec", "elidec", "salir"}) EXPECT_FALSE(m->Boton(boton)->isEnabled()) << boton;
+    EXPECT_TRUE(m->Boton("ayu")->isEnabled());
     EXPECT_TRUE(Recientes().isEmpty());
 
     // The screen saved a declaration: the main window shows it among the recent ones.
@@ -152,7 +152,7 @@ TEST_F(Principal, AWorkingScreenClosesTheMenusAndTheRecentItemsUntilItGoes) {
     pantalla->Descargar();
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
         EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
-    for (int boton = 1; boton <= 5; ++boton) EXPECT_TRUE(m->Boton(boton)->isEnabled()) << boton;
+    for (const char* boton : {"nuedec", "abrdec", "elidec", "ayu", "salir"}) EXPECT_TRUE(m->Boton(boton)->isEnabled()) << boton;
     ASSERT_EQ(Recientes().size(), 3);
     EXPECT_EQ(Recientes()[0], QStringLiteral("7 - 620 - NUEVA #7"));
 }
@@ -183,8 +183,8 @@ TEST_F(Principal, CaptionsInEachLanguage) {
         {[](MDIQuelva& m) { return m.mnutraspaso->text(); }, "&Traspasar datos", "&Datuak lekualdatu"},
         {[](MDIQuelva& m) { return m.mnuAsisOnline->text(); }, "Asistencia on-line", "On-line laguntza"},
         {[](MDIQuelva& m) { return m.mnuAyuda->title(); }, "A&yuda", "&Laguntza"},
-        {[](MDIQuelva& m) { return m.Boton(1)->toolTip(); }, "Nueva declaración", "Aitorpen berria"},
-        {[](MDIQuelva& m) { return m.Boton(5)->toolTip(); }, "Salir de la Aplicación", "Irten aplikaziotik"},
+        {[](MDIQuelva& m) { return m.Boton("nuedec")->toolTip(); }, "Nueva declaración", "Aitorpen berria"},
+        {[](MDIQuelva& m) { return m.Boton("salir")->toolTip(); }, "Salir de la Aplicación", "Irten aplikaziotik"},
     };
     Abrir();
     for (const char* idioma : {"C", "E"}) {
@@ -252,7 +252,7 @@ TEST_F(Principal, ADecidedSettingOpensNoLanguageWindow) {
 
 TEST_F(Principal, TheChooserOpensBelowTheFirstButtonAndGoesWithAPick) {
     Abrir();
-    m->Boton(1)->trigger();
+    m->Boton("nuedec")->trigger();
     FrmDecNueva* selector = m->frm();
     ASSERT_NE(selector, nullptr);
     EXPECT_TRUE(selector->isVisible());

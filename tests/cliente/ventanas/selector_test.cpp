@@ -1,4 +1,4 @@
-#include <QListWidget>
+#include "ui/ListaSeleccion.h"
 
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Programa.h"
@@ -72,6 +72,16 @@ TEST_F(Selector, AClickPicksTheEntryUnderThePointerOrTheOneSelectedBefore) {
         QTest::mouseClick(f->LstModelos->viewport(), Qt::LeftButton, {}, fuera);
         EXPECT_EQ(elegidos, (std::vector<int16_t>{2, 2}));
     }
+}
+
+TEST_F(Selector, EscapeClosesItWithoutAPick) {
+    Abrir();
+    QTest::keyClick(f->LstModelos, Qt::Key_Down);
+    QTest::keyClick(f->LstModelos, Qt::Key_Escape);
+    prueba::Esperar();
+    EXPECT_TRUE(elegidos.empty());
+    EXPECT_EQ(descargas, 1);
+    EXPECT_EQ(ui::Formularios().Buscar<FrmDecNueva>(), nullptr);
 }
 
 TEST_F(Selector, LosingTheActivationClosesItWithoutAPick) {

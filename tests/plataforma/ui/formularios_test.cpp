@@ -153,7 +153,9 @@ TEST_F(Programa, CadaFormaDeCerrarPasaPorUnload) {
         EXPECT_TRUE(bitacora.contains("FrmA.Unload"));
         EXPECT_EQ(modo, via == Codigo ? ui::modo::Codigo : via == CajaDeCierre ? ui::modo::MenuControl : ui::modo::FormularioMDI);
         EXPECT_EQ(ui::Formularios().Buscar("FrmA"), nullptr);
-        if (via != CierreDelPrograma) EXPECT_TRUE(MenusHabilitados());
+        if (via != CierreDelPrograma) {
+            EXPECT_TRUE(MenusHabilitados());
+        }
         Limpiar();
     }
     EXPECT_EQ(ui::Formularios().Principal(), nullptr);

@@ -1,0 +1,14 @@
+#pragma once
+#include <span>
+
+#include "ui/TablaControles.h"
+
+// The control tables of the program's forms are built with the program's own resources: captions
+// read through Texto (the language's offset + id), the program's key filters (Caracter is
+// FiltrarCaracter, Digitos SoloDigitos, DigitosYBarra SoloDigitosYBarra) and the button pictures
+// of ImgBotones.
+const ui::RecursosTabla& RecursosPrograma();
+
+inline ui::Controles ConstruirControles(QWidget& formulario, std::span<const ui::Control> tabla) {
+    return ui::Controles(formulario, tabla, RecursosPrograma());
+}
