@@ -1,21 +1,27 @@
 // The program's start, from the moment it is started to its main window painted, beside the same
 // for the smallest Qt Widgets program (an empty main window), both started afresh at every
 // iteration on the offscreen platform. The program starts from a folder of its own with copies of
-// the built databases, and its required waits last nothing. Prints the ratio of the two times.
+// the built databases, and its required waits last nothing. Prints the ratio of the two times, and
+// that of the processor time each process used until then, which depends less on the machine's
+// other work.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "comun/Informe.h"
 #include "comun/Sqlite.h"
@@ -75,9 +81,14 @@ std::string LeerSalida(int tubo, std::chrono::seconds plazo) {
     return salida;
 }
 
-// Starts the program and gives the seconds until its main window was first painted; nothing when
-// it ended without saying so or took more than half a minute.
-std::optional<double> Arrancar(const fs::path& programa) {
+struct Arranque {
+    double segundos;    // from its start to its main window painted
+    double procesador;  // seconds of processor time of the process, all its threads
+};
+
+// Starts the program and measures it until its main window was first painted; nothing when it
+// ended without saying so or took more than half a minute.
+std::optional<Arranque> Arrancar(const fs::path& programa) {
     int tubo[2];
     if (pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t acciones;
@@ -98,23 +109,41 @@ std::optional<double> Arrancar(const fs::path& programa) {
     const std::string salida = LeerSalida(tubo[0], std::chrono::seconds(30));
     close(tubo[0]);
     kill(hijo, SIGKILL);
-    waitpid(hijo, nullptr, 0);
+    rusage uso{};
+    wait4(hijo, nullptr, 0, &uso);
     long long mostrada = 0;
     const size_t pos = salida.rfind("mostrada ");
     if (pos == std::string::npos || std::sscanf(salida.c_str() + pos, "mostrada %lld", &mostrada) != 1) return std::nullopt;
     const auto fin = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(mostrada));
-    return std::chrono::duration<double>(fin - inicio).count();
+    auto segundos = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return Arranque{std::chrono::duration<double>(fin - inicio).count(), segundos(uso.ru_utime) + segundos(uso.ru_stime)};
 }
 
-void Medir(benchmark::State& state, const fs::path& programa) {
+// Processor time of every start, in milliseconds, by benchmark.
+std::map<std::string, std::vector<double>>& TiemposDeProcesador() {
+    static std::map<std::string, std::vector<double>> tiempos;
+    return tiempos;
+}
+
+double Mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void Medir(benchmark::State& state, const std::string& nombre, const fs::path& programa) {
+    double procesador = 0;
     for (auto _ : state) {
-        const auto segundos = Arrancar(programa);
-        if (!segundos) {
+        const auto a = Arrancar(programa);
+        if (!a) {
             state.SkipWithError("the program did not show its main window");
             break;
         }
-        state.SetIterationTime(*segundos);
+        state.SetIterationTime(a->segundos);
+        procesador += a->procesador * 1e3;
+        TiemposDeProcesador()[nombre].push_back(a->procesador * 1e3);
     }
+    state.counters["cpu_ms"] = benchmark::Counter(procesador, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
@@ -125,7 +154,7 @@ int main(int argc, char** argv) {
     const fs::path vacia = Medidos() / "VentanaVacia";
     const fs::path programa = instalacion.Programa();
     for (const auto& [nombre, ruta] : {std::pair{"VentanaVacia", vacia}, std::pair{"Programa", programa}}) {
-        benchmark::RegisterBenchmark(nombre, [ruta](benchmark::State& s) { Medir(s, ruta); })
+        benchmark::RegisterBenchmark(nombre, [nombre, ruta](benchmark::State& s) { Medir(s, nombre, ruta); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10)
@@ -137,5 +166,10 @@ int main(int argc, char** argv) {
         if (vacia <= 0 || programa <= 0) return;
         std::printf("\nStart to main window shown: program %.1f ms, empty Qt window %.1f ms, ratio %.2f (goal: at most 1.5)\n",
                     programa, vacia, programa / vacia);
+        const double cpuVacia = Mediana(TiemposDeProcesador()["VentanaVacia"]);
+        const double cpuPrograma = Mediana(TiemposDeProcesador()["Programa"]);
+        if (cpuVacia > 0)
+            std::printf("Processor time until then (median): program %.1f ms, empty Qt window %.1f ms, ratio %.2f\n",
+                        cpuPrograma, cpuVacia, cpuPrograma / cpuVacia);
     });
 }
