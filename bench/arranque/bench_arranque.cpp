@@ -157,10 +157,18 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(nombre, [nombre, ruta](benchmark::State& s) { Medir(s, nombre, ruta); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(10)
-            ->Repetitions(5);
+            ->Iterations(4)
+            ->Repetitions(12);
     }
-    return Correr(argc, argv, [](const Informe& informe) {
+    // The repetitions of the two alternate, so that a change of the machine's load during the run
+    // weighs on both alike.
+    std::vector<char*> argumentos(argv, argv + argc);
+    std::string alternar = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(argumentos.begin(), argumentos.end(),
+                     [](const char* a) { return std::string(a).starts_with("--benchmark_enable_random_interleaving"); }))
+        argumentos.insert(argumentos.begin() + 1, alternar.data());
+    int n = static_cast<int>(argumentos.size());
+    return Correr(n, argumentos.data(), [](const Informe& informe) {
         const double vacia = informe.Tiempo("VentanaVacia");
         const double programa = informe.Tiempo("Programa");
         if (vacia <= 0 || programa <= 0) return;
