@@ -289,7 +289,7 @@ QPixmap Modelo(int indice) {
 }
 
 QPixmap Banner(bool euskera) {
-    constexpr int ancho = 549, alto = 35;  // 8235 x 525 twips
+    constexpr int ancho = kAnchoBanner, alto = kAltoBanner;
     Lienzo l(ancho, alto);
     QPainter& p = l.p();
     p.setPen(Trazo(kOro.darker(130), 1.0));

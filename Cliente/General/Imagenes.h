@@ -28,6 +28,8 @@ QPixmap Modelo(int indice);
 // The banner of the concepts with updated rules, in Spanish or in Basque, at its size in the
 // toolbar (8235 x 525 twips).
 QPixmap Banner(bool euskera);
+constexpr int kAnchoBanner = 549;
+constexpr int kAltoBanner = 35;
 
 // The program's logo at a size (the splash and the about window).
 QPixmap Logo(int ancho, int alto);

@@ -168,24 +168,29 @@ void MDIQuelva::CrearBarra() {
         b->setData(clave);
         botones_.push_back(b);
     }
-    // The banners lie over the toolbar, right of its buttons, where the 60X form shows one.
-    auto banner = [&](const char* nombre, bool euskera) {
+    // The banners lie over the toolbar, right of its buttons, where the 60X form shows one. Each is
+    // drawn when it first shows, not while the program starts: most sessions never show one.
+    auto banner = [&](const char* nombre) {
         auto* l = new QLabel(Toolbar1);
         l->setObjectName(QLatin1String(nombre));
-        const QPixmap imagen = Imagenes::Banner(euskera);
-        l->setPixmap(imagen);
-        l->setGeometry(QRect(QPoint(ui::APixeles(2100), 0), imagen.size()));
+        l->setGeometry(ui::APixeles(2100), 0, Imagenes::kAnchoBanner, Imagenes::kAltoBanner);
         l->hide();
+        l->installEventFilter(this);
         return l;
     };
-    picTUACas = banner("picTUACas", false);
-    pictua = banner("pictua", true);
+    picTUACas = banner("picTUACas");
+    pictua = banner("pictua");
     Toolbar1->setMinimumHeight(std::max(ui::APixeles(420), picTUACas->height()));
     Toolbar1->installEventFilter(this);
 }
 
-// The banners keep clear of the buttons, however wide the style draws them.
 bool MDIQuelva::eventFilter(QObject* objeto, QEvent* evento) {
+    // A banner gets its picture when it first shows.
+    if ((objeto == picTUACas || objeto == pictua) && evento->type() == QEvent::Show) {
+        auto* banner = static_cast<QLabel*>(objeto);
+        if (banner->pixmap().isNull()) banner->setPixmap(Imagenes::Banner(banner == pictua));
+    }
+    // The banners keep clear of the buttons, however wide the style draws them.
     if (objeto == Toolbar1 && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) {
         const QWidget* ultimo = Toolbar1->widgetForAction(botones_.back());
         const int x = std::max(ui::APixeles(2100), ultimo ? ultimo->geometry().right() + 8 : 0);

@@ -250,6 +250,23 @@ TEST_F(Principal, ADecidedSettingOpensNoLanguageWindow) {
     }
 }
 
+// The banners, hidden at start, get their picture when they first show, right of the buttons.
+TEST_F(Principal, TheBannersGetTheirPictureWhenTheyShow) {
+    Abrir();
+    const QWidget* ultimo = m->Toolbar1->widgetForAction(m->Boton(5));
+    ASSERT_NE(ultimo, nullptr);
+    for (QLabel* banner : {m->picTUACas, m->pictua}) {
+        SCOPED_TRACE(banner->objectName().toStdString());
+        EXPECT_FALSE(banner->isVisible());
+        banner->show();
+        EXPECT_EQ(banner->pixmap().size(), banner->size());
+        EXPECT_GT(banner->x(), ultimo->geometry().right());
+        banner->hide();
+    }
+    // One in each language.
+    EXPECT_NE(m->picTUACas->pixmap().toImage(), m->pictua->pixmap().toImage());
+}
+
 TEST_F(Principal, TheChooserOpensBelowTheFirstButtonAndGoesWithAPick) {
     Abrir();
     m->Boton("nuedec")->trigger();
