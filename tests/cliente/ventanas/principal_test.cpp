@@ -253,7 +253,7 @@ TEST_F(Principal, ADecidedSettingOpensNoLanguageWindow) {
 // The banners, hidden at start, get their picture when they first show, right of the buttons.
 TEST_F(Principal, TheBannersGetTheirPictureWhenTheyShow) {
     Abrir();
-    const QWidget* ultimo = m->Toolbar1->widgetForAction(m->Boton(5));
+    const QWidget* ultimo = m->Toolbar1->widgetForAction(m->Boton("salir"));
     ASSERT_NE(ultimo, nullptr);
     for (QLabel* banner : {m->picTUACas, m->pictua}) {
         SCOPED_TRACE(banner->objectName().toStdString());
