@@ -15,9 +15,6 @@
 
 namespace {
 
-// Text n of the current language.
-QString TextoDe(int id) { return LoadResString(Idioma() + id); }
-
 // The presenter's boxes that hold their field exactly as typed.
 struct CajaPlana {
     const char* control;
@@ -165,7 +162,7 @@ bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
     if (regla == 0) return true;
     if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
     const Regla& r = ReglaDe(regla);
-    ui::MsgBox(TextoDe(r.mensaje), ui::mb::Information);
+    ui::MsgBox(Texto(r.mensaje), ui::mb::Information);
     if (blnMensajes && enfocar_) enfocar_(QLatin1String(r.control));
     return false;
 }
@@ -173,14 +170,14 @@ bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
 int16_t ModeloPreDatos::GuardarPresentador() {
     const int16_t resultado = registro_.GuardarPresentador(vBufferPresentador());
     QString mensaje;
-    if (resultado == DniExistente) mensaje = TextoDe(269);
-    else if (resultado == DniDeOtro) mensaje = TextoDe(270);
+    if (resultado == DniExistente) mensaje = Texto(269);
+    else if (resultado == DniDeOtro) mensaje = Texto(270);
     // The stored presenter is gone (another copy of the program deleted it): nothing was written,
     // and the user must not be left believing otherwise.
     else if (resultado != Guardado)
         mensaje = SegunIdioma(QStringLiteral("No se han guardado los datos del presentador: ya no existe en la base de datos."),
                               QStringLiteral("Aurkezlearen datuak ez dira gorde: jada ez dago datu-basean."));
-    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::mb::Information, TextoDe(266));
+    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::mb::Information, Texto(266));
     return resultado;
 }
 

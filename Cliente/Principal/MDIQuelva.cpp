@@ -19,6 +19,8 @@
 #include "FrmIdioma.h"
 #include "Imagenes.h"
 #include "Recursos.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreDatos.h"
 #include "Registros.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "SvrOrbeLib/_cMiscelaneos.h"
@@ -216,6 +218,7 @@ void MDIQuelva::ConectarMenus() {
     al(mnuAsisOnline, [this] { mnuAsisOnline_Click(); });
     al(mnucontind, [this] { mnucontind_Click(); });
     al(mnuacerca, [this] { mnuacerca_Click(); });
+    al(mnuNuevoPresentador, [this] { mnuNuevoPresentador_Click(); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
     // The items of the taxpayer, presenter and utility screens, and the opening and deletion of
     // declarations, open those screens once they are part of the program.
@@ -411,6 +414,15 @@ void MDIQuelva::mnuacerca_Click() {
     acerca->Cargar();
     acerca->setCaption(Caption());
     acerca->MostrarModal();
+}
+
+// A new presenter: the record is reset first ("A"), then told it comes from the menu.
+void MDIQuelva::mnuNuevoPresentador_Click() {
+    cPreDatos& presentador = oPreDatos();
+    presentador.MODO(QStringLiteral("A"));
+    presentador.LISTA(QString());
+    presentador.CSPR(0);
+    ui::Formularios().MostrarPantalla(QStringLiteral("FrmPreDatos"));
 }
 
 void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Instancia<frmPreferencias>()->MostrarModal(); }

@@ -106,6 +106,7 @@ private:
     void mnucontind_Click();
     void mnuacerca_Click();
     void mnuPreferencias_Click();
+    void mnuNuevoPresentador_Click();
     int32_t Manejador();
     std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> Copia(bool restaurar);
     std::shared_ptr<SvrOrbeLib::_cMiscelaneos> Asistencia();

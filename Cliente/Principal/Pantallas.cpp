@@ -5,6 +5,7 @@
 #include "General/Pantallas/frmAbout.h"
 #include "General/Pantallas/frmPreferencias.h"
 #include "MDIQuelva.h"
+#include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "ui/Anfitrion.h"
 
 namespace {
@@ -22,4 +23,5 @@ void RegistrarPantallas() {
     Registrar<frmAbout>("frmAbout");
     Registrar<frmPreferencias>("frmPreferencias");
     Registrar<FrmDecNueva>("FrmDecNueva");
+    Registrar<FrmPreDatos>("FrmPreDatos");
 }

@@ -32,6 +32,10 @@ void SeleccionarPor(const QString& texto, ui::Combo& combo, Indice indice) {
 
 }  // namespace
 
+void PonerTexto(ui::CajaTexto& caja, const QString& texto) {
+    if (caja.text() != texto) caja.setText(texto);
+}
+
 void SeleccionarTexto(ui::CajaTexto& caja) {
     caja.setSelStart(0);
     caja.setSelection(0, static_cast<int>(caja.Text().size()));

@@ -16,6 +16,10 @@ class ListaSeleccion;
 // Shared procedures of the program that act on controls. The grid search (BuscarFilaGrid) works
 // on any grid and is in general.h.
 
+// Writes the text into the box unless the box already shows it, so that a box the user is in keeps
+// its selection when the form shows its record again.
+void PonerTexto(ui::CajaTexto& caja, const QString& texto);
+
 // The whole text of the box selected, as a box shows it when it takes the focus.
 void SeleccionarTexto(ui::CajaTexto& caja);
 void SeleccionarTexto(ui::Combo& combo);

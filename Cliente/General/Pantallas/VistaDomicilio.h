@@ -1,0 +1,75 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <QObject>
+
+#include "General/ModeloDomicilio.h"
+
+class QAbstractButton;
+class QWidget;
+class GuardiaCancelar;
+namespace ui {
+class CajaNum;
+class CajaTexto;
+class ListaSeleccion;
+}  // namespace ui
+
+// The controls of a form's address block. The country is left out by a form without foreign
+// addresses.
+struct ControlesDomicilio {
+    ui::CajaTexto* via = nullptr;
+    ui::CajaTexto* nombreVia = nullptr;
+    ui::CajaNum* codprov = nullptr;
+    ui::CajaTexto* nombreProv = nullptr;
+    ui::CajaNum* codpos = nullptr;
+    ui::CajaNum* codmun = nullptr;
+    ui::CajaTexto* nombreMun = nullptr;
+    ui::CajaTexto* pais = nullptr;
+    QAbstractButton* cmdVia = nullptr;
+    QAbstractButton* cmdProvincia = nullptr;
+    QAbstractButton* cmdMunicipio = nullptr;
+    ui::ListaSeleccion* lstVia = nullptr;
+    ui::ListaSeleccion* lstProvincia = nullptr;
+    ui::ListaSeleccion* lstMunicipio = nullptr;
+    // Where the focus goes after a choice in each list.
+    QWidget* trasVia = nullptr;
+    QWidget* trasProvincia = nullptr;
+    QWidget* trasMunicipio = nullptr;
+    // Disabled while a list is open, so that nothing but the list can be used.
+    std::vector<QWidget*> marcos;
+};
+
+// The address block of a form's window, a view over its ModeloDomicilio: the boxes show the
+// block and take what is typed when the focus leaves them, the code boxes look their codes up
+// (through the form's Cancelar guard) and open their pick list for an unknown code, the buttons
+// open the lists, and a list closes by a choice (Enter or a double click) or by Escape. Whenever
+// the record takes a value the form shows the whole record again (`presentar`), which calls
+// Presentar here for the block's part.
+class VistaDomicilio : public QObject {
+    Q_OBJECT
+public:
+    VistaDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles, GuardiaCancelar& guardia,
+                   std::function<void()> presentar, QObject* parent);
+
+    // Fills the three pick lists from the model's lists.
+    void CargarListas();
+    // Shows the block's part of the record: texts, the boxes open or locked by the layout, the
+    // postal-code pattern and the list buttons.
+    void Presentar();
+    void AbrirLista(ListaDomicilio lista);
+    bool ListaAbierta() const;
+
+private:
+    void Conectar();
+    void SalirCodigo(ListaDomicilio lista);
+    void Elegir(ListaDomicilio lista);
+    void CerrarLista(ListaDomicilio lista, QWidget* foco);
+    ui::ListaSeleccion* Lista(ListaDomicilio lista) const;
+    ui::CajaTexto* Caja(CajaDomicilio caja) const;
+
+    ModeloDomicilio& modelo_;
+    ControlesDomicilio c_;
+    GuardiaCancelar& guardia_;
+    std::function<void()> presentar_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+
+#include "Presentadores/ModeloPreDatos.h"
+#include "ui/Formulario.h"
+#include "ui/TablaControles.h"
+
+class GuardiaCancelar;
+class QGroupBox;
+class VistaDomicilio;
+namespace ui {
+class Boton;
+class CajaNum;
+class CajaTexto;
+class ListaSeleccion;
+}  // namespace ui
+
+// "Datos del Presentador": the working screen in which a presenter is created or changed, on the
+// shared presenter record. Its rules are ModeloPreDatos's; the window shows the record, hands
+// what is typed to the model when a box is left, and puts the focus where the model says.
+class FrmPreDatos : public ui::Formulario {
+    Q_OBJECT
+public:
+    FrmPreDatos();
+    ~FrmPreDatos() override;
+
+    // The check of the record (ModeloPreDatos::ValidarCampos); with true the focus goes to the
+    // failed rule's box. It needs the window neither loaded nor shown.
+    bool ValidarCampos(bool blnMensajes);
+    void Anadir_captions();
+
+    QGroupBox* fraDatos;
+    ui::CajaTexto* txtdnip;
+    ui::CajaTexto* txtnombrep;
+    ui::CajaTexto* txtviap;
+    ui::Boton* cmdVia;
+    ui::CajaTexto* txtviaaux;
+    ui::CajaTexto* txtdomiciliop;
+    ui::CajaNum* txtnumerop;
+    ui::CajaTexto* txtletrap;
+    ui::CajaTexto* txtescalerap;
+    ui::CajaTexto* txtpisop;
+    ui::CajaTexto* txtmanop;
+    ui::CajaNum* txtcodprovp;
+    ui::Boton* cmdProvincia;
+    ui::CajaTexto* txtnomprovp;
+    ui::CajaNum* txtcodposp;
+    ui::CajaNum* txtcodmunp;
+    ui::Boton* cmdMunicipio;
+    ui::CajaTexto* txtnommunp;
+    ui::CajaTexto* txttelefonop;
+    QGroupBox* fraBotones;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+    ui::ListaSeleccion* lstviap;
+    ui::ListaSeleccion* lstcodprovp;
+    ui::ListaSeleccion* lstcodmunp;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancelar) override;
+
+private:
+    void Presentar();
+    void Enfocar(const QString& control);
+    void cmdAceptar_Click();
+
+    ui::Controles controles_;
+    ModeloPreDatos modelo_;
+    GuardiaCancelar* guardia_ = nullptr;
+    VistaDomicilio* domicilio_ = nullptr;
+};
