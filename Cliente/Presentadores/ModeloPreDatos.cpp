@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "General/Compartido.h"
 #include "General/general.h"
 #include "General/Recursos.h"
 #include "Instancias.h"

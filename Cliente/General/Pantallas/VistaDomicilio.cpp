@@ -143,10 +143,6 @@ void VistaDomicilio::AbrirLista(ListaDomicilio lista) {
     for (QWidget* marco : c_.marcos) marco->setEnabled(false);
 }
 
-bool VistaDomicilio::ListaAbierta() const {
-    return c_.lstVia->isVisible() || c_.lstProvincia->isVisible() || c_.lstMunicipio->isVisible();
-}
-
 void VistaDomicilio::Elegir(ListaDomicilio lista) {
     ui::ListaSeleccion* l = Lista(lista);
     const int32_t elegido = l->Seleccionado();

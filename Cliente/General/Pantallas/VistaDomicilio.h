@@ -58,7 +58,6 @@ public:
     // postal-code pattern and the list buttons.
     void Presentar();
     void AbrirLista(ListaDomicilio lista);
-    bool ListaAbierta() const;
 
 private:
     void Conectar();
