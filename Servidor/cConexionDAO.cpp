@@ -57,12 +57,9 @@ void cConexionDAO::AbrirBDAux(const std::string& ruta) {
     }
 }
 
-void cConexionDAO::cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar) {
-    if (!bd) return;
-    auto base = std::move(bd);
-    bd.reset();
+void cConexionDAO::cerrarConsultas(dao::Database& bd) {
     try {
-        auto rs = base->Recordsets();
+        auto rs = bd.Recordsets();
         int32_t n = rs.Count();
         // Closing removes each from the list: the first one is always the next to close.
         for (int32_t i = 0; i < n; ++i) {
@@ -73,6 +70,17 @@ void cConexionDAO::cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar
         }
     } catch (const std::exception&) {
     }
+}
+
+void cConexionDAO::CerrarConsultas() {
+    if (bd_) cerrarConsultas(*bd_);
+}
+
+void cConexionDAO::cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar) {
+    if (!bd) return;
+    auto base = std::move(bd);
+    bd.reset();
+    cerrarConsultas(*base);
     bool fallo = false;
     vb::Error error(0, "", "");
     if (confirmar && base->InTransaction()) {

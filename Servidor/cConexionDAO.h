@@ -14,7 +14,8 @@ namespace svr {
 // The cycle is one transaction on the main database: InicializaBD begins it (taking the write
 // lock, waiting for another process up to a few seconds) and Cerrar commits it. A member that
 // fails before its Cerrar leaves its work uncommitted; the next InicializaBD, or the end of
-// the library, rolls it back.
+// the library, rolls it back. (The members reach it through the cycle guard of general.h,
+// which also lets a scope hold one such transaction across several members.)
 //
 // Failures: a database that cannot be opened is reported by nobody; the member's first
 // statement then raises the error of the open (a missing file, a file locked by another copy
@@ -42,6 +43,8 @@ public:
     // because the member's work did not take effect. With nothing open it does nothing.
     void Cerrar();
     void CerrarAux();
+    // Closes each recordset open on the main database and leaves the database open.
+    void CerrarConsultas();
     // Runs an action statement (options: 0, or dao::dbFailOnError).
     void execute(const std::string& sql, int16_t opciones = 0);
     void executeAux(const std::string& sql, int16_t opciones = 0);
@@ -61,6 +64,7 @@ public:
 
 private:
     static void cerrarBase(std::shared_ptr<dao::Database>& bd, bool confirmar);
+    static void cerrarConsultas(dao::Database& bd);
     static void ejecutar(const std::shared_ptr<dao::Database>& bd, const std::string& sql, int16_t opciones,
                          const vb::Error& sinBase);
     static std::shared_ptr<dao::Recordset> abrir(const std::shared_ptr<dao::Database>& bd, const std::string& sql,

@@ -1,7 +1,10 @@
 #include "general.h"
 
+#include <sys/stat.h>
+
 #include <vector>
 
+#include "_cAmbitoSvr.h"
 #include "dao/Database.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -9,9 +12,147 @@
 
 namespace svr {
 
+namespace {
+
+using SvrQuelva::_cAmbitoSvr;
+
+// The savepoint of a member's work inside a scope.
+constexpr char kPuntoMiembro[] = "miembro";
+
+// A file as the system knows it, so that two spellings of one path name one database.
+class Fichero {
+public:
+    explicit Fichero(std::string ruta) : ruta_(std::move(ruta)) {
+        struct stat st {};
+        conocido_ = ::stat(ruta_.c_str(), &st) == 0;
+        dispositivo_ = st.st_dev;
+        nodo_ = st.st_ino;
+    }
+    const std::string& Ruta() const { return ruta_; }
+    bool Es(const Fichero& otro) const {
+        if (conocido_ && otro.conocido_) return dispositivo_ == otro.dispositivo_ && nodo_ == otro.nodo_;
+        return ruta_ == otro.ruta_;
+    }
+
+private:
+    std::string ruta_;
+    bool conocido_ = false;
+    dev_t dispositivo_ = 0;
+    ino_t nodo_ = 0;
+};
+
+struct Conexiones {
+    cConexionDAO servidor;  // the server's one connection, which also holds the scope
+    // While a scope is open, the connections of the cycles on other files; the latest answers.
+    std::vector<std::unique_ptr<cConexionDAO>> aparte;
+    std::optional<Fichero> ambito;  // the scope's file while one is open
+    const void* dueno = nullptr;    // the object that began it
+    bool perdido = false;           // the engine undid the scope's work
+};
+
+Conexiones& Estado() {
+    static Conexiones conexiones;
+    return conexiones;
+}
+
+[[noreturn]] void ErrorDeAmbito(int32_t numero, const std::string& descripcion) {
+    throw vb::Error(numero, "svrQuelva.cAmbitoSvr", descripcion);
+}
+
+[[noreturn]] void AmbitoPerdido(const std::string& ruta) {
+    ErrorDeAmbito(_cAmbitoSvr::Perdido, "The database engine undid the work of the scope on '" + ruta +
+                                            "': nothing of it is stored.");
+}
+
+// Undoes what the connection holds and closes its databases; never raises.
+void DeshacerYCerrar(cConexionDAO& conexion, bool aux) {
+    try {
+        if (auto bd = conexion.BaseDatos()) bd->Rollback();
+    } catch (...) {
+    }
+    try {
+        conexion.Cerrar();
+    } catch (...) {
+    }
+    if (!aux) return;
+    try {
+        conexion.CerrarAux();
+    } catch (...) {
+    }
+}
+
+// A member's work in the scope begins: the scope must still hold its transaction.
+void UnirseAlAmbito() {
+    auto& e = Estado();
+    auto bd = e.servidor.BaseDatos();
+    if (e.perdido || !bd || !bd->InTransaction()) {
+        e.perdido = true;
+        AmbitoPerdido(e.ambito->Ruta());
+    }
+    bd->Savepoint(kPuntoMiembro);
+}
+
+// A member's work in the scope is undone, and only it. When that cannot be done, the scope
+// keeps nothing: it is lost.
+void DeshacerMiembro(bool aux) {
+    auto& e = Estado();
+    if (aux) {
+        try {
+            e.servidor.CerrarAux();
+        } catch (...) {
+        }
+    }
+    auto bd = e.servidor.BaseDatos();
+    try {
+        e.servidor.CerrarConsultas();
+        bd->RollbackToSavepoint(kPuntoMiembro);
+        bd->ReleaseSavepoint(kPuntoMiembro);
+    } catch (...) {
+        e.perdido = true;
+    }
+    if (!bd || !bd->InTransaction()) e.perdido = true;
+}
+
+}  // namespace
+
 cConexionDAO& Conexion() {
-    static cConexionDAO conexion;
-    return conexion;
+    auto& e = Estado();
+    return e.aparte.empty() ? e.servidor : *e.aparte.back();
+}
+
+void IniciarAmbito(const std::string& ruta, const void* dueno) {
+    auto& e = Estado();
+    if (e.ambito)
+        ErrorDeAmbito(_cAmbitoSvr::YaIniciado, "A scope is already open on '" + e.ambito->Ruta() +
+                                                   "': confirm or undo it before beginning another.");
+    e.servidor.InicializaBD(ruta);
+    if (!e.servidor.BaseDatos()) throw e.servidor.FalloBD();
+    e.ambito.emplace(ruta);
+    e.dueno = dueno;
+    e.perdido = false;
+}
+
+void ConfirmarAmbito(const void* dueno) {
+    auto& e = Estado();
+    if (!e.ambito || e.dueno != dueno) ErrorDeAmbito(_cAmbitoSvr::NoIniciado, "There is no scope open to confirm.");
+    const std::string ruta = e.ambito->Ruta();
+    const bool perdido = e.perdido;
+    e.ambito.reset();
+    e.perdido = false;
+    auto bd = e.servidor.BaseDatos();
+    if (perdido || !bd || !bd->InTransaction()) {
+        DeshacerYCerrar(e.servidor, false);
+        AmbitoPerdido(ruta);
+    }
+    e.servidor.Cerrar();
+}
+
+void DeshacerAmbito(const void* dueno) {
+    auto& e = Estado();
+    if (!e.ambito || e.dueno != dueno) return;
+    e.ambito.reset();
+    e.perdido = false;
+    DeshacerYCerrar(e.servidor, false);
 }
 
 vb::Variant QuitarNulo(const vb::Variant& valor) {
@@ -113,7 +254,22 @@ bool CuentaMayorQueCero(const std::string& sql) {
     return mayor;
 }
 
-Ciclo::Ciclo(const std::string& ruta) { Conexion().InicializaBD(ruta); }
+Ciclo::Ciclo(const std::string& ruta) {
+    auto& e = Estado();
+    if (e.ambito) {
+        if (e.ambito->Es(Fichero(ruta))) {
+            UnirseAlAmbito();
+            modo_ = Modo::Unido;
+            return;
+        }
+        auto propia = std::make_unique<cConexionDAO>();
+        propia->InicializaBD(ruta);
+        e.aparte.push_back(std::move(propia));
+        modo_ = Modo::Aparte;
+        return;
+    }
+    Conexion().InicializaBD(ruta);
+}
 
 Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) {
     aux_ = true;
@@ -121,24 +277,41 @@ Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) 
 }
 
 Ciclo::~Ciclo() {
-    if (cerrado_) return;
-    try {
-        if (auto bd = Conexion().BaseDatos()) bd->Rollback();
-    } catch (...) {
+    if (!cerrado_) {
+        if (modo_ == Modo::Unido)
+            DeshacerMiembro(aux_);
+        else
+            DeshacerYCerrar(Conexion(), aux_);
     }
-    try {
-        Conexion().Cerrar();
-        if (aux_) Conexion().CerrarAux();
-    } catch (...) {
-    }
+    Soltar();
+}
+
+// The connection of a cycle on another file goes once the cycle is over.
+void Ciclo::Soltar() {
+    if (modo_ != Modo::Aparte) return;
+    modo_ = Modo::Propio;
+    Estado().aparte.pop_back();
 }
 
 // The auxiliary database is only read: it closes first, so that a commit that fails
 // cannot leave it open.
 void Ciclo::Cerrar() {
+    auto& c = Conexion();
+    if (aux_) c.CerrarAux();
+    if (modo_ == Modo::Unido) {
+        auto bd = c.BaseDatos();
+        if (!bd || !bd->InTransaction()) {
+            Estado().perdido = true;
+            AmbitoPerdido(Estado().ambito->Ruta());
+        }
+        c.CerrarConsultas();
+        bd->ReleaseSavepoint(kPuntoMiembro);
+        cerrado_ = true;
+        return;
+    }
     cerrado_ = true;
-    if (aux_) Conexion().CerrarAux();
-    Conexion().Cerrar();
+    c.Cerrar();
+    Soltar();
 }
 
 }  // namespace svr

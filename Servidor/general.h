@@ -11,8 +11,22 @@
 namespace svr {
 
 // The server's one connection, created on first use and kept until the library is unloaded.
-// Every class of the server works on it; it is never handed out of the library.
+// Every class of the server works on it; it is never handed out of the library. While a scope
+// is open and a member works on another file, that member's own connection answers here
+// instead (see Ciclo).
 cConexionDAO& Conexion();
+
+// The scope of cAmbitoSvr: one transaction on one file, held by the server's connection across
+// several members, each of which joins it (see Ciclo). One at a time, ended only by the owner
+// that began it.
+// IniciarAmbito raises the open's error when the file cannot be opened (no scope then), and
+// YaIniciado when a scope is open. ConfirmarAmbito commits and ends the scope; it raises
+// NoIniciado when the owner has none open, the commit's error (nothing stored), or Perdido when
+// the engine had undone the work. DeshacerAmbito undoes and ends the owner's scope, if any; it
+// never raises.
+void IniciarAmbito(const std::string& ruta, const void* dueno);
+void ConfirmarAmbito(const void* dueno);
+void DeshacerAmbito(const void* dueno);
 
 // "" for Null; any other value unchanged (0 stays the number 0).
 vb::Variant QuitarNulo(const vb::Variant& valor);
@@ -103,6 +117,10 @@ private:
 //   Ciclo ciclo(mdbname_);             // or Ciclo ciclo(mdbnameM_, mdbnameL_);
 //   ... statements and queries ...
 //   ciclo.Cerrar();
+// While a scope is open, a cycle on the scope's file joins the scope's transaction instead:
+// its work is a savepoint, which Cerrar keeps in the scope and an error undoes alone. A cycle
+// on another file runs on a connection of its own, exactly as outside a scope. A cycle that
+// would join a scope whose work the engine undid raises Perdido.
 class Ciclo {
 public:
     explicit Ciclo(const std::string& ruta);
@@ -114,6 +132,10 @@ public:
     void Cerrar();
 
 private:
+    enum class Modo { Propio, Unido, Aparte };
+    void Soltar();
+
+    Modo modo_ = Modo::Propio;
     bool cerrado_ = false;
     bool aux_ = false;
 };

@@ -138,6 +138,30 @@ void Database::Rollback() {
     if (!sqlite3_get_autocommit(h)) conexion_->ejecutar("ROLLBACK", kFuente);
 }
 
+namespace {
+
+void exigirTransaccion(bool abierta) {
+    if (!abierta)
+        detail::Lanzar(3034, kFuente, "You tried to use a savepoint without first beginning a transaction.");
+}
+
+}  // namespace
+
+void Database::Savepoint(const std::string& name) {
+    exigirTransaccion(InTransaction());
+    conexion_->ejecutar("SAVEPOINT " + detail::Nombre(name), kFuente);
+}
+
+void Database::RollbackToSavepoint(const std::string& name) {
+    exigirTransaccion(InTransaction());
+    conexion_->ejecutar("ROLLBACK TO " + detail::Nombre(name), kFuente);
+}
+
+void Database::ReleaseSavepoint(const std::string& name) {
+    exigirTransaccion(InTransaction());
+    conexion_->ejecutar("RELEASE " + detail::Nombre(name), kFuente);
+}
+
 bool Database::InTransaction() const {
     return conexion_->db && conexion_->transaccion && !sqlite3_get_autocommit(conexion_->db);
 }

@@ -47,6 +47,14 @@ public:
     void Rollback();
     bool InTransaction() const;
 
+    // Work inside the open transaction that can be undone alone. Savepoint marks where it
+    // begins; RollbackToSavepoint undoes what was done since the mark (which stays);
+    // ReleaseSavepoint keeps the work in the transaction and drops the mark. Marks of one name
+    // nest, the latest one answering. Without an open transaction each raises 3034.
+    void Savepoint(const std::string& name);
+    void RollbackToSavepoint(const std::string& name);
+    void ReleaseSavepoint(const std::string& name);
+
     // Closes every open recordset, rolls back an open transaction and closes the file.
     // Closing twice does nothing.
     void Close();

@@ -9,6 +9,7 @@ inline constexpr char cContribSvr[] = "SvrQuelva.cContribSvr";
 inline constexpr char cPresenSvr[] = "SvrQuelva.cPresenSvr";
 inline constexpr char cTerceroSvr[] = "SvrQuelva.cTerceroSvr";
 inline constexpr char cTraspaso[] = "SvrQuelva.cTraspaso";
+inline constexpr char cAmbitoSvr[] = "SvrQuelva.cAmbitoSvr";
 }  // namespace SvrQuelva::clsid
 
 // The library's name in class identifiers, and its file in the program folder.

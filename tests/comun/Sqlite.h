@@ -5,6 +5,8 @@
 // at what a member stored.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,6 +58,18 @@ public:
     std::string Valor(const std::string& sql) const {
         auto f = Filas(sql);
         return f.empty() || f[0].empty() ? ninguna_ : f[0][0];
+    }
+
+    // Every table of the file by name, each with its rows in sorted order: two files, or one
+    // file before and after, compared table by table.
+    std::map<std::string, std::vector<Fila>> Tablas() const {
+        std::map<std::string, std::vector<Fila>> tablas;
+        for (const auto& t : Filas("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+            auto filas = Filas("SELECT * FROM \"" + t[0] + "\"");
+            std::sort(filas.begin(), filas.end());
+            tablas[t[0]] = std::move(filas);
+        }
+        return tablas;
     }
 
     // Rows of a table, or of a table and its Where.

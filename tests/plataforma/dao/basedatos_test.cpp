@@ -119,6 +119,26 @@ TEST_F(Transacciones, ARefusedStatementLeavesTheRestOfTheTransaction) {
     EXPECT_EQ(valor("SELECT count(*) FROM K").number(), 1);
 }
 
+TEST_F(Transacciones, ASavepointUndoesOnlyTheWorkAfterIt) {
+    EXPECT_EQ(ErrorDe([&] { db_->Savepoint("p"); }), 3034);
+    db_->BeginTrans();
+    db_->Execute("INSERT INTO T VALUES (1)");
+    db_->Savepoint("p");
+    db_->Execute("INSERT INTO T VALUES (2)");
+    db_->Savepoint("p");  // nested under the same name: the latest answers
+    db_->Execute("INSERT INTO T VALUES (3)");
+    db_->RollbackToSavepoint("p");
+    db_->ReleaseSavepoint("p");
+    EXPECT_EQ(columna("SELECT A FROM T ORDER BY A"), (std::vector<std::string>{"1.000000", "2.000000"}));
+    db_->RollbackToSavepoint("p");
+    db_->ReleaseSavepoint("p");
+    EXPECT_TRUE(db_->InTransaction());
+    db_->Execute("INSERT INTO T VALUES (4)");
+    EXPECT_EQ(filas(), 0);  // nothing on the file before the commit
+    db_->CommitTrans();
+    EXPECT_EQ(columna("SELECT A FROM T ORDER BY A"), (std::vector<std::string>{"1.000000", "4.000000"}));
+}
+
 TEST_F(Transacciones, ReadOnlyFileTakesNoWriteLock) {
     db_->Close();
     auto lectura = dao::DBEngine::OpenDatabase(ruta_, false, true);

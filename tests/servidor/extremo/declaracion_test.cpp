@@ -7,6 +7,7 @@
 
 #include "Clases.h"
 #include "Registros.h"
+#include "_cAmbitoSvr.h"
 #include "_cContribSvr.h"
 #include "_cDeclaSvr.h"
 #include "_cTerceroSvr.h"
@@ -171,6 +172,31 @@ TEST_F(Programa, Declaracion60AConSusPartesDeGuardarABorrar) {
     EXPECT_EQ(Declaraciones()->dameResultadoBusqueda(Criterios(), lista, O::CSDE, "ASC"), 0);
     Declaraciones()->ObtenerUltimasDeclaraciones(ultimas);
     EXPECT_TRUE(ultimas(0, U::CSDE).isEmpty());
+}
+
+// The save of a declaration with its parties and a new taxpayer inside one scope, as the
+// program runs it: undone, or released unconfirmed, nothing is stored; confirmed, all of it.
+TEST_F(Programa, Declaracion60AGuardadaEnUnAmbito) {
+    enum class Final { Deshacer, Soltar, Confirmar };
+    for (Final final : {Final::Deshacer, Final::Soltar, Final::Confirmar}) {
+        {
+            auto ambito = com::CreateObject<SvrQuelva::_cAmbitoSvr>(clsid::cAmbitoSvr);
+            ambito->Iniciar(bases_.Mod());
+            const int32_t nuevo =
+                Terceros()->InsertarContribuyente(partes::Contribuyente(0, "11111111H", "PEREZ, LUIS"));
+            const int32_t csde =
+                Declaraciones()->GuardarDeclaracion60X(partes::Declaracion60A(3, "AMBITO", "PEREZ, LUIS", "11111111H"));
+            ASSERT_GT(nuevo, 0);
+            ASSERT_GT(csde, 0);
+            ASSERT_TRUE(Terceros()->InsertarTercero(partes::Tercero(csde, "S", 1, nuevo, "11111111H", 100)));
+            if (final == Final::Deshacer) ambito->Deshacer();
+            if (final == Final::Confirmar) ambito->Confirmar();
+        }
+        Sqlite archivo(bases_.Mod());
+        const std::string esperado = final == Final::Confirmar ? "1" : "0";
+        for (const char* desde : {"T02_CONTRIBUYENTES", "T03_COMUNDECLA", "T04_60XDECLA", "T06_TERCEROS"})
+            EXPECT_EQ(archivo.Valor(std::string("Select count(*) From ") + desde), esperado) << desde;
+    }
 }
 
 }  // namespace

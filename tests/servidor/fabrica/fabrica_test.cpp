@@ -9,6 +9,7 @@
 
 #include "Clases.h"
 #include "Registros.h"
+#include "_cAmbitoSvr.h"
 #include "_cContribSvr.h"
 #include "_cDatosGeneral.h"
 #include "_cDeclaSvr.h"
@@ -58,6 +59,7 @@ TEST_F(Fabrica, EveryServiceClassAnswersItsIdentifierInAnyCase) {
         {clsid::cContribSvr, [](auto o) { return std::dynamic_pointer_cast<_cContribSvr>(o) != nullptr; }},
         {clsid::cPresenSvr, [](auto o) { return std::dynamic_pointer_cast<_cPresenSvr>(o) != nullptr; }},
         {clsid::cTerceroSvr, [](auto o) { return std::dynamic_pointer_cast<_cTerceroSvr>(o) != nullptr; }},
+        {clsid::cAmbitoSvr, [](auto o) { return std::dynamic_pointer_cast<_cAmbitoSvr>(o) != nullptr; }},
     };
     for (const auto& c : casos) {
         const std::string id = c.id;
