@@ -3,6 +3,7 @@
 // and taxpayer rows written straight into a user database file.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Registros.h"
 #include "comun/Sqlite.h"
@@ -135,6 +136,16 @@ inline void ContribuyenteDirecto(Sqlite& f, int32_t csco, const std::string& dni
                dni + "', 'CONTRIBUYENTE " + std::to_string(csco) + "', 'AV', 'LUNA', 4, '" +
                letra + "', ' ', '3', 'D', 'N', '', 20, 'ARVENZA', 20005, 69, 'PUEBLO', " +
                std::to_string(numsp) + ", " + std::to_string(numtr) + ")");
+}
+
+// The stored parties of a declaration, one text each: role, number and identity number
+// ("S1 11111111H"), by role and number.
+inline std::vector<std::string> Guardadas(Sqlite& f, int32_t csde) {
+    std::vector<std::string> filas;
+    for (const auto& fila : f.Filas("Select T06_CLAVEST || T06_CST || ' ' || trim(T06_DNIT) From T06_TERCEROS "
+                                    "Where T06_CSDE = " + std::to_string(csde) + " Order by T06_CLAVEST, T06_CST"))
+        filas.push_back(fila[0]);
+    return filas;
 }
 
 inline std::string Contadores(Sqlite& f, int32_t csco) {

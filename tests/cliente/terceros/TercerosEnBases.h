@@ -15,6 +15,7 @@
 #include "comun/BasesPrueba.h"
 #include "comun/Partes.h"
 #include "comun/Sqlite.h"
+#include "comun/TerceroEnMemoria.h"
 
 class TercerosEnBases : public ::testing::Test {
 protected:
@@ -46,12 +47,8 @@ protected:
     // The stored parties of a declaration, one text each: role, number and identity number
     // ("S1 11111111H"), by role and number.
     std::vector<std::string> Guardadas(int32_t csde) {
-        std::vector<std::string> filas;
-        for (const auto& f : Sqlite(bases_.Mod()).Filas(
-                 "Select T06_CLAVEST || T06_CST || ' ' || trim(T06_DNIT) From T06_TERCEROS "
-                 "Where T06_CSDE = " + std::to_string(csde) + " Order by T06_CLAVEST, T06_CST"))
-            filas.push_back(f[0]);
-        return filas;
+        Sqlite f(bases_.Mod());
+        return partes::Guardadas(f, csde);
     }
     std::string Contadores(int32_t csco) {
         Sqlite f(bases_.Mod());
@@ -67,23 +64,3 @@ protected:
 private:
     QString rutaAntes_;
 };
-
-// A party of the collections as the party screens leave it.
-inline cTerceros Parte(int16_t cst, const QString& dni, const QString& claveope = QString(),
-                       int32_t csco = 0, double porcen = 50) {
-    cTerceros t;
-    t.CST(cst);
-    t.DNI(dni);
-    t.NOMBRE(QStringLiteral("NOMBRE ") + dni);
-    t.CLAVEOPE(claveope);
-    t.CSCO(csco);
-    t.TIPODNI(QStringLiteral("O"));
-    t.TIPODOMI(QStringLiteral("N"));
-    t.SIGLAS(QStringLiteral("CL"));
-    t.DIRECCION(QStringLiteral("MAYOR"));
-    t.CODPROV(QStringLiteral("20"));
-    t.CODPOS(QStringLiteral("20001"));
-    t.CODMUN(QStringLiteral("69"));
-    t.PORCEN(porcen);
-    return t;
-}
