@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Declaraciones/Servidores.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/TercerosDeclaracion.h"
 #include "vb/Conversion.h"
 
 namespace carga {
@@ -38,6 +40,12 @@ void Presentador(int32_t cspr, QString& dni, QString& nombre) {
     servidores::Presentadores()->ObtenerDNINombrePresentador(cspr, d, n);
     dni = QString::fromStdString(d);
     nombre = QString::fromStdString(n);
+}
+
+void Terceros(int32_t csde, int32_t& pSuj, int32_t& pTra) {
+    CargarColeccionesTerceros(csde);
+    pSuj = colSujetosPasivos().NumeroVivos();
+    pTra = colTransmitentes().NumeroVivos();
 }
 
 }  // namespace carga

@@ -18,5 +18,8 @@ QString DosCifras(const vb::Variant& v);
 // The identity number and name of presenter `cspr`; both "" without a presenter (0), and then
 // the server is not asked.
 void Presentador(int32_t cspr, QString& dni, QString& nombre);
+// The stored parties of declaration `csde` into the two party collections, which lose what
+// they held (a role without parties leaves its collection Nothing), and the live count of each.
+void Terceros(int32_t csde, int32_t& pSuj, int32_t& pTra);
 
 }  // namespace carga

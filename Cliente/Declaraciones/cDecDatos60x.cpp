@@ -97,6 +97,8 @@ int32_t cDecDatos60x::ObtenerFechaConcepto() {
 }
 
 
+void cDecDatos60x::CargarTablasMemoria() { carga::Terceros(CSDE(), pSuj_, pTra_); }
+
 void cDecDatos60x::CargarDeclaracion() {
     vb::Variant v;
     servidores::Declaraciones(RutaBDMod())->CargarDeclaracion60X(CSDE(), v);

@@ -33,6 +33,8 @@ public:
     // The version date of the concept table for MODELO at FECHADEV, 0 when there is none.
     // Stores nothing.
     int32_t ObtenerFechaConcepto();
+    // The stored parties of CSDE into the two party collections, with P_SUJ and P_TRA.
+    void CargarTablasMemoria();
     // The stored declaration CSDE into the record (amounts as stored, not rounded again), then
     // its presenter's identity number and name. CSDE, the hand-over values, FECHACON,
     // CAMBIADOCONCEPTO, the counts and the parties are not touched.

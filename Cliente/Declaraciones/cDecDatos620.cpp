@@ -48,6 +48,8 @@ void cDecDatos620::MODO(const QString& v) {
 void cDecDatos620::InicializaImportes() { preciocv_ = basei_ = tipoimp_ = total_ = 0; }
 
 
+void cDecDatos620::CargarTablasMemoria() { carga::Terceros(CSDE(), pSuj_, pTra_); }
+
 void cDecDatos620::CargarDeclaracion() {
     vb::Variant v;
     servidores::Declaraciones(RutaBDMod())->CargarDeclaracion620(CSDE(), v);

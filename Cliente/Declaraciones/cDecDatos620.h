@@ -17,6 +17,8 @@ public:
     // Saves a save vector (vBufferDeclaracion620); answers the key, 0 or less when nothing was
     // saved. The key is not stored here.
     int32_t GuardarDeclaracion(const vb::Variant& vBufferDeclaracion620);
+    // The stored parties of CSDE into the two party collections, with P_SUJ and P_TRA.
+    void CargarTablasMemoria();
     // The stored declaration CSDE into the record (amounts as stored), then its presenter's
     // identity number and name. CSDE, the hand-over values, the counts and the parties are not
     // touched.

@@ -13,9 +13,9 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "Clases.h"
 #include "Compartido.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/generalDeclaraciones.h"
 #include "FrmIdioma.h"
 #include "Imagenes.h"
 #include "Recursos.h"
@@ -25,7 +25,6 @@
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "SvrOrbeLib/_cMiscelaneos.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
-#include "_cDeclaSvr.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
 #include "com/Objeto.h"
@@ -43,12 +42,6 @@
 
 namespace {
 
-// The four declarations with the highest keys, highest first: (row, CSDE / MODELO / NOMBRESP).
-void LeerUltimasDeclaraciones(vb::Variant& ultimas) {
-    auto decla = com::CreateObject<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
-    decla->mdbname(RutaBDMod().toStdString());
-    decla->ObtenerUltimasDeclaraciones(ultimas);
-}
 
 QString TextoDe(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
 

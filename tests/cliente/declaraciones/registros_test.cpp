@@ -7,7 +7,6 @@
 
 #include "Programa.h"
 #include "Registros.h"
-#include "comun/FilasPresentadores.h"
 #include "comun/Partes.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
@@ -206,13 +205,7 @@ TEST_F(Registro60XEnMemoria, IndexedTextsKeepTheirElementsAndRefuseOtherIndexes)
 
 // ---- The 60X record against the data server ----
 
-class Registro60X : public Programa {
-protected:
-    void Presentador(int32_t clave) {
-        Sqlite bd(bases_.Mod(), true);
-        filas::Presentador(bd, clave, "33333333P", "GESTORIA", "MAYOR", "69", "", "0");
-    }
-};
+using Registro60X = Programa;
 
 // A stored 60A declaration, through the record.
 int32_t Guardar(const vb::Variant& b) { return oDecDatos60x().GuardarDeclaracion(b); }

@@ -1,0 +1,243 @@
+// The 60X entry form without its window: the self-assessment, the currency, the marks and the
+// boxes that are left.
+#include "Declaracion60X.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Declaraciones/cConcepto.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "General/Compartido.h"
+#include "General/cFecha.h"
+#include "General/general.h"
+#include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
+
+namespace {
+
+// Pesetas in a euro cent.
+constexpr double kPesetasCentimo = 1.66386;
+// Accrual dates from this day on are in euros.
+constexpr int32_t kInicioEuro = 20020101;
+
+// The fixed scale: up to each net base in pesetas, the tax in pesetas.
+struct Tramo {
+    double hasta;
+    double cuota;
+};
+constexpr Tramo kEscala[] = {{5000, 15},     {10000, 30},    {20000, 65},     {40000, 130},   {80000, 280},
+                             {160000, 560},  {320000, 1200}, {640000, 2400},  {1280000, 5120}};
+// Above the scale, the tax for every started thousand pesetas.
+constexpr double kPorMil = 4;
+
+}  // namespace
+
+// ---- Self-assessment ----
+
+void Declaracion60X::CalcularValores() {
+    if (d_.BASEI() == 0) d_.PORRED(0);
+    d_.IMPRED(d_.PORRED() * d_.BASEI() / 100);
+    d_.BASEL(d_.BASEI() - d_.IMPRED());
+    if (c_.T_TIP() == cConcepto::kTipoEscala) {
+        d_.CUOTA(CalcularCuota());
+    } else {
+        d_.CUOTA(d_.TIPOIMP() * d_.BASEL() / 100);
+    }
+    if (d_.CUOTA() == 0) d_.PORBON(0);
+    d_.IMPBON(d_.PORBON() * d_.CUOTA() / 100);
+    d_.TOTAL(d_.CUOTA() - d_.IMPBON());
+}
+
+double Declaracion60X::CalcularCuota() const {
+    const bool euros = d_.MONEDA() == QLatin1String("E");
+    const double c = euros ? d_.BASEL() * kPesetasCentimo : d_.BASEL();
+    if (c == 0) return 0;
+    double t = 0;
+    const Tramo* tramo = std::find_if(std::begin(kEscala), std::end(kEscala), [c](const Tramo& x) { return c <= x.hasta; });
+    if (tramo != std::end(kEscala)) {
+        t = tramo->cuota;
+    } else {
+        double e = c / 1000;
+        if (e != std::floor(e)) e = std::floor(e) + 1;
+        t = e * kPorMil;
+    }
+    return euros ? t / kPesetasCentimo : t;
+}
+
+// ---- Currency ----
+
+void Declaracion60X::ComprobarMoneda() {
+    if (FechaVacia()) return;
+    const bool antes = oFecha().StringToLong(pantalla_.fecha) < kInicioEuro;
+    const QString& modo = d_.MODO();
+    const bool pesetas = d_.MONEDA() == QLatin1String("P");
+    if (modo == QLatin1String("A")) {
+        // A new declaration is always in euros: its options stay disabled.
+        FormatosMoneda();
+    } else if (modo == QLatin1String("D")) {
+        pantalla_.monedaHabilitada = antes;
+        if (!antes && (pesetas || (d_.MONEDA() == QLatin1String("E") && pantalla_.pesetas))) ElegirMoneda(false);
+    } else if (modo == QLatin1String("C")) {
+        pantalla_.monedaHabilitada = false;
+        if (antes) {
+            if (!pesetas) pantalla_.pesetas = false;
+        } else if (pesetas) {
+            // Moved into the euro for good: nothing typed in pesetas is read as cents.
+            d_.MONEDA(QStringLiteral("E"));
+            ElegirMoneda(false);
+            RestaurarDatos();
+        } else {
+            pantalla_.pesetas = false;
+        }
+    }
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion60X::RestaurarDatos() {
+    d_.BASEI(0);
+    d_.VALORD(0);
+    CalcularValores();
+}
+
+// ---- Options and marks the user changes ----
+
+void Declaracion60X::ElegirMoneda(bool pesetas) {
+    modificado_ = true;
+    pantalla_.pesetas = pesetas;
+    d_.MONEDA(pesetas ? QStringLiteral("P") : QStringLiteral("E"));
+    FormatosMoneda();
+    // The amounts typed in the other currency are discarded.
+    d_.BASEI(0);
+    d_.VALORD(0);
+    CalcularValores();
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion60X::ElegirTipoDoc(bool privado) {
+    modificado_ = true;
+    d_.TIPODOC(privado ? QStringLiteral("2") : QStringLiteral("1"));
+    if (privado) {
+        // A private document has no notary and no protocol number.
+        d_.NOTFED(QString());
+        d_.NUMPRO(QString());
+    }
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion60X::MarcarExento(bool marcado) { Marcar(marcado, true); }
+
+void Declaracion60X::MarcarNoSujeto(bool marcado) { Marcar(marcado, false); }
+
+// Exempt and not subject exclude each other, and either leaves no taxable base.
+void Declaracion60X::Marcar(bool marcado, bool exento) {
+    modificado_ = true;
+    const QString marca = marcado ? QStringLiteral("X") : QString();
+    if (exento) {
+        d_.EXENTO(marca);
+    } else {
+        d_.NOSUJETO(marca);
+    }
+    if (marcado) {
+        if (exento) {
+            d_.NOSUJETO(QString());
+        } else {
+            d_.EXENTO(QString());
+        }
+        d_.BASEI(0);
+        CalcularValores();
+    }
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion60X::MarcarConPresentador(bool marcado) {
+    modificado_ = true;
+    if (!marcado) {
+        d_.CSPR(0);
+        d_.NOMBREPR(QString());
+        d_.DNIPR(QString());
+    }
+    PresentaDatosDeclaracion();
+}
+
+// ---- Boxes left by the user ----
+
+void Declaracion60X::SalirTexto(Caja caja, int16_t indice, const QString& texto) {
+    const Pantalla60X& p = pantalla_;
+    QString actual;
+    switch (caja) {
+    case Caja::Referencia: actual = d_.Referencia(); break;
+    case Caja::Notfed: if (p.notfedBloqueado) return; actual = d_.NOTFED(); break;
+    case Caja::Numpro: if (p.notfedBloqueado) return; actual = d_.NUMPRO(); break;
+    case Caja::Identificacion: actual = d_.IDENTIFICACION(indice); break;
+    case Caja::Refcat: if (p.catastroBloqueado) return; actual = d_.REFCAT(indice); break;
+    case Caja::Recibi: if (p.catastroBloqueado) return; actual = d_.RECIBI(indice); break;
+    case Caja::Beneficio: actual = d_.BENEFICIO(); break;
+    }
+    if (texto == actual) return;
+    switch (caja) {
+    case Caja::Referencia: d_.Referencia(texto); break;
+    case Caja::Notfed: d_.NOTFED(texto); break;
+    case Caja::Numpro: d_.NUMPRO(texto); break;
+    case Caja::Identificacion: d_.EscribirIDENTIFICACION(texto, indice); break;
+    case Caja::Refcat: d_.EscribirREFCAT(texto, indice); break;
+    case Caja::Recibi: d_.EscribirRECIBI(texto, indice); break;
+    case Caja::Beneficio: d_.BENEFICIO(texto); break;
+    }
+    modificado_ = true;
+}
+
+bool Declaracion60X::EsPrestamo60A() const {
+    return d_.MODELO() == QLatin1String("60A") &&
+           (d_.CODCON() == QLatin1String("PG0") || d_.CODCON() == QLatin1String("PG1"));
+}
+
+double Declaracion60X::LeerCaja(const QString& texto) const { return LeerImporte(texto, Decimales()); }
+
+void Declaracion60X::SalirBase(const QString& texto, const QString& textoValord) {
+    if (pantalla_.baseiBloqueada) return;
+    const double base = LeerCaja(texto);
+    if (base == d_.BASEI()) return;
+    if (!pantalla_.valordBloqueado && base != 0 && base < LeerCaja(textoValord) && !EsPrestamo60A()) {
+        Mensaje(166, ui::mb::Exclamation);
+        pantalla_.basei = Importe(d_.BASEI(), "txtbasei");
+        foco_ = QStringLiteral("txtbasei");
+        return;
+    }
+    d_.BASEI(base);
+    modificado_ = true;
+    CalcularValores();
+    PresentaDatosDeclaracion();
+    if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");
+}
+
+void Declaracion60X::SalirValorDeclarado(const QString& texto, const QString& textoBase) {
+    if (pantalla_.valordBloqueado) return;
+    const double valor = LeerCaja(texto);
+    if (valor == d_.VALORD()) return;
+    if (!pantalla_.baseiBloqueada) {
+        const double base = LeerCaja(textoBase);
+        if (valor != 0 && base != 0 && base < valor && !EsPrestamo60A()) {
+            Mensaje(171, ui::mb::Exclamation);
+            foco_ = QStringLiteral("txtvalord");
+            PresentaDatosDeclaracion();
+            return;
+        }
+    }
+    d_.VALORD(valor);
+    modificado_ = true;
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion60X::SalirPorcentaje(bool bonificacion, const QString& texto) {
+    if (bonificacion ? pantalla_.porbonBloqueado : pantalla_.porredBloqueado) return;
+    const double valor = ui::LeerNumero(texto);
+    if (valor == (bonificacion ? d_.PORBON() : d_.PORRED())) return;
+    if (bonificacion) {
+        d_.PORBON(valor);
+    } else {
+        d_.PORRED(valor);
+    }
+    modificado_ = true;
+    CalcularValores();
+    PresentaDatosDeclaracion();
+}

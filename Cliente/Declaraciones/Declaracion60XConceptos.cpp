@@ -1,0 +1,229 @@
+// The 60X entry form without its window: the accrual date, the concept version, the concept and
+// the rate.
+#include "Declaracion60X.h"
+
+#include "Declaraciones/Servidores.h"
+#include "Declaraciones/cConcepto.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "General/Compartido.h"
+#include "General/cFecha.h"
+#include "General/cGeneral.h"
+#include "General/general.h"
+#include "ui/Mensajes.h"
+#include "vb/Conversion.h"
+
+struct Declaracion60X::Estado {
+    cDecDatos60x registro;
+    cConcepto concepto;
+    Pantalla60X pantalla;
+    bool modificado;
+    QStringList conceptos;
+    int32_t conceptoElegido;
+    QStringList tipos;
+};
+
+// ---- Accrual date ----
+
+bool Declaracion60X::ValidarFecha(const QString& texto) {
+    const int estilo = ui::mb::Exclamation;
+    if (!oFecha().EsFecha(texto, 0)) {
+        Mensaje(140, estilo);
+        return false;
+    }
+    const int32_t fecha = oFecha().StringToLong(texto);
+    if (fecha >= oGeneral().FECMIN() && fecha <= oGeneral().FECMAX()) return true;
+    const QString minimo = oFecha().LongToString(oGeneral().FECMIN());
+    const QString maximo = oFecha().LongToString(oGeneral().FECMAX());
+    const QString crlf = QStringLiteral("\r\n");
+    ui::MsgBox(SegunIdioma(QStringLiteral("La Fecha de Devengo no puede ser anterior al ") + minimo + crlf +
+                               QStringLiteral(" ni posterior al ") + maximo,
+                           QStringLiteral("Sortzapen data ezin da ") + minimo + crlf +
+                               QStringLiteral(" baino lehenagokoa izan, ez eta ") + maximo + crlf +
+                               QStringLiteral(" baino beranduagokoa ere")),
+               estilo, Texto(141));
+    return false;
+}
+
+bool Declaracion60X::ComprobarFecha(const QString& texto) {
+    if (!ValidarFecha(texto)) return false;
+    d_.FECHADEV(oFecha().StringToLong(texto));
+    const int32_t version = d_.ObtenerFechaConcepto();
+    if (version != d_.FECHACON()) {
+        d_.FECHACON(version);
+        ActualizarConceptosFecha();
+    }
+    return true;
+}
+
+void Declaracion60X::ActualizarConceptosFecha() {
+    d_.InicializaFecha();
+    CargarTiposImpositivos();
+    conceptos_ = d_.CargarListaConceptos();
+    d_.ObtenerDatosConcepto();
+    conceptoElegido_ = IndiceComboPorInicio(conceptos_, c_.NOMBRE());
+    // Selecting the concept by program runs the list's Click, which then only reloads the rates.
+    if (conceptoElegido_ >= 0 && !FechaVacia()) CargarTiposImpositivos();
+    AplicarConcepto();
+}
+
+void Declaracion60X::SalirFecha(const QString& texto) {
+    pantalla_.fecha = texto;
+    if (oFecha().StringToLong(texto) == d_.FECHADEV() && texto != oFecha().FecVacia()) return;
+    // A failure half-way (the reference database unreadable, say) must not leave a date whose
+    // concepts were never loaded: everything goes back as it was, and the error is shown.
+    const Estado antes = EstadoActual();
+    bool valida = false;
+    try {
+        valida = ComprobarFecha(texto);
+        if (valida) {
+            modificado_ = true;
+            ComprobarMoneda();
+        }
+    } catch (...) {
+        Restaurar(antes);
+        pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
+        foco_ = QStringLiteral("txtfechadt");
+        throw;
+    }
+    if (!valida) {
+        pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
+        foco_ = QStringLiteral("txtfechadt");
+    }
+}
+
+Declaracion60X::Estado Declaracion60X::EstadoActual() const {
+    return Estado{d_, c_, pantalla_, modificado_, conceptos_, conceptoElegido_, tipos_};
+}
+
+void Declaracion60X::Restaurar(const Estado& e) {
+    d_ = e.registro;
+    c_ = e.concepto;
+    pantalla_ = e.pantalla;
+    modificado_ = e.modificado;
+    conceptos_ = e.conceptos;
+    conceptoElegido_ = e.conceptoElegido;
+    tipos_ = e.tipos;
+}
+
+// ---- Concept ----
+
+void Declaracion60X::AplicarConcepto() {
+    const QString& doc = c_.T_DOC();
+    if (doc == QLatin1String("1")) {
+        d_.TIPODOC(QStringLiteral("1"));
+    } else if (doc == QLatin1String("2")) {
+        d_.TIPODOC(QStringLiteral("2"));
+        d_.NOTFED(QString());
+        d_.NUMPRO(QString());
+    }
+    const QString& pro = c_.T_PRO();
+    if (pro == QLatin1String("0")) {
+        d_.CODPROV(QString());
+        d_.CODMUN(QString());
+    } else if (pro == QLatin1String("1")) {
+        d_.CODPROV(QStringLiteral("20"));
+    }
+    if (c_.T_VAL() == QLatin1String("0")) d_.VALORD(0);
+    if (c_.T_EXE() == QLatin1String("1")) {
+        d_.EXENTO(QStringLiteral("X"));
+        d_.NOSUJETO(QString());
+        d_.BASEI(0);
+    } else if (pantalla_.exento) {
+        d_.EXENTO(QString());
+    }
+    if (c_.T_CAT() == QLatin1String("0")) {
+        for (int16_t i = 0; i < 3; ++i) {
+            d_.EscribirREFCAT(QString(), i);
+            d_.EscribirRECIBI(QString(), i);
+        }
+    }
+    if (c_.T_TIP() == cConcepto::kTipoEscala) {
+        d_.TIPOIMP(0);
+    } else if (c_.T_TIP() != cConcepto::kTipoElegido) {
+        d_.TIPOIMP(c_.T_TIP());
+    }
+    CalcularValores();
+}
+
+void Declaracion60X::TomarConcepto(int32_t indice) {
+    modificado_ = true;
+    d_.CAMBIADOCONCEPTO(true);
+    const vb::Variant codigo = servidores::Declaraciones(RutaBDLec())
+                                   ->DameConceptoporDescripcion(d_.MODELO().toStdString(),
+                                                                conceptos_[indice].toStdString(), d_.FECHACON(), Idioma());
+    d_.CODCON(QString::fromStdString(vb::CStr(codigo)));
+    d_.ObtenerDatosConcepto();
+    AplicarConcepto();
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion60X::ClickConcepto(int32_t indice) {
+    conceptoElegido_ = indice;
+    if (FechaVacia()) return;
+    if (indice < 0 || indice >= conceptos_.size()) {
+        conceptoElegido_ = -1;
+        Mensaje(145, ui::mb::Exclamation);
+        foco_ = QStringLiteral("cmbconcepto");
+    } else if (conceptos_[indice] != c_.NOMBRE()) {
+        TomarConcepto(indice);
+    }
+    // A change of concept changes the rates offered (TP0 has no 0.5).
+    CargarTiposImpositivos();
+}
+
+void Declaracion60X::SalirConcepto(const QString& texto) {
+    if (FechaVacia()) return;
+    conceptoElegido_ = IndiceComboPorInicio(conceptos_, texto);
+    if (conceptoElegido_ < 0) {
+        Mensaje(145, ui::mb::Exclamation);
+        foco_ = QStringLiteral("cmbconcepto");
+        return;
+    }
+    // The entry is selected by program, whose Click only reloads the rates.
+    CargarTiposImpositivos();
+    if (conceptos_[conceptoElegido_] == c_.NOMBRE()) return;
+    TomarConcepto(conceptoElegido_);
+}
+
+// ---- Rate ----
+
+void Declaracion60X::CargarTiposImpositivos() {
+    vb::Variant lista;
+    LeerTiposImpositivos(SqlTiposImpositivos(d_.FECHACON(), d_.CODCON()), lista);
+    tipos_.clear();
+    if (lista.isArray()) {
+        for (int32_t i = lista.LBound(); i <= lista.UBound(); ++i)
+            tipos_ << (lista(i).isNumber() ? TextoTipo(vb::CDbl(lista(i))) : QString::fromStdString(vb::CStr(lista(i))));
+    }
+    // A list filled again has no entry selected.
+    pantalla_.tipoElegido = -1;
+}
+
+void Declaracion60X::ClickTipo(int32_t indice) {
+    pantalla_.tipoElegido = indice;
+    if (FechaVacia()) return;
+    TomarTipo();
+}
+
+void Declaracion60X::SalirTipo(const QString& texto) {
+    if (FechaVacia()) return;
+    pantalla_.tipoElegido = IndiceComboIgual(tipos_, texto.toUpper());
+    TomarTipo();
+}
+
+void Declaracion60X::TomarTipo() {
+    const int32_t i = pantalla_.tipoElegido;
+    if (i < 0 || i >= tipos_.size()) {
+        pantalla_.tipoElegido = -1;
+        Mensaje(145, ui::mb::Exclamation);
+        foco_ = QStringLiteral("cmbtipoimp");
+        return;
+    }
+    // The one blank entry of an empty list is the rate 0.
+    const double tipo = ValorNumerico(vb::Variant(tipos_[i].toStdString()));
+    if (tipo == d_.TIPOIMP()) return;
+    modificado_ = true;
+    d_.TIPOIMP(tipo);
+    CalcularValores();
+    PresentaDatosDeclaracion();
+}

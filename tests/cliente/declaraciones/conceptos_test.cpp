@@ -1,0 +1,430 @@
+// The accrual date, the concept version, the concept, the rate, the display and the boxes of a
+// 60X declaration, through the model of its entry form on copies of the built databases.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "Formulario60X.h"
+#include "Registros.h"
+#include "comun/Partes.h"
+#include "ui/Mensajes.h"
+#include "vb/Error.h"
+
+namespace {
+
+// ---- The accrual date ----
+
+TEST_F(Formulario60X, AccrualDateWithinTheLimitsBothIncluded) {
+    Nueva();
+    struct Caso {
+        bool euskera;
+        const char* fecha;
+        bool valida;
+        const char* mensaje;
+    };
+    const char* rango = "La Fecha de Devengo no puede ser anterior al 01/01/1990\r\n ni posterior al 31/12/2030";
+    const char* rangoEu = "Sortzapen data ezin da 1990/01/01\r\n baino lehenagokoa izan, ez eta 2030/12/31\r\n baino "
+                          "beranduagokoa ere";
+    for (const Caso& c : {Caso{false, "01/01/1990", true, ""}, Caso{false, "31/12/2030", true, ""},
+                          Caso{false, "31/12/1989", false, rango}, Caso{false, "01/01/2031", false, rango},
+                          Caso{false, "31/02/2005", false, "La Fecha de Devengo introducida no es correcta"},
+                          Caso{false, "__/__/____", false, rango},
+                          Caso{true, "1990/01/01", true, ""}, Caso{true, "1989/12/31", false, rangoEu},
+                          Caso{true, "2005/02/31", false, "Sortzapen data okerra da"}}) {
+        SCOPED_TRACE(c.fecha);
+        Idioma(c.euskera);
+        guion_.Olvidar();
+        EXPECT_EQ(m->ValidarFecha(c.fecha), c.valida);
+        if (c.valida) {
+            EXPECT_TRUE(guion_.Mostrados().empty());
+        } else {
+            ASSERT_EQ(guion_.Mostrados().size(), 1u);
+            const ui::Mensaje& msg = guion_.Mostrados()[0];
+            EXPECT_EQ(msg.texto.toStdString(), c.mensaje);
+            EXPECT_EQ(msg.titulo, c.euskera ? "Datuak oker sartu dira" : "Error en la Introducción de Datos");
+            EXPECT_EQ(msg.icono(), ui::mb::Exclamation);
+        }
+    }
+}
+
+TEST_F(Formulario60X, ARefusedDateKeepsTheStoredOneAndTheFocus) {
+    Nueva();
+    m->SalirFecha("15/06/2005");
+    EXPECT_EQ(oDecDatos60x().FECHADEV(), 20050615);
+    m->SalirFecha("31/02/2006");
+    EXPECT_EQ(oDecDatos60x().FECHADEV(), 20050615);
+    EXPECT_EQ(m->Pantalla().fecha, "15/06/2005");
+    EXPECT_EQ(m->TomarFoco(), "txtfechadt");
+    EXPECT_EQ(m->TomarFoco(), "");
+    // A blank box cannot be left either: the empty mask is out of range.
+    m->SalirFecha("__/__/____");
+    EXPECT_EQ(m->Pantalla().fecha, "15/06/2005");
+    EXPECT_EQ(guion_.Mostrados().size(), 2u);
+}
+
+TEST_F(Formulario60X, TheFirstDateLoadsTheConceptsOfItsVersion) {
+    Nueva();
+    EXPECT_FALSE(m->Modificado());
+    EXPECT_TRUE(m->Conceptos().isEmpty());
+    m->SalirFecha("15/06/2010");
+    const cDecDatos60x& d = oDecDatos60x();
+    EXPECT_EQ(d.FECHADEV(), 20100615);
+    EXPECT_EQ(d.FECHACON(), 20090101);
+    EXPECT_EQ(m->Conceptos().size(), 8);
+    EXPECT_EQ(m->ConceptoElegido(), -1);
+    EXPECT_EQ(d.CODCON(), "");
+    EXPECT_TRUE(m->Modificado());
+    // Leaving it again unchanged does nothing.
+    m.emplace();
+    m->PresentaDatosDeclaracion();
+    m->SalirFecha("15/06/2010");
+    EXPECT_FALSE(m->Modificado());
+}
+
+TEST_F(Formulario60X, ADateBeforeEveryVersionHasNoConcepts) {
+    Nueva();
+    m->SalirFecha("15/06/2005");
+    m->SalirFecha("15/06/1995");
+    EXPECT_EQ(oDecDatos60x().FECHACON(), 0);
+    EXPECT_EQ(m->Conceptos(), QStringList{""});
+    EXPECT_EQ(m->TiposImpositivos(), QStringList{""});
+}
+
+TEST_F(Formulario60X, ChoosingAConceptAppliesIt) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    Concepto("201");  // ONU: public document, home province, 0.5 %
+    const cDecDatos60x& d = oDecDatos60x();
+    EXPECT_EQ(d.CODCON(), "ONU");
+    EXPECT_TRUE(d.CAMBIADOCONCEPTO());
+    EXPECT_EQ(oConcepto().T_EXT(), "201");
+    EXPECT_EQ(d.TIPODOC(), "1");
+    EXPECT_EQ(d.CODPROV(), "20");
+    EXPECT_EQ(d.TIPOIMP(), 0.5);
+    EXPECT_FALSE(m->Pantalla().tipoDocHabilitado);
+    EXPECT_FALSE(m->Pantalla().tipoDocPrivado);
+    EXPECT_EQ(m->Pantalla().tipoimp, "0,50");
+}
+
+TEST_F(Formulario60X, ANewDateInTheSameVersionKeepsTheConceptAndTheAmounts) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    Concepto("201");
+    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
+    m->SalirBase("1.000,00", "");
+    const cDecDatos60x antes = oDecDatos60x();
+    ASSERT_EQ(antes.CUOTA(), 500);
+    m->SalirFecha("20/01/2012");
+    const cDecDatos60x& d = oDecDatos60x();
+    EXPECT_EQ(d.FECHADEV(), 20120120);
+    EXPECT_EQ(d.CODCON(), "ONU");
+    EXPECT_EQ(d.NOTFED(), "NOTARIO");
+    EXPECT_EQ(d.BASEI(), 100000);
+    EXPECT_EQ(d.CUOTA(), antes.CUOTA());
+}
+
+TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) {
+    Nueva();
+    m->SalirFecha("15/06/2005");
+    Concepto("209");  // DNO: in the 1998 and 2002 versions only; no province
+    ASSERT_EQ(oDecDatos60x().CODCON(), "DNO");
+    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
+    m->SalirTexto(Declaracion60X::Caja::Numpro, 0, "77");
+    m->SalirTexto(Declaracion60X::Caja::Beneficio, 0, "ART. 5");
+    m->SalirTexto(Declaracion60X::Caja::Identificacion, 0, "FINCA");
+    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "MIA");
+    m->SalirBase("1.000,00", "");
+    m->MarcarExento(true);
+
+    m->SalirFecha("15/06/1999");
+    const cDecDatos60x& d = oDecDatos60x();
+    EXPECT_EQ(d.FECHACON(), 19980101);
+    EXPECT_EQ(d.CODCON(), "DNO");
+    EXPECT_GE(m->ConceptoElegido(), 0);
+    EXPECT_EQ(d.NOTFED() + d.NUMPRO() + d.BENEFICIO() + d.EXENTO() + d.CODPROV(), "");
+    EXPECT_EQ(d.BASEI() + d.CUOTA() + d.TOTAL(), 0);
+    // Kept: the act, the reference, the currency.
+    EXPECT_EQ(d.IDENTIFICACION(0), "FINCA");
+    EXPECT_EQ(d.Referencia(), "MIA");
+    EXPECT_EQ(d.MONEDA(), "E");
+
+    // The 2009 version has no DNO: concept and code go, the list has no selection.
+    m->SalirFecha("15/06/2010");
+    EXPECT_EQ(d.CODCON(), "");
+    EXPECT_EQ(oConcepto().NOMBRE(), "");
+    EXPECT_EQ(m->ConceptoElegido(), -1);
+    EXPECT_EQ(m->Conceptos().size(), 8);
+}
+
+TEST_F(Formulario60X, RateListWithoutTheMarkersAndWithout05ForTP0) {
+    Nueva("60T");
+    m->SalirFecha("15/06/2010");
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0.5", "1", "2", "4", "7"}));
+    Concepto("113");  // TP0
+    ASSERT_EQ(oDecDatos60x().CODCON(), "TP0");
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"1", "2", "4", "7"}));
+    // Its rate is picked from the list, which the form shows instead of the rate box.
+    EXPECT_TRUE(m->Pantalla().tipoEnLista);
+    EXPECT_EQ(oDecDatos60x().TIPOIMP(), 0);
+    m->ClickTipo(Tipo("4"));
+    EXPECT_EQ(oDecDatos60x().TIPOIMP(), 4);
+    EXPECT_EQ(m->Pantalla().tipoElegido, Tipo("4"));
+    Concepto("101");
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0.5", "1", "2", "4", "7"}));
+    EXPECT_FALSE(m->Pantalla().tipoEnLista);
+}
+
+TEST_F(Formulario60X, PickingTheRateAlreadySetChangesNothing) {
+    Abierta(Guardada("60T", "TP0", 20100615, 4));
+    // Opening a stored declaration computes it again without marking it changed.
+    EXPECT_FALSE(m->Modificado());
+    EXPECT_EQ(oDecDatos60x().TIPOIMP(), 4);
+    EXPECT_EQ(oDecDatos60x().CUOTA(), 48000);
+    m->ClickTipo(Tipo("4"));
+    EXPECT_FALSE(m->Modificado());
+    m->SalirTipo("2");
+    EXPECT_TRUE(m->Modificado());
+    EXPECT_EQ(oDecDatos60x().CUOTA(), 24000);
+    // A rate that is not in the list.
+    m->SalirTipo("3");
+    ASSERT_EQ(guion_.Mostrados().size(), 1u);
+    EXPECT_EQ(guion_.Mostrados()[0].texto, "Debe seleccionar uno de los códigos de la lista");
+    EXPECT_EQ(m->TomarFoco(), "cmbtipoimp");
+    EXPECT_EQ(oDecDatos60x().TIPOIMP(), 2);
+}
+
+TEST_F(Formulario60X, TheScaleConceptHasNoRateAndTheExemptOneNoBase) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    m->SalirBase("1.000,00", "");
+    Concepto("207");  // LET: the fixed scale
+    const cDecDatos60x& d = oDecDatos60x();
+    EXPECT_EQ(d.TIPOIMP(), 0);
+    EXPECT_EQ(d.CUOTA(), 721);  // 166,386 pesetas: 1,200 pesetas
+    Concepto("206");  // CAN: always exempt
+    EXPECT_EQ(d.EXENTO(), "X");
+    EXPECT_EQ(d.BASEI() + d.CUOTA(), 0);
+    EXPECT_FALSE(m->Pantalla().exentoHabilitado);
+    EXPECT_TRUE(m->Pantalla().exento);
+    // The next concept that is not always exempt takes the mark off.
+    Concepto("201");
+    EXPECT_EQ(d.EXENTO(), "");
+}
+
+TEST_F(Formulario60X, AConceptMustBeOneOfTheList) {
+    Nueva();
+    // With no date the lists do nothing at all.
+    m->ClickConcepto(-1);
+    m->SalirConcepto("NADA");
+    EXPECT_TRUE(guion_.Mostrados().empty());
+
+    m->SalirFecha("15/06/2010");
+    // Typed in lower case, compared literally: "[" is no pattern.
+    for (const char* texto : {"", "NADA", "Letras [e cambio-207-"}) {
+        SCOPED_TRACE(texto);
+        guion_.Olvidar();
+        m->SalirConcepto(texto);
+        ASSERT_EQ(guion_.Mostrados().size(), 1u);
+        EXPECT_EQ(guion_.Mostrados()[0].texto, "Debe seleccionar uno de los códigos de la lista");
+        EXPECT_EQ(m->TomarFoco(), "cmbconcepto");
+    }
+    m->SalirConcepto("letras de cambio-207-");
+    EXPECT_EQ(oDecDatos60x().CODCON(), "LET");
+    m->ClickConcepto(-1);
+    EXPECT_EQ(m->TomarFoco(), "cmbconcepto");
+}
+
+TEST_F(Formulario60X, AFailureWhileChangingTheDatePutsEverythingBack) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    Concepto("201");
+    m->SalirBase("1.000,00", "");
+    const cDecDatos60x antes = oDecDatos60x();
+    const QStringList conceptos = m->Conceptos();
+    Valores().RutaBDLec = QString::fromStdString(bases_.Ruta("no-esta.mdb"));
+    EXPECT_THROW(m->SalirFecha("15/06/2005"), vb::Error);
+    const cDecDatos60x& d = oDecDatos60x();
+    EXPECT_EQ(d.FECHADEV(), antes.FECHADEV());
+    EXPECT_EQ(d.FECHACON(), antes.FECHACON());
+    EXPECT_EQ(d.CODCON(), "ONU");
+    EXPECT_EQ(d.BASEI(), antes.BASEI());
+    EXPECT_EQ(d.CUOTA(), antes.CUOTA());
+    EXPECT_EQ(m->Conceptos(), conceptos);
+    EXPECT_EQ(m->Pantalla().fecha, "15/06/2010");
+    EXPECT_EQ(m->TomarFoco(), "txtfechadt");
+}
+
+// ---- Display ----
+
+TEST_F(Formulario60X, AmountsShowInTheUnitOfTheCurrency) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    cDecDatos60x& d = oDecDatos60x();
+    d.VALORD(12345);
+    m->PresentaDatosDeclaracion();
+    EXPECT_EQ(m->Pantalla().valord, "123,45");
+    EXPECT_EQ(m->Pantalla().porred, "0,00");
+    EXPECT_TRUE(m->Pantalla().porredBloqueado);
+    EXPECT_EQ(m->Pantalla().basei, "");
+    d.VALORD(0);
+    m->PresentaDatosDeclaracion();
+    EXPECT_EQ(m->Pantalla().valord, "");
+    m->ElegirMoneda(true);
+    d.VALORD(12345);
+    m->PresentaDatosDeclaracion();
+    EXPECT_EQ(m->Pantalla().valord, "12.345");
+}
+
+TEST_F(Formulario60X, TheConceptDecidesWhatIsLocked) {
+    Nueva("60T");
+    m->SalirFecha("15/06/2010");
+    Concepto("107");  // TMU: no references, no province, user's document type
+    EXPECT_TRUE(m->Pantalla().catastroBloqueado);
+    EXPECT_TRUE(m->Pantalla().tipoDocHabilitado);
+    EXPECT_FALSE(m->Pantalla().valordBloqueado);
+    Concepto("108");  // ARR: private document, no declared value
+    EXPECT_FALSE(m->Pantalla().catastroBloqueado);
+    EXPECT_TRUE(m->Pantalla().tipoDocPrivado);
+    EXPECT_FALSE(m->Pantalla().tipoDocHabilitado);
+    EXPECT_TRUE(m->Pantalla().notfedBloqueado);
+    EXPECT_TRUE(m->Pantalla().valordBloqueado);
+    EXPECT_FALSE(m->Pantalla().exentoHabilitado);
+    // T_DOC "2" selects Priv. whatever the record holds.
+    oDecDatos60x().TIPODOC("1");
+    m->PresentaDatosDeclaracion();
+    EXPECT_TRUE(m->Pantalla().tipoDocPrivado);
+    EXPECT_FALSE(m->Pantalla().conPresentador);
+}
+
+TEST_F(Formulario60X, TheBannerOfTheNewRatesOnceChosen) {
+    struct Caso {
+        const char* fecha;
+        const char* codext;
+        bool banner;
+    };
+    for (const Caso& c : {Caso{"15/06/2009", "104", true}, Caso{"15/06/2008", "104", false},
+                          Caso{"15/06/2010", "105", true}, Caso{"15/06/2009", "105", false},
+                          Caso{"15/06/2009", "101", false}}) {
+        SCOPED_TRACE(std::string(c.fecha) + " " + c.codext);
+        Nueva("60T");
+        m->SalirFecha(c.fecha);
+        EXPECT_FALSE(m->Pantalla().bannerTUA);
+        Concepto(c.codext);
+        EXPECT_EQ(m->Pantalla().bannerTUA, c.banner);
+    }
+    // A stored TUA opened without choosing it again shows none.
+    Abierta(Guardada("60T", "TUA", 20090615, 4));
+    EXPECT_EQ(oDecDatos60x().CODCON(), "TUA");
+    EXPECT_FALSE(m->Pantalla().bannerTUA);
+}
+
+// ---- The boxes ----
+
+TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    Concepto("201");
+    m->SalirValorDeclarado("2.000,00", "");
+    ASSERT_EQ(oDecDatos60x().VALORD(), 200000);
+    m->SalirBase("1.500,00", "2.000,00");
+    ASSERT_EQ(guion_.Mostrados().size(), 1u);
+    EXPECT_EQ(guion_.Mostrados()[0].texto, "La Base Imponible debe ser mayor o igual que el Valor Declarado");
+    EXPECT_EQ(guion_.Mostrados()[0].titulo, "Error en la Introducción de Datos");
+    EXPECT_EQ(oDecDatos60x().BASEI(), 0);
+    EXPECT_EQ(m->Pantalla().basei, "");
+    EXPECT_EQ(m->TomarFoco(), "txtbasei");
+    // Less than a unit is still a base, and compared.
+    m->SalirBase("0,50", "2.000,00");
+    EXPECT_EQ(guion_.Mostrados().size(), 2u);
+
+    m->SalirBase("2.000,00", "2.000,00");
+    EXPECT_EQ(oDecDatos60x().BASEI(), 200000);
+    EXPECT_EQ(oDecDatos60x().CUOTA(), 1000);
+    EXPECT_EQ(m->TomarFoco(), "txtporred");
+    // A declared value above the base.
+    m->SalirValorDeclarado("2.500,00", "2.000,00");
+    EXPECT_EQ(guion_.Mostrados().back().texto, "El valor declarado debe ser menor o igual que la base imponible");
+    EXPECT_EQ(oDecDatos60x().VALORD(), 200000);
+    EXPECT_EQ(m->Pantalla().valord, "2.000,00");
+    EXPECT_EQ(m->TomarFoco(), "txtvalord");
+    // An empty box is 0, and 0 is never compared.
+    m->SalirValorDeclarado("", "2.000,00");
+    EXPECT_EQ(oDecDatos60x().VALORD(), 0);
+    EXPECT_EQ(oDecDatos60x().CUOTA(), 1000);  // the declared value computes nothing
+}
+
+TEST_F(Formulario60X, LoansOf60AMayHaveABaseBelowTheValue) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    Concepto("201");
+    m->SalirValorDeclarado("2.000,00", "");
+    oDecDatos60x().CODCON("PG0");
+    m->SalirBase("1.000,00", "2.000,00");
+    EXPECT_TRUE(guion_.Mostrados().empty());
+    EXPECT_EQ(oDecDatos60x().BASEI(), 100000);
+}
+
+TEST_F(Formulario60X, ALeftBoxChangesTheRecordOnlyWhenItsValueChanged) {
+    Nueva();
+    m->SalirFecha("15/06/2010");
+    Concepto("201");
+    m.emplace();
+    m->PresentaDatosDeclaracion();
+    const cDecDatos60x& d = oDecDatos60x();
+    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "");
+    m->SalirBase("", "");
+    m->SalirValorDeclarado("", "");
+    m->SalirPorcentaje(false, "");
+    EXPECT_FALSE(m->Modificado());
+    m->SalirTexto(Declaracion60X::Caja::Refcat, 2, "1234567");
+    EXPECT_EQ(d.REFCAT(2), "1234567");
+    EXPECT_TRUE(m->Modificado());
+    // A locked box takes nothing: ONU imposes a public document, whose notary is typed.
+    m->ElegirTipoDoc(true);
+    EXPECT_EQ(d.TIPODOC(), "2");
+    EXPECT_TRUE(m->Pantalla().notfedBloqueado);
+    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
+    EXPECT_EQ(d.NOTFED(), "");
+    // Percentages: the reduction once there is a base, the bonus once there is a tax.
+    m->SalirPorcentaje(false, "10,00");
+    EXPECT_EQ(d.PORRED(), 0);
+    m->SalirBase("1.000,00", "");
+    m->SalirPorcentaje(false, "10,00");
+    m->SalirPorcentaje(true, "50,00");
+    EXPECT_EQ(d.IMPRED(), 10000);
+    EXPECT_EQ(d.CUOTA(), 450);
+    EXPECT_EQ(d.TOTAL(), 225);
+}
+
+TEST_F(Formulario60X, APrivateDocumentHasNoNotaryNorProtocol) {
+    Nueva("60T");
+    m->SalirFecha("15/06/2010");
+    Concepto("101");  // TIU: the user chooses the document type
+    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
+    m->SalirTexto(Declaracion60X::Caja::Numpro, 0, "12");
+    m->ElegirTipoDoc(true);
+    EXPECT_EQ(oDecDatos60x().NOTFED() + oDecDatos60x().NUMPRO(), "");
+    EXPECT_TRUE(m->Pantalla().tipoDocPrivado);
+    m->ElegirTipoDoc(false);
+    EXPECT_EQ(oDecDatos60x().TIPODOC(), "1");
+    EXPECT_FALSE(m->Pantalla().notfedBloqueado);
+}
+
+TEST_F(Formulario60X, ClosingGoesBackToTheListThatOpenedTheForm) {
+    Nueva();
+    for (auto [lista, pantalla] : std::vector<std::pair<const char*, const char*>>{
+             {"D", "FrmDecLista"}, {"C", "FrmConDeclaraciones"}, {"P", "FrmPreDeclaraciones"}, {"", ""},
+             {"DT", ""}}) {
+        oDecDatos60x().LISTA(lista);
+        EXPECT_EQ(m->PantallaAlCerrar(), pantalla) << lista;
+    }
+    oDecDatos60x().LISTA("P");
+    m->AntesDeSubpantalla();
+    EXPECT_EQ(oDecDatos60x().LISTA(), "PT");
+    EXPECT_EQ(m->PantallaTerceros(), "FrmTerDatos");
+    oDecDatos60x().P_TRA(1);
+    EXPECT_EQ(m->PantallaTerceros(), "FrmTerLista");
+}
+
+}  // namespace
