@@ -68,8 +68,16 @@ void CopiarPaginas(const Base& origen, const Base& destino) {
     if (paso != SQLITE_DONE) throw ErrorCopia(fin != SQLITE_OK ? sqlite3_errmsg(destino.db()) : sqlite3_errstr(paso));
 }
 
+// What the engine's check finds wrong in a database, nothing when it is sound. A page too
+// damaged for the check to walk is damage as well; a file that is no database raises.
 std::optional<std::string> FalloDeComprobacion(const Base& base) {
-    const auto resultado = base.Columna("PRAGMA quick_check");
+    std::vector<std::string> resultado;
+    try {
+        resultado = base.Columna("PRAGMA quick_check");
+    } catch (const ErrorCopia& e) {
+        if ((sqlite3_errcode(base.db()) & 0xff) == SQLITE_CORRUPT) return std::string(e.what());
+        throw;
+    }
     if (resultado.size() == 1 && resultado[0] == "ok") return std::nullopt;
     return resultado.empty() ? std::string("quick_check") : resultado[0];
 }

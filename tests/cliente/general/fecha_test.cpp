@@ -17,6 +17,9 @@ struct CasoFecha {
     int32_t numero;  // StringToLong
 };
 
+// A case shows as its language and text (in failures and in the names the test runner lists).
+void PrintTo(const CasoFecha& c, std::ostream* os) { *os << c.idioma << " '" << c.texto << "'"; }
+
 class Fechas : public testing::TestWithParam<CasoFecha> {};
 
 TEST_P(Fechas, SeValidanYConviertenEnElOrdenDelIdioma) {
@@ -35,6 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFecha{"C", "30/02/2024", false, -1}, CasoFecha{"C", "31/04/2021", false, -1},
         CasoFecha{"C", "31/05/2021", true, 20210531}, CasoFecha{"C", "30/11/2021", true, 20211130},
         CasoFecha{"C", "31/11/2021", false, -1}, CasoFecha{"C", "31/12/2021", true, 20211231},
+        // Day 31 of every other month: only the months of 30 days refuse it.
+        CasoFecha{"C", "31/01/2021", true, 20210131}, CasoFecha{"C", "31/03/2021", true, 20210331},
+        CasoFecha{"C", "31/06/2021", false, -1}, CasoFecha{"C", "30/06/2021", true, 20210630},
+        CasoFecha{"C", "31/07/2021", true, 20210731}, CasoFecha{"C", "31/08/2021", true, 20210831},
+        CasoFecha{"C", "31/09/2021", false, -1}, CasoFecha{"C", "30/09/2021", true, 20210930},
+        CasoFecha{"C", "31/10/2021", true, 20211031}, CasoFecha{"E", "2021/06/31", false, -1},
         // Day and month out of range, years below 1000, fields not typed.
         CasoFecha{"C", "00/05/2021", false, -1}, CasoFecha{"C", "32/05/2021", false, -1},
         CasoFecha{"C", "05/00/2021", false, -1}, CasoFecha{"C", "05/13/2021", false, -1},
@@ -54,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A day typed with one digit (a search box has no mask) is read as typed.
         CasoFecha{"E", "2021/03/5", true, 20210305},
         // A year beyond the 16-bit range is no number of the field.
-        CasoFecha{"C", "05/03/99999", false, -1}, CasoFecha{"C", "", false, -1}));
+        CasoFecha{"C", "05/03/99999", false, -1}, CasoFecha{"C", "", false, -1}),
+    // Named after the language and the text (a blank of the mask as x), the same at every build.
+    [](const testing::TestParamInfo<CasoFecha>& info) {
+        std::string nombre = std::string(info.param.idioma) + "_";
+        for (const char* c = info.param.texto; *c; ++c) nombre += *c == '/' ? '_' : *c == '_' ? 'x' : *c;
+        return *info.param.texto ? nombre : nombre + "vacia";
+    });
 
 TEST(Fecha, MinimumYear) {
     const cFecha f = EnIdioma("C");

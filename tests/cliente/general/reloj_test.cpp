@@ -19,6 +19,8 @@ TEST(Reloj, TheScaleShortensEveryWait) {
     Reloj::Esperar(3, false);
     const auto pasado = Reloj::Ahora() - inicio;
     EXPECT_GE(pasado, std::chrono::milliseconds(30));
+    // Far below the three seconds of the full wait, with room for a busy machine.
+    EXPECT_LT(pasado, std::chrono::seconds(1));
 }
 
 TEST(Reloj, EventsRunWhileItWaits) {

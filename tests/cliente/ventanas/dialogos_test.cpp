@@ -21,15 +21,20 @@ protected:
         m->Mostrar();
         prueba::Esperar();
     }
-    // Shows the window modally and runs `mientras` while it is up.
+    // Shows the window modally and runs `mientras` while it is up; a window that never came up
+    // fails the test instead of skipping what `mientras` checks.
     template <class F>
     void Modal(F* f, const std::function<void(F&)>& mientras) {
-        QTimer::singleShot(0, f, [f, mientras] {
+        auto corrido = std::make_shared<bool>(false);
+        QTimer::singleShot(0, f, [f, mientras, corrido] {
+            *corrido = true;
+            EXPECT_TRUE(f->isVisible() && f->isModal()) << "the window is up and modal";
             mientras(*f);
             if (f->Cargado()) f->Descargar();
         });
         f->MostrarModal();
         prueba::Esperar();
+        EXPECT_TRUE(*corrido) << "the window was never up";
     }
     MDIQuelva* m = nullptr;
 };

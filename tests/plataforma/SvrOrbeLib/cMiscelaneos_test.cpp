@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "SvrOrbeLib/SvrOrbeLib.h"
@@ -73,6 +74,9 @@ const Caso kCasos[] = {
     {"1234567\xc3\x91Z", false, "non-ASCII character"},
 };
 
+// A case shows as its number and what it tries (in failures and in the names the test runner lists).
+void PrintTo(const Caso& c, std::ostream* os) { *os << "'" << c.nif << "' (" << c.por << ")"; }
+
 class ValidaNifCif : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ValidaNifCif, AnswersTheCheckOfTheNumber) {
@@ -83,7 +87,58 @@ TEST_P(ValidaNifCif, AnswersTheCheckOfTheNumber) {
     EXPECT_EQ(misc->ValidaNifCif(c.nif), c.valido) << c.nif << " (" << c.por << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ValidaNifCif, ::testing::ValuesIn(kCasos));
+// Each case is named after what it tries and the letters and digits of its number, so that its
+// name stays the same from build to build.
+std::string NombreDelCaso(const ::testing::TestParamInfo<Caso>& info) {
+    std::string nombre;
+    for (char c : std::string(info.param.por) + " " + info.param.nif) {
+        if (std::isalnum(static_cast<unsigned char>(c))) nombre += c;
+        else if (!nombre.empty() && nombre.back() != '_') nombre += '_';
+    }
+    if (!nombre.empty() && nombre.back() == '_') nombre.pop_back();
+    return nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValidaNifCif, ::testing::ValuesIn(kCasos), NombreDelCaso);
+
+// One number of each kind for every remainder modulo 23, so that every letter of the check
+// table is tried at its place: each is valid with its own letter and with no other.
+TEST(ValidaNifCifLetras, EveryRemainderHasItsOwnLetter) {
+    struct Resto {
+        int resto;
+        const char* nif;
+        const char* nie;
+        const char* klm;
+    };
+    const Resto restos[] = {
+        {0, "17673614T", "X7534087T", "K1761110T"},  {1, "00489694R", "Y2622102R", "L9672605R"},
+        {2, "34692213W", "Z6602354W", "M9813803W"},  {3, "01573157A", "X2547989A", "K1961213A"},
+        {4, "81822435G", "Y7305641G", "L1900931G"},  {5, "17235400M", "Z9746549M", "M7645987M"},
+        {6, "67845728Y", "X8024522Y", "K7982409Y"},  {7, "14673478F", "Y7687559F", "L7791372F"},
+        {8, "50011208P", "Z2780749P", "M5155895P"},  {9, "04531860D", "X1414095D", "K5494893D"},
+        {10, "80067495X", "Y6556399X", "L5295369X"}, {11, "81732213B", "Z6184890B", "M1113165B"},
+        {12, "41443735N", "X4672508N", "K0515304N"}, {13, "39692539J", "Y1872751J", "L1690697J"},
+        {14, "94813857Z", "Z2733007Z", "M2823471Z"}, {15, "84200899S", "X7685442S", "K1567948S"},
+        {16, "16681617Q", "Y8227723Q", "L4397064Q"}, {17, "16415554V", "Z2634110V", "M2750265V"},
+        {18, "24480919H", "X3574494H", "K7342216H"}, {19, "05536763L", "Y1624679L", "L2262253L"},
+        {20, "51266606C", "Z3642479C", "M0718747C"}, {21, "56403588K", "X3773631K", "K2830010K"},
+        {22, "86603279E", "Y2335681E", "L8677232E"},
+    };
+    SvrOrbeLib::RegistrarClases();
+    auto misc = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    ASSERT_TRUE(misc);
+    for (const Resto& r : restos) {
+        for (const std::string numero : {r.nif, r.nie, r.klm}) {
+            SCOPED_TRACE("remainder " + std::to_string(r.resto) + ": " + numero);
+            EXPECT_TRUE(misc->ValidaNifCif(numero));
+            for (const Resto& otro : restos) {
+                if (otro.resto == r.resto) continue;
+                EXPECT_FALSE(misc->ValidaNifCif(numero.substr(0, 8) + otro.nif[8]))
+                    << "with the letter of remainder " << otro.resto;
+            }
+        }
+    }
+}
 
 TEST(SvrOrbeLib, ClassIsCreatedByIdentifierWithoutRegardToCaseAndRegisteringTwiceIsHarmless) {
     SvrOrbeLib::RegistrarClases();

@@ -31,6 +31,22 @@ std::string Contenido(const std::string& base) {
 
 void Escribir(const std::string& fichero, const std::string& texto) { std::ofstream(fichero) << texto; }
 
+// A copy of `base` in `destino` whose settings table has its page written over with garbage from
+// byte `desde` of the page on; the header of the file, and the list of its tables, stay sound.
+std::string Danada(const std::string& base, const std::string& destino, int desde) {
+    fs::copy_file(base, destino);
+    long pagina = 0, tamano = 0;
+    {
+        Sqlite db(destino);
+        pagina = std::stol(db.Valor("SELECT rootpage FROM sqlite_master WHERE name = 'T00_GENERAL'"));
+        tamano = std::stol(db.Valor("PRAGMA page_size"));
+    }
+    std::fstream f(destino, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((pagina - 1) * tamano + desde);
+    f << std::string(tamano - desde, '\xff');
+    return destino;
+}
+
 // A program folder with the user and reference databases in its Tablas, and the component set
 // up as the main window sets it for a backup or a restore.
 class CopiaSeguridad : public ::testing::Test {
@@ -174,6 +190,9 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
     Escribir(texto, "esto no es una base de datos\n");
     const std::string vacia = bases_.Ruta("vacia.mdb");
     Escribir(vacia, "");
+    // A page whose cells point outside it, and a page the engine cannot read at all.
+    const std::string celdas = Danada(Copia(), bases_.Ruta("celdas.mdb"), 8);
+    const std::string pagina = Danada(Copia(), bases_.Ruta("pagina.mdb"), 0);
 
     struct Caso {
         const char* que;
@@ -187,6 +206,8 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
         {"user answers No", Copia(), false, true, "no se han modificado"},
         {"not a database", texto, true, true, "no es una copia de seguridad válida"},
         {"empty file", vacia, true, true, "le falta la tabla"},
+        {"a backup with a damaged page", celdas, true, true, "está dañado"},
+        {"a backup with an unreadable page", pagina, true, true, "está dañado"},
         {"the reference database", Lec(), true, true, "le falta la tabla"},
         {"the user database itself", Mod(), true, true, "la propia base de datos"},
         {"a file that is not there", bases_.Ruta("no-existe.mdb"), true, true, "No se encuentra"},

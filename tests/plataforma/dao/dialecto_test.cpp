@@ -48,6 +48,9 @@ TEST_F(Dialecto, LikeKeepsTheWildcardsOfJetWithoutRegardToCase) {
         {"ñ", "[a-z]", true},        {"*", "[*]", true},           {"x", "[*]", false},
         {"", "*", true},             {"abc", "a*c", true},         {"abcd", "a*c", false},
         {"a[b", "a[b", true},        {"x & y", "x & y", true},
+        // # is any one digit: both ends of the range, and the characters just outside it.
+        {"0", "#", true},            {"9", "#", true},             {"/", "#", false},
+        {":", "#", false},
     };
     for (const auto& c : casos) {
         auto sql = std::string("SELECT count(*) FROM (SELECT 1) WHERE '") + c.texto + "' Like '" + c.patron + "'";
@@ -211,6 +214,7 @@ TEST_F(Dialecto, StatementsThatCannotRunRaiseWhateverTheOptions) {
     }
     try {
         db_->Execute("INSERT INTO PERSONAS (NOMBRE, FALTA) VALUES ('a', 1)");
+        ADD_FAILURE() << "no error";
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.source(), "DAO.Database");
         EXPECT_NE(e.description().find("FALTA"), std::string::npos);

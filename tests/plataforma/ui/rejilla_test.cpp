@@ -176,14 +176,38 @@ TEST(Rejilla, ColoresDeCeldaSinResaltePropio) {
     EXPECT_NE(l.Pixel(4, 2), QColor(255, 255, 255));
 }
 
+// Counts the paint events a widget receives.
+class Pintadas : public QObject {
+public:
+    explicit Pintadas(QWidget* w) { w->installEventFilter(this); }
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
 TEST(Rejilla, SinRedrawNoSePintaHastaVolverAActivarlo) {
     Lista l;
+    Pintadas pintadas(l.rejilla.viewport());
     l.rejilla.setBackColor(ui::ColorAbierto);
+    prueba::Esperar();
+    ASSERT_GT(pintadas.n, 0) << "a change with Redraw on paints";
     l.rejilla.setRedraw(false);
     EXPECT_FALSE(l.rejilla.Redraw());
+    pintadas.n = 0;
     l.rejilla.setRow(1);
     l.rejilla.setCellBackColor(ui::ColorFilaElegida);
+    l.rejilla.setTextMatrix(2, 1, "sin pintar");
+    l.rejilla.setBackColor(ui::ColorFilaElegida);
+    l.rejilla.setBackColor(ui::ColorAbierto);
+    prueba::Esperar();
+    EXPECT_EQ(pintadas.n, 0);
     l.rejilla.setRedraw(true);
+    prueba::Esperar();
+    EXPECT_GT(pintadas.n, 0);
     EXPECT_EQ(l.Pixel(1, 2), QColor(255, 255, 255));  // only the current cell took the colour
     l.rejilla.setCol(2);
     l.rejilla.setCellBackColor(ui::ColorFilaElegida);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,28 @@ namespace {
 
 std::string NombreUnico(const std::string& base) { return base + "-" + std::to_string(getpid()); }
 
-TEST(Mutex, TheNameExistsWhileAHolderKeepsItOpen) {
+// The names live in a runtime folder of the test's own, which goes away with the lock files
+// of its names when the test ends.
+class Mutex : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* antes = std::getenv("XDG_RUNTIME_DIR");
+        if (antes) antes_ = antes;
+        std::string plantilla = (std::filesystem::temp_directory_path() / "quelva-mutex-XXXXXX").string();
+        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+        carpeta_ = plantilla;
+        setenv("XDG_RUNTIME_DIR", carpeta_.c_str(), 1);
+    }
+    void TearDown() override {
+        if (antes_) setenv("XDG_RUNTIME_DIR", antes_->c_str(), 1);
+        else unsetenv("XDG_RUNTIME_DIR");
+        if (!carpeta_.empty()) std::filesystem::remove_all(carpeta_);
+    }
+    std::optional<std::string> antes_;
+    std::string carpeta_;
+};
+
+TEST_F(Mutex, TheNameExistsWhileAHolderKeepsItOpen) {
     const std::string nombre = NombreUnico("prueba");
     {
         auto primero = win32::CreateMutex(nombre);
@@ -33,7 +55,7 @@ TEST(Mutex, TheNameExistsWhileAHolderKeepsItOpen) {
 }
 
 // A holder in another process counts as well, until that process ends.
-TEST(Mutex, AHolderInAnotherProcess) {
+TEST_F(Mutex, AHolderInAnotherProcess) {
     const std::string nombre = NombreUnico("proceso");
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);

@@ -112,6 +112,8 @@ const std::vector<Caso>& Casos() {
         {"unknown street type", Con(Linea{}, [](Linea& l) { l.siglas = "ZZ"; }), {27}},
         {"national with a country", Con(Linea{}, [](Linea& l) { l.pais = "ESPAÑA"; }), {22}},
         {"national with a province name", Con(Linea{}, [](Linea& l) { l.nomprov = "ARVENZA"; }), {23}},
+        {"national with a country and a province name",
+         Con(Linea{}, [](Linea& l) { l.pais = "ESPAÑA"; l.nomprov = "ARVENZA"; }), {22, 23}},
         // A postal code too large for a number is a code of its own, not a failure of the check.
         {"postal code 9E999", Con(Linea{}, [](Linea& l) { l.codpos = "9E999"; }), {16, 6}},
         {"quotes in every text",
@@ -191,11 +193,23 @@ TEST(ValidarDatosImportar, CualquierCaracterDeLaPaginaDeCodigos) {
         }
     }
     todos += "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+    // The codes of a good national line with that text in one field.
+    const std::vector<int> codigos[L::Ultimo + 1] = {
+        /* TIPODNI */ {20},       /* DNI */ {},          /* NOMBRE */ {},
+        /* DOMICILIO */ {},       /* TIPODOMICILIO */ {21},
+        /* PAIS */ {22},          /* CODPROVINCIA */ {15, 28, 6},
+        /* CODPOSTAL */ {16, 9},  /* NOMPROVINCIA */ {23}, /* NOMMUNICIPIO */ {},
+        /* CODMUNICIPIO */ {17, 29},
+        /* NUMERO */ {14},        /* NUMSP */ {18},       /* NUMTR */ {19},      /* SIGLAS */ {27},
+    };
     for (int32_t campo = 0; campo <= L::Ultimo; ++campo) {
         Consultas consultas;
         vb::Variant v = Linea{}.Buffer();
         v(campo) = todos;
-        EXPECT_NO_THROW(svr::ComprobarLineaImportar(v, consultas)) << "field " << campo;
+        EXPECT_EQ(Codigos(svr::ComprobarLineaImportar(v, consultas)), codigos[campo]) << "field " << campo;
+        if (campo == L::DNI) {
+            EXPECT_EQ(consultas.preguntas, std::vector<std::string>{todos});
+        }
     }
 }
 

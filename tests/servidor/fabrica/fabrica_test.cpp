@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Clases.h"
 #include "Registros.h"
@@ -17,6 +19,8 @@
 #include "_cTerceroSvr.h"
 #include "com/Objeto.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Partes.h"
+#include "comun/Sqlite.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
@@ -25,19 +29,34 @@ namespace {
 using namespace SvrQuelva;
 using vb::Variant;
 
-// A member is reached when it answers or raises a runtime error of its own; nothing else may
-// come out of the library.
-void Alcanzar(const std::function<void()>& llamada) {
-    try {
-        llamada();
-    } catch (const vb::Error&) {
-    } catch (...) {
-        ADD_FAILURE() << "an exception other than a runtime error left the library";
-    }
-}
-
 // A record of n Empty entries, as the program sends one it has not filled.
 Variant Registro(int32_t ultimo) { return Variant::Array(0, ultimo); }
+
+// Rows of a data-copy buffer (column, row), each given by the entries it fills.
+Variant Filas(int32_t ultimo, const std::vector<std::vector<std::pair<int32_t, Variant>>>& filas) {
+    Variant v = Variant::Array(0, ultimo, 0, static_cast<int32_t>(filas.size()) - 1);
+    for (int32_t f = 0; f < static_cast<int32_t>(filas.size()); ++f)
+        for (const auto& [columna, valor] : filas[f]) v(columna, f) = valor;
+    return v;
+}
+
+// A presenter of the home province.
+Variant Presentador(int32_t cspr, const std::string& dni, const std::string& nombre) {
+    namespace P = vBufferPresentador;
+    Variant b = Variant::Array(0, P::Ultimo);
+    b(P::CSPR) = cspr;
+    b(P::DNIP) = dni;
+    b(P::NOMBREP) = nombre;
+    b(P::VIAP) = "CL";
+    b(P::DOMICILIOP) = "MAYOR";
+    b(P::NUMEROP) = int32_t{12};
+    for (int32_t k : {P::LETRAP, P::ESCALERAP, P::PISOP, P::MANOP, P::NOMMUNP}) b(k) = "";
+    b(P::CODPROVP) = "20";
+    b(P::CODPOSP) = "20001";
+    b(P::CODMUNP) = "69";
+    b(P::TELEFONOP) = "012345678";
+    return b;
+}
 
 class Fabrica : public ::testing::Test {
 protected:
@@ -107,14 +126,25 @@ TEST_F(Fabrica, GeneralDataThroughTheLibrary) {
     lec->ObtenerNombreMunicipio("069", nombre);
     EXPECT_EQ(nombre, "Arvenza");
 
-    // The loaders of the data copy, on the user database as an earlier one.
-    const std::string sinFilas = "Select T03_CSDE From T03_COMUNDECLA";
-    Alcanzar([&] { mod->CargarComunDecla(sinFilas, v); });
-    Alcanzar([&] { mod->Cargar60xDecla(sinFilas, v); });
-    Alcanzar([&] { mod->Cargar620Decla(sinFilas, v); });
-    Alcanzar([&] { mod->CargarTerceros(sinFilas, v); });
-    Alcanzar([&] { mod->CargarPresentadores(sinFilas, v); });
-    Alcanzar([&] { mod->CargarContribuyentes(sinFilas, v); });
+    // The loaders of the data copy, each reading the user database as an earlier one: the
+    // language, then zeros up to the width of its buffer.
+    struct Cargador {
+        void (_cDatosGeneral::*cargar)(const std::string&, Variant&);
+        int32_t ultimo;
+    };
+    for (const Cargador& c : {Cargador{&_cDatosGeneral::CargarComunDecla, vBufferComunDeclaTraspaso::Ultimo},
+                              Cargador{&_cDatosGeneral::Cargar60xDecla, vBuffer60xDeclaTraspaso::Ultimo},
+                              Cargador{&_cDatosGeneral::Cargar620Decla, vBuffer620DeclaTraspaso::Ultimo},
+                              Cargador{&_cDatosGeneral::CargarTerceros, vBufferTercerosTraspaso::Ultimo},
+                              Cargador{&_cDatosGeneral::CargarPresentadores, vBufferPresentadoresTraspaso::Ultimo},
+                              Cargador{&_cDatosGeneral::CargarContribuyentes, vBufferContribuyentesTraspaso::Ultimo}}) {
+        std::string consulta = "Select T00_Idioma";
+        for (int32_t k = 1; k <= c.ultimo; ++k) consulta += ", 0";
+        Variant filas;
+        ((*mod).*c.cargar)(consulta + " From T00_GENERAL", filas);
+        EXPECT_EQ(filas.UBound(1), c.ultimo);
+        EXPECT_EQ(vb::CStr(filas(0, 0)), "E") << c.ultimo;
+    }
 }
 
 TEST_F(Fabrica, TaxConceptsThroughTheLibrary) {
@@ -132,89 +162,186 @@ TEST_F(Fabrica, TaxConceptsThroughTheLibrary) {
     EXPECT_EQ(datos.UBound(), vBufferDatosConcepto::Ultimo);
 }
 
-TEST_F(Fabrica, EveryDeclarationMemberIsReached) {
+// Each member of each class is called through the library and one of its answers, or what it
+// stored, is checked: a member that raised instead of answering would fail here.
+TEST_F(Fabrica, EveryDeclarationMemberAnswers) {
+    namespace D60 = vBufferDeclaracion60X;
+    namespace D620 = vBufferDeclaracion620;
+    namespace L = vBufferListaDeclaraciones;
     auto d = Crear<_cDeclaSvr>(clsid::cDeclaSvr);
     d->mdbname(bases_.Mod());
-    Variant v, filtro = Registro(arrayValoresDeclaracion::Ultimo);
+    auto t = Crear<_cTerceroSvr>(clsid::cTerceroSvr);
+    t->mdbname(bases_.Mod());
+    Variant v;
+    const Variant filtro = Registro(arrayValoresDeclaracion::Ultimo);
+
+    EXPECT_EQ(d->ValidarDatosDeclaraciones60X(partes::Validacion60A()), 0);
+    EXPECT_EQ(d->ValidarDatosDeclaraciones620(Registro(vBufferValidacion620::Ultimo)), 1) << "no make";
+
+    // The data copy stores a 60A and a 620 declaration under the keys they bring.
+    EXPECT_EQ(d->GuardarComunDeclaTraspaso(Filas(vBufferComunDeclaTraspaso::Ultimo,
+                                                 {{{0, 40}, {1, "REF-60A"}, {2, 7}, {3, "60A"}, {6, 20240115}, {8, "E"}},
+                                                  {{0, 41}, {1, "REF-620"}, {2, 7}, {3, "620"}, {6, 20240301}, {8, "E"}}})),
+              41);
+    EXPECT_EQ(d->Guardar60xDeclaTraspaso(Filas(vBuffer60xDeclaTraspaso::Ultimo, {{{0, 40}, {1, "PG2"}, {3, "NOTARIO"}}})), 40);
+    EXPECT_EQ(d->Guardar620DeclaTraspaso(Filas(vBuffer620DeclaTraspaso::Ultimo, {{{0, 41}, {1, "SEAT"}, {7, "1234ABC"}}})), 41);
+    d->CargarDeclaracion60X(40, v);
+    EXPECT_EQ(vb::CStr(v(D60::NOTFED)), "NOTARIO");
+    v(D60::CSDE) = int32_t{0};
+    const int32_t csde = d->GuardarDeclaracion60X(v);
+    EXPECT_GT(csde, 41);
+    d->CargarDeclaracion620(41, v);
+    EXPECT_EQ(vb::CStr(v(D620::MARCA)), "SEAT");
+    v(D620::CSDE) = int32_t{0};
+    EXPECT_GT(d->GuardarDeclaracion620(v), csde);
+
+    EXPECT_EQ(d->dameDeclaracionesPresentador(filtro, v, 7, OrdenDeclaraciones::CSDE, "ASC"), 4);
+    EXPECT_EQ(d->dameResultadoBusqueda(filtro, v, OrdenDeclaraciones::FECHADT, "DESC"), 4);
+    EXPECT_EQ(vb::CStr(v(L::REFERENCIA, 0)), "REF-620");
+    d->ObtenerUltimasDeclaraciones(v);
+    EXPECT_EQ(vb::CStr(v(0, vBufferUltimasDeclaraciones::MODELO)), "620");
+
+    // A transferor of the new 60A, who is taxpayer 5 of the register.
+    ASSERT_TRUE(t->InsertarTercero(partes::Tercero(csde, "T", 1, 5, "87654321X")));
     std::string dni;
-    const int32_t csde = 1;
-    Alcanzar([&] { d->ObtenerDNIPrimerTransmitente(csde, dni); });
-    Alcanzar([&] { d->ValidarDatosDeclaraciones60X(Registro(vBufferValidacion60X::Ultimo)); });
-    Alcanzar([&] { d->ValidarDatosDeclaraciones620(Registro(vBufferValidacion620::Ultimo)); });
-    Alcanzar([&] { d->GuardarComunDeclaTraspaso(Variant::Array(0, vBufferComunDeclaTraspaso::Ultimo, 0, 0)); });
-    Alcanzar([&] { d->Guardar60xDeclaTraspaso(Variant::Array(0, vBuffer60xDeclaTraspaso::Ultimo, 0, 0)); });
-    Alcanzar([&] { d->Guardar620DeclaTraspaso(Variant::Array(0, vBuffer620DeclaTraspaso::Ultimo, 0, 0)); });
-    Alcanzar([&] { d->GuardarDeclaracion60X(Registro(vBufferDeclaracion60X::Ultimo)); });
-    Alcanzar([&] { d->GuardarDeclaracion620(Registro(vBufferDeclaracion620::Ultimo)); });
-    Alcanzar([&] { d->CargarDeclaracion60X(csde, v); });
-    Alcanzar([&] { d->CargarDeclaracion620(csde, v); });
-    Alcanzar([&] { d->dameDeclaracionesPresentador(filtro, v, 1, OrdenDeclaraciones::CSDE, "ASC"); });
-    Alcanzar([&] { d->ObtenerUltimasDeclaraciones(v); });
-    Alcanzar([&] { d->BorrarTerceros(csde); });
-    Alcanzar([&] { d->BorrarDeclaracion(csde); });
-    Alcanzar([&] { d->BorrarDatosNoComunes(csde, "60A"); });
-    Alcanzar([&] { d->dameResultadoBusqueda(filtro, v, OrdenDeclaraciones::FECHADT, "DESC"); });
-    Alcanzar([&] { d->dameDeclaracionesContribuyente(filtro, v, 1, OrdenDeclaraciones::MONEDA, "ASC"); });
+    d->ObtenerDNIPrimerTransmitente(csde, dni);
+    EXPECT_EQ(dni, "87654321X");
+    EXPECT_EQ(d->dameDeclaracionesContribuyente(filtro, v, 5, OrdenDeclaraciones::MONEDA, "ASC"), 1);
+
+    d->BorrarTerceros(csde);
+    EXPECT_EQ(t->NumeroTerceros(csde, "T"), 0);
+    d->BorrarDatosNoComunes(csde, "60A");
+    EXPECT_EQ(Sqlite(bases_.Mod()).Cuenta("T04_60XDECLA Where T04_CSDE = " + std::to_string(csde)), 0);
+    d->BorrarDeclaracion(csde);
+    EXPECT_EQ(d->dameResultadoBusqueda(filtro, v, OrdenDeclaraciones::CSDE, "ASC"), 3);
 }
 
-TEST_F(Fabrica, EveryTaxpayerMemberIsReached) {
+TEST_F(Fabrica, EveryTaxpayerMemberAnswers) {
+    namespace C = vBufferContribuyente;
     auto c = Crear<_cContribSvr>(clsid::cContribSvr);
     c->mdbnameL(bases_.Lec());
     c->mdbnameM(bases_.Mod());
-    Variant v, filtro = Registro(arrayValoresNombreDni::Ultimo);
-    const int32_t csco = 1;
-    Alcanzar([&] { c->ValidarDatosImportar(Registro(vBufferDatosImportar::Ultimo)); });
-    Alcanzar([&] { c->ObtenerCodigoContribuyente("12345678Z"); });
-    Alcanzar([&] { c->ObtenerNumspNumtr(csco); });
-    Alcanzar([&] { c->ValidarDatosContribuyentes(Registro(vBufferValidacionContribuyente::Ultimo)); });
-    Alcanzar([&] { c->CargarContribuyente(csco, v); });
-    Alcanzar([&] { c->GuardarContribuyente(Registro(vBufferContribuyente::Ultimo)); });
-    Alcanzar([&] { c->GuardarContribuyente(Variant::Array(0, vBufferContribuyente::Ultimo, 0, 0), true, 0); });
-    Alcanzar([&] { c->BorrarContribuyente(csco); });
-    Alcanzar([&] { c->dameResultadoBusqueda(filtro, v, OrdenNombreDni::NOMBRE); });
-    Alcanzar([&] { c->ExisteContribuyente("12345678Z"); });
-    Alcanzar([&] { c->dameResultadoBusquedaTodo(filtro, v, OrdenNombreDni::DNI); });
-    Alcanzar([&] { c->ValidarNifInterv("12345678Z"); });
-    c->mdbname(bases_.Mod());
+    Variant v;
+    Variant filtro = Registro(arrayValoresNombreDni::Ultimo);
+    filtro(arrayValoresNombreDni::NOMBRE) = "";
+    filtro(arrayValoresNombreDni::DNI) = "";
+
+    EXPECT_NE(c->ValidarDatosContribuyentes(Registro(vBufferValidacionContribuyente::Ultimo)), 0);
+    EXPECT_TRUE(c->ValidarNifInterv("12345678Z"));
+    EXPECT_FALSE(c->ValidarNifInterv("12345678A"));
+    // An import line of nothing but blanks fails, among others, the kinds of document and address.
+    const Variant codigos = c->ValidarDatosImportar(Registro(vBufferDatosImportar::Ultimo));
+    EXPECT_GT(codigos.UBound(2), 0);
+
+    EXPECT_EQ(c->GuardarContribuyente(partes::Contribuyente(0, "12345678Z", "GARCIA, ANA", 2, 3)),
+              _cContribSvr::Guardado);
+    const int32_t csco = c->ObtenerCodigoContribuyente("12345678Z");
+    ASSERT_GT(csco, 0);
+    EXPECT_EQ(c->ExisteContribuyente("12345678Z"), csco);
+    c->CargarContribuyente(csco, v);
+    EXPECT_EQ(vb::CStr(v(C::NOMBREC)), "GARCIA, ANA");
+    const Variant contadores = c->ObtenerNumspNumtr(csco);
+    EXPECT_EQ(vb::CLng(contadores(vNumspNumtr::NUMSP)), 2);
+    EXPECT_EQ(vb::CLng(contadores(vNumspNumtr::NUMTR)), 3);
+
+    // The data copy stores a taxpayer under the key it brings.
+    Variant copia = Variant::Array(0, C::Ultimo, 0, 0);
+    const Variant otro = partes::Contribuyente(90, "87654321X", "LOPEZ, LUIS");
+    for (int32_t k = 0; k <= C::Ultimo; ++k) copia(k, 0) = otro(k);
+    EXPECT_EQ(c->GuardarContribuyente(copia, true, 0), _cContribSvr::Guardado);
+    EXPECT_EQ(c->ObtenerCodigoContribuyente("87654321X"), 90);
+
+    EXPECT_EQ(c->dameResultadoBusqueda(filtro, v, OrdenNombreDni::NOMBRE), 2);
+    EXPECT_EQ(vb::CStr(v(vBufferListaContribuyentes::NOMBREC, 0)), "GARCIA, ANA");
+    EXPECT_EQ(c->dameResultadoBusquedaTodo(filtro, v, OrdenNombreDni::DNI), 2);
+    EXPECT_EQ(vb::CStr(v(vBufferListaContribuyentesTodo::DNIC, 0)), "12345678Z");
+
+    EXPECT_EQ(c->BorrarContribuyente(csco), -1);
+    EXPECT_EQ(c->ExisteContribuyente("12345678Z"), 0);
+    // Both databases named at once: a fresh pair knows nobody.
+    BasesPrueba otras;
+    c->mdbname(otras.Mod());
+    EXPECT_EQ(c->ExisteContribuyente("87654321X"), 0);
 }
 
-TEST_F(Fabrica, EveryPresenterMemberIsReached) {
+TEST_F(Fabrica, EveryPresenterMemberAnswers) {
+    namespace P = vBufferPresentador;
     auto p = Crear<_cPresenSvr>(clsid::cPresenSvr);
     p->mdbname(bases_.Mod());
     p->mdbnameL(bases_.Lec());
     p->mdbnameM(bases_.Mod());
-    Variant v, filtro = Registro(arrayValoresNombreDni::Ultimo);
+    Variant v;
+    Variant filtro = Registro(arrayValoresNombreDni::Ultimo);
+    filtro(arrayValoresNombreDni::NOMBRE) = "";
+    filtro(arrayValoresNombreDni::DNI) = "";
+
+    EXPECT_NE(p->ValidarDatosPresentador(Registro(vBufferValidacionPresentador::Ultimo)), 0);
+    const Variant nuevo = Presentador(0, "12345678Z", "GESTORIA ARVENZA");
+    EXPECT_EQ(p->GuardarPresentador(nuevo), 0);
+    const int32_t cspr = p->ObtenerCodigoPresentador("12345678Z");
+    ASSERT_GT(cspr, 0);
+    p->CargarPresentador(cspr, v);
+    EXPECT_EQ(vb::CStr(v(P::NOMBREP)), "GESTORIA ARVENZA");
     std::string dni, nombre;
-    const int32_t cspr = 1;
-    Alcanzar([&] { p->GuardarPresentador(Registro(vBufferPresentador::Ultimo)); });
-    Alcanzar([&] { p->GuardarPresentador(Variant::Array(0, vBufferPresentador::Ultimo, 0, 0), true, 0); });
-    Alcanzar([&] { p->CargarPresentador(cspr, v); });
-    Alcanzar([&] { p->ValidarDatosPresentador(Registro(vBufferValidacionPresentador::Ultimo)); });
-    Alcanzar([&] { p->dameResultadoBusqueda(filtro, v, OrdenNombreDni::NOMBRE); });
-    Alcanzar([&] { p->BorrarPresentador(cspr); });
-    Alcanzar([&] { p->ObtenerCodigoPresentador("12345678Z"); });
-    Alcanzar([&] { p->ObtenerDNINombrePresentador(cspr, dni, nombre); });
-    Alcanzar([&] { p->NumDeclaPresentador(cspr); });
+    p->ObtenerDNINombrePresentador(cspr, dni, nombre);
+    EXPECT_EQ(dni + "/" + nombre, "12345678Z/GESTORIA ARVENZA");
+
+    Variant copia = Variant::Array(0, P::Ultimo, 0, 0);
+    const Variant otro = Presentador(90, "87654321X", "ASESORIA BILBO");
+    for (int32_t k = 0; k <= P::Ultimo; ++k) copia(k, 0) = otro(k);
+    EXPECT_EQ(p->GuardarPresentador(copia, true, 0), 0);
+    EXPECT_EQ(p->ObtenerCodigoPresentador("87654321X"), 90);
+
+    Sqlite(bases_.Mod(), true).Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSPR, T03_MODELO) VALUES (90, '60A')");
+    EXPECT_EQ(p->NumDeclaPresentador(90), 1);
+    EXPECT_EQ(p->dameResultadoBusqueda(filtro, v, OrdenNombreDni::NOMBRE), 2);
+    EXPECT_EQ(vb::CStr(v(vBufferListaPresentadores::NOMBREP, 0)), "ASESORIA BILBO");
+    EXPECT_EQ(p->BorrarPresentador(cspr), -1);
+    EXPECT_EQ(p->ObtenerCodigoPresentador("12345678Z"), 0);
 }
 
-TEST_F(Fabrica, EveryPartyMemberIsReached) {
+TEST_F(Fabrica, EveryPartyMemberAnswers) {
+    namespace T = vBufferTercero;
+    namespace C = vBufferContribuyente;
     auto t = Crear<_cTerceroSvr>(clsid::cTerceroSvr);
     t->mdbname(bases_.Mod());
-    Variant v, sp, tr, filtro = Registro(arrayValoresTerceros::Ultimo);
+    Variant v, sp, tr;
+    Variant filtro = Registro(arrayValoresTerceros::Ultimo);
+    for (int32_t k : {arrayValoresTerceros::CLAVEST, arrayValoresTerceros::DNIT, arrayValoresTerceros::NOMBRET,
+                      arrayValoresTerceros::PPARTI})
+        filtro(k) = "";
     const int32_t csde = 1;
+
+    EXPECT_NE(t->ValidarDatosTercero(Registro(vBufferValidacionTercero::Ultimo)), 0);
+    const int32_t csco = t->InsertarContribuyente(partes::Contribuyente(0, "12345678Z", "GARCIA, ANA"));
+    ASSERT_GT(csco, 0);
+    EXPECT_TRUE(t->CargarTercero("12345678Z", v));
+    EXPECT_EQ(vb::CStr(v(C::NOMBREC)), "GARCIA, ANA");
+    v(C::NOMBREC) = "GARCIA LOPEZ, ANA";
+    t->ModificarContribuyente(v);
+    EXPECT_TRUE(t->CargarTercero("12345678Z", v));
+    EXPECT_EQ(vb::CStr(v(C::NOMBREC)), "GARCIA LOPEZ, ANA");
+
+    EXPECT_TRUE(t->InsertarTercero(partes::Tercero(csde, "S", 1, csco, "12345678Z")));
+    Variant copia = Variant::Array(0, T::Ultimo, 0, 0);
+    const Variant otro = partes::Tercero(csde, "T", 1, 0, "87654321X");
+    for (int32_t k = 0; k <= T::Ultimo; ++k) copia(k, 0) = otro(k);
+    EXPECT_TRUE(t->InsertarTercero(copia, true, 0));
+
+    Variant existe = Registro(vBufferExisteTercero::Ultimo);
+    existe(vBufferExisteTercero::CSDE) = csde;
+    existe(vBufferExisteTercero::DNIT) = "87654321X";
+    EXPECT_TRUE(t->ExisteTercero(existe));
+    EXPECT_EQ(t->NumeroTerceros(csde, "S"), 1);
+    t->CargarTerceroDec(csde, "87654321X", v);
+    EXPECT_EQ(vb::CStr(v(vBufferTerceroDec::NOMBRET)), "NOMBRE 87654321X");
+    t->CargarTablasMemoria(csde, sp, tr);
+    EXPECT_EQ(vb::CStr(sp(vBufferResultadoSP::DNIT, 0)), "12345678Z");
+    EXPECT_EQ(vb::CStr(tr(vBufferResultadoTR::DNIT, 0)), "87654321X");
+    EXPECT_TRUE(t->dameResultadoBusqueda(filtro, v, csde));
     const Variant orden = int16_t{2};
-    Alcanzar([&] { t->ModificarContribuyente(Registro(vBufferContribuyente::UltimoTercero)); });
-    Alcanzar([&] { t->CargarTablasMemoria(csde, sp, tr); });
-    Alcanzar([&] { t->dameResultadoBusqueda(filtro, v, csde); });
-    Alcanzar([&] { t->dameResultadoBusqueda(filtro, v, csde, &orden); });
-    Alcanzar([&] { t->ValidarDatosTercero(Registro(vBufferValidacionTercero::Ultimo)); });
-    Alcanzar([&] { t->CargarTercero("12345678Z", v); });
-    Alcanzar([&] { t->CargarTerceroDec(csde, "12345678Z", v); });
-    Alcanzar([&] { t->ExisteTercero(Registro(vBufferExisteTercero::Ultimo)); });
-    Alcanzar([&] { t->InsertarTercero(Registro(vBufferTercero::Ultimo)); });
-    Alcanzar([&] { t->InsertarTercero(Variant::Array(0, vBufferTercero::Ultimo, 0, 0), true, 0); });
-    Alcanzar([&] { t->InsertarContribuyente(Registro(vBufferContribuyente::Ultimo)); });
-    Alcanzar([&] { t->NumeroTerceros(csde, "S"); });
+    EXPECT_TRUE(t->dameResultadoBusqueda(filtro, v, csde, &orden));
+    EXPECT_EQ(vb::CStr(v(vBufferListaTerceros::DNIT, 0)), "12345678Z");
 }
 
 }  // namespace
