@@ -1,6 +1,6 @@
 #pragma once
-// Records of parties, taxpayers and 60A declarations (with their check) as the program fills them,
-// and taxpayer rows written straight into a user database file.
+// Records of parties, taxpayers, presenters and 60A declarations (with their check) as the
+// program fills them, and taxpayer rows written straight into a user database file.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +70,28 @@ inline vb::Variant Contribuyente(int32_t csco, const std::string& dni, const std
     b(C::NUMSP) = std::to_string(numsp);
     b(C::NUMTR) = std::to_string(numtr);
     return b;
+}
+
+// A presenter of another province, whose municipality goes by its name, as the entry form fills it.
+inline vb::Variant Presentador(int32_t cspr, const std::string& dni, const std::string& nombre) {
+    namespace P = SvrQuelva::vBufferPresentador;
+    vb::Variant v = vb::Variant::Array(0, P::Ultimo);
+    v(P::CSPR) = cspr;
+    v(P::DNIP) = dni;
+    v(P::NOMBREP) = nombre;
+    v(P::VIAP) = "CL";
+    v(P::DOMICILIOP) = "MAYOR";
+    v(P::NUMEROP) = "12";
+    v(P::LETRAP) = "B";
+    v(P::ESCALERAP) = "";
+    v(P::PISOP) = "3";
+    v(P::MANOP) = "IZD";
+    v(P::CODPROVP) = "01";
+    v(P::CODPOSP) = "01001";
+    v(P::CODMUNP) = "";
+    v(P::NOMMUNP) = "GASTEIZ";
+    v(P::TELEFONOP) = "012345678";
+    return v;
 }
 
 // A new 60A declaration (key 0) that passes its checks.

@@ -40,24 +40,6 @@ Variant Filas(int32_t ultimo, const std::vector<std::vector<std::pair<int32_t, V
     return v;
 }
 
-// A presenter of the home province.
-Variant Presentador(int32_t cspr, const std::string& dni, const std::string& nombre) {
-    namespace P = vBufferPresentador;
-    Variant b = Variant::Array(0, P::Ultimo);
-    b(P::CSPR) = cspr;
-    b(P::DNIP) = dni;
-    b(P::NOMBREP) = nombre;
-    b(P::VIAP) = "CL";
-    b(P::DOMICILIOP) = "MAYOR";
-    b(P::NUMEROP) = int32_t{12};
-    for (int32_t k : {P::LETRAP, P::ESCALERAP, P::PISOP, P::MANOP, P::NOMMUNP}) b(k) = "";
-    b(P::CODPROVP) = "20";
-    b(P::CODPOSP) = "20001";
-    b(P::CODMUNP) = "69";
-    b(P::TELEFONOP) = "012345678";
-    return b;
-}
-
 class Fabrica : public ::testing::Test {
 protected:
     template <class T>
@@ -276,7 +258,7 @@ TEST_F(Fabrica, EveryPresenterMemberAnswers) {
     filtro(arrayValoresNombreDni::DNI) = "";
 
     EXPECT_NE(p->ValidarDatosPresentador(Registro(vBufferValidacionPresentador::Ultimo)), 0);
-    const Variant nuevo = Presentador(0, "12345678Z", "GESTORIA ARVENZA");
+    const Variant nuevo = partes::Presentador(0, "12345678Z", "GESTORIA ARVENZA");
     EXPECT_EQ(p->GuardarPresentador(nuevo), 0);
     const int32_t cspr = p->ObtenerCodigoPresentador("12345678Z");
     ASSERT_GT(cspr, 0);
@@ -287,7 +269,7 @@ TEST_F(Fabrica, EveryPresenterMemberAnswers) {
     EXPECT_EQ(dni + "/" + nombre, "12345678Z/GESTORIA ARVENZA");
 
     Variant copia = Variant::Array(0, P::Ultimo, 0, 0);
-    const Variant otro = Presentador(90, "87654321X", "ASESORIA BILBO");
+    const Variant otro = partes::Presentador(90, "87654321X", "ASESORIA BILBO");
     for (int32_t k = 0; k <= P::Ultimo; ++k) copia(k, 0) = otro(k);
     EXPECT_EQ(p->GuardarPresentador(copia, true, 0), 0);
     EXPECT_EQ(p->ObtenerCodigoPresentador("87654321X"), 90);

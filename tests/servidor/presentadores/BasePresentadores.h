@@ -8,6 +8,7 @@
 #include "Registros.h"
 #include "cPresenSvr.h"
 #include "comun/FilasPresentadores.h"
+#include "comun/Partes.h"
 #include "comun/ServicioEnBases.h"
 #include "vb/Conversion.h"
 
@@ -29,23 +30,6 @@ protected:
 
     // A vBufferPresentador as the entry form sends it.
     static vb::Variant Vector(int32_t clave, const std::string& dni, const std::string& nombre) {
-        namespace P = SvrQuelva::vBufferPresentador;
-        vb::Variant v = vb::Variant::Array(0, P::Ultimo);
-        v(P::CSPR) = clave;
-        v(P::DNIP) = dni;
-        v(P::NOMBREP) = nombre;
-        v(P::VIAP) = "CL";
-        v(P::DOMICILIOP) = "MAYOR";
-        v(P::NUMEROP) = "12";
-        v(P::LETRAP) = "B";
-        v(P::ESCALERAP) = "";
-        v(P::PISOP) = "3";
-        v(P::MANOP) = "IZD";
-        v(P::CODPROVP) = "01";
-        v(P::CODPOSP) = "01001";
-        v(P::CODMUNP) = "";
-        v(P::NOMMUNP) = "GASTEIZ";
-        v(P::TELEFONOP) = "012345678";
-        return v;
+        return partes::Presentador(clave, dni, nombre);
     }
 };
