@@ -2,34 +2,29 @@
 #include "Declaracion60X.h"
 
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cConcepto.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
-#include "General/Recursos.h"
 #include "General/cFecha.h"
 #include "General/general.h"
-#include "Terceros/Instancias.h"
 #include "ui/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
 namespace {
 
-// Pesetas to the euro.
-constexpr double kPesetasEuro = 166.386;
-
 const QString kPorcentaje = QStringLiteral("#0.00");
 const QString kTipo = QStringLiteral("##0.00");
 
 }  // namespace
 
-Declaracion60X::Declaracion60X() : d_(oDecDatos60x()), c_(oConcepto()) {
+Declaracion60X::Declaracion60X() : ModeloDeclaracion(oDecDatos60x(), pantalla_, false), c_(oConcepto()) {
     // The boxes as the form is built: an empty date box shows its mask.
     pantalla_.fecha = oFecha().FecVacia();
-    pantalla_.monedaFormatos = QStringLiteral("E");
 }
 
-QString Declaracion60X::Texto(int id) const { return LoadResString(id + Idioma()); }
+QString Declaracion60X::Texto(int id) const { return reglas::Texto(id); }
 
 void Declaracion60X::Mensaje(int id, int estilo) { ui::MsgBox(Texto(id), estilo, Texto(141)); }
 
@@ -37,18 +32,11 @@ bool Declaracion60X::FechaVacia() const { return pantalla_.fecha == oFecha().Fec
 
 // ---- Opening ----
 
-void Declaracion60X::Abrir() {
-    InicializarDeclaracion();
-    PresentaDatosDeclaracion();
-    CargarMoneda();
-}
-
 void Declaracion60X::InicializarDeclaracion() {
     if (d_.ENTRADA() != QLatin1String("A")) {
         // Back from a sub-screen: the record in memory is the declaration.
         modificado_ = d_.ENTRADA() != QLatin1String("PI");
-        d_.P_SUJ(colSujetosPasivos().NumeroVivos());
-        d_.P_TRA(colTransmitentes().NumeroVivos());
+        ContarTerceros();
         FormatosMoneda();
         CargarTiposImpositivos();
         conceptos_ = d_.CargarListaConceptos();
@@ -58,8 +46,7 @@ void Declaracion60X::InicializarDeclaracion() {
     }
     modificado_ = false;
     d_.CAMBIADOCONCEPTO(false);
-    colSujetosPasivos().Nothing();
-    colTransmitentes().Nothing();
+    SoltarTerceros();
     const QString& modo = d_.MODO();
     if (modo == QLatin1String("C")) {
         d_.CargarDeclaracion();
@@ -70,8 +57,8 @@ void Declaracion60X::InicializarDeclaracion() {
         d_.CAMBIADOCONCEPTO(true);
         d_.CargarDeclaracion();
         if (d_.MONEDA() == QLatin1String("P")) {
-            d_.VALORD(Redondear(d_.VALORD() / kPesetasEuro, 2) * 100);
-            d_.BASEI(Redondear(d_.BASEI() / kPesetasEuro, 2) * 100);
+            d_.VALORD(reglas::PesetasACentimos(d_.VALORD()));
+            d_.BASEI(reglas::PesetasACentimos(d_.BASEI()));
         }
         d_.MONEDA(QStringLiteral("E"));
         PrepararListas();
@@ -91,39 +78,13 @@ void Declaracion60X::PrepararListas() {
     AplicarConcepto();
 }
 
-void Declaracion60X::CargarMoneda() {
-    pantalla_.monedaHabilitada = false;
-    pantalla_.pesetas = d_.MONEDA() == QLatin1String("P");
-}
-
-// The seven amount boxes take the formats of the record's currency.
-void Declaracion60X::FormatosMoneda() {
-    pantalla_.monedaFormatos = d_.MONEDA() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("E");
-}
-
 std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) {
-    const bool p = moneda == QLatin1String("P");
-    const int16_t decimales = p ? 0 : 2;
-    const QString corto = p ? QStringLiteral("##,###,###,###") : QStringLiteral("##,###,###,##0.00");
-    const QString largo = p ? QStringLiteral("###,###,###,###") : QStringLiteral("###,###,###,##0.00");
-    return {{"txttotal", decimales, 11, corto},  {"txtcuota", decimales, 11, corto}, {"txtimpbon", decimales, 11, corto},
-            {"txtvalord", decimales, 12, largo}, {"txtbasei", decimales, 12, largo}, {"txtimpred", decimales, 12, largo},
-            {"txtbasel", decimales, 12, largo}};
+    using reglas::CajaImporte;
+    return {CajaImporte("txttotal", moneda, false),  CajaImporte("txtcuota", moneda, false),
+            CajaImporte("txtimpbon", moneda, false), CajaImporte("txtvalord", moneda, true),
+            CajaImporte("txtbasei", moneda, true),   CajaImporte("txtimpred", moneda, true),
+            CajaImporte("txtbasel", moneda, true)};
 }
-
-QString Declaracion60X::PantallaAlCerrar() const {
-    const QString& lista = d_.LISTA();
-    if (lista == QLatin1String("D")) return QStringLiteral("FrmDecLista");
-    if (lista == QLatin1String("C")) return QStringLiteral("FrmConDeclaraciones");
-    if (lista == QLatin1String("P")) return QStringLiteral("FrmPreDeclaraciones");
-    return QString();
-}
-
-QString Declaracion60X::PantallaTerceros() const {
-    return d_.P_SUJ() != 0 || d_.P_TRA() != 0 ? QStringLiteral("FrmTerLista") : QStringLiteral("FrmTerDatos");
-}
-
-void Declaracion60X::AntesDeSubpantalla() { d_.LISTA(d_.LISTA() + QLatin1Char('T')); }
 
 // ---- Display ----
 
@@ -131,12 +92,7 @@ int16_t Declaracion60X::Decimales() const { return pantalla_.monedaFormatos == Q
 
 // An amount as its box shows it with the box's format: empty for 0, euros from cents.
 QString Declaracion60X::Importe(double valor, const char* caja) const {
-    if (valor == 0) return QString();
-    for (const FormatoCaja& f : FormatosMoneda(pantalla_.monedaFormatos)) {
-        if (qstrcmp(f.caja, caja) == 0)
-            return ui::FormatearNumero(d_.MONEDA() == QLatin1String("P") ? valor : valor / 100, f.formato);
-    }
-    return QString();
+    return reglas::TextoImporte(valor, d_.MONEDA(), FormatosMoneda(pantalla_.monedaFormatos), caja);
 }
 
 void Declaracion60X::PresentaDatosDeclaracion() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cConcepto.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
@@ -17,8 +18,6 @@ namespace {
 
 // Pesetas in a euro cent.
 constexpr double kPesetasCentimo = 1.66386;
-// Accrual dates from this day on are in euros.
-constexpr int32_t kInicioEuro = 20020101;
 
 // The fixed scale: up to each net base in pesetas, the tax in pesetas.
 struct Tramo {
@@ -65,33 +64,6 @@ double Declaracion60X::CalcularCuota() const {
 }
 
 // ---- Currency ----
-
-void Declaracion60X::ComprobarMoneda() {
-    if (FechaVacia()) return;
-    const bool antes = oFecha().StringToLong(pantalla_.fecha) < kInicioEuro;
-    const QString& modo = d_.MODO();
-    const bool pesetas = d_.MONEDA() == QLatin1String("P");
-    if (modo == QLatin1String("A")) {
-        // A new declaration is always in euros: its options stay disabled.
-        FormatosMoneda();
-    } else if (modo == QLatin1String("D")) {
-        pantalla_.monedaHabilitada = antes;
-        if (!antes && (pesetas || (d_.MONEDA() == QLatin1String("E") && pantalla_.pesetas))) ElegirMoneda(false);
-    } else if (modo == QLatin1String("C")) {
-        pantalla_.monedaHabilitada = false;
-        if (antes) {
-            if (!pesetas) pantalla_.pesetas = false;
-        } else if (pesetas) {
-            // Moved into the euro for good: nothing typed in pesetas is read as cents.
-            d_.MONEDA(QStringLiteral("E"));
-            ElegirMoneda(false);
-            RestaurarDatos();
-        } else {
-            pantalla_.pesetas = false;
-        }
-    }
-    PresentaDatosDeclaracion();
-}
 
 void Declaracion60X::RestaurarDatos() {
     d_.BASEI(0);
@@ -145,16 +117,6 @@ void Declaracion60X::Marcar(bool marcado, bool exento) {
         }
         d_.BASEI(0);
         CalcularValores();
-    }
-    PresentaDatosDeclaracion();
-}
-
-void Declaracion60X::MarcarConPresentador(bool marcado) {
-    modificado_ = true;
-    if (!marcado) {
-        d_.CSPR(0);
-        d_.NOMBREPR(QString());
-        d_.DNIPR(QString());
     }
     PresentaDatosDeclaracion();
 }

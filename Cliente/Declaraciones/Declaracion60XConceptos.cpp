@@ -2,6 +2,7 @@
 // the rate.
 #include "Declaracion60X.h"
 
+#include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/Servidores.h"
 #include "Declaraciones/cConcepto.h"
 #include "Declaraciones/cDecDatos60x.h"
@@ -32,14 +33,7 @@ bool Declaracion60X::ValidarFecha(const QString& texto) {
     }
     const int32_t fecha = oFecha().StringToLong(texto);
     if (fecha >= oGeneral().FECMIN() && fecha <= oGeneral().FECMAX()) return true;
-    const QString minimo = oFecha().LongToString(oGeneral().FECMIN());
-    const QString maximo = oFecha().LongToString(oGeneral().FECMAX());
-    const QString crlf = QStringLiteral("\r\n");
-    ui::MsgBox(SegunIdioma(QStringLiteral("La Fecha de Devengo no puede ser anterior al ") + minimo + crlf +
-                               QStringLiteral(" ni posterior al ") + maximo,
-                           QStringLiteral("Sortzapen data ezin da ") + minimo + crlf +
-                               QStringLiteral(" baino lehenagokoa izan, ez eta ") + maximo + crlf +
-                               QStringLiteral(" baino beranduagokoa ere")),
+    ui::MsgBox(reglas::MensajeRango(QStringLiteral("La Fecha de Devengo"), QStringLiteral("Sortzapen data")),
                estilo, Texto(141));
     return false;
 }

@@ -1,0 +1,294 @@
+// The 620 entry form without its window: opening, display, dates, self-assessment and currency.
+#include "Declaracion620.h"
+
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/ReglasDeclaracion.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "General/Compartido.h"
+#include "General/cFecha.h"
+#include "General/cGeneral.h"
+#include "General/general.h"
+#include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+// The tax on the sale of a used vehicle, in percent of the taxable base.
+constexpr double kTipo = 4;
+
+const QString kPotencia = QStringLiteral("##0.00");
+const QString kCilindrada = QStringLiteral("#,###");
+const QString kAnos = QStringLiteral("##0");
+const QString kTipoImp = QStringLiteral("##0.00");
+
+const QString kX = QStringLiteral("X");
+
+}  // namespace
+
+Declaracion620::Declaracion620() : ModeloDeclaracion(oDecDatos620(), pantalla_, true) {
+    // The boxes as the form is built: an empty date box shows its mask.
+    pantalla_.fechadt = pantalla_.fechamat = oFecha().FecVacia();
+}
+
+void Declaracion620::Mensaje(int id) { ui::MsgBox(reglas::Texto(id), ui::mb::Exclamation, reglas::Texto(141)); }
+
+bool Declaracion620::FechaVacia(const QString& texto) const { return texto == oFecha().FecVacia(); }
+
+// ---- Opening ----
+
+void Declaracion620::InicializarDeclaracion() {
+    if (d_.ENTRADA() != QLatin1String("A")) {
+        // Back from a sub-screen: the record in memory is the declaration, marked changed.
+        modificado_ = true;
+        ContarTerceros();
+        FormatosMoneda();
+        return;
+    }
+    modificado_ = false;
+    SoltarTerceros();
+    const QString& modo = d_.MODO();
+    if (modo == QLatin1String("C")) {
+        d_.CargarDeclaracion();
+        FormatosMoneda();
+        d_.CargarTablasMemoria();
+    } else if (modo == QLatin1String("D")) {
+        modificado_ = true;
+        d_.CargarDeclaracion();
+        if (d_.MONEDA() == QLatin1String("P")) {
+            d_.PRECIOCV(reglas::PesetasACentimos(d_.PRECIOCV()));
+            d_.BASEI(reglas::PesetasACentimos(d_.BASEI()));
+        }
+        d_.MONEDA(QStringLiteral("E"));
+        CalcularValores();
+        FormatosMoneda();
+        d_.CargarTablasMemoria();
+        d_.CSDE(0);
+    }
+}
+
+std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) {
+    using reglas::CajaImporte;
+    return {CajaImporte("txttotal", moneda, false), CajaImporte("txtpreciocv", moneda, true),
+            CajaImporte("txtbasei", moneda, true)};
+}
+
+// ---- Display ----
+
+QString Declaracion620::Importe(double valor, const char* caja) const {
+    return reglas::TextoImporte(valor, d_.MONEDA(), FormatosMoneda(pantalla_.monedaFormatos), caja);
+}
+
+void Declaracion620::PresentaDatosDeclaracion() {
+    Pantalla620& p = pantalla_;
+    p.modelo = d_.MODELO();
+    p.fechadt = oFecha().LongToString(d_.FECHATRA());
+    p.referencia = d_.Referencia();
+    p.pesetas = d_.MONEDA() == QLatin1String("P");
+    p.gasolina = d_.GASOLINA() == kX;
+    p.diesel = d_.DIESEL() == kX;
+    p.marca = d_.MARCA();
+    p.potencia = ui::FormatearNumero(d_.POTENCIA(), kPotencia);
+    p.cilindrada = ui::FormatearNumero(d_.CILINDRADA(), kCilindrada);
+    p.nbastidor = d_.NBASTIDOR();
+    p.nmatricula = d_.NMATRICULA();
+    p.fechamat = oFecha().LongToString(d_.FECHAMAT());
+    p.anos = ui::FormatearNumero(d_.ANOS(), kAnos);
+    p.preciocv = Importe(d_.PRECIOCV(), "txtpreciocv");
+    p.exento = d_.EXENTO() == kX;
+    p.basei = Importe(d_.BASEI(), "txtbasei");
+    p.baseiBloqueada = !d_.EXENTO().trimmed().isEmpty();
+    p.tipoimp = ui::FormatearNumero(d_.TIPOIMP(), kTipoImp);
+    p.total = Importe(d_.TOTAL(), "txttotal");
+    p.conPresentador = d_.CSPR() != 0;
+    p.nombrepr = d_.NOMBREPR();
+    p.dnipr = d_.DNIPR();
+    p.nombresp = d_.NOMBRESP();
+    p.dnisp = d_.DNISP();
+}
+
+// ---- Dates ----
+
+bool Declaracion620::ValidarFechaTra(const QString& texto) {
+    if (!oFecha().EsFecha(texto, 0)) {
+        Mensaje(185);
+        return false;
+    }
+    const int32_t fecha = oFecha().StringToLong(texto);
+    if (fecha < oGeneral().FECMIN() || fecha > oGeneral().FECMAX()) {
+        ui::MsgBox(reglas::MensajeRango(QStringLiteral("La Fecha de Transmisión"), QStringLiteral("Eskualdaketa data")),
+                   ui::mb::Exclamation, reglas::Texto(141));
+        return false;
+    }
+    if (fecha < d_.FECHAMAT()) {
+        Mensaje(188);
+        return false;
+    }
+    return true;
+}
+
+bool Declaracion620::ValidarFechaMat(const QString& texto) {
+    if (FechaVacia(texto) || !oFecha().EsFecha(texto, 0)) {
+        Mensaje(189);
+        return false;
+    }
+    // Before the transfer date is known there is nothing to compare the registration with.
+    if (d_.FECHATRA() != 0 && d_.FECHATRA() < oFecha().StringToLong(texto)) {
+        Mensaje(190);
+        return false;
+    }
+    return true;
+}
+
+bool Declaracion620::ComprobarFechaTra(const QString& texto) {
+    if (!ValidarFechaTra(texto)) return false;
+    d_.FECHATRA(oFecha().StringToLong(texto));
+    return true;
+}
+
+bool Declaracion620::ComprobarFechaMat(const QString& texto) {
+    if (!ValidarFechaMat(texto)) return false;
+    d_.FECHAMAT(oFecha().StringToLong(texto));
+    PresentaDatosDeclaracion();
+    return true;
+}
+
+int16_t Declaracion620::AnosCirculacion(int32_t fechatra, int32_t fechamat) {
+    if (fechatra == 0 || fechamat == 0) return 0;
+    // yyyymmdd less yyyymmdd: the thousands of ten are the whole years, the anniversary counting.
+    return static_cast<int16_t>((fechatra - fechamat) / 10000);
+}
+
+void Declaracion620::SalirFechaTra(const QString& texto) {
+    pantalla_.fechadt = texto;
+    if (!FechaVacia(texto) && oFecha().StringToLong(texto) == d_.FECHATRA()) return;
+    if (!ComprobarFechaTra(texto)) {
+        pantalla_.fechadt = oFecha().LongToString(d_.FECHATRA());
+        foco_ = QStringLiteral("txtfechadt");
+        return;
+    }
+    d_.ANOS(AnosCirculacion(d_.FECHATRA(), d_.FECHAMAT()));
+    modificado_ = true;
+    ComprobarMoneda();
+}
+
+void Declaracion620::SalirFechaMat(const QString& texto) {
+    pantalla_.fechamat = texto;
+    if (!FechaVacia(texto) && oFecha().StringToLong(texto) == d_.FECHAMAT()) return;
+    // A registration date typed before the transfer date is kept: its years come with the
+    // transfer date.
+    if (!ComprobarFechaMat(texto)) {
+        pantalla_.fechamat = oFecha().LongToString(d_.FECHAMAT());
+        foco_ = QStringLiteral("txtfechamat");
+        return;
+    }
+    d_.ANOS(AnosCirculacion(d_.FECHATRA(), d_.FECHAMAT()));
+    modificado_ = true;
+    PresentaDatosDeclaracion();
+}
+
+// ---- Self-assessment and currency ----
+
+void Declaracion620::CalcularValores() {
+    d_.TIPOIMP(d_.BASEI() != 0 ? kTipo : 0);
+    d_.TOTAL(d_.TIPOIMP() * d_.BASEI() / 100);
+}
+
+void Declaracion620::RestaurarDatos() {
+    d_.BASEI(0);
+    d_.PRECIOCV(0);
+    CalcularValores();
+}
+
+void Declaracion620::ElegirMoneda(bool pesetas) {
+    modificado_ = true;
+    d_.MONEDA(pesetas ? QStringLiteral("P") : QStringLiteral("E"));
+    FormatosMoneda();
+    // Amounts are not converted: they are typed again in the other currency.
+    RestaurarDatos();
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion620::ElegirMotor(bool diesel) {
+    modificado_ = true;
+    d_.GASOLINA(diesel ? QString() : kX);
+    d_.DIESEL(diesel ? kX : QString());
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion620::MarcarExento(bool marcado) {
+    modificado_ = true;
+    if (marcado) {
+        d_.EXENTO(kX);
+        d_.BASEI(0);
+        CalcularValores();
+    } else {
+        d_.EXENTO(QString());
+    }
+    PresentaDatosDeclaracion();
+}
+
+// ---- Boxes left by the user ----
+
+void Declaracion620::SalirTexto(Caja caja, const QString& texto) {
+    using Poner = void (cDecDatos620::*)(const QString&);
+    using Leer = const QString& (cDecDatos620::*)() const;
+    static const std::pair<Leer, Poner> kCampos[] = {{&cDecDatos620::Referencia, &cDecDatos620::Referencia},
+                                                     {&cDecDatos620::MARCA, &cDecDatos620::MARCA},
+                                                     {&cDecDatos620::NBASTIDOR, &cDecDatos620::NBASTIDOR},
+                                                     {&cDecDatos620::NMATRICULA, &cDecDatos620::NMATRICULA}};
+    const auto& [leer, poner] = kCampos[static_cast<int>(caja)];
+    if (texto == (d_.*leer)()) return;
+    (d_.*poner)(texto);
+    modificado_ = true;
+}
+
+void Declaracion620::SalirPotencia(const QString& texto) {
+    const double potencia = ui::LeerNumero(texto);
+    if (potencia == d_.POTENCIA()) return;
+    d_.POTENCIA(potencia);
+    modificado_ = true;
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion620::SalirCilindrada(const QString& texto) {
+    const double cilindrada = ui::LeerNumero(texto);
+    if (cilindrada == d_.CILINDRADA()) return;
+    d_.CILINDRADA(vb::CInt(vb::Variant(cilindrada)));
+    modificado_ = true;
+    PresentaDatosDeclaracion();
+}
+
+double Declaracion620::LeerCaja(const QString& texto) const {
+    return LeerImporte(texto, pantalla_.monedaFormatos == QLatin1String("P") ? 0 : 2);
+}
+
+void Declaracion620::SalirPrecio(const QString& texto, const QString& textoBase) {
+    const double precio = LeerCaja(texto);
+    if (precio == d_.PRECIOCV()) return;
+    const double base = LeerCaja(textoBase);
+    if (!pantalla_.baseiBloqueada && precio != 0 && base != 0 && base < precio) {
+        Mensaje(201);
+        foco_ = QStringLiteral("txtpreciocv");
+    } else {
+        d_.PRECIOCV(precio);
+        modificado_ = true;
+    }
+    PresentaDatosDeclaracion();
+}
+
+void Declaracion620::SalirBase(const QString& texto, const QString& textoPrecio) {
+    if (pantalla_.baseiBloqueada) return;
+    const double base = LeerCaja(texto);
+    if (base == d_.BASEI()) return;
+    if (base != 0 && base < LeerCaja(textoPrecio)) {
+        Mensaje(200);
+        pantalla_.basei = Importe(d_.BASEI(), "txtbasei");
+        foco_ = QStringLiteral("txtbasei");
+        return;
+    }
+    d_.BASEI(base);
+    modificado_ = true;
+    CalcularValores();
+    PresentaDatosDeclaracion();
+}

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+
+#include "Declaraciones/ModeloDeclaracion.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "vb/Variant.h"
+
+// What the entry form of a 620 declaration shows, as the model decides it: every text already
+// formatted for its box, what is locked, ticked, selected or enabled. The view copies it onto
+// its controls and decides nothing.
+struct Pantalla620 : PantallaMoneda {
+    QString modelo, fechadt, referencia;
+    QString marca;
+    bool gasolina = false, diesel = false;  // optmotor(0), optmotor(1) selected
+    QString potencia, cilindrada, nbastidor, nmatricula, fechamat, anos;
+    QString preciocv;
+    bool exento = false;
+    QString basei;
+    bool baseiBloqueada = false;
+    QString tipoimp, total;
+    bool conPresentador = false;  // chkConPresentador ticked and enabled
+    QString nombrepr, dnipr, nombresp, dnisp;
+};
+
+// The rules of the 620 entry form, without the window: opening, display, the transfer date and
+// the date of first registration with the years in circulation, the 4 % self-assessment, the
+// currency, the marks, the boxes, the checks and the save of Aceptar and Imprimir. It works on the
+// shared record oDecDatos620() and the two party collections, shows its messages through
+// ui::MsgBox and names the control that must take the focus.
+//
+// One model lives as long as one showing of the form. The view calls the handler that matches
+// the user's action, then copies Pantalla() onto its controls and moves the focus to the control
+// TomarFoco() names, if any. Code never raises a handler of the view: where a choice made by
+// program runs a handler, the model runs it itself. Aceptar, Imprimir and the hand-over are those
+// both forms share (ModeloDeclaracion); printing checks the identity numbers even of an
+// unchanged 620 declaration.
+class Declaracion620 : public ModeloDeclaracion<cDecDatos620> {
+public:
+    Declaracion620();
+
+    // ---- Opening (Abrir) ----
+    void InicializarDeclaracion() override;
+
+    // ---- What the view reads ----
+    const Pantalla620& Pantalla() const { return pantalla_; }
+    // The formats of the three amount boxes for a currency, in the order they are applied.
+    static std::vector<FormatoCaja> FormatosMoneda(const QString& moneda);
+
+    // ---- Display ----
+    void PresentaDatosDeclaracion() override;
+
+    // ---- Dates ----
+    bool ValidarFechaTra(const QString& texto);
+    bool ValidarFechaMat(const QString& texto);
+    bool ComprobarFechaTra(const QString& texto);
+    bool ComprobarFechaMat(const QString& texto);
+    // The date boxes are left with `texto`.
+    void SalirFechaTra(const QString& texto);
+    void SalirFechaMat(const QString& texto);
+    // Whole years from the first registration to the transfer, the anniversary completing one;
+    // 0 unless both dates are known.
+    static int16_t AnosCirculacion(int32_t fechatra, int32_t fechamat);
+
+    // ---- Self-assessment and currency ----
+    void CalcularValores();
+    void RestaurarDatos() override;
+    // The user selects a currency or an engine, or ticks a mark.
+    void ElegirMoneda(bool pesetas) override;
+    void ElegirMotor(bool diesel);
+    void MarcarExento(bool marcado);
+
+    // ---- The boxes, when they are left with the text they show ----
+    enum class Caja { Referencia, Marca, Nbastidor, Nmatricula };
+    void SalirTexto(Caja caja, const QString& texto);
+    void SalirPotencia(const QString& texto);
+    void SalirCilindrada(const QString& texto);
+    // The price and the base, each with the other box's text as it shows.
+    void SalirPrecio(const QString& texto, const QString& textoBase);
+    void SalirBase(const QString& texto, const QString& textoPrecio);
+
+    // ---- Checks and saving ----
+    vb::Variant VectorValidacion() const;
+    vb::Variant VectorDeclaracion() const;
+    bool ValidarCampos() override;
+    bool ValidarTerceros() override;
+    int32_t GuardarDeclaracion() override;
+
+private:
+    using ModeloDeclaracion::FormatosMoneda;
+    void Mensaje(int id);
+    bool FechaVacia(const QString& texto) const;
+    const QString& FechaMostrada() const override { return pantalla_.fechadt; }
+    double LeerCaja(const QString& texto) const;
+    QString Importe(double valor, const char* caja) const;
+
+    Pantalla620 pantalla_;
+};

@@ -1,0 +1,83 @@
+// The 620 entry form without its window: the checks of Aceptar and Imprimir and the save of the
+// declaration with its parties.
+#include "Declaracion620.h"
+
+#include "Declaraciones/ReglasDeclaracion.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "Registros.h"
+#include "ui/Mensajes.h"
+
+namespace {
+
+namespace V = SvrQuelva::vBufferValidacion620;
+namespace D = SvrQuelva::vBufferDeclaracion620;
+
+vb::Variant T(const QString& texto) { return vb::Variant(texto.toStdString()); }
+
+// The rules of the data server, with the message each shows and the box that takes the focus.
+constexpr reglas::Regla kReglas[] = {
+    {1, 191, false, "txtmarca"},      {2, 192, false, "txtpotencia"},   {3, 193, false, "txtcilindrada"},
+    {4, 194, false, "txtnbastidor"},  {5, 195, false, "txtnmatricula"}, {6, 196, false, "txtfechamat"},
+    {7, 197, false, "txtfechamat"},   {9, 199, false, "txtpreciocv"},   {11, 167, false, "txtbasei"},
+    {10, 200, false, "txtbasei"},
+};
+
+}  // namespace
+
+vb::Variant Declaracion620::VectorValidacion() const {
+    vb::Variant v = vb::Variant::Array(0, V::Ultimo);
+    v(V::MARCA) = T(d_.MARCA());
+    v(V::POTENCIA) = d_.POTENCIA();
+    v(V::CILINDRADA) = d_.CILINDRADA();
+    v(V::NBASTIDOR) = T(d_.NBASTIDOR());
+    v(V::NMATRICULA) = T(d_.NMATRICULA());
+    v(V::FECHAM) = d_.FECHAMAT();
+    v(V::FECHAT) = d_.FECHATRA();
+    v(V::ANOS) = d_.ANOS();
+    v(V::PRECIOCV) = d_.PRECIOCV();
+    v(V::EXENTO) = T(d_.EXENTO());
+    v(V::BASEI) = d_.BASEI();
+    return v;
+}
+
+vb::Variant Declaracion620::VectorDeclaracion() const {
+    vb::Variant v = vb::Variant::Array(0, D::Ultimo);
+    v(D::CSDE) = d_.CSDE();
+    v(D::REFERENCIA) = T(d_.Referencia());
+    v(D::CSPR) = d_.CSPR();
+    v(D::MODELO) = T(d_.MODELO());
+    v(D::DNISP) = T(d_.DNISP());
+    v(D::NOMBRESP) = T(d_.NOMBRESP());
+    v(D::FECHADT) = d_.FECHATRA();
+    v(D::TOTAL) = d_.TOTAL();
+    v(D::MONEDA) = T(d_.MONEDA());
+    v(D::MARCA) = T(d_.MARCA());
+    v(D::POTENCIA) = d_.POTENCIA();
+    v(D::GASOLINA) = T(d_.GASOLINA());
+    v(D::DIESEL) = T(d_.DIESEL());
+    v(D::CILINDRADA) = d_.CILINDRADA();
+    v(D::NBASTIDOR) = T(d_.NBASTIDOR());
+    v(D::NMATRICULA) = T(d_.NMATRICULA());
+    v(D::FECHAM) = d_.FECHAMAT();
+    v(D::ANOS) = d_.ANOS();
+    v(D::PRECIOCV) = d_.PRECIOCV();
+    v(D::EXENTO) = T(d_.EXENTO());
+    v(D::BASEI) = d_.BASEI();
+    v(D::TIPOIMP) = d_.TIPOIMP();
+    return v;
+}
+
+bool Declaracion620::ValidarCampos() {
+    return reglas::AtenderRegla(d_.ValidarDatosDeclaracion(VectorValidacion()), kReglas, foco_);
+}
+
+bool Declaracion620::ValidarTerceros() {
+    // A sale has a buyer and a seller.
+    int mensaje = d_.P_SUJ() == 0 ? 146 : d_.P_TRA() == 0 ? 150 : 0;
+    if (mensaje == 0) mensaje = reglas::MensajeSumas(d_.P_SUJ(), d_.P_TRA());
+    if (mensaje == 0) return true;
+    ui::MsgBox(reglas::Texto(mensaje), ui::mb::Information, reglas::Texto(98));
+    return false;
+}
+
+int32_t Declaracion620::GuardarDeclaracion() { return d_.GuardarDeclaracion(VectorDeclaracion()); }

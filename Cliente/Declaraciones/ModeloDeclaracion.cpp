@@ -1,0 +1,134 @@
+#include "ModeloDeclaracion.h"
+
+#include "Declaraciones/cDecDatos60x.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/generalDeclaraciones.h"
+#include "General/cFecha.h"
+#include "Terceros/Instancias.h"
+#include "General/Compartido.h"
+#include "ui/Mensajes.h"
+
+template <class Registro>
+QString ModeloDeclaracion<Registro>::PantallaAlCerrar() const {
+    const QString& lista = d_.LISTA();
+    if (lista == QLatin1String("D")) return QStringLiteral("FrmDecLista");
+    if (lista == QLatin1String("C")) return QStringLiteral("FrmConDeclaraciones");
+    if (lista == QLatin1String("P")) return QStringLiteral("FrmPreDeclaraciones");
+    return QString();
+}
+
+template <class Registro>
+QString ModeloDeclaracion<Registro>::PantallaTerceros() const {
+    return d_.P_SUJ() != 0 || d_.P_TRA() != 0 ? QStringLiteral("FrmTerLista") : QStringLiteral("FrmTerDatos");
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::CargarMoneda() {
+    moneda_.monedaHabilitada = false;
+    moneda_.pesetas = d_.MONEDA() == QLatin1String("P");
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::FormatosMoneda() {
+    moneda_.monedaFormatos = d_.MONEDA() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("E");
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::ContarTerceros() {
+    d_.P_SUJ(colSujetosPasivos().NumeroVivos());
+    d_.P_TRA(colTransmitentes().NumeroVivos());
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::SoltarTerceros() {
+    colSujetosPasivos().Nothing();
+    colTransmitentes().Nothing();
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::MarcarConPresentador(bool marcado) {
+    modificado_ = true;
+    if (!marcado) {
+        d_.CSPR(0);
+        d_.NOMBREPR(QString());
+        d_.DNIPR(QString());
+    }
+    PresentaDatosDeclaracion();
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::ComprobarMoneda() {
+    const QString& fecha = FechaMostrada();
+    if (fecha == oFecha().FecVacia()) return;
+    reglas::OpcionesMoneda opciones{moneda_.pesetas, moneda_.monedaHabilitada};
+    const bool antes = oFecha().StringToLong(fecha) < reglas::kInicioEuro;
+    switch (reglas::ReglaMoneda(d_.MODO(), d_.MONEDA(), antes, opciones)) {
+    case reglas::Moneda::Nada: break;
+    case reglas::Moneda::Formatos: FormatosMoneda(); break;
+    case reglas::Moneda::AEuros: ElegirMoneda(false); break;
+    case reglas::Moneda::ForzarEuros:
+        d_.MONEDA(QStringLiteral("E"));
+        ElegirMoneda(false);
+        RestaurarDatos();
+        break;
+    }
+    // The display selects the option of the record's currency.
+    moneda_.monedaHabilitada = opciones.habilitadas;
+    PresentaDatosDeclaracion();
+}
+
+template <class Registro>
+bool ModeloDeclaracion<Registro>::Aceptar() {
+    claveEntregada_ = 0;
+    if (!ValidarCampos()) return false;
+    if (!ValidarTerceros()) {
+        foco_ = QStringLiteral("CmdTerceros");
+        return false;
+    }
+    // An unchanged declaration closes once it passes the checks.
+    if (!modificado_) return true;
+    if (!ValidarNifIntervinientes(d_.MODELO())) return false;
+    int32_t clave = 0;
+    if (!Guardar(clave)) return false;
+    const QString& modo = d_.MODO();
+    const QString& lista = d_.LISTA();
+    if ((modo == QLatin1String("A") || modo == QLatin1String("D")) &&
+        (lista == QLatin1String("D") || lista == QLatin1String("C") || lista == QLatin1String("P")))
+        claveEntregada_ = clave;
+    return true;
+}
+
+template <class Registro>
+bool ModeloDeclaracion<Registro>::Imprimir() {
+    if (nifAlImprimir_ && !ValidarNifIntervinientes(d_.MODELO())) return false;
+    if (!modificado_) return true;
+    if (!nifAlImprimir_ && !ValidarNifIntervinientes(d_.MODELO())) return false;
+    const int respuesta = ui::MsgBox(reglas::Texto(169) + QLatin1Char('\r') + reglas::Texto(170),
+                                     ui::mb::Information + ui::mb::YesNo + ui::mb::DefaultButton1, reglas::Texto(98));
+    if (respuesta != ui::mb::Yes) {
+        foco_ = QStringLiteral("cmdimprimir");
+        return false;
+    }
+    if (!ValidarCampos()) return false;
+    if (!ValidarTerceros()) {
+        foco_ = QStringLiteral("CmdTerceros");
+        return false;
+    }
+    int32_t clave = 0;
+    if (!Guardar(clave)) return false;
+    // Saved: from now on it is the stored declaration, which a later save rewrites.
+    d_.CSDE(clave);
+    d_.MODO(QStringLiteral("C"));
+    return true;
+}
+
+// The declaration, then its parties, as one unit of the user database: either everything is
+// stored or nothing is, and the user is told when nothing was. The record and the parties in
+// memory stay as typed.
+template <class Registro>
+bool ModeloDeclaracion<Registro>::Guardar(int32_t& clave) {
+    return reglas::GuardarConTerceros(d_, [this] { return GuardarDeclaracion(); }, clave);
+}
+
+template class ModeloDeclaracion<cDecDatos60x>;
+template class ModeloDeclaracion<cDecDatos620>;

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+
+#include <QString>
+
+#include "Declaraciones/ReglasDeclaracion.h"
+
+// What the rules of both entry forms (60A/60S/60T and 620) share, on the form's shared record:
+// the form's changed flag, the control to focus, the closing and the hand-over to the party
+// screens, the currency options and their rules after a new date, and the roads of Aceptar and
+// Imprimir with the save of the declaration and its parties as one unit.
+template <class Registro>
+class ModeloDeclaracion {
+public:
+    virtual ~ModeloDeclaracion() = default;
+
+    // The control that must take the focus after the last handler, "" none; reading it forgets it.
+    QString TomarFoco() { return std::exchange(foco_, QString()); }
+    // The declaration differs from the stored one; Aceptar and Imprimir save only then.
+    bool Modificado() const { return modificado_; }
+    // The screen to show when the form closes: by LISTA as a whole, "" none.
+    QString PantallaAlCerrar() const;
+    // The party screen the Intervinientes button opens: the list once there are parties, else
+    // the party form for a first party.
+    QString PantallaTerceros() const;
+    // Before the form hands over to a party, presenter or print screen: LISTA gets its "T".
+    void AntesDeSubpantalla() { d_.LISTA(d_.LISTA() + QLatin1Char('T')); }
+
+    // The form's opening: the declaration prepared by ENTRADA and MODO (back from a sub-screen,
+    // or opened afresh: new, stored, copy), shown, and the currency options set.
+    void Abrir() {
+        InicializarDeclaracion();
+        PresentaDatosDeclaracion();
+        CargarMoneda();
+    }
+    virtual void InicializarDeclaracion() = 0;
+    // The currency options at opening: disabled, the record's currency selected.
+    void CargarMoneda();
+    // The currency rules after a date was accepted, by MODO: a new declaration is in euros, a
+    // copy dated before 2002 may choose, a stored one keeps its currency until it is dated from
+    // 2002. Nothing while the date box is empty; the record is shown again.
+    void ComprobarMoneda();
+    // The user selects a currency option: the amounts typed in the other currency are cleared.
+    virtual void ElegirMoneda(bool pesetas) = 0;
+    // Price or declared value and base to 0, computed again.
+    virtual void RestaurarDatos() = 0;
+    // Writes the record into what the form shows.
+    virtual void PresentaDatosDeclaracion() = 0;
+    // The user ticks or unticks the presenter box: unticked, the declaration has no presenter.
+    void MarcarConPresentador(bool marcado);
+
+    // The data server's check of the fields, with its message and focus.
+    virtual bool ValidarCampos() = 0;
+    // The numbers and shares of the parties.
+    virtual bool ValidarTerceros() = 0;
+    // The save vector handed to the record; the key, 0 or less when nothing was saved.
+    virtual int32_t GuardarDeclaracion() = 0;
+    // The whole road of Aceptar: true when the form must close. After a new declaration or a
+    // copy was saved, ClaveEntregada() is its key for the list that LISTA names.
+    bool Aceptar();
+    int32_t ClaveEntregada() const { return claveEntregada_; }
+    // The checks and the save of Imprimir: true when the print dialog may open.
+    bool Imprimir();
+
+protected:
+    // `moneda` is the currency part of what the form shows; `nifAlImprimir`: printing checks the
+    // identity numbers also of an unchanged declaration.
+    ModeloDeclaracion(Registro& d, PantallaMoneda& moneda, bool nifAlImprimir)
+        : d_(d), moneda_(moneda), nifAlImprimir_(nifAlImprimir) {}
+
+    // The amount boxes take the formats of the record's currency.
+    void FormatosMoneda();
+    // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
+    // them when a sub-screen hands back.
+    void ContarTerceros();
+    // A declaration opened afresh starts without the parties of the one before.
+    static void SoltarTerceros();
+    // The text of the date box whose date decides the currency.
+    virtual const QString& FechaMostrada() const = 0;
+
+    Registro& d_;
+    PantallaMoneda& moneda_;
+    QString foco_;
+    bool modificado_ = false;
+
+private:
+    bool Guardar(int32_t& clave);
+
+    bool nifAlImprimir_;
+    int32_t claveEntregada_ = 0;
+};

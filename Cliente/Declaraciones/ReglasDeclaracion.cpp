@@ -1,0 +1,127 @@
+#include "ReglasDeclaracion.h"
+
+#include <cmath>
+
+#include "Declaraciones/Guardado.h"
+#include "General/Compartido.h"
+#include "General/Recursos.h"
+#include "General/cFecha.h"
+#include "General/cGeneral.h"
+#include "General/general.h"
+#include "Terceros/ColeccionTerceros.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/TercerosDeclaracion.h"
+#include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
+
+namespace reglas {
+
+namespace {
+// Pesetas to the euro.
+constexpr double kPesetasEuro = 166.386;
+}  // namespace
+
+QString Texto(int id) { return LoadResString(id + Idioma()); }
+
+QString MensajeRango(const QString& castellano, const QString& euskera) {
+    const QString minimo = oFecha().LongToString(oGeneral().FECMIN());
+    const QString maximo = oFecha().LongToString(oGeneral().FECMAX());
+    const QString crlf = QStringLiteral("\r\n");
+    return SegunIdioma(castellano + QStringLiteral(" no puede ser anterior al ") + minimo + crlf +
+                           QStringLiteral(" ni posterior al ") + maximo,
+                       euskera + QStringLiteral(" ezin da ") + minimo + crlf + QStringLiteral(" baino lehenagokoa izan, ez eta ") +
+                           maximo + crlf + QStringLiteral(" baino beranduagokoa ere"));
+}
+
+double PesetasACentimos(double pesetas) { return Redondear(pesetas / kPesetasEuro, 2) * 100; }
+
+QString TextoImporte(double importe, const QString& moneda, const QString& formato) {
+    if (importe == 0) return QString();
+    return ui::FormatearNumero(moneda == QLatin1String("P") ? importe : importe / 100, formato);
+}
+
+FormatoCaja CajaImporte(const char* caja, const QString& moneda, bool larga) {
+    const bool p = moneda == QLatin1String("P");
+    const QString enteros = larga ? QStringLiteral("###,###,###,") : QStringLiteral("##,###,###,");
+    return {caja, static_cast<int16_t>(p ? 0 : 2), static_cast<int16_t>(larga ? 12 : 11),
+            enteros + (p ? QStringLiteral("###") : QStringLiteral("##0.00"))};
+}
+
+QString TextoImporte(double importe, const QString& moneda, const std::vector<FormatoCaja>& cajas, const char* caja) {
+    for (const FormatoCaja& f : cajas) {
+        if (qstrcmp(f.caja, caja) == 0) return TextoImporte(importe, moneda, f.formato);
+    }
+    return QString();
+}
+
+int64_t SumaCentesimas(const ColeccionTerceros& col) {
+    int64_t suma = 0;
+    for (const cTerceros* t : col.Vivos()) suma += std::llround(t->PORCEN() * 100);
+    return suma;
+}
+
+bool SumaAceptada(int32_t n, int64_t centesimas) {
+    if (n <= 0) return true;
+    if (n <= 2) return centesimas == 10000;
+    if (n == 3) return centesimas == 10000 || centesimas == 9999;
+    return centesimas >= 9996 && centesimas <= 10004;
+}
+
+int MensajeSumas(int32_t pSuj, int32_t pTra) {
+    if (!SumaAceptada(pSuj, SumaCentesimas(colSujetosPasivos()))) return 154;
+    if (!SumaAceptada(pTra, SumaCentesimas(colTransmitentes()))) return 155;
+    return 0;
+}
+
+bool AtenderRegla(int16_t regla, std::span<const Regla> tabla, QString& foco) {
+    if (regla == 0) return true;
+    for (const Regla& r : tabla) {
+        if (r.numero != regla) continue;
+        const QString titulo = Texto(98);
+        if (r.aviso) {
+            const int respuesta = ui::MsgBox(Texto(r.mensaje) + QLatin1Char('\r') + Texto(163),
+                                             ui::mb::YesNo + ui::mb::Information + ui::mb::DefaultButton1, titulo);
+            if (respuesta == ui::mb::Yes) return true;
+        } else {
+            ui::MsgBox(Texto(r.mensaje), ui::mb::Information, titulo);
+        }
+        foco = QString::fromLatin1(r.foco);
+        return false;
+    }
+    return false;
+}
+
+Moneda ReglaMoneda(const QString& modo, const QString& moneda, bool antes2002, OpcionesMoneda& opciones) {
+    const bool pesetas = moneda == QLatin1String("P");
+    if (modo == QLatin1String("A")) return Moneda::Formatos;
+    if (modo == QLatin1String("D")) {
+        opciones.habilitadas = antes2002;
+        const bool aEuros = !antes2002 && (pesetas || (moneda == QLatin1String("E") && opciones.pesetas));
+        return aEuros ? Moneda::AEuros : Moneda::Nada;
+    }
+    if (modo == QLatin1String("C")) {
+        opciones.habilitadas = false;
+        // Moved into the euro for good: nothing typed in pesetas is read as cents.
+        if (!antes2002 && pesetas) return Moneda::ForzarEuros;
+        // Euros selected without the switch running.
+        if (!pesetas) opciones.pesetas = false;
+    }
+    return Moneda::Nada;
+}
+
+bool GuardarConTerceros(const QString& modo, const std::function<int32_t()>& guardar,
+                        const std::function<void(int32_t)>& ponerClave, int32_t& clave) {
+    const bool nueva = modo == QLatin1String("A") || modo == QLatin1String("D");
+    return guardado::TodoONada(guardado::NoGuardada(), Texto(98), [&] {
+        clave = guardar();
+        if (clave <= 0) guardado::Rechazar(guardado::DeclaracionDesaparecida());
+        if (nueva) {
+            GuardarTercerosAlta(clave);
+        } else {
+            ponerClave(clave);
+            GuardarTercerosModificacion(clave);
+        }
+    });
+}
+
+}  // namespace reglas
