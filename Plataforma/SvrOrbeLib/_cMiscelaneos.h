@@ -31,7 +31,7 @@ public:
 
 private:
     [[noreturn]] static void NoAdmitido(const std::string& miembro) {
-        throw vb::Error(438, "SvrOrbeLib.cMiscelaneos", "Object doesn't support this property or method: " + miembro);
+        throw vb::Error(vb::err::ObjectDoesntSupportMember, "SvrOrbeLib.cMiscelaneos", "Object doesn't support this property or method: " + miembro);
     }
 };
 

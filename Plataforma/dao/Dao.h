@@ -48,6 +48,12 @@ constexpr int32_t TableExists = 3010;          // a table of that name is alread
 constexpr int32_t FieldExists = 3191;          // a field of that name is already there
 constexpr int32_t DatabaseExists = 3204;       // CreateDatabase over an existing file
 constexpr int32_t OperationNotSupported = 3251;
+constexpr int32_t TextAfterStatement = 3142;    // characters after the end of the statement
+constexpr int32_t NotAStatement = 3129;         // a text that is no statement the engine runs
+constexpr int32_t ExecuteSelect = 3065;         // Execute given a SELECT
+constexpr int32_t InvalidOperation = 3219;      // OpenRecordset given a statement that writes
+constexpr int32_t NoTransaction = 3034;         // commit or rollback with no transaction begun
+constexpr int32_t NoFieldDefined = 3264;        // a table appended without fields
 }  // namespace err
 
 }  // namespace dao

@@ -24,11 +24,11 @@ sqlite3_stmt* preparar(sqlite3* h, const std::string& sql, const std::string& je
     for (; resto && *resto; ++resto) {
         if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';') {
             sqlite3_finalize(st);
-            detail::Lanzar(3142, kFuente, "Characters found after end of SQL statement.");
+            detail::Lanzar(err::TextAfterStatement, kFuente, "Characters found after end of SQL statement.");
         }
     }
     if (!st)
-        detail::Lanzar(3129, kFuente,
+        detail::Lanzar(err::NotAStatement, kFuente,
                        "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.");
     return st;
 }
@@ -65,7 +65,7 @@ const std::string& Database::Name() const { return conexion_->ruta; }
 void Database::Execute(const std::string& sql, int32_t options) {
     sqlite3* h = conexion_->handle(kFuente);
     auto s = detail::Traducir(sql, (options & dbFailOnError) == 0);
-    if (s.clase == detail::Clase::Select) detail::Lanzar(3065, kFuente, "Cannot execute a select query.");
+    if (s.clase == detail::Clase::Select) detail::Lanzar(err::ExecuteSelect, kFuente, "Cannot execute a select query.");
     if (s.usaFuncionesJet) conexion_->usarFuncionesJet();
     std::string texto = s.sql;
     if (s.insertarPorNombre) texto.insert(s.posicionColumnas, " (" + columnasDe(h, s.consulta, sql) + ")");
@@ -87,7 +87,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const std::string& sql) {
     if (s.usaFuncionesJet) conexion_->usarFuncionesJet();
     auto cursor = std::make_shared<detail::Cursor>();
     cursor->stmt = preparar(h, s.sql, sql);
-    if (!sqlite3_stmt_readonly(cursor->stmt)) detail::Lanzar(3219, kFuente, "Invalid operation.");
+    if (!sqlite3_stmt_readonly(cursor->stmt)) detail::Lanzar(err::InvalidOperation, kFuente, "Invalid operation.");
     cursor->eof = false;
     cursor->avanzar(h);
     int n = sqlite3_column_count(cursor->stmt);
@@ -124,7 +124,7 @@ void Database::CommitTrans() {
     sqlite3* h = conexion_->handle(kFuente);
     if (sqlite3_get_autocommit(h)) {
         conexion_->transaccion = false;
-        detail::Lanzar(3034, kFuente,
+        detail::Lanzar(err::NoTransaction, kFuente,
                        "You tried to commit or rollback a transaction without first beginning a transaction.");
     }
     conexion_->ejecutar("COMMIT", kFuente);

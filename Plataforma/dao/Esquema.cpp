@@ -136,7 +136,7 @@ std::vector<Columna> Columnas(Conexion& c, const std::string& tabla) {
 
 void CrearTabla(Conexion& c, TableDef& tabla) {
     if (tabla.Fields().Count() == 0)
-        Lanzar(3264, "DAO.TableDefs", "No field defined--cannot append TableDef or Index.");
+        Lanzar(err::NoFieldDefined, "DAO.TableDefs", "No field defined--cannot append TableDef or Index.");
     std::string sql = "CREATE TABLE " + Nombre(tabla.Name()) + " (";
     for (int32_t i = 0; i < tabla.Fields().Count(); ++i) {
         const Field& f = tabla.Fields().Item(i);

@@ -19,25 +19,19 @@ namespace ui {
 void Proteger(const std::function<void()>& accion);
 void MostrarError(const vb::Error& error);
 
-namespace detalle {
-template <class Funcion, class... Args>
-auto Envolver(Funcion f, QtPrivate::List<Args...>) {
-    return [f = std::move(f)](Args... args) mutable {
+// Connects a handler through the guard. The handler takes the signal's arguments or none; an
+// argument the signal passes by reference reaches the handler as that reference (a KeyPress
+// handler that sets the code to 0 refuses the key).
+template <class Emisor, class Senal, class Funcion>
+QMetaObject::Connection Conectar(const Emisor* emisor, Senal senal, const QObject* contexto, Funcion f) {
+    return QObject::connect(emisor, senal, contexto, [f = std::move(f)](auto&&... args) mutable {
         Proteger([&] {
-            if constexpr (std::is_invocable_v<Funcion&, Args...>)
-                std::invoke(f, std::forward<Args>(args)...);
+            if constexpr (std::is_invocable_v<Funcion&, decltype(args)...>)
+                std::invoke(f, std::forward<decltype(args)>(args)...);
             else
                 std::invoke(f);
         });
-    };
-}
-}  // namespace detalle
-
-// Connects a handler through the guard. The handler takes the signal's arguments or none.
-template <class Emisor, class Senal, class Funcion>
-QMetaObject::Connection Conectar(const Emisor* emisor, Senal senal, const QObject* contexto, Funcion f) {
-    using Args = typename QtPrivate::FunctionPointer<Senal>::Arguments;
-    return QObject::connect(emisor, senal, contexto, detalle::Envolver(std::move(f), Args{}));
+    });
 }
 
 // The same for a member function of the receiver (a form's handler).

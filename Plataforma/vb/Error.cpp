@@ -21,6 +21,7 @@ std::string DescriptionOf(int32_t number) {
     case err::ObjectVariableNotSet: return "Object variable or With block variable not set";
     case err::ObjectRequired: return "Object required";
     case err::CannotCreateObject: return "ActiveX component can't create object";
+    case err::ObjectDoesntSupportMember: return "Object doesn't support this property or method";
     default: return "Application-defined or object-defined error";
     }
 }

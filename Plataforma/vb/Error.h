@@ -36,6 +36,7 @@ constexpr int32_t ObjectRequired = 424;
 constexpr int32_t InvalidUseOfNull = 94;
 constexpr int32_t ObjectVariableNotSet = 91;
 constexpr int32_t CannotCreateObject = 429;
+constexpr int32_t ObjectDoesntSupportMember = 438;
 }  // namespace err
 
 // Raises one of the runtime's own errors with its usual description.
