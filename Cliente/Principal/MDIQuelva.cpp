@@ -22,6 +22,7 @@
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDatos.h"
 #include "Registros.h"
+#include "TraduccionQt.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "SvrOrbeLib/_cMiscelaneos.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
@@ -310,7 +311,10 @@ void MDIQuelva::AbrirSelectorDeModelo() {
     ui::Conectar(selector, &FrmDecNueva::unload, this, [this, selector] {
         if (frm_ == selector) frm_unload();
     });
-    selector->showNow(60, static_cast<int16_t>(ui::ATwips(frameGeometry().top()) + 1020));
+    // Under its button, wherever the main window stands on the screen.
+    const QWidget* boton = Toolbar1->widgetForAction(Boton("nuedec"));
+    const QPoint debajo = boton ? boton->mapToGlobal(QPoint(0, boton->height())) : mapToGlobal(QPoint(0, 0));
+    selector->showNow(ui::ATwips(debajo.x()), ui::ATwips(debajo.y()));
 }
 
 void MDIQuelva::frm_ClickOption(int16_t Index) {
@@ -369,6 +373,7 @@ void MDIQuelva::mnuRestore_Click() {
     if (Copia(true)->CrearRestore()) {
         ComprobarBDVersion();
         LeerConfiguracion();
+        TraducirQt();
         Anadir_captions();
         // The recent items of the replaced database would open declarations it no longer holds.
         for (QAction* item : d) item->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "General/Compartido.h"
 #include "General/Pantallas/EntornoPrograma.h"
+#include "General/Pantallas/TraduccionQt.h"
 #include "General/Pantallas/frmInicio.h"
 #include "General/generalInicio.h"
 #include "MDIQuelva.h"
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
     Arranque arranque;
     arranque.carpetaPrograma = CarpetaPrograma();
     arranque.Mensaje = [](const QString& texto) { ui::MsgBox(texto, ui::mb::OKOnly); };
-    arranque.MostrarInicio = [] { (new frmInicio)->Mostrar(); };
+    // The settings are read by now: Qt's own dialogs speak the user's language from the splash on.
+    arranque.MostrarInicio = [] {
+        TraducirQt();
+        (new frmInicio)->Mostrar();
+    };
     arranque.CerrarInicio = [] {
         if (auto* inicio = ui::Formularios().Buscar<frmInicio>()) inicio->Descargar();
     };

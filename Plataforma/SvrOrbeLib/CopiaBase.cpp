@@ -19,16 +19,18 @@ std::string Minusculas(std::string s) {
     return s;
 }
 
-// One connection, closed whatever happens.
+// One connection, closed whatever happens. Its failures name the file as the user knows it
+// (`nombre`, when the connection works on a temporary file standing for it).
 class Base {
 public:
-    Base(const std::string& fichero, int modo) {
+    Base(const std::string& fichero, int modo, const std::string& nombre = {})
+        : fichero_(nombre.empty() ? fichero : nombre) {
         const int rc = sqlite3_open_v2(fichero.c_str(), &db_, modo, nullptr);
         if (rc != SQLITE_OK) {
             const std::string motivo = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
             sqlite3_close(db_);
             db_ = nullptr;
-            throw ErrorCopia(fichero + ": " + motivo);
+            throw ErrorCopia(fichero_, motivo);
         }
         sqlite3_busy_timeout(db_, kEsperaBloqueoMs);
     }
@@ -37,12 +39,14 @@ public:
     Base& operator=(const Base&) = delete;
 
     sqlite3* db() const { return db_; }
-    [[noreturn]] void Fallo(const std::string& que) const { throw ErrorCopia(que + ": " + sqlite3_errmsg(db_)); }
+    const std::string& Fichero() const { return fichero_; }
+    // The engine's last failure on this file.
+    [[noreturn]] void Fallo() const { throw ErrorCopia(fichero_, sqlite3_errmsg(db_)); }
 
     // Every row's first column, as text.
     std::vector<std::string> Columna(const std::string& sql) const {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fallo(sql);
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fallo();
         std::vector<std::string> valores;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -50,11 +54,12 @@ public:
             valores.emplace_back(t ? t : "");
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) Fallo(sql);
+        if (rc != SQLITE_DONE) Fallo();
         return valores;
     }
 
 private:
+    std::string fichero_;
     sqlite3* db_ = nullptr;
 };
 
@@ -62,10 +67,10 @@ private:
 // transaction of `destino`, which it rolls back unless the whole copy went through.
 void CopiarPaginas(const Base& origen, const Base& destino) {
     sqlite3_backup* copia = sqlite3_backup_init(destino.db(), "main", origen.db(), "main");
-    if (!copia) destino.Fallo("copy");
+    if (!copia) destino.Fallo();
     const int paso = sqlite3_backup_step(copia, -1);
     const int fin = sqlite3_backup_finish(copia);
-    if (paso != SQLITE_DONE) throw ErrorCopia(fin != SQLITE_OK ? sqlite3_errmsg(destino.db()) : sqlite3_errstr(paso));
+    if (paso != SQLITE_DONE) throw ErrorCopia(destino.Fichero(), fin != SQLITE_OK ? sqlite3_errmsg(destino.db()) : sqlite3_errstr(paso));
 }
 
 // What the engine's check finds wrong in a database, nothing when it is sound. A page too
@@ -75,7 +80,7 @@ std::optional<std::string> FalloDeComprobacion(const Base& base) {
     try {
         resultado = base.Columna("PRAGMA quick_check");
     } catch (const ErrorCopia& e) {
-        if ((sqlite3_errcode(base.db()) & 0xff) == SQLITE_CORRUPT) return std::string(e.what());
+        if ((sqlite3_errcode(base.db()) & 0xff) == SQLITE_CORRUPT) return e.motivo();
         throw;
     }
     if (resultado.size() == 1 && resultado[0] == "ok") return std::nullopt;
@@ -103,7 +108,7 @@ std::string FicheroTemporalJunto(const std::string& destino) {
     const std::filesystem::path p(destino);
     std::string plantilla = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(plantilla.data());
-    if (fd < 0) throw ErrorCopia(p.parent_path().string() + ": " + std::strerror(errno));
+    if (fd < 0) throw ErrorCopia(p.parent_path().string(), std::strerror(errno));
     close(fd);
     return plantilla;
 }
@@ -115,13 +120,13 @@ void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino)
     try {
         {
             Base desde(origen, SQLITE_OPEN_READONLY);
-            Base hacia(temporal, SQLITE_OPEN_READWRITE);
+            Base hacia(temporal, SQLITE_OPEN_READWRITE, destino);
             CopiarPaginas(desde, hacia);
-            if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(destino + ": " + *fallo);
+            if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(destino, *fallo);
         }
         std::error_code ec;
         std::filesystem::rename(temporal, destino, ec);
-        if (ec) throw ErrorCopia(destino + ": " + ec.message());
+        if (ec) throw ErrorCopia(destino, ec.message());
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove(temporal, ec);
@@ -142,7 +147,7 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
         if (auto fallo = FalloDeComprobacion(base)) return CopiaNoValida{CopiaNoValida::Danada, *fallo};
         tablasCopia = Tablas(base);
     } catch (const ErrorCopia& e) {
-        return CopiaNoValida{CopiaNoValida::NoEsBase, e.what()};
+        return CopiaNoValida{CopiaNoValida::NoEsBase, e.motivo()};
     }
     for (const auto& tabla : Tablas(Base(actual, SQLITE_OPEN_READONLY)))
         if (!tablasCopia.count(tabla)) return CopiaNoValida{CopiaNoValida::FaltaTabla, tabla};

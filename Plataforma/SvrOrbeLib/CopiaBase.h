@@ -10,8 +10,15 @@ namespace SvrOrbeLib {
 // locking, so that a file in use by another connection is copied as one consistent state.
 // Every failure raises ErrorCopia with the engine's own explanation.
 
+// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>".
 struct ErrorCopia : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    ErrorCopia(const std::string& fichero, const std::string& motivo)
+        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo) {}
+    // The explanation alone.
+    const std::string& motivo() const { return motivo_; }
+
+private:
+    std::string motivo_;
 };
 
 // Writes a copy of `origen` into `destino`. The copy is made in a new file beside `destino`,
@@ -22,7 +29,8 @@ void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino)
 // `destino`: either all of it is replaced or, on any failure, nothing is.
 void SustituirContenido(const std::string& origen, const std::string& destino);
 
-// Why a file cannot stand in for a database, with the engine's words or the missing table.
+// Why a file cannot stand in for a database, with the engine's words (never a statement of its
+// own) or the missing table.
 struct CopiaNoValida {
     enum Tipo { NoEsBase, Danada, FaltaTabla } tipo;
     std::string detalle;

@@ -115,6 +115,29 @@ std::string FechaFichero(const std::string& fichero, bool euskera) {
 
 }  // namespace
 
+// Why the chosen file is refused, in words, on the first line; the engine's own words, when there
+// are any, on the second; then the file.
+std::string cSaveAsRestore::Rechazo(const CopiaNoValida& motivo, const std::string& copia) const {
+    std::string porque;
+    std::string detalle = motivo.detalle;
+    switch (motivo.tipo) {
+    case CopiaNoValida::NoEsBase:
+        porque = Texto("El fichero elegido no es una base de datos de este programa.",
+                       "Hautatutako fitxategia ez da programa honen datu-basea.");
+        break;
+    case CopiaNoValida::FaltaTabla:
+        porque = Texto("El fichero elegido no es una base de datos de este programa.",
+                       "Hautatutako fitxategia ez da programa honen datu-basea.");
+        detalle = Sustituir(Texto("Le falta la tabla %TABLA%.", "%TABLA% taula falta zaio."), "%TABLA%", motivo.detalle);
+        break;
+    case CopiaNoValida::Danada:
+        porque = Texto("El fichero elegido es una base de datos dañada: no puede restaurarse.",
+                       "Hautatutako fitxategia datu-base hondatua da: ezin da leheneratu.");
+        break;
+    }
+    return porque + "\n" + (detalle.empty() ? "" : "(" + detalle + ")\n") + copia + "\n";
+}
+
 bool cSaveAsRestore::CrearRestore() {
     Entorno& entorno = EntornoActual();
     const std::string titulo = Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu");
@@ -144,18 +167,7 @@ bool cSaveAsRestore::CrearRestore() {
         return false;
     }
     if (motivo) {
-        std::string porque;
-        switch (motivo->tipo) {
-        case CopiaNoValida::NoEsBase: porque = Texto("no es una base de datos", "ez da datu-basea"); break;
-        case CopiaNoValida::Danada: porque = Texto("está dañado", "hondatuta dago"); break;
-        case CopiaNoValida::FaltaTabla: porque = Texto("le falta la tabla", "taula hau falta zaio:"); break;
-        }
-        Error(titulo, Sustituir(Sustituir(Sustituir(Texto("El fichero\n%RUTA%\nno es una copia de seguridad válida de %DATOS%: %MOTIVO%.\n",
-                                                          "Fitxategi hau\n%RUTA%\nez da %DATOS% datuen segurtasun kopia baliozkoa: %MOTIVO%.\n"),
-                                                    "%RUTA%", copia),
-                                          "%DATOS%", datos),
-                                "%MOTIVO%", porque + " " + motivo->detalle) +
-                          sinCambios);
+        Error(titulo, Rechazo(*motivo, copia) + sinCambios);
         return false;
     }
     const std::string pregunta =

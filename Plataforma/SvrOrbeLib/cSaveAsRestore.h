@@ -5,6 +5,8 @@
 
 namespace SvrOrbeLib {
 
+struct CopiaNoValida;
+
 class cSaveAsRestore : public _cSaveAsRestore {
 public:
     void ArchivoOrigen(const std::string& v) override { archivoOrigen_ = v; }
@@ -25,6 +27,7 @@ private:
     std::string Texto(const char* castellano, const char* euskera) const;
     std::string NombreDatos(const std::string& archivoBase) const;
     void Error(const std::string& titulo, const std::string& texto) const;
+    std::string Rechazo(const CopiaNoValida& motivo, const std::string& copia) const;
 
     std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
     int16_t idioma_ = 0;

@@ -37,7 +37,7 @@ void FrmDecNueva::Form_Load() {
 
 void FrmDecNueva::Form_Unload(int16_t&) { emit unload(); }
 
-void FrmDecNueva::showNow(int16_t x, int16_t y) {
+void FrmDecNueva::showNow(int x, int y) {
     Cargar();
     Mover(x, y);
     Mostrar();

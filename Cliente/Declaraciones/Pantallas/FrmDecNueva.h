@@ -15,8 +15,9 @@ class FrmDecNueva : public ui::Formulario {
 public:
     FrmDecNueva();
 
-    // Moves the window's top left corner to (x, y), in twips on the screen, and shows it.
-    void showNow(int16_t x, int16_t y);
+    // Moves the window's top left corner to (x, y), in twips on the screen, and shows it. The
+    // place is 32-bit: a 16-bit count of twips ends at 2184 pixels, short of a wide screen.
+    void showNow(int x, int y);
     void CargarListaModelos();
     // The window has no caption and its texts are the list's.
     void Anadir_captions() {}

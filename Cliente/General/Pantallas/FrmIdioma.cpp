@@ -11,6 +11,7 @@
 #include "VentanaPrincipal.h"
 #include "Recursos.h"
 #include "TablaPrograma.h"
+#include "TraduccionQt.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
 #include "ui/Boton.h"
@@ -60,6 +61,7 @@ QString Envolver(const QString& texto, const QWidget& control, int ancho) {
 
 void CambiarIdiomaPrograma(const QString& codigo) {
     oGeneral().IDI(codigo);
+    TraducirQt();
     if (VentanaPrincipal* m = VentanaPrincipal::Actual()) m->Anadir_captions();
 }
 

@@ -20,11 +20,12 @@ namespace op = ui::op;
 const ui::Control kControles[] = {
     {"picIcon", Clase::Imagen, {240, 240, 480, 480}},
     {"lblTitulo", Clase::Etiqueta, {1050, 180, 3885, 690}, {.opciones = op::Negrita}},
-    {"lblVersion", Clase::Etiqueta, {1050, 900, 3885, 285}},
-    {"lblDescription", Clase::Etiqueta, {1050, 1230, 3885, 1110}, {.puntos = 8}},
-    {"Line1", Clase::Linea, {84, 2370, 4990, 30}},
-    {"lblDisclaimer", Clase::Etiqueta, {255, 2500, 3300, 480}, {.puntos = 7.5}},
-    {"cmdAceptar", Clase::Boton, {3780, 2550, 1245, 375}, {.caption = 6, .tab = 0, .opciones = op::PorDefecto | op::Cancelar}},
+    {"lblVersion", Clase::Etiqueta, {1050, 885, 3885, 270}},
+    // Room for the longer of the two descriptions, the Spanish one, down to its last line.
+    {"lblDescription", Clase::Etiqueta, {1050, 1170, 3990, 1230}, {.puntos = 8}},
+    {"Line1", Clase::Linea, {84, 2415, 4990, 30}},
+    {"lblDisclaimer", Clase::Etiqueta, {255, 2520, 3300, 480}, {.puntos = 7.5}},
+    {"cmdAceptar", Clase::Boton, {3780, 2565, 1245, 375}, {.caption = 6, .tab = 0, .opciones = op::PorDefecto | op::Cancelar}},
 };
 
 }  // namespace

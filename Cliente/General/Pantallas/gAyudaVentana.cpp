@@ -10,6 +10,7 @@
 
 #include "Compartido.h"
 #include "Imagenes.h"
+#include "VentanaPrincipal.h"
 #include "general.h"
 #include "generalInicio.h"
 #include "ui/Mensajes.h"
@@ -33,8 +34,11 @@ void MostrarAyuda(const QString& tema, QWidget* formulario) {
                    ui::mb::Exclamation);
         return;
     }
+    // The help belongs to the main window, whichever screen asked for it: it stays above it.
+    QWidget* propietario = VentanaPrincipal::Actual() ? VentanaPrincipal::Actual()->Widget() : nullptr;
+    if (!propietario && formulario) propietario = formulario->window();
     VentanaAyuda* ventana = Abierta();
-    if (!ventana) ventana = new VentanaAyuda(formulario ? formulario->window() : nullptr);
+    if (!ventana) ventana = new VentanaAyuda(propietario);
     ventana->Abrir(fichero, fichero);
 }
 
@@ -76,7 +80,11 @@ void VentanaAyuda::Abrir(const QString& fichero, const QString& inicio) {
     inicio_ = inicio;
     Pagina->setSource(QUrl::fromLocalFile(fichero));
     setWindowTitle(Pagina->documentTitle());
+    // It opens centred over its owner (its frame known once shown); once open, it stays where
+    // the user put it.
+    const bool abierta = isVisible();
     show();
+    if (!abierta && parentWidget()) move(pos() + parentWidget()->geometry().center() - geometry().center());
     raise();
     activateWindow();
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "General/Pantallas/EntornoPrograma.h"
 #include "General/Pantallas/FrmIdioma.h"
@@ -149,10 +150,18 @@ TEST_F(Componentes, TheOnLineAssistanceOpensTheAddressOfTheLanguage) {
 }
 
 TEST_F(Componentes, HelpOpensAtTheStartPageOfTheLanguage) {
+    m->setWindowState(Qt::WindowNoState);
+    m->setGeometry(240, 120, 900, 640);
+    prueba::Esperar();
     m->mnucontind->trigger();
     VentanaAyuda* ayuda = VentanaAyuda::Actual();
     ASSERT_NE(ayuda, nullptr);
     EXPECT_TRUE(ayuda->isVisible());
+    // It belongs to the main window, stays above it and opens centred over it.
+    EXPECT_EQ(ayuda->parentWidget(), m);
+    ASSERT_NE(ayuda->windowHandle(), nullptr);
+    EXPECT_EQ(ayuda->windowHandle()->transientParent(), m->windowHandle());
+    EXPECT_LE((ayuda->geometry().center() - m->geometry().center()).manhattanLength(), 1);
     EXPECT_EQ(ayuda->Pagina->source().toLocalFile(), CarpetaPrograma() + QStringLiteral("/Ayuda/Ayuda/cap.html"));
     EXPECT_EQ(ayuda->windowTitle(), QStringLiteral("Ayuda de Quelvaro"));
 

@@ -1,12 +1,17 @@
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "General/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
 #include "General/Pantallas/frmAbout.h"
+#include "General/Pantallas/EntornoPrograma.h"
 #include "General/Pantallas/frmPreferencias.h"
 #include "Programa.h"
 #include "ui/Boton.h"
@@ -223,6 +228,57 @@ TEST_F(Dialogos, TheAboutWindowInEachLanguage) {
         EXPECT_TRUE(visto);
         EXPECT_EQ(ui::Formularios().Buscar<frmAbout>(), nullptr);
     }
+}
+
+// The texts of the buttons of the modal window up now, without their access keys, and that window.
+QStringList BotonesDelModal(QWidget*& modal) {
+    modal = QApplication::activeModalWidget();
+    QStringList textos;
+    if (!modal) return textos;
+    for (QPushButton* b : modal->findChildren<QPushButton*>())
+        if (b->isVisible()) textos << b->text().remove(QLatin1Char('&'));
+    return textos;
+}
+
+// Qt's own windows speak Spanish, in Basque too (Qt has no Basque): the message boxes' buttons and
+// the file chooser of backup and restore.
+TEST_F(Dialogos, QtsOwnWindowsSpeakSpanishInBothLanguages) {
+    EntornoPrograma entorno;
+    SvrOrbeLib::Entorno* anterior = SvrOrbeLib::InstalarEntorno(&entorno);
+    // The real message boxes, not the scripted ones.
+    ui::ServicioMensajes* guion = ui::InstalarServicioMensajes(nullptr);
+    for (const char* idioma : {"C", "E"}) {
+        CambiarIdiomaPrograma(QString::fromLatin1(idioma));
+        QStringList preguntas, avisos, elegir;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = nullptr;
+            preguntas = BotonesDelModal(modal);
+            if (!modal) return;
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String("No")) b->click();
+        });
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("¿Seguro?"), ui::mb::YesNo + ui::mb::Question), ui::mb::No);
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = nullptr;
+            avisos = BotonesDelModal(modal);
+            if (modal) modal->close();
+        });
+        ui::MsgBox(QStringLiteral("Hecho"), ui::mb::Information);
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = nullptr;
+            elegir = BotonesDelModal(modal);
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) dialogo->reject();
+            else if (modal) modal->close();
+        });
+        m->mnuRestore->trigger();
+        prueba::Esperar();
+        EXPECT_EQ(preguntas, QStringList({"Sí", "No"})) << idioma;
+        EXPECT_EQ(avisos, QStringList({"Aceptar"})) << idioma;
+        EXPECT_TRUE(elegir.contains(QStringLiteral("Abrir")) && elegir.contains(QStringLiteral("Cancelar")))
+            << idioma << ": " << elegir.join(QLatin1Char(',')).toStdString();
+    }
+    ui::InstalarServicioMensajes(guion);
+    SvrOrbeLib::InstalarEntorno(anterior);
 }
 
 }  // namespace

@@ -269,12 +269,28 @@ TEST_F(Principal, TheBannersGetTheirPictureWhenTheyShow) {
 
 TEST_F(Principal, TheChooserOpensBelowTheFirstButtonAndGoesWithAPick) {
     Abrir();
+    // A main window that is not maximised, away from the screen's corner: the chooser still opens
+    // right under the button.
+    m->setWindowState(Qt::WindowNoState);
+    m->setGeometry(330, 210, 800, 500);
+    prueba::Esperar();
+    const QWidget* boton = m->Toolbar1->widgetForAction(m->Boton("nuedec"));
+    ASSERT_NE(boton, nullptr);
+    const QPoint debajo = boton->mapToGlobal(QPoint(0, boton->height()));
+    EXPECT_GT(debajo.x(), 330);
     m->Boton("nuedec")->trigger();
     FrmDecNueva* selector = m->frm();
     ASSERT_NE(selector, nullptr);
     EXPECT_TRUE(selector->isVisible());
-    EXPECT_EQ(ui::RectanguloEnTwips(*selector).topLeft(),
-              QPoint(60, ui::ATwips(m->frameGeometry().top()) + 1020));
+    EXPECT_LE((selector->frameGeometry().topLeft() - debajo).manhattanLength(), 1)
+        << selector->frameGeometry().x() << "," << selector->frameGeometry().y() << " / " << debajo.x() << "," << debajo.y();
+    QTest::keyClick(selector->LstModelos, Qt::Key_Escape);
+    prueba::Esperar();
+    EXPECT_EQ(m->frm(), nullptr) << "Escape closes it";
+
+    m->Boton("nuedec")->trigger();
+    selector = m->frm();
+    ASSERT_NE(selector, nullptr);
     QTest::keyClick(selector->LstModelos, Qt::Key_Down);
     QTest::keyClick(selector->LstModelos, Qt::Key_Down);
     QTest::keyClick(selector->LstModelos, Qt::Key_Return);

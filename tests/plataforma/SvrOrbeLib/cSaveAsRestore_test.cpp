@@ -204,11 +204,11 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
     const Caso casos[] = {
         {"chooser given up", std::nullopt, true, false, ""},
         {"user answers No", Copia(), false, true, "no se han modificado"},
-        {"not a database", texto, true, true, "no es una copia de seguridad válida"},
-        {"empty file", vacia, true, true, "le falta la tabla"},
-        {"a backup with a damaged page", celdas, true, true, "está dañado"},
-        {"a backup with an unreadable page", pagina, true, true, "está dañado"},
-        {"the reference database", Lec(), true, true, "le falta la tabla"},
+        {"not a database", texto, true, true, "El fichero elegido no es una base de datos de este programa.\n("},
+        {"empty file", vacia, true, true, "El fichero elegido no es una base de datos de este programa.\n(Le falta la tabla"},
+        {"a backup with a damaged page", celdas, true, true, "El fichero elegido es una base de datos dañada"},
+        {"a backup with an unreadable page", pagina, true, true, "El fichero elegido es una base de datos dañada"},
+        {"the reference database", Lec(), true, true, "no es una base de datos de este programa.\n(Le falta la tabla"},
         {"the user database itself", Mod(), true, true, "la propia base de datos"},
         {"a file that is not there", bases_.Ruta("no-existe.mdb"), true, true, "No se encuentra"},
     };
@@ -221,8 +221,45 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
         EXPECT_EQ(Contenido(Mod()), actual) << c.que;
         ASSERT_EQ(usuario_.avisos.size(), c.aviso ? 1u : 0u) << c.que;
         if (c.aviso) {
-            EXPECT_NE(usuario_.avisos[0].texto.find(c.dice), std::string::npos) << c.que << ": " << usuario_.avisos[0].texto;
+            const std::string& dicho = usuario_.avisos[0].texto;
+            EXPECT_NE(dicho.find(c.dice), std::string::npos) << c.que << ": " << dicho;
+            // Words for the user: the engine's statements never show.
+            EXPECT_EQ(dicho.find("PRAGMA"), std::string::npos) << c.que << ": " << dicho;
+            EXPECT_EQ(dicho.find("SELECT"), std::string::npos) << c.que << ": " << dicho;
         }
+    }
+}
+
+// The refusal says in the user's language what the chosen file is; the engine's words may follow
+// on the second line.
+TEST_F(CopiaSeguridad, ARefusedFileIsToldInWordsInEachLanguage) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    const std::string texto = bases_.Ruta("texto.mdb");
+    Escribir(texto, "esto no es una base de datos, ni lo parece\n");
+    const std::string danada = Danada(Copia(), bases_.Ruta("danada.mdb"), 0);
+    struct Caso {
+        std::string fichero;
+        int16_t idioma;
+        const char* primera;
+    };
+    const Caso casos[] = {
+        {texto, 0, "El fichero elegido no es una base de datos de este programa."},
+        {texto, 10000, "Hautatutako fitxategia ez da programa honen datu-basea."},
+        {danada, 0, "El fichero elegido es una base de datos dañada: no puede restaurarse."},
+        {danada, 10000, "Hautatutako fitxategia datu-base hondatua da: ezin da leheneratu."},
+    };
+    for (const Caso& c : casos) {
+        usuario_.avisos.clear();
+        usuario_.ficheros.push_back(c.fichero);
+        usuario_.respuestas.push_back(true);
+        EXPECT_FALSE(Restore(c.idioma)) << c.primera;
+        usuario_.respuestas.clear();
+        ASSERT_EQ(usuario_.avisos.size(), 1u) << c.primera;
+        const std::string& dicho = usuario_.avisos[0].texto;
+        EXPECT_EQ(dicho.substr(0, dicho.find('\n')), c.primera) << dicho;
+        EXPECT_NE(dicho.find(c.fichero), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("PRAGMA"), std::string::npos) << dicho;
     }
 }
 

@@ -1,0 +1,124 @@
+#pragma once
+// Texts that do not fit their boxes. A window test calls TextosRecortados on a window shown in
+// each language and expects nothing: every label, button, check box, option button, frame title
+// and list entry is measured in its own font against the room its box gives it.
+//
+//   EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace prueba {
+
+namespace recortes {
+
+inline QString Quien(const QWidget& w, const QString& texto) {
+    return w.objectName() + QStringLiteral(" «") + QString(texto).replace(QLatin1Char('\n'), QLatin1Char('|')) +
+           QStringLiteral("»");
+}
+
+inline QString Falta(const char* que, int necesita, int tiene) {
+    return QStringLiteral(" needs %1 px %2, has %3").arg(necesita).arg(QLatin1String(que)).arg(tiene);
+}
+
+// Room and need of a text drawn with its access key, in the widget's font.
+inline void Medir(const QWidget& w, const QString& texto, const QRect& sitio, int extraAncho, QStringList& r) {
+    const QSize necesita = QFontMetrics(w.font()).size(Qt::TextShowMnemonic, texto);
+    if (necesita.width() + extraAncho > sitio.width())
+        r << Quien(w, texto) + Falta("wide", necesita.width() + extraAncho, sitio.width());
+    if (necesita.height() > sitio.height()) r << Quien(w, texto) + Falta("high", necesita.height(), sitio.height());
+}
+
+inline void Etiqueta(const QLabel& l, QStringList& r) {
+    const QString texto = l.text();
+    if (texto.isEmpty() || Qt::mightBeRichText(texto)) return;
+    const QRect sitio = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    if (!l.wordWrap()) return Medir(l, texto, sitio, 0, r);
+    // Wrapped at blanks: no word may be wider than the box, and all the lines must fit its height.
+    const QFontMetrics medida(l.font());
+    for (const QString& palabra : QString(texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' '))) {
+        const int ancho = medida.horizontalAdvance(palabra);
+        if (ancho > sitio.width()) r << Quien(l, palabra) + Falta("wide", ancho, sitio.width());
+    }
+    const int alto = l.heightForWidth(l.width());
+    if (alto > l.height()) r << Quien(l, texto) + Falta("high", alto, l.height());
+}
+
+inline void Boton(const QAbstractButton& b, QStringList& r) {
+    if (b.text().isEmpty()) return;
+    QStyleOptionButton opcion;
+    opcion.initFrom(&b);
+    opcion.text = b.text();
+    opcion.icon = b.icon();
+    opcion.iconSize = b.iconSize();
+    QStyle::SubElement contenido = QStyle::SE_PushButtonContents;
+    int icono = 0;
+    if (qobject_cast<const QCheckBox*>(&b)) contenido = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&b)) contenido = QStyle::SE_RadioButtonContents;
+    else if (!b.icon().isNull()) icono = b.iconSize().width() + 4;
+    const QRect sitio = b.style()->subElementRect(contenido, &opcion, &b);
+    Medir(b, b.text(), sitio, icono, r);
+}
+
+inline void Marco(const QGroupBox& g, QStringList& r) {
+    if (g.title().isEmpty()) return;
+    const int ancho = QFontMetrics(g.font()).size(Qt::TextShowMnemonic, g.title()).width();
+    // The title is drawn inside the frame's own margins.
+    const int sitio = g.width() - 2 * g.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    if (ancho > sitio) r << Quien(g, g.title()) + Falta("wide", ancho, sitio);
+}
+
+// A list may reach past the window's edge: its entries must fit the part of it that shows.
+inline void Lista(const QListWidget& l, const QWidget& ventana, QStringList& r) {
+    const QPoint origen = l.viewport()->mapTo(&ventana, QPoint(0, 0));
+    const QRect visible = QRect(origen, l.viewport()->size()) & ventana.rect();
+    for (int i = 0; i < l.count(); ++i) {
+        const QListWidgetItem* e = l.item(i);
+        const int icono = e->icon().isNull() ? 0 : l.iconSize().width() + 6;
+        const int ancho = QFontMetrics(l.font()).horizontalAdvance(e->text()) + icono + 8;
+        if (ancho > visible.width()) r << Quien(l, e->text()) + Falta("wide", ancho, visible.width());
+        const int abajo = l.visualItemRect(e).translated(origen).bottom();
+        if (abajo > visible.bottom()) r << Quien(l, e->text()) + Falta("down", abajo, visible.bottom());
+    }
+}
+
+}  // namespace recortes
+
+// Every text of the window's visible controls that its box cuts, one line each; empty when all fit.
+// A control that stands partly outside the box that holds it is told as well.
+inline QStringList TextosRecortados(const QWidget& ventana) {
+    QStringList r;
+    for (const QWidget* w : ventana.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&ventana)) continue;
+        bool conTexto = true;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            conTexto = !l->text().isEmpty();
+            recortes::Etiqueta(*l, r);
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            conTexto = !b->text().isEmpty();
+            recortes::Boton(*b, r);
+        } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+            recortes::Marco(*g, r);
+        } else if (auto* lista = qobject_cast<const QListWidget*>(w)) {
+            recortes::Lista(*lista, ventana, r);
+            conTexto = false;
+        } else {
+            conTexto = false;
+        }
+        const QWidget* padre = w->parentWidget();
+        if (conTexto && padre && !w->isWindow() && !padre->rect().contains(w->geometry()))
+            r << w->objectName() + QStringLiteral(" stands outside ") + padre->objectName();
+    }
+    return r;
+}
+
+}  // namespace prueba
