@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <exception>
+#include <iostream>
 #include <vector>
 
 #include "_cAmbitoSvr.h"
@@ -64,21 +66,32 @@ Conexiones& Estado() {
                                             "': nothing of it is stored.");
 }
 
+// A step of undoing a failed member's work cannot raise: the member's own error is on its way up,
+// or the guard runs as the member is left. When the step fails it is told on the standard error
+// output, never dropped: whoever looks into a lost save finds why the undoing failed too.
+template <class Paso>
+bool SinLanzar(const char* que, Paso paso) {
+    try {
+        paso();
+        return true;
+    } catch (const vb::Error& e) {
+        std::cerr << "svrQuelva: " << que << " failed: error " << e.number() << " (" << e.source() << "): " << e.description()
+                  << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "svrQuelva: " << que << " failed: " << e.what() << std::endl;
+    } catch (...) {
+        std::cerr << "svrQuelva: " << que << " failed" << std::endl;
+    }
+    return false;
+}
+
 // Undoes what the connection holds and closes its databases; never raises.
 void DeshacerYCerrar(cConexionDAO& conexion, bool aux) {
-    try {
+    SinLanzar("rolling back the uncommitted work", [&] {
         if (auto bd = conexion.BaseDatos()) bd->Rollback();
-    } catch (...) {
-    }
-    try {
-        conexion.Cerrar();
-    } catch (...) {
-    }
-    if (!aux) return;
-    try {
-        conexion.CerrarAux();
-    } catch (...) {
-    }
+    });
+    SinLanzar("closing the database after rolling back", [&] { conexion.Cerrar(); });
+    if (aux) SinLanzar("closing the reference database", [&] { conexion.CerrarAux(); });
 }
 
 // A member's work in the scope begins: the scope must still hold its transaction.
@@ -96,20 +109,14 @@ void UnirseAlAmbito() {
 // keeps nothing: it is lost.
 void DeshacerMiembro(bool aux) {
     auto& e = Estado();
-    if (aux) {
-        try {
-            e.servidor.CerrarAux();
-        } catch (...) {
-        }
-    }
+    if (aux) SinLanzar("closing the reference database", [&] { e.servidor.CerrarAux(); });
     auto bd = e.servidor.BaseDatos();
-    try {
+    const bool deshecho = SinLanzar("rolling back a failed member's work in the scope", [&] {
         e.servidor.CerrarConsultas();
         bd->RollbackToSavepoint(kPuntoMiembro);
         bd->ReleaseSavepoint(kPuntoMiembro);
-    } catch (...) {
-        e.perdido = true;
-    }
+    });
+    if (!deshecho) e.perdido = true;
     if (!bd || !bd->InTransaction()) e.perdido = true;
 }
 
