@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include "comun/PalabrasPdf.h"
+#include "Pdf.h"
 #include "Impresion/Cabecera.h"
 #include "Impresion/Ilustraciones.h"
 #include "Impresion/Imprimir.h"
@@ -45,29 +43,6 @@ void PaginaMuestra(impresora::Printer& p) {
     });
 }
 
-// Each word of a recorded text, with where it starts.
-struct PalabraGrabada {
-    QString texto;
-    double x, y;
-};
-
-std::vector<PalabraGrabada> PalabrasGrabadas(const impresora::Trabajo& trabajo) {
-    std::vector<PalabraGrabada> palabras;
-    for (const Primitiva& d : trabajo) {
-        if (d.tipo != Primitiva::Tipo::Texto) continue;
-        const impresora::Medidas m(d.fuente, d.familia);
-        qsizetype desde = 0;
-        while (desde < d.texto.size()) {
-            while (desde < d.texto.size() && d.texto[desde] == u' ') ++desde;
-            qsizetype hasta = desde;
-            while (hasta < d.texto.size() && d.texto[hasta] != u' ') ++hasta;
-            if (hasta > desde) palabras.push_back({d.texto.mid(desde, hasta - desde), d.x1 + m.Ancho(d.texto.left(desde)), d.y1});
-            desde = hasta;
-        }
-    }
-    return palabras;
-}
-
 // Printed to a PDF file, every word of the header and the captions stands within half a
 // millimetre of where the recording of the same page puts it.
 TEST(PaginaPdf, LasPalabrasDeLaCabeceraEstanDondeLasGraba) {
@@ -81,24 +56,10 @@ TEST(PaginaPdf, LasPalabrasDeLaCabeceraEstanDondeLasGraba) {
     ASSERT_EQ(grabacion->Trabajos().size(), 1u);
     ASSERT_EQ(pdf->Ficheros().size(), 1);
 
-    const auto grabadas = PalabrasGrabadas(grabacion->Trabajos()[0]);
-    const auto impresas = PalabrasPdf(pdf->Ficheros()[0]);
-    EXPECT_EQ(impresas.size(), grabadas.size());
-    ASSERT_GT(grabadas.size(), 40u);
-    for (const PalabraGrabada& g : grabadas) {
-        bool hallada = false;
-        for (const PalabraPdf& i : impresas)
-            hallada = hallada || (i.texto == g.texto && std::abs(i.x1 - g.x) <= 0.5 && std::abs(i.y1 - g.y) <= 0.5);
-        EXPECT_TRUE(hallada) << g.texto.toStdString() << " at " << g.x << ", " << g.y;
-    }
+    EXPECT_GT(CompararConPdf(grabacion->Trabajos()[0], pdf->Ficheros()[0]), 40u);
 
     // The sample page as a picture, for the docs when they are asked for.
-    const QString docs = qEnvironmentVariableIsSet("QUELVA_DOCS") ? QStringLiteral(QUELVA_DOCS) : carpeta.path();
-    QDir().mkpath(docs);
-    const int salida = QProcess::execute(
-        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf->Ficheros()[0], QDir(docs).filePath(QStringLiteral("impreso-muestra"))});
-    EXPECT_EQ(salida, 0);
+    ImagenDePagina(pdf->Ficheros()[0], QStringLiteral("impreso-muestra"), carpeta.path());
 }
 
 }  // namespace
