@@ -58,6 +58,14 @@ vb::Variant CeroSiVacio(const vb::Variant& valor) {
 
 double ValorNumerico(const vb::Variant& valor) { return EsTextoVacio(valor) ? 0.0 : vb::CDbl(valor); }
 
+QString TextoCampo(const vb::Variant& valor) {
+    if (valor.isNull() || valor.isEmpty()) return QString();
+    if (valor.isString()) return QString::fromStdString(valor.str());
+    QString texto = QString::fromStdString(vb::CStr(valor));
+    if (valor.isNumber()) texto.replace(u'.', u',');
+    return texto;
+}
+
 double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor) {
     if (valor != 0) return valor;
     QString texto(std::max<int16_t>(enteros, 0), QLatin1Char('9'));

@@ -34,6 +34,9 @@ double Maximo(double a, double b);
 QString TextoLista(const vb::Variant& valor);
 // The first text in Spanish, the second in Basque.
 QString SegunIdioma(const QString& castellano, const QString& euskera);
+// A value as a cell or a box shows it: text as it is, numbers with a decimal comma, and nothing for
+// a value that is Empty or Null.
+QString TextoCampo(const vb::Variant& valor);
 
 // Key filters of the numeric boxes (the code is set to 0 when the key is refused).
 void SoloDigitos(int16_t& codigo);

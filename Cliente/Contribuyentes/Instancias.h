@@ -1,0 +1,7 @@
+#pragma once
+
+class cConLista;
+
+// The shared instances of the taxpayers, each created on first use and kept for the whole run.
+
+cConLista& oConLista();
