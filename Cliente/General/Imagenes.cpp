@@ -312,6 +312,41 @@ QPixmap Banner(bool euskera) {
     return l.Imagen();
 }
 
+QPixmap Flecha(bool descendente) {
+    constexpr int ancho = 14, alto = 12;  // 210 x 180 twips
+    Lienzo l(ancho, alto);
+    QPainter& p = l.p();
+    if (descendente) {
+        p.translate(0, alto);
+        p.scale(1, -1);
+    }
+    p.setPen(Trazo(kAzul.darker(130), 0.8));
+    p.setBrush(kAzul);
+    p.drawPolygon(QPolygonF({QPointF(ancho / 2.0, 1.5), QPointF(ancho - 2.0, alto - 2.0), QPointF(2.0, alto - 2.0)}));
+    return l.Imagen();
+}
+
+QPixmap Busqueda() {
+    Lienzo l(kLadoBoton, kLadoBoton);
+    QPainter& p = l.Cuadricula().p();
+    Hoja(p, QRectF(1.5, 1, 9, 12));
+    p.setPen(Trazo(kTinta, 1.3));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xB0));
+    p.drawEllipse(QPointF(9.5, 9), 3.3, 3.3);
+    p.setPen(Trazo(kTinta, 2.2));
+    p.drawLine(QPointF(11.9, 11.4), QPointF(14.6, 14.2));
+    return l.Imagen();
+}
+
+QPixmap Todos() {
+    Lienzo l(kLadoBoton, kLadoBoton);
+    QPainter& p = l.Cuadricula().p();
+    Hoja(p, QRectF(2.5, 1.5, 11, 13), false);
+    p.setPen(Trazo(kAzul, 1.4));
+    for (double y = 5; y < 13; y += 2.5) p.drawLine(QPointF(4.5, y), QPointF(11.5, y));
+    return l.Imagen();
+}
+
 QPixmap Logo(int ancho, int alto) {
     const int lado = std::min(ancho, alto);
     Lienzo l(ancho, alto);

@@ -31,6 +31,13 @@ QPixmap Banner(bool euskera);
 constexpr int kAnchoBanner = 549;
 constexpr int kAltoBanner = 35;
 
+// The sort arrows of the lists, drawn over a heading (210 x 180 twips): pointing up for an
+// ascending sort, down for a descending one.
+QPixmap Flecha(bool descendente);
+// The pictures of the lists' Búsqueda and Todos buttons.
+QPixmap Busqueda();
+QPixmap Todos();
+
 // The program's logo at a size (the splash and the about window).
 QPixmap Logo(int ancho, int alto);
 // The picture of the language window.

@@ -1,0 +1,66 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+
+#include "General/ControladorLista.h"
+#include "RejillaQt.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+namespace ui {
+class CajaTexto;
+class Rejilla;
+}  // namespace ui
+
+// The part of a list screen that every list has, over the controls the screen made (by its
+// control table), found by their names: the grid, the search box "txtBusqueda", the help label
+// "lblayuda" and the result label "lblResultado", the arrows "picasc" and "picdesc", the buttons
+// "cmdBuscar" and "cmdTodos", and the buttons of the configuration. A control the screen lacks
+// is left out (a list without search has no search box). The piece gives the labels, the arrows
+// and the grid their look, the search buttons their pictures, and passes the events of the grid, the box and
+// the two buttons to the list controller; the screen keeps its own buttons' handlers and calls
+// the controller for the rest (its load, its hand-overs).
+class PiezaLista : private VistaLista, private CajaBusqueda {
+public:
+    PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionLista configuracion, cEstadoLista& estado);
+
+    ControladorLista& Controlador() { return *controlador_; }
+    ui::Rejilla& Flex() { return rejilla_.Control(); }
+
+private:
+    // VistaLista
+    RejillaLista& Rejilla() override { return rejilla_; }
+    CajaBusqueda& Busqueda() override { return *this; }
+    void Ayuda(const QString& texto, std::optional<int> ancho) override;
+    void Resultado(const QString& texto, std::optional<int> ancho) override;
+    void MostrarFlecha(Flecha flecha, int left, int top) override;
+    void OcultarFlechas() override;
+    void Boton(const QString& nombre, bool habilitado, int imagen) override;
+    void Caption(const QString& nombre, const QString& texto) override;
+    void Pulsar(const QString& nombre) override;
+    void Enfocar(const QString& nombre) override;
+    void Tabular() override;
+    // CajaBusqueda
+    void Colocar(int left, int top, int width, int height) override;
+    QString Text() const override;
+    void Text(const QString& texto) override;
+    void Mostrar() override;
+    void Ocultar() override;
+    void Enfocar() override;
+    void SeleccionarTexto() override;
+
+    QPushButton* BuscarBoton(const QString& nombre) const;
+    // A place in twips within the grid's parent, in the parent of `w`.
+    QPoint EnPadreDe(const QWidget& w, int left, int top) const;
+    void Conectar();
+
+    QWidget& pantalla_;
+    RejillaQt rejilla_;
+    QPointer<ui::CajaTexto> caja_;
+    QPointer<QLabel> ayuda_, resultado_, asc_, desc_;
+    std::unique_ptr<ControladorLista> controlador_;
+};
