@@ -142,6 +142,23 @@ bool ModeloDomicilio::SalirTexto(CajaDomicilio caja, const QString& texto) {
     return true;
 }
 
+void ModeloDomicilio::CambiarTipo(bool extranjero) {
+    campos_.tipodomi(extranjero ? QStringLiteral("E") : QStringLiteral("N"));
+    if (extranjero) {
+        campos_.codprov(QString());
+        campos_.codmun(QString());
+    } else {
+        campos_.pais(QString());
+    }
+    campos_.nomprov(QString());
+    campos_.nommun(QString());
+    // The names shown are those of the codes kept, never a foreign name the record no longer has.
+    nombreProv_.clear();
+    nombreMun_.clear();
+    BuscarNombres(true);
+    alTomar_();
+}
+
 void ModeloDomicilio::ElegirVia(const QString& clave, const QString& texto) {
     campos_.via(clave);
     nombreVia_ = texto;

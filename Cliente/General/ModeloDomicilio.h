@@ -105,6 +105,11 @@ public:
     // while they are open): true when the record took a new value.
     bool SalirTexto(CajaDomicilio caja, const QString& texto);
 
+    // The user changed the kind of address (a form with foreign addresses). A foreign address drops
+    // the province and municipality, codes and names; a national one drops the country and the
+    // names typed for the foreign address and keeps the codes. The street and the postal code stay.
+    void CambiarTipo(bool extranjero);
+
     // An item chosen in a pick list, by its key and text.
     void ElegirVia(const QString& clave, const QString& texto);
     void ElegirProvincia(const QString& clave, const QString& texto);

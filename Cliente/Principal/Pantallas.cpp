@@ -1,6 +1,8 @@
 #include "Pantallas.h"
 
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmAbout.h"
 #include "General/Pantallas/frmPreferencias.h"
@@ -24,4 +26,6 @@ void RegistrarPantallas() {
     Registrar<frmPreferencias>("frmPreferencias");
     Registrar<FrmDecNueva>("FrmDecNueva");
     Registrar<FrmPreDatos>("FrmPreDatos");
+    Registrar<FrmTerDatos>("FrmTerDatos");
+    Registrar<FrmTerLista>("FrmTerLista");
 }

@@ -1,6 +1,7 @@
 #include "Instancias.h"
 
 #include "cTerDatos.h"
+#include "cTerLista.h"
 
 ColeccionTerceros& colSujetosPasivos() {
     static ColeccionTerceros o;
@@ -19,5 +20,10 @@ cTerDatos& oTerDatos() {
 
 cTerDatos& oTerDatosTR() {
     static cTerDatos o;
+    return o;
+}
+
+cTerLista& oTerLista() {
+    static cTerLista o;
     return o;
 }

@@ -12,3 +12,7 @@ class cTerDatos;
 // The party working record, and the first transferor of the declaration being printed.
 cTerDatos& oTerDatos();
 cTerDatos& oTerDatosTR();
+
+class cTerLista;
+// The state of the party list of the declaration being entered.
+cTerLista& oTerLista();

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
@@ -66,7 +67,10 @@ inline void Boton(const QAbstractButton& b, QStringList& r) {
     else if (qobject_cast<const QRadioButton*>(&b)) contenido = QStyle::SE_RadioButtonContents;
     else if (!b.icon().isNull()) icono = b.iconSize().width() + 4;
     const QRect sitio = b.style()->subElementRect(contenido, &opcion, &b);
-    Medir(b, b.text(), sitio, icono, r);
+    // A button with a picture draws its caption without the blanks that once made room for it.
+    QString texto = b.text();
+    if (icono) texto.remove(QRegularExpression(QStringLiteral("^ +")));
+    Medir(b, texto, sitio, icono, r);
 }
 
 inline void Marco(const QGroupBox& g, QStringList& r) {

@@ -1,0 +1,277 @@
+#include "ModeloTerDatos.h"
+
+#include <array>
+
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConSeleccion.h"
+#include "General/Compartido.h"
+#include "General/general.h"
+#include "Intervinientes.h"
+#include "General/Recursos.h"
+#include "General/cGeneral.h"
+#include "Instancias.h"
+#include "Registros.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/TercerosDeclaracion.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
+#include "cDecDatos60x.h"
+#include "cDecDatos620.h"
+#include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+constexpr int kTitulo = 300;  // "Datos de Intervinientes", the form's caption
+
+// The party's boxes that hold their field exactly as typed.
+struct CajaPlana {
+    const char* control;
+    const QString& (cTerDatos::*leer)() const;
+    void (cTerDatos::*escribir)(const QString&);
+};
+constexpr std::array<CajaPlana, 6> kCajasPlanas = {{
+    {"txtnombret", &cTerDatos::NOMBRET, &cTerDatos::NOMBRET},
+    {"txtdomiciliot", &cTerDatos::DOMICILIOT, &cTerDatos::DOMICILIOT},
+    {"txtletrat", &cTerDatos::LETRAT, &cTerDatos::LETRAT},
+    {"txtescalerat", &cTerDatos::ESCALERAT, &cTerDatos::ESCALERAT},
+    {"txtpisot", &cTerDatos::PISOT, &cTerDatos::PISOT},
+    {"txtmanot", &cTerDatos::MANOT, &cTerDatos::MANOT},
+}};
+
+const CajaPlana* CajaPlanaDe(const QString& control) {
+    for (const CajaPlana& c : kCajasPlanas)
+        if (control == QLatin1String(c.control)) return &c;
+    return nullptr;
+}
+
+// After a subject liable with a foreign identity number or address is refused, the focus goes
+// to the switch that has to be cleared.
+constexpr std::array<ModeloTerDatos::Regla, 16> kReglas = {{
+    {28, "txtdnit"},
+    {29, "txtdnit"},
+    {30, "txtnombret"},
+    {31, "txtdomiciliot"},
+    {32, "txtpais"},
+    {33, "txtcodpost"},
+    {34, "txtcodpost"},
+    {35, "txtcodpost"},
+    {36, "txtcodpost"},
+    {37, "txtnomprovt"},
+    {38, "txtnommunt"},
+    {39, "txtcodprovt"},
+    {40, "txtcodmunt"},
+    {311, "chktipodni"},
+    {312, "chktipodomi"},
+    {313, "txtpparti"},
+}};
+
+constexpr char kDni[] = "txtdnit";
+constexpr char kNumero[] = "txtnumerot";
+constexpr char kPorcentaje[] = "txtpparti";
+
+bool Es(const QString& valor, const char* texto) { return valor == QLatin1String(texto); }
+vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
+
+CampoTexto CampoDe(cTerDatos& r, const QString& (cTerDatos::*leer)() const, void (cTerDatos::*escribir)(const QString&)) {
+    return {[&r, leer] { return (r.*leer)(); }, [&r, escribir](const QString& v) { (r.*escribir)(v); }};
+}
+
+CamposDomicilio CamposDe(cTerDatos& r) {
+    CamposDomicilio c;
+    c.via = CampoDe(r, &cTerDatos::VIAT, &cTerDatos::VIAT);
+    c.codprov = CampoDe(r, &cTerDatos::CODPROVT, &cTerDatos::CODPROVT);
+    c.codpos = CampoDe(r, &cTerDatos::CODPOST, &cTerDatos::CODPOST);
+    c.codmun = CampoDe(r, &cTerDatos::CODMUN, &cTerDatos::CODMUN);
+    c.nommun = CampoDe(r, &cTerDatos::NOMMUN, &cTerDatos::NOMMUN);
+    c.tipodomi = CampoDe(r, &cTerDatos::TIPODOMI, &cTerDatos::TIPODOMI);
+    c.pais = CampoDe(r, &cTerDatos::PAIS, &cTerDatos::PAIS);
+    c.nomprov = CampoDe(r, &cTerDatos::NOMPROVT, &cTerDatos::NOMPROVT);
+    return c;
+}
+
+// The party's layout counts the home province by the exact code "20".
+ModeloDomicilio::Opciones OpcionesTercero() {
+    ModeloDomicilio::Opciones o;
+    o.provinciaPorTexto = true;
+    return o;
+}
+
+int64_t Centesimas(double porcentaje) { return static_cast<int64_t>(porcentaje * 100 + (porcentaje < 0 ? -0.5 : 0.5)); }
+
+}  // namespace
+
+ModeloTerDatos::ModeloTerDatos() : ModeloTerDatos(oTerDatos()) {}
+
+ModeloTerDatos::ModeloTerDatos(cTerDatos& registro)
+    : registro_(registro), domicilio_(CamposDe(registro), OpcionesTercero(), [this] { bModificado_ = true; }) {}
+
+void ModeloTerDatos::Cargar() {
+    bModificado_ = false;
+    bSeleccionando_ = false;
+    domicilio_.CargarListas();
+    CargarDatosTercero();
+    domicilio_.Presentar();
+}
+
+void ModeloTerDatos::CargarDatosTercero() {
+    cTerDatos& r = registro_;
+    if (Es(r.ENTRADA(), "T")) {
+        r.NUEVO(QString());
+        if (Es(r.MODO(), "C")) {
+            r.CLAVEST(oTerLista().CLAVEST());
+            r.CST(oTerLista().CST());
+            r.CargarTerceroTabla();
+        }
+    } else if (Es(r.ENTRADA(), "C")) {
+        // The chosen taxpayer's data replace what was shown.
+        bModificado_ = true;
+        r.CargarTercero(r.DNIT());
+    }
+    domicilio_.BuscarNombres(true);
+}
+
+bool ModeloTerDatos::Nuevo() const { return Es(registro_.MODO(), "A"); }
+bool ModeloTerDatos::Transmitente() const { return !Es(registro_.CLAVEST(), "S"); }
+bool ModeloTerDatos::DniExtranjero() const { return Es(registro_.TIPODNI(), "N"); }
+
+QString ModeloTerDatos::Mostrado(const QString& control) const {
+    if (control == QLatin1String(kDni)) return registro_.DNIT();
+    if (control == QLatin1String(kNumero)) return ui::FormatearNumero(registro_.NUMEROT(), QStringLiteral("#####"));
+    if (control == QLatin1String(kPorcentaje)) return ui::FormatearNumero(registro_.PPARTI(), QStringLiteral("##0.00"));
+    const CajaPlana* caja = CajaPlanaDe(control);
+    return caja ? (registro_.*caja->leer)() : QString();
+}
+
+bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
+    cTerDatos& r = registro_;
+    if (control == QLatin1String(kNumero)) {
+        const double numero = ValorNumerico(Variante(texto));
+        if (numero == r.NUMEROT()) return false;
+        r.NUMEROT(static_cast<int32_t>(numero));
+    } else if (control == QLatin1String(kDni)) {
+        if (!Nuevo() || texto == r.DNIT()) return false;
+        r.DNIT(texto);
+        // A taxpayer the register knows brings its name and address; otherwise what was typed
+        // stays and the party will be a new taxpayer.
+        r.CargarTercero(texto);
+        domicilio_.BuscarNombres(true);
+        domicilio_.Presentar();
+    } else {
+        const CajaPlana* caja = CajaPlanaDe(control);
+        if (!caja || texto == (r.*caja->leer)()) return false;
+        (r.*caja->escribir)(texto);
+    }
+    bModificado_ = true;
+    return true;
+}
+
+ModeloTerDatos::Porcentaje ModeloTerDatos::SalirPorcentaje(int64_t centesimas) {
+    if (centesimas > 100 * 100) {
+        ui::MsgBox(Texto(314), ui::mb::Exclamation, Texto(141));
+        return Porcentaje::Restaurado;
+    }
+    if (centesimas == 0) return Porcentaje::Restaurado;
+    if (centesimas == Centesimas(registro_.PPARTI())) return Porcentaje::Nada;
+    registro_.PPARTI(static_cast<double>(centesimas) / 100);
+    bModificado_ = true;
+    return Porcentaje::Tomado;
+}
+
+void ModeloTerDatos::ElegirRol(bool transmitente) {
+    registro_.CLAVEST(transmitente ? QStringLiteral("T") : QStringLiteral("S"));
+    bModificado_ = true;
+}
+
+void ModeloTerDatos::MarcarDniExtranjero(bool marcado) {
+    registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
+    bModificado_ = true;
+}
+
+void ModeloTerDatos::MarcarDomicilioExtranjero(bool marcado) { domicilio_.CambiarTipo(marcado); }
+
+ModeloTerDatos::Botones ModeloTerDatos::EstadoBotones() const {
+    const bool nuevo = Nuevo();
+    const bool aceptado = Es(registro_.NUEVO(), "A");
+    const bool consultado = Es(registro_.MODO(), "C");
+    Botones b{};
+    b.colocacionEntrada = nuevo || aceptado;
+    b.siguienteVisible = b.colocacionEntrada;
+    b.siguienteHabilitado = consultado && aceptado && !bModificado_;
+    b.contribuyentesVisible = b.colocacionEntrada;
+    b.contribuyentesHabilitado = nuevo && oGeneral().NUMCONTRI() > 0;
+    b.aceptarHabilitado = (consultado && bModificado_) || nuevo;
+    b.atras = consultado && aceptado && !bModificado_;
+    return b;
+}
+
+vb::Variant ModeloTerDatos::vBufferValidacionTercero() const {
+    namespace V = SvrQuelva::vBufferValidacionTercero;
+    const cTerDatos& r = registro_;
+    vb::Variant v = vb::Variant::Array(0, V::Ultimo);
+    v(V::CLAVEST) = Variante(r.CLAVEST());
+    v(V::TIPODNI) = Variante(r.TIPODNI());
+    v(V::DNIT) = Variante(r.DNIT());
+    v(V::NOMBRET) = Variante(r.NOMBRET());
+    v(V::DOMICILIOT) = Variante(r.DOMICILIOT());
+    v(V::TIPODOMI) = Variante(r.TIPODOMI());
+    v(V::PAIS) = Variante(r.PAIS());
+    v(V::CODPROVT) = Variante(r.CODPROVT());
+    v(V::CODPOST) = Variante(r.CODPOST());
+    v(V::NOMPROVT) = Variante(r.NOMPROVT());
+    v(V::NOMMUN) = Variante(r.NOMMUN());
+    v(V::CODMUN) = Variante(r.CODMUN());
+    v(V::PPARTI) = r.PPARTI();
+    return v;
+}
+
+const ModeloTerDatos::Regla& ModeloTerDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
+
+bool ModeloTerDatos::ValidarCampos() {
+    const int16_t regla = registro_.ValidarDatosTercero(vBufferValidacionTercero());
+    if (regla == 0) return true;
+    if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
+    const Regla& r = ReglaDe(regla);
+    ui::MsgBox(Texto(r.mensaje), ui::mb::Information, Texto(kTitulo));
+    if (enfocar_) enfocar_(QLatin1String(r.control));
+    return false;
+}
+
+bool ModeloTerDatos::Aceptar() {
+    const QString modo = registro_.MODO();
+    if (!ValidarCampos()) return false;
+    if (bModificado_) {
+        if (registro_.GuardarTercero() != cTerDatos::Guardado) {
+            ui::MsgBox(Texto(310), ui::mb::Information, Texto(kTitulo));
+            return false;
+        }
+        bModificado_ = false;
+    }
+    return registro_.NUEVO().isEmpty() && Es(modo, "C");
+}
+
+void ModeloTerDatos::Siguiente() {
+    registro_.MODO(QStringLiteral("A"));
+    registro_.NUEVO(QString());
+    domicilio_.BuscarNombres(false);
+    domicilio_.Presentar();
+}
+
+void ModeloTerDatos::Contribuyentes() {
+    oConSeleccion().CSCO(registro_.CSCO());
+    bSeleccionando_ = true;
+}
+
+QString ModeloTerDatos::Cerrar() {
+    if (bSeleccionando_) return QStringLiteral("FrmConSeleccion");
+    const cTerDatos& r = registro_;
+    if (Es(r.LISTA(), "S")) {
+        cTerLista& lista = oTerLista();
+        lista.ENTRADA(QStringLiteral("P"));
+        lista.CST(r.CST());
+        lista.CLAVEST(r.CLAVEST());
+        return QStringLiteral("FrmTerLista");
+    }
+    return VolverADeclaracion(r.MODELO());
+}

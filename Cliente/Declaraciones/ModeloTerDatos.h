@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include <QString>
+
+#include "General/ModeloDomicilio.h"
+#include "vb/Variant.h"
+
+class cTerDatos;
+
+// The rules of the party entry form, on the shared party working record and without a window:
+// what each box shows and whether it can be typed in, what leaving it takes into the record,
+// the role and the two "foreign" switches, the check with its messages, Aceptar, Siguiente, the
+// way out to the taxpayer selection and the hand-over when the form closes (to the party list
+// or back to the declaration form). The form is a view over it.
+//
+// Boxes are named as the form names its controls ("txtdnit" ... "txtpparti").
+class ModeloTerDatos {
+public:
+    explicit ModeloTerDatos(cTerDatos& registro);
+    ModeloTerDatos();
+    ModeloTerDatos(const ModeloTerDatos&) = delete;
+    ModeloTerDatos& operator=(const ModeloTerDatos&) = delete;
+
+    cTerDatos& Registro() const { return registro_; }
+    ModeloDomicilio& Domicilio() { return domicilio_; }
+    const ModeloDomicilio& Domicilio() const { return domicilio_; }
+
+    // The form's loading: the pick lists, then the party by the way the form was entered
+    // (ENTRADA), and the names of its codes.
+    void Cargar();
+    void CargarDatosTercero();
+    // The party has changes not yet accepted.
+    bool Modificado() const { return bModificado_; }
+
+    // A new party, not yet accepted: only then can its role, the kind of identity number and
+    // the identity number itself be changed.
+    bool Nuevo() const;
+    bool Transmitente() const;
+    bool DniExtranjero() const;
+
+    // The text one of the party's own boxes shows (the address block shows its own).
+    QString Mostrado(const QString& control) const;
+    // Leaving one of the party's own boxes, but the share, with its text: true when the record
+    // took a new value. A new identity number fills the party from the taxpayer register
+    // when the register knows it.
+    bool Salir(const QString& control, const QString& texto);
+    // Leaving the share box with its value in hundredths of a percent.
+    enum class Porcentaje {
+        Nada,        // the share held
+        Restaurado,  // above 100 (told) or 0: the box shows the share held again
+        Tomado,      // the record took it: the focus goes on to Aceptar
+    };
+    Porcentaje SalirPorcentaje(int64_t centesimas);
+
+    // The role options and the two switches.
+    void ElegirRol(bool transmitente);
+    void MarcarDniExtranjero(bool marcado);
+    void MarcarDomicilioExtranjero(bool marcado);
+
+    // The buttons as the state of the party asks.
+    struct Botones {
+        bool siguienteVisible, siguienteHabilitado;
+        bool contribuyentesVisible, contribuyentesHabilitado;
+        bool aceptarHabilitado;
+        bool atras;               // the cancel button reads " &Atrás" rather than "&Cancelar"
+        bool colocacionEntrada;   // four buttons in a row (a party being added)
+    };
+    Botones EstadoBotones() const;
+
+    // The data server's check of the party; a failed rule shows its message with the form's
+    // caption and puts the focus on the rule's box (through Enfocar).
+    bool ValidarCampos();
+    void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
+    // Aceptar: true when the form closes (an existing party accepted).
+    bool Aceptar();
+    // Siguiente: a fresh party, the accepted one stays in its collection.
+    void Siguiente();
+    // Contribuyentes: the taxpayer selection starts at the party's taxpayer; the form closes
+    // without handing anything back.
+    void Contribuyentes();
+    // The hand-over when the form closes: the screen to show next ("" none). Back to the party
+    // list it selects the party last shown; back to the declaration form it takes off the
+    // form's "T" from LISTA and hands over the first live subject liable.
+    QString Cerrar();
+
+    // The record handed to the data server's check.
+    vb::Variant vBufferValidacionTercero() const;
+
+    struct Regla {
+        int mensaje;
+        const char* control;
+    };
+    // Message id and box of each rule of the check, 1 to 16.
+    static const Regla& ReglaDe(int16_t regla);
+
+private:
+    cTerDatos& registro_;
+    ModeloDomicilio domicilio_;
+    std::function<void(const QString&)> enfocar_;
+    bool bModificado_ = false;
+    bool bSeleccionando_ = false;
+};

@@ -1,0 +1,314 @@
+#include "FrmTerDatos.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "General/Pantallas/GuardiaCancelar.h"
+#include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "General/Pantallas/VistaDomicilio.h"
+#include "General/Pantallas/generalControles.h"
+#include "General/Recursos.h"
+#include "Terceros/cTerDatos.h"
+#include "ui/Anfitrion.h"
+#include "ui/FormularioMDI.h"
+#include "ui/Boton.h"
+#include "ui/CajaNum.h"
+#include "ui/Colores.h"
+#include "ui/Guardia.h"
+#include "ui/ListaSeleccion.h"
+#include "ui/Teclas.h"
+#include "ui/Twips.h"
+
+namespace {
+
+using ui::Alineacion;
+using ui::Clase;
+using ui::Filtro;
+namespace op = ui::op;
+
+constexpr const char* kDatos = "fraDatos";
+constexpr const char* kRol = "FraClaveTercero";
+constexpr const char* kBotones = "fraBotones";
+
+// Places in twips, those inside a frame relative to it. The address block stands where the
+// presenter's does, under the role, the identity number and the name; the country and the share
+// share the last line. The street-type name is shown only, out of the tab order.
+const ui::Control kControles[] = {
+    {"fraDatos", Clase::Marco, {120, 150, 9165, 4575}},
+    {"lblclavest", Clase::Etiqueta, {180, 300, 1935, 225}, {.caption = 308, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"FraClaveTercero", Clase::Marco, {2160, 195, 3660, 420}, {.padre = kDatos}},
+    {"optclavest0", Clase::Opcion, {60, 60, 1860, 300}, {.caption = 306, .tab = 0, .padre = kRol}},
+    {"optclavest1", Clase::Opcion, {1980, 60, 1620, 300}, {.caption = 307, .tab = 1, .padre = kRol}},
+    {"chktipodni", Clase::Casilla, {5940, 255, 2400, 300}, {.caption = 9, .tab = 2, .padre = kDatos}},
+    {"lbldnic", Clase::Etiqueta, {180, 780, 675, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtdnit", Clase::Texto, {960, 720, 1095, 315}, {.tab = 3, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
+    {"lblnombrec", Clase::Etiqueta, {2220, 780, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnombret", Clase::Texto, {3960, 720, 5025, 315}, {.tab = 4, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {"chktipodomi", Clase::Casilla, {180, 1155, 2700, 300}, {.caption = 8, .tab = 5, .padre = kDatos}},
+    {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtviat", Clase::Texto, {180, 1755, 375, 315}, {.tab = 6, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"cmdVia", Clase::Boton, {690, 1740, 375, 345}, {.caption = 11, .tab = 7, .padre = kDatos}},
+    {"txtviaaux", Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 8, .padre = kDatos, .opciones = op::Bloqueado}},
+    {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtdomiciliot", Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 9, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblnumeroc", Clase::Etiqueta, {6420, 1530, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnumerot", Clase::Numero, {6360, 1755, 675, 315}, {.tab = 10, .padre = kDatos, .enteros = 5, .formato = "#####"}},
+    {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtletrat", Clase::Texto, {7050, 1755, 495, 315}, {.tab = 11, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtescalerat", Clase::Texto, {7560, 1755, 435, 315}, {.tab = 12, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtpisot", Clase::Texto, {8010, 1755, 435, 315}, {.tab = 13, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtmanot", Clase::Texto, {8460, 1755, 525, 315}, {.tab = 14, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
+    {"txtcodprovt", Clase::Numero, {180, 2490, 375, 315},
+     {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
+    {"cmdProvincia", Clase::Boton, {690, 2460, 1575, 375}, {.caption = 10, .tab = 16, .padre = kDatos}},
+    {"lblprovincia", Clase::Etiqueta, {2340, 2550, 1845, 225},
+     {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtnomprovt", Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 17, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblcodposc", Clase::Etiqueta, {7185, 2535, 1110, 225},
+     {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtcodpost", Clase::Numero, {8370, 2460, 660, 315},
+     {.tab = 18, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "00000"}},
+    {"txtcodmunt", Clase::Numero, {180, 3180, 450, 315},
+     {.tab = 19, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
+    {"cmdMunicipio", Clase::Boton, {690, 3150, 1575, 375}, {.caption = 12, .tab = 20, .padre = kDatos}},
+    {"lblmunicipio", Clase::Etiqueta, {2325, 3240, 1890, 225},
+     {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtnommunt", Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 21, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
+    {"lblpais", Clase::Etiqueta, {180, 3960, 600, 225}, {.caption = 18, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtpais", Clase::Texto, {840, 3900, 2820, 315}, {.tab = 22, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblpparti", Clase::Etiqueta, {4290, 3960, 2400, 225},
+     {.caption = 309, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtpparti", Clase::Numero, {6795, 3900, 900, 315},
+     {.tab = 23, .padre = kDatos, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+    {"fraBotones", Clase::Marco, {120, 4830, 9165, 705}},
+    {"cmdAceptar", Clase::Boton, {90, 120, 1800, 495}, {.caption = 6, .tab = 24, .padre = kBotones, .imagen = 1}},
+    {"cmdCancelar", Clase::Boton, {2490, 120, 1800, 495}, {.caption = 4, .tab = 25, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdSiguiente", Clase::Boton, {4950, 120, 1800, 495}, {.caption = 301, .tab = 26, .padre = kBotones, .imagen = 3}},
+    {"cmdContribuyentes", Clase::Boton, {7320, 120, 1800, 495}, {.caption = 303, .tab = 27, .padre = kBotones, .imagen = 8}},
+    {"lstvia", Clase::Lista, {810, 690, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    {"lstcodprov", Clase::Lista, {810, 1350, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    {"lstcodmun", Clase::Lista, {810, 1710, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+};
+
+// The party's own boxes but the share; the address block looks after its own.
+constexpr const char* kCajasPropias[] = {"txtdnit",      "txtnombret", "txtdomiciliot", "txtnumerot",
+                                         "txtletrat",    "txtescalerat", "txtpisot",    "txtmanot"};
+
+// Left edges of the buttons inside their frame: four in a row while a party is being added,
+// Aceptar and Cancelar centred otherwise.
+constexpr int kAceptarEntrada = 90, kCancelarEntrada = 2490;
+constexpr int kAceptarConsulta = 2490, kCancelarConsulta = 4950;
+
+void Abrir(ui::CajaTexto& caja, bool abierta) {
+    caja.setLocked(!abierta);
+    caja.setBackColor(abierta ? ui::ColorAbierto : ui::ColorBloqueado);
+    caja.setTabStop(abierta);
+}
+
+}  // namespace
+
+FrmTerDatos::FrmTerDatos() : Formulario(QStringLiteral("FrmTerDatos"), ui::TipoFormulario::Hijo) {
+    Dimensionar(9420, 5745);
+    // The places are those of a form drawn in an 8-point font.
+    QFont fuente = font();
+    fuente.setPointSizeF(8);
+    setFont(fuente);
+    setKeyPreview(true);
+    setEnterComoTab(true);
+    controles_ = ConstruirControles(*this, kControles);
+    controles_.Tomar(fraDatos, "fraDatos");
+    controles_.Tomar(optclavest0, "optclavest0");
+    controles_.Tomar(optclavest1, "optclavest1");
+    controles_.Tomar(chktipodni, "chktipodni");
+    controles_.Tomar(txtdnit, "txtdnit");
+    controles_.Tomar(txtnombret, "txtnombret");
+    controles_.Tomar(chktipodomi, "chktipodomi");
+    controles_.Tomar(txtviat, "txtviat");
+    controles_.Tomar(cmdVia, "cmdVia");
+    controles_.Tomar(txtviaaux, "txtviaaux");
+    controles_.Tomar(txtdomiciliot, "txtdomiciliot");
+    controles_.Tomar(txtnumerot, "txtnumerot");
+    controles_.Tomar(txtletrat, "txtletrat");
+    controles_.Tomar(txtescalerat, "txtescalerat");
+    controles_.Tomar(txtpisot, "txtpisot");
+    controles_.Tomar(txtmanot, "txtmanot");
+    controles_.Tomar(txtcodprovt, "txtcodprovt");
+    controles_.Tomar(cmdProvincia, "cmdProvincia");
+    controles_.Tomar(txtnomprovt, "txtnomprovt");
+    controles_.Tomar(txtcodpost, "txtcodpost");
+    controles_.Tomar(txtcodmunt, "txtcodmunt");
+    controles_.Tomar(cmdMunicipio, "cmdMunicipio");
+    controles_.Tomar(txtnommunt, "txtnommunt");
+    controles_.Tomar(txtpais, "txtpais");
+    controles_.Tomar(txtpparti, "txtpparti");
+    controles_.Tomar(fraBotones, "fraBotones");
+    controles_.Tomar(cmdAceptar, "cmdAceptar");
+    controles_.Tomar(cmdCancelar, "cmdCancelar");
+    controles_.Tomar(cmdSiguiente, "cmdSiguiente");
+    controles_.Tomar(cmdContribuyentes, "cmdContribuyentes");
+    controles_.Tomar(lstvia, "lstvia");
+    controles_.Tomar(lstcodprov, "lstcodprov");
+    controles_.Tomar(lstcodmun, "lstcodmun");
+    for (QGroupBox* sinBorde : {fraBotones, controles_.Dar<QGroupBox>(kRol)}) {
+        sinBorde->setFlat(true);
+        sinBorde->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(sinBorde->objectName()));
+    }
+
+    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
+    ControlesDomicilio c;
+    c.via = txtviat;
+    c.nombreVia = txtviaaux;
+    c.codprov = txtcodprovt;
+    c.nombreProv = txtnomprovt;
+    c.codpos = txtcodpost;
+    c.codmun = txtcodmunt;
+    c.nombreMun = txtnommunt;
+    c.pais = txtpais;
+    c.cmdVia = cmdVia;
+    c.cmdProvincia = cmdProvincia;
+    c.cmdMunicipio = cmdMunicipio;
+    c.lstVia = lstvia;
+    c.lstProvincia = lstcodprov;
+    c.lstMunicipio = lstcodmun;
+    c.trasVia = txtdomiciliot;
+    c.trasProvincia = txtcodpost;
+    c.trasMunicipio = txtpparti;
+    c.marcos = {fraDatos, fraBotones};
+    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, *guardia_, [this] { Presentar(); }, this);
+
+    for (const char* nombre : kCajasPropias) {
+        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
+        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, nombre] {
+            if (modelo_.Salir(QLatin1String(nombre), caja->Text())) Presentar();
+        });
+    }
+    // The locked identity number of a party already accepted passes the focus on.
+    ui::Conectar(txtdnit, &ui::CajaTexto::GotFocus, this, [this] {
+        if (txtdnit->Locked()) ui::EnviarTab();
+    });
+    ui::Conectar(txtpparti, &ui::CajaTexto::LostFocus, this, [this] { SalirPorcentaje(); });
+    for (QRadioButton* opcion : {optclavest0, optclavest1}) {
+        ui::Conectar(opcion, &QRadioButton::clicked, this, [this, opcion] {
+            if (!bEventosActivos_) return;
+            modelo_.ElegirRol(opcion == optclavest1);
+            Presentar();
+        });
+    }
+    ui::Conectar(chktipodni, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (!bEventosActivos_) return;
+        modelo_.MarcarDniExtranjero(marcado);
+        Presentar();
+        if (txtdnit->isVisible()) txtdnit->setFocus(Qt::OtherFocusReason);
+    });
+    ui::Conectar(chktipodomi, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (!bEventosActivos_) return;
+        modelo_.MarcarDomicilioExtranjero(marcado);
+        Presentar();
+        if (txtviat->isVisible()) txtviat->setFocus(Qt::OtherFocusReason);
+    });
+    modelo_.Enfocar([this](const QString& control) { Enfocar(control); });
+    ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+    ui::Conectar(cmdSiguiente, &QPushButton::clicked, this, [this] { cmdSiguiente_Click(); });
+    ui::Conectar(cmdContribuyentes, &QPushButton::clicked, this, [this] { cmdContribuyentes_Click(); });
+}
+
+FrmTerDatos::~FrmTerDatos() = default;
+
+void FrmTerDatos::Form_Load() {
+    Anadir_captions();
+    DeshabilitarMenus();
+    modelo_.Cargar();
+    domicilio_->CargarListas();
+    Presentar();
+}
+
+void FrmTerDatos::Anadir_captions() {
+    setCaption(Texto(300));
+    controles_.Captions();
+    cmdSiguiente->setToolTip(Texto(302));
+    cmdContribuyentes->setToolTip(Texto(304));
+    cmdAceptar->setToolTip(Texto(305));
+}
+
+// The whole record into the controls, which of them can be used, and the buttons by it.
+void FrmTerDatos::Presentar() {
+    bEventosActivos_ = false;
+    const bool nuevo = modelo_.Nuevo();
+    optclavest0->setEnabled(nuevo);
+    optclavest1->setEnabled(nuevo);
+    chktipodni->setEnabled(nuevo);
+    Abrir(*txtdnit, nuevo);
+    (modelo_.Transmitente() ? optclavest1 : optclavest0)->setChecked(true);
+    chktipodni->setChecked(modelo_.DniExtranjero());
+    chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
+    for (const char* nombre : kCajasPropias)
+        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
+    PonerTexto(*txtpparti, modelo_.Mostrado(QStringLiteral("txtpparti")));
+    domicilio_->Presentar();
+    PresentaBotones();
+    bEventosActivos_ = true;
+}
+
+void FrmTerDatos::PresentaBotones() {
+    const ModeloTerDatos::Botones b = modelo_.EstadoBotones();
+    cmdSiguiente->setVisible(b.siguienteVisible);
+    cmdSiguiente->setEnabled(b.siguienteHabilitado);
+    cmdContribuyentes->setVisible(b.contribuyentesVisible);
+    cmdContribuyentes->setEnabled(b.contribuyentesHabilitado);
+    cmdAceptar->setEnabled(b.aceptarHabilitado);
+    cmdCancelar->setText(Texto(b.atras ? 59 : 4));
+    cmdCancelar->setToolTip(Texto(b.atras ? 60 : 5));
+    const int aceptar = b.colocacionEntrada ? kAceptarEntrada : kAceptarConsulta;
+    const int cancelar = b.colocacionEntrada ? kCancelarEntrada : kCancelarConsulta;
+    cmdAceptar->move(ui::APixeles(aceptar), cmdAceptar->y());
+    cmdCancelar->move(ui::APixeles(cancelar), cmdCancelar->y());
+}
+
+void FrmTerDatos::Enfocar(const QString& control) {
+    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTerDatos::SalirPorcentaje() {
+    switch (modelo_.SalirPorcentaje(txtpparti->ValorEnUnidades())) {
+    case ModeloTerDatos::Porcentaje::Nada: return;
+    case ModeloTerDatos::Porcentaje::Restaurado:
+        txtpparti->setText(modelo_.Mostrado(QStringLiteral("txtpparti")));
+        return;
+    case ModeloTerDatos::Porcentaje::Tomado:
+        Presentar();
+        cmdAceptar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+void FrmTerDatos::cmdAceptar_Click() {
+    if (modelo_.Aceptar()) {
+        Descargar();
+        return;
+    }
+    Presentar();
+}
+
+void FrmTerDatos::cmdSiguiente_Click() {
+    modelo_.Siguiente();
+    Presentar();
+    txtdnit->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTerDatos::cmdContribuyentes_Click() {
+    modelo_.Contribuyentes();
+    Descargar();
+}
+
+void FrmTerDatos::Form_Unload(int16_t&) {
+    guardia_->Cerrar();
+    HabilitarMenus();
+    const QString siguiente = modelo_.Cerrar();
+    if (!siguiente.isEmpty() && ui::Formularios().PantallaRegistrada(siguiente)) ui::Formularios().MostrarPantalla(siguiente);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+
+#include "Declaraciones/ModeloTerDatos.h"
+#include "ui/Formulario.h"
+#include "ui/TablaControles.h"
+
+class GuardiaCancelar;
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+class VistaDomicilio;
+namespace ui {
+class Boton;
+class CajaNum;
+class CajaTexto;
+class ListaSeleccion;
+}  // namespace ui
+
+// "Datos de Intervinientes": the working screen in which one party of the declaration being
+// entered is added or changed, on the shared party working record. Its rules are
+// ModeloTerDatos's; the window shows the record, hands what is typed to the model when a box is
+// left, and puts the focus where the model says.
+class FrmTerDatos : public ui::Formulario {
+    Q_OBJECT
+public:
+    FrmTerDatos();
+    ~FrmTerDatos() override;
+
+    void Anadir_captions();
+
+    QGroupBox* fraDatos;
+    QRadioButton* optclavest0;  // Sujeto Pasivo
+    QRadioButton* optclavest1;  // Transmitente
+    QCheckBox* chktipodni;
+    ui::CajaTexto* txtdnit;
+    ui::CajaTexto* txtnombret;
+    QCheckBox* chktipodomi;
+    ui::CajaTexto* txtviat;
+    ui::Boton* cmdVia;
+    ui::CajaTexto* txtviaaux;
+    ui::CajaTexto* txtdomiciliot;
+    ui::CajaNum* txtnumerot;
+    ui::CajaTexto* txtletrat;
+    ui::CajaTexto* txtescalerat;
+    ui::CajaTexto* txtpisot;
+    ui::CajaTexto* txtmanot;
+    ui::CajaNum* txtcodprovt;
+    ui::Boton* cmdProvincia;
+    ui::CajaTexto* txtnomprovt;
+    ui::CajaNum* txtcodpost;
+    ui::CajaNum* txtcodmunt;
+    ui::Boton* cmdMunicipio;
+    ui::CajaTexto* txtnommunt;
+    ui::CajaTexto* txtpais;
+    ui::CajaNum* txtpparti;
+    QGroupBox* fraBotones;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+    ui::Boton* cmdSiguiente;
+    ui::Boton* cmdContribuyentes;
+    ui::ListaSeleccion* lstvia;
+    ui::ListaSeleccion* lstcodprov;
+    ui::ListaSeleccion* lstcodmun;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancelar) override;
+
+private:
+    void Presentar();
+    void PresentaBotones();
+    void Enfocar(const QString& control);
+    void SalirPorcentaje();
+    void cmdAceptar_Click();
+    void cmdSiguiente_Click();
+    void cmdContribuyentes_Click();
+
+    ui::Controles controles_;
+    ModeloTerDatos modelo_;
+    GuardiaCancelar* guardia_ = nullptr;
+    VistaDomicilio* domicilio_ = nullptr;
+    // The Click handlers of the role options and the switches act only on the user's clicks,
+    // not while the form writes them.
+    bool bEventosActivos_ = false;
+};

@@ -1,0 +1,207 @@
+// The party form as a user meets it: opened from a declaration, typed into, left with Tab and
+// Enter, its switches ticked, a party accepted, the next one started, and closed back to the
+// declaration or to the party list.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "Intervinientes.h"
+#include "Principal/Pantallas.h"
+#include "comun/Capturas.h"
+#include "comun/Recortes.h"
+#include "ui/Boton.h"
+#include "ui/CajaNum.h"
+#include "ui/ListaSeleccion.h"
+
+namespace {
+
+using prueba::Esperar;
+using prueba::kDniA;
+using prueba::kDniB;
+
+class Ventana : public prueba::ConTerceros {
+protected:
+    void SetUp() override {
+        ConTerceros::SetUp();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(760, 560);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+
+    // The form opened as a declaration form opens it for a first party.
+    FrmTerDatos* Abrir(const char* modelo = "60A") {
+        DesdeDeclaracion(modelo);
+        auto* f = static_cast<FrmTerDatos*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerDatos")));
+        Esperar();
+        return f;
+    }
+    static bool Abierta() { return ui::Formularios().Buscar(QStringLiteral("FrmTerDatos")) != nullptr; }
+
+    static QWidget* Foco() { return QApplication::focusWidget(); }
+    static void Teclas(const QString& texto) {
+        QTest::keyClicks(Foco(), texto);
+        Esperar();
+    }
+    static void Tecla(Qt::Key tecla) {
+        QTest::keyClick(Foco(), tecla);
+        Esperar();
+    }
+    // Clicks the box, types over its text and leaves it with Tab.
+    static void Rellenar(QWidget* caja, const QString& texto) {
+        caja->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        static_cast<QLineEdit*>(caja)->selectAll();
+        if (texto.isEmpty()) Tecla(Qt::Key_Delete);
+        Teclas(texto);
+        Tecla(Qt::Key_Tab);
+    }
+    static void Pulsar(QAbstractButton* boton) {
+        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() - 6, boton->height() / 2));
+        Esperar();
+    }
+    // A party of the home province typed in, complete.
+    static void Teclear(FrmTerDatos* f, const QString& dni) {
+        Rellenar(f->txtdnit, dni);
+        Rellenar(f->txtnombret, QStringLiteral("lopez ruiz maria"));
+        Rellenar(f->txtdomiciliot, QStringLiteral("nagusia"));
+        Rellenar(f->txtcodmunt, QStringLiteral("69"));
+        Rellenar(f->txtcodpost, QStringLiteral("20069"));
+        Rellenar(f->txtpparti, QStringLiteral("50"));
+    }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclaration) {
+    oDecDatos60x().LISTA(QStringLiteral("DT"));
+    FrmTerDatos* f = Abrir();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->optclavest0->isChecked());
+    EXPECT_EQ(f->txtviaaux->text(), "Calle");
+    EXPECT_EQ(f->txtnomprovt->text(), "ARVENZA");
+    EXPECT_EQ(f->cmdCancelar->text(), Texto(4));
+    EXPECT_TRUE(f->cmdSiguiente->isVisible());
+    EXPECT_FALSE(f->cmdSiguiente->isEnabled());
+    EXPECT_FALSE(m_->mnuPresentador->menuAction()->isEnabled()) << "the menus wait while a party is entered";
+
+    // Enter moves on as Tab does; leaving the share with a new value goes to Aceptar.
+    f->txtdnit->setFocus(Qt::MouseFocusReason);
+    Teclas(kDniA);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Foco(), f->txtnombret);
+    Teclear(f, kDniA);
+    EXPECT_EQ(oTerDatos().NOMBRET(), "LOPEZ RUIZ MARIA");
+    EXPECT_EQ(f->txtpparti->text(), "50,00");
+    EXPECT_EQ(Foco(), f->cmdAceptar);
+    Tecla(Qt::Key_Space);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    ASSERT_TRUE(Abierta());
+    EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("S1 ") + kDniA});
+    EXPECT_EQ(f->cmdCancelar->text(), Texto(59));
+    EXPECT_TRUE(f->cmdSiguiente->isEnabled());
+    EXPECT_FALSE(f->txtdnit->TabStop());
+    EXPECT_FALSE(f->optclavest1->isEnabled());
+
+    // Siguiente: a transferor this time.
+    Pulsar(f->cmdSiguiente);
+    EXPECT_EQ(f->txtdnit->text(), "");
+    EXPECT_EQ(f->txtpparti->text(), "0,00");
+    EXPECT_EQ(f->txtnomprovt->text(), "ARVENZA");
+    EXPECT_EQ(f->cmdCancelar->text(), Texto(4));
+    QTest::mouseClick(f->optclavest1, Qt::LeftButton, {}, QPoint(8, f->optclavest1->height() / 2));
+    Esperar();
+    EXPECT_EQ(oTerDatos().CLAVEST(), "T");
+    Teclear(f, kDniB);
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Vivos(), (std::vector<QString>{QStringLiteral("S1 ") + kDniA, QStringLiteral("T1 ") + kDniB}));
+
+    // Atrás closes: the declaration takes back its list letter and its first subject liable.
+    Pulsar(f->cmdCancelar);
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(oDecDatos60x().ENTRADA(), "P");
+    EXPECT_EQ(oDecDatos60x().LISTA(), "D");
+    EXPECT_EQ(oDecDatos60x().DNISP(), kDniA);
+    EXPECT_TRUE(m_->mnuPresentador->menuAction()->isEnabled());
+}
+
+TEST_F(Ventana, AShareAboveOneHundredIsRefusedAndTheOldShareComesBack) {
+    FrmTerDatos* f = Abrir();
+    Rellenar(f->txtpparti, QStringLiteral("40"));
+    mensajes_.Olvidar();
+    Rellenar(f->txtpparti, QStringLiteral("100,01"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{314});
+    EXPECT_EQ(f->txtpparti->text(), "40,00");
+    EXPECT_DOUBLE_EQ(oTerDatos().PPARTI(), 40);
+    // Leaving it unchanged does not jump to Aceptar.
+    f->txtpparti->setFocus(Qt::MouseFocusReason);
+    Esperar();
+    f->txtnombret->setFocus(Qt::MouseFocusReason);
+    Esperar();
+    EXPECT_EQ(Foco(), f->txtnombret);
+}
+
+TEST_F(Ventana, AForeignSubjectLiableIsRefusedAtAceptarWithTheFocusOnItsSwitch) {
+    FrmTerDatos* f = Abrir();
+    Teclear(f, kDniA);
+    QTest::mouseClick(f->chktipodomi, Qt::LeftButton, {}, QPoint(8, f->chktipodomi->height() / 2));
+    Esperar();
+    EXPECT_EQ(oTerDatos().TIPODOMI(), "E");
+    EXPECT_EQ(Foco(), f->txtviat);
+    EXPECT_TRUE(f->txtcodprovt->Locked());
+    EXPECT_TRUE(f->txtcodmunt->Locked());
+    EXPECT_FALSE(f->txtpais->Locked());
+    EXPECT_FALSE(f->txtnomprovt->Locked());
+    EXPECT_EQ(f->txtcodprovt->text(), "");
+    Rellenar(f->txtpais, QStringLiteral("francia"));
+    Rellenar(f->txtnomprovt, QStringLiteral("landes"));
+    Rellenar(f->txtnommunt, QStringLiteral("dax"));
+    Rellenar(f->txtcodpost, QStringLiteral("40100"));
+    mensajes_.Olvidar();
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{312});
+    EXPECT_EQ(Foco(), f->chktipodomi);
+    EXPECT_TRUE(Vivos().empty());
+    // The same party as a transferor is accepted.
+    QTest::mouseClick(f->optclavest1, Qt::LeftButton, {}, QPoint(8, f->optclavest1->height() / 2));
+    Esperar();
+    mensajes_.Olvidar();
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("T1 ") + kDniA});
+}
+
+TEST_F(Ventana, CancelarAfterAnUnknownCodeClosesWithoutOpeningAPickList) {
+    FrmTerDatos* f = Abrir();
+    f->txtviat->setFocus(Qt::MouseFocusReason);
+    Esperar();
+    f->txtviat->selectAll();
+    Teclas(QStringLiteral("qq"));
+    Pulsar(f->cmdCancelar);
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(oTerDatos().VIAT(), "CL");
+}
+
+TEST_F(Ventana, NoTextIsClippedAndScreenshots) {
+    Contribuyente(7, kDniA);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        colSujetosPasivos().Nothing();
+        FrmTerDatos* f = Abrir();
+        Teclear(f, QStringLiteral("11111111H"));
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;
+        const QString nombre = *idioma == 'C' ? QStringLiteral("interviniente-castellano") : QStringLiteral("interviniente-euskera");
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
+        Pulsar(f->cmdAceptar);
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma << " accepted";
+        f->Descargar();
+        Esperar();
+    }
+}
+
+}  // namespace
