@@ -11,10 +11,11 @@ namespace {
 bool Es620(const QString& modelo) { return modelo == QLatin1String("620"); }
 
 template <class Registro>
-void Devolver(Registro& d) {
+void Devolver(Registro& d, bool primerSujeto) {
     d.ENTRADA(QStringLiteral("P"));
     const QString lista = d.LISTA();
     d.LISTA(lista.size() < 2 ? QString() : lista.left(1));
+    if (!primerSujeto) return;
     QString dni, nombre;
     ObtenerPrimerSujetoPasivo(dni, nombre);
     d.DNISP(dni);
@@ -23,12 +24,12 @@ void Devolver(Registro& d) {
 
 }  // namespace
 
-QString VolverADeclaracion(const QString& modelo) {
+QString VolverADeclaracion(const QString& modelo, bool primerSujeto) {
     if (Es620(modelo)) {
-        Devolver(oDecDatos620());
+        Devolver(oDecDatos620(), primerSujeto);
         return QStringLiteral("FrmDeclaracion620");
     }
-    Devolver(oDecDatos60x());
+    Devolver(oDecDatos60x(), primerSujeto);
     return QStringLiteral("FrmDeclaracion60X");
 }
 

@@ -2,6 +2,7 @@
 
 #include "cPreDatos.h"
 #include "cPreLista.h"
+#include "cPreSeleccion.h"
 
 cPreDatos& oPreDatos() {
     static cPreDatos instancia;
@@ -11,4 +12,9 @@ cPreDatos& oPreDatos() {
 cPreLista& oPreLista() {
     static cPreLista instancia;
     return instancia;
+}
+
+cPreSeleccion& oPreSeleccion() {
+    static cPreSeleccion o;
+    return o;
 }

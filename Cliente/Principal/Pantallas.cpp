@@ -1,6 +1,7 @@
 #include "Pantallas.h"
 
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/Pantallas/FrmPreSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "General/Pantallas/FrmIdioma.h"
@@ -26,6 +27,7 @@ void RegistrarPantallas() {
     Registrar<frmPreferencias>("frmPreferencias");
     Registrar<FrmDecNueva>("FrmDecNueva");
     Registrar<FrmPreDatos>("FrmPreDatos");
+    Registrar<FrmPreSeleccion>("FrmPreSeleccion");
     Registrar<FrmTerDatos>("FrmTerDatos");
     Registrar<FrmTerLista>("FrmTerLista");
 }

@@ -18,6 +18,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "ui/Boton.h"
+
 namespace prueba {
 
 namespace recortes {
@@ -66,6 +68,8 @@ inline void Boton(const QAbstractButton& b, QStringList& r) {
     if (qobject_cast<const QCheckBox*>(&b)) contenido = QStyle::SE_CheckBoxContents;
     else if (qobject_cast<const QRadioButton*>(&b)) contenido = QStyle::SE_RadioButtonContents;
     else if (!b.icon().isNull()) icono = b.iconSize().width() + 4;
+    // A graphical button draws its picture above its caption, not beside it.
+    if (const auto* boton = qobject_cast<const ui::Boton*>(&b); boton && boton->Grafico()) icono = 0;
     const QRect sitio = b.style()->subElementRect(contenido, &opcion, &b);
     // A button with a picture draws its caption without the blanks that once made room for it.
     QString texto = b.text();
