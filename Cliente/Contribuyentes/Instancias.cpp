@@ -1,7 +1,13 @@
 #include "Instancias.h"
 
+#include "cConDatos.h"
 #include "cConLista.h"
 #include "cConSeleccion.h"
+
+cConDatos& oConDatos() {
+    static cConDatos o;
+    return o;
+}
 
 cConLista& oConLista() {
     static cConLista o;

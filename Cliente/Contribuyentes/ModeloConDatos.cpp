@@ -1,0 +1,224 @@
+#include "ModeloConDatos.h"
+
+#include <array>
+
+#include "General/Recursos.h"
+#include "General/general.h"
+#include "Instancias.h"
+#include "Registros.h"
+#include "cConDatos.h"
+#include "cConLista.h"
+#include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+// The form's caption, the title of its messages.
+constexpr int kCaption = 3;
+
+// Rule r of the check shows message 27 + r and puts the focus on its box.
+constexpr std::array<ModeloConDatos::Regla, 13> kReglas = {{
+    {28, "txtdnic"},
+    {29, "txtdnic"},
+    {30, "txtnombrec"},
+    {31, "txtdomicilioc"},
+    {32, "txtpais"},
+    {33, "txtcodposc"},
+    {34, "txtcodposc"},
+    {35, "txtcodposc"},
+    {36, "txtcodposc"},
+    {37, "txtnomprovc"},
+    {38, "txtnommunc"},
+    {39, "txtcodprovc"},
+    {40, "txtcodmunc"},
+}};
+
+constexpr char kNumero[] = "txtnumeroc";
+constexpr char kFormatoNumero[] = "#####";
+constexpr char kFormatoContador[] = "#,###,###";
+
+double Valor(const QString& texto) { return vb::Val(texto.toStdString()); }
+vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
+
+CamposDomicilio CamposDe(cConDatos& r) {
+    CamposDomicilio c;
+    c.via = Campo(r, &cConDatos::VIAC, &cConDatos::VIAC);
+    c.codprov = Campo(r, &cConDatos::CODPROVC, &cConDatos::CODPROVC);
+    c.codpos = Campo(r, &cConDatos::CODPOSC, &cConDatos::CODPOSC);
+    c.codmun = Campo(r, &cConDatos::CODMUNC, &cConDatos::CODMUNC);
+    c.nommun = Campo(r, &cConDatos::NOMMUNC, &cConDatos::NOMMUNC);
+    c.tipodomi = Campo(r, &cConDatos::TIPODOMI, &cConDatos::TIPODOMI);
+    c.pais = Campo(r, &cConDatos::PAIS, &cConDatos::PAIS);
+    c.nomprov = Campo(r, &cConDatos::NOMPROVC, &cConDatos::NOMPROVC);
+    return c;
+}
+
+ModeloDomicilio::Opciones OpcionesContribuyente() {
+    ModeloDomicilio::Opciones o;
+    o.provinciaPorTexto = true;
+    return o;
+}
+
+}  // namespace
+
+ModeloConDatos::ModeloConDatos() : ModeloConDatos(oConDatos()) {}
+
+ModeloConDatos::ModeloConDatos(cConDatos& registro)
+    : registro_(registro),
+      domicilio_(CamposDe(registro), OpcionesContribuyente(), [this] { bModificado_ = true; }),
+      cajasPlanas_{
+          {"txtdnic", Campo(registro, &cConDatos::DNIC, &cConDatos::DNIC)},
+          {"txtnombrec", Campo(registro, &cConDatos::NOMBREC, &cConDatos::NOMBREC)},
+          {"txtdomicilioc", Campo(registro, &cConDatos::DOMICILIOC, &cConDatos::DOMICILIOC)},
+          {"txtletrac", Campo(registro, &cConDatos::LETRAC, &cConDatos::LETRAC)},
+          {"txtescalerac", Campo(registro, &cConDatos::ESCALERAC, &cConDatos::ESCALERAC)},
+          {"txtpisoc", Campo(registro, &cConDatos::PISOC, &cConDatos::PISOC)},
+          {"txtmanoc", Campo(registro, &cConDatos::MANOC, &cConDatos::MANOC)},
+      } {}
+
+void ModeloConDatos::Cargar() {
+    domicilio_.CargarListas();
+    CargarDatosContribuyente();
+    domicilio_.Presentar();
+    bModificado_ = false;
+}
+
+void ModeloConDatos::CargarDatosContribuyente() {
+    const bool guardado = registro_.MODO() == QLatin1String("C");
+    if (guardado) registro_.CargarContribuyente(registro_.CSCO());
+    domicilio_.BuscarNombres(guardado);
+}
+
+const CampoTexto* ModeloConDatos::CajaPlana(const QString& control) const {
+    for (const auto& [nombre, campo] : cajasPlanas_)
+        if (control == QLatin1String(nombre)) return &campo;
+    return nullptr;
+}
+
+QString ModeloConDatos::Mostrado(const QString& control) const {
+    if (control == QLatin1String(kNumero)) return ui::FormatearNumero(registro_.NUMEROC(), QLatin1String(kFormatoNumero));
+    if (control == QLatin1String("txtnumsp")) return ui::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));
+    if (control == QLatin1String("txtnumtr")) return ui::FormatearNumero(registro_.NUMTR(), QLatin1String(kFormatoContador));
+    const CampoTexto* campo = CajaPlana(control);
+    return campo ? (*campo)() : QString();
+}
+
+bool ModeloConDatos::Salir(const QString& control, const QString& texto) {
+    if (control == QLatin1String(kNumero)) {
+        const double numero = Valor(texto);
+        if (numero == registro_.NUMEROC()) return false;
+        registro_.NUMEROC(static_cast<int32_t>(numero));
+        bModificado_ = true;
+        return true;
+    }
+    const CampoTexto* campo = CajaPlana(control);
+    if (!campo || texto == (*campo)()) return false;
+    (*campo)(texto);
+    bModificado_ = true;
+    return true;
+}
+
+bool ModeloConDatos::DniExtranjero() const { return registro_.TIPODNI() == QLatin1String("N"); }
+
+bool ModeloConDatos::DomicilioExtranjero() const { return registro_.TIPODOMI() == QLatin1String("E"); }
+
+// The document number stays as typed: only its kind changes.
+QString ModeloConDatos::MarcarDniExtranjero(bool marcado) {
+    bModificado_ = true;
+    registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
+    return QStringLiteral("txtdnic");
+}
+
+QString ModeloConDatos::MarcarDomicilioExtranjero(bool marcado) {
+    bModificado_ = true;
+    domicilio_.CambiarTipo(marcado);
+    return QStringLiteral("txtviac");
+}
+
+const ModeloConDatos::Regla& ModeloConDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
+
+vb::Variant ModeloConDatos::vBufferValidacionContribuyente() const {
+    namespace V = SvrQuelva::vBufferValidacionContribuyente;
+    const cConDatos& r = registro_;
+    vb::Variant v = vb::Variant::Array(0, V::Ultimo);
+    v(V::TIPODNI) = Variante(r.TIPODNI());
+    v(V::DNIC) = Variante(r.DNIC());
+    v(V::NOMBREC) = Variante(r.NOMBREC());
+    v(V::DOMICILIOC) = Variante(r.DOMICILIOC());
+    v(V::TIPODOMI) = Variante(r.TIPODOMI());
+    v(V::PAIS) = Variante(r.PAIS());
+    v(V::CODPROVC) = Variante(r.CODPROVC());
+    v(V::CODPOSC) = Variante(r.CODPOSC());
+    v(V::NOMPROVC) = Variante(r.NOMPROVC());
+    v(V::NOMMUNC) = Variante(r.NOMMUNC());
+    v(V::CODMUNC) = Variante(r.CODMUNC());
+    return v;
+}
+
+vb::Variant ModeloConDatos::vBufferContribuyente() const {
+    namespace C = SvrQuelva::vBufferContribuyente;
+    const cConDatos& r = registro_;
+    vb::Variant v = vb::Variant::Array(0, C::Ultimo);
+    v(C::CSCO) = r.CSCO();
+    v(C::TIPODNI) = Variante(r.TIPODNI());
+    v(C::DNIC) = Variante(r.DNIC());
+    v(C::NOMBREC) = Variante(r.NOMBREC());
+    v(C::VIAC) = Variante(r.VIAC());
+    v(C::DOMICILIOC) = Variante(r.DOMICILIOC());
+    v(C::NUMEROC) = r.NUMEROC();
+    v(C::LETRAC) = Variante(r.LETRAC());
+    v(C::ESCALERAC) = Variante(r.ESCALERAC());
+    v(C::PISOC) = Variante(r.PISOC());
+    v(C::MANOC) = Variante(r.MANOC());
+    v(C::TIPODOMI) = Variante(r.TIPODOMI());
+    v(C::PAIS) = Variante(r.PAIS());
+    v(C::CODPROVC) = Variante(r.CODPROVC());
+    v(C::NOMPROVC) = Variante(r.NOMPROVC());
+    v(C::CODPOSC) = Variante(r.CODPOSC());
+    v(C::CODMUNC) = Variante(r.CODMUNC());
+    v(C::NOMMUNC) = Variante(r.NOMMUNC());
+    v(C::NUMSP) = r.NUMSP();
+    v(C::NUMTR) = r.NUMTR();
+    return v;
+}
+
+bool ModeloConDatos::ValidarCampos() {
+    const int16_t regla = registro_.ValidarDatosContribuyente(vBufferValidacionContribuyente());
+    if (regla == 0) return true;
+    if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
+    const Regla& r = ReglaDe(regla);
+    ui::MsgBox(Texto(r.mensaje), ui::mb::Information, Texto(kCaption));
+    if (enfocar_) enfocar_(QLatin1String(r.control));
+    return false;
+}
+
+int16_t ModeloConDatos::GuardarContribuyente() {
+    const int16_t resultado = registro_.GuardarContribuyente(vBufferContribuyente());
+    QString mensaje;
+    if (resultado == DniExistente) mensaje = Texto(41);
+    else if (resultado == DniDeOtro) mensaje = Texto(42);
+    // The stored taxpayer is gone (another copy of the program deleted it): nothing was written,
+    // and the user must not be left believing otherwise.
+    else if (resultado != Guardado)
+        mensaje = SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente: ya no existe en la base de datos."),
+                              QStringLiteral("Zergadunaren datuak ez dira gorde: jada ez dago datu-basean."));
+    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::mb::Information, Texto(kCaption));
+    return resultado;
+}
+
+bool ModeloConDatos::Aceptar() {
+    if (!ValidarCampos()) return false;
+    if (bModificado_) {
+        if (GuardarContribuyente() != Guardado) return false;
+        if (registro_.MODO() == QLatin1String("A") && registro_.LISTA() == QLatin1String("S"))
+            oConLista().CSCO(registro_.ObtenerCodigoContribuyente(registro_.DNIC()));
+    }
+    return true;
+}
+
+bool ModeloConDatos::VolverALista() {
+    if (registro_.LISTA() != QLatin1String("S")) return false;
+    oConLista().ENTRADA(QStringLiteral("P"));
+    return true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "General/ModeloDomicilio.h"
+#include "_cContribSvr.h"
+#include "vb/Variant.h"
+
+class cConDatos;
+
+// The rules of the taxpayer entry form, on the shared taxpayer record and without a window: what
+// each box shows, what leaving it takes into the record, the two check boxes (another document,
+// foreign address), the check with its messages and boxes, the save with its refusals and the
+// hand-over when the form closes. The form is a view over it.
+//
+// Boxes are named as the form names its controls ("txtdnic" ... "txtnumtr").
+class ModeloConDatos {
+public:
+    // Answers of GuardarContribuyente, the data server's.
+    static constexpr int16_t Guardado = SvrQuelva::_cContribSvr::Guardado;
+    static constexpr int16_t DniExistente = SvrQuelva::_cContribSvr::DniExistente;
+    static constexpr int16_t DniDeOtro = SvrQuelva::_cContribSvr::DniDeOtro;
+    static constexpr int16_t NoGuardado = SvrQuelva::_cContribSvr::NoGuardado;
+
+    // Works on oConDatos() unless given another record.
+    ModeloConDatos();
+    explicit ModeloConDatos(cConDatos& registro);
+    ModeloConDatos(const ModeloConDatos&) = delete;
+    ModeloConDatos& operator=(const ModeloConDatos&) = delete;
+
+    cConDatos& Registro() const { return registro_; }
+    ModeloDomicilio& Domicilio() { return domicilio_; }
+    const ModeloDomicilio& Domicilio() const { return domicilio_; }
+
+    // The form's loading: the pick lists, then the taxpayer (a stored one, MODO "C", is read again
+    // from the database) with the names of its codes; nothing is changed yet.
+    void Cargar();
+    void CargarDatosContribuyente();
+    // A typed value, a choice or a tick was taken into the record: Aceptar saves.
+    bool Modificado() const { return bModificado_; }
+
+    // The text one of the taxpayer's own boxes shows (the address block shows its own).
+    QString Mostrado(const QString& control) const;
+    // Leaving one of the taxpayer's own boxes with its text: true when the record took a new
+    // value, so that the form shows the record again.
+    bool Salir(const QString& control, const QString& texto);
+
+    // The two check boxes as the record has them.
+    bool DniExtranjero() const;
+    bool DomicilioExtranjero() const;
+    // The user ticked or cleared a check box; the answer is the box the focus goes to then.
+    QString MarcarDniExtranjero(bool marcado);
+    QString MarcarDomicilioExtranjero(bool marcado);
+
+    // The data server's check of the record. A failed rule shows its message with the form's
+    // caption as title, puts the focus on the rule's box (through Enfocar) and answers false.
+    bool ValidarCampos();
+    void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
+    // Saves the record and answers the data server's result; a refused save is told to the user.
+    int16_t GuardarContribuyente();
+    // Aceptar: the check, then the save when something changed; true when the form may close.
+    // A new taxpayer saved from the taxpayer list becomes the list's chosen one.
+    bool Aceptar();
+    // The closing hand-over: true when the form goes back to the taxpayer list, which is then
+    // told it is a return.
+    bool VolverALista();
+
+    // The records handed to the data server, built from the record.
+    vb::Variant vBufferValidacionContribuyente() const;
+    vb::Variant vBufferContribuyente() const;
+
+    // Message id and box of each rule of the check, 1 to 13.
+    struct Regla {
+        int mensaje;
+        const char* control;
+    };
+    static const Regla& ReglaDe(int16_t regla);
+
+private:
+    const CampoTexto* CajaPlana(const QString& control) const;
+
+    cConDatos& registro_;
+    ModeloDomicilio domicilio_;
+    // The boxes that hold their field exactly as typed.
+    std::vector<std::pair<const char*, CampoTexto>> cajasPlanas_;
+    std::function<void(const QString&)> enfocar_;
+    bool bModificado_ = false;
+};

@@ -1,0 +1,91 @@
+#include "cConDatos.h"
+
+#include <memory>
+
+#include "Clases.h"
+#include "General/Compartido.h"
+#include "Registros.h"
+#include "_cContribSvr.h"
+#include "com/Objeto.h"
+#include "ui/FormatoNumero.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+enum class Base { Ninguna, Usuario, Referencia };
+
+// A fresh taxpayer service with the database the member reaches.
+std::shared_ptr<SvrQuelva::_cContribSvr> Servicio(Base base = Base::Usuario) {
+    auto svr = com::CreateObject<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
+    if (base == Base::Usuario) svr->mdbnameM(RutaBDMod().toStdString());
+    else if (base == Base::Referencia) svr->mdbnameL(RutaBDLec().toStdString());
+    return svr;
+}
+
+QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
+
+// The server keeps the codes as numbers: they come back without their leading zeros.
+QString ConCeros(const vb::Variant& v, const char* formato) {
+    const QString texto = Texto(v);
+    return texto.isEmpty() ? texto : ui::FormatearNumero(vb::Val(texto.toStdString()), QLatin1String(formato));
+}
+
+}  // namespace
+
+vb::Variant cConDatos::ValidarDatosImportar(const vb::Variant& vbufferResultado) {
+    return Servicio(Base::Referencia)->ValidarDatosImportar(vbufferResultado);
+}
+
+void cConDatos::MODO(const QString& v) {
+    modo_ = v;
+    if (v != QLatin1String("A")) return;
+    tipodni_ = QStringLiteral("O");
+    tipodomi_ = QStringLiteral("N");
+    viac_ = QStringLiteral("CL");
+    codprovc_ = QStringLiteral("20");
+    numeroc_ = 0;
+    numsp_ = 0;
+    numtr_ = 0;
+    for (QString* t : {&dnic_, &nombrec_, &domicilioc_, &letrac_, &escalerac_, &pisoc_, &manoc_, &pais_, &nomprovc_,
+                       &codposc_, &codmunc_, &nommunc_})
+        t->clear();
+}
+
+void cConDatos::BorrarContribuyente() { Servicio()->BorrarContribuyente(csco_); }
+
+void cConDatos::CargarContribuyente(int32_t csco) {
+    namespace C = SvrQuelva::vBufferContribuyente;
+    vb::Variant v;
+    Servicio()->CargarContribuyente(csco, v);
+    tipodni_ = Texto(v(C::TIPODNI));
+    dnic_ = Texto(v(C::DNIC));
+    nombrec_ = Texto(v(C::NOMBREC));
+    viac_ = Texto(v(C::VIAC));
+    domicilioc_ = Texto(v(C::DOMICILIOC));
+    numeroc_ = vb::CLng(v(C::NUMEROC));
+    letrac_ = Texto(v(C::LETRAC));
+    escalerac_ = Texto(v(C::ESCALERAC));
+    pisoc_ = Texto(v(C::PISOC));
+    manoc_ = Texto(v(C::MANOC));
+    tipodomi_ = Texto(v(C::TIPODOMI));
+    pais_ = Texto(v(C::PAIS));
+    codprovc_ = ConCeros(v(C::CODPROVC), "00");
+    nomprovc_ = Texto(v(C::NOMPROVC));
+    codposc_ = ConCeros(v(C::CODPOSC), "00000");
+    codmunc_ = Texto(v(C::CODMUNC));
+    nommunc_ = Texto(v(C::NOMMUNC));
+    numsp_ = vb::CDbl(v(C::NUMSP));
+    numtr_ = vb::CDbl(v(C::NUMTR));
+}
+
+int16_t cConDatos::ValidarDatosContribuyente(const vb::Variant& vbufferResultado) {
+    return Servicio(Base::Ninguna)->ValidarDatosContribuyentes(vbufferResultado);
+}
+
+int32_t cConDatos::ObtenerCodigoContribuyente(const QString& sdni) {
+    return Servicio()->ObtenerCodigoContribuyente(sdni.toStdString());
+}
+
+int16_t cConDatos::GuardarContribuyente(const vb::Variant& vbufferResultado) {
+    return Servicio()->GuardarContribuyente(vbufferResultado);
+}
