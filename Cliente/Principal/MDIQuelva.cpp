@@ -19,6 +19,8 @@
 #include "FrmIdioma.h"
 #include "Imagenes.h"
 #include "Recursos.h"
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDatos.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDatos.h"
 #include "Registros.h"
@@ -213,6 +215,7 @@ void MDIQuelva::ConectarMenus() {
     al(mnucontind, [this] { mnucontind_Click(); });
     al(mnuacerca, [this] { mnuacerca_Click(); });
     al(mnuNuevoPresentador, [this] { mnuNuevoPresentador_Click(); });
+    al(mnuNuevoContribuyente, [this] { mnuNuevoContribuyente_Click(); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
     // The items of the taxpayer, presenter and utility screens, and the opening and deletion of
     // declarations, open those screens once they are part of the program.
@@ -421,6 +424,15 @@ void MDIQuelva::mnuNuevoPresentador_Click() {
     presentador.LISTA(QString());
     presentador.CSPR(0);
     ui::Formularios().MostrarPantalla(QStringLiteral("FrmPreDatos"));
+}
+
+// A new taxpayer: the record is reset first ("A"), then told it comes from the menu.
+void MDIQuelva::mnuNuevoContribuyente_Click() {
+    cConDatos& contribuyente = oConDatos();
+    contribuyente.MODO(QStringLiteral("A"));
+    contribuyente.LISTA(QString());
+    contribuyente.CSCO(0);
+    ui::Formularios().MostrarPantalla(QStringLiteral("frmConDatos"));
 }
 
 void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Instancia<frmPreferencias>()->MostrarModal(); }

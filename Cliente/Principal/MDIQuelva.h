@@ -107,6 +107,7 @@ private:
     void mnuacerca_Click();
     void mnuPreferencias_Click();
     void mnuNuevoPresentador_Click();
+    void mnuNuevoContribuyente_Click();
     int32_t Manejador();
     std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> Copia(bool restaurar);
     std::shared_ptr<SvrOrbeLib::_cMiscelaneos> Asistencia();

@@ -1,5 +1,6 @@
 #include "Pantallas.h"
 
+#include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
@@ -30,4 +31,5 @@ void RegistrarPantallas() {
     Registrar<FrmPreSeleccion>("FrmPreSeleccion");
     Registrar<FrmTerDatos>("FrmTerDatos");
     Registrar<FrmTerLista>("FrmTerLista");
+    Registrar<frmConDatos>("frmConDatos");
 }

@@ -10,6 +10,7 @@
 #include "Presentadores.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "Principal/Pantallas.h"
+#include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
@@ -17,7 +18,13 @@
 
 namespace {
 
+using prueba::Apariciones;
 using prueba::Esperar;
+using prueba::Foco;
+using prueba::Pulsar;
+using prueba::Rellenar;
+using prueba::Tecla;
+using prueba::Teclas;
 using prueba::kDni1;
 using prueba::kDni2;
 
@@ -44,30 +51,6 @@ protected:
     }
     bool Abierta() { return ui::Formularios().Buscar(QStringLiteral("FrmPreDatos")) != nullptr; }
 
-    // Keys to the widget with the focus, as the user types them.
-    static QWidget* Foco() { return QApplication::focusWidget(); }
-    static void Teclas(const QString& texto) {
-        QTest::keyClicks(Foco(), texto);
-        Esperar();
-    }
-    static void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = {}) {
-        QTest::keyClick(Foco(), tecla, mod);
-        Esperar();
-    }
-    // Clicks the box, types over its text and leaves it with Tab.
-    static void Rellenar(QWidget* caja, const QString& texto) {
-        caja->setFocus(Qt::MouseFocusReason);
-        Esperar();
-        static_cast<QLineEdit*>(caja)->selectAll();
-        if (texto.isEmpty()) Tecla(Qt::Key_Delete);
-        Teclas(texto);
-        Tecla(Qt::Key_Tab);
-    }
-    static void Pulsar(QAbstractButton* boton) {
-        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() - 6, boton->height() / 2));
-        Esperar();
-    }
-
     // The form's frames are open: no pick list is up.
     static bool Editando(FrmPreDatos* f) {
         return f->fraDatos->isEnabled() && f->fraBotones->isEnabled() && !f->HayListaVisible();
@@ -81,19 +64,6 @@ protected:
     }
 
     MDIQuelva* m_ = nullptr;
-};
-
-// Counts the times a widget is shown.
-class Apariciones : public QObject {
-public:
-    explicit Apariciones(QWidget* w) { w->installEventFilter(this); }
-    int veces = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show) ++veces;
-        return false;
-    }
 };
 
 TEST_F(Ventana, ANewPresenterFromTheMenuIsTypedInAndSaved) {

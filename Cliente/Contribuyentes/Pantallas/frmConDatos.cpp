@@ -1,0 +1,240 @@
+#include "frmConDatos.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include "General/Pantallas/GuardiaCancelar.h"
+#include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "General/Pantallas/VistaDomicilio.h"
+#include "General/Pantallas/generalControles.h"
+#include "General/Recursos.h"
+#include "ui/Anfitrion.h"
+#include "ui/FormularioMDI.h"
+#include "ui/Boton.h"
+#include "ui/CajaNum.h"
+#include "ui/Guardia.h"
+#include "ui/ListaSeleccion.h"
+#include "ui/Teclas.h"
+
+namespace {
+
+using ui::Alineacion;
+using ui::Clase;
+using ui::Filtro;
+namespace op = ui::op;
+
+constexpr const char* kDatos = "fraDatos";
+constexpr const char* kBotones = "fraBotones";
+
+// Places in twips, those inside a frame relative to it, in the frame's rows from top to bottom:
+// the document, the name, the kind of address, the street, the province with the postal code,
+// the municipality, the country and the two counters. The names shown for the street type and
+// the codes, and the counters, are shown only, out of the tab order.
+const ui::Control kControles[] = {
+    {"fraDatos", Clase::Marco, {120, 150, 9225, 4665}},
+    {"chktipodni", Clase::Casilla, {180, 330, 1935, 255}, {.caption = 9, .tab = 24, .padre = kDatos}},
+    {"lbldnic", Clase::Etiqueta, {2340, 360, 780, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtdnic", Clase::Texto, {3180, 300, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
+    {"lblnombrec", Clase::Etiqueta, {180, 840, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnombrec", Clase::Texto, {1980, 780, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {"chktipodomi", Clase::Casilla, {180, 1260, 2400, 255}, {.caption = 8, .tab = 2, .padre = kDatos}},
+    {"lblvia", Clase::Etiqueta, {180, 1620, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtviac", Clase::Texto, {180, 1845, 375, 315}, {.tab = 3, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"cmdVia", Clase::Boton, {690, 1830, 375, 345}, {.caption = 11, .tab = 4, .padre = kDatos}},
+    {"txtviaaux", Clase::Texto, {1170, 1845, 1965, 315}, {.tab = 5, .padre = kDatos, .opciones = op::Bloqueado}},
+    {"lbldomicilioc", Clase::Etiqueta, {3300, 1620, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtdomicilioc", Clase::Texto, {3300, 1845, 3045, 315}, {.tab = 6, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblnumeroc", Clase::Etiqueta, {6420, 1620, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnumeroc", Clase::Numero, {6360, 1845, 675, 315},
+     {.tab = 7, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "#####"}},
+    {"lblletrac", Clase::Etiqueta, {7050, 1620, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtletrac", Clase::Texto, {7050, 1845, 495, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"lblescalerac", Clase::Etiqueta, {7560, 1620, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtescalerac", Clase::Texto, {7560, 1845, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"lblpisoc", Clase::Etiqueta, {8010, 1620, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtpisoc", Clase::Texto, {8010, 1845, 435, 315}, {.tab = 10, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {"lblmanoc", Clase::Etiqueta, {8460, 1620, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtmanoc", Clase::Texto, {8460, 1845, 525, 315}, {.tab = 11, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
+    {"txtcodprovc", Clase::Numero, {180, 2460, 375, 315},
+     {.tab = 12, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
+    {"cmdProvincia", Clase::Boton, {690, 2430, 1575, 375}, {.caption = 10, .tab = 13, .padre = kDatos}},
+    {"lblprovincia", Clase::Etiqueta, {2340, 2520, 1845, 225},
+     {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtnomprovc", Clase::Texto, {4290, 2445, 2820, 315},
+     {.tab = 14, .padre = kDatos, .opciones = op::Bloqueado, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblcodposc", Clase::Etiqueta, {7185, 2505, 1110, 225},
+     {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtcodposc", Clase::Numero, {8370, 2430, 660, 315},
+     {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "00000"}},
+    {"txtcodmunc", Clase::Numero, {180, 3030, 450, 315},
+     {.tab = 16, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
+    {"cmdMunicipio", Clase::Boton, {690, 3000, 1575, 375}, {.caption = 12, .tab = 17, .padre = kDatos}},
+    {"lblmunicipio", Clase::Etiqueta, {2325, 3090, 1890, 225},
+     {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtnommunc", Clase::Texto, {4290, 3015, 2820, 315},
+     {.tab = 18, .padre = kDatos, .opciones = op::Bloqueado, .maxLength = 25, .filtro = Filtro::Caracter}},
+    {"lblpais", Clase::Etiqueta, {2325, 3660, 1890, 225},
+     {.caption = 18, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtpais", Clase::Texto, {4290, 3585, 2820, 315}, {.tab = 19, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblnumsp", Clase::Etiqueta, {180, 4230, 1275, 225}, {.caption = 17, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnumsp", Clase::Numero, {1530, 4155, 975, 315},
+     {.tab = 20, .padre = kDatos, .opciones = op::Bloqueado, .enteros = 7, .formato = "#,###,###"}},
+    {"lblnumtr", Clase::Etiqueta, {2325, 4230, 1890, 225},
+     {.caption = 16, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtnumtr", Clase::Numero, {4290, 4155, 975, 315},
+     {.tab = 21, .padre = kDatos, .opciones = op::Bloqueado, .enteros = 7, .formato = "#,###,###"}},
+    {"fraBotones", Clase::Marco, {120, 4830, 9225, 705}},
+    {"cmdAceptar", Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 22, .padre = kBotones, .imagen = 1}},
+    {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 23, .padre = kBotones, .opciones = op::Cancelar}},
+    {"lstviac", Clase::Lista, {810, 480, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    {"lstcodprovc", Clase::Lista, {810, 1140, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    {"lstcodmunc", Clase::Lista, {810, 1500, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+};
+
+// The taxpayer's own boxes; the address block looks after its own.
+constexpr const char* kCajasPropias[] = {"txtdnic",      "txtnombrec", "txtdomicilioc", "txtnumeroc", "txtletrac",
+                                         "txtescalerac", "txtpisoc",   "txtmanoc"};
+constexpr const char* kContadores[] = {"txtnumsp", "txtnumtr"};
+
+}  // namespace
+
+frmConDatos::frmConDatos() : Formulario(QStringLiteral("frmConDatos"), ui::TipoFormulario::Hijo) {
+    Dimensionar(9420, 5745);
+    // The places are those of a form drawn in an 8-point font.
+    QFont fuente = font();
+    fuente.setPointSizeF(8);
+    setFont(fuente);
+    setKeyPreview(true);
+    setEnterComoTab(true);
+    controles_ = ConstruirControles(*this, kControles);
+    controles_.Tomar(fraDatos, "fraDatos");
+    controles_.Tomar(chktipodni, "chktipodni");
+    controles_.Tomar(txtdnic, "txtdnic");
+    controles_.Tomar(txtnombrec, "txtnombrec");
+    controles_.Tomar(chktipodomi, "chktipodomi");
+    controles_.Tomar(txtviac, "txtviac");
+    controles_.Tomar(cmdVia, "cmdVia");
+    controles_.Tomar(txtviaaux, "txtviaaux");
+    controles_.Tomar(txtdomicilioc, "txtdomicilioc");
+    controles_.Tomar(txtnumeroc, "txtnumeroc");
+    controles_.Tomar(txtletrac, "txtletrac");
+    controles_.Tomar(txtescalerac, "txtescalerac");
+    controles_.Tomar(txtpisoc, "txtpisoc");
+    controles_.Tomar(txtmanoc, "txtmanoc");
+    controles_.Tomar(txtcodprovc, "txtcodprovc");
+    controles_.Tomar(cmdProvincia, "cmdProvincia");
+    controles_.Tomar(txtnomprovc, "txtnomprovc");
+    controles_.Tomar(txtcodposc, "txtcodposc");
+    controles_.Tomar(txtcodmunc, "txtcodmunc");
+    controles_.Tomar(cmdMunicipio, "cmdMunicipio");
+    controles_.Tomar(txtnommunc, "txtnommunc");
+    controles_.Tomar(txtpais, "txtpais");
+    controles_.Tomar(txtnumsp, "txtnumsp");
+    controles_.Tomar(txtnumtr, "txtnumtr");
+    controles_.Tomar(fraBotones, "fraBotones");
+    controles_.Tomar(cmdAceptar, "cmdAceptar");
+    controles_.Tomar(cmdCancelar, "cmdCancelar");
+    controles_.Tomar(lstviac, "lstviac");
+    controles_.Tomar(lstcodprovc, "lstcodprovc");
+    controles_.Tomar(lstcodmunc, "lstcodmunc");
+    fraBotones->setFlat(true);
+    fraBotones->setStyleSheet(QStringLiteral("QGroupBox#fraBotones { border: none; }"));
+    // The check boxes have their box right of the caption.
+    for (QCheckBox* casilla : {chktipodni, chktipodomi}) casilla->setLayoutDirection(Qt::RightToLeft);
+
+    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
+    ControlesDomicilio c;
+    c.via = txtviac;
+    c.nombreVia = txtviaaux;
+    c.codprov = txtcodprovc;
+    c.nombreProv = txtnomprovc;
+    c.codpos = txtcodposc;
+    c.codmun = txtcodmunc;
+    c.nombreMun = txtnommunc;
+    c.pais = txtpais;
+    c.cmdVia = cmdVia;
+    c.cmdProvincia = cmdProvincia;
+    c.cmdMunicipio = cmdMunicipio;
+    c.lstVia = lstviac;
+    c.lstProvincia = lstcodprovc;
+    c.lstMunicipio = lstcodmunc;
+    c.trasVia = txtdomicilioc;
+    c.trasProvincia = txtcodposc;
+    c.trasMunicipio = cmdAceptar;
+    c.marcos = {fraDatos, fraBotones};
+    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, *guardia_, [this] { PresentaDatosContribuyente(); }, this);
+
+    for (const char* nombre : kCajasPropias) {
+        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
+        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, nombre] {
+            if (modelo_.Salir(QLatin1String(nombre), caja->Text())) PresentaDatosContribuyente();
+        });
+    }
+    // The counters are shown only: a click on one moves on.
+    for (const char* nombre : kContadores) {
+        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
+        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [] { ui::EnviarTab(); });
+    }
+    // Only the user's clicks reach the model: the form's own ticking of the boxes is not one.
+    ui::Conectar(chktipodni, &QCheckBox::clicked, this, [this](bool marcado) {
+        const QString foco = modelo_.MarcarDniExtranjero(marcado);
+        PresentaDatosContribuyente();
+        Enfocar(foco);
+    });
+    ui::Conectar(chktipodomi, &QCheckBox::clicked, this, [this](bool marcado) {
+        const QString foco = modelo_.MarcarDomicilioExtranjero(marcado);
+        PresentaDatosContribuyente();
+        Enfocar(foco);
+    });
+    modelo_.Enfocar([this](const QString& control) { Enfocar(control); });
+    ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+}
+
+frmConDatos::~frmConDatos() = default;
+
+void frmConDatos::Form_Load() {
+    Anadir_captions();
+    DeshabilitarMenus();
+    modelo_.Cargar();
+    domicilio_->CargarListas();
+    PresentaDatosContribuyente();
+}
+
+void frmConDatos::Anadir_captions() {
+    setCaption(Texto(3));
+    controles_.Captions();
+    cmdAceptar->setToolTip(Texto(7));
+    cmdCancelar->setToolTip(Texto(5));
+}
+
+bool frmConDatos::ValidarCampos() { return modelo_.ValidarCampos(); }
+
+int16_t frmConDatos::GuardarContribuyente() { return modelo_.GuardarContribuyente(); }
+
+// The whole record into the controls, with the address layout and the list buttons.
+void frmConDatos::PresentaDatosContribuyente() {
+    chktipodni->setChecked(modelo_.DniExtranjero());
+    chktipodomi->setChecked(modelo_.DomicilioExtranjero());
+    for (const char* nombre : kCajasPropias)
+        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
+    for (const char* nombre : kContadores)
+        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
+    domicilio_->Presentar();
+}
+
+void frmConDatos::Enfocar(const QString& control) {
+    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
+}
+
+void frmConDatos::cmdAceptar_Click() {
+    if (modelo_.Aceptar()) Descargar();
+}
+
+void frmConDatos::Form_Unload(int16_t&) {
+    guardia_->Cerrar();
+    HabilitarMenus();
+    if (modelo_.VolverALista() && ui::Formularios().PantallaRegistrada(QStringLiteral("FrmConLista")))
+        ui::Formularios().MostrarPantalla(QStringLiteral("FrmConLista"));
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+
+#include "Contribuyentes/ModeloConDatos.h"
+#include "ui/Formulario.h"
+#include "ui/TablaControles.h"
+
+class GuardiaCancelar;
+class QCheckBox;
+class QGroupBox;
+class VistaDomicilio;
+namespace ui {
+class Boton;
+class CajaNum;
+class CajaTexto;
+class ListaSeleccion;
+}  // namespace ui
+
+// "Datos del Contribuyente": the working screen in which a taxpayer is created or changed, on the
+// shared taxpayer record. Its rules are ModeloConDatos's; the window shows the record, hands what
+// is typed or ticked to the model, and puts the focus where the model says.
+class frmConDatos : public ui::Formulario {
+    Q_OBJECT
+public:
+    frmConDatos();
+    ~frmConDatos() override;
+
+    // The check of the record (ModeloConDatos::ValidarCampos): a failed rule's message, and the
+    // focus on its box.
+    bool ValidarCampos();
+    // Saves the record: 0 saved, 1 and 2 refused (with their messages), 3 nothing written.
+    int16_t GuardarContribuyente();
+    void Anadir_captions();
+
+    QGroupBox* fraDatos;
+    QCheckBox* chktipodni;
+    ui::CajaTexto* txtdnic;
+    ui::CajaTexto* txtnombrec;
+    QCheckBox* chktipodomi;
+    ui::CajaTexto* txtviac;
+    ui::Boton* cmdVia;
+    ui::CajaTexto* txtviaaux;
+    ui::CajaTexto* txtdomicilioc;
+    ui::CajaNum* txtnumeroc;
+    ui::CajaTexto* txtletrac;
+    ui::CajaTexto* txtescalerac;
+    ui::CajaTexto* txtpisoc;
+    ui::CajaTexto* txtmanoc;
+    ui::CajaNum* txtcodprovc;
+    ui::Boton* cmdProvincia;
+    ui::CajaTexto* txtnomprovc;
+    ui::CajaNum* txtcodposc;
+    ui::CajaNum* txtcodmunc;
+    ui::Boton* cmdMunicipio;
+    ui::CajaTexto* txtnommunc;
+    ui::CajaTexto* txtpais;
+    ui::CajaNum* txtnumsp;
+    ui::CajaNum* txtnumtr;
+    QGroupBox* fraBotones;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+    ui::ListaSeleccion* lstviac;
+    ui::ListaSeleccion* lstcodprovc;
+    ui::ListaSeleccion* lstcodmunc;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancelar) override;
+
+private:
+    void PresentaDatosContribuyente();
+    void Enfocar(const QString& control);
+    void cmdAceptar_Click();
+
+    ui::Controles controles_;
+    ModeloConDatos modelo_;
+    GuardiaCancelar* guardia_ = nullptr;
+    VistaDomicilio* domicilio_ = nullptr;
+};

@@ -1,0 +1,441 @@
+// The taxpayer form as a user meets it: typed into, ticked, left with Tab and Enter, its pick
+// lists chosen from and escaped, accepted and cancelled.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "Contribuyentes.h"
+#include "Contribuyentes/Pantallas/frmConDatos.h"
+#include "Principal/Pantallas.h"
+#include "cliente/ventanas/Usuario.h"
+#include "comun/Capturas.h"
+#include "ui/Boton.h"
+#include "ui/CajaNum.h"
+#include "ui/ListaSeleccion.h"
+
+namespace {
+
+using prueba::Apariciones;
+using prueba::Esperar;
+using prueba::Fila;
+using prueba::Foco;
+using prueba::kDni1;
+using prueba::kDni2;
+using prueba::Pulsar;
+using prueba::Rellenar;
+using prueba::Tecla;
+using prueba::Teclas;
+
+class Ventana : public prueba::ConContribuyentes {
+protected:
+    void SetUp() override {
+        ConContribuyentes::SetUp();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(760, 560);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+
+    // The form opened as the menu or the taxpayer list opens it.
+    frmConDatos* Abrir(const char* modo = "A", const char* lista = "", int32_t csco = 0) {
+        oConDatos().MODO(QLatin1String(modo));
+        oConDatos().LISTA(QLatin1String(lista));
+        oConDatos().CSCO(csco);
+        auto* f = static_cast<frmConDatos*>(ui::Formularios().MostrarPantalla(QStringLiteral("frmConDatos")));
+        Esperar();
+        return f;
+    }
+    bool Abierta() { return ui::Formularios().Buscar(QStringLiteral("frmConDatos")) != nullptr; }
+    static bool Editando(frmConDatos* f) {
+        return f->fraDatos->isEnabled() && f->fraBotones->isEnabled() && !f->HayListaVisible();
+    }
+    // Open: white, unlocked, in the tab order; closed: grey, locked, out of it.
+    static bool AbiertaCaja(ui::CajaTexto* c) { return !c->Locked() && c->TabStop() && c->BackColor() == ui::ColorAbierto; }
+    static bool CerradaCaja(ui::CajaTexto* c) { return c->Locked() && !c->TabStop() && c->BackColor() == ui::ColorBloqueado; }
+    static void Marcar(QCheckBox* casilla) {
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() - 8, casilla->height() / 2));
+        Esperar();
+    }
+    // A new taxpayer typed in, complete but for the postal code.
+    void Teclear(frmConDatos* f, const QString& dni = kDni1) {
+        Rellenar(f->txtdnic, dni);
+        Rellenar(f->txtnombrec, QStringLiteral("lopez ruiz maria"));
+        Rellenar(f->txtdomicilioc, QStringLiteral("nagusia"));
+        Rellenar(f->txtcodmunc, QStringLiteral("69"));
+    }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(Ventana, ANewTaxpayerFromTheMenuOpensWithItsDefaultsAndIsSaved) {
+    m_->mnuNuevoContribuyente->trigger();
+    Esperar();
+    auto* f = ui::Formularios().Buscar<frmConDatos>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), LoadResString(3));
+    EXPECT_FALSE(m_->mnuContribuyente->menuAction()->isEnabled());
+    EXPECT_EQ(Foco(), f->txtdnic);
+    EXPECT_FALSE(f->chktipodni->isChecked());
+    EXPECT_FALSE(f->chktipodomi->isChecked());
+    EXPECT_EQ(f->txtviac->text(), "CL");
+    EXPECT_EQ(f->txtviaaux->text(), "Calle");
+    EXPECT_EQ(f->txtcodprovc->text(), "20");
+    EXPECT_EQ(f->txtnomprovc->text(), "ARVENZA");
+    EXPECT_TRUE(AbiertaCaja(f->txtcodmunc));
+    for (ui::CajaTexto* c : {f->txtnommunc, f->txtpais, f->txtnomprovc}) EXPECT_TRUE(CerradaCaja(c)) << c->objectName().toStdString();
+    EXPECT_TRUE(f->cmdProvincia->isEnabled());
+    EXPECT_TRUE(f->cmdMunicipio->isEnabled());
+    EXPECT_EQ(f->txtnumeroc->text(), "");
+    EXPECT_EQ(f->txtnumsp->text(), "");
+    // Enter moves on as Tab does; the keys go in upper case, and a quote never reaches a box.
+    Teclas(kDni1);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Foco(), f->txtnombrec);
+    Teclas(QStringLiteral("d'arcy ruiz maria"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(oConDatos().NOMBREC(), "DARCY RUIZ MARIA");
+    EXPECT_EQ(Foco(), f->chktipodomi);
+    Rellenar(f->txtdomicilioc, QStringLiteral("nagusia"));
+    Rellenar(f->txtnumeroc, QStringLiteral("7a"));
+    EXPECT_EQ(oConDatos().NUMEROC(), 7);
+    Rellenar(f->txtcodmunc, QStringLiteral("69"));
+    EXPECT_EQ(f->txtnommunc->text(), "Arvenza");
+    EXPECT_EQ(oConDatos().NOMMUNC(), "");
+    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Filas(), 1);
+    const int32_t clave = oConDatos().ObtenerCodigoContribuyente(kDni1);
+    EXPECT_EQ(Columna(clave, "T02_NOMBREC"), "DARCY RUIZ MARIA");
+    EXPECT_EQ(Columna(clave, "T02_CODMUNC"), "69");
+    EXPECT_EQ(Columna(clave, "T02_NOMMUNC"), "");
+    EXPECT_EQ(Columna(clave, "T02_TIPODNI"), "O");
+    EXPECT_EQ(Columna(clave, "T02_TIPODOMI"), "N");
+    // Back to the main window, which counts the new taxpayer at once.
+    EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());
+    EXPECT_EQ(oGeneral().NUMCONTRI(), 1);
+    EXPECT_EQ(oConLista().ENTRADA(), "");
+}
+
+TEST_F(Ventana, AStoredForeignTaxpayerOpensWithItsCodesLocked) {
+    Fila fila = Extranjero(5);
+    fila.tipodni = "N";
+    fila.dni = "X99";
+    fila.numsp = 1234;
+    Guardado(fila);
+    frmConDatos* f = Abrir("C", "S", 5);
+    EXPECT_EQ(Foco(), f->txtdnic);
+    EXPECT_TRUE(f->chktipodni->isChecked());
+    EXPECT_TRUE(f->chktipodomi->isChecked());
+    for (ui::CajaTexto* c : {f->txtpais, f->txtnomprovc, f->txtnommunc}) EXPECT_TRUE(AbiertaCaja(c)) << c->objectName().toStdString();
+    for (ui::CajaTexto* c : {f->txtcodprovc, f->txtcodmunc}) EXPECT_TRUE(CerradaCaja(c)) << c->objectName().toStdString();
+    EXPECT_FALSE(f->cmdProvincia->isEnabled());
+    EXPECT_FALSE(f->cmdMunicipio->isEnabled());
+    EXPECT_TRUE(f->cmdVia->isEnabled());
+    EXPECT_EQ(f->txtpais->text(), "FRANCIA");
+    EXPECT_EQ(f->txtnomprovc->text(), "GIRONDE");
+    EXPECT_EQ(f->txtnommunc->text(), "BURDEOS");
+    EXPECT_EQ(f->txtcodposc->text(), "33000");
+    EXPECT_EQ(f->txtnumsp->text(), "1.234");
+    EXPECT_EQ(f->txtnumsp->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    // Opening it changed nothing: Aceptar closes without saving.
+    Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'CAMBIADO FUERA'");
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Columna(5, "T02_NOMBREC"), "CAMBIADO FUERA");
+}
+
+TEST_F(Ventana, TheForeignAddressBoxSwitchesTheLayout) {
+    frmConDatos* f = Abrir();
+    Teclear(f);
+    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Marcar(f->chktipodomi);
+    EXPECT_TRUE(f->chktipodomi->isChecked());
+    EXPECT_EQ(Foco(), f->txtviac);
+    EXPECT_EQ(oConDatos().TIPODOMI(), "E");
+    for (ui::CajaTexto* c : std::initializer_list<ui::CajaTexto*>{f->txtcodprovc, f->txtnomprovc, f->txtcodmunc, f->txtnommunc}) EXPECT_EQ(c->text(), "");
+    for (ui::CajaTexto* c : {f->txtpais, f->txtnomprovc, f->txtnommunc}) EXPECT_TRUE(AbiertaCaja(c));
+    for (ui::CajaTexto* c : {f->txtcodprovc, f->txtcodmunc}) EXPECT_TRUE(CerradaCaja(c));
+    EXPECT_EQ(f->txtcodposc->text(), "20069");
+    Rellenar(f->txtpais, QStringLiteral("francia"));
+    Rellenar(f->txtnomprovc, QStringLiteral("gironde"));
+    Rellenar(f->txtnommunc, QStringLiteral("burdeos"));
+    EXPECT_EQ(oConDatos().PAIS(), "FRANCIA");
+    // Cleared again: the country and both names go, the codes stay empty.
+    Marcar(f->chktipodomi);
+    EXPECT_EQ(oConDatos().TIPODOMI(), "N");
+    for (ui::CajaTexto* c : std::initializer_list<ui::CajaTexto*>{f->txtpais, f->txtnomprovc, f->txtnommunc, f->txtcodprovc, f->txtcodmunc}) EXPECT_EQ(c->text(), "");
+    EXPECT_TRUE(CerradaCaja(f->txtpais));
+    EXPECT_TRUE(AbiertaCaja(f->txtcodprovc));
+    EXPECT_EQ(f->txtcodposc->text(), "20069");
+    // Without a province the check asks for one.
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{39});
+    EXPECT_EQ(Foco(), f->txtcodprovc);
+}
+
+TEST_F(Ventana, AnotherDocumentIsTickedAndTheFocusGoesBackToTheNumber) {
+    frmConDatos* f = Abrir();
+    Teclear(f, QStringLiteral("x1234"));
+    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{28});
+    EXPECT_EQ(Foco(), f->txtdnic);
+    mensajes_.Olvidar();
+    Marcar(f->chktipodni);
+    EXPECT_EQ(oConDatos().TIPODNI(), "N");
+    EXPECT_EQ(Foco(), f->txtdnic);
+    EXPECT_EQ(f->txtdnic->text(), "X1234");
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Columna(oConDatos().ObtenerCodigoContribuyente(QStringLiteral("X1234")), "T02_TIPODNI"), "N");
+}
+
+TEST_F(Ventana, PostalCodesOfANationalAddressAreCheckedAtAceptar) {
+    struct Caso {
+        const char* codigo;
+        int mensaje;
+    };
+    frmConDatos* f = Abrir();
+    Teclear(f);
+    for (const Caso& c : {Caso{"48001", 33}, Caso{"20000", 35}}) {
+        mensajes_.Olvidar();
+        Rellenar(f->txtcodposc, QLatin1String(c.codigo));
+        Pulsar(f->cmdAceptar);
+        EXPECT_EQ(Mostrados(), std::vector<int>{c.mensaje}) << c.codigo;
+        EXPECT_EQ(mensajes_.Mostrados()[0].titulo, LoadResString(3)) << c.codigo;
+        EXPECT_EQ(Foco(), f->txtcodposc) << c.codigo;
+        EXPECT_TRUE(Abierta());
+    }
+    EXPECT_EQ(Filas(), 0);
+}
+
+TEST_F(Ventana, AnotherProvinceEmptiesAndLocksTheMunicipalityCode) {
+    frmConDatos* f = Abrir();
+    Teclear(f);
+    Rellenar(f->txtcodprovc, QStringLiteral("5"));
+    EXPECT_EQ(oConDatos().CODPROVC(), "05");
+    EXPECT_EQ(f->txtnomprovc->text(), "ÁVILA");
+    EXPECT_EQ(f->txtcodmunc->text(), "");
+    EXPECT_EQ(f->txtnommunc->text(), "");
+    EXPECT_EQ(oConDatos().CODMUNC(), "");
+    EXPECT_TRUE(CerradaCaja(f->txtcodmunc));
+    EXPECT_TRUE(AbiertaCaja(f->txtnommunc));
+    EXPECT_FALSE(f->cmdMunicipio->isEnabled());
+    Rellenar(f->txtnommunc, QStringLiteral("avila"));
+    // Back to the home province: the municipality is chosen by its code again.
+    Rellenar(f->txtcodprovc, QStringLiteral("20"));
+    EXPECT_EQ(f->txtnommunc->text(), "");
+    EXPECT_EQ(oConDatos().NOMMUNC(), "");
+    EXPECT_TRUE(AbiertaCaja(f->txtcodmunc));
+    EXPECT_TRUE(CerradaCaja(f->txtnommunc));
+    EXPECT_TRUE(f->cmdMunicipio->isEnabled());
+    // Leaving the empty municipality code opens its list; a choice moves on to Aceptar.
+    Rellenar(f->txtcodmunc, QString());
+    ASSERT_TRUE(f->lstcodmunc->isVisible());
+    EXPECT_EQ(f->lstcodmunc->Seleccionado(), 1);
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(Editando(f));
+    EXPECT_EQ(f->txtcodmunc->text(), "4");
+    EXPECT_EQ(f->txtnommunc->text(), "Alkarzubi");
+    EXPECT_EQ(Foco(), f->cmdAceptar);
+}
+
+// Escape in a pick list closes it and writes nothing: the record and the code box stay as they
+// were, and the focus goes back to the code box.
+TEST_F(Ventana, EscapeInAPickListWritesNothing) {
+    frmConDatos* f = Abrir();
+    // The buttons open the lists on the item of the name shown; Escape there writes nothing either.
+    Pulsar(f->cmdProvincia);
+    ASSERT_TRUE(f->lstcodprovc->isVisible());
+    EXPECT_EQ(f->lstcodprovc->Texto(f->lstcodprovc->Seleccionado()), "ARVENZA");
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(oConDatos().CODPROVC(), "20");
+    EXPECT_TRUE(Editando(f));
+    EXPECT_EQ(Foco(), f->txtcodprovc);
+    struct Caso {
+        ui::CajaNum* caja;
+        ui::ListaSeleccion* lista;
+        const char* codigo;
+        std::function<QString()> campo;
+        const char* antes;
+    };
+    const std::vector<Caso> casos = {
+        {nullptr, f->lstviac, "XX", [] { return oConDatos().VIAC(); }, "CL"},
+        {f->txtcodprovc, f->lstcodprovc, "99", [] { return oConDatos().CODPROVC(); }, "20"},
+        {f->txtcodmunc, f->lstcodmunc, "999", [] { return oConDatos().CODMUNC(); }, ""},
+    };
+    for (const Caso& c : casos) {
+        QLineEdit* caja = c.caja ? static_cast<QLineEdit*>(c.caja) : f->txtviac;
+        Rellenar(caja, QLatin1String(c.codigo));
+        ASSERT_TRUE(c.lista->isVisible()) << c.codigo;
+        EXPECT_FALSE(f->fraDatos->isEnabled());
+        EXPECT_FALSE(f->cmdAceptar->isEnabled());
+        Tecla(Qt::Key_Down);
+        Tecla(Qt::Key_Escape);
+        EXPECT_TRUE(Editando(f)) << c.codigo;
+        EXPECT_TRUE(Abierta());
+        EXPECT_EQ(Foco(), caja) << c.codigo;
+        EXPECT_EQ(caja->text(), QLatin1String(c.codigo));
+        EXPECT_EQ(c.campo(), QLatin1String(c.antes)) << c.codigo;
+        // The unknown code is still there: leaving the box would open the list again.
+        caja->selectAll();
+        if (*c.antes) Teclas(QLatin1String(c.antes));
+    }
+}
+
+TEST_F(Ventana, AChoiceInTheProvinceListMovesOnToThePostalCode) {
+    frmConDatos* f = Abrir();
+    Rellenar(f->txtcodprovc, QStringLiteral("00"));
+    ASSERT_TRUE(f->lstcodprovc->isVisible());
+    EXPECT_EQ(f->txtcodprovc->text(), "");
+    Teclas(QStringLiteral("b"));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(Editando(f));
+    EXPECT_EQ(oConDatos().CODPROVC(), "06");
+    EXPECT_EQ(oConDatos().NOMPROVC(), "");
+    EXPECT_EQ(f->txtnomprovc->text(), "BADAJOZ");
+    EXPECT_EQ(Foco(), f->txtcodposc);
+    EXPECT_TRUE(CerradaCaja(f->txtcodmunc));
+}
+
+TEST_F(Ventana, AnIdentityNumberOfAnotherTaxpayerIsRefusedAndTheWindowStays) {
+    Guardado(Con(3, kDni1));
+    Guardado(Con(8, kDni2));
+    frmConDatos* f = Abrir();
+    Teclear(f, kDni2);
+    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{41});
+    EXPECT_TRUE(Abierta());
+    EXPECT_EQ(f->txtnombrec->text(), "LOPEZ RUIZ MARIA");
+    f->Descargar();
+    Esperar();
+
+    mensajes_.Olvidar();
+    f = Abrir("C", "S", 3);
+    EXPECT_EQ(f->txtdnic->text(), kDni1);
+    Rellenar(f->txtdnic, kDni2);
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{42});
+    EXPECT_TRUE(Abierta());
+    EXPECT_EQ(Columna(3, "T02_DNIC"), kDni1.toStdString());
+    EXPECT_EQ(Filas(), 2);
+}
+
+// A press on Cancelar takes the focus from a box with an unknown code: the form closes without
+// opening the list; Escape does the same.
+TEST_F(Ventana, CancelarAndEscapeCloseWithoutOpeningAPickList) {
+    for (bool escape : {false, true}) {
+        frmConDatos* f = Abrir();
+        Apariciones listas(f->lstcodprovc);
+        f->txtcodprovc->setFocus(Qt::MouseFocusReason);
+        Teclas(QStringLiteral("99"));
+        if (escape) Tecla(Qt::Key_Escape);
+        else Pulsar(f->cmdCancelar);
+        EXPECT_FALSE(Abierta()) << escape;
+        EXPECT_EQ(listas.veces, 0) << escape;
+        EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());
+    }
+    EXPECT_EQ(Filas(), 0);
+}
+
+// Tab visits the controls in the form's order and passes over the names shown for codes and the
+// counters; a click on one of them moves on too.
+TEST_F(Ventana, TheTabOrder) {
+    Guardado(Con(3, kDni1));
+    frmConDatos* f = Abrir("C", "S", 3);
+    const std::vector<QWidget*> orden = {f->txtdnic,     f->txtnombrec,   f->chktipodomi,  f->txtviac,    f->cmdVia,
+                                         f->txtdomicilioc, f->txtnumeroc, f->txtletrac,    f->txtescalerac, f->txtpisoc,
+                                         f->txtmanoc,    f->txtcodprovc,  f->cmdProvincia, f->txtcodposc, f->txtcodmunc,
+                                         f->cmdMunicipio, f->cmdAceptar,  f->cmdCancelar,  f->chktipodni, f->txtdnic};
+    f->txtdnic->setFocus(Qt::TabFocusReason);
+    Esperar();
+    for (size_t i = 0; i + 1 < orden.size(); ++i) {
+        ASSERT_EQ(Foco(), orden[i]) << i << " " << (Foco() ? Foco()->objectName().toStdString() : "none");
+        Tecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(Foco(), orden.back());
+    for (auto [clic, siguiente] : {std::pair<QWidget*, QWidget*>{f->txtviaaux, f->txtdomicilioc},
+                                   std::pair<QWidget*, QWidget*>{f->txtnumsp, f->cmdAceptar},
+                                   std::pair<QWidget*, QWidget*>{f->txtnommunc, f->cmdAceptar}}) {
+        clic->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        EXPECT_EQ(Foco(), siguiente) << clic->objectName().toStdString();
+    }
+}
+
+// Every text of the window fits its control, in either language: labels, check boxes, buttons
+// and the longest value each box takes.
+TEST_F(Ventana, NoTextIsClipped) {
+    Fila fila;
+    fila.clave = 3;
+    fila.numsp = 1234567;
+    fila.numtr = 1234567;
+    Guardado(fila);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        frmConDatos* f = Abrir("C", "S", 3);
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            const QFontMetrics fm(l->font());
+            EXPECT_LE(fm.horizontalAdvance(QString(l->text()).remove(QLatin1Char('&'))), l->contentsRect().width())
+                << idioma << " " << l->objectName().toStdString() << ": " << l->text().toStdString();
+            EXPECT_LE(fm.height(), l->height()) << idioma << " " << l->objectName().toStdString();
+        }
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+            const QFontMetrics fm(b->font());
+            const int icono = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int casilla = qobject_cast<QCheckBox*>(b) ? 24 : 8;
+            EXPECT_LE(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + icono + casilla, b->width())
+                << idioma << " " << b->objectName().toStdString();
+        }
+        const std::pair<const char*, const char*> valores[] = {
+            {"txtdnic", "12345678Z"}, {"txtviac", "UR"},      {"txtnumeroc", "88888"}, {"txtletrac", "BB"},
+            {"txtescalerac", "DD"},   {"txtpisoc", "10"},     {"txtmanoc", "IZD"},     {"txtcodprovc", "48"},
+            {"txtcodposc", "48888"},  {"txtcodmunc", "108"},  {"txtnumsp", "1.234.567"}, {"txtnumtr", "1.234.567"},
+            {"txtnomprovc", "PYRENEES ATLANTIQUES"}, {"txtpais", "REPUBLICA DOMINICANA"},
+            {"txtnommunc", "VILLAFRANCA DE LOS BARROS"}};
+        for (auto [nombre, valor] : valores) {
+            auto* c = f->findChild<QLineEdit*>(QLatin1String(nombre));
+            ASSERT_TRUE(c) << nombre;
+            EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(QString::fromUtf8(valor)) + 8, c->width()) << nombre;
+        }
+        EXPECT_EQ(f->txtnumsp->text(), "1.234.567");
+        f->Descargar();
+        Esperar();
+    }
+}
+
+TEST_F(Ventana, Screenshots) {
+    Fila fila;
+    fila.clave = 3;
+    fila.numsp = 2;
+    fila.numtr = 1;
+    Guardado(fila);
+    Guardado(Extranjero(4));
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        const QString nombre = *idioma == 'C' ? QStringLiteral("contribuyente-castellano") : QStringLiteral("contribuyente-euskera");
+        frmConDatos* f = Abrir("C", "S", 3);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
+        Rellenar(f->txtcodmunc, QString());
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-municipios")));
+        Tecla(Qt::Key_Escape);
+        f->Descargar();
+        Esperar();
+        f = Abrir("C", "S", 4);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-extranjero")));
+        f->Descargar();
+        Esperar();
+    }
+}
+
+}  // namespace
