@@ -21,6 +21,7 @@
 #include "Recursos.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDatos.h"
+#include "Contribuyentes/cConLista.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDatos.h"
 #include "Registros.h"
@@ -216,6 +217,8 @@ void MDIQuelva::ConectarMenus() {
     al(mnuacerca, [this] { mnuacerca_Click(); });
     al(mnuNuevoPresentador, [this] { mnuNuevoPresentador_Click(); });
     al(mnuNuevoContribuyente, [this] { mnuNuevoContribuyente_Click(); });
+    al(mnuAbrirContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("A")); });
+    al(mnuEliminarContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("E")); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
     // The items of the taxpayer, presenter and utility screens, and the opening and deletion of
     // declarations, open those screens once they are part of the program.
@@ -433,6 +436,12 @@ void MDIQuelva::mnuNuevoContribuyente_Click() {
     contribuyente.LISTA(QString());
     contribuyente.CSCO(0);
     ui::Formularios().MostrarPantalla(QStringLiteral("frmConDatos"));
+}
+
+// The taxpayer list in open ("A") or delete ("E") mode, started afresh.
+void MDIQuelva::MostrarListaContribuyentes(const QString& entrada) {
+    oConLista().ENTRADA(entrada);
+    ui::Formularios().MostrarPantalla(QStringLiteral("FrmConLista"));
 }
 
 void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Instancia<frmPreferencias>()->MostrarModal(); }

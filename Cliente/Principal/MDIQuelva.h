@@ -108,6 +108,7 @@ private:
     void mnuPreferencias_Click();
     void mnuNuevoPresentador_Click();
     void mnuNuevoContribuyente_Click();
+    static void MostrarListaContribuyentes(const QString& entrada);
     int32_t Manejador();
     std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> Copia(bool restaurar);
     std::shared_ptr<SvrOrbeLib::_cMiscelaneos> Asistencia();

@@ -1,5 +1,6 @@
 #include "Pantallas.h"
 
+#include "Contribuyentes/Pantallas/FrmConLista.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
@@ -32,4 +33,5 @@ void RegistrarPantallas() {
     Registrar<FrmTerDatos>("FrmTerDatos");
     Registrar<FrmTerLista>("FrmTerLista");
     Registrar<frmConDatos>("frmConDatos");
+    Registrar<FrmConLista>("FrmConLista");
 }

@@ -1,0 +1,40 @@
+#include "ModeloConLista.h"
+
+#include "General/Recursos.h"
+#include "Instancias.h"
+#include "cConDatos.h"
+#include "cConLista.h"
+#include "ui/Mensajes.h"
+
+namespace {
+
+constexpr int kTituloBorrado = 83;
+constexpr int kConDeclaraciones = 84;
+
+void AbrirFormulario(const QString& modo, int32_t csco) {
+    cConDatos& contribuyente = oConDatos();
+    // MODO first: "A" resets the taxpayer, and the key and the hand-over are written after it.
+    contribuyente.MODO(modo);
+    contribuyente.LISTA(QStringLiteral("S"));
+    contribuyente.CSCO(csco);
+}
+
+}  // namespace
+
+void ModeloConLista::Datos() { AbrirFormulario(QStringLiteral("C"), oConLista().CSCO()); }
+
+void ModeloConLista::Nuevo() { AbrirFormulario(QStringLiteral("A"), 0); }
+
+bool ModeloConLista::Eliminar(const Fila& fila) {
+    if (fila.sujetoPasivo != 0 || fila.transmitente != 0) {
+        ui::MsgBox(Texto(kConDeclaraciones), ui::mb::Information | ui::mb::OKOnly, Texto(kTituloBorrado));
+        return false;
+    }
+    const QString pregunta = Texto(85) + fila.dni.trimmed() + Texto(86) + fila.nombre.trimmed() + Texto(87);
+    const int respuesta =
+        ui::MsgBox(pregunta, ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2, Texto(kTituloBorrado));
+    if (respuesta != ui::mb::Yes) return false;
+    oConDatos().CSCO(oConLista().CSCO());
+    oConDatos().BorrarContribuyente();
+    return true;
+}

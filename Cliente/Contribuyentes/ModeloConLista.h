@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// What the taxpayer list does with its chosen taxpayer, without a window: the hand-overs to the
+// taxpayer form and the deletion of a taxpayer who takes part in no declaration. The list's own
+// state is oConLista(); the taxpayer form's, oConDatos().
+class ModeloConLista {
+public:
+    // Datos: the form opens the list's chosen taxpayer and comes back to the list.
+    static void Datos();
+    // Nuevo: the form opens a new taxpayer and comes back to the list.
+    static void Nuevo();
+
+    // The chosen row of the list, as the grid shows it.
+    struct Fila {
+        QString dni;
+        QString nombre;
+        double sujetoPasivo = 0;
+        double transmitente = 0;
+    };
+    // Eliminar on the chosen taxpayer (the list's CSCO): a taxpayer of some declaration is refused
+    // with a message; otherwise the user is asked (No is the default) and, on Yes, the taxpayer is
+    // deleted. True when it was deleted.
+    static bool Eliminar(const Fila& fila);
+};

@@ -1,0 +1,261 @@
+// The taxpayer list as a user meets it: opened from the main menu in either mode, searched,
+// sorted, a row chosen with the mouse or the keys, taxpayers deleted, and the taxpayer form opened
+// from it and left back to it.
+#include <QLabel>
+#include <QMenu>
+
+#include "Contribuyentes.h"
+#include "Contribuyentes/Pantallas/FrmConLista.h"
+#include "Contribuyentes/Pantallas/frmConDatos.h"
+#include "General/Pantallas/PiezaLista.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "Principal/Pantallas.h"
+#include "cliente/ventanas/Usuario.h"
+#include "comun/Capturas.h"
+#include "ui/Boton.h"
+#include "ui/CajaNum.h"
+#include "ui/Rejilla.h"
+#include "ui/Twips.h"
+
+namespace {
+
+using prueba::Esperar;
+using prueba::Fila;
+using prueba::Foco;
+using prueba::Pulsar;
+using prueba::Rellenar;
+using prueba::Tecla;
+using prueba::Teclas;
+
+class Lista : public prueba::ConContribuyentes {
+protected:
+    void SetUp() override {
+        ConContribuyentes::SetUp();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(760, 560);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+
+    // Taxpayers 1 to n, with valid identity numbers, named so that they sort by their keys.
+    void Varios(int n) {
+        for (int i = 1; i <= n; ++i) {
+            Fila f;
+            f.clave = i;
+            const int numero = 10000000 + i;
+            f.dni = std::to_string(numero) + "TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23];
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "NOMBRE %03d", i);
+            f.nombre = nombre;
+            Guardado(f);
+        }
+    }
+    // The list opened from the main menu: "A" open mode, "E" delete mode.
+    FrmConLista* Abrir(bool eliminar = false) {
+        // The menu counts the taxpayers written since the main window opened.
+        HabilitarMenus();
+        emit m_->mnuContribuyente->aboutToShow();
+        (eliminar ? m_->mnuEliminarContribuyente : m_->mnuAbrirContribuyente)->trigger();
+        Esperar();
+        return ui::Formularios().Buscar<FrmConLista>();
+    }
+    static QString Resultado(FrmConLista* f) { return f->findChild<QLabel*>(QStringLiteral("lblResultado"))->text(); }
+    // The centre of a cell in the grid's viewport.
+    static QPoint Centro(ui::Rejilla& g, int32_t fila, int32_t columna) {
+        const QPoint origen = g.viewport()->pos();
+        return QPoint(ui::APixeles(g.ColPos(columna) + g.ColWidth(columna) / 2) - origen.x(),
+                      ui::APixeles(g.RowPos(fila) + g.RowHeight(fila) / 2) - origen.y());
+    }
+    static void Clic(FrmConLista* f, int32_t fila, int32_t columna = 1) {
+        QTest::mouseClick(f->flxContribuyentes->viewport(), Qt::LeftButton, {}, Centro(*f->flxContribuyentes, fila, columna));
+        Esperar();
+    }
+    static void DobleClic(FrmConLista* f, int32_t fila) {
+        ui::Rejilla& g = *f->flxContribuyentes;
+        Clic(f, fila);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, 1));
+        QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, 1));
+        Esperar();
+    }
+    bool Abierta(const char* pantalla) { return ui::Formularios().Buscar(QLatin1String(pantalla)) != nullptr; }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(Lista, TheMenuOpensTheListWithEveryTaxpayerCounted) {
+    Varios(25);
+    FrmConLista* f = Abrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), LoadResString(77));
+    EXPECT_EQ(Resultado(f), "25" + LoadResString(89));
+    EXPECT_EQ(f->flxContribuyentes->Rows(), 31);
+    EXPECT_EQ(f->flxContribuyentes->TextMatrix(1, 1), "NOMBRE 001");
+    EXPECT_EQ(oConLista().CSCO(), 1);
+    EXPECT_FALSE(m_->mnuContribuyente->menuAction()->isEnabled());
+    for (QWidget* b : {f->cmdAceptar, f->cmdNuevo, f->cmdCancelar}) EXPECT_TRUE(b->isVisible() && b->isEnabled());
+    // No taxpayer takes part in a declaration, and the declarations' screen is not there yet.
+    EXPECT_FALSE(f->CmdDeclaraciones->isEnabled());
+    // Atrás: back to the main window with its menus.
+    Pulsar(f->cmdCancelar);
+    EXPECT_FALSE(Abierta("FrmConLista"));
+    EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());
+}
+
+TEST_F(Lista, ASearchByTheBeginningOfTheNameCountsAndDescribesItsCriterion) {
+    Varios(5);
+    for (auto [clave, nombre] : {std::pair{6, "GARCIA ANA"}, std::pair{7, "GARRIDO LUIS"}, std::pair{8, "GARAY EVA"},
+                                 std::pair{9, "LOPEZ GARCIA EVA"}}) {
+        Fila fila;
+        fila.clave = clave;
+        fila.dni = std::to_string(20000000 + clave) + "X";
+        fila.nombre = nombre;
+        Guardado(fila);
+    }
+    FrmConLista* f = Abrir();
+    Pulsar(f->cmdBuscar);
+    // Search entry: only the search buttons act.
+    for (QWidget* b : {f->cmdAceptar, f->cmdNuevo, f->CmdDeclaraciones}) EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(f->cmdTodos->isEnabled());
+    Clic(f, 1, 1);
+    Teclas(QStringLiteral("gar"));
+    Pulsar(f->cmdBuscar);
+    EXPECT_EQ(Resultado(f), "3" + LoadResString(90) + "Nombre empieza por 'GAR' ");
+    EXPECT_EQ(f->flxContribuyentes->TextMatrix(1, 1), "GARAY EVA");
+    EXPECT_TRUE(f->cmdAceptar->isEnabled());
+    // Criteria nothing matches empty the list and leave nothing to open.
+    Pulsar(f->cmdBuscar);
+    Clic(f, 1, 1);
+    Teclas(QStringLiteral("gar"));
+    Clic(f, 1, 2);
+    Teclas(QStringLiteral("9"));
+    Pulsar(f->cmdBuscar);
+    EXPECT_EQ(Resultado(f), LoadResString(65) + "Nombre empieza por 'GAR' ,DNI empieza por '9' ");
+    EXPECT_FALSE(f->cmdAceptar->isEnabled());
+    Pulsar(f->cmdTodos);
+    EXPECT_EQ(Resultado(f), "9" + LoadResString(89));
+}
+
+TEST_F(Lista, DeleteModeRefusesATaxpayerOfSomeDeclarationAndAsksBeforeDeleting) {
+    Fila conDeclaraciones = Con(1, prueba::kDni1);
+    conDeclaraciones.nombre = "ARANA LUIS";
+    conDeclaraciones.numtr = 2;
+    Guardado(conDeclaraciones);
+    Fila libre = Con(2, prueba::kDni2);
+    libre.nombre = "BILBAO ANE";
+    Guardado(libre);
+    FrmConLista* f = Abrir(true);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), LoadResString(92));
+    EXPECT_EQ(f->cmdAceptar->text(), LoadResString(61));
+    EXPECT_FALSE(f->cmdNuevo->isVisible());
+    EXPECT_FALSE(f->CmdDeclaraciones->isVisible());
+    for (QWidget* b : {f->cmdAceptar, f->cmdCancelar, f->cmdBuscar, f->cmdTodos}) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+
+    // S.P. 0 and Tr. 2: refused, focus back on the grid.
+    f->flxContribuyentes->setFocus();
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Mostrados(), std::vector<int>{84});
+    EXPECT_EQ(mensajes_.Mostrados()[0].titulo, LoadResString(83));
+    EXPECT_EQ(mensajes_.Mostrados()[0].estilo, ui::mb::Information);
+    EXPECT_EQ(Foco(), f->flxContribuyentes);
+    EXPECT_EQ(Filas(), 2);
+
+    // The other one: the question names it, No is the default and deletes nothing.
+    mensajes_.Olvidar();
+    Clic(f, 2);
+    EXPECT_EQ(oConLista().CSCO(), 2);
+    mensajes_.Responder(ui::mb::No);
+    DobleClic(f, 2);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    const ui::Mensaje& pregunta = mensajes_.Mostrados()[0];
+    EXPECT_EQ(pregunta.texto, LoadResString(85) + prueba::kDni2 + LoadResString(86) + "BILBAO ANE" + LoadResString(87));
+    EXPECT_EQ(pregunta.estilo, ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2);
+    EXPECT_EQ(pregunta.titulo, LoadResString(83));
+    EXPECT_EQ(Filas(), 2);
+    EXPECT_EQ(oConLista().CSCO(), 2);
+    EXPECT_EQ(Foco(), f->flxContribuyentes);
+
+    // Yes deletes it; the list shows what is left, row 1 chosen.
+    mensajes_.Olvidar();
+    mensajes_.Responder(ui::mb::Yes);
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Filas(), 1);
+    EXPECT_EQ(Resultado(f), "1" + LoadResString(89));
+    EXPECT_EQ(oConLista().CSCO(), 1);
+    EXPECT_TRUE(Abierta("FrmConLista"));
+}
+
+TEST_F(Lista, DeletingTheLastTaxpayerClosesTheList) {
+    Guardado(Con(4, prueba::kDni1));
+    FrmConLista* f = Abrir(true);
+    mensajes_.Responder(ui::mb::Yes);
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Filas(), 0);
+    EXPECT_FALSE(Abierta("FrmConLista"));
+    EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());
+}
+
+// Datos opens the chosen taxpayer in the form, which comes back to the list with the same
+// taxpayer chosen; Nuevo comes back with the new taxpayer chosen.
+TEST_F(Lista, TheFormOpenedFromTheListComesBackToIt) {
+    Varios(3);
+    FrmConLista* f = Abrir();
+    Clic(f, 2);
+    Pulsar(f->cmdAceptar);
+    EXPECT_FALSE(Abierta("FrmConLista"));
+    auto* datos = ui::Formularios().Buscar<frmConDatos>();
+    ASSERT_TRUE(datos);
+    EXPECT_EQ(datos->txtnombrec->text(), "NOMBRE 002");
+    Pulsar(datos->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    f = ui::Formularios().Buscar<FrmConLista>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(oConLista().CSCO(), 2);
+    EXPECT_EQ(f->flxContribuyentes->TextMatrix(f->flxContribuyentes->Row(), 1), "NOMBRE 002");
+
+    Pulsar(f->cmdNuevo);
+    datos = ui::Formularios().Buscar<frmConDatos>();
+    ASSERT_TRUE(datos);
+    EXPECT_EQ(datos->txtdnic->text(), "");
+    Rellenar(datos->txtdnic, prueba::kDni2);
+    Rellenar(datos->txtnombrec, QStringLiteral("ALBA NUEVA"));
+    Rellenar(datos->txtdomicilioc, QStringLiteral("MAYOR"));
+    Rellenar(datos->txtcodmunc, QStringLiteral("69"));
+    Rellenar(datos->txtcodposc, QStringLiteral("20069"));
+    Pulsar(datos->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    f = ui::Formularios().Buscar<FrmConLista>();
+    ASSERT_TRUE(f);
+    const int32_t nueva = oConDatos().ObtenerCodigoContribuyente(prueba::kDni2);
+    EXPECT_EQ(oConLista().CSCO(), nueva);
+    EXPECT_EQ(f->flxContribuyentes->TextMatrix(f->flxContribuyentes->Row(), 1), "ALBA NUEVA");
+    EXPECT_EQ(Resultado(f), "4" + LoadResString(89));
+}
+
+TEST_F(Lista, Screenshots) {
+    Varios(4);
+    Fila fila = Extranjero(5);
+    fila.dni = prueba::kDni3.toStdString();
+    fila.numsp = 2;
+    fila.numtr = 1;
+    Guardado(fila);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        const QString nombre = *idioma == 'C' ? QStringLiteral("contribuyentes-castellano") : QStringLiteral("contribuyentes-euskera");
+        FrmConLista* f = Abrir();
+        Clic(f, 2);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
+        Pulsar(f->cmdBuscar);
+        Clic(f, 1, 1);
+        Teclas(QStringLiteral("nom"));
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-busqueda")));
+        Pulsar(f->cmdCancelar);
+        f = Abrir(true);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-eliminar")));
+        Pulsar(f->cmdCancelar);
+    }
+}
+
+}  // namespace
