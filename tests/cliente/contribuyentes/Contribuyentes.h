@@ -9,6 +9,7 @@
 #include "Contribuyentes/cConDatos.h"
 #include "Contribuyentes/cConLista.h"
 #include "General/Recursos.h"
+#include "Principal/Pantallas.h"
 #include "cliente/ventanas/Programa.h"
 
 namespace prueba {
@@ -93,19 +94,23 @@ protected:
         r.CODMUNC(QStringLiteral("69"));
         r.CODPOSC(QStringLiteral("20069"));
     }
+};
 
-    // The ids of the texts shown, in the current language.
-    std::vector<int> Mostrados() {
-        std::vector<int> ids;
-        for (const ui::Mensaje& m : mensajes_.Mostrados()) ids.push_back(IdDe(m.texto));
-        return ids;
+// The screens registered and the main window open (not maximised, so that a picture of it is
+// small), for the taxpayer screens opened over it.
+class ConPrincipal : public ConContribuyentes {
+protected:
+    void SetUp() override {
+        ConContribuyentes::SetUp();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(760, 560);
+        QApplication::setActiveWindow(m_);
+        Esperar();
     }
-    // The id of a text of the string table in the current language; -1 for a text not in it.
-    static int IdDe(const QString& texto) {
-        for (int id = 1; id <= 432; ++id)
-            if (LoadResString(::Idioma() + id) == texto) return id;
-        return -1;
-    }
+
+    MDIQuelva* m_ = nullptr;
 };
 
 }  // namespace prueba

@@ -9,7 +9,6 @@
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "General/Pantallas/PiezaLista.h"
 #include "General/Pantallas/VentanaPrincipal.h"
-#include "Principal/Pantallas.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
@@ -27,18 +26,8 @@ using prueba::Rellenar;
 using prueba::Tecla;
 using prueba::Teclas;
 
-class Lista : public prueba::ConContribuyentes {
+class Lista : public prueba::ConPrincipal {
 protected:
-    void SetUp() override {
-        ConContribuyentes::SetUp();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
-
     // Taxpayers 1 to n, with valid identity numbers, named so that they sort by their keys.
     void Varios(int n) {
         for (int i = 1; i <= n; ++i) {
@@ -81,7 +70,6 @@ protected:
     }
     bool Abierta(const char* pantalla) { return ui::Formularios().Buscar(QLatin1String(pantalla)) != nullptr; }
 
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(Lista, TheMenuOpensTheListWithEveryTaxpayerCounted) {

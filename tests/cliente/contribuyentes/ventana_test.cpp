@@ -7,7 +7,6 @@
 
 #include "Contribuyentes.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
-#include "Principal/Pantallas.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
@@ -27,18 +26,8 @@ using prueba::Rellenar;
 using prueba::Tecla;
 using prueba::Teclas;
 
-class Ventana : public prueba::ConContribuyentes {
+class Ventana : public prueba::ConPrincipal {
 protected:
-    void SetUp() override {
-        ConContribuyentes::SetUp();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
-
     // The form opened as the menu or the taxpayer list opens it.
     frmConDatos* Abrir(const char* modo = "A", const char* lista = "", int32_t csco = 0) {
         oConDatos().MODO(QLatin1String(modo));
@@ -67,7 +56,6 @@ protected:
         Rellenar(f->txtcodmunc, QStringLiteral("69"));
     }
 
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(Ventana, ANewTaxpayerFromTheMenuOpensWithItsDefaultsAndIsSaved) {

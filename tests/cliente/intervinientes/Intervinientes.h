@@ -80,18 +80,6 @@ protected:
         }
         return r;
     }
-
-    // The ids of the texts shown, in the current language.
-    std::vector<int> Mostrados() {
-        std::vector<int> ids;
-        for (const ui::Mensaje& m : mensajes_.Mostrados()) ids.push_back(IdDe(m.texto));
-        return ids;
-    }
-    static int IdDe(const QString& texto) {
-        for (int id = 1; id <= 432; ++id)
-            if (LoadResString(::Idioma() + id) == texto) return id;
-        return -1;
-    }
 };
 
 }  // namespace prueba

@@ -6,41 +6,15 @@
 // row for a full block, a record known by its role and number).
 #include <string>
 
+#include "Contribuyentes/ListaContribuyentes.h"
 #include "Falsos.h"
 #include "General/cFecha.h"
 
 namespace prueba {
 
+// The program's taxpayer list, answered by the fake server.
 inline ConfiguracionLista ListaContribuyentes(ServidorFalso& servidor) {
-    ConfiguracionLista c;
-    c.columnas = {
-        {.castellano = "Codigo", .euskera = "Codigo", .ancho = 0},
-        {.castellano = "Apellidos y Nombre", .euskera = "Deiturak eta izena", .ancho = 2700, .alineacion = 1,
-         .cabecera = Cabecera::Ascendente, .criterio = Criterio::Texto, .etiquetaCastellano = "Nombre empieza por",
-         .etiquetaEuskera = "Izenaren hasierako letra"},
-        {.castellano = "DNI", .euskera = "NA", .ancho = 1000, .alineacion = 1, .cabecera = Cabecera::Ascendente,
-         .criterio = Criterio::Texto, .etiquetaCastellano = "DNI empieza por", .etiquetaEuskera = "NAren hasierako zenbakia"},
-        {.castellano = "Calle", .euskera = "Helbidea", .ancho = 2000, .alineacion = 1},
-        {.castellano = "Municipio", .euskera = "Udalerria", .ancho = 2000, .alineacion = 1},
-        {.castellano = "S.P.", .euskera = "S.p.", .ancho = 600, .alineacion = 7},
-        {.castellano = "Tr.", .euskera = "Esku.", .ancho = 600, .alineacion = 7},
-    };
-    c.elementosCriterios = 3;
-    c.ayudaLista = 88;
-    c.ayudaBusqueda = 91;
-    c.resultado = 89;
-    c.resultadoCriterios = 90;
-    c.resultadoAlEntrar = true;
-    c.botonAbrir = QStringLiteral("cmdAceptar");
-    c.botones = {
-        {QStringLiteral("cmdAceptar"), 2, Regla::Registro},
-        {QStringLiteral("cmdNuevo"), 3, Regla::Lista},
-        // Only a taxpayer who takes part in some declaration has declarations to show.
-        {QStringLiteral("CmdDeclaraciones"), 7, Regla::Registro,
-         [](const ControladorLista& l) {
-             return vb::Val(l.TextoElegido(5).toStdString()) > 0 || vb::Val(l.TextoElegido(6).toStdString()) > 0;
-         }},
-    };
+    ConfiguracionLista c = ::ListaContribuyentes();
     c.cargar = std::ref(servidor);
     return c;
 }

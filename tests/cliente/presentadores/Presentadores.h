@@ -50,19 +50,6 @@ protected:
         r.CODMUNP(QStringLiteral("69"));
         r.CODPOSP(QStringLiteral("20069"));
     }
-
-    // The ids of the texts shown, in the current language.
-    std::vector<int> Mostrados() {
-        std::vector<int> ids;
-        for (const ui::Mensaje& m : mensajes_.Mostrados()) ids.push_back(IdDe(m.texto));
-        return ids;
-    }
-    // The id of a text of the string table in the current language; -1 for a text not in it.
-    static int IdDe(const QString& texto) {
-        for (int id = 1; id <= 432; ++id)
-            if (LoadResString(::Idioma() + id) == texto) return id;
-        return -1;
-    }
 };
 
 }  // namespace prueba
