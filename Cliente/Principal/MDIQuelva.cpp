@@ -15,6 +15,9 @@
 
 #include "Compartido.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "Declaraciones/cDecDatos620.h"
 #include "Declaraciones/generalDeclaraciones.h"
 #include "FrmIdioma.h"
 #include "Imagenes.h"
@@ -330,12 +333,42 @@ void MDIQuelva::frm_ClickOption(int16_t Index) {
 
 void MDIQuelva::frm_unload() { frm_ = nullptr; }
 
-// A new declaration of the model, in its entry form (which comes with the declaration screens).
-void MDIQuelva::NuevaDeclaracion(const QString& modelo) {}
+namespace {
 
-// A stored declaration opened in the entry form of its model (which comes with the declaration
-// screens).
-void MDIQuelva::AbrirDeclaracion(const QString& modelo, int32_t csde) {}
+// Hands a declaration to the entry form of its model, opened from the main window: new ("A") or
+// stored ("C", with its key). MODO "A" empties the record, so it is written before the model.
+template <class Registro>
+void Entregar(Registro& d, const QString& modelo, const char* modo, int32_t csde) {
+    d.ENTRADA(QStringLiteral("A"));
+    d.MODO(QLatin1String(modo));
+    d.MODELO(modelo);
+    d.LISTA(QString());
+    if (csde != 0) d.CSDE(csde);
+}
+
+// The entry form of the model shows the declaration, once that form is part of the program.
+void MostrarDeclaracion(const QString& modelo, const char* modo, int32_t csde) {
+    const bool es620 = modelo == QLatin1String("620");
+    const QString pantalla = es620 ? QStringLiteral("FrmDeclaracion620") : QStringLiteral("FrmDeclaracion60X");
+    if (!ui::Formularios().PantallaRegistrada(pantalla)) return;
+    if (es620) Entregar(oDecDatos620(), modelo, modo, csde);
+    else Entregar(oDecDatos60x(), modelo, modo, csde);
+    ui::Formularios().MostrarPantalla(pantalla);
+}
+
+}  // namespace
+
+void MDIQuelva::NuevaDeclaracion(const QString& modelo) { MostrarDeclaracion(modelo, "A", 0); }
+
+void MDIQuelva::AbrirDeclaracion(const QString& modelo, int32_t csde) { MostrarDeclaracion(modelo, "C", csde); }
+
+void MDIQuelva::BannerConcepto(bool visible) {
+    if (visible) {
+        (Idioma() != 0 ? pictua : picTUACas)->show();
+        return;
+    }
+    for (QLabel* banner : {picTUACas, pictua}) banner->hide();
+}
 
 void MDIQuelva::d_Click(int indice) {
     const QString caption = d[static_cast<size_t>(indice)]->text();

@@ -44,6 +44,7 @@ public:
     void CerrarMenus() override;
     void AbrirMenus() override;
     QWidget* Widget() override { return this; }
+    void BannerConcepto(bool visible) override;
     // The model chooser's events: a model picked (1 60A, 2 60T, 3 60S, 4 620), and its unloading.
     void frm_ClickOption(int16_t Index);
     void frm_unload();

@@ -29,3 +29,7 @@ void HabilitarMenus() {
     oGeneral().InicializarContadores();
     if (actual) actual->AbrirMenus();
 }
+
+void MostrarBannerConcepto(bool visible) {
+    if (actual) actual->BannerConcepto(visible);
+}

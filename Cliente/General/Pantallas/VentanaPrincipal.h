@@ -24,6 +24,9 @@ public:
     // The main window itself, to place other windows over it.
     virtual QWidget* Widget() = 0;
     virtual void DescargarTodosLosFormularios(const QString& excepto) = 0;
+    // The banner of the concepts whose rules changed: shown in the language of the interface, or
+    // both hidden.
+    virtual void BannerConcepto(bool visible) = 0;
 };
 
 // The button pictures of every working screen: picture k for an enabled button, k + 8 disabled.
@@ -34,3 +37,6 @@ const ui::ListaImagenes& ImgBotones();
 void DeshabilitarMenus();
 // Re-reads the counts and opens the menus and toolbar again, with the most recent declarations.
 void HabilitarMenus();
+// Shows the concept banner of the user's language, or hides both, in the main window if there is
+// one.
+void MostrarBannerConcepto(bool visible);

@@ -1,0 +1,510 @@
+#include "FrmDeclaracion60X.h"
+
+#include <QCheckBox>
+#include <QCompleter>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <type_traits>
+
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "General/Compartido.h"
+#include "General/Pantallas/GuardiaCancelar.h"
+#include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "General/Pantallas/generalControles.h"
+#include "General/Recursos.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
+#include "ui/Anfitrion.h"
+#include "ui/FormularioMDI.h"
+#include "ui/Boton.h"
+#include "ui/CajaFecha.h"
+#include "ui/CajaNum.h"
+#include "ui/Combo.h"
+#include "ui/Guardia.h"
+#include "ui/Teclas.h"
+
+namespace {
+
+using ui::Alineacion;
+using ui::Clase;
+using ui::Filtro;
+namespace op = ui::op;
+
+constexpr const char* kMoneda = "FraMoneda";
+constexpr const char* kTipoDoc = "FraTipoDoc";
+constexpr const char* kAutoL = "FraAutoL";
+constexpr const char* kOtros = "FraOtros";
+constexpr const char* kBotones = "FraBotones";
+
+// Laid out for a 1024 x 768 screen, read from top to bottom as the paper form: the act (date,
+// reference, currency, concept, document, notary, identification, cadastre), the self-assessment,
+// the presenter and the parties, the buttons. The labels of the left column share one width, so
+// that the boxes line up; the amount boxes share the right column. Places in twips, those inside a
+// frame relative to it.
+const ui::Control kControles[] = {
+    {"lblmodelo", Clase::Etiqueta, {120, 195, 870, 225}, {.caption = 109, .opciones = op::UnaLinea}},
+    {"lblfechadt", Clase::Etiqueta, {1800, 195, 1500, 225}, {.caption = 110, .opciones = op::UnaLinea}},
+    {"txtfechadt", Clase::Fecha, {3330, 150, 1200, 315}, {.tab = 0}},
+    {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = 111, .opciones = op::UnaLinea}},
+    {"txtreferencia", Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
+    {"txtmodelo", Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
+    {"FraMoneda", Clase::Marco, {8100, 60, 4200, 480}},
+    {"lblmoneda", Clase::Etiqueta, {0, 135, 1200, 225}, {.caption = 102, .padre = kMoneda, .opciones = op::UnaLinea}},
+    {"optmoneda(0)", Clase::Opcion, {1260, 90, 1140, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
+    {"optmoneda(1)", Clase::Opcion, {2400, 90, 1140, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
+    {"lblconcepto", Clase::Etiqueta, {120, 645, 1200, 225}, {.caption = 112, .opciones = op::Oculto | op::UnaLinea}},
+    {"txtcodcon", Clase::Texto, {120, 600, 600, 315}, {.tab = 4, .opciones = op::Oculto, .maxLength = 3}},
+    {"cmbconcepto", Clase::Combo, {120, 600, 7620, 330}, {.tab = 5}},
+    {"FraTipoDoc", Clase::Marco, {8100, 540, 4200, 480}},
+    {"lbltipodoc", Clase::Etiqueta, {0, 135, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::UnaLinea}},
+    {"opttipodoc(0)", Clase::Opcion, {1260, 90, 1140, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
+    {"opttipodoc(1)", Clase::Opcion, {2400, 90, 1140, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
+    {"lblnotfed", Clase::Etiqueta, {120, 1125, 1800, 225}, {.caption = 114, .opciones = op::UnaLinea}},
+    {"txtnotfed", Clase::Texto, {1980, 1080, 5100, 315}, {.tab = 8, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {"lblnumpro", Clase::Etiqueta, {7260, 1125, 1350, 225}, {.caption = 113, .opciones = op::UnaLinea}},
+    {"txtnumpro", Clase::Texto, {8640, 1080, 1200, 315}, {.tab = 9, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {"lblidentificacion(0)", Clase::Etiqueta, {120, 1590, 1800, 225}, {.opciones = op::UnaLinea}},
+    {"lblidentificacion(1)", Clase::Etiqueta, {120, 1815, 1800, 225}, {.opciones = op::UnaLinea}},
+    {"txtidentificacion(0)", Clase::Texto, {1980, 1500, 7860, 315}, {.tab = 10, .maxLength = 50, .filtro = Filtro::Caracter}},
+    {"txtidentificacion(1)", Clase::Texto, {1980, 1860, 7860, 315}, {.tab = 11, .maxLength = 50, .filtro = Filtro::Caracter}},
+    {"lblrefcat", Clase::Etiqueta, {120, 2325, 1800, 225}, {.caption = 118, .opciones = op::UnaLinea}},
+    {"txtrefcat(0)", Clase::Texto, {1980, 2280, 1140, 315}, {.tab = 12, .maxLength = 7, .filtro = Filtro::Caracter}},
+    {"txtrefcat(1)", Clase::Texto, {3180, 2280, 1140, 315}, {.tab = 13, .maxLength = 7, .filtro = Filtro::Caracter}},
+    {"txtrefcat(2)", Clase::Texto, {4380, 2280, 1140, 315}, {.tab = 14, .maxLength = 7, .filtro = Filtro::Caracter}},
+    {"lblrecibi", Clase::Etiqueta, {5580, 2325, 1350, 225}, {.caption = 117, .opciones = op::UnaLinea}},
+    {"txtrecibi(0)", Clase::Texto, {6960, 2280, 1080, 315}, {.tab = 15, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {"txtrecibi(1)", Clase::Texto, {8100, 2280, 1080, 315}, {.tab = 16, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {"txtrecibi(2)", Clase::Texto, {9240, 2280, 1080, 315}, {.tab = 17, .maxLength = 8, .filtro = Filtro::Caracter}},
+
+    {"FraAutoL", Clase::Marco, {120, 2760, 13560, 3720}, {.caption = 119}},
+    {"lblvalord", Clase::Etiqueta, {120, 375, 1800, 225}, {.caption = 123, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtvalord", Clase::Numero, {1980, 330, 2100, 315}, {.tab = 18, .padre = kAutoL, .enteros = 12}},
+    {"chkexento", Clase::Casilla, {4320, 345, 1500, 285}, {.caption = 121, .tab = 19, .padre = kAutoL}},
+    {"chknosujeto", Clase::Casilla, {5880, 345, 1500, 285}, {.caption = 120, .tab = 20, .padre = kAutoL}},
+    {"lblbeneficio(0)", Clase::Etiqueta, {7560, 285, 1620, 225}, {.caption = 132, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"lblbeneficio(1)", Clase::Etiqueta, {7560, 495, 1620, 225}, {.caption = 133, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtbeneficio", Clase::Texto, {9240, 330, 4080, 315}, {.tab = 21, .padre = kAutoL, .maxLength = 30, .filtro = Filtro::Caracter}},
+    {"lblbasei", Clase::Etiqueta, {120, 945, 10920, 225}, {.caption = 124, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtbasei", Clase::Numero, {11100, 900, 2220, 315}, {.tab = 22, .padre = kAutoL, .enteros = 12}},
+    {"lblimpred", Clase::Etiqueta, {120, 1365, 6780, 225}, {.caption = 126, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtporred", Clase::Numero, {6960, 1320, 750, 315}, {.tab = 23, .padre = kAutoL, .enteros = 2, .decimales = 2, .formato = "#0.00"}},
+    {"Label7", Clase::Etiqueta, {7800, 1365, 3240, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtimpred", Clase::Numero, {11100, 1320, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
+    {"lblbasel", Clase::Etiqueta, {120, 1785, 10920, 225}, {.caption = 129, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtbasel", Clase::Numero, {11100, 1740, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
+    {"lblcuota", Clase::Etiqueta, {120, 2205, 6780, 225}, {.caption = 130, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"cmbtipoimp", Clase::Combo, {6960, 2160, 1080, 330}, {.tab = 24, .padre = kAutoL, .opciones = op::Oculto}},
+    {"txttipoimp", Clase::Numero, {6960, 2160, 750, 315},
+     {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+    {"Label12", Clase::Etiqueta, {8100, 2205, 2940, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtcuota", Clase::Numero, {11100, 2160, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
+    {"lblimpbon", Clase::Etiqueta, {120, 2625, 6780, 225}, {.caption = 131, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtporbon", Clase::Numero, {6960, 2580, 750, 315}, {.tab = 25, .padre = kAutoL, .enteros = 2, .decimales = 2, .formato = "#0.00"}},
+    {"Label15", Clase::Etiqueta, {7800, 2625, 3240, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtimpbon", Clase::Numero, {11100, 2580, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
+    {"lbltotal(1)", Clase::Etiqueta, {120, 3165, 4200, 225}, {.caption = 128, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"lbltotal(0)", Clase::Etiqueta, {6000, 3150, 5040, 255},
+     {.caption = 122, .padre = kAutoL, .opciones = op::UnaLinea | op::Negrita, .alineacion = Alineacion::Derecha}},
+    {"txttotal", Clase::Numero, {11100, 3120, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado | op::Negrita, .enteros = 11}},
+
+    {"FraOtros", Clase::Marco, {120, 6600, 13560, 900}},
+    {"chkConPresentador", Clase::Casilla, {120, 45, 1980, 285}, {.caption = 137, .tab = 26, .padre = kOtros}},
+    {"CmdPresentador", Clase::Boton, {2160, 0, 2100, 375}, {.caption = 138, .tab = 27, .padre = kOtros}},
+    {"txtnombrepr", Clase::Texto, {4380, 30, 6060, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {"txtdnipr", Clase::Texto, {10560, 30, 1500, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {"CmdTerceros", Clase::Boton, {2160, 480, 2100, 375}, {.caption = 139, .tab = 28, .padre = kOtros}},
+    {"txtnombresp", Clase::Texto, {4380, 510, 6060, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {"txtdnisp", Clase::Texto, {10560, 510, 1500, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+
+    {"FraBotones", Clase::Marco, {120, 7560, 13560, 660}},
+    {"cmdAceptar", Clase::Boton, {3480, 60, 1980, 495}, {.caption = 6, .tab = 29, .padre = kBotones, .imagen = 1}},
+    {"cmdCancelar", Clase::Boton, {5790, 60, 1980, 495}, {.caption = 4, .tab = 30, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdimprimir", Clase::Boton, {8100, 60, 1980, 495}, {.caption = 135, .tab = 31, .padre = kBotones, .imagen = 6}},
+};
+
+// The labels whose caption ends in a dotted leader up to the box it leads to.
+constexpr const char* kGuias[] = {"lblbasei", "lblbasel", "Label7", "Label12", "Label15"};
+
+using Caja = Declaracion60X::Caja;
+
+// The text boxes that write their text into the record when they are left.
+struct CajaDeTexto {
+    const char* nombre;
+    Caja caja;
+    int16_t indice;
+};
+constexpr CajaDeTexto kCajasTexto[] = {
+    {"txtreferencia", Caja::Referencia, 0},     {"txtnotfed", Caja::Notfed, 0},
+    {"txtnumpro", Caja::Numpro, 0},             {"txtidentificacion(0)", Caja::Identificacion, 0},
+    {"txtidentificacion(1)", Caja::Identificacion, 1}, {"txtrefcat(0)", Caja::Refcat, 0},
+    {"txtrefcat(1)", Caja::Refcat, 1},          {"txtrefcat(2)", Caja::Refcat, 2},
+    {"txtrecibi(0)", Caja::Recibi, 0},          {"txtrecibi(1)", Caja::Recibi, 1},
+    {"txtrecibi(2)", Caja::Recibi, 2},          {"txtbeneficio", Caja::Beneficio, 0},
+};
+
+// A box open to the user or closed to it.
+void Abierta(ui::CajaTexto& caja, bool abierta) {
+    caja.setLocked(!abierta);
+    caja.setBackColor(abierta ? ui::ColorAbierto : ui::ColorBloqueado);
+    caja.setTabStop(abierta);
+}
+
+// A leader of dots runs the whole width of its label, up to the box it leads to, whatever the
+// length of the text before it in either language.
+void AjustarGuia(QLabel& etiqueta) {
+    QString texto = etiqueta.text();
+    while (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
+    const QFontMetrics fm(etiqueta.font());
+    const int ancho = etiqueta.contentsRect().width();
+    while (fm.horizontalAdvance(texto + QLatin1Char('.')) <= ancho) texto += QLatin1Char('.');
+    etiqueta.setText(texto);
+}
+
+// Fills a list with the entries unless it holds them already.
+void Llenar(ui::Combo& combo, QStringList& actuales, const QStringList& entradas) {
+    if (actuales == entradas) return;
+    actuales = entradas;
+    combo.Clear();
+    for (const QString& e : entradas) combo.AddItem(e);
+}
+
+// Selects the entry, or none, unless the list shows it already.
+void Elegir(ui::Combo& combo, int32_t indice) {
+    const QString texto = indice >= 0 ? combo.List(indice) : QString();
+    if (combo.ListIndex() != indice || combo.Text() != texto) combo.setListIndex(indice);
+}
+
+}  // namespace
+
+FrmDeclaracion60X::FrmDeclaracion60X() : Formulario(QStringLiteral("FrmDeclaracion60X"), ui::TipoFormulario::Hijo) {
+    Dimensionar(13800, 8340);
+    // The places are those of a form drawn in an 8-point font.
+    QFont fuente = font();
+    fuente.setPointSizeF(8);
+    setFont(fuente);
+    setKeyPreview(true);
+    setEnterComoTab(true);
+    controles_ = ConstruirControles(*this, kControles);
+    TomarControles();
+    // The frames of the options, the presenter and the buttons only group their controls.
+    for (QGroupBox* marco : {FraMoneda, FraTipoDoc, FraOtros, FraBotones}) {
+        marco->setFlat(true);
+        marco->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    }
+    // The concepts are read in columns: their codes line up at the end of each entry.
+    QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fija.setPointSizeF(8.25);
+    cmbconcepto->setFont(fija);
+    // The list drops down with the entries that begin with what is typed, and typing goes on.
+    for (ui::Combo* combo : {cmbconcepto, cmbtipoimp}) {
+        auto* completar = new QCompleter(combo->model(), combo);
+        completar->setCaseSensitivity(Qt::CaseInsensitive);
+        completar->setCompletionMode(QCompleter::PopupCompletion);
+        combo->setCompleter(completar);
+    }
+    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
+    Conectar();
+}
+
+FrmDeclaracion60X::~FrmDeclaracion60X() = default;
+
+void FrmDeclaracion60X::TomarControles() {
+    const auto& c = controles_;
+    c.Tomar(lblmodelo, "lblmodelo");
+    c.Tomar(txtmodelo, "txtmodelo");
+    c.Tomar(txtfechadt, "txtfechadt");
+    c.Tomar(txtreferencia, "txtreferencia");
+    c.Tomar(FraMoneda, "FraMoneda");
+    c.Tomar(optmoneda[0], "optmoneda(0)");
+    c.Tomar(optmoneda[1], "optmoneda(1)");
+    c.Tomar(txtcodcon, "txtcodcon");
+    c.Tomar(cmbconcepto, "cmbconcepto");
+    c.Tomar(FraTipoDoc, "FraTipoDoc");
+    c.Tomar(opttipodoc[0], "opttipodoc(0)");
+    c.Tomar(opttipodoc[1], "opttipodoc(1)");
+    c.Tomar(txtnotfed, "txtnotfed");
+    c.Tomar(txtnumpro, "txtnumpro");
+    c.Tomar(lblidentificacion[0], "lblidentificacion(0)");
+    c.Tomar(lblidentificacion[1], "lblidentificacion(1)");
+    c.Tomar(txtidentificacion[0], "txtidentificacion(0)");
+    c.Tomar(txtidentificacion[1], "txtidentificacion(1)");
+    c.Tomar(txtrefcat[0], "txtrefcat(0)");
+    c.Tomar(txtrefcat[1], "txtrefcat(1)");
+    c.Tomar(txtrefcat[2], "txtrefcat(2)");
+    c.Tomar(txtrecibi[0], "txtrecibi(0)");
+    c.Tomar(txtrecibi[1], "txtrecibi(1)");
+    c.Tomar(txtrecibi[2], "txtrecibi(2)");
+    c.Tomar(FraAutoL, "FraAutoL");
+    c.Tomar(txtvalord, "txtvalord");
+    c.Tomar(chkexento, "chkexento");
+    c.Tomar(chknosujeto, "chknosujeto");
+    c.Tomar(txtbeneficio, "txtbeneficio");
+    c.Tomar(txtbasei, "txtbasei");
+    c.Tomar(txtporred, "txtporred");
+    c.Tomar(txtimpred, "txtimpred");
+    c.Tomar(txtbasel, "txtbasel");
+    c.Tomar(cmbtipoimp, "cmbtipoimp");
+    c.Tomar(txttipoimp, "txttipoimp");
+    c.Tomar(txtcuota, "txtcuota");
+    c.Tomar(txtporbon, "txtporbon");
+    c.Tomar(txtimpbon, "txtimpbon");
+    c.Tomar(txttotal, "txttotal");
+    c.Tomar(FraOtros, "FraOtros");
+    c.Tomar(chkConPresentador, "chkConPresentador");
+    c.Tomar(CmdPresentador, "CmdPresentador");
+    c.Tomar(txtnombrepr, "txtnombrepr");
+    c.Tomar(txtdnipr, "txtdnipr");
+    c.Tomar(CmdTerceros, "CmdTerceros");
+    c.Tomar(txtnombresp, "txtnombresp");
+    c.Tomar(txtdnisp, "txtdnisp");
+    c.Tomar(FraBotones, "FraBotones");
+    c.Tomar(cmdAceptar, "cmdAceptar");
+    c.Tomar(cmdCancelar, "cmdCancelar");
+    c.Tomar(cmdimprimir, "cmdimprimir");
+}
+
+void FrmDeclaracion60X::Conectar() {
+    // A box closed to the user, or one that only shows, passes the focus on however it got it.
+    for (auto* caja : findChildren<ui::CajaTexto*>()) {
+        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
+            if (caja->Locked()) ui::EnviarTab();
+        });
+    }
+    for (const CajaDeTexto& t : kCajasTexto) {
+        auto* caja = controles_.Dar<ui::CajaTexto>(t.nombre);
+        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
+                     [this, caja, t] { Ejecutar([&] { modelo_.SalirTexto(t.caja, t.indice, caja->Text()); }); });
+    }
+    // The checks that give the focus back to their box skip a box left for a press on Cancelar,
+    // and the moves of the focus while the window is put on the screen.
+    const auto alSalir = [this](auto* control, std::function<void()> accion) {
+        ui::Conectar(control, &std::remove_pointer_t<decltype(control)>::LostFocus, this, [this, accion] {
+            if (activada_) guardia_->AlSalir([this, accion] { Ejecutar(accion); });
+        });
+    };
+    alSalir(txtfechadt, [this] { modelo_.SalirFecha(txtfechadt->Text()); });
+    alSalir(txtvalord, [this] { modelo_.SalirValorDeclarado(txtvalord->Text(), txtbasei->Text()); });
+    alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtvalord->Text()); });
+    alSalir(cmbconcepto, [this] { modelo_.SalirConcepto(cmbconcepto->Text()); });
+    alSalir(cmbtipoimp, [this] { modelo_.SalirTipo(cmbtipoimp->Text()); });
+    ui::Conectar(txtporred, &ui::CajaTexto::LostFocus, this,
+                 [this] { Ejecutar([this] { modelo_.SalirPorcentaje(false, txtporred->Text()); }); });
+    ui::Conectar(txtporbon, &ui::CajaTexto::LostFocus, this,
+                 [this] { Ejecutar([this] { modelo_.SalirPorcentaje(true, txtporbon->Text()); }); });
+    ui::Conectar(cmbconcepto, &ui::Combo::Click, this,
+                 [this] { Ejecutar([this] { modelo_.ClickConcepto(cmbconcepto->ListIndex()); }); });
+    ui::Conectar(cmbtipoimp, &ui::Combo::Click, this,
+                 [this] { Ejecutar([this] { modelo_.ClickTipo(cmbtipoimp->ListIndex()); }); });
+
+    // An option acts when the user changes the choice; a click on the chosen one changes nothing.
+    for (size_t k = 0; k < 2; ++k) {
+        ui::Conectar(optmoneda[k], &QRadioButton::clicked, this, [this, k] {
+            if ((k == 0) != modelo_.Pantalla().pesetas) Ejecutar([this, k] { modelo_.ElegirMoneda(k == 0); });
+        });
+        ui::Conectar(opttipodoc[k], &QRadioButton::clicked, this, [this, k] {
+            if ((k == 1) != modelo_.Pantalla().tipoDocPrivado) Ejecutar([this, k] { modelo_.ElegirTipoDoc(k == 1); });
+        });
+    }
+    ui::Conectar(chkexento, &QCheckBox::clicked, this,
+                 [this](bool marcado) { Ejecutar([this, marcado] { modelo_.MarcarExento(marcado); }); });
+    ui::Conectar(chknosujeto, &QCheckBox::clicked, this,
+                 [this](bool marcado) { Ejecutar([this, marcado] { modelo_.MarcarNoSujeto(marcado); }); });
+    ui::Conectar(chkConPresentador, &QCheckBox::clicked, this,
+                 [this](bool marcado) { Ejecutar([this, marcado] { modelo_.MarcarConPresentador(marcado); }); });
+
+    ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] {
+        bool cerrar = false;
+        Ejecutar([&] { cerrar = modelo_.Aceptar(); });
+        if (cerrar) Descargar();
+    });
+    ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+    ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] {
+        bool imprimir = false;
+        Ejecutar([&] { imprimir = modelo_.Imprimir(); });
+        if (imprimir) Subpantalla(QStringLiteral("FrmImOf"));
+    });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Subpantalla(QStringLiteral("FrmPreSeleccion")); });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Subpantalla(modelo_.PantallaTerceros()); });
+}
+
+void FrmDeclaracion60X::Form_Load() {
+    Anadir_captions();
+    FormatoFechas();
+    modelo_.Abrir();
+    Presentar();
+}
+
+void FrmDeclaracion60X::Form_Activate() {
+    DeshabilitarMenus();
+    // The user starts at the accrual date, once the window stands maximised on the screen.
+    if (!activada_) {
+        QTimer::singleShot(0, this, [this] {
+            activada_ = true;
+            txtfechadt->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+void FrmDeclaracion60X::Anadir_captions() {
+    setCaption(Texto(98));
+    controles_.Captions();
+    // The two lines before the identification name the act of a 60A, the operation otherwise.
+    const bool acto = oDecDatos60x().MODELO() == QLatin1String("60A");
+    lblidentificacion[0]->setText(Texto(acto ? 116 : 400));
+    lblidentificacion[1]->setText(Texto(acto ? 115 : 399));
+    for (const char* guia : kGuias) AjustarGuia(*controles_.Dar<QLabel>(guia));
+    opttipodoc[0]->setToolTip(Texto(107));
+    opttipodoc[1]->setToolTip(Texto(105));
+    chknosujeto->setToolTip(Texto(120));
+    chkexento->setToolTip(Texto(121));
+    chkConPresentador->setToolTip(Texto(137));
+    cmdCancelar->setToolTip(Texto(60));
+    cmdAceptar->setToolTip(Texto(134));
+    cmdimprimir->setToolTip(Texto(56));
+}
+
+// The accrual date is typed in the order of the user's language.
+void FrmDeclaracion60X::FormatoFechas() {
+    const bool castellano = Idioma() == 0;
+    txtfechadt->setFormato(castellano ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("yyyy/mm/dd"));
+    txtfechadt->setMascara(castellano ? QStringLiteral("##/##/####") : QStringLiteral("####/##/##"));
+}
+
+void FrmDeclaracion60X::Ejecutar(const std::function<void()>& accion) {
+    try {
+        accion();
+    } catch (...) {
+        Presentar();
+        Enfocar(modelo_.TomarFoco());
+        throw;
+    }
+    if (cerrando_) return;
+    Presentar();
+    Enfocar(modelo_.TomarFoco());
+}
+
+void FrmDeclaracion60X::Presentar() {
+    const Pantalla60X& p = modelo_.Pantalla();
+    if (formatos_ != p.monedaFormatos) {
+        formatos_ = p.monedaFormatos;
+        for (const FormatoCaja& f : Declaracion60X::FormatosMoneda(formatos_)) {
+            auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
+            caja->setDecimales(f.decimales);
+            caja->setEnteros(f.enteros);
+            caja->setFormato(f.formato);
+        }
+    }
+    PonerTexto(*txtmodelo, p.modelo);
+    if (txtfechadt->Text() != p.fecha) txtfechadt->setText(p.fecha);
+    PonerTexto(*txtreferencia, p.referencia);
+    optmoneda[p.pesetas ? 0 : 1]->setChecked(true);
+    for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);
+    PonerTexto(*txtcodcon, p.codcon);
+    MostrarBannerConcepto(p.bannerTUA);
+
+    opttipodoc[p.tipoDocPrivado ? 1 : 0]->setChecked(true);
+    FraTipoDoc->setEnabled(p.tipoDocHabilitado);
+    PonerTexto(*txtnotfed, p.notfed);
+    PonerTexto(*txtnumpro, p.numpro);
+    Abierta(*txtnotfed, !p.notfedBloqueado);
+    Abierta(*txtnumpro, !p.notfedBloqueado);
+    for (size_t i = 0; i < 2; ++i) PonerTexto(*txtidentificacion[i], p.identificacion[i]);
+    for (size_t i = 0; i < 3; ++i) {
+        PonerTexto(*txtrefcat[i], p.refcat[i]);
+        PonerTexto(*txtrecibi[i], p.recibi[i]);
+        Abierta(*txtrefcat[i], !p.catastroBloqueado);
+        Abierta(*txtrecibi[i], !p.catastroBloqueado);
+    }
+
+    PonerTexto(*txtvalord, p.valord);
+    Abierta(*txtvalord, !p.valordBloqueado);
+    chkexento->setEnabled(p.exentoHabilitado);
+    chknosujeto->setEnabled(p.exentoHabilitado);
+    chkexento->setChecked(p.exento);
+    chknosujeto->setChecked(p.nosujeto);
+    PonerTexto(*txtbeneficio, p.beneficio);
+    PonerTexto(*txtbasei, p.basei);
+    Abierta(*txtbasei, !p.baseiBloqueada);
+    PonerTexto(*txtporred, p.porred);
+    Abierta(*txtporred, !p.porredBloqueado);
+    PonerTexto(*txtimpred, p.impred);
+    PonerTexto(*txtbasel, p.basel);
+    PresentarListas();
+    PonerTexto(*txtcuota, p.cuota);
+    PonerTexto(*txtporbon, p.porbon);
+    Abierta(*txtporbon, !p.porbonBloqueado);
+    PonerTexto(*txtimpbon, p.impbon);
+    PonerTexto(*txttotal, p.total);
+
+    chkConPresentador->setChecked(p.conPresentador);
+    chkConPresentador->setEnabled(p.conPresentador);
+    PonerTexto(*txtnombrepr, p.nombrepr);
+    PonerTexto(*txtdnipr, p.dnipr);
+    PonerTexto(*txtnombresp, p.nombresp);
+    PonerTexto(*txtdnisp, p.dnisp);
+    PresentarBotones();
+}
+
+void FrmDeclaracion60X::PresentarListas() {
+    const Pantalla60X& p = modelo_.Pantalla();
+    Llenar(*cmbconcepto, conceptos_, modelo_.Conceptos());
+    Elegir(*cmbconcepto, modelo_.ConceptoElegido());
+    Llenar(*cmbtipoimp, tipos_, modelo_.TiposImpositivos());
+    cmbtipoimp->setVisible(p.tipoEnLista);
+    txttipoimp->setVisible(!p.tipoEnLista);
+    if (p.tipoEnLista) {
+        Elegir(*cmbtipoimp, p.tipoElegido);
+    } else {
+        PonerTexto(*txttipoimp, p.tipoimp);
+    }
+}
+
+// The buttons that lead to another screen are enabled once that screen is part of the program.
+void FrmDeclaracion60X::PresentarBotones() {
+    const ui::Anfitrion& anfitrion = ui::Formularios();
+    CmdPresentador->setEnabled(anfitrion.PantallaRegistrada(QStringLiteral("FrmPreSeleccion")));
+    CmdTerceros->setEnabled(anfitrion.PantallaRegistrada(modelo_.PantallaTerceros()));
+    cmdimprimir->setEnabled(anfitrion.PantallaRegistrada(QStringLiteral("FrmImOf")));
+}
+
+void FrmDeclaracion60X::Enfocar(const QString& control) {
+    if (control.isEmpty()) return;
+    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmDeclaracion60X::Subpantalla(const QString& pantalla) {
+    cDecDatos60x& d = oDecDatos60x();
+    modelo_.AntesDeSubpantalla();
+    if (pantalla == QLatin1String("FrmTerDatos")) {
+        // The party form opens ready for a first party and comes back here.
+        cTerDatos& t = oTerDatos();
+        t.ENTRADA(QStringLiteral("D"));
+        t.MODO(QStringLiteral("A"));
+        t.NUEVO(QString());
+        t.LISTA(QString());
+        t.MODELO(d.MODELO());
+    } else if (pantalla == QLatin1String("FrmTerLista")) {
+        // The party list starts afresh, with the header of this model.
+        oTerLista().ENTRADA(QStringLiteral("A"));
+        oTerLista().MODELO(d.MODELO());
+    }
+    if (!Descargar()) return;
+    ui::Formularios().MostrarPantalla(pantalla);
+}
+
+void FrmDeclaracion60X::Form_Unload(int16_t&) {
+    // The boxes the focus leaves on the way out show nothing any more.
+    cerrando_ = true;
+    guardia_->Cerrar();
+    HabilitarMenus();
+    MostrarBannerConcepto(false);
+    const QString lista = modelo_.PantallaAlCerrar();
+    if (!lista.isEmpty() && ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
+}

@@ -1,0 +1,107 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include <QStringList>
+
+#include "Declaraciones/Declaracion60X.h"
+#include "ui/Formulario.h"
+#include "ui/TablaControles.h"
+
+class GuardiaCancelar;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+namespace ui {
+class Boton;
+class CajaFecha;
+class CajaNum;
+class CajaTexto;
+class Combo;
+}  // namespace ui
+
+// "Datos Declaración": the working screen of one declaration of model 60A, 60S or 60T, on the
+// shared record oDecDatos60x. Its rules are Declaracion60X's: the window hands each action of the
+// user to the model, copies what the model shows onto its controls and puts the focus where the
+// model says. It reaches the party, presenter and print screens only by their names.
+class FrmDeclaracion60X : public ui::Formulario {
+    Q_OBJECT
+public:
+    FrmDeclaracion60X();
+    ~FrmDeclaracion60X() override;
+
+    void Anadir_captions();
+
+    QLabel* lblmodelo;
+    ui::CajaTexto* txtmodelo;
+    ui::CajaFecha* txtfechadt;
+    ui::CajaTexto* txtreferencia;
+    QGroupBox* FraMoneda;
+    std::array<QRadioButton*, 2> optmoneda;
+    ui::CajaTexto* txtcodcon;
+    ui::Combo* cmbconcepto;
+    QGroupBox* FraTipoDoc;
+    std::array<QRadioButton*, 2> opttipodoc;
+    ui::CajaTexto* txtnotfed;
+    ui::CajaTexto* txtnumpro;
+    std::array<QLabel*, 2> lblidentificacion;
+    std::array<ui::CajaTexto*, 2> txtidentificacion;
+    std::array<ui::CajaTexto*, 3> txtrefcat;
+    std::array<ui::CajaTexto*, 3> txtrecibi;
+    QGroupBox* FraAutoL;
+    ui::CajaNum* txtvalord;
+    QCheckBox* chkexento;
+    QCheckBox* chknosujeto;
+    ui::CajaTexto* txtbeneficio;
+    ui::CajaNum* txtbasei;
+    ui::CajaNum* txtporred;
+    ui::CajaNum* txtimpred;
+    ui::CajaNum* txtbasel;
+    ui::Combo* cmbtipoimp;
+    ui::CajaNum* txttipoimp;
+    ui::CajaNum* txtcuota;
+    ui::CajaNum* txtporbon;
+    ui::CajaNum* txtimpbon;
+    ui::CajaNum* txttotal;
+    QGroupBox* FraOtros;
+    QCheckBox* chkConPresentador;
+    ui::Boton* CmdPresentador;
+    ui::CajaTexto* txtnombrepr;
+    ui::CajaTexto* txtdnipr;
+    ui::Boton* CmdTerceros;
+    ui::CajaTexto* txtnombresp;
+    ui::CajaTexto* txtdnisp;
+    QGroupBox* FraBotones;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+    ui::Boton* cmdimprimir;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int16_t& cancelar) override;
+
+private:
+    void TomarControles();
+    void Conectar();
+    void FormatoFechas();
+    // Runs a handler of the model, then shows what it left and moves the focus where it says,
+    // also when the handler fails (the error then goes on to the program's handler).
+    void Ejecutar(const std::function<void()>& accion);
+    void Presentar();
+    void PresentarListas();
+    void PresentarBotones();
+    void Enfocar(const QString& control);
+    // Hands the declaration over to another screen: the form unloads and that screen shows.
+    void Subpantalla(const QString& pantalla);
+
+    ui::Controles controles_;
+    Declaracion60X modelo_;
+    GuardiaCancelar* guardia_ = nullptr;
+    bool activada_ = false;  // on the screen, active once
+    bool cerrando_ = false;
+    QString formatos_;  // the currency whose formats the amount boxes have
+    QStringList conceptos_, tipos_;  // the entries the two lists hold
+};

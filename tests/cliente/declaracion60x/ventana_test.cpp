@@ -1,0 +1,510 @@
+// The 60A/60S/60T entry form as a user meets it: opened from the menu and the lists, typed into,
+// left with Tab and Enter, its options and lists chosen, handed over to the party screens and
+// back, accepted, cancelled with the mouse and with Escape.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "Ventana60X.h"
+#include "comun/Capturas.h"
+#include "comun/Sqlite.h"
+#include "ui/Boton.h"
+#include "ui/CajaFecha.h"
+#include "ui/CajaNum.h"
+
+namespace {
+
+using prueba::Esperar;
+
+class Ventana : public prueba::Ventana60X {
+protected:
+    // Three taxpayers of the register, for the parties.
+    void Padron() {
+        Sqlite f = Mod();
+        for (int32_t k = 1; k <= 3; ++k) partes::ContribuyenteDirecto(f, k, kDni[k - 1].toStdString(), 0, 0);
+    }
+    // The party screen adds two subjects liable and a transferor and comes back.
+    static void Intervinientes(FrmDeclaracion60X* f) {
+        Pulsar(f->CmdTerceros);
+        ASSERT_TRUE(Abierta("FrmTerDatos"));
+        Abierta("FrmTerDatos")->Volver(QStringLiteral("P"), [] {
+            colSujetosPasivos().Add(Parte(1, kDni[0], QStringLiteral("A"), 1, 50));
+            colSujetosPasivos().Add(Parte(2, kDni[1], QStringLiteral("A"), 2, 50));
+            colTransmitentes().Add(Parte(1, kDni[2], QStringLiteral("A"), 3, 100));
+            oDecDatos60x().DNISP(kDni[0]);
+            oDecDatos60x().NOMBRESP(QStringLiteral("NOMBRE ") + kDni[0]);
+        });
+        Esperar();
+    }
+    // A new 60A mortgage of 2010 typed in, with its self-assessment.
+    FrmDeclaracion60X* Teclear() {
+        FrmDeclaracion60X* f = Nueva();
+        Teclas(QStringLiteral("15062010"));
+        Tecla(Qt::Key_Return);
+        Rellenar(f->txtreferencia, QStringLiteral("ref-1"));
+        Concepto(f, "203");
+        Tecla(Qt::Key_Tab);
+        Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
+        Rellenar(f->txtnumpro, QStringLiteral("1234"));
+        Rellenar(f->txtidentificacion[0], QStringLiteral("finca en la calle mayor"));
+        Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
+        Rellenar(f->txtvalord, QStringLiteral("1000"));
+        Rellenar(f->txtbasei, QStringLiteral("1200,50"));
+        return f;
+    }
+
+    inline static const QString kDni[] = {QStringLiteral("11111111H"), QStringLiteral("22222222J"), QStringLiteral("44444444A")};
+};
+
+// The buttons that lead to a screen that is not part of the program yet are closed, not faked. (The
+// screens registered by later tests stay registered for the rest of this run: this test comes first.)
+TEST_F(Ventana, ButtonsToScreensNotYetInTheProgramAreClosed) {
+    for (const char* pantalla : {"FrmPreSeleccion", "FrmImOf"})
+        ASSERT_FALSE(ui::Formularios().PantallaRegistrada(QLatin1String(pantalla))) << pantalla;
+    FrmDeclaracion60X* f = Nueva();
+    EXPECT_FALSE(f->CmdPresentador->isEnabled());
+    EXPECT_FALSE(f->cmdimprimir->isEnabled());
+    EXPECT_TRUE(f->CmdTerceros->isEnabled());
+    EXPECT_TRUE(f->cmdAceptar->isEnabled());
+}
+
+TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
+    Padron();
+    prueba::Ventana60X::Registrar("FrmTerDatos");
+    FrmDeclaracion60X* f = Nueva();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(m_->mnuDeclaracion->menuAction()->isEnabled());
+    EXPECT_EQ(Foco(), f->txtfechadt);
+    EXPECT_EQ(f->txtmodelo->text(), "60A");
+    EXPECT_EQ(f->txtfechadt->Text(), "__/__/____");
+    EXPECT_EQ(f->cmbconcepto->count(), 0);
+    EXPECT_TRUE(f->optmoneda[1]->isChecked());
+    EXPECT_FALSE(f->optmoneda[0]->isEnabled());
+    // Enter moves on as Tab does.
+    Teclas(QStringLiteral("15062010"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(oDecDatos60x().FECHADEV(), 20100615);
+    EXPECT_EQ(Foco(), f->txtreferencia);
+    EXPECT_GT(f->cmbconcepto->count(), 5);
+    Teclas(QStringLiteral("ref-1"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(oDecDatos60x().Referencia(), "REF-1");
+    // The currency options are closed to a new declaration: Tab goes on to the concept.
+    EXPECT_EQ(Foco(), f->cmbconcepto) << NombreFoco();
+    Concepto(f, "203");
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(oDecDatos60x().CODCON(), "HIP");
+    EXPECT_EQ(f->txttipoimp->text(), "0,50");
+    EXPECT_TRUE(f->txttipoimp->isVisible());
+    EXPECT_FALSE(f->cmbtipoimp->isVisible());
+    // A public document: the notary and protocol are open.
+    EXPECT_TRUE(f->opttipodoc[0]->isChecked());
+    EXPECT_FALSE(f->FraTipoDoc->isEnabled());
+    Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
+    Rellenar(f->txtnumpro, QStringLiteral("1234"));
+    Rellenar(f->txtidentificacion[0], QStringLiteral("finca en la calle mayor"));
+    Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
+    Rellenar(f->txtvalord, QStringLiteral("1000"));
+    EXPECT_EQ(f->txtvalord->text(), "1.000,00");
+    EXPECT_EQ(oDecDatos60x().VALORD(), 100000);
+    Rellenar(f->txtbasei, QStringLiteral("1200,50"));
+    // A new base recomputes at once and sends the user to the reduction.
+    EXPECT_EQ(Foco(), f->txtporred);
+    EXPECT_EQ(f->txtbasei->text(), "1.200,50");
+    EXPECT_EQ(f->txtbasel->text(), "1.200,50");
+    EXPECT_EQ(f->txtcuota->text(), "6,00");
+    EXPECT_EQ(f->txttotal->text(), "6,00");
+    EXPECT_FALSE(f->txtporbon->Locked());
+    Teclas(QStringLiteral("10"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->txtporred->text(), "10,00");
+    Rellenar(f->txtbeneficio, QStringLiteral("vivienda habitual"));
+    EXPECT_EQ(f->txtimpred->text(), "120,05");
+    EXPECT_EQ(f->txtbasel->text(), "1.080,45");
+    EXPECT_EQ(f->txtcuota->text(), "5,40");
+    EXPECT_EQ(f->txttotal->text(), "5,40");
+    // Amounts stand at the right of their boxes, the total in bold.
+    EXPECT_TRUE(f->txttotal->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(f->txttotal->font().bold());
+
+    // Aceptar without parties: the party rule stops it and the form stays.
+    Pulsar(f->cmdAceptar);
+    EXPECT_FALSE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(Forma(), f);
+    mensajes_.Olvidar();
+    // The parties are entered on the party screen, which hands the declaration back.
+    Intervinientes(f);
+    f = Forma();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(oDecDatos60x().LISTA(), "");
+    EXPECT_EQ(f->txtnombresp->text(), "NOMBRE 11111111H");
+    EXPECT_EQ(f->txttotal->text(), "5,40");
+    EXPECT_EQ(f->cmbconcepto->currentText().right(5), "-203-");
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_FALSE(Forma());
+    EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
+    const std::string csde = Mod().Valor("SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA");
+    EXPECT_EQ(std::stod(Mod().Valor("SELECT T03_TOTAL FROM T03_COMUNDECLA WHERE T03_CSDE = " + csde)), 540);
+    EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSDE = " + csde), "3");
+
+    // Reopened from the recent declarations of the main window, it shows what was typed.
+    m_->mnuDeclaracion->popup(m_->mapToGlobal(QPoint(0, 0)));
+    Esperar();
+    m_->mnuDeclaracion->hide();
+    m_->d[0]->trigger();
+    Esperar();
+    f = Forma();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->txtfechadt->Text(), "15/06/2010");
+    EXPECT_EQ(f->txtreferencia->text(), "REF-1");
+    EXPECT_EQ(f->cmbconcepto->currentText().right(5), "-203-");
+    EXPECT_EQ(f->txtnotfed->text(), "GARCIA NOTARIO");
+    EXPECT_EQ(f->txtidentificacion[0]->text(), "FINCA EN LA CALLE MAYOR");
+    EXPECT_EQ(f->txtrefcat[0]->text(), "1234567");
+    EXPECT_EQ(f->txtvalord->text(), "1.000,00");
+    EXPECT_EQ(f->txtbasei->text(), "1.200,50");
+    EXPECT_EQ(f->txtporred->text(), "10,00");
+    EXPECT_EQ(f->txttotal->text(), "5,40");
+    EXPECT_EQ(f->txtdnisp->text(), "11111111H");
+    // Nothing changed: Aceptar closes without a message.
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Forma());
+}
+
+TEST_F(Ventana, ACopyOfAPesetaDeclarationOf2001IsInEuros) {
+    const int32_t csde = Guardada(20010615, "P", 100000, 120000);
+    FrmDeclaracion60X* f = Abrir("D", csde);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->optmoneda[1]->isChecked());
+    EXPECT_EQ(f->txtvalord->text(), "601,01");
+    EXPECT_EQ(f->txtbasei->text(), "721,21");
+    EXPECT_EQ(f->txtcuota->text(), "3,61");
+    EXPECT_EQ(oDecDatos60x().MONEDA(), "E");
+    EXPECT_EQ(oDecDatos60x().CSDE(), 0);
+    // Dated again in 2001, the copy may be kept in pesetas: the other currency empties the amounts.
+    Rellenar(f->txtfechadt, QStringLiteral("16062001"));
+    ASSERT_TRUE(f->optmoneda[0]->isEnabled());
+    Pulsar(f->optmoneda[0]);
+    EXPECT_EQ(oDecDatos60x().MONEDA(), "P");
+    EXPECT_EQ(f->txtvalord->text(), "");
+    EXPECT_EQ(f->txtbasei->text(), "");
+    Rellenar(f->txtbasei, QStringLiteral("120000"));
+    EXPECT_EQ(f->txtbasei->text(), "120.000");
+    EXPECT_EQ(f->txtcuota->text(), "600");
+    // The stored declaration stays as it was.
+    EXPECT_EQ(Mod().Valor("SELECT T03_MONEDA FROM T03_COMUNDECLA WHERE T03_CSDE = " + std::to_string(csde)), "P");
+}
+
+TEST_F(Ventana, ABaseBelowTheDeclaredValueIsRefusedAndTheOldBaseComesBack) {
+    FrmDeclaracion60X* f = Teclear();
+    ASSERT_EQ(f->txtbasei->text(), "1.200,50");
+    Rellenar(f->txtbasei, QStringLiteral("900"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{166});
+    EXPECT_EQ(f->txtbasei->text(), "1.200,50");
+    EXPECT_EQ(oDecDatos60x().BASEI(), 120050);
+    EXPECT_EQ(Foco(), f->txtbasei);
+    // A declared value above the base is refused the same way.
+    mensajes_.Olvidar();
+    Rellenar(f->txtvalord, QStringLiteral("2000"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{171});
+    EXPECT_EQ(f->txtvalord->text(), "1.000,00");
+    EXPECT_EQ(Foco(), f->txtvalord);
+    // A press on Cancelar leaves a wrong base unchecked: the form closes without a message.
+    mensajes_.Olvidar();
+    f->txtbasei->setFocus(Qt::MouseFocusReason);
+    f->txtbasei->selectAll();
+    Teclas(QStringLiteral("5"));
+    Pulsar(f->cmdCancelar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Forma());
+    EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T03_COMUNDECLA"), "0");
+}
+
+TEST_F(Ventana, APrivateDocumentEmptiesAndClosesTheNotaryAndTheProtocol) {
+    FrmDeclaracion60X* f = Nueva("60T");
+    Teclas(QStringLiteral("15062010"));
+    Tecla(Qt::Key_Tab);
+    Concepto(f, "101");
+    Tecla(Qt::Key_Tab);
+    // The concept lets the user choose the document.
+    EXPECT_TRUE(f->FraTipoDoc->isEnabled());
+    Rellenar(f->txtnotfed, QStringLiteral("notario"));
+    Rellenar(f->txtnumpro, QStringLiteral("77"));
+    Pulsar(f->opttipodoc[1]);
+    EXPECT_EQ(oDecDatos60x().TIPODOC(), "2");
+    EXPECT_EQ(f->txtnotfed->text(), "");
+    EXPECT_EQ(f->txtnumpro->text(), "");
+    EXPECT_TRUE(f->txtnotfed->Locked());
+    EXPECT_FALSE(f->txtnotfed->TabStop());
+    EXPECT_EQ(f->txtnotfed->BackColor(), ui::ColorBloqueado);
+    // A click into the closed box passes the focus on.
+    f->txtnotfed->setFocus(Qt::MouseFocusReason);
+    Esperar();
+    EXPECT_NE(Foco(), f->txtnotfed);
+    Pulsar(f->opttipodoc[0]);
+    EXPECT_EQ(oDecDatos60x().TIPODOC(), "1");
+    EXPECT_FALSE(f->txtnotfed->Locked());
+    EXPECT_EQ(oDecDatos60x().NOTFED(), "");
+}
+
+TEST_F(Ventana, TheConceptBannerShowsOnlyForAConceptChosenWithItsDate) {
+    struct Caso {
+        const char* idioma;
+        const char* fecha;
+        const char* codext;
+        bool castellano, euskera;
+    };
+    const Caso casos[] = {
+        {"C", "15062008", "104", false, false},  // TUA before 2009
+        {"C", "15062009", "104", true, false},   // TUA from 2009, in the user's language
+        {"C", "15062009", "105", false, false},  // TUB needs 2010
+        {"C", "15062010", "105", true, false},
+        {"E", "20090615", "104", false, true},
+    };
+    for (const Caso& c : casos) {
+        Idioma(c.idioma);
+        FrmDeclaracion60X* f = Nueva("60T");
+        Teclas(QLatin1String(c.fecha));
+        Tecla(Qt::Key_Tab);
+        Concepto(f, c.codext);
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(m_->picTUACas->isVisible(), c.castellano) << c.fecha << " " << c.codext;
+        EXPECT_EQ(m_->pictua->isVisible(), c.euskera) << c.fecha << " " << c.codext;
+        Pulsar(f->cmdCancelar);
+        EXPECT_FALSE(m_->picTUACas->isVisible());
+        EXPECT_FALSE(m_->pictua->isVisible());
+    }
+    // A stored TUA declaration opened again shows no banner until its concept is chosen.
+    Idioma("C");
+    namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+    vb::Variant b = partes::Declaracion60A(0, "TUA", "SUJETO", "12345678Z", 20100101);
+    b(D60::MODELO) = "60T";
+    b(D60::CODCON) = "TUA";
+    FrmDeclaracion60X* f = Abrir("C", oDecDatos60x().GuardarDeclaracion(b), "", "60T");
+    EXPECT_EQ(f->cmbconcepto->currentText().right(5), "-104-");
+    EXPECT_FALSE(m_->picTUACas->isVisible());
+}
+
+TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
+    Idioma("E");
+    FrmDeclaracion60X* f = Nueva("60S");
+    EXPECT_EQ(f->Caption(), "Aitorpen datuak");
+    EXPECT_EQ(f->lblidentificacion[0]->text(), "Eragiketaren");
+    EXPECT_EQ(f->lblidentificacion[1]->text(), "identifikazioa:");
+    EXPECT_EQ(f->cmdCancelar->text(), "&Utzi");
+    EXPECT_EQ(f->txtfechadt->Text(), "____/__/__");
+    Teclas(QStringLiteral("20100615"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(oDecDatos60x().FECHADEV(), 20100615);
+    EXPECT_EQ(f->txtfechadt->Text(), "2010/06/15");
+    // A wrong date is refused with the Basque message and the box keeps the focus.
+    Rellenar(f->txtfechadt, QStringLiteral("20101345"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{140});
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto, "Sortzapen data okerra da");
+    EXPECT_EQ(f->txtfechadt->Text(), "2010/06/15");
+    EXPECT_EQ(Foco(), f->txtfechadt);
+    f->Descargar();
+    Esperar();
+    // The 60A names the act.
+    Idioma("C");
+    f = Nueva("60A");
+    EXPECT_EQ(f->lblidentificacion[0]->text(), "Identificación del");
+    EXPECT_EQ(f->lblidentificacion[1]->text(), "Acto Jurídico:");
+}
+
+// A blank date cannot be left: it is outside the dates allowed, and the focus comes back. Escape,
+// or a click on Cancelar, closes the form without a check.
+TEST_F(Ventana, ABlankDateKeepsTheFocusAndEscapeCloses) {
+    FrmDeclaracion60X* f = Nueva();
+    EXPECT_EQ(Foco(), f->txtfechadt);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto, "La Fecha de Devengo no puede ser anterior al 01/01/1990\r\n ni posterior al 31/12/2030");
+    EXPECT_EQ(Foco(), f->txtfechadt);
+    EXPECT_EQ(f->txtfechadt->Text(), "__/__/____");
+    mensajes_.Olvidar();
+    Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Forma());
+    EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
+    f = Nueva();
+    Pulsar(f->cmdCancelar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Forma());
+}
+
+// Tab visits the fields in the order of the paper form and passes over what only shows.
+TEST_F(Ventana, TheTabOrder) {
+    prueba::Ventana60X::Registrar("FrmTerDatos");
+    prueba::Ventana60X::Registrar("FrmPreSeleccion");
+    prueba::Ventana60X::Registrar("FrmImOf");
+    FrmDeclaracion60X* f = Teclear();
+    f->txtfechadt->setFocus(Qt::TabFocusReason);
+    Esperar();
+    const std::vector<QWidget*> orden = {
+        f->txtfechadt,   f->txtreferencia, f->cmbconcepto,         f->txtnotfed,           f->txtnumpro,
+        f->txtidentificacion[0], f->txtidentificacion[1], f->txtrefcat[0], f->txtrefcat[1], f->txtrefcat[2],
+        f->txtrecibi[0], f->txtrecibi[1],  f->txtrecibi[2],        f->txtvalord,           f->chkexento,
+        f->chknosujeto,  f->txtbeneficio,  f->txtbasei,            f->txtporred,           f->txtporbon,
+        f->CmdPresentador, f->CmdTerceros, f->cmdAceptar,          f->cmdCancelar,         f->cmdimprimir,
+        f->txtfechadt};
+    for (size_t i = 0; i + 1 < orden.size(); ++i) {
+        ASSERT_EQ(Foco(), orden[i]) << i << " " << NombreFoco();
+        Tecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(Foco(), orden.back());
+    // Shift+Tab onto a closed box passes the focus forward again.
+    f->txtvalord->setFocus(Qt::TabFocusReason);
+    Esperar();
+    Pulsar(f->chkexento);
+    EXPECT_TRUE(f->txtbasei->Locked());
+    EXPECT_EQ(f->txtbasei->text(), "");
+    EXPECT_TRUE(f->txtporred->Locked());
+    f->txtporred->setFocus(Qt::BacktabFocusReason);
+    Esperar();
+    EXPECT_NE(Foco(), f->txtporred);
+    EXPECT_NE(Foco(), f->txtbasei);
+}
+
+// The hand-overs: LISTA gets its "T" while another screen is open and loses it on the way back;
+// the print dialog gives the declaration back unchanged, the presenter selection changed.
+TEST_F(Ventana, HandOversToOtherScreensAndBack) {
+    prueba::Ventana60X::Registrar("FrmTerDatos");
+    prueba::Ventana60X::Registrar("FrmTerLista");
+    prueba::Ventana60X::Registrar("FrmPreSeleccion");
+    prueba::Ventana60X::Registrar("FrmImOf");
+    const int32_t csde = Guardada(20100615);
+    FrmDeclaracion60X* f = Abrir("C", csde, "P");
+    Pulsar(f->CmdPresentador);
+    ASSERT_TRUE(Abierta("FrmPreSeleccion"));
+    EXPECT_FALSE(Forma());
+    EXPECT_EQ(oDecDatos60x().LISTA(), "PT");
+    Abierta("FrmPreSeleccion")->Volver(QStringLiteral("P"), [] {
+        oDecDatos60x().CSPR(7);
+        oDecDatos60x().NOMBREPR(QStringLiteral("GESTORIA"));
+        oDecDatos60x().DNIPR(QStringLiteral("33333333P"));
+    });
+    Esperar();
+    f = Forma();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(oDecDatos60x().LISTA(), "P");
+    EXPECT_EQ(f->txtnombrepr->text(), "GESTORIA");
+    EXPECT_TRUE(f->chkConPresentador->isChecked());
+    EXPECT_TRUE(f->chkConPresentador->isEnabled());
+    // Unticked, the declaration has no presenter.
+    Pulsar(f->chkConPresentador);
+    EXPECT_EQ(oDecDatos60x().CSPR(), 0);
+    EXPECT_EQ(f->txtnombrepr->text(), "");
+    EXPECT_FALSE(f->chkConPresentador->isEnabled());
+    // The first party goes to the party form, ready for a new party of this model.
+    Pulsar(f->CmdTerceros);
+    ASSERT_TRUE(Abierta("FrmTerDatos"));
+    EXPECT_EQ(oTerDatos().ENTRADA(), "D");
+    EXPECT_EQ(oTerDatos().LISTA(), "");
+    EXPECT_EQ(oTerDatos().MODELO(), "60A");
+    Abierta("FrmTerDatos")->Volver(QStringLiteral("P"), [] { colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H"), QStringLiteral("A"))); });
+    Esperar();
+    f = Forma();
+    ASSERT_TRUE(f);
+    // With parties, the party list, which starts afresh.
+    Pulsar(f->CmdTerceros);
+    ASSERT_TRUE(Abierta("FrmTerLista"));
+    EXPECT_EQ(oTerLista().ENTRADA(), "A");
+    EXPECT_EQ(oTerLista().MODELO(), "60A");
+    Abierta("FrmTerLista")->Volver(QStringLiteral("P"));
+    Esperar();
+    f = Forma();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(oDecDatos60x().LISTA(), "P");
+    // Imprimir of a changed declaration asks first; No keeps the form and its focus on the button.
+    mensajes_.Responder(ui::mb::No);
+    Pulsar(f->cmdimprimir);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_TRUE(mensajes_.Mostrados()[0].texto.startsWith(LoadResString(169)));
+    EXPECT_EQ(Forma(), f);
+    EXPECT_EQ(Foco(), f->cmdimprimir);
+}
+
+// Every text of the window fits its control, in either language and for each model.
+TEST_F(Ventana, NoTextIsClipped) {
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const char* modelo : {"60A", "60S", "60T"}) {
+            FrmDeclaracion60X* f = Nueva(modelo);
+            ASSERT_TRUE(f);
+            const std::string donde = std::string(idioma) + " " + modelo + " ";
+            for (QLabel* l : f->findChildren<QLabel*>()) {
+                if (l->text().isEmpty() || !l->isVisibleTo(f)) continue;
+                const QFontMetrics fm(l->font());
+                EXPECT_LE(fm.horizontalAdvance(QString(l->text()).remove(QLatin1Char('&'))), l->contentsRect().width())
+                    << donde << l->objectName().toStdString() << ": " << l->text().toStdString();
+                EXPECT_LE(fm.height(), l->height()) << donde << l->objectName().toStdString();
+            }
+            for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+                const QFontMetrics fm(b->font());
+                const int marca = qobject_cast<ui::Boton*>(b) ? 8 : 22;  // the tick or the circle
+                const int icono = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+                EXPECT_LE(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + icono + marca, b->width())
+                    << donde << b->objectName().toStdString();
+            }
+            for (QGroupBox* g : f->findChildren<QGroupBox*>())
+                EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16, g->width()) << donde << g->objectName().toStdString();
+            // The widest value each box is meant for.
+            const std::pair<QWidget*, const char*> valores[] = {
+                {f->txtvalord, "999.999.999.999,99"}, {f->txttotal, "99.999.999.999,99"}, {f->txtporred, "99,99"},
+                {f->txttipoimp, "100,00"},            {f->txtfechadt, "00/00/0000"},       {f->txtdnisp, "12345678Z"},
+                {f->txtrefcat[0], "MMMMMMM"},          {f->txtrecibi[0], "00000000"},       {f->txtnumpro, "00000000"}};
+            for (auto [caja, valor] : valores)
+                EXPECT_LE(QFontMetrics(caja->font()).horizontalAdvance(QLatin1String(valor)) + 8, caja->width())
+                    << donde << caja->objectName().toStdString();
+            for (int i = 0; i < f->cmbconcepto->count(); ++i)
+                EXPECT_LE(QFontMetrics(f->cmbconcepto->font()).horizontalAdvance(f->cmbconcepto->itemText(i)) + 30,
+                          f->cmbconcepto->width())
+                    << donde << f->cmbconcepto->itemText(i).toStdString();
+            f->Descargar();
+            Esperar();
+        }
+    }
+}
+
+// Each model filled in as a user would, in both languages.
+TEST_F(Ventana, Screenshots) {
+    struct Caso {
+        const char* modelo;
+        const char* codext;
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : {Caso{"60A", "203"}, Caso{"60S", "302"}, Caso{"60T", "104"}}) {
+            FrmDeclaracion60X* f = Nueva(c.modelo);
+            Teclas(*idioma == 'C' ? QStringLiteral("15062010") : QStringLiteral("20100615"));
+            Tecla(Qt::Key_Tab);
+            Rellenar(f->txtreferencia, QStringLiteral("EXP-2010/7"));
+            Concepto(f, c.codext);
+            Tecla(Qt::Key_Tab);
+            Rellenar(f->txtnotfed, QStringLiteral("ARANA ETXEBERRIA MIREN"));
+            Rellenar(f->txtnumpro, QStringLiteral("1520"));
+            Rellenar(f->txtidentificacion[0], QStringLiteral("VIVIENDA EN LA CALLE MAYOR 7, 2 IZDA"));
+            if (!f->txtrefcat[0]->Locked()) {
+                Rellenar(f->txtrefcat[0], QStringLiteral("4512087"));
+                Rellenar(f->txtrecibi[0], QStringLiteral("00451208"));
+            }
+            if (!f->txtvalord->Locked()) Rellenar(f->txtvalord, QStringLiteral("180000"));
+            Rellenar(f->txtbasei, QStringLiteral("185250,75"));
+            Rellenar(f->txtporbon, QStringLiteral("5"));
+            const QString nombre = QStringLiteral("declaracion%1-%2")
+                                       .arg(QString::fromLatin1(c.modelo).right(1).toLower(),
+                                            *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
+            f->Descargar();
+            Esperar();
+        }
+    }
+}
+
+}  // namespace
