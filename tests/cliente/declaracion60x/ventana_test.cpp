@@ -62,11 +62,10 @@ protected:
 // The buttons that lead to a screen that is not part of the program yet are closed, not faked. (The
 // screens registered by later tests stay registered for the rest of this run: this test comes first.)
 TEST_F(Ventana, ButtonsToScreensNotYetInTheProgramAreClosed) {
-    for (const char* pantalla : {"FrmPreSeleccion", "FrmImOf"})
-        ASSERT_FALSE(ui::Formularios().PantallaRegistrada(QLatin1String(pantalla))) << pantalla;
+    ASSERT_FALSE(ui::Formularios().PantallaRegistrada(QStringLiteral("FrmImOf")));
     FrmDeclaracion60X* f = Nueva();
-    EXPECT_FALSE(f->CmdPresentador->isEnabled());
     EXPECT_FALSE(f->cmdimprimir->isEnabled());
+    EXPECT_TRUE(f->CmdPresentador->isEnabled());
     EXPECT_TRUE(f->CmdTerceros->isEnabled());
     EXPECT_TRUE(f->cmdAceptar->isEnabled());
 }
