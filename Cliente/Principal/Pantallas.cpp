@@ -1,6 +1,7 @@
 #include "Pantallas.h"
 
 #include "Contribuyentes/Pantallas/FrmConLista.h"
+#include "Contribuyentes/Pantallas/FrmConSeleccion.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
@@ -30,6 +31,7 @@ void RegistrarPantallas() {
     Registrar<FrmDecNueva>("FrmDecNueva");
     Registrar<FrmPreDatos>("FrmPreDatos");
     Registrar<FrmPreSeleccion>("FrmPreSeleccion");
+    Registrar<FrmConSeleccion>("FrmConSeleccion");
     Registrar<FrmTerDatos>("FrmTerDatos");
     Registrar<FrmTerLista>("FrmTerLista");
     Registrar<frmConDatos>("frmConDatos");

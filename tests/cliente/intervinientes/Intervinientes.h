@@ -13,7 +13,9 @@
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
+#include "Principal/Pantallas.h"
 #include "cliente/ventanas/Programa.h"
+#include "cliente/ventanas/Usuario.h"
 #include "comun/Partes.h"
 
 namespace prueba {
@@ -80,6 +82,23 @@ protected:
         }
         return r;
     }
+};
+
+// The screens registered and the main window open (not maximised, so that a picture of it is
+// small), for the party and selection screens opened over it.
+class ConVentana : public ConTerceros {
+protected:
+    void SetUp() override {
+        ConTerceros::SetUp();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(760, 560);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+
+    MDIQuelva* m_ = nullptr;
 };
 
 }  // namespace prueba

@@ -17,20 +17,12 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::Pulsar;
 
 QString Dni(int i) { return QStringLiteral("DNI%1").arg(i, 2, 10, QLatin1Char('0')); }
 
-class Lista : public prueba::ConTerceros {
+class Lista : public prueba::ConVentana {
 protected:
-    void SetUp() override {
-        ConTerceros::SetUp();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
     // `sujetos` subjects liable and `transmitentes` transferors in the collections.
     static void Partes(int sujetos, int transmitentes) {
         for (int i = 1; i <= sujetos; ++i) colSujetosPasivos().Add(Parte(static_cast<int16_t>(i), Dni(i)));
@@ -50,12 +42,7 @@ protected:
             r.push_back(f->flxTerceros->TextMatrix(i, columna));
         return r;
     }
-    static void Pulsar(QAbstractButton* boton) {
-        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() - 6, boton->height() / 2));
-        Esperar();
-    }
 
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(Lista, SubjectsLiableComeFirstUnderAHeaderThatNamesTheDeclaration) {

@@ -17,19 +17,14 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::Pulsar;
 
-class Seleccion : public prueba::ConTerceros {
+class Seleccion : public prueba::ConVentana {
 protected:
     void SetUp() override {
-        ConTerceros::SetUp();
+        ConVentana::SetUp();
         oPreSeleccion() = cPreSeleccion();
         Mod().Ejecutar("DELETE FROM T01_PRESENTADORES");
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
     }
     // Presenters 1..n, named so that key order is name order.
     void Presentadores(int n) {
@@ -48,13 +43,8 @@ protected:
         Esperar();
         return f;
     }
-    static void Pulsar(QAbstractButton* boton) {
-        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() - 6, boton->height() / 2));
-        Esperar();
-    }
     static bool Abierta() { return ui::Formularios().Buscar(QStringLiteral("FrmPreSeleccion")) != nullptr; }
 
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(Seleccion, AceptarHandsThePresenterToTheDeclarationOfItsModel) {
@@ -138,6 +128,113 @@ TEST_F(Seleccion, NoTextIsClippedAndScreenshots) {
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), *idioma == 'C' ? QStringLiteral("seleccion-presentador-castellano")
                                                                                  : QStringLiteral("seleccion-presentador-euskera")));
         f->Descargar();
+        Esperar();
+    }
+}
+
+}  // namespace
+
+// The taxpayer selection, reached from the party form's Contribuyentes button.
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/Pantallas/FrmConSeleccion.h"
+#include "Contribuyentes/cConSeleccion.h"
+#include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "ui/CajaTexto.h"
+
+namespace {
+
+class SeleccionContribuyente : public Seleccion {
+protected:
+    void SetUp() override {
+        Seleccion::SetUp();
+        oConSeleccion() = cConSeleccion();
+    }
+    // Taxpayers 1..n with valid identity numbers, named so that key order is name order.
+    void Registro(int n) {
+        Sqlite f = Mod();
+        for (int i = 1; i <= n; ++i) {
+            const int numero = 10000000 + i;
+            const std::string dni = std::to_string(numero) + "TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23];
+            partes::ContribuyenteDirecto(f, i, dni, 0, 0);
+            f.Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'CONTRIBUYENTE " + std::string(i < 10 ? "0" : "") +
+                       std::to_string(i) + "' WHERE T02_CSCO = " + std::to_string(i));
+        }
+        oGeneral().NUMCONTRI(n);
+    }
+    // The party form of a first party, and its Contribuyentes button.
+    FrmConSeleccion* DesdeTercero() {
+        DesdeDeclaracion();
+        ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerDatos"));
+        Esperar();
+        auto* datos = ui::Formularios().Buscar<FrmTerDatos>();
+        if (!datos) return nullptr;
+        Pulsar(datos->cmdContribuyentes);
+        return ui::Formularios().Buscar<FrmConSeleccion>();
+    }
+    static void Buscar(FrmConSeleccion* f, int columna, const QString& texto) {
+        Pulsar(f->cmdBuscar);
+        QTest::mouseClick(f->rejilla->viewport(), Qt::LeftButton, {},
+                          QPoint(f->rejilla->ColPos(columna) / 15 + 20, f->rejilla->RowPos(1) / 15 + 6));
+        Esperar();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Esperar();
+        Pulsar(f->cmdBuscar);
+    }
+};
+
+TEST_F(SeleccionContribuyente, AChosenTaxpayerFillsThePartyAndTheSearchIsKeptForTheNextParty) {
+    Registro(12);
+    FrmConSeleccion* f = DesdeTercero();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->rejilla->Rows(), 16);
+    Buscar(f, 1, QStringLiteral("contribuyente 1"));
+    EXPECT_EQ(oConSeleccion().NUMCONTRISEL(), 3) << "10, 11 and 12";
+    EXPECT_EQ(oConSeleccion().CRITERIO(), "S");
+    // The second row of the result, accepted with a double click.
+    QTest::mouseDClick(f->rejilla->viewport(), Qt::LeftButton, {}, QPoint(60, f->rejilla->RowPos(2) / 15 + 6));
+    Esperar();
+    auto* datos = ui::Formularios().Buscar<FrmTerDatos>();
+    ASSERT_TRUE(datos);
+    EXPECT_EQ(ui::Formularios().Buscar(QStringLiteral("FrmConSeleccion")), nullptr);
+    EXPECT_EQ(oTerDatos().CSCO(), 11);
+    EXPECT_EQ(datos->txtnombret->text(), "CONTRIBUYENTE 11");
+    EXPECT_TRUE(datos->cmdAceptar->isEnabled());
+
+    // The next visit opens on the same search.
+    Pulsar(datos->cmdContribuyentes);
+    f = ui::Formularios().Buscar<FrmConSeleccion>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(oConSeleccion().NUMCONTRISEL(), 3);
+    EXPECT_TRUE(f->cmdTodos->isEnabled());
+    // Todos forgets it; Cancelar hands nothing back.
+    Pulsar(f->cmdTodos);
+    EXPECT_EQ(oConSeleccion().NUMCONTRISEL(), 12);
+    EXPECT_EQ(oConSeleccion().CRITERIO(), "");
+    Pulsar(f->cmdCancelar);
+    EXPECT_EQ(oTerDatos().ENTRADA(), "");
+    EXPECT_EQ(oTerDatos().CSCO(), 11);
+    ASSERT_TRUE(ui::Formularios().Buscar<FrmTerDatos>());
+}
+
+TEST_F(SeleccionContribuyente, RowsComeInBlocksOfFifteen) {
+    Registro(16);
+    FrmConSeleccion* f = DesdeTercero();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->rejilla->Rows(), 31);
+}
+
+TEST_F(SeleccionContribuyente, NoTextIsClippedAndScreenshots) {
+    Registro(4);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        FrmConSeleccion* f = DesdeTercero();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), *idioma == 'C' ? QStringLiteral("seleccion-contribuyente-castellano")
+                                                                                 : QStringLiteral("seleccion-contribuyente-euskera")));
+        Pulsar(f->cmdCancelar);
+        if (auto* d = ui::Formularios().Buscar<FrmTerDatos>()) d->Descargar();
         Esperar();
     }
 }

@@ -19,20 +19,16 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::Foco;
+using prueba::Pulsar;
+using prueba::Rellenar;
+using prueba::Tecla;
+using prueba::Teclas;
 using prueba::kDniA;
 using prueba::kDniB;
 
-class Ventana : public prueba::ConTerceros {
+class Ventana : public prueba::ConVentana {
 protected:
-    void SetUp() override {
-        ConTerceros::SetUp();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
 
     // The form opened as a declaration form opens it for a first party.
     FrmTerDatos* Abrir(const char* modelo = "60A") {
@@ -43,28 +39,6 @@ protected:
     }
     static bool Abierta() { return ui::Formularios().Buscar(QStringLiteral("FrmTerDatos")) != nullptr; }
 
-    static QWidget* Foco() { return QApplication::focusWidget(); }
-    static void Teclas(const QString& texto) {
-        QTest::keyClicks(Foco(), texto);
-        Esperar();
-    }
-    static void Tecla(Qt::Key tecla) {
-        QTest::keyClick(Foco(), tecla);
-        Esperar();
-    }
-    // Clicks the box, types over its text and leaves it with Tab.
-    static void Rellenar(QWidget* caja, const QString& texto) {
-        caja->setFocus(Qt::MouseFocusReason);
-        Esperar();
-        static_cast<QLineEdit*>(caja)->selectAll();
-        if (texto.isEmpty()) Tecla(Qt::Key_Delete);
-        Teclas(texto);
-        Tecla(Qt::Key_Tab);
-    }
-    static void Pulsar(QAbstractButton* boton) {
-        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() - 6, boton->height() / 2));
-        Esperar();
-    }
     // A party of the home province typed in, complete.
     static void Teclear(FrmTerDatos* f, const QString& dni) {
         Rellenar(f->txtdnit, dni);
@@ -75,7 +49,6 @@ protected:
         Rellenar(f->txtpparti, QStringLiteral("50"));
     }
 
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclaration) {
