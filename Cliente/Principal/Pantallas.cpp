@@ -4,6 +4,7 @@
 #include "Contribuyentes/Pantallas/FrmConSeleccion.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion620.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
 #include "Declaraciones/Pantallas/FrmTerLista.h"
@@ -29,6 +30,7 @@ void RegistrarPantallas() {
     Registrar<frmAbout>("frmAbout");
     Registrar<frmPreferencias>("frmPreferencias");
     Registrar<FrmDecNueva>("FrmDecNueva");
+    Registrar<FrmDeclaracion620>("FrmDeclaracion620");
     Registrar<FrmPreDatos>("FrmPreDatos");
     Registrar<FrmPreSeleccion>("FrmPreSeleccion");
     Registrar<FrmConSeleccion>("FrmConSeleccion");

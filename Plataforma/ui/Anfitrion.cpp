@@ -37,6 +37,8 @@ void Anfitrion::RegistrarPantalla(const QString& nombre, Fabrica fabrica) {
 
 bool Anfitrion::PantallaRegistrada(const QString& nombre) const { return pantallas_.count(nombre.toUpper()) > 0; }
 
+void Anfitrion::QuitarPantalla(const QString& nombre) { pantallas_.erase(nombre.toUpper()); }
+
 Formulario* Anfitrion::Pantalla(const QString& nombre) {
     if (Formulario* f = Buscar(nombre)) return f;
     auto it = pantallas_.find(nombre.toUpper());

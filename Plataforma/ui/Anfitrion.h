@@ -50,6 +50,8 @@ public:
     using Fabrica = std::function<Formulario*()>;
     void RegistrarPantalla(const QString& nombre, Fabrica fabrica);
     bool PantallaRegistrada(const QString& nombre) const;
+    // Forgets a registration (a test that lends the program a screen gives it back).
+    void QuitarPantalla(const QString& nombre);
     // The loaded form of that name, or a new one from its registration (not yet loaded). A name
     // nobody registered raises kErrPantallaDesconocida.
     Formulario* Pantalla(const QString& nombre);

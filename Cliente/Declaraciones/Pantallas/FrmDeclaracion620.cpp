@@ -1,0 +1,383 @@
+#include "FrmDeclaracion620.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "General/Imagenes.h"
+#include "General/Pantallas/GuardiaCancelar.h"
+#include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "General/Pantallas/generalControles.h"
+#include "General/Compartido.h"
+#include "General/Recursos.h"
+#include "General/cFecha.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreSeleccion.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
+#include "ui/Anfitrion.h"
+#include "ui/FormularioMDI.h"
+#include "ui/Boton.h"
+#include "ui/CajaFecha.h"
+#include "ui/CajaNum.h"
+#include "ui/Guardia.h"
+#include "ui/Teclas.h"
+
+namespace {
+
+using ui::Alineacion;
+using ui::Clase;
+using ui::Filtro;
+namespace op = ui::op;
+
+constexpr const char* kDatos = "FraDatos";
+constexpr const char* kMoneda = "FraMoneda";
+constexpr const char* kMotor = "FraMotor";
+constexpr const char* kAutoL = "FraAutoL";
+constexpr const char* kOtros = "FraOtros";
+constexpr const char* kBotones = "FraBotones";
+
+const QString kPreSeleccion = QStringLiteral("FrmPreSeleccion");
+const QString kImOf = QStringLiteral("FrmImOf");
+
+// Places in twips, those inside a frame relative to it. The form reads top to bottom as the paper
+// form does: the act and the vehicle, the self-assessment, presenter and parties, the buttons.
+// Each pair of options lies in a frame of its own, so that currency and engine are chosen apart.
+// The dotted leaders lie under the captions they lead from (Captions sizes those to their text).
+const ui::Control kControles[] = {
+    {"FraDatos", Clase::Marco, {120, 60, 10800, 2760}},
+    {"lblmodelo", Clase::Etiqueta, {180, 345, 800, 225}, {.caption = 109, .tab = 0, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtmodelo", Clase::Texto, {1000, 300, 550, 315}, {.tab = 1, .padre = kDatos, .opciones = op::Bloqueado}},
+    {"lblfechadt", Clase::Etiqueta, {1800, 345, 1700, 225}, {.caption = 181, .tab = 2, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtfechadt", Clase::Fecha, {3500, 300, 1150, 315}, {.tab = 3, .padre = kDatos}},
+    {"lblreferencia", Clase::Etiqueta, {4950, 345, 1350, 225}, {.caption = 111, .tab = 4, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtreferencia", Clase::Texto, {6300, 300, 1450, 315},
+     {.tab = 5, .padre = kDatos, .maxLength = 10, .filtro = Filtro::Caracter}},
+    {"lblmoneda", Clase::Etiqueta, {8000, 345, 850, 225}, {.caption = 102, .tab = 6, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"FraMoneda", Clase::Marco, {8850, 255, 1850, 390}, {.tab = 7, .padre = kDatos}},
+    {"optmoneda(0)", Clase::Opcion, {0, 60, 900, 270}, {.caption = 101, .tab = 8, .padre = kMoneda}},
+    {"optmoneda(1)", Clase::Opcion, {920, 60, 900, 270}, {.caption = 100, .tab = 9, .padre = kMoneda}},
+    {"lblmarca", Clase::Etiqueta, {180, 825, 2000, 225}, {.caption = 180, .tab = 10, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtmarca", Clase::Texto, {2250, 780, 4450, 315}, {.tab = 11, .padre = kDatos, .maxLength = 30, .filtro = Filtro::Caracter}},
+    {"lbltipodoc", Clase::Etiqueta, {7000, 825, 1000, 225}, {.caption = 174, .tab = 12, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"FraMotor", Clase::Marco, {8000, 735, 2700, 390}, {.tab = 13, .padre = kDatos}},
+    {"optmotor(0)", Clase::Opcion, {0, 60, 1300, 270}, {.caption = 172, .tab = 14, .padre = kMotor}},
+    {"optmotor(1)", Clase::Opcion, {1350, 60, 1300, 270}, {.caption = 173, .tab = 15, .padre = kMotor}},
+    {"lblpotencia", Clase::Etiqueta, {180, 1305, 2000, 225}, {.caption = 179, .tab = 16, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtpotencia", Clase::Numero, {2250, 1260, 900, 315},
+     {.tab = 17, .padre = kDatos, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+    {"lblcilindrada", Clase::Etiqueta, {3500, 1305, 1300, 225}, {.caption = 178, .tab = 18, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtcilindrada", Clase::Numero, {4800, 1260, 900, 315}, {.tab = 19, .padre = kDatos, .enteros = 4, .formato = "#,###"}},
+    {"lblnbastidor", Clase::Etiqueta, {180, 1785, 2000, 225}, {.caption = 177, .tab = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnbastidor", Clase::Texto, {2250, 1740, 3100, 315}, {.tab = 21, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {"lblnmatricula", Clase::Etiqueta, {5700, 1785, 1750, 225}, {.caption = 176, .tab = 22, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtnmatricula", Clase::Texto, {7450, 1740, 1800, 315}, {.tab = 23, .padre = kDatos, .maxLength = 11, .filtro = Filtro::Caracter}},
+    {"lblfechamat", Clase::Etiqueta, {180, 2265, 2000, 225}, {.caption = 175, .tab = 24, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"txtfechamat", Clase::Fecha, {2250, 2220, 1150, 315}, {.tab = 25, .padre = kDatos}},
+
+    {"FraAutoL", Clase::Marco, {120, 2880, 10800, 1830}, {.caption = 119}},
+    {"lblvalord", Clase::Etiqueta, {180, 405, 2350, 225}, {.caption = 183, .tab = 26, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtpreciocv", Clase::Numero, {2750, 360, 1900, 315}, {.tab = 27, .padre = kAutoL, .enteros = 12}},
+    {"lblanos", Clase::Etiqueta, {4850, 405, 2450, 225},
+     {.caption = 182, .tab = 28, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txtanos", Clase::Numero, {7400, 360, 600, 315}, {.tab = 29, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .formato = "##0"}},
+    {"Label5", Clase::Etiqueta, {180, 885, 2500, 225},
+     {.caption = 125, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"lblbasei", Clase::Etiqueta, {180, 885, 2000, 225}, {.caption = 369, .tab = 30, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txtbasei", Clase::Numero, {2750, 840, 1900, 315}, {.tab = 32, .padre = kAutoL, .enteros = 12}},
+    {"chkexento", Clase::Casilla, {4850, 870, 1700, 270}, {.caption = 121, .tab = 31, .padre = kAutoL}},
+    {"Label16", Clase::Etiqueta, {180, 1365, 2500, 225},
+     {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"lbltotal(1)", Clase::Etiqueta, {180, 1365, 2300, 225}, {.caption = 184, .tab = 33, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"txttipoimp", Clase::Numero, {2750, 1320, 700, 315},
+     {.tab = 34, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+    {"lbltotal(0)", Clase::Etiqueta, {4650, 1365, 2650, 225},
+     {.caption = 122, .tab = 35, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+    {"txttotal", Clase::Numero, {7400, 1320, 1900, 315},
+     {.tab = 36, .padre = kAutoL, .opciones = op::Bloqueado | op::Negrita, .enteros = 12}},
+
+    {"FraOtros", Clase::Marco, {120, 4770, 10800, 1260}},
+    {"chkConPresentador", Clase::Casilla, {180, 345, 2000, 270}, {.caption = 137, .tab = 37, .padre = kOtros}},
+    {"CmdPresentador", Clase::Boton, {2300, 300, 1900, 375}, {.caption = 138, .tab = 38, .padre = kOtros}},
+    {"txtdnipr", Clase::Texto, {4350, 330, 1300, 315}, {.tab = 39, .padre = kOtros, .opciones = op::Bloqueado}},
+    {"txtnombrepr", Clase::Texto, {5750, 330, 4850, 315}, {.tab = 40, .padre = kOtros, .opciones = op::Bloqueado}},
+    {"CmdTerceros", Clase::Boton, {2300, 750, 1900, 375}, {.caption = 139, .tab = 41, .padre = kOtros}},
+    {"txtdnisp", Clase::Texto, {4350, 780, 1300, 315}, {.tab = 42, .padre = kOtros, .opciones = op::Bloqueado}},
+    {"txtnombresp", Clase::Texto, {5750, 780, 4850, 315}, {.tab = 43, .padre = kOtros, .opciones = op::Bloqueado}},
+
+    {"FraBotones", Clase::Marco, {120, 6090, 10800, 705}},
+    {"cmdAceptar", Clase::Boton, {2300, 120, 1545, 495}, {.caption = 6, .tab = 44, .padre = kBotones, .imagen = 1}},
+    {"cmdCancelar", Clase::Boton, {4630, 120, 1545, 495}, {.caption = 4, .tab = 45, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdimprimir", Clase::Boton, {6960, 120, 1545, 495}, {.caption = 135, .tab = 46, .padre = kBotones, .imagen = 6}},
+};
+
+using Caja = Declaracion620::Caja;
+
+}  // namespace
+
+FrmDeclaracion620::FrmDeclaracion620() : Formulario(QStringLiteral("FrmDeclaracion620"), ui::TipoFormulario::Hijo) {
+    Dimensionar(11040, 6900);
+    // The places are those of a form drawn in an 8-point font.
+    QFont fuente = font();
+    fuente.setPointSizeF(8);
+    setFont(fuente);
+    setKeyPreview(true);
+    setEnterComoTab(true);
+    controles_ = ConstruirControles(*this, kControles);
+    const ui::Controles& c = controles_;
+    c.Tomar(FraDatos, "FraDatos");
+    c.Tomar(txtmodelo, "txtmodelo");
+    c.Tomar(txtfechadt, "txtfechadt");
+    c.Tomar(txtreferencia, "txtreferencia");
+    c.Tomar(optmoneda[0], "optmoneda(0)");
+    c.Tomar(optmoneda[1], "optmoneda(1)");
+    c.Tomar(txtmarca, "txtmarca");
+    c.Tomar(optmotor[0], "optmotor(0)");
+    c.Tomar(optmotor[1], "optmotor(1)");
+    c.Tomar(txtpotencia, "txtpotencia");
+    c.Tomar(txtcilindrada, "txtcilindrada");
+    c.Tomar(txtnbastidor, "txtnbastidor");
+    c.Tomar(txtnmatricula, "txtnmatricula");
+    c.Tomar(txtfechamat, "txtfechamat");
+    c.Tomar(FraAutoL, "FraAutoL");
+    c.Tomar(txtpreciocv, "txtpreciocv");
+    c.Tomar(txtbasei, "txtbasei");
+    c.Tomar(chkexento, "chkexento");
+    c.Tomar(txtanos, "txtanos");
+    c.Tomar(txttipoimp, "txttipoimp");
+    c.Tomar(txttotal, "txttotal");
+    c.Tomar(FraOtros, "FraOtros");
+    c.Tomar(chkConPresentador, "chkConPresentador");
+    c.Tomar(CmdPresentador, "CmdPresentador");
+    c.Tomar(txtdnipr, "txtdnipr");
+    c.Tomar(txtnombrepr, "txtnombrepr");
+    c.Tomar(CmdTerceros, "CmdTerceros");
+    c.Tomar(txtdnisp, "txtdnisp");
+    c.Tomar(txtnombresp, "txtnombresp");
+    c.Tomar(cmdAceptar, "cmdAceptar");
+    c.Tomar(cmdCancelar, "cmdCancelar");
+    c.Tomar(cmdimprimir, "cmdimprimir");
+    // The option frames and the button row are places, not boxes drawn on the form.
+    for (const char* nombre : {kMoneda, kMotor, kBotones}) {
+        auto* marco = c.Dar<QGroupBox>(nombre);
+        marco->setFlat(true);
+        marco->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0; padding: 0; }").arg(QLatin1String(nombre)));
+    }
+    // The captions the leaders start from hide the dots under them.
+    for (const char* nombre : {"lblbasei", "lbltotal(1)"}) c.Dar<QLabel>(nombre)->setAutoFillBackground(true);
+    cmdCancelar->setImagenFija(Imagenes::Boton(19));
+    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
+    Conectar();
+}
+
+FrmDeclaracion620::~FrmDeclaracion620() = default;
+
+void FrmDeclaracion620::Conectar() {
+    // The boxes closed to the user pass the focus on when a click puts it there. The Tab goes
+    // only while the box still has the focus: the window may move it on by itself as it opens,
+    // and a Tab sent then would leave the box the user is in.
+    for (ui::CajaTexto* caja : {txtmodelo, txtdnipr, txtnombrepr, txtdnisp, txtnombresp, static_cast<ui::CajaTexto*>(txtanos),
+                                static_cast<ui::CajaTexto*>(txttipoimp), static_cast<ui::CajaTexto*>(txttotal),
+                                static_cast<ui::CajaTexto*>(txtbasei)})
+        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
+            if (!caja->Locked()) return;
+            QTimer::singleShot(0, caja, [caja] {
+                if (caja->hasFocus()) ui::EnviarTab();
+            });
+        });
+
+    auto alSalir = [this](ui::CajaTexto* caja, std::function<void()> comprobar) {
+        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, comprobar] { AlSalir(comprobar); });
+    };
+    alSalir(txtfechadt, [this] { modelo_.SalirFechaTra(txtfechadt->Text()); });
+    alSalir(txtfechamat, [this] {
+        // The registration date is taken once a transfer date is typed.
+        if (txtfechadt->Text() == oFecha().FecVacia()) return;
+        modelo_.SalirFechaMat(txtfechamat->Text());
+    });
+    alSalir(txtpreciocv, [this] { modelo_.SalirPrecio(txtpreciocv->Text(), txtbasei->Text()); });
+    alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtpreciocv->Text()); });
+    const std::pair<ui::CajaTexto*, Caja> textos[] = {
+        {txtreferencia, Caja::Referencia}, {txtmarca, Caja::Marca}, {txtnbastidor, Caja::Nbastidor}, {txtnmatricula, Caja::Nmatricula}};
+    for (auto [caja, cual] : textos)
+        alSalir(caja, [this, caja = caja, cual = cual] { modelo_.SalirTexto(cual, caja->Text()); });
+    alSalir(txtpotencia, [this] { modelo_.SalirPotencia(txtpotencia->Text()); });
+    alSalir(txtcilindrada, [this] { modelo_.SalirCilindrada(txtcilindrada->Text()); });
+
+    // A click that changes nothing (an option already selected) leaves the amounts alone.
+    auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {
+        ui::Conectar(boton, &QAbstractButton::clicked, this, [this, accion] {
+            accion();
+            Presentar();
+            Enfocar();
+        });
+    };
+    for (int i = 0; i < 2; ++i) {
+        const bool pesetas = i == 0, diesel = i == 1;
+        alPulsar(optmoneda[i], [this, pesetas] {
+            if (modelo_.Pantalla().pesetas != pesetas) modelo_.ElegirMoneda(pesetas);
+        });
+        alPulsar(optmotor[i], [this, diesel] {
+            const Pantalla620& p = modelo_.Pantalla();
+            if (!(diesel ? p.diesel : p.gasolina)) modelo_.ElegirMotor(diesel);
+        });
+    }
+    alPulsar(chkexento, [this] { modelo_.MarcarExento(chkexento->isChecked()); });
+    alPulsar(chkConPresentador, [this] { modelo_.MarcarConPresentador(chkConPresentador->isChecked()); });
+
+    ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+    ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] { cmdimprimir_Click(); });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { CmdPresentador_Click(); });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { CmdTerceros_Click(); });
+}
+
+void FrmDeclaracion620::Form_Load() {
+    Anadir_captions();
+    DeshabilitarMenus();
+    FormatoFechas();
+    modelo_.Abrir();
+    Presentar();
+    // The form opens on the transfer date, its first open box, once the window around it has
+    // settled its own focus; until then no box is checked on leaving it.
+    volviendo_ = true;
+    QTimer::singleShot(0, this, [this] {
+        txtfechadt->setFocus(Qt::OtherFocusReason);
+        volviendo_ = false;
+    });
+}
+
+void FrmDeclaracion620::Anadir_captions() {
+    setCaption(Texto(98));
+    controles_.Captions();
+    for (const char* nombre : {"lblbasei", "lbltotal(1)"}) {
+        auto* l = controles_.Dar<QLabel>(nombre);
+        l->resize(l->sizeHint().width(), l->height());
+    }
+    chkexento->setToolTip(Texto(121));
+    cmdCancelar->setToolTip(Texto(60));
+    cmdAceptar->setToolTip(Texto(134));
+    cmdimprimir->setToolTip(Texto(56));
+    chkConPresentador->setToolTip(Texto(137));
+}
+
+// Both date boxes take the date order of the language.
+void FrmDeclaracion620::FormatoFechas() {
+    const QString mascara = QString(oFecha().FecVacia()).replace(QLatin1Char('_'), QLatin1Char('#'));
+    const QString formato = mascara.startsWith(QLatin1String("####")) ? QStringLiteral("yyyy/mm/dd") : QStringLiteral("dd/mm/yyyy");
+    for (ui::CajaFecha* caja : {txtfechadt, txtfechamat}) {
+        caja->setMascara(mascara);
+        caja->setFormato(formato);
+    }
+}
+
+void FrmDeclaracion620::Presentar() {
+    const Pantalla620& p = modelo_.Pantalla();
+    for (const FormatoCaja& f : Declaracion620::FormatosMoneda(p.monedaFormatos)) {
+        auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
+        caja->setDecimales(f.decimales);
+        caja->setEnteros(f.enteros);
+        caja->setFormato(f.formato);
+    }
+    const std::pair<ui::CajaTexto*, const QString*> textos[] = {
+        {txtmodelo, &p.modelo},       {txtfechadt, &p.fechadt},   {txtreferencia, &p.referencia}, {txtmarca, &p.marca},
+        {txtpotencia, &p.potencia},   {txtcilindrada, &p.cilindrada}, {txtnbastidor, &p.nbastidor}, {txtnmatricula, &p.nmatricula},
+        {txtfechamat, &p.fechamat},   {txtanos, &p.anos},         {txtpreciocv, &p.preciocv},     {txtbasei, &p.basei},
+        {txttipoimp, &p.tipoimp},     {txttotal, &p.total},       {txtdnipr, &p.dnipr},           {txtnombrepr, &p.nombrepr},
+        {txtdnisp, &p.dnisp},         {txtnombresp, &p.nombresp}};
+    for (auto [caja, texto] : textos) PonerTexto(*caja, *texto);
+    optmoneda[p.pesetas ? 0 : 1]->setChecked(true);
+    for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);
+    if (p.gasolina || p.diesel) optmotor[p.diesel ? 1 : 0]->setChecked(true);
+    chkexento->setChecked(p.exento);
+    txtbasei->setLocked(p.baseiBloqueada);
+    txtbasei->setBackColor(p.baseiBloqueada ? ui::ColorBloqueado : ui::ColorAbierto);
+    txtbasei->setTabStop(!p.baseiBloqueada);
+    chkConPresentador->setChecked(p.conPresentador);
+    chkConPresentador->setEnabled(p.conPresentador);
+    // A button leading to a screen that is not part of the program yet stays disabled.
+    const ui::Anfitrion& host = ui::Formularios();
+    CmdPresentador->setEnabled(host.PantallaRegistrada(kPreSeleccion));
+    CmdTerceros->setEnabled(host.PantallaRegistrada(modelo_.PantallaTerceros()));
+    cmdimprimir->setEnabled(host.PantallaRegistrada(kImOf));
+}
+
+// The focus goes where the model says; the leave check of the box it passes through on the way
+// does not run.
+void FrmDeclaracion620::Enfocar() {
+    const QString nombre = modelo_.TomarFoco();
+    if (nombre.isEmpty()) return;
+    QWidget* w = controles_.Buscar(nombre.toLatin1().constData());
+    if (!w) return;
+    ui::DoEvents();
+    volviendo_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    volviendo_ = false;
+}
+
+void FrmDeclaracion620::AlSalir(const std::function<void()>& comprobar) {
+    if (volviendo_) return;
+    guardia_->AlSalir([this, comprobar] {
+        if (volviendo_) return;
+        comprobar();
+        Presentar();
+        Enfocar();
+    });
+}
+
+void FrmDeclaracion620::cmdAceptar_Click() {
+    const bool cerrar = modelo_.Aceptar();
+    Presentar();
+    Enfocar();
+    if (cerrar) Descargar();
+}
+
+void FrmDeclaracion620::cmdimprimir_Click() {
+    const bool imprimir = modelo_.Imprimir();
+    Presentar();
+    Enfocar();
+    if (imprimir) Entregar(kImOf);
+}
+
+void FrmDeclaracion620::CmdPresentador_Click() {
+    // The selection writes the chosen presenter into this form's record and hands back here.
+    oPreSeleccion().MODELO(oDecDatos620().MODELO());
+    Entregar(kPreSeleccion);
+}
+
+void FrmDeclaracion620::CmdTerceros_Click() {
+    const QString pantalla = modelo_.PantallaTerceros();
+    if (pantalla == QLatin1String("FrmTerDatos")) {
+        // A first party, typed in the party form, which hands back to this form.
+        cTerDatos& t = oTerDatos();
+        t.ENTRADA(QStringLiteral("D"));
+        t.MODO(QStringLiteral("A"));
+        t.NUEVO(QString());
+        t.LISTA(QString());
+        t.MODELO(oDecDatos620().MODELO());
+    } else {
+        // The party list starts afresh on this declaration's parties.
+        oTerLista().ENTRADA(QStringLiteral("A"));
+        oTerLista().MODELO(oDecDatos620().MODELO());
+    }
+    Entregar(pantalla);
+}
+
+void FrmDeclaracion620::Entregar(const QString& pantalla) {
+    modelo_.AntesDeSubpantalla();
+    if (!Descargar()) return;
+    ui::Formularios().MostrarPantalla(pantalla);
+}
+
+void FrmDeclaracion620::Form_Unload(int16_t&) {
+    guardia_->Cerrar();
+    HabilitarMenus();
+    const QString lista = modelo_.PantallaAlCerrar();
+    if (!lista.isEmpty() && ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "Declaraciones/Declaracion620.h"
+#include "ui/Formulario.h"
+#include "ui/TablaControles.h"
+
+class GuardiaCancelar;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+namespace ui {
+class Boton;
+class CajaFecha;
+class CajaNum;
+class CajaTexto;
+}  // namespace ui
+
+// "Datos Declaración" of a 620 declaration, the sale of a used vehicle: the working screen in
+// which a declaration is typed, on the shared record oDecDatos620 and the two party collections.
+// Every rule is Declaracion620's: the window hands the user's action to the model, copies what
+// the model shows onto its controls and gives the focus to the control the model names. The
+// party, presenter and print screens are reached by name, and their buttons stay disabled while
+// those screens are not part of the program.
+class FrmDeclaracion620 : public ui::Formulario {
+    Q_OBJECT
+public:
+    FrmDeclaracion620();
+    ~FrmDeclaracion620() override;
+
+    void Anadir_captions();
+
+    QGroupBox* FraDatos;
+    ui::CajaTexto* txtmodelo;
+    ui::CajaFecha* txtfechadt;
+    ui::CajaTexto* txtreferencia;
+    QRadioButton* optmoneda[2];
+    ui::CajaTexto* txtmarca;
+    QRadioButton* optmotor[2];
+    ui::CajaNum* txtpotencia;
+    ui::CajaNum* txtcilindrada;
+    ui::CajaTexto* txtnbastidor;
+    ui::CajaTexto* txtnmatricula;
+    ui::CajaFecha* txtfechamat;
+    QGroupBox* FraAutoL;
+    ui::CajaNum* txtpreciocv;
+    ui::CajaNum* txtbasei;
+    QCheckBox* chkexento;
+    ui::CajaNum* txtanos;
+    ui::CajaNum* txttipoimp;
+    ui::CajaNum* txttotal;
+    QGroupBox* FraOtros;
+    QCheckBox* chkConPresentador;
+    ui::Boton* CmdPresentador;
+    ui::CajaTexto* txtdnipr;
+    ui::CajaTexto* txtnombrepr;
+    ui::Boton* CmdTerceros;
+    ui::CajaTexto* txtdnisp;
+    ui::CajaTexto* txtnombresp;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+    ui::Boton* cmdimprimir;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int16_t& cancelar) override;
+
+private:
+    void FormatoFechas();
+    void Conectar();
+    // After each handler of the model: what it shows onto the controls, then the focus.
+    void Presentar();
+    void Enfocar();
+    // A leave check of a box runs, unless the form is putting the focus back after a rejected
+    // entry or the user is going for Cancelar.
+    void AlSalir(const std::function<void()>& comprobar);
+
+    void cmdAceptar_Click();
+    void cmdimprimir_Click();
+    void CmdPresentador_Click();
+    void CmdTerceros_Click();
+    // Closes the form for a sub-screen, which hands back to it by name.
+    void Entregar(const QString& pantalla);
+
+    ui::Controles controles_;
+    Declaracion620 modelo_;
+    GuardiaCancelar* guardia_ = nullptr;
+    bool volviendo_ = false;  // the focus is being put back after a rejected entry
+};

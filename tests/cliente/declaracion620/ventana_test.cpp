@@ -1,0 +1,574 @@
+// The 620 entry form as a user meets it: opened from the main window, typed into and left with
+// Tab and Enter, its options and boxes clicked, handed over to the party, print and list screens
+// by name and back, accepted and cancelled.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion620.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "General/Recursos.h"
+#include "General/cFecha.h"
+#include "Principal/Pantallas.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreSeleccion.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
+#include "cliente/ventanas/Programa.h"
+#include "comun/Capturas.h"
+#include "comun/Partes.h"
+#include "comun/TerceroEnMemoria.h"
+#include "ui/Boton.h"
+#include "ui/CajaFecha.h"
+#include "ui/CajaNum.h"
+
+namespace {
+
+using prueba::Esperar;
+
+const QString kForma = QStringLiteral("FrmDeclaracion620");
+// The screens the form hands over to, which other parts of the program provide.
+const QString kSubpantallas[] = {QStringLiteral("FrmTerDatos"), QStringLiteral("FrmTerLista"), QStringLiteral("FrmPreSeleccion"),
+                                 QStringLiteral("FrmImOf"), QStringLiteral("FrmDecLista")};
+
+// A screen lent to the program in place of one the form hands over to: it only shows.
+class Prestada : public ui::Formulario {
+public:
+    explicit Prestada(const QString& nombre) : Formulario(nombre, ui::TipoFormulario::Hijo) {}
+};
+
+class Ventana620 : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        // The accepted dates, read as start-up reads them.
+        oGeneral().LeerFechaMinimaMaxima();
+        oDecDatos620() = cDecDatos620();
+        oTerDatos() = cTerDatos();
+        colSujetosPasivos().Nothing();
+        colTransmitentes().Nothing();
+        Sqlite f = Mod();
+        partes::ContribuyenteDirecto(f, 1, "11111111H", 0, 0);
+        partes::ContribuyenteDirecto(f, 2, "22222222J", 0, 0);
+        RegistrarPantallas();
+        for (const QString& n : kSubpantallas) ui::Formularios().QuitarPantalla(n);
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(1024, 740);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+    void TearDown() override {
+        ConServidor::TearDown();
+        for (const QString& n : kSubpantallas) ui::Formularios().QuitarPantalla(n);
+        oDecDatos620() = cDecDatos620();
+        colSujetosPasivos().Nothing();
+        colTransmitentes().Nothing();
+    }
+
+    static void Prestar(const QString& nombre) {
+        ui::Formularios().RegistrarPantalla(nombre, [nombre] { return new Prestada(nombre); });
+    }
+    static bool Cargada(const QString& nombre) { return ui::Formularios().Buscar(nombre) != nullptr; }
+    static FrmDeclaracion620* Forma() { return ui::Formularios().Buscar<FrmDeclaracion620>(); }
+
+    // The form opened as an opener does: the record's hand-over codes, then the screen by name.
+    FrmDeclaracion620* Abrir(const char* modo, int32_t csde = 0, const char* lista = "") {
+        cDecDatos620& d = oDecDatos620();
+        d.ENTRADA(QStringLiteral("A"));
+        d.MODO(QLatin1String(modo));
+        d.MODELO(QStringLiteral("620"));
+        d.LISTA(QLatin1String(lista));
+        d.CSDE(csde);
+        ui::Formularios().MostrarPantalla(kForma);
+        Esperar();
+        return Forma();
+    }
+    // A sub-screen hands back as those screens do: it goes, the record's ENTRADA becomes "P",
+    // LISTA loses its "T", and the form is shown again.
+    FrmDeclaracion620* Volver(const QString& desde) {
+        if (ui::Formulario* f = ui::Formularios().Buscar(desde)) f->Descargar();
+        cDecDatos620& d = oDecDatos620();
+        d.ENTRADA(QStringLiteral("P"));
+        d.LISTA(d.LISTA().size() < 2 ? QString() : d.LISTA().left(1));
+        ui::Formularios().MostrarPantalla(kForma);
+        Esperar();
+        return Forma();
+    }
+    // The party form typed a buyer and a seller of the register and hands back.
+    FrmDeclaracion620* ConPartes() {
+        colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H"), QStringLiteral("A"), 1, 100));
+        colTransmitentes().Add(Parte(1, QStringLiteral("22222222J"), QStringLiteral("A"), 2, 100));
+        oDecDatos620().DNISP(QStringLiteral("11111111H"));
+        oDecDatos620().NOMBRESP(QStringLiteral("NOMBRE 11111111H"));
+        return Volver(QStringLiteral("FrmTerDatos"));
+    }
+
+    static QWidget* Foco() { return QApplication::focusWidget(); }
+    static void Teclas(const QString& texto) {
+        QTest::keyClicks(Foco(), texto);
+        Esperar();
+    }
+    static void Tecla(Qt::Key tecla) {
+        QTest::keyClick(Foco(), tecla);
+        Esperar();
+    }
+    // Clicks into the box, types over its text and leaves it with Tab.
+    static void Rellenar(QLineEdit* caja, const QString& texto) {
+        caja->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        caja->selectAll();
+        if (texto.isEmpty()) Tecla(Qt::Key_Delete);
+        Teclas(texto);
+        Tecla(Qt::Key_Tab);
+    }
+    // A click on a button's caption, or on the box or circle of a check box or option.
+    static void Pulsar(QAbstractButton* boton) {
+        const int x = qobject_cast<QPushButton*>(boton) ? boton->width() - 6 : 8;
+        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(x, boton->height() / 2));
+        Esperar();
+    }
+
+    // The vehicle and the amounts of a complete declaration, typed with the keyboard: Enter
+    // moves on as Tab does.
+    void Teclear(FrmDeclaracion620* f) {
+        f->txtfechadt->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        const bool euskera = oFecha().FecVacia().startsWith(QLatin1String("____"));
+        Teclas(euskera ? QStringLiteral("20050315") : QStringLiteral("15032005"));
+        Tecla(Qt::Key_Return);
+        Teclas(QStringLiteral("ref-1"));
+        Tecla(Qt::Key_Return);
+        Rellenar(f->txtmarca, QStringLiteral("seat ibiza 1.6"));
+        Rellenar(f->txtpotencia, QStringLiteral("75"));
+        Rellenar(f->txtcilindrada, QStringLiteral("1598"));
+        Rellenar(f->txtnbastidor, QStringLiteral("vsszzz6jz9r123456"));
+        Rellenar(f->txtnmatricula, QStringLiteral("1234bcd"));
+        Rellenar(f->txtfechamat, euskera ? QStringLiteral("19990420") : QStringLiteral("20041999"));
+        Rellenar(f->txtpreciocv, QStringLiteral("5000"));
+        Rellenar(f->txtbasei, QStringLiteral("6000"));
+    }
+
+    std::vector<int> Mostrados() const {
+        std::vector<int> ids;
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) {
+            int id = -1;
+            for (int i = 1; i <= 432 && id < 0; ++i)
+                if (LoadResString(::Idioma() + i) == m.texto) id = i;
+            ids.push_back(id);
+        }
+        return ids;
+    }
+    std::string Columna(const std::string& columna, const std::string& tabla = "T05_620DECLA") {
+        return Mod().Valor("SELECT " + columna + " FROM " + tabla);
+    }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    m_->mnuDecla620->trigger();
+    Esperar();
+    FrmDeclaracion620* f = Forma();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), "Datos Declaración");
+    EXPECT_FALSE(m_->mnuDeclaracion->menuAction()->isEnabled());
+    // What a new declaration shows.
+    EXPECT_EQ(f->txtmodelo->text(), "620");
+    EXPECT_EQ(f->txtfechadt->Text(), "__/__/____");
+    EXPECT_TRUE(f->optmotor[0]->isChecked());
+    EXPECT_TRUE(f->optmoneda[1]->isChecked());
+    EXPECT_FALSE(f->optmoneda[0]->isEnabled());
+    EXPECT_FALSE(f->optmoneda[1]->isEnabled());
+    EXPECT_FALSE(f->chkConPresentador->isEnabled());
+    EXPECT_FALSE(f->chkConPresentador->isChecked());
+    for (QLineEdit* vacia : {static_cast<QLineEdit*>(f->txtpreciocv), static_cast<QLineEdit*>(f->txtbasei),
+                             static_cast<QLineEdit*>(f->txttotal), static_cast<QLineEdit*>(f->txtcilindrada)})
+        EXPECT_EQ(vacia->text(), "") << vacia->objectName().toStdString();
+    EXPECT_EQ(f->txtpotencia->text(), "0,00");
+    EXPECT_EQ(f->txttipoimp->text(), "0,00");
+    EXPECT_EQ(f->txtanos->text(), "0");
+
+    Teclear(f);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(f->txtreferencia->text(), "REF-1");
+    EXPECT_EQ(f->txtmarca->text(), "SEAT IBIZA 1.6");
+    EXPECT_EQ(f->txtpotencia->text(), "75,00");
+    EXPECT_EQ(f->txtcilindrada->text(), "1.598");
+    EXPECT_EQ(f->txtanos->text(), "5");
+    EXPECT_EQ(f->txtpreciocv->text(), "5.000,00");
+    EXPECT_EQ(f->txtbasei->text(), "6.000,00");
+    EXPECT_EQ(f->txttipoimp->text(), "4,00");
+    EXPECT_EQ(f->txttotal->text(), "240,00");
+    Pulsar(f->optmotor[1]);
+    EXPECT_EQ(oDecDatos620().DIESEL(), "X");
+
+    // Without parties Aceptar says so and the focus goes to the parties button.
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{146});
+    EXPECT_EQ(Foco(), f->CmdTerceros);
+    EXPECT_TRUE(Cargada(kForma));
+
+    // The first party is typed in the party form, which hands back to this one.
+    mensajes_.Olvidar();
+    Tecla(Qt::Key_Return);
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_TRUE(Cargada(QStringLiteral("FrmTerDatos")));
+    EXPECT_EQ(oDecDatos620().LISTA(), "T");
+    EXPECT_EQ(oTerDatos().ENTRADA(), "D");
+    EXPECT_EQ(oTerDatos().MODO(), "A");
+    EXPECT_EQ(oTerDatos().LISTA(), "");
+    EXPECT_EQ(oTerDatos().MODELO(), "620");
+    f = ConPartes();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->txtdnisp->text(), "11111111H");
+    EXPECT_EQ(f->txtnombresp->text(), "NOMBRE 11111111H");
+    EXPECT_EQ(f->txttotal->text(), "240,00");
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
+    EXPECT_EQ(Columna("T05_MARCA"), "SEAT IBIZA 1.6");
+    EXPECT_EQ(Columna("T05_BASEI"), "600000.0");
+    EXPECT_EQ(Columna("T03_TOTAL", "T03_COMUNDECLA"), "24000.0");
+    EXPECT_EQ(Mod().Cuenta("T06_TERCEROS"), 2);
+
+    // The main window lists it among the recent declarations and opens it from there.
+    ASSERT_TRUE(m_->d[0]->isVisible());
+    m_->d[0]->trigger();
+    Esperar();
+    f = Forma();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(oDecDatos620().MODO(), "C");
+    EXPECT_EQ(f->txtfechadt->Text(), "15/03/2005");
+    EXPECT_EQ(f->txtfechamat->Text(), "20/04/1999");
+    EXPECT_EQ(f->txtreferencia->text(), "REF-1");
+    EXPECT_EQ(f->txtnbastidor->text(), "VSSZZZ6JZ9R123456");
+    EXPECT_EQ(f->txtnmatricula->text(), "1234BCD");
+    EXPECT_TRUE(f->optmotor[1]->isChecked());
+    EXPECT_EQ(f->txtanos->text(), "5");
+    EXPECT_EQ(f->txtpreciocv->text(), "5.000,00");
+    EXPECT_EQ(f->txtbasei->text(), "6.000,00");
+    EXPECT_EQ(f->txttotal->text(), "240,00");
+    EXPECT_EQ(f->txtdnisp->text(), "11111111H");
+    // Unchanged: Aceptar checks and closes, storing nothing.
+    Mod().Ejecutar("UPDATE T05_620DECLA SET T05_MARCA = 'CAMBIADA FUERA'");
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_EQ(Columna("T05_MARCA"), "CAMBIADA FUERA");
+}
+
+// A rejected amount or date goes back to the stored value and keeps the focus; the box the Tab
+// went to is not checked on the way.
+TEST_F(Ventana620, RejectedEntriesPutTheStoredValueBackAndKeepTheFocus) {
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    mensajes_.Olvidar();
+    Rellenar(f->txtpreciocv, QStringLiteral("7000"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{201});
+    EXPECT_EQ(mensajes_.Mostrados()[0].titulo, "Error en la Introducción de Datos");
+    EXPECT_EQ(f->txtpreciocv->text(), "5.000,00");
+    EXPECT_EQ(Foco(), f->txtpreciocv);
+
+    mensajes_.Olvidar();
+    Rellenar(f->txtbasei, QStringLiteral("4000"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{200});
+    EXPECT_EQ(f->txtbasei->text(), "6.000,00");
+    EXPECT_EQ(Foco(), f->txtbasei);
+    // An emptied base clears the self-assessment.
+    mensajes_.Olvidar();
+    Rellenar(f->txtbasei, QString());
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(f->txttipoimp->text(), "0,00");
+    EXPECT_EQ(f->txttotal->text(), "");
+
+    // Dates: a registration after the transfer, a transfer before the registration.
+    Rellenar(f->txtfechamat, QStringLiteral("01012006"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{190});
+    EXPECT_EQ(f->txtfechamat->Text(), "20/04/1999");
+    EXPECT_EQ(Foco(), f->txtfechamat);
+    mensajes_.Olvidar();
+    Rellenar(f->txtfechadt, QStringLiteral("01011998"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{188});
+    EXPECT_EQ(f->txtfechadt->Text(), "15/03/2005");
+    EXPECT_EQ(Foco(), f->txtfechadt);
+    // The anniversary completes a year.
+    mensajes_.Olvidar();
+    Rellenar(f->txtfechadt, QStringLiteral("20042005"));
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(f->txtanos->text(), "6");
+    // A date that is no date.
+    Rellenar(f->txtfechadt, QStringLiteral("31022005"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{185});
+    EXPECT_EQ(f->txtfechadt->Text(), "20/04/2005");
+    EXPECT_EQ(Foco(), f->txtfechadt);
+}
+
+// A press on Cancelar takes the focus from a box holding a refused entry: the form closes without
+// a message and stores nothing; Escape does the same.
+TEST_F(Ventana620, CancelarAndEscapeCloseWithoutCheckingTheBoxLeft) {
+    for (bool escape : {false, true}) {
+        FrmDeclaracion620* f = Abrir("A");
+        f->txtfechadt->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        Teclas(QStringLiteral("3102"));
+        if (escape) Tecla(Qt::Key_Escape);
+        else Pulsar(f->cmdCancelar);
+        EXPECT_FALSE(Cargada(kForma)) << escape;
+        EXPECT_TRUE(mensajes_.Mostrados().empty()) << escape;
+        EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled()) << escape;
+    }
+    EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 0);
+}
+
+// Ticking Exento clears the base and its self-assessment and takes the base box out of the way.
+TEST_F(Ventana620, ExentoLocksTheBase) {
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    Pulsar(f->chkexento);
+    EXPECT_EQ(f->txtbasei->text(), "");
+    EXPECT_EQ(f->txttotal->text(), "");
+    EXPECT_EQ(f->txttipoimp->text(), "0,00");
+    EXPECT_TRUE(f->txtbasei->Locked());
+    EXPECT_EQ(f->txtbasei->BackColor(), ui::ColorBloqueado);
+    // Tab passes over the base, and any price is taken.
+    f->chkexento->setFocus(Qt::TabFocusReason);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), f->chkConPresentador->isEnabled() ? static_cast<QWidget*>(f->chkConPresentador) : f->cmdAceptar);
+    Rellenar(f->txtpreciocv, QStringLiteral("9000"));
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(oDecDatos620().PRECIOCV(), 900000);
+    // Unticked, the base stays empty until one is typed.
+    Pulsar(f->chkexento);
+    EXPECT_FALSE(f->txtbasei->Locked());
+    EXPECT_EQ(f->txtbasei->BackColor(), ui::ColorAbierto);
+    EXPECT_EQ(f->txtbasei->text(), "");
+}
+
+// Tab visits the open controls in the order of the paper form and never stops on what is only
+// shown; a click on a box that is only shown passes the focus on.
+TEST_F(Ventana620, TheTabOrder) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    Prestar(QStringLiteral("FrmPreSeleccion"));
+    Prestar(QStringLiteral("FrmImOf"));
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    const std::vector<QWidget*> orden = {f->txtfechadt,   f->txtreferencia, f->optmoneda[1], f->txtmarca,     f->optmotor[0],
+                                         f->txtpotencia,  f->txtcilindrada, f->txtnbastidor, f->txtnmatricula, f->txtfechamat,
+                                         f->txtpreciocv,  f->chkexento,     f->txtbasei,     f->CmdPresentador, f->CmdTerceros,
+                                         f->cmdAceptar,   f->cmdCancelar,   f->cmdimprimir,  f->txtfechadt};
+    // The currency options are enabled for a copy dated before 2002; here Tab passes them over.
+    f->txtfechadt->setFocus(Qt::TabFocusReason);
+    Esperar();
+    for (size_t i = 0; i + 1 < orden.size(); ++i) {
+        if (orden[i] == f->optmoneda[1]) continue;
+        ASSERT_EQ(Foco(), orden[i]) << i << " " << (Foco() ? Foco()->objectName().toStdString() : "none");
+        Tecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(Foco(), orden.back());
+    f->txttotal->setFocus(Qt::MouseFocusReason);
+    Esperar();
+    EXPECT_NE(Foco(), f->txttotal);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+}
+
+// The buttons to the party, presenter and print screens are enabled only once those screens are
+// part of the program; the party button leads to the party list once there are parties.
+TEST_F(Ventana620, ButtonsToScreensNotYetInTheProgramAreDisabled) {
+    FrmDeclaracion620* f = Abrir("A");
+    EXPECT_FALSE(f->CmdTerceros->isEnabled());
+    EXPECT_FALSE(f->CmdPresentador->isEnabled());
+    EXPECT_FALSE(f->cmdimprimir->isEnabled());
+    EXPECT_TRUE(f->cmdAceptar->isEnabled());
+    f->Descargar();
+    Esperar();
+
+    Prestar(QStringLiteral("FrmTerDatos"));
+    Prestar(QStringLiteral("FrmPreSeleccion"));
+    f = Abrir("A");
+    EXPECT_TRUE(f->CmdTerceros->isEnabled());
+    EXPECT_TRUE(f->CmdPresentador->isEnabled());
+    Pulsar(f->CmdPresentador);
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_TRUE(Cargada(QStringLiteral("FrmPreSeleccion")));
+    EXPECT_EQ(oDecDatos620().LISTA(), "T");
+    EXPECT_EQ(oPreSeleccion().MODELO(), "620");
+    // Back from the presenter selection with a presenter chosen.
+    oDecDatos620().CSPR(4);
+    oDecDatos620().DNIPR(QStringLiteral("33333333P"));
+    oDecDatos620().NOMBREPR(QStringLiteral("GESTORIA"));
+    f = Volver(QStringLiteral("FrmPreSeleccion"));
+    EXPECT_EQ(oDecDatos620().LISTA(), "");
+    EXPECT_TRUE(f->chkConPresentador->isChecked());
+    EXPECT_TRUE(f->chkConPresentador->isEnabled());
+    EXPECT_EQ(f->txtdnipr->text(), "33333333P");
+    EXPECT_EQ(f->txtnombrepr->text(), "GESTORIA");
+    // Unticked, the declaration has no presenter.
+    Pulsar(f->chkConPresentador);
+    EXPECT_EQ(oDecDatos620().CSPR(), 0);
+    EXPECT_EQ(f->txtnombrepr->text(), "");
+    EXPECT_FALSE(f->chkConPresentador->isEnabled());
+    Pulsar(f->CmdTerceros);
+    EXPECT_FALSE(Cargada(kForma));
+
+    // With parties the button leads to the party list, which is not part of the program yet.
+    f = ConPartes();
+    EXPECT_FALSE(f->CmdTerceros->isEnabled());
+    Prestar(QStringLiteral("FrmTerLista"));
+    f->Descargar();
+    Esperar();
+    f = Volver(QStringLiteral("FrmTerDatos"));
+    ASSERT_TRUE(f->CmdTerceros->isEnabled());
+    oTerLista().ENTRADA(QStringLiteral("P"));
+    Pulsar(f->CmdTerceros);
+    EXPECT_TRUE(Cargada(QStringLiteral("FrmTerLista")));
+    EXPECT_EQ(oTerLista().ENTRADA(), "A");
+    EXPECT_EQ(oTerLista().MODELO(), "620");
+}
+
+// A new declaration saved from the list of all declarations goes back to that list; Imprimir asks
+// to save a changed declaration first and then hands over to the print screen.
+TEST_F(Ventana620, AceptarReturnsToTheListAndImprimirSavesFirst) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    Prestar(QStringLiteral("FrmDecLista"));
+    Prestar(QStringLiteral("FrmImOf"));
+    FrmDeclaracion620* f = Abrir("A", 0, "D");
+    Teclear(f);
+    Pulsar(f->CmdTerceros);
+    f = ConPartes();
+    ASSERT_EQ(oDecDatos620().LISTA(), "D");
+    // Answered No: nothing stored, the focus stays on Imprimir.
+    mensajes_.Responder(ui::mb::No);
+    Pulsar(f->cmdimprimir);
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(Foco(), f->cmdimprimir);
+    EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 0);
+    // Yes: stored, and the print screen takes over.
+    mensajes_.Responder(ui::mb::Yes);
+    Pulsar(f->cmdimprimir);
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_TRUE(Cargada(QStringLiteral("FrmImOf")));
+    EXPECT_FALSE(Cargada(QStringLiteral("FrmDecLista")));
+    EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_EQ(oDecDatos620().MODO(), "C");
+    EXPECT_EQ(oDecDatos620().LISTA(), "DT");
+    // Back from printing, marked changed: Aceptar stores it again, in place, and goes to the list.
+    f = Volver(QStringLiteral("FrmImOf"));
+    mensajes_.Olvidar();
+    Rellenar(f->txtmarca, QStringLiteral("seat leon"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_TRUE(Cargada(QStringLiteral("FrmDecLista")));
+    EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 1);
+    EXPECT_EQ(Columna("T05_MARCA"), "SEAT LEON");
+    EXPECT_EQ(Mod().Cuenta("T06_TERCEROS"), 2);
+}
+
+// A stored peseta declaration moved into 2002 becomes a euro one with its amounts cleared; a
+// copy dated before 2002 lets the user choose pesetas, which clears the amounts too.
+TEST_F(Ventana620, TheCurrencyByModeAndDate) {
+    Mod().Ejecutar(
+        "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, "
+        "T03_TOTAL, T03_MONEDA) VALUES (7, 'R', 0, '620', '11111111H', 'C', 20010615, 48000, 'P')");
+    Mod().Ejecutar(
+        "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, T05_NBASTIDOR, "
+        "T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) VALUES "
+        "(7, 'SEAT', 75, 'X', '', 1600, 'V', 'M', 19990420, 2, 1000000, '', 1200000, 4)");
+    FrmDeclaracion620* f = Abrir("C", 7);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->optmoneda[0]->isChecked());
+    EXPECT_EQ(f->txtpreciocv->text(), "1.000.000");
+    EXPECT_EQ(f->txttotal->text(), "48.000");
+    Rellenar(f->txtfechadt, QStringLiteral("10012002"));
+    EXPECT_TRUE(f->optmoneda[1]->isChecked());
+    EXPECT_FALSE(f->optmoneda[0]->isEnabled());
+    EXPECT_EQ(f->txtpreciocv->text(), "");
+    EXPECT_EQ(f->txtbasei->text(), "");
+    EXPECT_EQ(f->txttotal->text(), "");
+    EXPECT_EQ(oDecDatos620().MONEDA(), "E");
+    f->Descargar();
+    Esperar();
+
+    f = Abrir("D", 7);
+    EXPECT_EQ(f->txtpreciocv->text(), "6.010,12");
+    EXPECT_EQ(f->txtbasei->text(), "7.212,15");
+    EXPECT_EQ(f->txttotal->text(), "288,49");
+    Rellenar(f->txtfechadt, QStringLiteral("01122001"));
+    ASSERT_TRUE(f->optmoneda[0]->isEnabled());
+    Pulsar(f->optmoneda[0]);
+    EXPECT_EQ(oDecDatos620().MONEDA(), "P");
+    EXPECT_EQ(f->txtpreciocv->text(), "");
+    Rellenar(f->txtpreciocv, QStringLiteral("1000000"));
+    EXPECT_EQ(f->txtpreciocv->text(), "1.000.000");
+    EXPECT_EQ(oDecDatos620().PRECIOCV(), 1000000);
+    // Clicking the currency already chosen changes nothing.
+    Pulsar(f->optmoneda[0]);
+    EXPECT_EQ(oDecDatos620().PRECIOCV(), 1000000);
+}
+
+// Every text of the window fits its control in either language, and the dates follow the
+// language's order.
+TEST_F(Ventana620, NoTextIsClippedInEitherLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        FrmDeclaracion620* f = Abrir("A");
+        EXPECT_EQ(f->txtfechadt->Text(), *idioma == 'C' ? "__/__/____" : "____/__/__");
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            // The dotted leaders run under the captions and are cut on purpose.
+            if (l->text().isEmpty() || l->objectName().startsWith(QLatin1String("Label"))) continue;
+            const QFontMetrics fm(l->font());
+            EXPECT_LE(fm.horizontalAdvance(l->text()), l->contentsRect().width()) << idioma << " " << l->objectName().toStdString();
+            EXPECT_LE(fm.height(), l->height()) << idioma << " " << l->objectName().toStdString();
+        }
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+            const QFontMetrics fm(b->font());
+            const int extra = b->icon().isNull() ? 8 : b->iconSize().width() + 12;
+            const int marca = qobject_cast<QPushButton*>(b) ? 0 : 22;  // the box or circle of a check or option
+            EXPECT_LE(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + extra + marca, b->width())
+                << idioma << " " << b->objectName().toStdString();
+        }
+        const std::pair<QLineEdit*, const char*> valores[] = {
+            {f->txtreferencia, "AB-1234567"},  {f->txtmarca, "MERCEDES BENZ CLASE E 320 CDI"}, {f->txtnbastidor, "WVWZZZ1JZ3W386752"},
+            {f->txtnmatricula, "1234BCD-MMM"}, {f->txtpreciocv, "999.999.999.999,99"},        {f->txttotal, "99.999.999.999,99"},
+            {f->txtpotencia, "999,99"},        {f->txtcilindrada, "9.999"},                   {f->txtfechadt, "88/88/8888"}};
+        for (auto [caja, valor] : valores)
+            EXPECT_LE(QFontMetrics(caja->font()).horizontalAdvance(QLatin1String(valor)) + 8, caja->width())
+                << caja->objectName().toStdString();
+        f->Descargar();
+        Esperar();
+    }
+}
+
+TEST_F(Ventana620, Screenshots) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    Prestar(QStringLiteral("FrmTerLista"));
+    Prestar(QStringLiteral("FrmPreSeleccion"));
+    Prestar(QStringLiteral("FrmImOf"));
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        FrmDeclaracion620* f = Abrir("A");
+        Teclear(f);
+        Pulsar(f->CmdTerceros);
+        oDecDatos620().CSPR(4);
+        oDecDatos620().DNIPR(QStringLiteral("33333333P"));
+        oDecDatos620().NOMBREPR(QStringLiteral("GESTORIA ARVENZA"));
+        f = ConPartes();
+        f->txtmarca->setFocus();
+        Esperar();
+        const QString nombre = *idioma == 'C' ? QStringLiteral("declaracion620-castellano") : QStringLiteral("declaracion620-euskera");
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
+        f->Descargar();
+        Esperar();
+    }
+}
+
+}  // namespace
