@@ -1,6 +1,7 @@
 #include "Instancias.h"
 
 #include "cConDatos.h"
+#include "cConDeclaraciones.h"
 #include "cConLista.h"
 #include "cConSeleccion.h"
 
@@ -16,5 +17,10 @@ cConLista& oConLista() {
 
 cConSeleccion& oConSeleccion() {
     static cConSeleccion o;
+    return o;
+}
+
+cConDeclaraciones& oConDeclaraciones() {
+    static cConDeclaraciones o;
     return o;
 }

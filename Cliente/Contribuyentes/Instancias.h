@@ -1,6 +1,7 @@
 #pragma once
 
 class cConDatos;
+class cConDeclaraciones;
 class cConLista;
 class cConSeleccion;
 
@@ -9,3 +10,4 @@ class cConSeleccion;
 cConDatos& oConDatos();
 cConLista& oConLista();
 cConSeleccion& oConSeleccion();
+cConDeclaraciones& oConDeclaraciones();

@@ -3,6 +3,7 @@
 #include "Declaraciones/cConcepto.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/cDecLista.h"
 
 cDecDatos60x& oDecDatos60x() {
     static cDecDatos60x o;
@@ -16,5 +17,10 @@ cDecDatos620& oDecDatos620() {
 
 cConcepto& oConcepto() {
     static cConcepto o;
+    return o;
+}
+
+cDecLista& oDecLista() {
+    static cDecLista o;
     return o;
 }

@@ -1,6 +1,7 @@
 #include "Instancias.h"
 
 #include "cPreDatos.h"
+#include "cPreDeclaraciones.h"
 #include "cPreLista.h"
 #include "cPreSeleccion.h"
 
@@ -17,4 +18,9 @@ cPreLista& oPreLista() {
 cPreSeleccion& oPreSeleccion() {
     static cPreSeleccion o;
     return o;
+}
+
+cPreDeclaraciones& oPreDeclaraciones() {
+    static cPreDeclaraciones instancia;
+    return instancia;
 }

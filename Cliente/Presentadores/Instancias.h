@@ -1,6 +1,7 @@
 #pragma once
 
 class cPreDatos;
+class cPreDeclaraciones;
 class cPreLista;
 class cPreSeleccion;
 
@@ -9,3 +10,4 @@ class cPreSeleccion;
 cPreDatos& oPreDatos();
 cPreLista& oPreLista();
 cPreSeleccion& oPreSeleccion();
+cPreDeclaraciones& oPreDeclaraciones();

@@ -14,10 +14,11 @@
 #include <QToolBar>
 
 #include "Compartido.h"
-#include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/cDecLista.h"
 #include "Declaraciones/generalDeclaraciones.h"
 #include "FrmIdioma.h"
 #include "Imagenes.h"
@@ -27,6 +28,7 @@
 #include "Contribuyentes/cConLista.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDatos.h"
+#include "Presentadores/cPreLista.h"
 #include "Registros.h"
 #include "TraduccionQt.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
@@ -62,6 +64,14 @@ struct BotonBarra {
     int tooltip;
 };
 constexpr BotonBarra kBotones[] = {{"nuedec", 54}, {"abrdec", 202}, {"elidec", 62}, {"ayu", 333}, {"salir", 334}};
+
+// A list opened from the menu, in open mode ("A") or delete mode ("E"), once it is part of the
+// program.
+void AbrirLista(cEstadoLista& estado, const char* entrada, const char* pantalla) {
+    if (!ui::Formularios().PantallaRegistrada(QLatin1String(pantalla))) return;
+    estado.ENTRADA(QLatin1String(entrada));
+    ui::Formularios().MostrarPantalla(QLatin1String(pantalla));
+}
 
 }  // namespace
 
@@ -223,8 +233,12 @@ void MDIQuelva::ConectarMenus() {
     al(mnuAbrirContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("A")); });
     al(mnuEliminarContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("E")); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
-    // The items of the taxpayer, presenter and utility screens, and the opening and deletion of
-    // declarations, open those screens once they are part of the program.
+    al(mnuAbrirDeclaracion, [] { AbrirLista(oDecLista(), "A", "FrmDecLista"); });
+    al(mnuEliminarDeclaracion, [] { AbrirLista(oDecLista(), "E", "FrmDecLista"); });
+    al(mnuAbrirPresentador, [] { AbrirLista(oPreLista(), "A", "FrmPreLista"); });
+    al(mnuEliminarPresentador, [] { AbrirLista(oPreLista(), "E", "FrmPreLista"); });
+    // The items of the taxpayer and utility screens open those screens once they are part of the
+    // program.
 }
 
 void MDIQuelva::Form_Load() {

@@ -3,8 +3,10 @@
 #include "Contribuyentes/Pantallas/FrmConLista.h"
 #include "Contribuyentes/Pantallas/FrmConSeleccion.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
+#include "Declaraciones/Pantallas/FrmDecLista.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/Pantallas/FrmDeclaracion620.h"
+#include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
 #include "Declaraciones/Pantallas/FrmTerLista.h"
@@ -13,6 +15,7 @@
 #include "General/Pantallas/frmPreferencias.h"
 #include "MDIQuelva.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
+#include "Presentadores/Pantallas/FrmPreLista.h"
 #include "ui/Anfitrion.h"
 
 namespace {
@@ -38,4 +41,8 @@ void RegistrarPantallas() {
     Registrar<FrmTerLista>("FrmTerLista");
     Registrar<frmConDatos>("frmConDatos");
     Registrar<FrmConLista>("FrmConLista");
+    Registrar<FrmDecLista>("FrmDecLista");
+    Registrar<FrmConDeclaraciones>("FrmConDeclaraciones");
+    Registrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
+    Registrar<FrmPreLista>("FrmPreLista");
 }

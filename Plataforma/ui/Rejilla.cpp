@@ -47,6 +47,7 @@ Rejilla::Rejilla(QWidget* parent)
       anchos_(2, AnchoInicial),
       alineaciones_(2, General),
       altos_(2, AltoInicial),
+      altoNuevas_(AltoInicial),
       foco_([this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,7 +71,7 @@ void Rejilla::ComprobarCelda(int32_t fila, int32_t columna) const {
 void Rejilla::setRows(int32_t filas) {
     if (filas < 1) throw vb::Error(kErrValorPropiedad, Origen, "Valor de Rows no válido");
     celdas_.resize(static_cast<size_t>(filas) * static_cast<size_t>(columnas_));
-    altos_.resize(static_cast<size_t>(filas), altos_.empty() ? AltoInicial : altos_.back());
+    altos_.resize(static_cast<size_t>(filas), altoNuevas_);
     filas_ = filas;
     auto limitar = [this](int32_t f) { return filas_ > 1 ? std::clamp<int32_t>(f, 1, filas_ - 1) : 0; };
     filaSel_ = limitar(filaSel_);
@@ -139,6 +140,9 @@ int Rejilla::RowHeight(int32_t fila) const {
 void Rejilla::setRowHeight(int32_t fila, int twips) {
     ComprobarCelda(fila, 0);
     altos_[static_cast<size_t>(fila)] = std::max(0, twips);
+    // Rows added later take the height last given to a row of data, even after the grid has been
+    // cut down to its heading.
+    if (fila > 0) altoNuevas_ = altos_[static_cast<size_t>(fila)];
     AjustarBarras();
     Repintar();
 }

@@ -155,6 +155,7 @@ private:
     std::vector<int> anchos_;
     std::vector<int> alineaciones_;
     std::vector<int> altos_;
+    int altoNuevas_;  // twips, of the rows setRows adds
     int32_t fila_ = 1;
     int32_t columna_ = 0;
     int32_t filaSel_ = 1;

@@ -19,6 +19,9 @@ namespace {
 
 constexpr ui::ColorVB kFondoEtiqueta = 0x808080;
 constexpr int kErrSinRejilla = 91;
+// The lists' rows are as high as the grids were drawn for: a block of rows fills the grid, so a
+// row brought to the top of a one-block grid lengthened by the rows above it can stand there.
+constexpr int kAltoFila = 240;
 
 ui::Rejilla& Hallar(QWidget& pantalla, const char* nombre) {
     auto* r = pantalla.findChild<ui::Rejilla*>(QString::fromLatin1(nombre));
@@ -80,6 +83,7 @@ PiezaLista::PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionList
     Grafico(BuscarBoton(QStringLiteral("cmdTodos")), Imagenes::Todos());
     // The lists' grids are written in the small font their column widths were made for.
     Flex().setFont(Letra());
+    Flex().setRowHeight(1, kAltoFila);
     if (caja_) caja_->hide();
     controlador_ = std::make_unique<ControladorLista>(std::move(configuracion), estado, *static_cast<VistaLista*>(this));
     Conectar();

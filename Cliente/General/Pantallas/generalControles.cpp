@@ -3,6 +3,7 @@
 #include "general.h"
 #include "ListaReferencia.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include "ui/CajaTexto.h"
@@ -92,3 +93,11 @@ void MostrarEtiqueta(QLabel& etiqueta, const QString& texto, std::optional<int> 
     }
     etiqueta.show();
 }
+
+void MarcoSinBorde(QGroupBox& marco) {
+    marco.setFlat(true);
+    marco.setTitle(QString());
+    marco.setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(marco.objectName()));
+}
+
+void MoverIzquierda(QWidget& control, int left) { control.move(ui::APixeles(left), control.y()); }

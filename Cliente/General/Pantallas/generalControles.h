@@ -6,7 +6,9 @@
 #include "vb/Variant.h"
 
 class ListaReferencia;
+class QGroupBox;
 class QLabel;
+class QWidget;
 namespace ui {
 class CajaTexto;
 class Combo;
@@ -52,3 +54,8 @@ QString BuscarClaveLista(const ui::ListaSeleccion& lista, const QString& clave);
 // twips) a text wider than that is shown at that width on two lines (450 twips high); a text that
 // fits is one line of 240 twips.
 void MostrarEtiqueta(QLabel& etiqueta, const QString& texto, std::optional<int> anchoMaximo = std::nullopt);
+
+// A frame that only groups controls: no border, no caption.
+void MarcoSinBorde(QGroupBox& marco);
+// Moves a control to another left edge (twips) in its container, keeping its top and size.
+void MoverIzquierda(QWidget& control, int left);

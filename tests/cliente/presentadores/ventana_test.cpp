@@ -234,9 +234,9 @@ TEST_F(Ventana, AceptarWithNothingChangedChecksClosesAndSavesNothing) {
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(Columna(3, "T01_NOMBREP"), "CAMBIADO FUERA");
-    // Back to the presenter list, which is not part of the program yet: the main window remains.
+    // Back to the presenter list, as the user left it.
     EXPECT_EQ(oPreLista().ENTRADA(), "P");
-    EXPECT_TRUE(m_->mnuPresentador->menuAction()->isEnabled());
+    EXPECT_TRUE(ui::Formularios().Buscar(QStringLiteral("FrmPreLista")));
 }
 
 TEST_F(Ventana, ATelephoneOfZerosIsRefusedUntilTheBoxIsLeftEmpty) {

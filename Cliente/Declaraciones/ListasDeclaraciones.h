@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+
+#include "General/ControladorLista.h"
+
+class cConDeclaraciones;
+class cPreDeclaraciones;
+
+// The three lists of declarations (all of them, one taxpayer's, one presenter's) share their
+// columns, their criteria and the way they hand a declaration to its entry form; each list adds
+// its server member, its block of rows, its texts and its buttons.
+
+// The list of all declarations (FrmDecLista): blocks of 15 rows, newest first at a fresh start.
+// Buttons cmdAceptar (Datos, or Eliminar in delete mode), cmdNuevo, cmdCopiarDeclaracion,
+// CmdImprimir.
+ConfiguracionLista ListaDeclaraciones();
+// A taxpayer's declarations (FrmConDeclaraciones), one row for each party entry of the taxpayer,
+// with its role "S" or "T" in a ninth column; blocks of 13 rows. Buttons cmdAceptar, cmdNuevo,
+// cmdEliminar, cmdImprimir, cmdCopiarDeclaracion.
+ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado);
+// A presenter's declarations (FrmPreDeclaraciones); blocks of 13 rows; the buttons of the
+// taxpayer's.
+ConfiguracionLista ListaDeclaracionesPresentador(cPreDeclaraciones& estado);
+
+// The amount of a row as the lists show it: stored pesetas whole, stored euro cents as euros
+// with two decimals, with thousands separators.
+QString TextoImporteLista(double valor, const QString& moneda);
+
+// The entry form of a model: "FrmDeclaracion620" for "620", "FrmDeclaracion60X" for the others.
+QString PantallaDeclaracion(const QString& modelo);
+// The model of an entry of the model chooser (1 60A, 2 60T, 3 60S, 4 620); "" for another.
+QString ModeloDeOpcion(int16_t indice);
+// Hands a declaration to the entry form of its model: writes ENTRADA "A", MODO ("A" new, "C"
+// open, "D" copy), LISTA (the list's letter: "D" all, "C" a taxpayer's, "P" a presenter's),
+// CSDE (not for a new one) and MODELO into the record of the model, and answers the name of the
+// form to show.
+QString EntregarDeclaracion(const QString& modo, const QString& lista, int32_t csde, const QString& modelo);
+
+// The question before a declaration is deleted (messages 71 to 73): its key and the trimmed
+// name of its subject liable.
+QString PreguntaBorrarDeclaracion(const QString& clave, const QString& nombre);

@@ -1,0 +1,176 @@
+// The declarations of one taxpayer and of one presenter: one screen in two configurations.
+#include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
+#include "Listas.h"
+#include "Presentadores/Pantallas/FrmPreLista.h"
+#include "comun/Capturas.h"
+#include "comun/FilasPresentadores.h"
+#include "ui/Boton.h"
+
+namespace {
+
+using prueba::Esperar;
+using prueba::FormularioFalso;
+
+QString T(int id) { return Texto(id); }
+
+class DeclaracionesPersona : public prueba::ConListas {
+protected:
+    // A presenter's declarations as the presenter list opens them.
+    FrmPreDeclaraciones* DePresentador(int32_t cspr) {
+        oPreLista().CSPR(cspr);
+        oPreDeclaraciones().ENTRADA(QStringLiteral("A"));
+        oPreDeclaraciones().lblpresen(QStringLiteral("ARRIETA SOLA IKER"));
+        oPreDeclaraciones().lbldni(QStringLiteral("12345678Z"));
+        return Mostrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
+    }
+    FrmConDeclaraciones* DeContribuyente(int32_t csco) {
+        oConLista().CSCO(csco);
+        oConDeclaraciones().ENTRADA(QStringLiteral("A"));
+        oConDeclaraciones().lblcontri(QStringLiteral("GARCIA PEREZ ANA"));
+        oConDeclaraciones().lbldni(QStringLiteral("15000001A"));
+        return Mostrar<FrmConDeclaraciones>("FrmConDeclaraciones");
+    }
+    void Presentador(int32_t clave) {
+        Sqlite bd = Mod();
+        filas::Presentador(bd, clave, "12345678Z", "ARRIETA SOLA IKER", "MAYOR", "69", "", "943123456");
+    }
+    static FormularioFalso* Entrada(const char* nombre) { return static_cast<FormularioFalso*>(ui::Formularios().Buscar(QLatin1String(nombre))); }
+};
+
+TEST_F(DeclaracionesPersona, RowsComeInBlocksOfThirteen) {
+    const std::pair<int, int32_t> casos[] = {{1, 14}, {13, 14}, {14, 27}, {26, 27}, {27, 40}};
+    Presentador(1);
+    int hechas = 0;
+    for (auto [n, filas] : casos) {
+        for (; hechas < n; ++hechas) Declaracion(hechas + 1, "60A", 20240101, "SUJETO", "E", 0, 1);
+        auto* f = DePresentador(1);
+        EXPECT_EQ(f->flxDeclaraciones->Rows(), filas) << n << " declarations";
+        EXPECT_EQ(Etiqueta(f, "lblResultado"), QString::number(n) + T(276));
+        f->Descargar();
+        Esperar();
+    }
+}
+
+TEST_F(DeclaracionesPersona, ATaxpayerSeesADeclarationOnceForEachOfItsRoles) {
+    Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 5, 1);
+    Declaracion(1, "60A", 20240105, "GARCIA PEREZ ANA", "P", 2500000);
+    Declaracion(2, "620", 20240106, "OTRO SUJETO");
+    Parte(1, "S", 1, 1);
+    Parte(1, "T", 1, 1);
+    Parte(2, "T", 1, 1);
+    auto* f = DeContribuyente(1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), T(43));
+    EXPECT_EQ(Etiqueta(f, "lbldcontribuyente"), "GARCIA PEREZ ANA");
+    EXPECT_EQ(Etiqueta(f, "lblnumsp"), "5") << "the counters stored with the taxpayer";
+    EXPECT_EQ(Etiqueta(f, "lblnumtr"), "1");
+    ui::Rejilla& g = *f->flxDeclaraciones;
+    EXPECT_EQ(g.Cols(), 9);
+    EXPECT_EQ(Columna(g, 0, 3), (QStringList{"2", "1", "1"}));
+    QStringList roles = Columna(g, 8, 3);
+    EXPECT_EQ(roles[0], "T");
+    roles.sort();
+    EXPECT_EQ(roles, (QStringList{"S", "T", "T"}));
+    EXPECT_EQ(g.TextMatrix(2, 7), "2.500.000");
+    EXPECT_EQ(Etiqueta(f, "lblayuda"), T(67));
+    EXPECT_EQ(Etiqueta(f, "lblResultado"), "3" + T(68));
+
+    // The role heading and the amount heading change nothing, not even the chosen row.
+    Clic(g, 3, 1);
+    Clic(g, 0, 8);
+    Clic(g, 0, 7);
+    EXPECT_EQ(Pintadas(g), std::vector<int32_t>{3});
+    EXPECT_EQ(oConDeclaraciones().ORDEN(), 1);
+    // In search mode neither column opens the box.
+    Pulsar(f->cmdBuscar);
+    Clic(g, 1, 8);
+    EXPECT_EQ(oConDeclaraciones().SELECCIONACTUAL(), "0");
+    EXPECT_EQ(Etiqueta(f, "lblayuda"), T(70));
+}
+
+TEST_F(DeclaracionesPersona, HandsOverWithItsMarkerAndComesBackWithTheDeclarationChosen) {
+    Presentador(1);
+    for (int i = 1; i <= 10; ++i) Declaracion(i, i == 3 ? "620" : "60A", 20240100 + i, "SUJETO", "E", 0, 1);
+    auto* f = DePresentador(1);
+    ui::Rejilla& g = *f->flxDeclaraciones;
+    Clic(g, 8, 1);  // declaration 3
+    EXPECT_EQ(oPreDeclaraciones().CSDE(), 3);
+    EXPECT_EQ(oPreDeclaraciones().MODELO(), "620");
+    Pulsar(f->cmdAceptar);
+    EXPECT_FALSE(Abierta<FrmPreDeclaraciones>("FrmPreDeclaraciones"));
+    EXPECT_FALSE(Abierta<FrmPreLista>("FrmPreLista")) << "a hand-over does not go back to the presenter list";
+    EXPECT_EQ(oPreDeclaraciones().ENTRADA(), "AD");
+    ASSERT_EQ(FormularioFalso::Recibidas().size(), 1u);
+    EXPECT_EQ(FormularioFalso::Recibidas()[0].pantalla, "FrmDeclaracion620");
+    EXPECT_EQ(FormularioFalso::Recibidas()[0].lista, "P");
+    EXPECT_EQ(FormularioFalso::Recibidas()[0].csde, 3);
+
+    Entrada("FrmDeclaracion620")->Volver("P");
+    Esperar();
+    f = Abierta<FrmPreDeclaraciones>("FrmPreDeclaraciones");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Pintadas(*f->flxDeclaraciones), std::vector<int32_t>{8});
+    EXPECT_EQ(f->flxDeclaraciones->TopRow(), 8);
+    EXPECT_EQ(f->flxDeclaraciones->Rows(), 14 + 7);
+
+    // Imprimir checks the declaration first; with nothing wrong in it the print window opens.
+    Clic(*f->flxDeclaraciones, 9, 1);
+    Pulsar(f->cmdImprimir);
+    ASSERT_EQ(FormularioFalso::Recibidas().size(), 2u);
+    EXPECT_EQ(FormularioFalso::Recibidas()[1].pantalla, "FrmImOf");
+    EXPECT_EQ(oPreDeclaraciones().ENTRADA(), "PI");
+    EXPECT_FALSE(Abierta<FrmPreLista>("FrmPreLista"));
+}
+
+TEST_F(DeclaracionesPersona, AnEmptiedListClosesAndShowsThePersonsList) {
+    Presentador(1);
+    Declaracion(1, "60A", 20240101, "SUJETO 1", "E", 0, 1);
+    Declaracion(2, "60A", 20240102, "SUJETO 2", "E", 0, 1);
+    auto* f = DePresentador(1);
+    EXPECT_EQ(Etiqueta(f, "lbldnumdecla"), "2");
+
+    mensajes_.Responder(ui::mb::Yes);
+    Pulsar(f->cmdEliminar);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto, T(71) + "2" + T(72) + "SUJETO 2" + T(73));
+    EXPECT_EQ(Etiqueta(f, "lbldnumdecla"), "1");
+    EXPECT_EQ(Pintadas(*f->flxDeclaraciones), std::vector<int32_t>{1});
+    ASSERT_TRUE(Abierta<FrmPreDeclaraciones>("FrmPreDeclaraciones"));
+
+    // A return finds the last one gone (its presenter changed in the form): the list closes
+    // itself and the presenter list shows.
+    Pulsar(f->cmdAceptar);
+    Mod().Ejecutar("UPDATE T03_COMUNDECLA SET T03_CSPR = 0");
+    Entrada("FrmDeclaracion60X")->Volver("P");
+    Esperar();
+    EXPECT_FALSE(Abierta<FrmPreDeclaraciones>("FrmPreDeclaraciones"));
+    EXPECT_TRUE(Abierta<FrmPreLista>("FrmPreLista"));
+    EXPECT_EQ(oPreLista().MODO(), "C");
+}
+
+TEST_F(DeclaracionesPersona, Screenshots) {
+    Presentador(1);
+    Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 2, 1);
+    Declaracion(1, "60A", 20240131, "GARCIA PEREZ ANA", "E", 123456, 1, "ES-2024");
+    Declaracion(2, "620", 20240215, "LOPEZ ETXEBERRIA JON", "P", 1500000, 1, "VEH-77");
+    Parte(1, "S", 1, 1);
+    Parte(2, "S", 1, 1);
+    Parte(2, "T", 1, 1);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        const QString lengua = *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera");
+        ui::Formulario* f = DeContribuyente(1);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("declaraciones-contribuyente-") + lengua));
+        oConDeclaraciones().ENTRADA(QStringLiteral("AD"));  // no return to the taxpayer list
+        f->Descargar();
+        Esperar();
+        f = DePresentador(1);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("declaraciones-presentador-") + lengua));
+        oPreDeclaraciones().ENTRADA(QStringLiteral("AD"));
+        f->Descargar();
+        Esperar();
+    }
+}
+
+}  // namespace
