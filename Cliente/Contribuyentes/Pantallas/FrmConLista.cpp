@@ -6,6 +6,7 @@
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/ListaContribuyentes.h"
 #include "Contribuyentes/ModeloConLista.h"
+#include "Contribuyentes/cConDeclaraciones.h"
 #include "Contribuyentes/cConLista.h"
 #include "General/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
@@ -84,6 +85,17 @@ FrmConLista::FrmConLista() : Formulario(QStringLiteral("FrmConLista"), ui::TipoF
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdNuevo, &QPushButton::clicked, this, [this] { cmdNuevo_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+    // The taxpayer's declarations: the taxpayer stays chosen in oConLista, its name and identity
+    // number go to their heading.
+    ui::Conectar(CmdDeclaraciones, &QPushButton::clicked, this, [this] {
+        const ControladorLista& c = pieza_->Controlador();
+        cConDeclaraciones& d = oConDeclaraciones();
+        d.ENTRADA(QStringLiteral("A"));
+        d.lblcontri(c.TextoElegido(1));
+        d.lbldni(c.TextoElegido(2));
+        Descargar();
+        ui::Formularios().MostrarPantalla(kDeclaraciones);
+    });
 }
 
 FrmConLista::~FrmConLista() = default;
