@@ -3,6 +3,7 @@
 #include "cActOnline.h"
 #include "cFecha.h"
 #include "cGeneral.h"
+#include "cImOf.h"
 
 cGeneral& oGeneral() {
     static cGeneral o;
@@ -16,6 +17,11 @@ cFecha& oFecha() {
 
 cActOnline& oActOnline() {
     static cActOnline o;
+    return o;
+}
+
+cImOf& oImOf() {
+    static cImOf o;
     return o;
 }
 

@@ -7,6 +7,7 @@
 class cActOnline;
 class cFecha;
 class cGeneral;
+class cImOf;
 namespace win32 {
 class Mutex;
 }
@@ -17,6 +18,9 @@ class Mutex;
 cGeneral& oGeneral();
 cFecha& oFecha();
 cActOnline& oActOnline();
+// The print window's options and what its opener hands over (the declaration, its model and
+// the opener's code), written by the screens that open the print window.
+cImOf& oImOf();
 
 struct ValoresGenerales {
     int16_t Idioma = 0;       // string-table offset of the language: 0 Spanish, 10000 Basque

@@ -12,17 +12,6 @@ using namespace tabla;
 
 namespace {
 
-// A leader: n full stops.
-template <int N>
-struct Puntos {
-    char texto[N + 1] = {};
-    constexpr Puntos() {
-        for (int i = 0; i < N; ++i) texto[i] = '.';
-    }
-};
-template <int N>
-constexpr Puntos<N> kPuntos{};
-
 // Section 3's values, in the order they print.
 enum {
     kDia1, kDia2, kMes1, kMes2, kAno1, kAno2, kAno3, kAno4, kValorDeclarado, kExento, kNoSujeto, kBeneficio,

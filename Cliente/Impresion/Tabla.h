@@ -49,6 +49,17 @@ constexpr Valor Campo(int numero) {
     return v;
 }
 
+// A leader of N full stops, as a literal for a text item: kPuntos<15>.texto.
+template <int N>
+struct Puntos {
+    char texto[N + 1] = {};
+    constexpr Puntos() {
+        for (int i = 0; i < N; ++i) texto[i] = '.';
+    }
+};
+template <int N>
+constexpr Puntos<N> kPuntos{};
+
 // Draw widths of lines and boxes, in printer dots: a number, the outer width the table is drawn
 // with, or the width the printer has.
 constexpr int16_t kExterior = -1;

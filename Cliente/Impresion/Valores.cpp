@@ -19,10 +19,11 @@ QString ImporteImpreso(double importe, const QString& moneda, const QString& for
     return {};
 }
 
-QString NumeroCasa(int32_t numero) {
-    if (numero == 0) return {};
-    return numero > 0 ? QLatin1Char(' ') + QString::number(numero) : QString::number(numero);
+QString NumeroConSigno(int32_t numero) {
+    return numero >= 0 ? QLatin1Char(' ') + QString::number(numero) : QString::number(numero);
 }
+
+QString NumeroCasa(int32_t numero) { return numero == 0 ? QString() : NumeroConSigno(numero); }
 
 QString NombreProvincia(const QString& codigo) {
     std::string nombre;

@@ -14,6 +14,10 @@ class cTerDatos;
 // the amount's cell empty.
 QString ImporteImpreso(double importe, const QString& moneda, const QString& formato);
 
+// A number as the number-to-text conversion writes it: a blank in the sign position of a number
+// not below 0 (" 12", " 0"), the minus sign otherwise.
+QString NumeroConSigno(int32_t numero);
+
 // A house number as the number-to-text conversion writes it, a blank in the sign position
 // (" 12"); the cell stays empty for 0.
 QString NumeroCasa(int32_t numero);

@@ -13,6 +13,7 @@
 #include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmAbout.h"
 #include "General/Pantallas/frmPreferencias.h"
+#include "Impresion/Pantallas/FrmImOf.h"
 #include "MDIQuelva.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
@@ -45,4 +46,5 @@ void RegistrarPantallas() {
     Registrar<FrmConDeclaraciones>("FrmConDeclaraciones");
     Registrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
     Registrar<FrmPreLista>("FrmPreLista");
+    Registrar<FrmImOf>("FrmImOf");
 }

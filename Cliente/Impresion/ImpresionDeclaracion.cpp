@@ -1,0 +1,235 @@
+#include "ImpresionDeclaracion.h"
+
+#include <QStringList>
+
+#include "Anexo.h"
+#include "Cabecera.h"
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/Servidores.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "General/Compartido.h"
+#include "General/Recursos.h"
+#include "General/cImOf.h"
+#include "Modelo60x.h"
+#include "Modelo620.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreDatos.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "impresora/Printer.h"
+#include "impresora/Printers.h"
+#include "ui/Mensajes.h"
+#include "vb/Error.h"
+
+namespace {
+
+const QString kMarca = QStringLiteral("X");
+const char* const kCodigos[kCopiasImOf] = {"IF", "AD", "IT", "RE", "BA"};
+
+bool Es620() { return oImOf().MODELO() == QLatin1String("620"); }
+
+// What the run and the window read of the declaration record of the model.
+struct Declaracion {
+    int32_t cspr;
+    QString moneda;
+    QString dnisp;
+};
+Declaracion DeLaDeclaracion() {
+    if (Es620()) {
+        const cDecDatos620& d = oDecDatos620();
+        return {d.CSPR(), d.MONEDA(), d.DNISP()};
+    }
+    const cDecDatos60x& d = oDecDatos60x();
+    return {d.CSPR(), d.MONEDA(), d.DNISP()};
+}
+
+// The flags of oImOf in the order of the boxes.
+QString Bandera(CopiaImOf copia) {
+    const cImOf& o = oImOf();
+    switch (copia) {
+    case CopiaImOf::Informatica: return o.COPIAINF();
+    case CopiaImOf::Administracion: return o.COPIAADM();
+    case CopiaImOf::Interesado: return o.COPIAINT();
+    case CopiaImOf::Registro: return o.COPIAREG();
+    case CopiaImOf::Banco: return o.COPIABAN();
+    }
+    return {};
+}
+void EscribirBandera(CopiaImOf copia, const QString& v) {
+    cImOf& o = oImOf();
+    switch (copia) {
+    case CopiaImOf::Informatica: o.COPIAINF(v); break;
+    case CopiaImOf::Administracion: o.COPIAADM(v); break;
+    case CopiaImOf::Interesado: o.COPIAINT(v); break;
+    case CopiaImOf::Registro: o.COPIAREG(v); break;
+    case CopiaImOf::Banco: o.COPIABAN(v); break;
+    }
+}
+void EscribirBanderas(const QString& v) {
+    for (int i = 0; i < kCopiasImOf; ++i) EscribirBandera(static_cast<CopiaImOf>(i), v);
+}
+
+using PaginaModelo = void (*)(impresora::Printer&, const QString&);
+PaginaModelo PaginaDelModelo(const QString& modelo) {
+    if (modelo == QLatin1String("60A")) return ImprimirModelo60A;
+    if (modelo == QLatin1String("60T")) return ImprimirModelo60T;
+    if (modelo == QLatin1String("60S")) return ImprimirModelo60S;
+    if (modelo == QLatin1String("620")) return ImprimirModelo620;
+    return nullptr;
+}
+
+void CargarPrimerSujetoPasivo() {
+    cTerDatos& t = oTerDatos();
+    t.DNIT(DeLaDeclaracion().dnisp);
+    t.CSDE(oImOf().CSDE());
+    t.CargarTerceroDec();
+}
+
+void CargarPrimerTransmitente() {
+    std::string dni;
+    servidores::Declaraciones(RutaBDMod())->ObtenerDNIPrimerTransmitente(oImOf().CSDE(), dni);
+    cTerDatos& t = oTerDatosTR();
+    t.DNIT(QString::fromStdString(dni));
+    t.CSDE(oImOf().CSDE());
+    t.CargarTerceroDec();
+}
+
+void CargarPresentadorImpresion() {
+    cPreDatos& pr = oPreDatos();
+    if (!oImOf().CONPRESENTADOR().isEmpty()) {
+        const int32_t cspr = DeLaDeclaracion().cspr;
+        pr.CSPR(cspr);
+        pr.CargarPresentador(cspr);
+        return;
+    }
+    using Campo = void (cPreDatos::*)(const QString&);
+    const Campo impresos[] = {&cPreDatos::DNIP,      &cPreDatos::NOMBREP, &cPreDatos::TELEFONOP, &cPreDatos::DOMICILIOP,
+                              &cPreDatos::LETRAP,    &cPreDatos::ESCALERAP, &cPreDatos::PISOP,   &cPreDatos::MANOP,
+                              &cPreDatos::NOMMUNP,   &cPreDatos::CODPOSP, &cPreDatos::CODMUNP,   &cPreDatos::CODPROVP};
+    for (const Campo campo : impresos) (pr.*campo)(QString());
+    pr.NUMEROP(0);
+}
+
+// A copy that could not print: which one, and why. The job was given up by the page.
+void AvisarCopiaFallida(const QString& copia, const QString& descripcion) {
+    ui::MsgBox(TextoEjemplar(copia) + QStringLiteral("\n\n") + descripcion, ui::mb::Critical, Texto(56));
+}
+
+// "" for a text shorter than 2 characters, else its first character: takes off the "T" the
+// declaration form appended before it opened the window.
+QString SinMarcaDeImpresion(const QString& lista) { return lista.size() < 2 ? QString() : lista.left(1); }
+
+}  // namespace
+
+QStringList CopiasAImprimir(const ControlesImOf& c) {
+    if (!c.oficial) return {QStringLiteral("BO")};
+    QStringList copias;
+    for (int i = 0; i < kCopiasImOf; ++i)
+        if (c.marcada[static_cast<size_t>(i)]) copias << QLatin1String(kCodigos[i]);
+    return copias;
+}
+
+void ModeloImOf::Cargar() {
+    const Declaracion d = DeLaDeclaracion();
+    cImOf& o = oImOf();
+    o.CONPRESENTADOR(d.cspr != 0 ? QStringLiteral("S") : QString());
+    o.MONEDA(d.moneda);
+    o.TIPOIMP(QStringLiteral("O"));
+    EscribirBanderas(kMarca);
+    PresentaOpciones();
+    HabilitarAceptar();
+}
+
+void ModeloImOf::PresentaOpciones() {
+    const cImOf& o = oImOf();
+    const bool oficial = o.TIPOIMP() == QLatin1String("O");
+    c_.presentadorHabilitado = DeLaDeclaracion().cspr != 0;
+    c_.conPresentador = o.CONPRESENTADOR() == QLatin1String("S");
+    c_.oficial = oficial;
+    for (int i = 0; i < kCopiasImOf; ++i) {
+        const auto copia = static_cast<CopiaImOf>(i);
+        const bool registro = copia == CopiaImOf::Registro;
+        c_.habilitada[static_cast<size_t>(i)] = oficial && !(registro && Es620());
+        // The 620 has no registry copy: its box is never ticked.
+        if (!(registro && Es620())) c_.marcada[static_cast<size_t>(i)] = Bandera(copia) == kMarca;
+    }
+}
+
+void ModeloImOf::HabilitarAceptar() {
+    const cImOf& o = oImOf();
+    bool alguna = o.TIPOIMP() == QLatin1String("B");
+    for (const CopiaImOf copia : {CopiaImOf::Informatica, CopiaImOf::Administracion, CopiaImOf::Interesado, CopiaImOf::Banco})
+        alguna = alguna || Bandera(copia) == kMarca;
+    alguna = alguna || (Bandera(CopiaImOf::Registro) == kMarca && !Es620());
+    c_.aceptarHabilitado = alguna;
+}
+
+void ModeloImOf::MarcarCopia(CopiaImOf copia, bool marcada) {
+    EscribirBandera(copia, marcada ? kMarca : QString());
+    PresentaOpciones();
+    HabilitarAceptar();
+}
+
+void ModeloImOf::ElegirPresentador(bool con) {
+    oImOf().CONPRESENTADOR(con ? QStringLiteral("S") : QString());
+    PresentaOpciones();
+    HabilitarAceptar();
+}
+
+void ModeloImOf::ElegirOficial(bool oficial) {
+    oImOf().TIPOIMP(oficial ? QStringLiteral("O") : QStringLiteral("B"));
+    EscribirBanderas(oficial ? kMarca : QString());
+    PresentaOpciones();
+    HabilitarAceptar();
+}
+
+bool ModeloImOf::Imprimir(impresora::Printer& p) {
+    if (impresora::Printers().Count() == 0) {
+        ui::MsgBox(Texto(367), ui::mb::Information, Texto(56));
+        return false;
+    }
+    CargarPrimerSujetoPasivo();
+    CargarPrimerTransmitente();
+    CargarPresentadorImpresion();
+    const PaginaModelo pagina = PaginaDelModelo(oImOf().MODELO());
+    if (!pagina) return true;
+    // Refuses before anything prints when the face is missing.
+    p.setFontName(QStringLiteral("arial"));
+    const int32_t anexos = PaginasAnexo();
+    for (const QString& copia : CopiasAImprimir(c_)) {
+        try {
+            pagina(p, copia);
+            if (copia != QLatin1String("BA"))
+                for (int32_t k = 1; k <= anexos; ++k) ImprimirAnexo(p, copia, k);
+        } catch (const vb::Error& e) {
+            AvisarCopiaFallida(copia, QString::fromStdString(e.description()));
+            return false;
+        } catch (const std::exception& e) {
+            AvisarCopiaFallida(copia, QString::fromLocal8Bit(e.what()));
+            return false;
+        }
+    }
+    return true;
+}
+
+QString ModeloImOf::Devolver() {
+    const QString& entrada = oImOf().ENTRADA();
+    if (entrada == QLatin1String("A")) {
+        cDecDatos60x& d = oDecDatos60x();
+        d.LISTA(SinMarcaDeImpresion(d.LISTA()));
+        d.ENTRADA(QStringLiteral("PI"));
+        return QStringLiteral("FrmDeclaracion60X");
+    }
+    if (entrada == QLatin1String("B")) {
+        cDecDatos620& d = oDecDatos620();
+        d.LISTA(SinMarcaDeImpresion(d.LISTA()));
+        d.ENTRADA(QStringLiteral("P"));
+        return QStringLiteral("FrmDeclaracion620");
+    }
+    // The lists take "P" in their own ENTRADA when they show again.
+    if (entrada == QLatin1String("C")) return QStringLiteral("FrmConDeclaraciones");
+    if (entrada == QLatin1String("D")) return QStringLiteral("FrmDecLista");
+    if (entrada == QLatin1String("P")) return QStringLiteral("FrmPreDeclaraciones");
+    return {};
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include <QString>
+
+namespace impresora {
+class Printer;
+}
+
+// The rules of the print window FrmImOf without its window: the options it starts with, what
+// each choice does to the others, and the print run of one saved declaration. The options live
+// in oImOf; the opener has written its CSDE, MODELO and ENTRADA, and left the declaration in the
+// model's record and its parties in colSujetosPasivos and colTransmitentes.
+
+// The copy boxes, in the order the run prints them; the bank copy comes last and alone.
+enum class CopiaImOf { Informatica, Administracion, Interesado, Registro, Banco };
+constexpr int kCopiasImOf = 5;
+
+// What the window's controls show.
+struct ControlesImOf {
+    bool presentadorHabilitado = false;
+    bool conPresentador = false;  // optPresentador(0) selected, else optPresentador(1)
+    bool oficial = true;          // optTipoImpreso(0) selected, else optTipoImpreso(1)
+    std::array<bool, kCopiasImOf> habilitada{};
+    std::array<bool, kCopiasImOf> marcada{};
+    bool aceptarHabilitado = false;
+};
+
+class ModeloImOf {
+public:
+    // The window loads: every opening starts with the official form, all copies and the
+    // presenter when the declaration has one.
+    void Cargar();
+    // The user's choices.
+    void MarcarCopia(CopiaImOf copia, bool marcada);
+    void ElegirPresentador(bool con);
+    void ElegirOficial(bool oficial);
+
+    const ControlesImOf& Controles() const { return c_; }
+
+    // The print run on p. Answers true when it ran to its end (the window closes), false when it
+    // stopped: no printer installed, or a copy that could not print; the user was told which,
+    // the job that failed was given up and the window stays open.
+    bool Imprimir(impresora::Printer& p);
+
+    // Hands control back to the opener by oImOf.ENTRADA: writes its hand-over and answers the
+    // name of the screen to show ("" for an unknown opener).
+    static QString Devolver();
+
+private:
+    void PresentaOpciones();
+    void HabilitarAceptar();
+
+    ControlesImOf c_;
+};
+
+// The codes the run prints, in order, for the boxes ticked or the draft.
+QStringList CopiasAImprimir(const ControlesImOf& c);

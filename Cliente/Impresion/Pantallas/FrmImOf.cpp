@@ -1,0 +1,152 @@
+#include "FrmImOf.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "General/Recursos.h"
+#include "Impresion/Instancias.h"
+#include "impresora/DialogoImpresora.h"
+#include "impresora/Errores.h"
+#include "ui/Anfitrion.h"
+#include "ui/Boton.h"
+#include "ui/Guardia.h"
+#include "vb/Error.h"
+
+namespace {
+
+using ui::Clase;
+namespace op = ui::op;
+
+constexpr const char* kPresentador = "framePresentador";
+constexpr const char* kTipo = "frameTipoImpreso";
+
+// Places in twips, those inside a frame relative to it.
+const ui::Control kControles[] = {
+    {"framePresentador", Clase::Marco, {1440, 1080, 2055, 1215}, {.caption = 234}},
+    {"optPresentador(0)", Clase::Opcion, {120, 360, 1575, 255}, {.caption = 137, .tab = 0, .padre = kPresentador}},
+    {"optPresentador(1)", Clase::Opcion, {120, 720, 1815, 255}, {.caption = 235, .tab = 1, .padre = kPresentador}},
+    {"frameTipoImpreso", Clase::Marco, {1440, 2760, 2055, 1215}, {.caption = 231}},
+    {"optTipoImpreso(0)", Clase::Opcion, {120, 360, 975, 255}, {.caption = 232, .tab = 2, .padre = kTipo}},
+    {"optTipoImpreso(1)", Clase::Opcion, {120, 720, 1095, 255}, {.caption = 233, .tab = 3, .padre = kTipo}},
+    {"chkCopiaInformatica", Clase::Casilla, {4440, 1320, 1815, 375}, {.caption = 230, .tab = 4}},
+    {"chkCopiaAdministracion", Clase::Casilla, {6465, 1320, 1815, 375}, {.caption = 228, .tab = 5}},
+    {"chkCopiaInteresado", Clase::Casilla, {4440, 2040, 1815, 375}, {.caption = 229, .tab = 6}},
+    {"chkCopiaBanco", Clase::Casilla, {6420, 2040, 1815, 375}, {.caption = 227, .tab = 7}},
+    {"chkCopiaRegistro", Clase::Casilla, {4440, 2685, 1815, 375}, {.caption = 414, .tab = 8}},
+    {"btnAceptar", Clase::Boton, {1695, 4800, 1935, 495}, {.caption = 225, .tab = 9, .opciones = op::PorDefecto, .imagen = 1}},
+    {"btnCancelar", Clase::Boton, {3840, 4800, 1845, 495}, {.caption = 5, .tab = 10, .opciones = op::Cancelar}},
+    {"btnOpcionesImpresora", Clase::Boton, {5850, 4800, 2550, 495}, {.caption = 226, .tab = 11, .imagen = 6}},
+};
+
+// The copy boxes in the order of CopiaImOf.
+constexpr const char* kCasillas[kCopiasImOf] = {"chkCopiaInformatica", "chkCopiaAdministracion", "chkCopiaInteresado",
+                                               "chkCopiaRegistro", "chkCopiaBanco"};
+
+// The hourglass while the print runs, whatever way the run ends.
+struct RelojDeArena {
+    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
+    RelojDeArena(const RelojDeArena&) = delete;
+    RelojDeArena& operator=(const RelojDeArena&) = delete;
+};
+
+}  // namespace
+
+FrmImOf::FrmImOf() : Formulario(QStringLiteral("FrmImOf"), ui::TipoFormulario::Hijo) {
+    Dimensionar(9495, 8670);
+    // The places are those of a form drawn in an 8-point font.
+    QFont fuente = font();
+    fuente.setPointSizeF(8);
+    setFont(fuente);
+    controles_ = ConstruirControles(*this, kControles);
+    controles_.Tomar(framePresentador, "framePresentador");
+    controles_.Tomar(optPresentador[0], "optPresentador(0)");
+    controles_.Tomar(optPresentador[1], "optPresentador(1)");
+    controles_.Tomar(frameTipoImpreso, "frameTipoImpreso");
+    controles_.Tomar(optTipoImpreso[0], "optTipoImpreso(0)");
+    controles_.Tomar(optTipoImpreso[1], "optTipoImpreso(1)");
+    for (int i = 0; i < kCopiasImOf; ++i) controles_.Tomar(chkCopia[static_cast<size_t>(i)], kCasillas[i]);
+    controles_.Tomar(btnAceptar, "btnAceptar");
+    controles_.Tomar(btnCancelar, "btnCancelar");
+    controles_.Tomar(btnOpcionesImpresora, "btnOpcionesImpresora");
+
+    // Only the user's clicks reach the rules; the window's own writes into the controls do not.
+    for (int i = 0; i < kCopiasImOf; ++i) {
+        QCheckBox* casilla = chkCopia[static_cast<size_t>(i)];
+        ui::Conectar(casilla, &QCheckBox::clicked, this, [this, i, casilla] {
+            modelo_.MarcarCopia(static_cast<CopiaImOf>(i), casilla->isChecked());
+            Presentar();
+        });
+    }
+    for (QRadioButton* opcion : optPresentador)
+        ui::Conectar(opcion, &QRadioButton::clicked, this, [this] {
+            modelo_.ElegirPresentador(optPresentador[0]->isChecked());
+            Presentar();
+        });
+    for (QRadioButton* opcion : optTipoImpreso)
+        ui::Conectar(opcion, &QRadioButton::clicked, this, [this] {
+            modelo_.ElegirOficial(optTipoImpreso[0]->isChecked());
+            Presentar();
+        });
+    ui::Conectar(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptar_Click(); });
+    ui::Conectar(btnCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+    ui::Conectar(btnOpcionesImpresora, &QPushButton::clicked, this, [this] { btnOpcionesImpresora_Click(); });
+}
+
+FrmImOf::~FrmImOf() = default;
+
+void FrmImOf::Form_Load() {
+    Anadir_captions();
+    DeshabilitarMenus();
+    modelo_.Cargar();
+    Presentar();
+}
+
+void FrmImOf::Anadir_captions() {
+    setCaption(Texto(56));
+    controles_.Captions();
+}
+
+void FrmImOf::Presentar() {
+    const ControlesImOf& c = modelo_.Controles();
+    for (QRadioButton* opcion : optPresentador) opcion->setEnabled(c.presentadorHabilitado);
+    optPresentador[c.conPresentador ? 0 : 1]->setChecked(true);
+    optTipoImpreso[c.oficial ? 0 : 1]->setChecked(true);
+    for (size_t i = 0; i < chkCopia.size(); ++i) {
+        chkCopia[i]->setEnabled(c.habilitada[i]);
+        chkCopia[i]->setChecked(c.marcada[i]);
+    }
+    btnAceptar->setEnabled(c.aceptarHabilitado);
+}
+
+void FrmImOf::btnAceptar_Click() {
+    bool terminada = false;
+    {
+        RelojDeArena reloj;
+        terminada = modelo_.Imprimir(Printer());
+    }
+    if (terminada) Descargar();
+}
+
+void FrmImOf::btnOpcionesImpresora_Click() {
+    {
+        RelojDeArena reloj;
+        try {
+            impresora::ShowPrinter(Printer(), true);
+        } catch (const vb::Error& e) {
+            if (e.number() == impresora::err::DialogoCancelado) return;
+            // A dialog that could not be shown leaves the printer as it was; the print goes on.
+        }
+    }
+    btnAceptar_Click();
+}
+
+void FrmImOf::Form_Unload(int16_t&) {
+    HabilitarMenus();
+    const QString pantalla = ModeloImOf::Devolver();
+    if (!pantalla.isEmpty() && ui::Formularios().PantallaRegistrada(pantalla)) ui::Formularios().MostrarPantalla(pantalla);
+}

@@ -1,0 +1,296 @@
+// The print window's rules and its print run, without the window: the options it starts with,
+// what each choice does, which pages the run prints in which order, and what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "General/Compartido.h"
+#include "General/cImOf.h"
+#include "Impreso620.h"
+#include "Pdf.h"
+#include "Impresion/Anexo.h"
+#include "Impresion/Cabecera.h"
+#include "Impresion/ImpresionDeclaracion.h"
+#include "Terceros/ColeccionTerceros.h"
+#include "comun/TerceroEnMemoria.h"
+#include "impresora/Printers.h"
+#include "ui/Mensajes.h"
+
+namespace {
+
+using impresora::Primitiva;
+
+class Tirada : public Impreso620 {
+protected:
+    Tirada() {
+        oDecDatos60x().CSPR(0);
+        oDecDatos620().CSPR(0);
+        Abrir("60A", "A");
+    }
+    ~Tirada() override {
+        colSujetosPasivos().Nothing();
+        colTransmitentes().Nothing();
+    }
+
+    // As an opener leaves things: the declaration to print and its own code.
+    void Abrir(const char* modelo, const char* entrada) {
+        oImOf() = cImOf();
+        oImOf().CSDE(kCsde);
+        oImOf().MODELO(QLatin1String(modelo));
+        oImOf().ENTRADA(QLatin1String(entrada));
+        if (QLatin1String(modelo) != QLatin1String("620")) oDecDatos60x().MODELO(QLatin1String(modelo));
+        modelo_ = ModeloImOf();
+        modelo_.Cargar();
+    }
+    // Parties of the open declaration: n of a role, those numbered in `borradas` marked deleted.
+    static void Partes(ColeccionTerceros& c, int n, std::initializer_list<int> borradas = {}) {
+        c.Nothing();
+        for (int i = 1; i <= n; ++i) {
+            const bool borrada = std::find(borradas.begin(), borradas.end(), i) != borradas.end();
+            c.Add(Parte(static_cast<int16_t>(i), QStringLiteral("DNI%1").arg(i, 2, 10, QLatin1Char('0')),
+                        borrada ? QStringLiteral("E") : QString()));
+        }
+    }
+
+    // Each job of the run: the copy code of a form page, "+" for an annex page.
+    QStringList Trabajos(size_t desde = 0) const {
+        QStringList r;
+        const auto& trabajos = grabacion->Trabajos();
+        for (size_t i = desde; i < trabajos.size(); ++i) {
+            if (Tiene(trabajos[i], QStringLiteral("Inprimakiaren eraskina"))) {
+                r << QStringLiteral("+");
+                continue;
+            }
+            QString codigo = QStringLiteral("?");
+            for (const char* c : {"BO", "IF", "AD", "IT", "RE", "BA"})
+                if (Tiene(trabajos[i], TextoEjemplar(QLatin1String(c)))) codigo = QLatin1String(c);
+            r << codigo;
+        }
+        return r;
+    }
+    // The identity numbers an annex page lists, top to bottom.
+    static QStringList Listados(const impresora::Trabajo& t) {
+        std::vector<Primitiva> dnis;
+        for (const Primitiva& d : DelTipo(t, Tipo::Texto))
+            if (d.texto.startsWith(QLatin1String("DNI")) && d.texto.size() == 5) dnis.push_back(d);
+        std::sort(dnis.begin(), dnis.end(), [](const auto& a, const auto& b) { return a.y1 < b.y1; });
+        QStringList r;
+        for (const auto& d : dnis) r << d.texto;
+        return r;
+    }
+
+    impresora::ListaImpresoras impresoras_{{QStringLiteral("Oficina")}};
+    ui::GuionMensajes mensajes_;
+    ModeloImOf modelo_;
+};
+
+// Every opening starts with the official form, every copy and the presenter when there is one;
+// the 620 has no registry copy.
+TEST_F(Tirada, OpcionesAlAbrir) {
+    const ControlesImOf& c = modelo_.Controles();
+    EXPECT_TRUE(c.oficial);
+    EXPECT_FALSE(c.presentadorHabilitado);
+    EXPECT_FALSE(c.conPresentador);
+    EXPECT_EQ(c.habilitada, (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_EQ(c.marcada, (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_TRUE(c.aceptarHabilitado);
+    EXPECT_EQ(oImOf().TIPOIMP(), "O");
+    EXPECT_EQ(oImOf().COPIAREG(), "X");
+
+    oDecDatos620().CSPR(3);
+    oDecDatos620().MONEDA(QStringLiteral("P"));
+    Abrir("620", "B");
+    EXPECT_TRUE(c.presentadorHabilitado);
+    EXPECT_TRUE(c.conPresentador);
+    EXPECT_EQ(oImOf().MONEDA(), "P");
+    EXPECT_EQ(c.habilitada, (std::array<bool, 5>{true, true, true, false, true}));
+    EXPECT_EQ(c.marcada, (std::array<bool, 5>{true, true, true, false, true}));
+}
+
+// Aceptar is open while any copy is chosen or the draft is; for the 620 the registry flag,
+// still set from loading, does not count. The draft unticks and closes every box, the official
+// form ticks them all again.
+TEST_F(Tirada, AceptarYBorrador) {
+    for (const char* modelo : {"60A", "620"}) {
+        SCOPED_TRACE(modelo);
+        Abrir(modelo, "A");
+        for (const CopiaImOf copia : {CopiaImOf::Informatica, CopiaImOf::Administracion, CopiaImOf::Interesado,
+                                      CopiaImOf::Registro, CopiaImOf::Banco})
+            modelo_.MarcarCopia(copia, false);
+        EXPECT_FALSE(modelo_.Controles().aceptarHabilitado);
+        modelo_.MarcarCopia(CopiaImOf::Interesado, true);
+        EXPECT_TRUE(modelo_.Controles().aceptarHabilitado);
+    }
+    Abrir("620", "B");
+    for (const CopiaImOf copia :
+         {CopiaImOf::Informatica, CopiaImOf::Administracion, CopiaImOf::Interesado, CopiaImOf::Banco})
+        modelo_.MarcarCopia(copia, false);
+    EXPECT_EQ(oImOf().COPIAREG(), "X");
+    EXPECT_FALSE(modelo_.Controles().aceptarHabilitado);
+
+    Abrir("60A", "A");
+    modelo_.ElegirOficial(false);
+    EXPECT_EQ(modelo_.Controles().habilitada, (std::array<bool, 5>{}));
+    EXPECT_EQ(modelo_.Controles().marcada, (std::array<bool, 5>{}));
+    EXPECT_TRUE(modelo_.Controles().aceptarHabilitado);
+    modelo_.ElegirOficial(true);
+    EXPECT_EQ(modelo_.Controles().marcada, (std::array<bool, 5>{true, true, true, true, true}));
+}
+
+// The pages of a run, in order, and how many annex pages follow each annexed copy: none for one
+// party of each role, one page for up to ten, two for eleven to twenty. Deleted parties are not
+// counted, so no empty annex page is printed for them.
+TEST_F(Tirada, PaginasEnOrden) {
+    const QString a = QStringLiteral("+");
+    struct Caso {
+        const char* modelo;
+        int sujetos, transmitentes;
+        std::initializer_list<int> borrados;
+        bool borrador;
+        QStringList trabajos;
+    };
+    const Caso casos[] = {
+        {"60A", 1, 1, {}, false, {"IF", "AD", "IT", "RE", "BA"}},
+        {"60A", 11, 3, {}, false, {"IF", a, a, "AD", a, a, "IT", a, a, "RE", a, a, "BA"}},
+        {"60A", 2, 0, {}, true, {"BO", a}},
+        {"60A", 11, 1, {4}, false, {"IF", a, "AD", a, "IT", a, "RE", a, "BA"}},
+        {"620", 3, 1, {}, false, {"IF", a, "AD", a, "IT", a, "BA"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modelo) + " " + std::to_string(c.sujetos) + "/" + std::to_string(c.transmitentes));
+        Partes(colSujetosPasivos(), c.sujetos, c.borrados);
+        Partes(colTransmitentes(), c.transmitentes);
+        Abrir(c.modelo, "A");
+        if (c.borrador) modelo_.ElegirOficial(false);
+        const size_t antes = grabacion->Trabajos().size();
+        EXPECT_TRUE(modelo_.Imprimir(p));
+        EXPECT_EQ(Trabajos(antes), c.trabajos);
+    }
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+}
+
+// Only the bank copy: one page, no annex.
+TEST_F(Tirada, SoloElBanco) {
+    Partes(colSujetosPasivos(), 5);
+    for (const CopiaImOf copia :
+         {CopiaImOf::Informatica, CopiaImOf::Administracion, CopiaImOf::Interesado, CopiaImOf::Registro})
+        modelo_.MarcarCopia(copia, false);
+    EXPECT_TRUE(modelo_.Imprimir(p));
+    EXPECT_EQ(Trabajos(), QStringList{"BA"});
+}
+
+// 12 subjects liable and 3 transferors: each copy's first annex page lists subjects 1 to 10 and
+// transferors 1 to 3, the second subjects 11 and 12; a party deleted before the run is listed
+// nowhere and stays deleted, and the next live one takes its row.
+TEST_F(Tirada, ElAnexoListaLasFilasDeSuPagina) {
+    Partes(colSujetosPasivos(), 13, {5});
+    Partes(colTransmitentes(), 3);
+    EXPECT_EQ(PaginasAnexo(), 2);
+    modelo_.ElegirOficial(false);
+    ASSERT_TRUE(modelo_.Imprimir(p));
+    const auto& t = grabacion->Trabajos();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(Listados(t[1]), (QStringList{"DNI01", "DNI02", "DNI03", "DNI04", "DNI06", "DNI07", "DNI08", "DNI09",
+                                           "DNI10", "DNI11", "DNI01", "DNI02", "DNI03"}));
+    EXPECT_EQ(Listados(t[2]), (QStringList{"DNI12", "DNI13"}));
+    EXPECT_EQ(colSujetosPasivos().NumeroVivos(), 12);
+    EXPECT_EQ(colSujetosPasivos().BuscarCST(5)->CLAVEOPE(), "E");
+}
+
+// With no printer installed the run says so (367) and prints nothing; the window stays.
+TEST_F(Tirada, SinImpresoras) {
+    impresora::ListaImpresoras ninguna({});
+    EXPECT_FALSE(modelo_.Imprimir(p));
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto, "No es posible imprimir. No hay impresoras instaladas.");
+    EXPECT_EQ(mensajes_.Mostrados()[0].titulo, "Imprimir");
+    EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Information);
+    EXPECT_TRUE(grabacion->Trabajos().empty());
+}
+
+// A copy that fails half way: the pages before it stay printed, its job is given up, the user
+// is told which copy did not print and the run stops there, the window open.
+TEST_F(Tirada, UnaCopiaQueFallaSeDice) {
+    Partes(colSujetosPasivos(), 2);
+    // The reference database goes away after the first copy and its annex page: the place
+    // names cannot be read.
+    struct Rompe : impresora::Grabacion {
+        void Enviar(const impresora::Trabajo& t) override {
+            Grabacion::Enviar(t);
+            if (Trabajos().size() == 2) Valores().RutaBDLec = QStringLiteral("/no/existe/QuelvaLec.mdb");
+        }
+    };
+    grabacion = std::make_shared<Rompe>();
+    p.setDestino(grabacion);
+    EXPECT_FALSE(modelo_.Imprimir(p));
+    EXPECT_EQ(Trabajos(), (QStringList{"IF", "+"}));
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_TRUE(mensajes_.Mostrados()[0].texto.startsWith(TextoEjemplar(QStringLiteral("AD"))))
+        << mensajes_.Mostrados()[0].texto.toStdString();
+    EXPECT_EQ(mensajes_.Mostrados()[0].titulo, "Imprimir");
+}
+
+// Closing hands control back by the opener's code: the declaration forms lose the "T" their
+// Imprimir appended and learn they come back from printing.
+TEST_F(Tirada, DevolverAlQueAbrio) {
+    struct Caso {
+        const char* entrada;
+        const char* lista;
+        const char* listaDespues;
+        const char* pantalla;
+    };
+    const Caso casos[] = {
+        {"A", "ST", "S", "FrmDeclaracion60X"}, {"A", "T", "", "FrmDeclaracion60X"},
+        {"B", "CT", "C", "FrmDeclaracion620"}, {"C", "", "", "FrmConDeclaraciones"},
+        {"D", "", "", "FrmDecLista"},          {"P", "", "", "FrmPreDeclaraciones"},
+        {"Z", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        oDecDatos60x().LISTA(QLatin1String(c.lista));
+        oDecDatos60x().ENTRADA(QString());
+        oDecDatos620().LISTA(QLatin1String(c.lista));
+        oDecDatos620().ENTRADA(QString());
+        oImOf().ENTRADA(QLatin1String(c.entrada));
+        EXPECT_EQ(ModeloImOf::Devolver(), QLatin1String(c.pantalla));
+        if (*c.entrada == 'A') {
+            EXPECT_EQ(oDecDatos60x().LISTA(), QLatin1String(c.listaDespues));
+            EXPECT_EQ(oDecDatos60x().ENTRADA(), "PI");
+        }
+        if (*c.entrada == 'B') {
+            EXPECT_EQ(oDecDatos620().LISTA(), QLatin1String(c.listaDespues));
+            EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
+        }
+    }
+}
+
+// A full official print of a 60A with 12 subjects liable and 3 transferors and of a 620 with
+// two buyers, to PDF files: every page's words stand where its recording puts them. The pages
+// go to the docs as pictures when they are asked for.
+TEST_F(Tirada, TiradasOficialesEnPdf) {
+    const std::tuple<const char*, int, int, size_t> casos[] = {{"60A", 12, 3, 13}, {"620", 2, 1, 7}};
+    for (const auto& [modelo, sujetos, transmitentes, paginas] : casos) {
+        SCOPED_TRACE(modelo);
+        Partes(colSujetosPasivos(), sujetos);
+        Partes(colTransmitentes(), transmitentes);
+        Abrir(modelo, "A");
+        QTemporaryDir carpeta;
+        auto pdf = std::make_shared<impresora::DestinoPdf>(carpeta.path(), QLatin1String(modelo));
+        p.setDestino(pdf);
+        ASSERT_TRUE(modelo_.Imprimir(p));
+        const size_t antes = grabacion->Trabajos().size();
+        p.setDestino(grabacion);
+        ASSERT_TRUE(modelo_.Imprimir(p));
+        ASSERT_EQ(static_cast<size_t>(pdf->Ficheros().size()), paginas);
+        ASSERT_EQ(grabacion->Trabajos().size() - antes, paginas);
+        for (size_t i = 0; i < paginas; ++i) {
+            SCOPED_TRACE(i);
+            const QString fichero = pdf->Ficheros()[static_cast<qsizetype>(i)];
+            EXPECT_GT(CompararConPdf(grabacion->Trabajos()[antes + i], fichero), 30u);
+            ImagenDePagina(fichero, QStringLiteral("tirada-%1-%2").arg(QLatin1String(modelo)).arg(i + 1, 2, 10, QLatin1Char('0')),
+                           carpeta.path());
+        }
+    }
+}
+
+}  // namespace
