@@ -13,6 +13,7 @@
 #include "impresora/Errores.h"
 #include "ui/Anfitrion.h"
 #include "ui/Boton.h"
+#include "ui/FormularioMDI.h"
 #include "ui/Guardia.h"
 #include "vb/Error.h"
 

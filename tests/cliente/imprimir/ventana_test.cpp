@@ -123,7 +123,8 @@ TEST_F(VentanaImOf, EnterImprimeTodasLasCopiasYDevuelve) {
 
 // Escape closes the window without printing and hands control back all the same.
 TEST_F(VentanaImOf, EscapeCierraSinImprimir) {
-    Abrir("60A");
+    FrmImOf* f = Abrir("60A");
+    f->optTipoImpreso[0]->setFocus();
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(Abierta());
     EXPECT_TRUE(grabacion_->Trabajos().empty());
