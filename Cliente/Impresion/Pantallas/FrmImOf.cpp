@@ -25,22 +25,24 @@ namespace op = ui::op;
 constexpr const char* kPresentador = "framePresentador";
 constexpr const char* kTipo = "frameTipoImpreso";
 
-// Places in twips, those inside a frame relative to it.
+// Places in twips, those inside a frame relative to it. The frames, the options and the copy
+// boxes are wider than the form was first drawn, and the copy boxes stand a little further
+// apart, so that every caption fits in either language.
 const ui::Control kControles[] = {
-    {"framePresentador", Clase::Marco, {1440, 1080, 2055, 1215}, {.caption = 234}},
-    {"optPresentador(0)", Clase::Opcion, {120, 360, 1575, 255}, {.caption = 137, .tab = 0, .padre = kPresentador}},
-    {"optPresentador(1)", Clase::Opcion, {120, 720, 1815, 255}, {.caption = 235, .tab = 1, .padre = kPresentador}},
-    {"frameTipoImpreso", Clase::Marco, {1440, 2760, 2055, 1215}, {.caption = 231}},
-    {"optTipoImpreso(0)", Clase::Opcion, {120, 360, 975, 255}, {.caption = 232, .tab = 2, .padre = kTipo}},
-    {"optTipoImpreso(1)", Clase::Opcion, {120, 720, 1095, 255}, {.caption = 233, .tab = 3, .padre = kTipo}},
-    {"chkCopiaInformatica", Clase::Casilla, {4440, 1320, 1815, 375}, {.caption = 230, .tab = 4}},
-    {"chkCopiaAdministracion", Clase::Casilla, {6465, 1320, 1815, 375}, {.caption = 228, .tab = 5}},
-    {"chkCopiaInteresado", Clase::Casilla, {4440, 2040, 1815, 375}, {.caption = 229, .tab = 6}},
-    {"chkCopiaBanco", Clase::Casilla, {6420, 2040, 1815, 375}, {.caption = 227, .tab = 7}},
-    {"chkCopiaRegistro", Clase::Casilla, {4440, 2685, 1815, 375}, {.caption = 414, .tab = 8}},
+    {"framePresentador", Clase::Marco, {1440, 1080, 2600, 1215}, {.caption = 234}},
+    {"optPresentador(0)", Clase::Opcion, {120, 360, 2400, 255}, {.caption = 137, .tab = 0, .padre = kPresentador}},
+    {"optPresentador(1)", Clase::Opcion, {120, 720, 2400, 255}, {.caption = 235, .tab = 1, .padre = kPresentador}},
+    {"frameTipoImpreso", Clase::Marco, {1440, 2760, 2600, 1215}, {.caption = 231}},
+    {"optTipoImpreso(0)", Clase::Opcion, {120, 360, 2400, 255}, {.caption = 232, .tab = 2, .padre = kTipo}},
+    {"optTipoImpreso(1)", Clase::Opcion, {120, 720, 2400, 255}, {.caption = 233, .tab = 3, .padre = kTipo}},
+    {"chkCopiaInformatica", Clase::Casilla, {4320, 1320, 2550, 375}, {.caption = 230, .tab = 4}},
+    {"chkCopiaAdministracion", Clase::Casilla, {6900, 1320, 2550, 375}, {.caption = 228, .tab = 5}},
+    {"chkCopiaInteresado", Clase::Casilla, {4320, 2040, 2550, 375}, {.caption = 229, .tab = 6}},
+    {"chkCopiaBanco", Clase::Casilla, {6900, 2040, 2550, 375}, {.caption = 227, .tab = 7}},
+    {"chkCopiaRegistro", Clase::Casilla, {4320, 2685, 2550, 375}, {.caption = 414, .tab = 8}},
     {"btnAceptar", Clase::Boton, {1695, 4800, 1935, 495}, {.caption = 225, .tab = 9, .opciones = op::PorDefecto, .imagen = 1}},
     {"btnCancelar", Clase::Boton, {3840, 4800, 1845, 495}, {.caption = 5, .tab = 10, .opciones = op::Cancelar}},
-    {"btnOpcionesImpresora", Clase::Boton, {5850, 4800, 2550, 495}, {.caption = 226, .tab = 11, .imagen = 6}},
+    {"btnOpcionesImpresora", Clase::Boton, {5850, 4800, 2850, 495}, {.caption = 226, .tab = 11, .imagen = 6}},
 };
 
 // The copy boxes in the order of CopiaImOf.
