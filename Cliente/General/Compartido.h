@@ -30,8 +30,10 @@ struct ValoresGenerales {
     QString VersionPrograma;  // major.minor.revision
     QString VersionProducto;  // a.b.c.d
     std::shared_ptr<win32::Mutex> MutexPrograma;  // held open until the process ends
+    bool FinPedido = false;   // the program was asked to end before its main window opened
 };
-// Written only by start-up (paths, versions) and by cGeneral::IDI (Idioma).
+// Written only by start-up (paths, versions), by cGeneral::IDI (Idioma) and by TerminarPrograma
+// (FinPedido).
 ValoresGenerales& Valores();
 
 inline int16_t Idioma() { return Valores().Idioma; }

@@ -82,7 +82,8 @@ void Main(const Arranque& a) {
     LeerConfiguracion();
     Llamar(a.MostrarInicio);
     Llamar(a.CerrarInicio);
-    Llamar(a.MostrarPrincipal);
+    // The update check of the splash may have ended the program.
+    if (!Valores().FinPedido) Llamar(a.MostrarPrincipal);
 }
 
 void ComprobarBDVersion() {

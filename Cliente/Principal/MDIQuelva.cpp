@@ -232,6 +232,7 @@ void MDIQuelva::ConectarMenus() {
     al(mnuNuevoContribuyente, [this] { mnuNuevoContribuyente_Click(); });
     al(mnuAbrirContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("A")); });
     al(mnuEliminarContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("E")); });
+    al(mnutraspaso, [] { ui::Formularios().MostrarPantalla(QStringLiteral("FrmTraspaso")); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
     al(mnuAbrirDeclaracion, [] { AbrirLista(oDecLista(), "A", "FrmDecLista"); });
     al(mnuEliminarDeclaracion, [] { AbrirLista(oDecLista(), "E", "FrmDecLista"); });

@@ -17,6 +17,9 @@
 #include "MDIQuelva.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
+#include "Utilidades/Pantallas/FrmSinConexion.h"
+#include "Utilidades/Pantallas/FrmTraspaso.h"
+#include "Utilidades/Pantallas/FrmVersionCheck.h"
 #include "ui/Anfitrion.h"
 
 namespace {
@@ -47,4 +50,7 @@ void RegistrarPantallas() {
     Registrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
     Registrar<FrmPreLista>("FrmPreLista");
     Registrar<FrmImOf>("FrmImOf");
+    Registrar<FrmTraspaso>("FrmTraspaso");
+    Registrar<FrmVersionCheck>("FrmVersionCheck");
+    Registrar<FrmSinConexion>("FrmSinConexion");
 }

@@ -133,8 +133,14 @@ bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool Anfitrion::TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla) {
+    // The form of the window the key was pressed in: a dialog of the platform's own (a file
+    // chooser) opened over a form keeps its Enter and Escape, which must not press the form's
+    // buttons behind it.
     Formulario* forma = nullptr;
-    for (QWidget* w = receptor; w && !forma; w = w->parentWidget()) forma = qobject_cast<Formulario*>(w);
+    for (QWidget* w = receptor; w && !forma; w = w->parentWidget()) {
+        forma = qobject_cast<Formulario*>(w);
+        if (!forma && w->isWindow()) break;
+    }
     if (!forma) return false;
     const int16_t original = CodigoDeTecla(*tecla);
     if (!original) return false;

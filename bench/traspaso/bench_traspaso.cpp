@@ -1,16 +1,37 @@
-// The whole data copy of a large earlier installation into an empty user database: the time
-// of one copy and the rows it writes per second.
+// The whole data copy of a large earlier installation (71,000 rows) into an empty user database,
+// measured side by side: the program's copy, all of it inside one scope of the data server with
+// one commit at the end, against the same member calls each committing on its own (one durable
+// commit per row). Prints the ratio; the goal is a copy at least 10 times faster in the scope.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "Clases.h"
+#include "Fabrica.h"
+#include "Utilidades/TraspasoDatos.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Informe.h"
 #include "servidor/traspaso_datos/AnteriorGrande.h"
 #include "servidor/traspaso_datos/CopiaDatos.h"
 
 namespace {
 
-void CopiaDeDatos(benchmark::State& state) {
+constexpr double kObjetivo = 10;
+
+// The program creates the server's classes by identifier: here they come from the server code
+// linked into this program, the same code the copy without a scope runs.
+void ServidorEnProceso() {
+    for (const char* clase : {SvrQuelva::clsid::cDatosGeneral, SvrQuelva::clsid::cDeclaSvr, SvrQuelva::clsid::cContribSvr,
+                              SvrQuelva::clsid::cPresenSvr, SvrQuelva::clsid::cTerceroSvr, SvrQuelva::clsid::cAmbitoSvr}) {
+        const std::string id = clase;
+        com::Register(id, [id] { return std::shared_ptr<com::Object>(svr::CrearObjeto(id.c_str())); });
+    }
+}
+
+void Copia(benchmark::State& state, bool enAmbito) {
+    ServidorEnProceso();
     BasesPrueba bases;
     BaseAnterior anterior(bases);
     anterior_grande::Llenar(anterior);
@@ -19,18 +40,42 @@ void CopiaDeDatos(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::copy_file(vacia, bases.Mod(), std::filesystem::copy_options::overwrite_existing);
         state.ResumeTiming();
-        const auto n = copia_datos::Copiar(anterior.Ruta(), bases.Mod());
-        if (n.declaraciones != anterior_grande::kDeclaraciones || n.contribuyentes != anterior_grande::kContribuyentes)
-            state.SkipWithError("the earlier database was not read whole");
+        int32_t declaraciones = 0, contribuyentes = 0;
+        if (enAmbito) {
+            const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior.Ruta()), QString::fromStdString(bases.Mod()));
+            if (!r.Hecho()) state.SkipWithError(r.descripcion.toStdString().c_str());
+            declaraciones = r.declaraciones;
+            contribuyentes = r.contribuyentes;
+        } else {
+            const auto n = copia_datos::Copiar(anterior.Ruta(), bases.Mod());
+            declaraciones = n.declaraciones;
+            contribuyentes = n.contribuyentes;
+        }
+        if (declaraciones != anterior_grande::kDeclaraciones || contribuyentes != anterior_grande::kContribuyentes)
+            state.SkipWithError("the earlier database was not copied whole");
     }
     state.counters["filas"] = static_cast<double>(anterior_grande::kFilas);
     state.counters["filas_por_segundo"] = benchmark::Counter(
-        static_cast<double>(anterior_grande::kFilas) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+        static_cast<double>(anterior_grande::kFilas) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(CopiaDeDatos)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(Copia, EnUnAmbito, true)->Name("Copia_EnUnAmbito")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(Copia, UnaConfirmacionPorFila, false)
+    ->Name("Copia_UnaConfirmacionPorFila")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return Correr(argc, argv, [](const Informe& informe) {
+        const double ambito = informe.Tiempo("Copia_EnUnAmbito");
+        const double porFila = informe.Tiempo("Copia_UnaConfirmacionPorFila");
+        if (ambito <= 0 || porFila <= 0) return;
+        std::printf("copy of %lld rows: in one scope %.2f s, one commit per row %.2f s\n",
+                    static_cast<long long>(anterior_grande::kFilas), ambito, porFila);
+        std::printf("one commit per row / in one scope: %.1f (goal: at least %.0f) %s\n", porFila / ambito, kObjetivo,
+                    porFila / ambito >= kObjetivo ? "met" : "NOT MET");
+    });
+}

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ComprobarActualizacion.h"
 #include "Compartido.h"
 #include "Imagenes.h"
 #include "VentanaPrincipal.h"
@@ -129,5 +130,10 @@ void FrmIdioma::chkActOnline_Click() {
 
 void FrmIdioma::Elegir(const QString& codigo) {
     CambiarIdiomaPrograma(codigo);
+    // A setting still undecided looks for a newer version behind the label "Buscando actualización".
+    if (oActOnline().ActOnline == -1) {
+        chkActOnline->hide();
+        ComprobarActualizacion();
+    }
     Descargar();
 }

@@ -3,6 +3,8 @@
 #include "Imagenes.h"
 #include "cGeneral.h"
 #include "Compartido.h"
+#include "ui/Anfitrion.h"
+#include "ui/FormularioMDI.h"
 #include "ui/ListaImagenes.h"
 
 namespace {
@@ -32,4 +34,15 @@ void HabilitarMenus() {
 
 void MostrarBannerConcepto(bool visible) {
     if (actual) actual->BannerConcepto(visible);
+}
+
+void TerminarPrograma() {
+    ui::Anfitrion& anfitrion = ui::Formularios();
+    if (!anfitrion.Principal()) {
+        Valores().FinPedido = true;
+        return;
+    }
+    QMetaObject::invokeMethod(&anfitrion, [&anfitrion] {
+        if (ui::Formulario* principal = anfitrion.Principal()) principal->Descargar();
+    }, Qt::QueuedConnection);
 }

@@ -40,3 +40,8 @@ void HabilitarMenus();
 // Shows the concept banner of the user's language, or hides both, in the main window if there is
 // one.
 void MostrarBannerConcepto(bool visible);
+
+// Ends the program through its usual closing: the main window unloads once the handler that asks
+// has returned, and every other window with it. Before the main window exists (the splash),
+// start-up goes no further.
+void TerminarPrograma();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "ComprobarActualizacion.h"
 #include "Compartido.h"
 #include "Imagenes.h"
 #include "Recursos.h"
@@ -77,7 +78,7 @@ void frmInicio::Form_Load() {
     if (oActOnline().ActOnline == 1) {
         fin = Reloj::Dentro(4);
         LblAct->show();
-        // The look for a newer version runs here once the update check is part of the program.
+        ComprobarActualizacion();
         LblAct->hide();
     }
     Reloj::EsperarHasta(fin, true);

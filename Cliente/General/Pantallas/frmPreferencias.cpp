@@ -6,10 +6,12 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "ComprobarActualizacion.h"
 #include "Compartido.h"
 #include "FrmIdioma.h"
 #include "VentanaPrincipal.h"
 #include "Recursos.h"
+#include "Puntero.h"
 #include "TablaPrograma.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
@@ -91,8 +93,12 @@ bool frmPreferencias::eventFilter(QObject* objeto, QEvent* evento) {
     return Formulario::eventFilter(objeto, evento);
 }
 
-// Looks for a newer version now, under the hourglass, once the update check is part of the program.
-void frmPreferencias::lblActAhora_Click() {}
+// Looks for a newer version now, under the hourglass. As this window is showing, the version
+// window opens whenever an answer could be read, also when the versions are equal.
+void frmPreferencias::lblActAhora_Click() {
+    EsperaConReloj reloj;
+    ComprobarActualizacion();
+}
 
 void frmPreferencias::cmdAceptar_Click() {
     oActOnline().ActOnline = chkActOnline->isChecked() ? 1 : 0;

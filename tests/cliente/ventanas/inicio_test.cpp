@@ -22,7 +22,8 @@ TEST_F(Inicio, TitlesInBothLanguagesAndOnlyTheUpdateLabelInTheUsers) {
         int16_t act;
         const char* buscando;
     };
-    for (const Caso& c : {Caso{"C", 0, "Buscando actualización"}, Caso{"E", 1, "Eguneratzea bilatzen"}}) {
+    // With the setting at 1 the splash looks for a newer version (tests/cliente/utilidades).
+    for (const Caso& c : {Caso{"C", 0, "Buscando actualización"}, Caso{"E", 0, "Eguneratzea bilatzen"}}) {
         Ajustes(c.idioma, c.act);
         auto* f = new frmInicio;
         f->Mostrar();

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include <QByteArray>
+#include <QString>
+
+// The look for a newer version of the program on the update endpoint: the request, its answer
+// (an INI text, kept in memory and never written beside the program) and the comparison of the
+// versions, all on the shared state oActOnline(). The windows that show the outcome are opened
+// by ComprobarActualizacion (General/Pantallas).
+
+// Answers of the request and of the comparison.
+namespace actualizacion {
+constexpr int16_t kCorrecta = 0;  // the answer was read and compared
+constexpr int16_t kFallida = 1;   // no answer came: no connection, no server, an error status
+constexpr int16_t kRecibida = 3;  // the answer came
+constexpr int16_t kError = 4;     // the request could not be made, or the answer is unusable
+}  // namespace actualizacion
+
+// The request for the program's version in the language of the interface
+// (URLAct?Programa=QUELVARO&idioma=c or e): kRecibida with the answer in `respuesta`, kFallida,
+// or kError when the request could not be prepared.
+int16_t DescargarVersion(QByteArray& respuesta);
+// One download of an address: kRecibida with its content, or kFallida.
+int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta);
+// One value of an INI text, as the platform's reader gives it (at most 1023 characters); " "
+// when the text has no such section or key.
+QString LeerIni(const QString& seccion, const QString& clave, const QByteArray& ini);
+// Reads the answer's section "informacion" into oActOnline() and compares its version with the
+// program's, part by part as texts: any difference sets ComVer. kError, with nothing changed,
+// for an answer with fewer than three parts in its version or without a download address that
+// may be opened.
+int16_t CompararVersiones(const QByteArray& ini);
+// Only an absolute http or https address with a host may be opened as the download address.
+bool DireccionDescargaValida(const QString& direccion);
+
+// The window the check ends in.
+enum class VentanaActualizacion { Ninguna, SinConexion, Version };
+// The request and the comparison: SitAct is set for the no-connection window (1 or 4), or 3
+// when no window is to be shown; after the version window, the caller sets SitAct 3. The
+// version window is shown when the versions differ or when the preferences window asked.
+VentanaActualizacion BuscarActualizacion(bool preferenciasVisibles);

@@ -1,0 +1,8 @@
+#pragma once
+
+// The look for a newer version, as the splash, the language window and the preferences window
+// ask for it: a wait of one second while events run, the request and the comparison
+// (ActualizacionOnline.h), then, shown modally, the no-connection window when no usable answer
+// came, or the version window when the versions differ or the preferences window is showing.
+// Returns once that window has closed.
+void ComprobarActualizacion();

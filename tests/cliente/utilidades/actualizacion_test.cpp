@@ -1,0 +1,393 @@
+// The look for a newer version against a small web server of the test's own: what each answer
+// leads to, the two windows as the user meets them, and the three windows that start the look.
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+#include "General/Pantallas/ComprobarActualizacion.h"
+#include "General/Recursos.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "General/Pantallas/frmInicio.h"
+#include "General/Pantallas/frmPreferencias.h"
+#include "General/generalInicio.h"
+#include "Principal/Pantallas.h"
+#include "ServidorWeb.h"
+#include "Utilidades/Pantallas/FrmSinConexion.h"
+#include "Utilidades/Pantallas/FrmVersionCheck.h"
+#include "cliente/ventanas/Programa.h"
+#include "comun/Capturas.h"
+#include "comun/Recortes.h"
+#include "ui/Boton.h"
+
+namespace {
+
+const char* const kEsquemas[] = {"http", "https", "file", "javascript", "ftp"};
+const QString kDescarga = QStringLiteral("https://descargas.example/quelvaro/");
+
+// Stands in for the desktop's handler of addresses: keeps what would have been opened.
+class Abridor : public QObject {
+    Q_OBJECT
+public:
+    QStringList abiertas;
+public slots:
+    void Abrir(const QUrl& direccion) { abiertas << direccion.toString(); }
+};
+
+QByteArray Ini(const QString& version, const QString& direccion = kDescarga, const QString& descripcion = QStringLiteral("Nueva versión")) {
+    return ("; respuesta\r\n[informacion]\r\ncurrentversion=" + version + "\r\ndownloadurl=" + direccion +
+            "\r\ndescripcion=" + descripcion + "\r\n")
+        .toUtf8();
+}
+
+// What the user saw of the window the check ended in.
+struct Visto {
+    QString ventana;  // its name; empty when no window showed
+    QString caption, arriba, abajo;  // the no-connection window's caption and texts; the version window's versions
+    bool descarga = false;           // the download button was enabled
+};
+
+class Actualizacion : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        RegistrarPantallas();
+        // The update address of the reference database is this test's server.
+        Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = '" + web_.Direccion().toStdString() + "'");
+        Reiniciar();
+        for (const char* esquema : kEsquemas) QDesktopServices::setUrlHandler(QLatin1String(esquema), &abridor_, "Abrir");
+    }
+    void TearDown() override {
+        for (const char* esquema : kEsquemas) QDesktopServices::unsetUrlHandler(QLatin1String(esquema));
+        Valores().FinPedido = false;
+        ConServidor::TearDown();
+    }
+
+    // The state of a program that just started, version 1.27.0.1, with the stored settings.
+    void Reiniciar() {
+        oActOnline() = cActOnline();
+        cActOnline& a = oActOnline();
+        a.ProgVer1 = QStringLiteral("1");
+        a.ProgVer2 = QStringLiteral("27");
+        a.ProgVer3 = QStringLiteral("1");
+        a.ActFile = QStringLiteral("/opt/Quelvaro/Quelvar");
+        a.ObtenerURLAct();
+        a.LeerActOnline();
+    }
+
+    // Watches for the window the check shows: records it and hands it to `accion` (by default
+    // the user presses Escape).
+    using Accion = std::function<void(ui::Formulario&)>;
+    static void Escape(ui::Formulario& f) { QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Escape); }
+    void Vigilar(Visto& v, const Accion& accion) {
+        vigia_.disconnect();
+        vigia_.setInterval(5);
+        QObject::connect(&vigia_, &QTimer::timeout, [this, &v, accion] {
+            ui::Formulario* f = ui::Formularios().Buscar<FrmSinConexion>();
+            if (!f) f = ui::Formularios().Buscar<FrmVersionCheck>();
+            if (!f || !f->isVisible()) return;
+            vigia_.stop();
+            v.ventana = f->Nombre();
+            v.caption = f->Caption();
+            if (auto* s = qobject_cast<FrmSinConexion*>(f)) {
+                v.arriba = s->lblTituloC->text();
+                v.abajo = s->lblTituloE->text();
+            } else if (auto* c = qobject_cast<FrmVersionCheck*>(f)) {
+                v.arriba = c->LblActual->text();
+                v.abajo = c->LblDisponible->text();
+                v.descarga = c->CmdActualizar->isEnabled();
+            }
+            accion(*f);
+            prueba::Esperar();
+        });
+        vigia_.start();
+    }
+    Visto Comprobar(const Accion& accion = Escape) {
+        Visto v;
+        Vigilar(v, accion);
+        ComprobarActualizacion();
+        vigia_.stop();
+        prueba::Esperar();
+        return v;
+    }
+
+    static void Clic(QWidget* w, QPoint donde = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? QPoint(w->width() / 2, w->height() / 2) : donde);
+        prueba::Esperar();
+    }
+
+    prueba::ServidorWeb web_;
+    Abridor abridor_;
+    QTimer vigia_;
+};
+
+QStringList Contenido(const QString& carpeta) {
+    QStringList r;
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        r << f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') + f.lastModified().toString(Qt::ISODateWithMs);
+    return r;
+}
+
+TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
+    const QString sinServidor = prueba::ServidorWeb::SinServidor();
+    enum Direccion { Servidor, Nadie, Vacia };
+    struct Caso {
+        const char* nombre;
+        Direccion direccion;
+        int estado;
+        QByteArray cuerpo;
+        const char* ventana;
+        int32_t sitAct, comVer;
+        const char* disponible;
+    };
+    const QByteArray html = "<html><body>Quelvaro</body></html>";
+    const Caso casos[] = {
+        {"the same version", Servidor, 200, Ini("1.27.1"), "", 3, 0, ""},
+        {"blanks around the values", Servidor, 200, Ini("  1.27.1 ", "  " + kDescarga), "", 3, 0, ""},
+        {"parts past the third", Servidor, 200, Ini("1.27.1.9"), "", 3, 0, ""},
+        {"parts compared as texts", Servidor, 200, Ini("1.27.01"), "FrmVersionCheck", 3, 1, "1.27.01"},
+        {"an older version", Servidor, 200, Ini("1.26.9"), "FrmVersionCheck", 3, 1, "1.26.9"},
+        {"two parts", Servidor, 200, Ini("1.28"), "FrmSinConexion", 4, 0, ""},
+        {"no version", Servidor, 200, Ini(""), "FrmSinConexion", 4, 0, ""},
+        {"no section", Servidor, 200, html, "FrmSinConexion", 4, 0, ""},
+        {"a local file to download", Servidor, 200, Ini("1.28.0", "file:///etc/passwd"), "FrmSinConexion", 4, 0, ""},
+        {"a script to download", Servidor, 200, Ini("1.28.0", "javascript:x"), "FrmSinConexion", 4, 0, ""},
+        {"a relative address", Servidor, 200, Ini("1.28.0", "quelvaro/descargas"), "FrmSinConexion", 4, 0, ""},
+        {"no address", Servidor, 200, Ini("1.28.0", ""), "FrmSinConexion", 4, 0, ""},
+        {"not found", Servidor, 404, html, "FrmSinConexion", 1, 0, ""},
+        {"no server", Nadie, 200, Ini("1.28.0"), "FrmSinConexion", 1, 0, ""},
+        {"no update address", Vacia, 200, Ini("1.28.0"), "FrmSinConexion", 1, 0, ""},
+    };
+    const QString programa = CarpetaPrograma();
+    const QStringList antes = Contenido(programa);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Reiniciar();
+        if (c.direccion == Nadie) oActOnline().URLAct = sinServidor;
+        if (c.direccion == Vacia) oActOnline().URLAct.clear();
+        oActOnline().ActDescripcion = QStringLiteral("de antes");
+        web_.Responder(c.estado, c.cuerpo);
+        const Visto v = Comprobar();
+        const cActOnline& a = oActOnline();
+        EXPECT_EQ(v.ventana, QLatin1String(c.ventana));
+        EXPECT_EQ(a.SitAct, c.sitAct);
+        EXPECT_EQ(a.ComVer, c.comVer);
+        if (v.ventana == QLatin1String("FrmVersionCheck")) {
+            EXPECT_EQ(v.arriba, QStringLiteral("1.27.1"));
+            EXPECT_EQ(v.abajo, QLatin1String(c.disponible));
+            EXPECT_TRUE(v.descarga);
+            EXPECT_EQ(a.ActDownloadURL, kDescarga);
+        }
+        // An answer that could not be used changes nothing of the state.
+        EXPECT_EQ(a.ActDescripcion, c.sitAct == 3 ? QStringLiteral("Nueva versión") : QStringLiteral("de antes"));
+    }
+    // Nothing was opened, and nothing was written beside the program.
+    EXPECT_TRUE(abridor_.abiertas.isEmpty()) << abridor_.abiertas.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Contenido(programa), antes);
+    for (const char* fichero : {"version.ini", "temphtm.HTM"}) EXPECT_FALSE(QFileInfo::exists(programa + QLatin1Char('/') + fichero));
+}
+
+TEST_F(Actualizacion, TheNoConnectionWindowSaysWhyInBothLanguagesAtOnce) {
+    struct Caso {
+        int estado;
+        const char* caption;
+        int c, e;
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : {Caso{404, "Konexio akatsa gertatu da / Fallo en la conexión", 423, 10423},
+                              Caso{200, "Datu okerrak dira / Datos erroneos", 425, 10425}}) {
+            Reiniciar();
+            web_.Responder(c.estado, Ini("1.28"));
+            const Visto v = Comprobar([&](ui::Formulario& f) {
+                EXPECT_EQ(prueba::TextosRecortados(f), QStringList());
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(f), QStringLiteral("sinconexion-%1-%2")
+                                                                            .arg(c.estado == 404 ? "conexion" : "datos")
+                                                                            .arg(*idioma == 'C' ? "castellano" : "euskera")));
+                // Enter continues.
+                QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Return);
+            });
+            EXPECT_EQ(v.caption, QString::fromUtf8(c.caption));
+            EXPECT_EQ(v.arriba, LoadResString(c.c));
+            EXPECT_EQ(v.abajo, LoadResString(c.e));
+            EXPECT_EQ(ui::Formularios().Buscar<FrmSinConexion>(), nullptr);
+        }
+    }
+}
+
+// The request names the program and the language of the interface.
+TEST_F(Actualizacion, TheRequestCarriesTheLanguage) {
+    web_.Responder(200, Ini("1.27.1"));
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        Reiniciar();
+        Comprobar();
+    }
+    EXPECT_EQ(web_.Peticiones(), (QStringList{QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=c"),
+                                              QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=e")}));
+}
+
+TEST_F(Actualizacion, TheVersionWindowShowsBothVersionsAndDownloads) {
+    web_.Responder(200, Ini("1.27.01", kDescarga, QStringLiteral("<b>Cambios</b> de la versión")));
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        Reiniciar();
+        const Visto v = Comprobar([&](ui::Formulario& f) {
+            auto& c = static_cast<FrmVersionCheck&>(f);
+            EXPECT_EQ(c.TxtPath->toPlainText(), QStringLiteral("/opt/Quelvaro/Quelvar"));
+            EXPECT_EQ(c.TxtUrl->toPlainText(), kDescarga);
+            // The description is shown as the text it is.
+            EXPECT_EQ(c.TxtInfo->toPlainText(), QStringLiteral("<b>Cambios</b> de la versión"));
+            EXPECT_EQ(prueba::TextosRecortados(f), QStringList());
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(f), QStringLiteral("versioncheck-%1").arg(*idioma == 'C' ? "castellano" : "euskera")));
+            Clic(c.CmdActualizar);
+        });
+        EXPECT_EQ(v.caption, QStringLiteral("Actualizar versión"));
+        EXPECT_EQ(v.arriba, QStringLiteral("1.27.1"));
+        EXPECT_EQ(v.abajo, QStringLiteral("1.27.01"));
+        EXPECT_EQ(ui::Formularios().Buscar<FrmVersionCheck>(), nullptr);
+        EXPECT_EQ(oActOnline().SitAct, 3);
+    }
+    EXPECT_EQ(abridor_.abiertas, (QStringList{kDescarga, kDescarga}));
+    // Continuar, Enter and Escape only close it.
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown}) {
+        Reiniciar();
+        Comprobar([tecla](ui::Formulario& f) {
+            auto& c = static_cast<FrmVersionCheck&>(f);
+            if (tecla == Qt::Key_unknown) Clic(c.CmdContinuar);
+            else QTest::keyClick(c.CmdContinuar, tecla);
+        });
+        EXPECT_EQ(ui::Formularios().Buscar<FrmVersionCheck>(), nullptr);
+    }
+    EXPECT_EQ(abridor_.abiertas.size(), 2);
+}
+
+// The address is opened only when it is a web address, however it reached the window.
+TEST_F(Actualizacion, OnlyAWebAddressIsEverOpened) {
+    for (const char* direccion : {"file:///etc/passwd", "javascript:x", "", "https://"}) {
+        FrmVersionCheck::LanzarExplorador(nullptr, QLatin1String(direccion));
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u) << direccion;
+        EXPECT_EQ(mensajes_.Mostrados().back().icono(), ui::mb::Exclamation);
+        mensajes_.Olvidar();
+    }
+    EXPECT_TRUE(abridor_.abiertas.isEmpty());
+    FrmVersionCheck::LanzarExplorador(nullptr, kDescarga);
+    EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+}
+
+// "Actualizar Ahora" shows the version window even when the versions are equal, with nothing to
+// download; the preferences stay open and the pointer is the usual one after.
+TEST_F(Actualizacion, UpdateNowFromThePreferences) {
+    web_.Responder(200, Ini("1.27.1"));
+    MDIQuelva* m = AbrirPrincipal();
+    Visto v;
+    bool preferencias = false;
+    QTimer::singleShot(0, [&] {
+        auto* p = ui::Formularios().Buscar<frmPreferencias>();
+        ASSERT_TRUE(p);
+        Vigilar(v, [](ui::Formulario& f) { Clic(static_cast<FrmVersionCheck&>(f).CmdContinuar); });
+        Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+        preferencias = p->isVisible();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        Clic(p->cmdCancelar);
+    });
+    m->mnuPreferencias->trigger();
+    prueba::Esperar();
+    EXPECT_EQ(v.ventana, QStringLiteral("FrmVersionCheck"));
+    EXPECT_FALSE(v.descarga);
+    EXPECT_TRUE(preferencias);
+    EXPECT_EQ(oActOnline().SitAct, 3);
+    EXPECT_EQ(web_.Peticiones().size(), 1);
+}
+
+// A click on the address opens it and ends the program as closing its main window does: every
+// window unloads and the event loop ends.
+TEST_F(Actualizacion, AClickOnTheAddressEndsTheProgramThroughItsUsualClosing) {
+    web_.Responder(200, Ini("1.27.1"));
+    MDIQuelva* m = AbrirPrincipal();
+    Visto v;
+    // The preferences open from the program's own event loop, and the user works in them once
+    // they show.
+    QTimer::singleShot(0, m, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* p = ui::Formularios().Buscar<frmPreferencias>();
+            ASSERT_TRUE(p);
+            Vigilar(v, [](ui::Formulario& f) { Clic(static_cast<FrmVersionCheck&>(f).TxtUrl->viewport()); });
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+        });
+        m->mnuPreferencias->trigger();
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    prueba::Esperar();
+    EXPECT_EQ(v.ventana, QStringLiteral("FrmVersionCheck"));
+    EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
+    EXPECT_EQ(ui::Formularios().Principal(), nullptr);
+    EXPECT_TRUE(ui::Formularios().Cargados().empty());
+}
+
+// The splash looks only when the setting is 1, showing its label meanwhile; a click on the
+// address there keeps the main window from opening.
+TEST_F(Actualizacion, TheSplashLooksWhenTheSettingIsOne) {
+    delete new MDIQuelva;
+    web_.Responder(200, Ini("1.27.01"));
+    for (int16_t act : {0, 1}) {
+        Ajustes("C", act);
+        Reiniciar();
+        auto* inicio = new frmInicio;
+        bool etiqueta = false;
+        Visto v;
+        Vigilar(v, [&](ui::Formulario& f) {
+            etiqueta = inicio->LblAct->isVisible();
+            Clic(static_cast<FrmVersionCheck&>(f).TxtUrl->viewport());
+        });
+        inicio->Mostrar();
+        vigia_.stop();
+        EXPECT_FALSE(inicio->LblAct->isVisible());
+        EXPECT_EQ(web_.Peticiones().size(), act);
+        EXPECT_EQ(v.ventana, act == 1 ? QStringLiteral("FrmVersionCheck") : QString());
+        EXPECT_EQ(etiqueta, act == 1);
+        EXPECT_EQ(Valores().FinPedido, act == 1);
+        inicio->Descargar();
+        prueba::Esperar();
+    }
+    EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
+}
+
+// Its box stops the look at start-up (0); cleared, the language window asks again (-1).
+TEST_F(Actualizacion, TheNoConnectionBoxStoresTheSettingAtOnce) {
+    struct Caso {
+        int16_t act;
+        bool marcada;
+        std::vector<int16_t> tras;  // the stored setting after each click
+    };
+    for (const Caso& c : {Caso{0, true, {-1, 0}}, Caso{1, false, {0, -1}}}) {
+        Ajustes("C", c.act);
+        Reiniciar();
+        oActOnline().URLAct.clear();
+        bool marcada = false;
+        std::vector<int16_t> tras;
+        Comprobar([&](ui::Formulario& f) {
+            auto& s = static_cast<FrmSinConexion&>(f);
+            marcada = s.ChkNoPreg->isChecked();
+            for (int i = 0; i < 2; ++i) {
+                Clic(s.ChkNoPreg, QPoint(6, s.ChkNoPreg->height() / 2));
+                tras.push_back(ActOnline());
+            }
+            Clic(s.CmdContinuar);
+        });
+        EXPECT_EQ(marcada, c.marcada) << c.act;
+        EXPECT_EQ(tras, c.tras) << c.act;
+    }
+}
+
+}  // namespace
+
+#include "actualizacion_test.moc"
