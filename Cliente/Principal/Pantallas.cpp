@@ -5,6 +5,7 @@
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "Declaraciones/Pantallas/FrmDecLista.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
 #include "Declaraciones/Pantallas/FrmDeclaracion620.h"
 #include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
@@ -37,6 +38,7 @@ void RegistrarPantallas() {
     Registrar<frmAbout>("frmAbout");
     Registrar<frmPreferencias>("frmPreferencias");
     Registrar<FrmDecNueva>("FrmDecNueva");
+    Registrar<FrmDeclaracion60X>("FrmDeclaracion60X");
     Registrar<FrmDeclaracion620>("FrmDeclaracion620");
     Registrar<FrmPreDatos>("FrmPreDatos");
     Registrar<FrmPreSeleccion>("FrmPreSeleccion");

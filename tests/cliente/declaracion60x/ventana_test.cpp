@@ -59,9 +59,10 @@ protected:
     inline static const QString kDni[] = {QStringLiteral("11111111H"), QStringLiteral("22222222J"), QStringLiteral("44444444A")};
 };
 
-// The buttons that lead to a screen that is not part of the program yet are closed, not faked. (The
-// screens registered by later tests stay registered for the rest of this run: this test comes first.)
+// The buttons that lead to a screen that is not part of the program are closed, not faked: the print
+// window is taken out of the program for this test.
 TEST_F(Ventana, ButtonsToScreensNotYetInTheProgramAreClosed) {
+    ui::Formularios().QuitarPantalla(QStringLiteral("FrmImOf"));
     ASSERT_FALSE(ui::Formularios().PantallaRegistrada(QStringLiteral("FrmImOf")));
     FrmDeclaracion60X* f = Nueva();
     EXPECT_FALSE(f->cmdimprimir->isEnabled());

@@ -91,6 +91,9 @@ protected:
     void SetUp() override {
         ConTerceros::SetUp();
         RegistrarPantallas();
+        // The party screens' hand-back to a declaration is read from its record; the entry forms
+        // themselves are not shown.
+        for (const char* forma : {"FrmDeclaracion60X", "FrmDeclaracion620"}) ui::Formularios().QuitarPantalla(QLatin1String(forma));
         m_ = AbrirPrincipal();
         m_->setWindowState(Qt::WindowNoState);
         m_->resize(760, 560);
