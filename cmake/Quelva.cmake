@@ -54,8 +54,13 @@ function(quelva_cliente carpeta)
   endif()
 endfunction()
 
+# Every target of the project calls this, so the warnings, and their being errors under
+# QUELVA_WERROR, are the same for all of them: a new target calls it too.
 function(quelva_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(QUELVA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # quelva_gtest(<name> DEPS <targets...>)
