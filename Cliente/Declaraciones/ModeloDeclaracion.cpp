@@ -1,5 +1,7 @@
 #include "ModeloDeclaracion.h"
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConSeleccion.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "Declaraciones/generalDeclaraciones.h"
@@ -43,6 +45,8 @@ template <class Registro>
 void ModeloDeclaracion<Registro>::SoltarTerceros() {
     colSujetosPasivos().Nothing();
     colTransmitentes().Nothing();
+    // A taxpayer search kept for the parties of one declaration ends with it.
+    oConSeleccion().CRITERIO(QString());
 }
 
 template <class Registro>

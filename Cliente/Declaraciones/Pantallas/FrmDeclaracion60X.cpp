@@ -10,6 +10,8 @@
 
 #include <type_traits>
 
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreSeleccion.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
@@ -494,6 +496,9 @@ void FrmDeclaracion60X::Subpantalla(const QString& pantalla) {
         // The party list starts afresh, with the header of this model.
         oTerLista().ENTRADA(QStringLiteral("A"));
         oTerLista().MODELO(d.MODELO());
+    } else if (pantalla == QLatin1String("FrmPreSeleccion")) {
+        // The presenter chosen comes back into this model's record.
+        oPreSeleccion().MODELO(d.MODELO());
     }
     if (!Descargar()) return;
     ui::Formularios().MostrarPantalla(pantalla);
