@@ -144,21 +144,7 @@ frmConDatos::frmConDatos() : Formulario(QStringLiteral("frmConDatos"), ui::TipoF
     for (QCheckBox* casilla : {chktipodni, chktipodomi}) casilla->setLayoutDirection(Qt::RightToLeft);
 
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
-    ControlesDomicilio c;
-    c.via = txtviac;
-    c.nombreVia = txtviaaux;
-    c.codprov = txtcodprovc;
-    c.nombreProv = txtnomprovc;
-    c.codpos = txtcodposc;
-    c.codmun = txtcodmunc;
-    c.nombreMun = txtnommunc;
-    c.pais = txtpais;
-    c.cmdVia = cmdVia;
-    c.cmdProvincia = cmdProvincia;
-    c.cmdMunicipio = cmdMunicipio;
-    c.lstVia = lstviac;
-    c.lstProvincia = lstcodprovc;
-    c.lstMunicipio = lstcodmunc;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "c", "c");
     c.trasVia = txtdomicilioc;
     c.trasProvincia = txtcodposc;
     c.trasMunicipio = cmdAceptar;

@@ -160,21 +160,7 @@ FrmTerDatos::FrmTerDatos() : Formulario(QStringLiteral("FrmTerDatos"), ui::TipoF
     }
 
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
-    ControlesDomicilio c;
-    c.via = txtviat;
-    c.nombreVia = txtviaaux;
-    c.codprov = txtcodprovt;
-    c.nombreProv = txtnomprovt;
-    c.codpos = txtcodpost;
-    c.codmun = txtcodmunt;
-    c.nombreMun = txtnommunt;
-    c.pais = txtpais;
-    c.cmdVia = cmdVia;
-    c.cmdProvincia = cmdProvincia;
-    c.cmdMunicipio = cmdMunicipio;
-    c.lstVia = lstvia;
-    c.lstProvincia = lstcodprov;
-    c.lstMunicipio = lstcodmun;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "t", "");
     c.trasVia = txtdomiciliot;
     c.trasProvincia = txtcodpost;
     c.trasMunicipio = txtpparti;

@@ -7,6 +7,7 @@
 #include "ui/CajaNum.h"
 #include "ui/Guardia.h"
 #include "ui/ListaSeleccion.h"
+#include "ui/TablaControles.h"
 #include "ui/Teclas.h"
 
 namespace {
@@ -16,6 +17,26 @@ constexpr CajaDomicilio kCajas[] = {CajaDomicilio::Via,    CajaDomicilio::Nombre
                                     CajaDomicilio::NombreMun, CajaDomicilio::Pais};
 
 }  // namespace
+
+ControlesDomicilio ControlesDomicilio::DeTabla(const ui::Controles& tabla, const char* letra, const char* letraListas) {
+    auto de = [](const char* nombre, const char* sufijo) { return std::string(nombre) + sufijo; };
+    ControlesDomicilio c;
+    c.via = tabla.Dar<ui::CajaTexto>(de("txtvia", letra).c_str());
+    c.nombreVia = tabla.Dar<ui::CajaTexto>("txtviaaux");
+    c.codprov = tabla.Dar<ui::CajaNum>(de("txtcodprov", letra).c_str());
+    c.nombreProv = tabla.Dar<ui::CajaTexto>(de("txtnomprov", letra).c_str());
+    c.codpos = tabla.Dar<ui::CajaNum>(de("txtcodpos", letra).c_str());
+    c.codmun = tabla.Dar<ui::CajaNum>(de("txtcodmun", letra).c_str());
+    c.nombreMun = tabla.Dar<ui::CajaTexto>(de("txtnommun", letra).c_str());
+    if (tabla.Buscar("txtpais")) c.pais = tabla.Dar<ui::CajaTexto>("txtpais");
+    c.cmdVia = tabla.Dar<QAbstractButton>("cmdVia");
+    c.cmdProvincia = tabla.Dar<QAbstractButton>("cmdProvincia");
+    c.cmdMunicipio = tabla.Dar<QAbstractButton>("cmdMunicipio");
+    c.lstVia = tabla.Dar<ui::ListaSeleccion>(de("lstvia", letraListas).c_str());
+    c.lstProvincia = tabla.Dar<ui::ListaSeleccion>(de("lstcodprov", letraListas).c_str());
+    c.lstMunicipio = tabla.Dar<ui::ListaSeleccion>(de("lstcodmun", letraListas).c_str());
+    return c;
+}
 
 VistaDomicilio::VistaDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles, GuardiaCancelar& guardia,
                                std::function<void()> presentar, QObject* parent)

@@ -12,6 +12,7 @@ class GuardiaCancelar;
 namespace ui {
 class CajaNum;
 class CajaTexto;
+class Controles;
 class ListaSeleccion;
 }  // namespace ui
 
@@ -38,6 +39,13 @@ struct ControlesDomicilio {
     QWidget* trasMunicipio = nullptr;
     // Disabled while a list is open, so that nothing but the list can be used.
     std::vector<QWidget*> marcos;
+
+    // The block's controls as the forms name them in their tables: each box and list carries the
+    // form's letter ("txtviac", "lstcodprovc"), `letraListas` the one its lists carry (a form may
+    // give them none); the street type's name, the country and the buttons have one name
+    // everywhere. A form without the country has no "txtpais". Where the focus goes after a choice
+    // and the frames are the form's to set.
+    static ControlesDomicilio DeTabla(const ui::Controles& tabla, const char* letra, const char* letraListas);
 };
 
 // The address block of a form's window, a view over its ModeloDomicilio: the boxes show the

@@ -124,20 +124,7 @@ FrmPreDatos::FrmPreDatos() : Formulario(QStringLiteral("FrmPreDatos"), ui::TipoF
     fraBotones->setStyleSheet(QStringLiteral("QGroupBox#fraBotones { border: none; }"));
 
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
-    ControlesDomicilio c;
-    c.via = txtviap;
-    c.nombreVia = txtviaaux;
-    c.codprov = txtcodprovp;
-    c.nombreProv = txtnomprovp;
-    c.codpos = txtcodposp;
-    c.codmun = txtcodmunp;
-    c.nombreMun = txtnommunp;
-    c.cmdVia = cmdVia;
-    c.cmdProvincia = cmdProvincia;
-    c.cmdMunicipio = cmdMunicipio;
-    c.lstVia = lstviap;
-    c.lstProvincia = lstcodprovp;
-    c.lstMunicipio = lstcodmunp;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "p", "p");
     c.trasVia = txtdomiciliop;
     c.trasProvincia = txtcodposp;
     c.trasMunicipio = txttelefonop;
