@@ -39,7 +39,6 @@ constexpr char kFormatoNumero[] = "#####";
 constexpr char kFormatoContador[] = "#,###,###";
 
 double Valor(const QString& texto) { return vb::Val(texto.toStdString()); }
-vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
 
 CamposDomicilio CamposDe(cConDatos& r) {
     CamposDomicilio c;

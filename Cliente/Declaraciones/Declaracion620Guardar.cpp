@@ -5,14 +5,11 @@
 #include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "Registros.h"
-#include "ui/Mensajes.h"
 
 namespace {
 
 namespace V = SvrQuelva::vBufferValidacion620;
 namespace D = SvrQuelva::vBufferDeclaracion620;
-
-vb::Variant T(const QString& texto) { return vb::Variant(texto.toStdString()); }
 
 // The rules of the data server, with the message each shows and the box that takes the focus.
 constexpr reglas::Regla kReglas[] = {
@@ -26,42 +23,33 @@ constexpr reglas::Regla kReglas[] = {
 
 vb::Variant Declaracion620::VectorValidacion() const {
     vb::Variant v = vb::Variant::Array(0, V::Ultimo);
-    v(V::MARCA) = T(d_.MARCA());
+    v(V::MARCA) = Variante(d_.MARCA());
     v(V::POTENCIA) = d_.POTENCIA();
     v(V::CILINDRADA) = d_.CILINDRADA();
-    v(V::NBASTIDOR) = T(d_.NBASTIDOR());
-    v(V::NMATRICULA) = T(d_.NMATRICULA());
+    v(V::NBASTIDOR) = Variante(d_.NBASTIDOR());
+    v(V::NMATRICULA) = Variante(d_.NMATRICULA());
     v(V::FECHAM) = d_.FECHAMAT();
     v(V::FECHAT) = d_.FECHATRA();
     v(V::ANOS) = d_.ANOS();
     v(V::PRECIOCV) = d_.PRECIOCV();
-    v(V::EXENTO) = T(d_.EXENTO());
+    v(V::EXENTO) = Variante(d_.EXENTO());
     v(V::BASEI) = d_.BASEI();
     return v;
 }
 
 vb::Variant Declaracion620::VectorDeclaracion() const {
-    vb::Variant v = vb::Variant::Array(0, D::Ultimo);
-    v(D::CSDE) = d_.CSDE();
-    v(D::REFERENCIA) = T(d_.Referencia());
-    v(D::CSPR) = d_.CSPR();
-    v(D::MODELO) = T(d_.MODELO());
-    v(D::DNISP) = T(d_.DNISP());
-    v(D::NOMBRESP) = T(d_.NOMBRESP());
-    v(D::FECHADT) = d_.FECHATRA();
-    v(D::TOTAL) = d_.TOTAL();
-    v(D::MONEDA) = T(d_.MONEDA());
-    v(D::MARCA) = T(d_.MARCA());
+    vb::Variant v = reglas::VectorDeclaracion(d_, d_.FECHATRA(), D::Ultimo);
+    v(D::MARCA) = Variante(d_.MARCA());
     v(D::POTENCIA) = d_.POTENCIA();
-    v(D::GASOLINA) = T(d_.GASOLINA());
-    v(D::DIESEL) = T(d_.DIESEL());
+    v(D::GASOLINA) = Variante(d_.GASOLINA());
+    v(D::DIESEL) = Variante(d_.DIESEL());
     v(D::CILINDRADA) = d_.CILINDRADA();
-    v(D::NBASTIDOR) = T(d_.NBASTIDOR());
-    v(D::NMATRICULA) = T(d_.NMATRICULA());
+    v(D::NBASTIDOR) = Variante(d_.NBASTIDOR());
+    v(D::NMATRICULA) = Variante(d_.NMATRICULA());
     v(D::FECHAM) = d_.FECHAMAT();
     v(D::ANOS) = d_.ANOS();
     v(D::PRECIOCV) = d_.PRECIOCV();
-    v(D::EXENTO) = T(d_.EXENTO());
+    v(D::EXENTO) = Variante(d_.EXENTO());
     v(D::BASEI) = d_.BASEI();
     v(D::TIPOIMP) = d_.TIPOIMP();
     return v;
@@ -73,11 +61,7 @@ bool Declaracion620::ValidarCampos() {
 
 bool Declaracion620::ValidarTerceros() {
     // A sale has a buyer and a seller.
-    int mensaje = d_.P_SUJ() == 0 ? 146 : d_.P_TRA() == 0 ? 150 : 0;
-    if (mensaje == 0) mensaje = reglas::MensajeSumas(d_.P_SUJ(), d_.P_TRA());
-    if (mensaje == 0) return true;
-    ui::MsgBox(reglas::Texto(mensaje), ui::mb::Information, reglas::Texto(98));
-    return false;
+    return reglas::TercerosAceptados(d_.P_SUJ() == 0 ? 146 : d_.P_TRA() == 0 ? 150 : 0, d_.P_SUJ(), d_.P_TRA());
 }
 
 int32_t Declaracion620::GuardarDeclaracion() { return d_.GuardarDeclaracion(VectorDeclaracion()); }

@@ -1,13 +1,17 @@
 #include "ListasDeclaraciones.h"
 
+#include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDeclaraciones.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/cDecLista.h"
 #include "General/Compartido.h"
 #include "General/Recursos.h"
 #include "General/cFecha.h"
+#include "General/cImOf.h"
 #include "General/general.h"
+#include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDeclaraciones.h"
 #include "Registros.h"
 #include "Servidores.h"
@@ -38,9 +42,11 @@ constexpr int kDerecha = 7;
 
 // Sorting by the key, the date and the currency goes newest (highest) first; by the texts, in
 // alphabetical order. The amount is neither sorted nor searched.
-std::vector<ColumnaLista> Columnas(int anchoClave, int anchoNombre, int anchoMoneda, int anchoImporte, int flechaMoneda) {
+// The key's heading is given: the lists of one person's declarations have a shorter one.
+std::vector<ColumnaLista> Columnas(const char* claveEs, const char* claveEu, int anchoClave, int anchoNombre, int anchoMoneda,
+                                   int anchoImporte, int flechaMoneda) {
     std::vector<ColumnaLista> c = {
-        Columna("NºDec.", "Ait.zk", anchoClave, kDerecha, Cabecera::Descendente, Criterio::Numero,
+        Columna(claveEs, claveEu, anchoClave, kDerecha, Cabecera::Descendente, Criterio::Numero,
                 "Código Declaración", "Aitorpenaren kodea", " >= ", " ", 60),
         Columna("Mod.", "Ered", 630, kIzquierda, Cabecera::Ascendente, Criterio::Texto, "Modelo empieza por",
                 "Ereduaren hasierako letra"),
@@ -97,7 +103,9 @@ QString TextoImporteLista(double valor, const QString& moneda) {
 }
 
 ConfiguracionLista ListaDeclaraciones() {
-    ConfiguracionLista c = Comun(Columnas(800, 2280, 870, 1100, -200));
+    // The key column is wide enough for its sort arrow to stand clear of its heading; the name
+    // column gives up that width.
+    ConfiguracionLista c = Comun(Columnas("NºDec.", "Ait.zk", 900, 2180, 870, 1100, -200));
     c.ayudaLista = 204;
     c.ayudaBusqueda = 207;
     c.resultado = 205;
@@ -116,9 +124,9 @@ ConfiguracionLista ListaDeclaraciones() {
 }
 
 ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado) {
-    // The key column is wide enough for its sort arrow beside its heading; the name column gives
-    // up that width.
-    std::vector<ColumnaLista> columnas = Columnas(775, 2130, 840, 970, -160);
+    // The key column is wide enough for its sort arrow to stand clear of its heading; the name
+    // column gives up that width.
+    std::vector<ColumnaLista> columnas = Columnas("Dec.", "Ait.", 775, 2130, 840, 970, -160);
     columnas.push_back(Columna("S-T", "S-T", 350, kIzquierda, Cabecera::Inerte, Criterio::Ninguno));
     ConfiguracionLista c = DePersona(std::move(columnas));
     c.ayudaLista = 67;
@@ -135,7 +143,7 @@ ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado) {
 }
 
 ConfiguracionLista ListaDeclaracionesPresentador(cPreDeclaraciones& estado) {
-    ConfiguracionLista c = DePersona(Columnas(800, 2280, 870, 1100, -200));
+    ConfiguracionLista c = DePersona(Columnas("NºDec.", "Ait.zk", 900, 2180, 870, 1100, -200));
     c.ayudaLista = 204;
     c.ayudaBusqueda = 207;
     c.resultado = 276;
@@ -176,6 +184,34 @@ QString EntregarDeclaracion(const QString& modo, const QString& lista, int32_t c
     if (modelo == QLatin1String("620")) Entregar(oDecDatos620(), modo, lista, csde, modelo);
     else Entregar(oDecDatos60x(), modo, lista, csde, modelo);
     return PantallaDeclaracion(modelo);
+}
+
+QString EntregarImpresion(int32_t csde, const QString& modelo, const QString& entrada) {
+    cImOf& o = oImOf();
+    o.CSDE(csde);
+    o.MODELO(modelo);
+    o.ENTRADA(entrada);
+    return QStringLiteral("FrmImOf");
+}
+
+QString VolverAListaDeclaraciones(const QString& lista, int32_t nueva) {
+    cEstadoDeclaraciones* estado = nullptr;
+    QString pantalla;
+    if (lista == QLatin1String("D")) {
+        estado = &oDecLista();
+        pantalla = QStringLiteral("FrmDecLista");
+    } else if (lista == QLatin1String("C")) {
+        estado = &oConDeclaraciones();
+        pantalla = QStringLiteral("FrmConDeclaraciones");
+    } else if (lista == QLatin1String("P")) {
+        estado = &oPreDeclaraciones();
+        pantalla = QStringLiteral("FrmPreDeclaraciones");
+    } else {
+        return QString();
+    }
+    if (nueva > 0) estado->CSDE(nueva);
+    estado->ENTRADA(QStringLiteral("P"));
+    return pantalla;
 }
 
 QString PreguntaBorrarDeclaracion(const QString& clave, const QString& nombre) {

@@ -37,6 +37,15 @@ QString ModeloDeOpcion(int16_t indice);
 // CSDE (not for a new one) and MODELO into the record of the model, and answers the name of the
 // form to show.
 QString EntregarDeclaracion(const QString& modo, const QString& lista, int32_t csde, const QString& modelo);
+// Hands a stored declaration to the print window: its key, its model and the code of the screen
+// that gets control back (`entrada`: "A" the 60X form, "B" the 620 form, or a list's letter) go
+// into oImOf; answers the print window's name.
+QString EntregarImpresion(int32_t csde, const QString& modelo, const QString& entrada);
+// An entry form or the print window opened from the list of letter `lista` (compared as a whole)
+// closes: that list's state gets ENTRADA "P", so that it keeps its sort and criteria, and, when
+// `nueva` is above 0, the declaration just saved as its chosen one. Answers the list's screen;
+// another letter writes nothing and answers "".
+QString VolverAListaDeclaraciones(const QString& lista, int32_t nueva = 0);
 
 // The question before a declaration is deleted (messages 71 to 73): its key and the trimmed
 // name of its subject liable.

@@ -4,19 +4,46 @@
 #include "Contribuyentes/cConSeleccion.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/generalDeclaraciones.h"
-#include "General/cFecha.h"
-#include "Terceros/Instancias.h"
 #include "General/Compartido.h"
+#include "General/cFecha.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreSeleccion.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
 #include "ui/Mensajes.h"
 
 template <class Registro>
-QString ModeloDeclaracion<Registro>::PantallaAlCerrar() const {
-    const QString& lista = d_.LISTA();
-    if (lista == QLatin1String("D")) return QStringLiteral("FrmDecLista");
-    if (lista == QLatin1String("C")) return QStringLiteral("FrmConDeclaraciones");
-    if (lista == QLatin1String("P")) return QStringLiteral("FrmPreDeclaraciones");
-    return QString();
+QString ModeloDeclaracion<Registro>::Devolver() const {
+    return VolverAListaDeclaraciones(d_.LISTA(), claveEntregada_);
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::Entregar(const QString& pantalla) {
+    d_.LISTA(d_.LISTA() + QLatin1Char('T'));
+    const QString& modelo = d_.MODELO();
+    if (pantalla == QLatin1String("FrmTerDatos")) {
+        // The party form opens ready for a first party and comes back here.
+        cTerDatos& t = oTerDatos();
+        t.ENTRADA(QStringLiteral("D"));
+        t.MODO(QStringLiteral("A"));
+        t.NUEVO(QString());
+        t.LISTA(QString());
+        t.MODELO(modelo);
+    } else if (pantalla == QLatin1String("FrmTerLista")) {
+        // The party list starts afresh, with the header of this model.
+        oTerLista().ENTRADA(QStringLiteral("A"));
+        oTerLista().MODELO(modelo);
+    } else if (pantalla == QLatin1String("FrmPreSeleccion")) {
+        // The presenter chosen comes back into this model's record.
+        oPreSeleccion().MODELO(modelo);
+    } else if (pantalla == QLatin1String("FrmImOf")) {
+        // The declaration on the screen, saved by Imprimir when it had changed; the print window
+        // names this form by "A" (60X) or "B" (620) to hand it back.
+        EntregarImpresion(d_.CSDE(), modelo, modelo == QLatin1String("620") ? QStringLiteral("B") : QStringLiteral("A"));
+    }
 }
 
 template <class Registro>

@@ -19,13 +19,17 @@ public:
     QString TomarFoco() { return std::exchange(foco_, QString()); }
     // The declaration differs from the stored one; Aceptar and Imprimir save only then.
     bool Modificado() const { return modificado_; }
-    // The screen to show when the form closes: by LISTA as a whole, "" none.
-    QString PantallaAlCerrar() const;
+    // The form closes: when LISTA names a list as a whole, that list gets its way back (ENTRADA
+    // "P", and the key of a new declaration or a copy that Aceptar saved) and its screen is
+    // answered; "" when the main window or a sub-screen follows.
+    QString Devolver() const;
     // The party screen the Intervinientes button opens: the list once there are parties, else
     // the party form for a first party.
     QString PantallaTerceros() const;
-    // Before the form hands over to a party, presenter or print screen: LISTA gets its "T".
-    void AntesDeSubpantalla() { d_.LISTA(d_.LISTA() + QLatin1Char('T')); }
+    // Before the form hands over to the party screen, the presenter selection or the print
+    // window (`pantalla`): LISTA gets its "T", and that screen what it reads when it loads, so
+    // that it works on this declaration and hands it back here.
+    void Entregar(const QString& pantalla);
 
     // The form's opening: the declaration prepared by ENTRADA and MODO (back from a sub-screen,
     // or opened afresh: new, stored, copy), shown, and the currency options set.

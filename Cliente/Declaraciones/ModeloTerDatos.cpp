@@ -72,7 +72,6 @@ constexpr char kNumero[] = "txtnumerot";
 constexpr char kPorcentaje[] = "txtpparti";
 
 bool Es(const QString& valor, const char* texto) { return valor == QLatin1String(texto); }
-vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
 
 CampoTexto CampoDe(cTerDatos& r, const QString& (cTerDatos::*leer)() const, void (cTerDatos::*escribir)(const QString&)) {
     return {[&r, leer] { return (r.*leer)(); }, [&r, escribir](const QString& v) { (r.*escribir)(v); }};

@@ -23,6 +23,13 @@ constexpr double kPesetasEuro = 166.386;
 
 QString Texto(int id) { return LoadResString(id + Idioma()); }
 
+bool TercerosAceptados(int mensaje, int32_t pSuj, int32_t pTra) {
+    if (mensaje == 0) mensaje = MensajeSumas(pSuj, pTra);
+    if (mensaje == 0) return true;
+    ui::MsgBox(Texto(mensaje), ui::mb::Information, Texto(98));
+    return false;
+}
+
 QString MensajeRango(const QString& castellano, const QString& euskera) {
     const QString minimo = oFecha().LongToString(oGeneral().FECMIN());
     const QString maximo = oFecha().LongToString(oGeneral().FECMAX());

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include "General/general.h"
+#include "Registros.h"
+#include "vb/Variant.h"
+
 class ColeccionTerceros;
 
 // The rules the entry forms of both models (60A/60S/60T and 620) share: amounts and currencies,
@@ -59,6 +63,32 @@ bool SumaAceptada(int32_t n, int64_t centesimas);
 // The message of the shares of the subjects liable (154) or of the transferors (155) when they
 // fail, 0 when both pass.
 int MensajeSumas(int32_t pSuj, int32_t pTra);
+
+// The parties against the rules of the declaration: `mensaje` is the message of the model's own
+// rule on their numbers, 0 when they pass it; then the shares of both roles. True when all pass;
+// otherwise the message is shown with the form's caption as its title.
+bool TercerosAceptados(int mensaje, int32_t pSuj, int32_t pTra);
+
+// The save vector of a declaration of either model, up to entry `ultimo` of its layout, with the
+// common part filled, which stands in the same entries of both layouts: the key, the reference,
+// the presenter, the model, the first subject liable, the date of the declaration (`fecha`: the
+// accrual or the transfer date), the total and the currency.
+template <class Registro>
+vb::Variant VectorDeclaracion(const Registro& d, int32_t fecha, int32_t ultimo) {
+    namespace C = SvrQuelva::vBufferDeclaracion60X;
+    static_assert(C::MONEDA == SvrQuelva::vBufferDeclaracion620::MONEDA && C::FECHADT == SvrQuelva::vBufferDeclaracion620::FECHADT);
+    vb::Variant v = vb::Variant::Array(0, ultimo);
+    v(C::CSDE) = d.CSDE();
+    v(C::REFERENCIA) = Variante(d.Referencia());
+    v(C::CSPR) = d.CSPR();
+    v(C::MODELO) = Variante(d.MODELO());
+    v(C::DNISP) = Variante(d.DNISP());
+    v(C::NOMBRESP) = Variante(d.NOMBRESP());
+    v(C::FECHADT) = fecha;
+    v(C::TOTAL) = d.TOTAL();
+    v(C::MONEDA) = Variante(d.MONEDA());
+    return v;
+}
 
 // A rule of the data server's check: the message it shows, whether the user may go on, and the
 // box that takes the focus when the check stops.

@@ -66,6 +66,8 @@ QString TextoCampo(const vb::Variant& valor) {
     return texto;
 }
 
+vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
+
 double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor) {
     if (valor != 0) return valor;
     QString texto(std::max<int16_t>(enteros, 0), QLatin1Char('9'));

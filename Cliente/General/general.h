@@ -37,6 +37,8 @@ QString SegunIdioma(const QString& castellano, const QString& euskera);
 // A value as a cell or a box shows it: text as it is, numbers with a decimal comma, and nothing for
 // a value that is Empty or Null.
 QString TextoCampo(const vb::Variant& valor);
+// A text as the data server takes it in the vectors of a record.
+vb::Variant Variante(const QString& texto);
 
 // Key filters of the numeric boxes (the code is set to 0 when the key is refused).
 void SoloDigitos(int16_t& codigo);

@@ -5,6 +5,7 @@
 #include "Anexo.h"
 #include "Cabecera.h"
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/Servidores.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
@@ -227,9 +228,6 @@ QString ModeloImOf::Devolver() {
         d.ENTRADA(QStringLiteral("P"));
         return QStringLiteral("FrmDeclaracion620");
     }
-    // The lists take "P" in their own ENTRADA when they show again.
-    if (entrada == QLatin1String("C")) return QStringLiteral("FrmConDeclaraciones");
-    if (entrada == QLatin1String("D")) return QStringLiteral("FrmDecLista");
-    if (entrada == QLatin1String("P")) return QStringLiteral("FrmPreDeclaraciones");
-    return {};
+    // A list keeps its sort, its criteria and its chosen declaration.
+    return VolverAListaDeclaraciones(entrada);
 }

@@ -54,7 +54,6 @@ constexpr char kNumero[] = "txtnumerop";
 constexpr char kFormatoNumero[] = "#####";
 
 double Valor(const QString& texto) { return vb::Val(texto.toStdString()); }
-vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
 
 CamposDomicilio CamposDe(cPreDatos& r) {
     CamposDomicilio c;

@@ -76,8 +76,9 @@ void AccionesDeclaracion::Imprimir() {
     if (!PuedeImprimir()) return;
     if (!ValidarNifDeclaracion(QString::number(estado_.CSDE()), estado_.MODELO())) return;
     Marcar("I");
+    const QString pantalla = EntregarImpresion(estado_.CSDE(), estado_.MODELO(), letra_);
     lista_.Descargar();
-    ui::Formularios().MostrarPantalla(kImpresion);
+    ui::Formularios().MostrarPantalla(pantalla);
 }
 
 void AccionesDeclaracion::Eliminar() {

@@ -10,8 +10,6 @@
 
 #include <type_traits>
 
-#include "Presentadores/Instancias.h"
-#include "Presentadores/cPreSeleccion.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
@@ -20,9 +18,6 @@
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Recursos.h"
-#include "Terceros/Instancias.h"
-#include "Terceros/cTerDatos.h"
-#include "Terceros/cTerLista.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Boton.h"
@@ -482,24 +477,7 @@ void FrmDeclaracion60X::Enfocar(const QString& control) {
 }
 
 void FrmDeclaracion60X::Subpantalla(const QString& pantalla) {
-    cDecDatos60x& d = oDecDatos60x();
-    modelo_.AntesDeSubpantalla();
-    if (pantalla == QLatin1String("FrmTerDatos")) {
-        // The party form opens ready for a first party and comes back here.
-        cTerDatos& t = oTerDatos();
-        t.ENTRADA(QStringLiteral("D"));
-        t.MODO(QStringLiteral("A"));
-        t.NUEVO(QString());
-        t.LISTA(QString());
-        t.MODELO(d.MODELO());
-    } else if (pantalla == QLatin1String("FrmTerLista")) {
-        // The party list starts afresh, with the header of this model.
-        oTerLista().ENTRADA(QStringLiteral("A"));
-        oTerLista().MODELO(d.MODELO());
-    } else if (pantalla == QLatin1String("FrmPreSeleccion")) {
-        // The presenter chosen comes back into this model's record.
-        oPreSeleccion().MODELO(d.MODELO());
-    }
+    modelo_.Entregar(pantalla);
     if (!Descargar()) return;
     ui::Formularios().MostrarPantalla(pantalla);
 }
@@ -510,6 +488,6 @@ void FrmDeclaracion60X::Form_Unload(int16_t&) {
     guardia_->Cerrar();
     HabilitarMenus();
     MostrarBannerConcepto(false);
-    const QString lista = modelo_.PantallaAlCerrar();
+    const QString lista = modelo_.Devolver();
     if (!lista.isEmpty() && ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
 }

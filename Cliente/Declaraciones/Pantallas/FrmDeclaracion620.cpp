@@ -6,8 +6,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "Declaraciones/Instancias.h"
-#include "Declaraciones/cDecDatos620.h"
 #include "General/Imagenes.h"
 #include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
@@ -16,11 +14,6 @@
 #include "General/Compartido.h"
 #include "General/Recursos.h"
 #include "General/cFecha.h"
-#include "Presentadores/Instancias.h"
-#include "Presentadores/cPreSeleccion.h"
-#include "Terceros/Instancias.h"
-#include "Terceros/cTerDatos.h"
-#include "Terceros/cTerLista.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Boton.h"
@@ -234,8 +227,8 @@ void FrmDeclaracion620::Conectar() {
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] { cmdimprimir_Click(); });
-    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { CmdPresentador_Click(); });
-    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { CmdTerceros_Click(); });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Entregar(kPreSeleccion); });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Entregar(modelo_.PantallaTerceros()); });
 }
 
 void FrmDeclaracion620::Form_Load() {
@@ -345,32 +338,8 @@ void FrmDeclaracion620::cmdimprimir_Click() {
     if (imprimir) Entregar(kImOf);
 }
 
-void FrmDeclaracion620::CmdPresentador_Click() {
-    // The selection writes the chosen presenter into this form's record and hands back here.
-    oPreSeleccion().MODELO(oDecDatos620().MODELO());
-    Entregar(kPreSeleccion);
-}
-
-void FrmDeclaracion620::CmdTerceros_Click() {
-    const QString pantalla = modelo_.PantallaTerceros();
-    if (pantalla == QLatin1String("FrmTerDatos")) {
-        // A first party, typed in the party form, which hands back to this form.
-        cTerDatos& t = oTerDatos();
-        t.ENTRADA(QStringLiteral("D"));
-        t.MODO(QStringLiteral("A"));
-        t.NUEVO(QString());
-        t.LISTA(QString());
-        t.MODELO(oDecDatos620().MODELO());
-    } else {
-        // The party list starts afresh on this declaration's parties.
-        oTerLista().ENTRADA(QStringLiteral("A"));
-        oTerLista().MODELO(oDecDatos620().MODELO());
-    }
-    Entregar(pantalla);
-}
-
 void FrmDeclaracion620::Entregar(const QString& pantalla) {
-    modelo_.AntesDeSubpantalla();
+    modelo_.Entregar(pantalla);
     if (!Descargar()) return;
     ui::Formularios().MostrarPantalla(pantalla);
 }
@@ -378,6 +347,6 @@ void FrmDeclaracion620::Entregar(const QString& pantalla) {
 void FrmDeclaracion620::Form_Unload(int16_t&) {
     guardia_->Cerrar();
     HabilitarMenus();
-    const QString lista = modelo_.PantallaAlCerrar();
+    const QString lista = modelo_.Devolver();
     if (!lista.isEmpty() && ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
 }

@@ -79,8 +79,6 @@ private:
 
     void cmdAceptar_Click();
     void cmdimprimir_Click();
-    void CmdPresentador_Click();
-    void CmdTerceros_Click();
     // Closes the form for a sub-screen, which hands back to it by name.
     void Entregar(const QString& pantalla);
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDeclaraciones.h"
+#include "Declaraciones/cDecLista.h"
 #include "Declaraciones/generalDeclaraciones.h"
+#include "Presentadores/cPreDeclaraciones.h"
 #include "Formulario60X.h"
 #include "comun/Casos.h"
 
@@ -173,8 +177,16 @@ TEST_F(Aceptar, ANewDeclarationIsSavedWithItsPartiesAndItsKeyHandedToTheList) {
         const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
         EXPECT_EQ(m->ClaveEntregada(), std::string(lista).empty() ? 0 : csde);
         EXPECT_EQ(Guardadas(csde), (std::vector<std::string>{"S1 11111111H", "S2 22222222J", "T1 44444444A"}));
-        // Aceptar closes the form without keeping the key.
+        // Aceptar closes the form without keeping the key; the list comes back with it chosen.
         EXPECT_EQ(oDecDatos60x().CSDE(), 0);
+        oDecLista().CSDE(1);
+        oConDeclaraciones().CSDE(1);
+        oPreDeclaraciones().CSDE(1);
+        m->Devolver();
+        const char l = *lista;
+        EXPECT_EQ(oDecLista().CSDE(), l == 'D' ? csde : 1);
+        EXPECT_EQ(oConDeclaraciones().CSDE(), l == 'C' ? csde : 1);
+        EXPECT_EQ(oPreDeclaraciones().CSDE(), l == 'P' ? csde : 1);
     }
     // Each insert added 1 to the counter of its role.
     EXPECT_EQ(Contadores(1), "5/1");

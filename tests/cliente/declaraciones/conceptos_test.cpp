@@ -5,7 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDeclaraciones.h"
+#include "Declaraciones/cDecLista.h"
 #include "Formulario60X.h"
+#include "General/cImOf.h"
+#include "Presentadores/cPreDeclaraciones.h"
+#include "Presentadores/cPreSeleccion.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
 #include "Registros.h"
 #include "comun/Partes.h"
 #include "ui/Mensajes.h"
@@ -413,15 +421,49 @@ TEST_F(Formulario60X, APrivateDocumentHasNoNotaryNorProtocol) {
 
 TEST_F(Formulario60X, ClosingGoesBackToTheListThatOpenedTheForm) {
     Nueva();
-    for (auto [lista, pantalla] : std::vector<std::pair<const char*, const char*>>{
-             {"D", "FrmDecLista"}, {"C", "FrmConDeclaraciones"}, {"P", "FrmPreDeclaraciones"}, {"", ""},
-             {"DT", ""}}) {
-        oDecDatos60x().LISTA(lista);
-        EXPECT_EQ(m->PantallaAlCerrar(), pantalla) << lista;
+    cEstadoDeclaraciones* estados[] = {&oDecLista(), &oConDeclaraciones(), &oPreDeclaraciones()};
+    struct Caso {
+        const char* lista;
+        const char* pantalla;
+        int estado;  // the list state that takes "P", -1 none
+    };
+    for (const Caso& c : {Caso{"D", "FrmDecLista", 0}, Caso{"C", "FrmConDeclaraciones", 1},
+                          Caso{"P", "FrmPreDeclaraciones", 2}, Caso{"", "", -1}, Caso{"DT", "", -1}}) {
+        SCOPED_TRACE(c.lista);
+        for (cEstadoDeclaraciones* e : estados) {
+            e->ENTRADA(QStringLiteral("AD"));
+            e->CSDE(7);
+        }
+        oDecDatos60x().LISTA(c.lista);
+        EXPECT_EQ(m->Devolver(), c.pantalla);
+        // Nothing was saved: the list comes back on the declaration it had chosen.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(estados[i]->ENTRADA(), i == c.estado ? "P" : "AD") << i;
+            EXPECT_EQ(estados[i]->CSDE(), 7) << i;
+        }
     }
+}
+
+TEST_F(Formulario60X, EachSubScreenIsHandedTheDeclarationOnTheScreen) {
+    Nueva("60S");
     oDecDatos60x().LISTA("P");
-    m->AntesDeSubpantalla();
+    oDecDatos60x().CSDE(12);
+    m->Entregar("FrmTerDatos");
     EXPECT_EQ(oDecDatos60x().LISTA(), "PT");
+    const cTerDatos& t = oTerDatos();
+    EXPECT_EQ(t.ENTRADA() + t.MODO() + "/" + t.NUEVO() + t.LISTA() + "/" + t.MODELO(), "DA//60S");
+    oDecDatos60x().LISTA("");
+    m->Entregar("FrmTerLista");
+    EXPECT_EQ(oDecDatos60x().LISTA(), "T");
+    EXPECT_EQ(oTerLista().ENTRADA() + oTerLista().MODELO(), "A60S");
+    m->Entregar("FrmPreSeleccion");
+    EXPECT_EQ(oPreSeleccion().MODELO(), "60S");
+    // The print window prints this declaration and hands it back to this form ("A").
+    oImOf() = cImOf();
+    m->Entregar("FrmImOf");
+    EXPECT_EQ(oImOf().CSDE(), 12);
+    EXPECT_EQ(oImOf().MODELO(), "60S");
+    EXPECT_EQ(oImOf().ENTRADA(), "A");
     EXPECT_EQ(m->PantallaTerceros(), "FrmTerDatos");
     oDecDatos60x().P_TRA(1);
     EXPECT_EQ(m->PantallaTerceros(), "FrmTerLista");

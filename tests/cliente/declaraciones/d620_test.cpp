@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDeclaraciones.h"
 #include "Declaraciones/Declaracion620.h"
+#include "General/cImOf.h"
 #include "Programa.h"
 #include "Registros.h"
 #include "comun/Partes.h"
@@ -335,6 +338,10 @@ TEST_F(Formulario620, SavedWithItsPartiesAndOpenedAgainAsTyped) {
     ASSERT_TRUE(m->Aceptar());
     const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
     EXPECT_EQ(m->ClaveEntregada(), csde);
+    // Closing, the taxpayer's list that opened the form comes back with it chosen.
+    EXPECT_EQ(m->Devolver(), "FrmConDeclaraciones");
+    EXPECT_EQ(oConDeclaraciones().ENTRADA(), "P");
+    EXPECT_EQ(oConDeclaraciones().CSDE(), csde);
     Sqlite f(bases_.Mod());
     EXPECT_EQ(partes::Guardadas(f, csde), (std::vector<std::string>{"S1 11111111H", "T1 22222222J"}));
     Abierta(csde);
@@ -377,6 +384,11 @@ TEST_F(Formulario620, PrintingChecksTheIdentityNumbersEvenUnchanged) {
     guion_.Olvidar();
     EXPECT_TRUE(m->Imprimir());
     EXPECT_TRUE(guion_.Mostrados().empty());
+    // The print window gets this declaration and hands it back to the 620 form ("B").
+    m->Entregar("FrmImOf");
+    EXPECT_EQ(oImOf().CSDE(), oDecDatos620().CSDE());
+    EXPECT_EQ(oImOf().MODELO(), "620");
+    EXPECT_EQ(oImOf().ENTRADA(), "B");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <QTemporaryDir>
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDeclaraciones.h"
+#include "Declaraciones/cDecLista.h"
 #include "General/Compartido.h"
 #include "General/cImOf.h"
 #include "Impreso620.h"
@@ -13,6 +16,8 @@
 #include "Impresion/ImpresionDeclaracion.h"
 #include "Terceros/ColeccionTerceros.h"
 #include "comun/TerceroEnMemoria.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreDeclaraciones.h"
 #include "impresora/Printers.h"
 #include "ui/Mensajes.h"
 
@@ -245,12 +250,19 @@ TEST_F(Tirada, DevolverAlQueAbrio) {
         {"D", "", "", "FrmDecLista"},          {"P", "", "", "FrmPreDeclaraciones"},
         {"Z", "", "", ""},
     };
+    // The list states as the lists leave them when they hand over to print: a person's list
+    // with its marker.
+    cEstadoDeclaraciones* estados[] = {&oDecLista(), &oConDeclaraciones(), &oPreDeclaraciones()};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entrada);
         oDecDatos60x().LISTA(QLatin1String(c.lista));
         oDecDatos60x().ENTRADA(QString());
         oDecDatos620().LISTA(QLatin1String(c.lista));
         oDecDatos620().ENTRADA(QString());
+        for (cEstadoDeclaraciones* e : estados) {
+            e->ENTRADA(QStringLiteral("AI"));
+            e->CSDE(kCsde);
+        }
         oImOf().ENTRADA(QLatin1String(c.entrada));
         EXPECT_EQ(ModeloImOf::Devolver(), QLatin1String(c.pantalla));
         if (*c.entrada == 'A') {
@@ -260,6 +272,12 @@ TEST_F(Tirada, DevolverAlQueAbrio) {
         if (*c.entrada == 'B') {
             EXPECT_EQ(oDecDatos620().LISTA(), QLatin1String(c.listaDespues));
             EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
+        }
+        // Only the list that opened the window is shown again with "P", its row still chosen.
+        const char* letras = "DCP";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(estados[i]->ENTRADA(), letras[i] == *c.entrada ? "P" : "AI") << letras[i];
+            EXPECT_EQ(estados[i]->CSDE(), kCsde);
         }
     }
 }

@@ -1,5 +1,7 @@
 // The declarations of one taxpayer and of one presenter: one screen in two configurations.
 #include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
+#include "General/Compartido.h"
+#include "General/cImOf.h"
 #include "Listas.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
 #include "comun/Capturas.h"
@@ -118,6 +120,9 @@ TEST_F(DeclaracionesPersona, HandsOverWithItsMarkerAndComesBackWithTheDeclaratio
     Pulsar(f->cmdImprimir);
     ASSERT_EQ(FormularioFalso::Recibidas().size(), 2u);
     EXPECT_EQ(FormularioFalso::Recibidas()[1].pantalla, "FrmImOf");
+    EXPECT_EQ(oImOf().CSDE(), 2) << "the print window prints the chosen declaration";
+    EXPECT_EQ(oImOf().MODELO(), "60A");
+    EXPECT_EQ(oImOf().ENTRADA(), "P") << "and hands back to this list";
     EXPECT_EQ(oPreDeclaraciones().ENTRADA(), "PI");
     EXPECT_FALSE(Abierta<FrmPreLista>("FrmPreLista"));
 }
@@ -146,6 +151,41 @@ TEST_F(DeclaracionesPersona, AnEmptiedListClosesAndShowsThePersonsList) {
     EXPECT_FALSE(Abierta<FrmPreDeclaraciones>("FrmPreDeclaraciones"));
     EXPECT_TRUE(Abierta<FrmPreLista>("FrmPreLista"));
     EXPECT_EQ(oPreLista().MODO(), "C");
+}
+
+// The key column's sort arrow stands at its left, its heading at its right: they must not meet,
+// in either language, on any of the three lists of declarations.
+TEST_F(DeclaracionesPersona, TheKeysSortArrowLeavesItsHeadingClear) {
+    Presentador(1);
+    Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 1, 0);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const char* pantalla : {"FrmConDeclaraciones", "FrmPreDeclaraciones", "FrmDecLista"}) {
+            SCOPED_TRACE(std::string(idioma) + " " + pantalla);
+            const QLatin1String nombre(pantalla);
+            ui::Formulario* f = nombre == QLatin1String("FrmConDeclaraciones")   ? DeContribuyente(1)
+                                : nombre == QLatin1String("FrmPreDeclaraciones") ? static_cast<ui::Formulario*>(DePresentador(1))
+                                                                                 : nullptr;
+            if (!f) {
+                oDecLista().ENTRADA(QStringLiteral("A"));
+                f = Mostrar<ui::Formulario>(pantalla);
+            }
+            ASSERT_TRUE(f);
+            auto* g = f->findChild<ui::Rejilla*>(QStringLiteral("flxDeclaraciones"));
+            auto* flecha = f->findChild<QLabel*>(QStringLiteral("picdesc"));
+            ASSERT_TRUE(flecha->isVisible());
+            const QString cabecera = g->TextMatrix(0, 0);
+            // A cell's text keeps 3 pixels from its edges.
+            const int derecha = g->mapTo(f, QPoint(ui::APixeles(g->ColPos(0) + g->ColWidth(0)), 0)).x();
+            const int texto = derecha - 3 - QFontMetrics(g->font()).horizontalAdvance(cabecera);
+            EXPECT_LT(flecha->mapTo(f, QPoint(flecha->width(), 0)).x(), texto) << cabecera.toStdString();
+            // Closed as by a hand-over, so that no person's list shows again.
+            oConDeclaraciones().ENTRADA(QStringLiteral("AD"));
+            oPreDeclaraciones().ENTRADA(QStringLiteral("AD"));
+            f->Descargar();
+            Esperar();
+        }
+    }
 }
 
 TEST_F(DeclaracionesPersona, Screenshots) {
