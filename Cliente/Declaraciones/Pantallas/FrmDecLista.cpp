@@ -1,6 +1,7 @@
 #include "FrmDecLista.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include "AccionesDeclaracion.h"
 #include "Declaraciones/Instancias.h"
@@ -52,6 +53,9 @@ const ui::Control kControles[] = {
 constexpr int kAceptarAbrir = 90, kCancelarAbrir = 1990, kAceptarBorrar = 2000, kCancelarBorrar = 4800;
 // The model chooser opens over Nueva.
 constexpr int kSelectorX = 4000, kSelectorY = 5150;
+// The help text wraps before the search buttons, and its foot stays where one line ends, above
+// the grid, so that a second line grows upwards (the Basque texts need it).
+constexpr int kAnchoAyuda = 7290, kPieAyuda = 590;
 
 }  // namespace
 
@@ -73,6 +77,7 @@ FrmDecLista::FrmDecLista() : Formulario(QStringLiteral("FrmDecLista"), ui::TipoF
     cmdCancelar->setImagenFija(Imagenes::Boton(19));
 
     ConfiguracionLista c = ListaDeclaraciones();
+    c.anchoAyuda = kAnchoAyuda;
     for (BotonLista& b : c.botones) {
         if (b.nombre == QLatin1String("cmdAceptar"))
             b.ademas = [this](const ControladorLista&) { return Borrando() || acciones_->PuedeAbrir(); };
@@ -131,6 +136,8 @@ void FrmDecLista::PresentaModo() {
     pieza_->Controlador().Imagen(QStringLiteral("cmdAceptar"), borrar ? 5 : 2);
     MoverIzquierda(*cmdAceptar, borrar ? kAceptarBorrar : kAceptarAbrir);
     MoverIzquierda(*cmdCancelar, borrar ? kCancelarBorrar : kCancelarAbrir);
+    auto* ayuda = controles_.Dar<QLabel>("lblayuda");
+    ayuda->move(ayuda->x(), ui::APixeles(kPieAyuda) - ayuda->height());
 }
 
 void FrmDecLista::cmdAceptar_Click() {

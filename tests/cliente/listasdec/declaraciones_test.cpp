@@ -2,6 +2,8 @@
 // and the keyboard.
 #include <algorithm>
 
+#include <QGroupBox>
+
 #include "Declaraciones/Pantallas/FrmDecLista.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Listas.h"
@@ -228,6 +230,36 @@ TEST_F(ListaDeclaraciones, DeleteModeAsksAndDeletesWholeDeclarationsAndClosesWhe
     EXPECT_FALSE(Abierta<FrmDecLista>("FrmDecLista"));
     EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
     EXPECT_TRUE(FormularioFalso::Recibidas().empty());
+}
+
+// The help text is whole and clear of the search buttons and of the grid, in either language,
+// in the list and in search mode.
+TEST_F(ListaDeclaraciones, TheHelpTextStandsClearOfTheSearchButtonsAndTheGrid) {
+    Declaraciones(2);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        auto* f = Abrir();
+        ASSERT_TRUE(f);
+        auto* ayuda = f->findChild<QLabel*>(QStringLiteral("lblayuda"));
+        auto* busqueda = f->findChild<QGroupBox*>(QStringLiteral("fraBusqueda"));
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(std::string(idioma) + (vez ? " search" : " list"));
+            if (vez) Pulsar(f->cmdBuscar);
+            ASSERT_TRUE(ayuda->isVisible());
+            EXPECT_EQ(ayuda->text(), T(vez ? 207 : 204));
+            const int alto = ayuda->wordWrap() ? ayuda->heightForWidth(ayuda->width()) : ayuda->sizeHint().height();
+            EXPECT_LE(alto, ayuda->height());
+            if (!ayuda->wordWrap()) {
+                EXPECT_LE(ayuda->sizeHint().width(), ayuda->width());
+            }
+            EXPECT_FALSE(ayuda->geometry().intersects(busqueda->geometry()));
+            EXPECT_FALSE(ayuda->geometry().intersects(f->flxDeclaraciones->geometry()));
+            EXPECT_GE(ayuda->y(), 0);
+        }
+        f->Descargar();
+        Esperar();
+    }
 }
 
 // Pictures of the list in each language and in delete mode, written to docs/ when QUELVA_DOCS is set.
