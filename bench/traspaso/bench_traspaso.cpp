@@ -8,27 +8,16 @@
 #include <filesystem>
 #include <string>
 
-#include "Clases.h"
-#include "Fabrica.h"
 #include "Utilidades/TraspasoDatos.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Informe.h"
+#include "comun/ServidorEnProceso.h"
 #include "servidor/traspaso_datos/AnteriorGrande.h"
 #include "servidor/traspaso_datos/CopiaDatos.h"
 
 namespace {
 
 constexpr double kObjetivo = 10;
-
-// The program creates the server's classes by identifier: here they come from the server code
-// linked into this program, the same code the copy without a scope runs.
-void ServidorEnProceso() {
-    for (const char* clase : {SvrQuelva::clsid::cDatosGeneral, SvrQuelva::clsid::cDeclaSvr, SvrQuelva::clsid::cContribSvr,
-                              SvrQuelva::clsid::cPresenSvr, SvrQuelva::clsid::cTerceroSvr, SvrQuelva::clsid::cAmbitoSvr}) {
-        const std::string id = clase;
-        com::Register(id, [id] { return std::shared_ptr<com::Object>(svr::CrearObjeto(id.c_str())); });
-    }
-}
 
 void Copia(benchmark::State& state, bool enAmbito) {
     ServidorEnProceso();

@@ -1,0 +1,69 @@
+#include "Ansi.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <QList>
+
+namespace {
+
+// The code page read once through the C library's converter, byte by byte, into a table each way:
+// a file of many lines then costs a look-up a character.
+struct Tablas {
+    std::array<char32_t, 256> desde{};
+    std::unordered_map<char32_t, char> hacia;
+
+    Tablas() {
+        iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1252");
+        if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open WINDOWS-1252");
+        for (int b = 0; b < 256; ++b) {
+            char entrada = static_cast<char>(b);
+            unsigned char salida[4] = {};
+            char* in = &entrada;
+            char* out = reinterpret_cast<char*>(salida);
+            size_t quedan = 1, libre = sizeof salida;
+            const bool convertido = iconv(cd, &in, &quedan, &out, &libre) != static_cast<size_t>(-1) && libre == 0;
+            // An undefined byte stands for the control character of its own number.
+            desde[static_cast<size_t>(b)] =
+                convertido ? static_cast<char32_t>(salida[0] | salida[1] << 8 | salida[2] << 16 | salida[3] << 24)
+                           : static_cast<char32_t>(b);
+            if (convertido) hacia.emplace(desde[static_cast<size_t>(b)], entrada);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        iconv_close(cd);
+    }
+};
+
+const Tablas& CodigoPagina() {
+    static const Tablas tablas;
+    return tablas;
+}
+
+}  // namespace
+
+std::optional<QByteArray> AWindows1252(const QString& texto) {
+    const Tablas& t = CodigoPagina();
+    QByteArray salida;
+    salida.reserve(texto.size());
+    const QList<uint> puntos = texto.toUcs4();
+    for (const uint u : puntos) {
+        const auto it = t.hacia.find(u);
+        if (it == t.hacia.end()) return std::nullopt;
+        salida.append(it->second);
+    }
+    return salida;
+}
+
+QString DesdeWindows1252(const QByteArray& bytes) {
+    const Tablas& t = CodigoPagina();
+    QString salida;
+    salida.reserve(bytes.size());
+    for (const char b : bytes) {
+        const char32_t u = t.desde[static_cast<unsigned char>(b)];
+        salida.append(QChar(static_cast<char16_t>(u)));
+    }
+    return salida;
+}

@@ -1,0 +1,337 @@
+#include "Importacion.h"
+
+#include <memory>
+#include <optional>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "Ansi.h"
+#include "Clases.h"
+#include "Compartido.h"
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDatos.h"
+#include "Intercambio.h"
+#include "Recursos.h"
+#include "Registros.h"
+#include "_cAmbitoSvr.h"
+#include "_cContribSvr.h"
+#include "com/Objeto.h"
+#include "general.h"
+#include "ui/Mensajes.h"
+#include "vb/Conversion.h"
+#include "vb/Error.h"
+
+namespace {
+
+namespace I = SvrQuelva::vBufferDatosImportar;
+namespace C = SvrQuelva::vBufferContribuyente;
+
+constexpr int kCaption = 236;
+constexpr int kSustituir = 252;
+constexpr int kCorrectos = 259;
+constexpr int kNoExiste = 260;
+constexpr int kError = 261;
+constexpr int kDosPuntos = 262;
+constexpr int kTodosErroneos = 255;
+constexpr int kYaAbierto = 370;
+constexpr int kLinea = 397;
+constexpr int kIncompleta = 398;
+constexpr int kDniCif = 26;
+constexpr int kErrEscritura = 75;  // path/file access error
+
+// The messages of the check's codes 1 to 29.
+int IdCodigo(int codigo) {
+    if (codigo == 1) return 28;
+    if (codigo >= 2 && codigo <= 5) return 370 + codigo;
+    if (codigo >= 6 && codigo <= 9) return 27 + codigo;
+    if (codigo >= 10 && codigo <= 29) return 366 + codigo;
+    return 0;
+}
+
+// A refused save, as the error file tells it.
+QString MotivoGuardado(int16_t respuesta) {
+    switch (respuesta) {
+    case SvrQuelva::_cContribSvr::DniExistente:
+        return SegunIdioma(QStringLiteral("Ya existe un contribuyente con ese DNI-CIF"),
+                           QStringLiteral("Badago NA-IFK hori duen zergadun bat"));
+    case SvrQuelva::_cContribSvr::DniDeOtro:
+        return SegunIdioma(QStringLiteral("El DNI-CIF pertenece a otro contribuyente"),
+                           QStringLiteral("NA-IFK beste zergadun batena da"));
+    default:
+        return SegunIdioma(QStringLiteral("El contribuyente no se ha podido guardar"),
+                           QStringLiteral("Ezin izan da zergaduna gorde"));
+    }
+}
+
+// "Linea 12" in Spanish, "12. lerroa" in Basque.
+QString Prefijo(int32_t linea) {
+    const QString n = QString::number(linea);
+    return SegunIdioma(Texto(kLinea) + n, n + Texto(kLinea));
+}
+
+void Aviso(const QString& texto, int estilo, const QString& titulo = QString()) { ui::MsgBox(texto, estilo, titulo); }
+
+// The error file: lines in Windows-1252, each ended by CR LF. A line that cannot be written
+// raises, so that the input line it belongs to fails.
+class FicheroErroresAbierto {
+public:
+    explicit FicheroErroresAbierto(const QString& ruta) : f_(ruta) {}
+    bool Abrir() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+    QString Error() const { return f_.errorString(); }
+    int Numero() const { return static_cast<int>(f_.error()); }
+    void Escribir(const QString& linea) {
+        QByteArray bytes = AWindows1252(linea).value_or(linea.toLatin1());
+        bytes += intercambio::kFinLinea;
+        if (f_.write(bytes) != bytes.size()) throw vb::Error(kErrEscritura, "frmimport", f_.errorString().toStdString());
+    }
+    void Cerrar() { f_.close(); }
+
+private:
+    QFile f_;
+};
+
+// The closing block: the fields of the format with their widths.
+void EscribirFormato(FicheroErroresAbierto& errores) {
+    errores.Escribir(QString());
+    errores.Escribir(QStringLiteral("FORMATO: "));
+    for (const intercambio::Campo& c : intercambio::Campos())
+        errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
+}
+
+QString SinBlancosFinales(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+    return t.left(n);
+}
+
+// The fields of one line as the server takes them.
+struct Registros {
+    vb::Variant datos = vb::Variant::Array(0, I::Ultimo);
+    vb::Variant contribuyente = vb::Variant::Array(0, C::Ultimo);
+    QString dni;         // the nine characters, as the line holds them
+    std::string clave;   // the identity number looked up and saved
+};
+
+Registros Leer(const QString& linea) {
+    Registros r;
+    const intercambio::LineaLeida l = intercambio::Cortar(linea);
+    const auto campos = intercambio::Campos();
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const intercambio::Campo& c = campos[i];
+        // The kinds are one character: a blank one is wrong, and stays so for the check.
+        const bool tipo = c.ancho == 1;
+        const std::string valor = (tipo ? l.campos[i] : SinBlancosFinales(l.campos[i])).toStdString();
+        if (c.datosImportar >= 0) r.datos(c.datosImportar) = valor;
+        r.contribuyente(c.contribuyente) = valor;
+    }
+    r.dni = l.campos[1];
+    r.clave = SinBlancosFinales(r.dni).toStdString();
+    return r;
+}
+
+// The lines of a file: ended by CR LF, CR or LF; a last line without an end is a line too.
+class Lineas {
+public:
+    explicit Lineas(QByteArray datos) : d_(std::move(datos)) {}
+    std::optional<QByteArray> Siguiente() {
+        if (p_ >= d_.size()) return std::nullopt;
+        qsizetype fin = p_;
+        while (fin < d_.size() && d_[fin] != '\r' && d_[fin] != '\n') ++fin;
+        QByteArray linea = d_.mid(p_, fin - p_);
+        p_ = fin;
+        if (p_ < d_.size() && d_[p_] == '\r') ++p_;
+        if (p_ < d_.size() && d_[p_] == '\n' && (p_ == fin || d_[p_ - 1] == '\r')) ++p_;
+        return linea;
+    }
+
+private:
+    QByteArray d_;
+    qsizetype p_ = 0;
+};
+
+bool MismoFichero(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() || (!ca.isEmpty() && ca == cb);
+}
+
+void AvisarError(int numero, const QString& descripcion) {
+    Aviso(Texto(kError) + QString::number(numero) + Texto(kDosPuntos) + descripcion, ui::mb::OKOnly);
+}
+
+// One run over the open files.
+class Ejecucion {
+public:
+    Ejecucion(ResultadoImportacion& r, FicheroErroresAbierto& errores, bool automatico)
+        : r_(r), errores_(errores), automatico_(automatico) {}
+
+    // Begins the scope and makes the server object; raises when they cannot be had.
+    void Empezar() {
+        ambito_ = com::CreateObject<SvrQuelva::_cAmbitoSvr>(SvrQuelva::clsid::cAmbitoSvr);
+        Iniciar();
+        svr_ = com::CreateObject<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
+        svr_->mdbnameM(RutaBDMod().toStdString());
+    }
+
+    void Linea(const QByteArray& bytes) {
+        ++r_.Total;
+        bool erronea = false;
+        try {
+            erronea = !Procesar(DesdeWindows1252(bytes));
+        } catch (const std::exception&) {
+            erronea = true;
+        }
+        if (erronea) ++r_.Incorrectos;
+    }
+
+    // Stores the scope's work. When that fails, the lines since the last commit were not stored
+    // after all: they count as incorrect, and the user is told.
+    void Confirmar() {
+        if (!abierto_) return;
+        abierto_ = false;
+        try {
+            ambito_->Confirmar();
+        } catch (const vb::Error& e) {
+            const int32_t perdidas = r_.Importados - confirmado_.Importados;
+            r_.Importados = confirmado_.Importados;
+            r_.Sustituidos = confirmado_.Sustituidos;
+            r_.Incorrectos += perdidas;
+            AvisarError(e.number(), QString::fromStdString(e.description()));
+        }
+        confirmado_ = r_;
+    }
+
+private:
+    // False when the line is not stored for a reason the error file tells.
+    bool Procesar(const QString& linea) {
+        Registros reg = Leer(linea);
+        const int32_t clave = svr_->ExisteContribuyente(reg.clave);
+        reg.contribuyente(C::CSCO) = clave;
+        if (!automatico_ && clave != 0 && !Sustituir(reg.dni)) {
+            ++r_.Ignorados;
+            return true;
+        }
+        if (linea.size() < intercambio::kLargoLinea) {
+            errores_.Escribir(Prefijo(r_.Total) + QStringLiteral(": ") + Texto(kIncompleta));
+            return false;
+        }
+        const vb::Variant fallos = oConDatos().ValidarDatosImportar(reg.datos);
+        if (fallos.dims() == 2 && fallos.UBound(2) >= 1) {
+            EscribirFallos(fallos, reg.dni);
+            return false;
+        }
+        if (clave != 0) {
+            ++r_.Sustituidos;
+        } else {
+            reg.contribuyente(C::NUMSP) = int16_t{0};
+            reg.contribuyente(C::NUMTR) = int16_t{0};
+        }
+        const int16_t respuesta = svr_->GuardarContribuyente(reg.contribuyente);
+        if (respuesta != SvrQuelva::_cContribSvr::Guardado) {
+            if (clave != 0) --r_.Sustituidos;
+            errores_.Escribir(Cabecera(reg.dni) + MotivoGuardado(respuesta));
+            return false;
+        }
+        ++r_.Importados;
+        return true;
+    }
+
+    QString Cabecera(const QString& dni) const {
+        return Prefijo(r_.Total) + QStringLiteral(" - ") + Texto(kDniCif) + QStringLiteral(" ") + dni + QStringLiteral(": ");
+    }
+
+    void EscribirFallos(const vb::Variant& fallos, const QString& dni) {
+        for (int32_t k = 0; k < fallos.UBound(2); ++k) {
+            const int id = IdCodigo(static_cast<int>(vb::CLng(fallos(SvrQuelva::vErroresImportar::CODIGO, k))));
+            errores_.Escribir(Cabecera(dni) + (id ? Texto(id) : QString()));
+        }
+    }
+
+    void Iniciar() {
+        ambito_->Iniciar(RutaBDMod().toStdString());
+        abierto_ = true;
+        confirmado_ = r_;
+    }
+
+    // The question whether to replace a stored taxpayer; the scope's work is stored before it.
+    bool Sustituir(const QString& dni) {
+        Confirmar();
+        const QString texto = SegunIdioma(QStringLiteral("El contribuyente con dni-cif ") + dni + QStringLiteral(" ya existe "),
+                                          dni + QStringLiteral(" zk.ko NA/IFK duen zergaduna lehenagotik dago ")) +
+                              QLatin1Char('\r') + Texto(kSustituir);
+        const bool si = ui::MsgBox(texto, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Texto(kCaption)) == ui::mb::Yes;
+        Iniciar();
+        return si;
+    }
+
+    ResultadoImportacion& r_;
+    FicheroErroresAbierto& errores_;
+    bool automatico_;
+    std::shared_ptr<SvrQuelva::_cAmbitoSvr> ambito_;
+    std::shared_ptr<SvrQuelva::_cContribSvr> svr_;
+    bool abierto_ = false;
+    // The counts at the last commit.
+    ResultadoImportacion confirmado_;
+};
+
+}  // namespace
+
+QString FicheroErrores(const QString& ruta) { return ObtenerRuta(ruta) + QStringLiteral("Errores.txt"); }
+
+ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico) {
+    ResultadoImportacion r;
+    r.ficheroErrores = FicheroErrores(ruta);
+    if (!QFileInfo(ruta).isFile()) {
+        Aviso(Texto(kNoExiste), ui::mb::OKOnly);
+        return r;
+    }
+    if (MismoFichero(ruta, r.ficheroErrores)) {
+        Aviso(Texto(kYaAbierto), ui::mb::OKOnly);
+        return r;
+    }
+    QFile entrada(ruta);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+        return r;
+    }
+    Lineas lineas(entrada.readAll());
+    entrada.close();
+    FicheroErroresAbierto errores(r.ficheroErrores);
+    if (!errores.Abrir()) {
+        AvisarError(errores.Numero(), errores.Error());
+        return r;
+    }
+    Ejecucion ejecucion(r, errores, automatico);
+    try {
+        ejecucion.Empezar();
+    } catch (const vb::Error& e) {
+        errores.Cerrar();
+        AvisarError(e.number(), QString::fromStdString(e.description()));
+        return r;
+    }
+    while (const auto linea = lineas.Siguiente()) ejecucion.Linea(*linea);
+    ejecucion.Confirmar();
+    if (r.Incorrectos > 0) {
+        try {
+            EscribirFormato(errores);
+        } catch (const vb::Error&) {
+            // The lines' own reasons are written; the list of the format is only a help.
+        }
+    }
+    errores.Cerrar();
+    r.hecho = true;
+    return r;
+}
+
+void MensajeResumen(const ResultadoImportacion& r) {
+    const int32_t d = r.Total - r.Ignorados;
+    if (r.Incorrectos == d && d != 0) return Aviso(Texto(kTodosErroneos), ui::mb::Information, Texto(kCaption));
+    if (r.Incorrectos == 1)
+        return Aviso(SegunIdioma(QStringLiteral("Hay 1 contribuyente erroneo"), QStringLiteral("Zergadun bat okerra da")),
+                     ui::mb::Information, Texto(kCaption));
+    if (r.Incorrectos > 1)
+        return Aviso(SegunIdioma(QStringLiteral("Hay %1 contribuyentes erroneos"), QStringLiteral("%1 zergadun okerrak dira"))
+                         .arg(r.Incorrectos),
+                     ui::mb::Information, Texto(kCaption));
+    if (r.Importados >= 1) Aviso(Texto(kCorrectos), ui::mb::OKOnly);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+
+// The taxpayer import: reads an interchange file line by line and stores every line that the data
+// server's check accepts as a taxpayer of the user database: a new one, or, when a stored taxpayer
+// has the line's identity number, in his place (at once when `automatico`, otherwise after a
+// Yes/No question; No leaves him as he is). Every reason why a line was not stored goes to the
+// error file "Errores.txt" beside the imported file, in the language of the interface.
+//
+// The whole run is one scope of the data server, so that it commits once: a line that fails undoes
+// only its own work. The scope is committed before each question and begun again after it, since
+// it never waits for the user.
+//
+// Fields are read at their widths and their trailing blanks taken off before the look-up, the check
+// and the save, so that a short identity number finds its taxpayer; only the two one-character
+// kinds are checked as the line holds them (a blank kind is wrong).
+
+struct ResultadoImportacion {
+    // False when the run stopped before its first line (the message is shown): the window stays
+    // as it was, so that another file can be chosen.
+    bool hecho = false;
+    int32_t Total = 0;        // lines read
+    int32_t Importados = 0;   // stored, new or replaced
+    int32_t Incorrectos = 0;  // not stored: too short, refused by the check or by the save, or failed
+    int32_t Sustituidos = 0;  // stored taxpayers replaced
+    int32_t Ignorados = 0;    // stored taxpayers left as they were at the user's answer
+    QString ficheroErrores;   // the error file's path
+};
+
+ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico);
+
+// The summary message at the end of a run, or none.
+void MensajeResumen(const ResultadoImportacion& r);
+
+// The error file of an import of `ruta`.
+QString FicheroErrores(const QString& ruta);

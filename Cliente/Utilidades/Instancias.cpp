@@ -1,0 +1,8 @@
+#include "Instancias.h"
+
+#include "cExportar.h"
+
+cExportar& oExportar() {
+    static cExportar o;
+    return o;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+#include <QString>
+
+// One taxpayer as the export holds it and the interchange file carries it. Every text field has
+// the width of its field in the file: a longer text keeps its first characters, a shorter one is
+// filled with blanks (Ajustar), so that a record always holds exactly what its line will hold.
+struct RegistroContribuyente {
+    int32_t CSCO = 0;
+    QString TIPODNI;
+    QString DNI;
+    QString NOMBRE;
+    QString VIA;
+    QString DOMICILIO;
+    int32_t NUMERO = 0;
+    QString LETRA;
+    QString ESCALERA;
+    QString PISO;
+    QString MANO;
+    QString TIPODOMICILIO;
+    QString PAIS;
+    int32_t CODIGOPROVINCIA = 0;
+    QString NOMBREPROVINCIA;
+    int32_t CODIGOPOSTAL = 0;
+    int32_t CODIGOMUNICIPIO = 0;
+    QString NOMBREMUNICIPIO;
+    int32_t NUMSP = 0;
+    int32_t NUMTR = 0;
+
+    // The texts cut or blank-filled to their widths.
+    void Ajustar();
+
+    friend bool operator==(const RegistroContribuyente&, const RegistroContribuyente&) = default;
+};

@@ -1,0 +1,306 @@
+// The taxpayer interchange file as the export writes it, byte by byte; the two tables of the
+// export; and the writer's checks and refusals as the user meets them in message boxes.
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+
+#include "Intercambio.h"
+#include "Utilidades/Exportacion.h"
+#include "Utilidades/Instancias.h"
+#include "Utilidades/Intercambio.h"
+#include "Utilidades/cExportar.h"
+#include "cliente/ventanas/Programa.h"
+#include "comun/Casos.h"
+#include "vb/Error.h"
+
+namespace {
+
+using prueba::Contribuyente;
+using Motivo = intercambio::Rechazo::Motivo;
+
+QByteArray LineaDe(const RegistroContribuyente& r) {
+    const auto linea = intercambio::Linea(r);
+    EXPECT_TRUE(std::holds_alternative<QByteArray>(linea));
+    return std::holds_alternative<QByteArray>(linea) ? std::get<QByteArray>(linea) : QByteArray();
+}
+
+// Characters `desde` (from 1) to `hasta` of a line.
+QByteArray Posiciones(const QByteArray& linea, int desde, int hasta) { return linea.mid(desde - 1, hasta - desde + 1); }
+
+TEST(LineaIntercambio, NumbersStandZeroFilledAtTheirPositions) {
+    const QByteArray l = LineaDe(Contribuyente());
+    ASSERT_EQ(l.size(), 178);
+    EXPECT_EQ(l.right(2), QByteArray("\r\n"));
+    struct Caso {
+        int desde, hasta;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {1, 1, "O"},        {2, 10, "12345678Z"}, {51, 52, "CL"},   {73, 77, "00012"},  {78, 86, "         "},
+        {87, 87, "N"},      {108, 109, "20"},     {130, 134, "20001"}, {135, 137, "069"}, {163, 169, "0000003"},
+        {170, 176, "0000000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.desde);
+        EXPECT_EQ(Posiciones(l, c.desde, c.hasta), QByteArray(c.esperado));
+    }
+}
+
+TEST(LineaIntercambio, TextsAreCutOrFilledToTheirWidthsInOneByteACharacter) {
+    RegistroContribuyente r = Contribuyente();
+    r.NOMBRE = QStringLiteral("IBARGUREN ZUBIZARRETA, MARIA ÑAKI JOSEBE");  // 40 characters
+    r.DOMICILIO = QStringLiteral("AVENIDA DE LA LIBERTAD DE ARRIBA");      // longer than 20
+    r.NOMBREMUNICIPIO = QStringLiteral("€");
+    const QByteArray l = LineaDe(r);
+    ASSERT_EQ(l.size(), 178);
+    EXPECT_EQ(Posiciones(l, 11, 50), QByteArray("IBARGUREN ZUBIZARRETA, MARIA \xD1" "AKI JOSEBE"));
+    EXPECT_EQ(Posiciones(l, 53, 72), QByteArray("AVENIDA DE LA LIBERT"));
+    EXPECT_EQ(Posiciones(l, 138, 162), QByteArray("\x80").leftJustified(25, ' '));
+}
+
+// A number that does not fit, or a negative one, would lengthen the line and shift every field
+// after it: the line is refused, naming the field.
+TEST(LineaIntercambio, AFieldThatCannotBeWrittenAtItsWidthRefusesTheLine) {
+    struct Caso {
+        const char* nombre;
+        RegistroContribuyente r;
+        const char* campo;
+        Motivo motivo;
+    };
+    const Caso casos[] = {
+        {"house number of six digits", Con(Contribuyente(), [](auto& r) { r.NUMERO = 123456; }), "NUMERO", Motivo::NumeroNoCabe},
+        {"province of three digits", Con(Contribuyente(), [](auto& r) { r.CODIGOPROVINCIA = 100; }), "CODIGO PROVINCIA",
+         Motivo::NumeroNoCabe},
+        {"negative postal code", Con(Contribuyente(), [](auto& r) { r.CODIGOPOSTAL = -1; }), "CODIGO POSTAL",
+         Motivo::NumeroNegativo},
+        {"counter of eight digits", Con(Contribuyente(), [](auto& r) { r.NUMTR = 10000000; }), "NUMERO TRANSMITENTE",
+         Motivo::NumeroNoCabe},
+        {"a character the code page lacks", Con(Contribuyente(), [](auto& r) { r.PAIS = QStringLiteral("日本"); }), "PAIS",
+         Motivo::CaracterNoAdmitido},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto linea = intercambio::Linea(c.r);
+        ASSERT_TRUE(std::holds_alternative<intercambio::Rechazo>(linea));
+        const auto& rechazo = std::get<intercambio::Rechazo>(linea);
+        EXPECT_STREQ(rechazo.campo->nombre, c.campo);
+        EXPECT_EQ(rechazo.motivo, c.motivo);
+    }
+    RegistroContribuyente lleno = Contribuyente();
+    lleno.NUMERO = 99999;
+    lleno.NUMSP = 9999999;
+    EXPECT_EQ(LineaDe(lleno).size(), 178) << "the widest numbers that fit";
+}
+
+TEST(LineaIntercambio, CuttingALineGivesEachFieldAtItsWidth) {
+    const QString linea = QString::fromLatin1(LineaDe(Contribuyente()).chopped(2));
+    const intercambio::LineaLeida l = intercambio::Cortar(linea + QStringLiteral("RESTO"));
+    EXPECT_EQ(l.campos[1], QStringLiteral("12345678Z"));
+    EXPECT_EQ(l.campos[5], QStringLiteral("00012"));
+    EXPECT_EQ(l.campos[18], QStringLiteral("0000000"));
+    const intercambio::LineaLeida corta = intercambio::Cortar(linea.left(14));
+    EXPECT_EQ(corta.campos[2], QStringLiteral("GARC").leftJustified(40, QLatin1Char(' ')));
+    EXPECT_EQ(corta.campos[18], QStringLiteral("       "));
+}
+
+// ---- The two tables ---------------------------------------------------------------------------
+
+RegistroContribuyente ConClave(int32_t csco) {
+    RegistroContribuyente r = Contribuyente();
+    r.CSCO = csco;
+    return r;
+}
+
+TEST(TablasExportar, AppendFitsTheTextsToTheirWidths) {
+    cExportar e;
+    RegistroContribuyente r = ConClave(5);
+    r.NOMBRE = QString(45, QLatin1Char('A'));
+    r.DOMICILIO = QStringLiteral("SOL");
+    e.TablaContriANADIR(r);
+    EXPECT_EQ(e.NUMCONTRISEL(), 1);
+    EXPECT_EQ(e.TablaContriELEMENTO(1).NOMBRE, QString(40, QLatin1Char('A')));
+    EXPECT_EQ(e.TablaContriELEMENTO(1).DOMICILIO, QStringLiteral("SOL").leftJustified(20, QLatin1Char(' ')));
+}
+
+TEST(TablasExportar, ChoosingGivingBackAndLookingUp) {
+    cExportar e;
+    for (int32_t csco : {7, 9, 7, 40000}) e.TablaContriANADIR(ConClave(csco));
+    EXPECT_EQ(e.TablaContriPERTENECE(7), 1);
+    EXPECT_EQ(e.TablaContriPERTENECE(40000), 4);
+    EXPECT_EQ(e.TablaContriPERTENECE(8), 0);
+    for (int32_t p : {1, 2, 4}) e.COPIARELEMENTOENTRETABLAS(p);
+    EXPECT_EQ(e.NUMCONTRIEXP(), 3);
+    e.TablaContriExpBORRAR(2);
+    EXPECT_EQ(e.NUMCONTRIEXP(), 2);
+    EXPECT_EQ(e.TablaContriExpELEMENTO(1).CSCO, 7);
+    EXPECT_EQ(e.TablaContriExpELEMENTO(2).CSCO, 40000);
+    e.TablaContriExpBORRAR(1);
+    e.TablaContriExpBORRAR(1);
+    EXPECT_EQ(e.NUMCONTRIEXP(), 0);
+    e.COPIARELEMENTOENTRETABLAS(2);
+    e.TablaContriExpCLEAR();
+    EXPECT_EQ(e.TablaContriExpCOUNT(), 0);
+    EXPECT_EQ(e.NUMCONTRIEXP(), 0);
+    // Clearing the listed table leaves the count of the search that filled it.
+    e.TablaContriCLEAR();
+    EXPECT_EQ(e.NUMCONTRISEL(), 4);
+    EXPECT_THROW(e.TablaContriExpBORRAR(1), vb::Error);
+}
+
+// ---- The identity numbers ---------------------------------------------------------------------
+
+TEST(NifsExportar, WrongNumbersAreListedInTableOrder) {
+    struct Caso {
+        const char* tipo;
+        const char* dni;
+        bool erroneo;
+    };
+    const Caso casos[] = {
+        {"N", "0", true},        {"N", "0000", true}, {"N", "", true},         {"N", "A0", false}, {"N", "0A", false},
+        {"N", "X1", false},      {"O", "12345678Z", true}, {"O", "1234567", true}, {"O", "11111111H", false},
+        {"o", "12345678Z", false},  // any kind but "O" is checked as another document: it is not zero
+    };
+    cExportar e;
+    QStringList preguntados;
+    auto oficial = [&](const QString& dni) {
+        preguntados << dni;
+        return dni == QStringLiteral("11111111H");
+    };
+    QString esperado;
+    int32_t csco = 0;
+    for (const Caso& c : casos) {
+        RegistroContribuyente r = ConClave(++csco);
+        r.TIPODNI = QString::fromLatin1(c.tipo);
+        r.DNI = QString::fromLatin1(c.dni);
+        e.TablaContriANADIR(r);
+        e.COPIARELEMENTOENTRETABLAS(csco);
+        if (c.erroneo) esperado += QStringLiteral(", ") + QString::fromLatin1(c.dni).leftJustified(9, QLatin1Char(' '));
+    }
+    EXPECT_EQ(NifsErroneos(e, oficial), esperado);
+    // An official number goes to the check as the record holds it, nine characters.
+    EXPECT_EQ(preguntados, (QStringList{"12345678Z", "1234567  ", "11111111H"}));
+}
+
+// ---- The writer, as the user meets it ---------------------------------------------------------
+
+class Exportacion : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        oExportar().TablaContriCLEAR();
+        oExportar().TablaContriExpCLEAR();
+        ruta_ = QString::fromStdString(bases_.Ruta("Contri.txt"));
+    }
+    void Elegir(const RegistroContribuyente& r) {
+        oExportar().TablaContriANADIR(r);
+        oExportar().COPIARELEMENTOENTRETABLAS(oExportar().TablaContriCOUNT());
+    }
+    static QByteArray Leer(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Poner(const QString& ruta, const QByteArray& contenido) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    QString ruta_;
+};
+
+TEST_F(Exportacion, NTaxpayersGiveOneLineEachAndNoMessage) {
+    for (int32_t i = 1; i <= 5; ++i) Elegir(ConClave(i));
+    EXPECT_TRUE(ExportarContribuyentes(ruta_));
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    const QByteArray f = Leer(ruta_);
+    EXPECT_EQ(f.size(), 5 * 178);
+    EXPECT_EQ(f.mid(178, 178), LineaDe(Contribuyente()));
+}
+
+TEST_F(Exportacion, AnExistingFileIsReplacedWholeOnlyWhenTheUserSaysYes) {
+    Elegir(ConClave(1));
+    const QByteArray antes = QByteArray("OTRO CONTENIDO\r\n").repeated(40);
+    for (const int respuesta : {ui::mb::No, ui::mb::Yes}) {
+        SCOPED_TRACE(respuesta);
+        Poner(ruta_, antes);
+        mensajes_.Olvidar();
+        mensajes_.Responder(respuesta);
+        EXPECT_EQ(ExportarContribuyentes(ruta_), respuesta == ui::mb::Yes);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        const ui::Mensaje& m = mensajes_.Mostrados().front();
+        EXPECT_EQ(m.texto, Texto(222));
+        EXPECT_EQ(m.titulo, Texto(223));
+        EXPECT_EQ(m.estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton1);
+        EXPECT_EQ(Leer(ruta_), respuesta == ui::mb::Yes ? LineaDe(Contribuyente()) : antes);
+    }
+}
+
+TEST_F(Exportacion, WrongIdentityNumbersAreToldInOneWarningAndNothingIsWritten) {
+    for (const char* dni : {"12345678A", "87654321B"}) {
+        RegistroContribuyente r = ConClave(oExportar().TablaContriCOUNT() + 1);
+        r.DNI = QString::fromLatin1(dni);
+        Elegir(r);
+    }
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "El/Los Interviniente/s con NIF:  12345678A, 87654321B tiene/n un NIF erróneo o necesita/n llevar el dígito "
+              "de control"},
+        {"E", " 12345678A, 87654321B IFZ duten esku hartzailea(e)k IFZ okerra du(te) edo kontrol digitua eraman behar "
+              "du(te)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        mensajes_.Olvidar();
+        EXPECT_FALSE(ExportarContribuyentes(ruta_));
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        const ui::Mensaje& m = mensajes_.Mostrados().front();
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(m.titulo, QStringLiteral("Quelvaro"));
+        EXPECT_EQ(m.icono(), ui::mb::Exclamation);
+        EXPECT_FALSE(QFile::exists(ruta_));
+    }
+}
+
+// A refusal and a failure leave the file that was there before as it was, and say so.
+TEST_F(Exportacion, ANumberTooWideOrAFolderThatCannotTakeTheFileWritesNothing) {
+    struct Caso {
+        const char* nombre;
+        int32_t numero;
+        bool carpetaMala;
+        const char* contiene;
+    };
+    const Caso casos[] = {
+        {"house number too wide", 123456, false,
+         "No se puede exportar el contribuyente 12345678Z (GARCIA PEREZ, ANE): el campo NUMERO tiene el número 123456, "
+         "que no cabe en sus 5 cifras."},
+        {"folder that does not exist", 12, true, "No se ha podido escribir el fichero "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        oExportar().TablaContriExpCLEAR();
+        RegistroContribuyente r = ConClave(1);
+        r.NUMERO = c.numero;
+        Elegir(r);
+        const QString ruta = c.carpetaMala ? QString::fromStdString(bases_.Ruta("no/hay/Contri.txt")) : ruta_;
+        const QByteArray antes("ANTERIOR\r\n");
+        if (!c.carpetaMala) Poner(ruta, antes);
+        mensajes_.Olvidar();
+        EXPECT_FALSE(ExportarContribuyentes(ruta));
+        ASSERT_FALSE(mensajes_.Mostrados().empty());
+        const ui::Mensaje& m = mensajes_.Mostrados().back();
+        EXPECT_TRUE(m.texto.startsWith(QString::fromUtf8(c.contiene))) << m.texto.toStdString();
+        EXPECT_EQ(m.titulo, Texto(210));
+        EXPECT_EQ(m.icono(), ui::mb::Exclamation);
+        if (c.carpetaMala) {
+            EXPECT_FALSE(QFile::exists(ruta));
+        } else {
+            EXPECT_EQ(Leer(ruta), antes);
+        }
+    }
+}
+
+}  // namespace

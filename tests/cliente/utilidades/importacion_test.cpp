@@ -1,0 +1,353 @@
+// The taxpayer import as it reads a file: what it stores, what it counts, what it asks and what it
+// writes to the error file, byte by byte in both languages; a round trip through the export; and
+// a large file of damaged lines.
+#include <QFile>
+
+#include <QRegularExpression>
+
+#include <map>
+#include <random>
+
+#include "Clases.h"
+#include "Intercambio.h"
+#include "Registros.h"
+#include "Utilidades/Ansi.h"
+#include "Utilidades/Exportacion.h"
+#include "Utilidades/Importacion.h"
+#include "Utilidades/Instancias.h"
+#include "Utilidades/Intercambio.h"
+#include "Utilidades/ModeloExportar.h"
+#include "Utilidades/cExportar.h"
+#include "_cContribSvr.h"
+#include "cliente/ventanas/Programa.h"
+#include "com/Objeto.h"
+#include "comun/Casos.h"
+
+namespace {
+
+using prueba::Contribuyente;
+
+using prueba::Nif;
+
+QByteArray LineaDe(const RegistroContribuyente& r) { return std::get<QByteArray>(intercambio::Linea(r)); }
+
+RegistroContribuyente Con(const char* dni, int32_t numsp = 0, int32_t numtr = 0) {
+    RegistroContribuyente r = Contribuyente();
+    r.DNI = QString::fromLatin1(dni);
+    r.NUMSP = numsp;
+    r.NUMTR = numtr;
+    r.Ajustar();
+    return r;
+}
+
+// A line with the characters from position `desde` (from 1) replaced.
+QByteArray Cambiar(QByteArray linea, int desde, const QByteArray& por) {
+    linea.replace(desde - 1, por.size(), por);
+    return linea;
+}
+
+class Importacion : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        ruta_ = QString::fromStdString(bases_.Ruta("Contri.txt"));
+    }
+    void Escribir(const QByteArray& contenido) const {
+        QFile f(ruta_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+    }
+    QByteArray Errores() const {
+        QFile f(FicheroErrores(ruta_));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    }
+    ResultadoImportacion Importar(bool automatico = true) {
+        mensajes_.Olvidar();
+        return ImportarContribuyentes(ruta_, automatico);
+    }
+    // The stored taxpayers, by identity number: every column but the key.
+    std::vector<Sqlite::Fila> Guardados() {
+        return Mod().Filas("SELECT T02_TIPODNI, T02_DNIC, T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, T02_LETRAC, "
+                           "T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, T02_NOMPROVC, "
+                           "T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY "
+                           "T02_DNIC, T02_CSCO");
+    }
+    static std::vector<int32_t> Cuentas(const ResultadoImportacion& r) {
+        return {r.Total, r.Importados, r.Incorrectos, r.Sustituidos, r.Ignorados};
+    }
+
+    QString ruta_;
+};
+
+// Line 1 too short, line 2 failing three checks, line 3 stored.
+TEST_F(Importacion, TheErrorFileInBothLanguages) {
+    const QByteArray valida = LineaDe(Contribuyente());
+    QByteArray tres = Cambiar(Cambiar(valida, 1, "X"), 73, "00A12");
+    tres = Cambiar(tres, 11, QByteArray(40, ' '));
+    Escribir(valida.left(175) + "\r\n" + tres + valida);
+    const char* const formato =
+        "\r\nFORMATO: \r\n         TIPODNI(1)\r\n         DNI(9)\r\n         NOMBRE(40)\r\n         SIGLAS(2)\r\n"
+        "         DOMICILIO(20)\r\n         NUMERO(5)\r\n         LETRA(2)\r\n         ESCALERA(2)\r\n         PISO(2)\r\n"
+        "         MANO(3)\r\n         TIPODOMICILIO(1)\r\n         PAIS(20)\r\n         CODIGO PROVINCIA(2)\r\n"
+        "         NOMBRE PROVINCIA(20)\r\n         CODIGO POSTAL(5)\r\n         CODIGO MUNICIPIO(3)\r\n"
+        "         NOMBRE MUNICIOPIO(25)\r\n         NUMERO SUJETO PASIVO(7)\r\n         NUMERO TRANSMITENTE(7)\r\n";
+    struct Caso {
+        const char* idioma;
+        const char* lineas;
+        const char* resumen;
+    };
+    const Caso casos[] = {
+        {"C",
+         "Linea 1: No se han importado todos los datos\r\n"
+         "Linea 2 - DNI-CIF: 12345678Z: El Tipo DNI no tiene un valor v\xE1lido: 'O' \xF3 'N'\r\n"
+         "Linea 2 - DNI-CIF: 12345678Z: El n\xFAmero de portal debe ser un n\xFAmero\r\n"
+         "Linea 2 - DNI-CIF: 12345678Z: El Nombre debe tener alg\xFAn valor\r\n",
+         "Hay 2 contribuyentes erroneos"},
+        {"E",
+         "1. lerroa: ez dira inportatu datu guztiak\r\n"
+         "2. lerroa - NA-IFK: 12345678Z: NA motak ez du balio baliagarririk: 'O' edo 'N'\r\n"
+         "2. lerroa - NA-IFK: 12345678Z: Zenbaki bat izan behar du atari zenbakiak\r\n"
+         "2. lerroa - NA-IFK: 12345678Z: Izena eremuan balioren bat jarri behar da\r\n",
+         "2 zergadun okerrak dira"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        const ResultadoImportacion r = Importar();
+        EXPECT_TRUE(r.hecho);
+        EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{3, 1, 2, 0, 0}));
+        EXPECT_EQ(Errores(), QByteArray(c.lineas) + formato);
+        MensajeResumen(r);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, QString::fromUtf8(c.resumen));
+        EXPECT_EQ(mensajes_.Mostrados()[0].titulo, Texto(236));
+        EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Information);
+    }
+}
+
+TEST_F(Importacion, CountsAndSummaryOfEachKindOfRun) {
+    const QByteArray buena = LineaDe(Con("12345678Z"));
+    const QByteArray mala = Cambiar(LineaDe(Con("87654321X")), 51, "ZZ");
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        std::vector<int> respuestas;  // to the replace question
+        std::vector<int32_t> cuentas;   // total, imported, incorrect, replaced, ignored
+        int resumen;                    // string id of the summary, 0 none, -1 the fixed texts
+        const char* fijo;
+    };
+    const Caso casos[] = {
+        {"an empty file", "", {}, {0, 0, 0, 0, 0}, 0, ""},
+        {"every line wrong", mala + mala, {}, {2, 0, 2, 0, 0}, 255, ""},
+        {"one wrong among stored ones", buena + mala + LineaDe(Con("11111111H")), {}, {3, 2, 1, 0, 0}, -1,
+         "Hay 1 contribuyente erroneo"},
+        {"all stored", buena, {}, {1, 1, 0, 0, 0}, 259, ""},
+        // The same identity number twice: the second line finds the first one's taxpayer.
+        {"asked, and replaced", buena + buena, {ui::mb::Yes}, {2, 2, 0, 1, 0}, 259, ""},
+        {"asked, and left", buena + buena, {ui::mb::No}, {2, 1, 0, 0, 1}, 259, ""},
+        {"asked twice, left twice", buena + Cambiar(buena, 51, "ZZ") + buena, {ui::mb::No, ui::mb::No}, {3, 1, 0, 0, 2}, 259,
+         ""},
+        {"a short line of a stored taxpayer, left", buena + buena.left(100), {ui::mb::No}, {2, 1, 0, 0, 1}, 259, ""},
+        {"a short line of a stored taxpayer, asked Yes", buena + buena.left(100), {ui::mb::Yes}, {2, 1, 1, 0, 0}, -1,
+         "Hay 1 contribuyente erroneo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        Escribir(c.contenido);
+        mensajes_.Olvidar();
+        for (int respuesta : c.respuestas) mensajes_.Responder(respuesta);
+        const ResultadoImportacion r = ImportarContribuyentes(ruta_, false);
+        EXPECT_EQ(Cuentas(r), c.cuentas);
+        EXPECT_EQ(mensajes_.Mostrados().size(), c.respuestas.size());
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) {
+            EXPECT_EQ(m.texto, QStringLiteral("El contribuyente con dni-cif 12345678Z ya existe \r") + Texto(252));
+            EXPECT_EQ(m.estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2);
+            EXPECT_EQ(m.titulo, Texto(236));
+        }
+        mensajes_.Olvidar();
+        MensajeResumen(r);
+        if (c.resumen == 0) {
+            EXPECT_TRUE(mensajes_.Mostrados().empty());
+        } else {
+            ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+            EXPECT_EQ(mensajes_.Mostrados()[0].texto, c.resumen > 0 ? Texto(c.resumen) : QString::fromUtf8(c.fijo));
+            EXPECT_EQ(mensajes_.Mostrados()[0].titulo, c.resumen == 259 ? QStringLiteral("Quelvaro") : Texto(236));
+        }
+        EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.cuentas[1] - c.cuentas[3]);
+        if (c.cuentas[2] == 0) {
+            EXPECT_EQ(Errores(), QByteArray()) << "the error file exists, empty";
+        }
+    }
+}
+
+// A replaced taxpayer takes the line's counters; a new one starts at 0 whatever the line holds.
+// An identity number shorter than nine characters finds its taxpayer.
+TEST_F(Importacion, ReplacedAndNewTaxpayersAndShortIdentityNumbers) {
+    RegistroContribuyente corto = Con("P77", 4, 5);
+    corto.TIPODNI = QStringLiteral("N");
+    corto.Ajustar();
+    Escribir(LineaDe(corto) + LineaDe(Con("12345678Z", 8, 9)));
+    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{2, 2, 0, 0, 0}));
+    EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
+              (std::vector<Sqlite::Fila>{{"12345678Z", "0.0", "0.0"}, {"P77", "0.0", "0.0"}}));
+    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{2, 2, 0, 2, 0}));
+    EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
+              (std::vector<Sqlite::Fila>{{"12345678Z", "8.0", "9.0"}, {"P77", "4.0", "5.0"}}));
+}
+
+// The server refuses a save the look-up did not foresee (a stored row without a key holds the
+// identity number): the line is not counted as imported, and the error file says why.
+TEST_F(Importacion, ARefusedSaveIsAnIncorrectLine) {
+    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC) VALUES (0, 'O', '12345678Z')");
+    Escribir(LineaDe(Con("12345678Z")));
+    const ResultadoImportacion r = Importar();
+    EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{1, 0, 1, 0, 0}));
+    EXPECT_TRUE(Errores().startsWith("Linea 1 - DNI-CIF: 12345678Z: Ya existe un contribuyente con ese DNI-CIF\r\n\r\nFORMATO: "));
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 1);
+}
+
+TEST_F(Importacion, AFileThatCannotBeReadStopsBeforeTheFirstLine) {
+    struct Caso {
+        const char* nombre;
+        QString ruta;
+        int mensaje;
+        bool errores;  // an error file is there afterwards
+    };
+    Escribir(LineaDe(Contribuyente()));
+    QFile::copy(ruta_, FicheroErrores(ruta_));
+    const Caso casos[] = {
+        {"a file that does not exist", QString::fromStdString(bases_.Ruta("no/Contri.txt")), 260, false},
+        {"the error file itself", FicheroErrores(ruta_), 370, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes_.Olvidar();
+        const ResultadoImportacion r = ImportarContribuyentes(c.ruta, true);
+        EXPECT_FALSE(r.hecho);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, Texto(c.mensaje));
+        EXPECT_EQ(mensajes_.Mostrados()[0].estilo, ui::mb::OKOnly);
+        EXPECT_EQ(mensajes_.Mostrados()[0].titulo, QStringLiteral("Quelvaro"));
+        EXPECT_EQ(QFile::exists(FicheroErrores(c.ruta)), c.errores);
+        EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
+    }
+}
+
+// ---- A round trip ------------------------------------------------------------------------------
+
+TEST_F(Importacion, ARoundTripKeepsEveryField) {
+    {
+        Sqlite base(bases_.Mod(), true);
+        base.Ejecutar("BEGIN");
+        for (int32_t i = 1; i <= 1000; ++i) prueba::Guardar(base, i);
+        base.Ejecutar("COMMIT");
+    }
+    const auto originales = Guardados();
+    // Listed and chosen as the export window lists and chooses them.
+    cExportar& e = oExportar();
+    e.TablaContriCLEAR();
+    e.TablaContriExpCLEAR();
+    auto svr = com::CreateObject<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
+    svr->mdbnameM(bases_.Mod());
+    vb::Variant criterios = vb::Variant::Array(0, 2);
+    criterios(0) = int16_t{0};
+    criterios(1) = "";
+    criterios(2) = "";
+    vb::Variant lista;
+    const int32_t n = svr->dameResultadoBusquedaTodo(criterios, lista, int16_t{1});
+    ASSERT_EQ(n, 1000);
+    for (int32_t fila = 0; fila < n; ++fila) {
+        e.TablaContriANADIR(ModeloExportar::Registro(lista, fila));
+        e.COPIARELEMENTOENTRETABLAS(fila + 1);
+    }
+    ASSERT_TRUE(ExportarContribuyentes(ruta_));
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+
+    Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{1000, 1000, 0, 0, 0}));
+    EXPECT_EQ(Errores(), QByteArray());
+    // New taxpayers start with no declarations; everything else is as it was.
+    auto sinContadores = [](std::vector<Sqlite::Fila> filas) {
+        for (auto& f : filas) f.resize(f.size() - 2);
+        return filas;
+    };
+    const auto nuevos = Guardados();
+    EXPECT_EQ(sinContadores(nuevos), sinContadores(originales));
+    for (const auto& f : nuevos) EXPECT_EQ(f.back(), "0.0");
+    // Imported again, each replaces himself and takes the counters of the file.
+    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{1000, 1000, 0, 1000, 0}));
+    EXPECT_EQ(Guardados(), originales);
+}
+
+// ---- Damaged files -----------------------------------------------------------------------------
+
+// 10,000 lines: random bytes, valid lines cut short, valid lines with quotes in the name, lines
+// with a street type the reference data lack (one code each), and valid lines.
+TEST_F(Importacion, TenThousandDamagedLines) {
+    std::mt19937 azar(20261214);
+    QByteArray contenido;
+    int32_t validas = 0, cortas = 0, siglas = 0, basura = 0;
+    for (int32_t i = 0; i < 10000; ++i) {
+        RegistroContribuyente r = Con(Nif(20000000 + i).toLatin1().constData());
+        switch (i % 5) {
+        case 0: {
+            QByteArray b(static_cast<int>(azar() % 260), '\0');
+            for (char& c : b) {
+                do c = static_cast<char>(azar() % 256);
+                while (c == '\r' || c == '\n');
+            }
+            contenido += b + "\r\n";
+            ++basura;
+            continue;
+        }
+        case 1:
+            contenido += LineaDe(r).left(static_cast<int>(azar() % 176)) + "\r\n";
+            ++cortas;
+            continue;
+        case 2: r.NOMBRE = QStringLiteral("O'NEILL ''\"%_*?[ ]#"); break;
+        case 3:
+            contenido += Cambiar(LineaDe(r), 51, "ZZ");
+            ++siglas;
+            continue;
+        }
+        contenido += LineaDe(r);
+        ++validas;
+    }
+    Escribir(contenido);
+    const ResultadoImportacion r = Importar();
+    EXPECT_EQ(r.Total, 10000);
+    EXPECT_EQ(r.Importados, validas);
+    EXPECT_EQ(r.Incorrectos, 10000 - validas);
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), validas);
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES WHERE T02_NOMBREC = 'O''NEILL ''''\"%_*?[ ]#'"), validas / 2);
+    // Every stored taxpayer is one of the valid lines: none of the damaged ones got in.
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES WHERE T02_VIAC <> 'CL' OR T02_CODPOSC <> 20001"), 0);
+
+    // One error line per failed code: the short lines and the street types exactly one each, the
+    // random lines at least one each.
+    const QString errores = DesdeWindows1252(Errores());
+    const QStringList lineas = errores.left(errores.indexOf(QStringLiteral("\r\n\r\nFORMATO: "))).split(QStringLiteral("\r\n"));
+    std::map<int32_t, QStringList> porLinea;
+    for (const QString& l : lineas) {
+        const QString numero = l.mid(6, l.indexOf(QRegularExpression(QStringLiteral("[ :]")), 6) - 6);
+        porLinea[numero.toInt()] << l;
+    }
+    EXPECT_EQ(static_cast<int32_t>(porLinea.size()), r.Incorrectos);
+    for (const auto& [numero, mensajes] : porLinea) {
+        const int32_t i = numero - 1;
+        SCOPED_TRACE(numero);
+        if (i % 5 == 1) {
+            EXPECT_EQ(mensajes, QStringList{QStringLiteral("Linea %1: ").arg(numero) + Texto(398)});
+        }
+        if (i % 5 == 3) {
+            EXPECT_EQ(mensajes, QStringList{QStringLiteral("Linea %1 - DNI-CIF: %2: ").arg(numero).arg(Nif(20000000 + i)) + Texto(393)});
+        }
+        EXPECT_TRUE(i % 5 == 0 || i % 5 == 1 || i % 5 == 3);
+    }
+    EXPECT_EQ(basura + cortas + siglas, r.Incorrectos);
+}
+
+}  // namespace
