@@ -233,6 +233,8 @@ void MDIQuelva::ConectarMenus() {
     al(mnuAbrirContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("A")); });
     al(mnuEliminarContribuyente, [] { MostrarListaContribuyentes(QStringLiteral("E")); });
     al(mnutraspaso, [] { ui::Formularios().MostrarPantalla(QStringLiteral("FrmTraspaso")); });
+    al(mnuExport, [] { ui::Formularios().MostrarPantalla(QStringLiteral("FrmExportar")); });
+    al(mnuImport, [] { ui::Formularios().MostrarPantalla(QStringLiteral("frmimport")); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
     al(mnuAbrirDeclaracion, [] { AbrirLista(oDecLista(), "A", "FrmDecLista"); });
     al(mnuEliminarDeclaracion, [] { AbrirLista(oDecLista(), "E", "FrmDecLista"); });

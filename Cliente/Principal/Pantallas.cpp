@@ -18,9 +18,11 @@
 #include "MDIQuelva.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
+#include "Utilidades/Pantallas/FrmExportar.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"
 #include "Utilidades/Pantallas/FrmTraspaso.h"
 #include "Utilidades/Pantallas/FrmVersionCheck.h"
+#include "Utilidades/Pantallas/frmimport.h"
 #include "ui/Anfitrion.h"
 
 namespace {
@@ -53,6 +55,8 @@ void RegistrarPantallas() {
     Registrar<FrmPreLista>("FrmPreLista");
     Registrar<FrmImOf>("FrmImOf");
     Registrar<FrmTraspaso>("FrmTraspaso");
+    Registrar<FrmExportar>("FrmExportar");
+    Registrar<frmimport>("frmimport");
     Registrar<FrmVersionCheck>("FrmVersionCheck");
     Registrar<FrmSinConexion>("FrmSinConexion");
 }

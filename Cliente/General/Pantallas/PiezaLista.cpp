@@ -36,9 +36,9 @@ QFont Letra() {
     return letra;
 }
 
-// The help and result labels of the lists: highlighted text on grey, Arial 8.25, sized to their
-// text and hidden until they are first filled.
-void Estilo(QLabel* etiqueta) {
+}  // namespace
+
+void EstiloEtiquetaLista(QLabel* etiqueta) {
     if (!etiqueta) return;
     etiqueta->setAutoFillBackground(true);
     QPalette p = etiqueta->palette();
@@ -48,6 +48,13 @@ void Estilo(QLabel* etiqueta) {
     etiqueta->setFont(Letra());
     etiqueta->hide();
 }
+
+void EstiloRejillaLista(ui::Rejilla& rejilla) {
+    rejilla.setFont(Letra());
+    rejilla.setRowHeight(1, kAltoFila);
+}
+
+namespace {
 
 void Dibujo(QLabel* flecha, bool descendente) {
     if (!flecha) return;
@@ -68,22 +75,21 @@ void Grafico(QPushButton* boton, const QPixmap& imagen) {
 
 }  // namespace
 
-PiezaLista::PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionLista configuracion, cEstadoLista& estado)
+PiezaLista::PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionLista configuracion, cEstadoLista& estado,
+                       const char* resultado)
     : pantalla_(pantalla), rejilla_(Hallar(pantalla, rejilla)) {
     caja_ = pantalla.findChild<ui::CajaTexto*>(QStringLiteral("txtBusqueda"));
     ayuda_ = pantalla.findChild<QLabel*>(QStringLiteral("lblayuda"));
-    resultado_ = pantalla.findChild<QLabel*>(QStringLiteral("lblResultado"));
+    resultado_ = pantalla.findChild<QLabel*>(QString::fromLatin1(resultado));
     asc_ = pantalla.findChild<QLabel*>(QStringLiteral("picasc"));
     desc_ = pantalla.findChild<QLabel*>(QStringLiteral("picdesc"));
-    Estilo(ayuda_);
-    Estilo(resultado_);
+    EstiloEtiquetaLista(ayuda_);
+    EstiloEtiquetaLista(resultado_);
     Dibujo(asc_, false);
     Dibujo(desc_, true);
     Grafico(BuscarBoton(QStringLiteral("cmdBuscar")), Imagenes::Busqueda());
     Grafico(BuscarBoton(QStringLiteral("cmdTodos")), Imagenes::Todos());
-    // The lists' grids are written in the small font their column widths were made for.
-    Flex().setFont(Letra());
-    Flex().setRowHeight(1, kAltoFila);
+    EstiloRejillaLista(Flex());
     if (caja_) caja_->hide();
     controlador_ = std::make_unique<ControladorLista>(std::move(configuracion), estado, *static_cast<VistaLista*>(this));
     Conectar();

@@ -16,6 +16,13 @@ class CajaTexto;
 class Rejilla;
 }  // namespace ui
 
+// The help and result labels of the lists: highlighted text on grey, Arial 8.25, sized to their
+// text and hidden until they are first filled (nothing for no label).
+void EstiloEtiquetaLista(QLabel* etiqueta);
+// The lists' grids are written in the small font their column widths were made for, their rows
+// as high as the grids were drawn for.
+void EstiloRejillaLista(ui::Rejilla& rejilla);
+
 // The part of a list screen that every list has, over the controls the screen made (by its
 // control table), found by their names: the grid, the search box "txtBusqueda", the help label
 // "lblayuda" and the result label "lblResultado", the arrows "picasc" and "picdesc", the buttons
@@ -26,7 +33,9 @@ class Rejilla;
 // the controller for the rest (its load, its hand-overs).
 class PiezaLista : private VistaLista, private CajaBusqueda {
 public:
-    PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionLista configuracion, cEstadoLista& estado);
+    // `resultado` names the result label, when the screen calls it otherwise.
+    PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionLista configuracion, cEstadoLista& estado,
+               const char* resultado = "lblResultado");
 
     ControladorLista& Controlador() { return *controlador_; }
     ui::Rejilla& Flex() { return rejilla_.Control(); }

@@ -1,17 +1,14 @@
 // The data copy from an earlier installation, as the user runs it from the main menu: the file
 // chosen in the file chooser, Aceptar, the counts and Salir; and what a copy that fails leaves.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 
 #include <filesystem>
 
 #include "General/Recursos.h"
+#include "Dialogo.h"
 #include "Principal/Pantallas.h"
 #include "Utilidades/Pantallas/FrmTraspaso.h"
 #include "Utilidades/TraspasoDatos.h"
@@ -94,51 +91,9 @@ protected:
         return m_->mnutraspaso->isEnabled();
     }
 
-    // Modificar, and in the file chooser the file's path pasted into the name box and Enter; an
-    // empty path cancels the chooser with Escape (both keys are the chooser's, not the form's
-    // behind it). The chooser's title is kept. The chooser is
-    // looked for until it shows; pasting rather than typing keeps its completer's list, filled
-    // while the folder is read, from taking the keys.
     QString Elegir(FrmTraspaso* f, const QString& fichero) {
-        QString titulo;
-        QTimer buscar;
-        buscar.setInterval(10);
-        QElapsedTimer reloj;
-        reloj.start();
-        QObject::connect(&buscar, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) {
-                if (reloj.elapsed() > 20000) {
-                    buscar.stop();
-                    ADD_FAILURE() << "the file chooser did not show";
-                }
-                return;
-            }
-            buscar.stop();
-            titulo = d->windowTitle();
-            auto* caja = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!caja) {
-                ADD_FAILURE() << "the file chooser has no name box";
-                return d->reject();
-            }
-            if (fichero.isEmpty()) return QTest::keyClick(caja, Qt::Key_Escape);
-            // The chooser reads its folder after it shows and may put its own name back meanwhile:
-            // the path is pasted again until it stays.
-            for (int i = 0; i < 100; ++i) {
-                caja->setText(fichero);
-                QTest::qWait(20);
-                if (caja->text() == fichero) break;
-            }
-            QTest::keyClick(caja, Qt::Key_Return);
-            // A chooser still open (the name refused) is closed, so the test goes on.
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the file chooser did not take " << fichero.toStdString();
-                d->reject();
-            }
-        });
-        buscar.start();
-        Clic(f->CmdDir);
-        buscar.stop();
+        const QString titulo = prueba::ElegirEnDialogo(f->CmdDir, fichero);
+        Esperar();
         return titulo;
     }
     static void Clic(QWidget* w) {

@@ -1,0 +1,285 @@
+// The export and the import windows as the user meets them from the main menu: the register
+// listed, searched, chosen row by row and whole with the keys and the mouse, the target file
+// chosen and written; an interchange file chosen, imported and reported; both in Spanish and in
+// Basque, with their pictures.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include "Dialogo.h"
+#include "General/Recursos.h"
+#include "General/general.h"
+#include "General/generalInicio.h"
+#include "Intercambio.h"
+#include "Principal/Pantallas.h"
+#include "Utilidades/Importacion.h"
+#include "Utilidades/Instancias.h"
+#include "Utilidades/Intercambio.h"
+#include "Utilidades/ModeloExportar.h"
+#include "Utilidades/Pantallas/FrmExportar.h"
+#include "Utilidades/Pantallas/frmimport.h"
+#include "Utilidades/cExportar.h"
+#include "cliente/ventanas/Programa.h"
+#include "comun/Capturas.h"
+#include "comun/Recortes.h"
+#include "ui/Boton.h"
+#include "ui/CajaTexto.h"
+#include "ui/Rejilla.h"
+#include "ui/Twips.h"
+
+namespace {
+
+using prueba::Esperar;
+
+constexpr int32_t kContribuyentes = 20;
+
+class Ventanas : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        {
+            Sqlite base(bases_.Mod(), true);
+            base.Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+            for (int32_t i = 1; i <= kContribuyentes; ++i) prueba::Guardar(base, i);
+        }
+        oGeneral().InicializarContadores();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(900, 640);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+
+    template <class F>
+    F* Abrir(QAction* item) {
+        emit m_->mnuUtilidades->aboutToShow();
+        EXPECT_TRUE(item->isEnabled());
+        mensajes_.Olvidar();
+        item->trigger();
+        Esperar();
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) ADD_FAILURE() << m.texto.toStdString();
+        return ui::Formularios().Buscar<F>();
+    }
+    static void Clic(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        Esperar();
+    }
+    // A cell of a grid, as the user clicks it.
+    static QPoint Centro(ui::Rejilla& g, int32_t fila, int32_t columna) {
+        const QPoint origen = g.viewport()->pos();
+        return QPoint(ui::APixeles(g.ColPos(columna) + g.ColWidth(columna) / 2) - origen.x(),
+                      ui::APixeles(g.RowPos(fila) + g.RowHeight(fila) / 2) - origen.y());
+    }
+    static void ClicCelda(ui::Rejilla& g, int32_t fila, int32_t columna) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
+        Esperar();
+    }
+    static void DobleClicCelda(ui::Rejilla& g, int32_t fila, int32_t columna) {
+        ClicCelda(g, fila, columna);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
+        QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
+        Esperar();
+    }
+    // The names in the grid's rows that hold a taxpayer.
+    static QStringList Nombres(const ui::Rejilla& g) {
+        QStringList r;
+        for (int32_t f = 1; f < g.Rows(); ++f)
+            if (!g.TextMatrix(f, 0).isEmpty()) r << g.TextMatrix(f, 1).trimmed();
+        return r;
+    }
+    static QString Sufijo(const char* idioma) { return *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"); }
+    static QByteArray Leer(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(Ventanas, ExportingChosenTaxpayers) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        m_->Anadir_captions();
+        FrmExportar* f = Abrir<FrmExportar>(m_->mnuExport);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Caption(), Texto(210));
+        EXPECT_FALSE(m_->mnuUtilidades->menuAction()->isEnabled()) << "a working window closes the menus";
+        // As it opens: the register by name, the first row chosen, nothing to export yet.
+        ui::Rejilla& lista = *f->flxDeclaraciones;
+        ui::Rejilla& elegidos = *f->FlxSeleccionados;
+        EXPECT_EQ(lista.Rows(), 27);
+        EXPECT_EQ(Nombres(lista).size(), kContribuyentes);
+        EXPECT_EQ(lista.TextMatrix(0, 1), *idioma == 'C' ? QStringLiteral("Apellidos y Nombre") : QStringLiteral("Deiturak eta izena"));
+        EXPECT_EQ(lista.Row(), 1);
+        EXPECT_EQ(f->lblResultado1->text(), QString::number(kContribuyentes) + Texto(214));
+        EXPECT_EQ(elegidos.Rows(), 14);
+        EXPECT_TRUE(Nombres(elegidos).isEmpty());
+        EXPECT_FALSE(f->LblResultado2->isVisible());
+        EXPECT_EQ(f->lblTitulo->text(), Texto(224));
+        EXPECT_EQ(f->lblFichero->text(), CarpetaPrograma() + QStringLiteral("/Contri.txt"));
+        EXPECT_TRUE(f->CmdSelUno->isEnabled());
+        EXPECT_TRUE(f->CmdSelTodos->isEnabled());
+        EXPECT_TRUE(f->cmdBuscar->isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(f->cmdAceptar), static_cast<QWidget*>(f->CmdDeselUno),
+                           static_cast<QWidget*>(f->CmdDeselTodos), static_cast<QWidget*>(f->cmdTodos)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("exportar-") + Sufijo(idioma)));
+
+        // Enter three times chooses the first three, each moving on to the next.
+        const QStringList primeros = Nombres(lista).mid(0, 3);
+        lista.setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(&lista, Qt::Key_Return);
+        Esperar();
+        EXPECT_EQ(Nombres(elegidos), primeros);
+        EXPECT_EQ(lista.Row(), 4);
+        EXPECT_EQ(f->LblResultado2->text(), QStringLiteral("3") + Texto(217));
+        EXPECT_TRUE(f->cmdAceptar->isEnabled());
+        // Choosing one already chosen changes nothing.
+        ClicCelda(lista, 2, 1);
+        Clic(f->CmdSelUno);
+        EXPECT_EQ(Nombres(elegidos), primeros);
+        // A double click on a chosen one gives him back; the first row becomes current.
+        DobleClicCelda(elegidos, 2, 1);
+        EXPECT_EQ(Nombres(elegidos), (QStringList{primeros[0], primeros[2]}));
+        EXPECT_EQ(elegidos.Row(), 1);
+        // Choose all adds the others after those chosen, in the order of the list.
+        Clic(f->CmdSelTodos);
+        const QStringList todos = Nombres(elegidos);
+        EXPECT_EQ(todos.size(), kContribuyentes);
+        EXPECT_EQ(todos.mid(0, 2), (QStringList{primeros[0], primeros[2]}));
+        EXPECT_EQ(todos[2], primeros[1]);
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("exportar-elegidos-") + Sufijo(idioma)));
+
+        // The target chosen in the file chooser, a file that does not exist yet.
+        const QString destino = QString::fromStdString(bases_.Ruta(std::string("exportados-") + idioma + ".txt"));
+        EXPECT_EQ(prueba::ElegirEnDialogo(f->cmdModificar, destino), QStringLiteral("Exportar a..."));
+        Esperar();
+        EXPECT_EQ(f->lblFichero->text(), destino);
+        mensajes_.Olvidar();
+        Clic(f->cmdAceptar);
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) ADD_FAILURE() << m.texto.toStdString();
+        EXPECT_EQ(Leer(destino).size(), 178 * kContribuyentes);
+        EXPECT_EQ(ui::Formularios().Buscar<FrmExportar>(), nullptr) << "a written file closes the window";
+        EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());
+    }
+}
+
+TEST_F(Ventanas, SearchingByTheBeginningOfTheName) {
+    FrmExportar* f = Abrir<FrmExportar>(m_->mnuExport);
+    ASSERT_TRUE(f);
+    ui::Rejilla& lista = *f->flxDeclaraciones;
+    Clic(f->CmdSelUno);
+    Clic(f->cmdBuscar);
+    EXPECT_TRUE(Nombres(lista).isEmpty());
+    EXPECT_FALSE(f->CmdSelUno->isEnabled());
+    EXPECT_EQ(Nombres(*f->FlxSeleccionados).size(), 1) << "the chosen ones stay";
+    ClicCelda(lista, 1, 1);
+    auto* caja = f->findChild<ui::CajaTexto*>(QStringLiteral("txtBusqueda"));
+    ASSERT_TRUE(caja && caja->isVisible());
+    QTest::keyClicks(caja, "mu'");
+    QTest::keyClick(caja, Qt::Key_Return);
+    Esperar();
+    EXPECT_EQ(f->cmdBuscar->text(), Texto(66));
+    Clic(f->cmdBuscar);
+    const QStringList hallados = Nombres(lista);
+    EXPECT_FALSE(hallados.isEmpty());
+    for (const QString& n : hallados) EXPECT_TRUE(n.startsWith(QStringLiteral("MUÑOZ"))) << n.toStdString();
+    EXPECT_EQ(f->lblResultado1->text(),
+              QString::number(hallados.size()) + Texto(215) + QStringLiteral("Nombre empieza por 'MU' "));
+    EXPECT_TRUE(f->cmdTodos->isEnabled());
+    EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+    EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("exportar-busqueda-castellano")));
+    Clic(f->cmdTodos);
+    EXPECT_EQ(Nombres(lista).size(), kContribuyentes);
+}
+
+// A refusal keeps the window with its lists, choices and target, and writes nothing.
+TEST_F(Ventanas, ARefusedExportKeepsTheWindowAsItWas) {
+    Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMEROC = 123456 WHERE T02_DNIC = 'P1'");
+    FrmExportar* f = Abrir<FrmExportar>(m_->mnuExport);
+    ASSERT_TRUE(f);
+    Clic(f->CmdSelTodos);
+    const QString destino = QString::fromStdString(bases_.Ruta("Contri.txt"));
+    prueba::ElegirEnDialogo(f->cmdModificar, destino);
+    Esperar();
+    mensajes_.Olvidar();
+    Clic(f->cmdAceptar);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_TRUE(mensajes_.Mostrados()[0].texto.startsWith(QStringLiteral("No se puede exportar el contribuyente P1 (")));
+    EXPECT_EQ(ui::Formularios().Buscar<FrmExportar>(), f);
+    EXPECT_EQ(Nombres(*f->FlxSeleccionados).size(), kContribuyentes);
+    EXPECT_EQ(f->lblFichero->text(), destino);
+    EXPECT_FALSE(QFile::exists(destino));
+    QTest::keyClick(f->cmdCancelar, Qt::Key_Escape);
+    Esperar();
+    EXPECT_EQ(ui::Formularios().Buscar<FrmExportar>(), nullptr);
+}
+
+TEST_F(Ventanas, ImportingAFile) {
+    // A file of the register's first three taxpayers and a line too short.
+    cExportar& e = oExportar();
+    e.TablaContriCLEAR();
+    e.TablaContriExpCLEAR();
+    const QString fichero = QString::fromStdString(bases_.Ruta("entrada/Contri.txt"));
+    QDir().mkpath(ObtenerRuta(fichero));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int32_t i = 1; i <= 3; ++i) {
+            RegistroContribuyente r = prueba::Contribuyente();
+            r.DNI = prueba::Nif(40000000 + i);
+            f.write(std::get<QByteArray>(intercambio::Linea(r)));
+        }
+        f.write("O12345678ZCORTA\r\n");
+    }
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        m_->Anadir_captions();
+        frmimport* f = Abrir<frmimport>(m_->mnuImport);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Caption(), Texto(236));
+        EXPECT_EQ(f->txtruta->text(), CarpetaPrograma() + QStringLiteral("/Contri.txt"));
+        EXPECT_FALSE(f->chkauto->isChecked());
+        EXPECT_FALSE(f->lblError->isVisible());
+        EXPECT_EQ(prueba::ElegirEnDialogo(f->CmdDir, fichero), QStringLiteral("Archivo a importar..."));
+        Esperar();
+        EXPECT_EQ(f->txtruta->text(), fichero);
+        f->chkauto->setFocus();
+        QTest::keyClick(f->chkauto, Qt::Key_Space);
+        EXPECT_TRUE(f->chkauto->isChecked());
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("importar-") + Sufijo(idioma)));
+
+        mensajes_.Olvidar();
+        Clic(f->cmdace);
+        const bool primera = *idioma == 'C';
+        EXPECT_EQ((QStringList{f->lbltot->text(), f->lblimp->text(), f->lblinc->text(), f->lblsus->text(), f->lblign->text()}),
+                  (QStringList{"4", "3", "1", primera ? "0" : "3", "0"}));
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, SegunIdioma(QStringLiteral("Hay 1 contribuyente erroneo"),
+                                                                   QStringLiteral("Zergadun bat okerra da")));
+        EXPECT_TRUE(f->lblError->isVisible());
+        EXPECT_EQ(f->lblError2->text(), FicheroErrores(fichero));
+        EXPECT_TRUE(QFile::exists(f->lblError2->text()));
+        EXPECT_FALSE(f->cmdace->isVisible());
+        EXPECT_FALSE(f->CmdDir->isEnabled());
+        EXPECT_EQ(f->cmdcan->text(), Texto(253));
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("importar-hecho-") + Sufijo(idioma)));
+        QTest::keyClick(f->cmdcan, Qt::Key_Escape);
+        Esperar();
+        EXPECT_EQ(ui::Formularios().Buscar<frmimport>(), nullptr);
+        EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());
+    }
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), kContribuyentes + 3);
+}
+
+}  // namespace
