@@ -93,8 +93,6 @@ ModeloExportar::ModeloExportar(ControladorLista& lista, RejillaLista& izquierda,
     utilidadesDerecha_.Flex(derecha_);
 }
 
-cExportar& ModeloExportar::Estado() { return oExportar(); }
-
 QString ModeloExportar::FicheroInicial() { return CarpetaPrograma() + QStringLiteral("/Contri.txt"); }
 
 int32_t ModeloExportar::Clave(const RejillaLista& g, int32_t fila) {

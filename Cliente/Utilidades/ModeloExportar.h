@@ -8,8 +8,6 @@
 #include "General/cUtilidadesGrid.h"
 #include "RegistroContribuyente.h"
 
-class cExportar;
-
 // The rules of the export window, without the window. The left grid lists the register through
 // the list machinery (search by the beginning of the name and of the identity number, sorted by
 // either, always ascending); the right grid shows the export table, the taxpayers chosen, in the
@@ -30,7 +28,6 @@ public:
                    std::function<void(const QString&)> seleccionados, std::function<void(const QString&)> fichero);
 
     ControladorLista& Lista() { return lista_; }
-    cExportar& Estado();
 
     // The window loads: the state reset, the register listed by name, nothing chosen, the default
     // target.

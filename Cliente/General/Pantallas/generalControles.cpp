@@ -6,9 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "VentanaPrincipal.h"
+#include "ui/Boton.h"
 #include "ui/CajaTexto.h"
 #include "ui/Colores.h"
 #include "ui/Combo.h"
+#include "ui/ListaImagenes.h"
 #include "ui/ListaSeleccion.h"
 #include "ui/Twips.h"
 #include "vb/Conversion.h"
@@ -101,3 +104,10 @@ void MarcoSinBorde(QGroupBox& marco) {
 }
 
 void MoverIzquierda(QWidget& control, int left) { control.move(ui::APixeles(left), control.y()); }
+
+void ImagenFija(ui::Boton& boton, int numero) {
+    QIcon icono;
+    icono.addPixmap(ImgBotones().Imagen(numero), QIcon::Normal);
+    icono.addPixmap(ImgBotones().Imagen(numero), QIcon::Disabled);
+    boton.setIcon(icono);
+}

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 namespace ui {
+class Boton;
 class CajaTexto;
 class Combo;
 class ListaSeleccion;
@@ -57,5 +58,7 @@ void MostrarEtiqueta(QLabel& etiqueta, const QString& texto, std::optional<int> 
 
 // A frame that only groups controls: no border, no caption.
 void MarcoSinBorde(QGroupBox& marco);
+// Picture k of the main window's button pictures on a button, the same whether it is enabled or not.
+void ImagenFija(ui::Boton& boton, int numero);
 // Moves a control to another left edge (twips) in its container, keeping its top and size.
 void MoverIzquierda(QWidget& control, int left);

@@ -54,11 +54,6 @@ const ui::Control kControles[] = {
     {"lblFichero", Clase::Etiqueta, {960, 720, 8000, 285}, {.caption = 212, .padre = kBotones, .opciones = op::UnaLinea}},
 };
 
-void SinBorde(QGroupBox* marco) {
-    marco->setFlat(true);
-    marco->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(marco->objectName()));
-}
-
 // The pictures of the buttons between the grids: one or two arrows, to the right to choose, to the
 // left to give back; grey while the button cannot be pressed.
 QPixmap Flechas(int cuantas, bool derecha, bool habilitado) {
@@ -121,8 +116,8 @@ FrmExportar::FrmExportar() : Formulario(QStringLiteral("FrmExportar"), ui::TipoF
     controles_.Tomar(cmdCancelar, "cmdCancelar");
     controles_.Tomar(cmdModificar, "cmdModificar");
     controles_.Tomar(lblFichero, "lblFichero");
-    SinBorde(controles_.Dar<QGroupBox>(kBusqueda));
-    SinBorde(controles_.Dar<QGroupBox>(kBotones));
+    MarcoSinBorde(*controles_.Dar<QGroupBox>(kBusqueda));
+    MarcoSinBorde(*controles_.Dar<QGroupBox>(kBotones));
     EstiloEtiquetaLista(lblTitulo);
     EstiloEtiquetaLista(LblResultado2);
     EstiloRejillaLista(*FlxSeleccionados);

@@ -6,6 +6,7 @@
 
 #include "General/Pantallas/Puntero.h"
 #include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/generalControles.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"
 #include "ui/Boton.h"
@@ -50,14 +51,6 @@ const ui::Control kControles[] = {
     {"cmdcan", Clase::Boton, {6660, 675, 1545, 495}, {.caption = 5, .tab = 2, .padre = kResultados, .opciones = op::Cancelar}},
 };
 
-// A picture that stays as it is whether the button is enabled or not.
-void PonerImagen(ui::Boton& boton, int numero) {
-    QIcon icono;
-    icono.addPixmap(ImgBotones().Imagen(numero), QIcon::Normal);
-    icono.addPixmap(ImgBotones().Imagen(numero), QIcon::Disabled);
-    boton.setIcon(icono);
-}
-
 // The file chooser of the earlier database: nothing when it is cancelled.
 std::optional<QString> ElegirBase(QWidget* padre, const QString& carpeta) {
     QFileDialog dialogo(padre, Texto(403), carpeta, QStringLiteral("*.mdb"));
@@ -92,8 +85,8 @@ FrmTraspaso::FrmTraspaso() : Formulario(QStringLiteral("FrmTraspaso"), ui::TipoF
     lbltraspaso->setAlignment(Qt::AlignCenter);
     // The path is only shown: it changes through Modificar.
     txtruta->setFocusPolicy(Qt::NoFocus);
-    PonerImagen(*CmdDir, kImagenModificar);
-    PonerImagen(*cmdcan, kImagenSalir);
+    ImagenFija(*CmdDir, kImagenModificar);
+    ImagenFija(*cmdcan, kImagenSalir);
 
     ui::Conectar(CmdDir, &QPushButton::clicked, this, [this] { CmdDir_Click(); });
     ui::Conectar(cmdace, &QPushButton::clicked, this, [this] { cmdace_Click(); });
@@ -147,9 +140,9 @@ void FrmTraspaso::MostrarCuentas() {
 // Only the way out is left.
 void FrmTraspaso::Terminar() {
     cmdcan->setText(Texto(253));
-    PonerImagen(*cmdcan, kImagenSalir);
+    ImagenFija(*cmdcan, kImagenSalir);
     cmdace->hide();
     CmdDir->setEnabled(false);
-    PonerImagen(*CmdDir, kImagenModificarDeshabilitado);
+    ImagenFija(*CmdDir, kImagenModificarDeshabilitado);
     cmdcan->setFocus();
 }

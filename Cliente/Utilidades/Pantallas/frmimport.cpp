@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "General/Pantallas/TablaPrograma.h"
+#include "General/Pantallas/generalControles.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"
 #include "General/general.h"
@@ -15,7 +16,6 @@
 #include "ui/CajaTexto.h"
 #include "ui/Colores.h"
 #include "ui/Guardia.h"
-#include "ui/ListaImagenes.h"
 
 namespace {
 
@@ -59,23 +59,10 @@ const ui::Control kControles[] = {
     {"lblError2", Clase::Etiqueta, {330, 4800, 6600, 285}, {.caption = 248, .opciones = op::Oculto | op::UnaLinea}},
 };
 
-void SinBorde(QGroupBox* marco) {
-    marco->setFlat(true);
-    marco->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(marco->objectName()));
-}
-
 void Tinta(QWidget* w, ui::ColorVB color, QPalette::ColorRole papel = QPalette::WindowText) {
     QPalette p = w->palette();
     p.setColor(papel, ui::AColor(color));
     w->setPalette(p);
-}
-
-// A picture that stays as it is whether the button is enabled or not.
-void PonerImagen(ui::Boton& boton, int numero) {
-    QIcon icono;
-    icono.addPixmap(ImgBotones().Imagen(numero), QIcon::Normal);
-    icono.addPixmap(ImgBotones().Imagen(numero), QIcon::Disabled);
-    boton.setIcon(icono);
 }
 
 // The file chooser of the file to import: nothing when it is cancelled.
@@ -109,7 +96,7 @@ frmimport::frmimport() : Formulario(QStringLiteral("frmimport"), ui::TipoFormula
     controles_.Tomar(cmdcan, "cmdcan");
     controles_.Tomar(lblError, "lblError");
     controles_.Tomar(lblError2, "lblError2");
-    SinBorde(controles_.Dar<QGroupBox>(kBotones));
+    MarcoSinBorde(*controles_.Dar<QGroupBox>(kBotones));
     // The path is only shown, in dark red on the colour of the window, without a frame: it changes through
     // Modificar, and the focus passes it by.
     txtruta->setFrame(false);
@@ -117,7 +104,7 @@ frmimport::frmimport() : Formulario(QStringLiteral("frmimport"), ui::TipoFormula
     Tinta(txtruta, ui::SistemaBoton, QPalette::Base);
     Tinta(txtruta, kRojoOscuro, QPalette::Text);
     Tinta(lblError2, kRojoOscuro);
-    PonerImagen(*CmdDir, kImagenModificar);
+    ImagenFija(*CmdDir, kImagenModificar);
 
     ui::Conectar(CmdDir, &QPushButton::clicked, this, [this] { CmdDir_Click(); });
     ui::Conectar(cmdace, &QPushButton::clicked, this, [this] { cmdace_Click(); });
@@ -176,9 +163,9 @@ void frmimport::MostrarCuentas(const ResultadoImportacion& r) {
 // Only the way out is left.
 void frmimport::Terminar() {
     cmdcan->setText(Texto(253));
-    PonerImagen(*cmdcan, kImagenSalir);
+    ImagenFija(*cmdcan, kImagenSalir);
     cmdace->hide();
     CmdDir->setEnabled(false);
-    PonerImagen(*CmdDir, kImagenModificarDeshabilitado);
+    ImagenFija(*CmdDir, kImagenModificarDeshabilitado);
     cmdcan->setFocus();
 }
