@@ -9,6 +9,7 @@
 #include "General/Pantallas/generalControles.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"
+#include "Utilidades/Pantallas/Terminado.h"
 #include "ui/Boton.h"
 #include "ui/CajaTexto.h"
 #include "ui/Guardia.h"
@@ -25,7 +26,6 @@ constexpr const char* kResultados = "fraResultados";
 
 // Button pictures: Modificar enabled and disabled, and Salir.
 constexpr int kImagenModificar = 17;
-constexpr int kImagenModificarDeshabilitado = 18;
 constexpr int kImagenSalir = 19;
 
 // The explanation on its orange card, the database to copy, and the results with the buttons.
@@ -128,21 +128,11 @@ void FrmTraspaso::cmdace_Click() {
     }
     if (!hecho) return modelo_.AvisarFallo();
     MostrarCuentas();
-    Terminar();
+    MostrarTerminado(*cmdace, *CmdDir, *cmdcan);
 }
 
 void FrmTraspaso::MostrarCuentas() {
     lbldecla->setText(QString::number(modelo_.Declaraciones()));
     lblcontri->setText(QString::number(modelo_.Contribuyentes()));
     lblpresen->setText(QString::number(modelo_.Presentadores()));
-}
-
-// Only the way out is left.
-void FrmTraspaso::Terminar() {
-    cmdcan->setText(Texto(253));
-    ImagenFija(*cmdcan, kImagenSalir);
-    cmdace->hide();
-    CmdDir->setEnabled(false);
-    ImagenFija(*CmdDir, kImagenModificarDeshabilitado);
-    cmdcan->setFocus();
 }

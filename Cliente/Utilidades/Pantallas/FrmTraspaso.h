@@ -41,7 +41,6 @@ private:
     void CmdDir_Click();
     void cmdace_Click();
     void MostrarCuentas();
-    void Terminar();
 
     ui::Controles controles_;
     ModeloTraspaso modelo_;

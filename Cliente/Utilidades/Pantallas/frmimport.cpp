@@ -12,6 +12,7 @@
 #include "General/general.h"
 #include "General/generalInicio.h"
 #include "Utilidades/Importacion.h"
+#include "Utilidades/Pantallas/Terminado.h"
 #include "ui/Boton.h"
 #include "ui/CajaTexto.h"
 #include "ui/Colores.h"
@@ -27,8 +28,6 @@ constexpr const char* kFichero = "fraFichero";
 constexpr const char* kResultados = "fraResultados";
 constexpr const char* kBotones = "fraBotones";
 constexpr int kImagenModificar = 17;
-constexpr int kImagenModificarDeshabilitado = 18;
-constexpr int kImagenSalir = 19;
 constexpr ui::ColorVB kRojoOscuro = 0x000080;
 
 const ui::Control kControles[] = {
@@ -141,7 +140,7 @@ void frmimport::cmdace_Click() {
     // Stopped before its first line: the window stays as it was, so another file can be chosen.
     if (!r.hecho) return;
     MostrarCuentas(r);
-    Terminar();
+    MostrarTerminado(*cmdace, *CmdDir, *cmdcan);
     if (r.Incorrectos > 0) {
         lblError->show();
         // The error file as it is named on the disk.
@@ -158,14 +157,4 @@ void frmimport::MostrarCuentas(const ResultadoImportacion& r) {
     lblinc->setText(QString::number(r.Incorrectos));
     lblsus->setText(QString::number(r.Sustituidos));
     lblign->setText(QString::number(r.Ignorados));
-}
-
-// Only the way out is left.
-void frmimport::Terminar() {
-    cmdcan->setText(Texto(253));
-    ImagenFija(*cmdcan, kImagenSalir);
-    cmdace->hide();
-    CmdDir->setEnabled(false);
-    ImagenFija(*CmdDir, kImagenModificarDeshabilitado);
-    cmdcan->setFocus();
 }

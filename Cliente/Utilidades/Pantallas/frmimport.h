@@ -47,7 +47,6 @@ private:
     void CmdDir_Click();
     void cmdace_Click();
     void MostrarCuentas(const ResultadoImportacion& r);
-    void Terminar();
 
     ui::Controles controles_;
     QString fichero_;
