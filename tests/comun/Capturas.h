@@ -1,28 +1,20 @@
 #pragma once
-// Screenshots of the program's windows, as a user sees them. They are written to docs/ when the
-// test binary was given QUELVA_DOCS (the folder) and the environment asks for them with
-// QUELVA_DOCS set; to a temporary folder otherwise.
+// Screenshots of the program's windows, as a user sees them, written to the screenshots' folder
+// (CarpetaCapturas.h).
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include "CarpetaCapturas.h"
 
 namespace prueba {
 
 // Height of the title bar the pictures draw over a window, in pixels.
 constexpr int kAltoTitulo = 26;
-
-inline QString CarpetaCapturas() {
-#ifdef QUELVA_DOCS
-    const QString carpeta = qEnvironmentVariableIsSet("QUELVA_DOCS") ? QStringLiteral(QUELVA_DOCS) : QDir::tempPath();
-#else
-    const QString carpeta = QDir::tempPath();
-#endif
-    QDir().mkpath(carpeta);
-    return carpeta;
-}
 
 // The window with a title bar bearing its caption and icon (the offscreen platform draws no
 // frame); a window without a title bar (a splash, a pop-up) as it is, with no bar.
@@ -49,9 +41,24 @@ inline QImage ConTitulo(QWidget& ventana) {
     return r;
 }
 
+// The window with its title bar and one menu of its menu bar open over it, as the user sees it
+// when that menu drops down.
+inline QImage ConMenu(QWidget& ventana, QMenuBar& barra, QMenu& menu) {
+    QImage imagen = ConTitulo(ventana);
+    QPainter p(&imagen);
+    const QRect item = barra.actionGeometry(menu.menuAction());
+    menu.popup(barra.mapToGlobal(item.bottomLeft()));
+    QCoreApplication::processEvents();
+    const QPoint donde = ventana.mapFromGlobal(menu.pos()) + QPoint(0, kAltoTitulo);
+    p.drawImage(donde, menu.grab().toImage());
+    menu.hide();
+    return imagen;
+}
+
 // Writes the picture as <nombre>.png in the screenshots' folder; false when it cannot.
 inline bool GuardarCaptura(const QImage& imagen, const QString& nombre) {
     return !imagen.isNull() && imagen.save(CarpetaCapturas() + QLatin1Char('/') + nombre + QStringLiteral(".png"), "PNG");
 }
+
 
 }  // namespace prueba

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "CarpetaCapturas.h"
 #include "impresora/Destino.h"
 
 struct PalabraPdf {
@@ -45,3 +46,15 @@ inline const PalabraPdf* BuscarPalabra(const std::vector<PalabraPdf>& palabras, 
         if (p.texto == texto) return &p;
     return nullptr;
 }
+
+namespace prueba {
+
+// Writes the first page of a printed PDF file as <nombre>.png in the screenshots' folder, as the
+// user sees it on paper; false when it cannot (pdftoppm of poppler-utils draws it).
+inline bool GuardarPagina(const QString& pdf, const QString& nombre) {
+    return QProcess::execute(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                              pdf, CarpetaCapturas() + QLatin1Char('/') + nombre}) == 0;
+}
+
+}  // namespace prueba

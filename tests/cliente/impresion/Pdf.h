@@ -6,8 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include <QDir>
-#include <QProcess>
 #include <QString>
 
 #include "comun/PalabrasPdf.h"
@@ -51,13 +49,3 @@ inline size_t CompararConPdf(const impresora::Trabajo& trabajo, const QString& f
     return grabadas.size();
 }
 
-// The page of a PDF file as a PNG picture <nombre>.png in the docs folder when QUELVA_DOCS asks
-// for it, else in the given folder.
-inline void ImagenDePagina(const QString& fichero, const QString& nombre, const QString& carpeta) {
-    const QString docs = qEnvironmentVariableIsSet("QUELVA_DOCS") ? QStringLiteral(QUELVA_DOCS) : carpeta;
-    QDir().mkpath(docs);
-    const int salida = QProcess::execute(
-        QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), fichero, QDir(docs).filePath(nombre)});
-    EXPECT_EQ(salida, 0);
-}

@@ -305,8 +305,7 @@ TEST_F(Tirada, TiradasOficialesEnPdf) {
             SCOPED_TRACE(i);
             const QString fichero = pdf->Ficheros()[static_cast<qsizetype>(i)];
             EXPECT_GT(CompararConPdf(grabacion->Trabajos()[antes + i], fichero), 30u);
-            ImagenDePagina(fichero, QStringLiteral("tirada-%1-%2").arg(QLatin1String(modelo)).arg(i + 1, 2, 10, QLatin1Char('0')),
-                           carpeta.path());
+            EXPECT_TRUE(prueba::GuardarPagina(fichero, QStringLiteral("tirada-%1-%2").arg(QLatin1String(modelo)).arg(i + 1, 2, 10, QLatin1Char('0'))));
         }
     }
 }

@@ -25,8 +25,7 @@ TEST_F(Impreso60x, UnJuegoDe60AEnPdf) {
     for (size_t i = 0; i < std::size(copias); ++i) {
         SCOPED_TRACE(copias[i].toStdString());
         EXPECT_GT(CompararConPdf(grabacion->Trabajos()[i], pdf->Ficheros()[static_cast<qsizetype>(i)]), 100u);
-        ImagenDePagina(pdf->Ficheros()[static_cast<qsizetype>(i)], QStringLiteral("impreso-60A-") + copias[i],
-                       carpeta.path());
+        EXPECT_TRUE(prueba::GuardarPagina(pdf->Ficheros()[static_cast<qsizetype>(i)], QStringLiteral("impreso-60A-") + copias[i]));
     }
 }
 

@@ -59,7 +59,7 @@ TEST(PaginaPdf, LasPalabrasDeLaCabeceraEstanDondeLasGraba) {
     EXPECT_GT(CompararConPdf(grabacion->Trabajos()[0], pdf->Ficheros()[0]), 40u);
 
     // The sample page as a picture, for the docs when they are asked for.
-    ImagenDePagina(pdf->Ficheros()[0], QStringLiteral("impreso-muestra"), carpeta.path());
+    EXPECT_TRUE(prueba::GuardarPagina(pdf->Ficheros()[0], QStringLiteral("impreso-muestra")));
 }
 
 }  // namespace

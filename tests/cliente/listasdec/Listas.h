@@ -25,6 +25,7 @@
 #include "Presentadores/cPreLista.h"
 #include "Principal/Pantallas.h"
 #include "cliente/ventanas/Programa.h"
+#include "cliente/ventanas/Usuario.h"
 #include "ui/Rejilla.h"
 #include "ui/Twips.h"
 
@@ -142,42 +143,9 @@ protected:
         return f;
     }
 
-    // The centre of a cell in the grid's viewport, and the user's clicks on it.
-    static QPoint Centro(ui::Rejilla& g, int32_t fila, int32_t columna) {
-        const QPoint origen = g.viewport()->pos();
-        return QPoint(ui::APixeles(g.ColPos(columna) + g.ColWidth(columna) / 2) - origen.x(),
-                      ui::APixeles(g.RowPos(fila) + g.RowHeight(fila) / 2) - origen.y());
-    }
-    static void Clic(ui::Rejilla& g, int32_t fila, int32_t columna) {
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
-        Esperar();
-    }
-    static void DobleClic(ui::Rejilla& g, int32_t fila, int32_t columna) {
-        Clic(g, fila, columna);
-        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
-        QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
-        Esperar();
-    }
-    static void Pulsar(QAbstractButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 6, b->height() / 2));
-        Esperar();
-    }
     static void Tecla(QWidget* w, Qt::Key tecla) {
         QTest::keyClick(w, tecla);
         Esperar();
-    }
-    // A criterion typed over the criteria row: Búsqueda must be in force.
-    static void Criterio(ui::Rejilla& g, int32_t columna, const QString& texto) {
-        Clic(g, 1, columna);
-        QWidget* caja = QApplication::focusWidget();
-        QTest::keyClicks(caja, texto);
-        Tecla(caja, Qt::Key_Return);
-    }
-    // The first column of the rows with data, as shown.
-    static QStringList Columna(ui::Rejilla& g, int32_t columna, int32_t filas) {
-        QStringList r;
-        for (int32_t f = 1; f <= filas && f < g.Rows(); ++f) r << g.TextMatrix(f, columna);
-        return r;
     }
     // The rows painted as chosen.
     static std::vector<int32_t> Pintadas(ui::Rejilla& g) {

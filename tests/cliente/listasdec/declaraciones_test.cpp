@@ -15,6 +15,11 @@ namespace {
 
 using prueba::Entrega;
 using prueba::Esperar;
+using prueba::Clic;
+using prueba::DobleClic;
+using prueba::Criterio;
+using prueba::Columna;
+using prueba::Pulsar;
 using prueba::FormularioFalso;
 
 QString T(int id) { return Texto(id); }

@@ -11,6 +11,9 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::Clic;
+using prueba::Columna;
+using prueba::Pulsar;
 using prueba::FormularioFalso;
 
 QString T(int id) { return Texto(id); }

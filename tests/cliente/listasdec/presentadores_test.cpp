@@ -11,6 +11,11 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::Clic;
+using prueba::DobleClic;
+using prueba::Criterio;
+using prueba::Columna;
+using prueba::Pulsar;
 
 QString T(int id) { return Texto(id); }
 

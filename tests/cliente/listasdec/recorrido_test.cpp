@@ -23,6 +23,10 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::Clic;
+using prueba::Criterio;
+using prueba::Columna;
+using prueba::Pulsar;
 using prueba::Foco;
 using prueba::Rellenar;
 using prueba::Teclas;

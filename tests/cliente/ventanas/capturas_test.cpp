@@ -1,6 +1,3 @@
-#include <QMenu>
-#include <QMenuBar>
-
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmAbout.h"
@@ -22,18 +19,7 @@ protected:
     }
 
     // The window with its title bar and its first menu open over it.
-    static QImage Captura(MDIQuelva& m) {
-        QImage imagen = prueba::ConTitulo(m);
-        QPainter p(&imagen);
-        QMenuBar* barra = m.Menus();
-        const QRect item = barra->actionGeometry(m.mnuDeclaracion->menuAction());
-        m.mnuDeclaracion->popup(barra->mapToGlobal(item.bottomLeft()));
-        QCoreApplication::processEvents();
-        const QPoint donde = m.mapFromGlobal(m.mnuDeclaracion->pos()) + QPoint(0, prueba::kAltoTitulo);
-        p.drawImage(donde, m.mnuDeclaracion->grab().toImage());
-        m.mnuDeclaracion->hide();
-        return imagen;
-    }
+    static QImage Captura(MDIQuelva& m) { return prueba::ConMenu(m, *m.Menus(), *m.mnuDeclaracion); }
 };
 
 TEST_F(Capturas, TheMainWindowInEachLanguage) {

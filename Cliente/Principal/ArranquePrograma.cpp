@@ -1,0 +1,46 @@
+#include "ArranquePrograma.h"
+
+#include "General/Compartido.h"
+#include "General/Pantallas/TraduccionQt.h"
+#include "General/Pantallas/frmInicio.h"
+#include "General/generalInicio.h"
+#include "MDIQuelva.h"
+#include "Pantallas.h"
+#include "SvrOrbeLib/Entorno.h"
+#include "SvrOrbeLib/SvrOrbeLib.h"
+#include "ui/Anfitrion.h"
+#include "ui/Guardia.h"
+#include "ui/Mensajes.h"
+#include "vb/Error.h"
+
+ArranquePrograma::ArranquePrograma() {
+    ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
+    SvrOrbeLib::RegistrarClases();
+    RegistrarPantallas();
+    anterior_ = SvrOrbeLib::InstalarEntorno(&entorno_);
+}
+
+ArranquePrograma::~ArranquePrograma() { SvrOrbeLib::InstalarEntorno(anterior_); }
+
+ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPrograma) {
+    Arranque arranque;
+    arranque.carpetaPrograma = carpetaPrograma;
+    arranque.Mensaje = [](const QString& texto) { ui::MsgBox(texto, ui::mb::OKOnly); };
+    // The settings are read by now: Qt's own dialogs speak the user's language from the splash on.
+    arranque.MostrarInicio = [] {
+        TraducirQt();
+        (new frmInicio)->Mostrar();
+    };
+    arranque.CerrarInicio = [] {
+        if (auto* inicio = ui::Formularios().Buscar<frmInicio>()) inicio->Descargar();
+    };
+    arranque.MostrarPrincipal = [] { (new MDIQuelva)->Mostrar(); };
+    try {
+        Main(arranque);
+    } catch (const vb::Error& e) {
+        // A failed start-up ends the program, after saying why.
+        ui::MostrarError(e);
+        return Resultado::Fallido;
+    }
+    return MDIQuelva::Actual() ? Resultado::Principal : Resultado::Terminado;
+}

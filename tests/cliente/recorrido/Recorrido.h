@@ -1,0 +1,94 @@
+#pragma once
+// The whole program as its users drive it: started as `main` starts it on an installation of its
+// own (copies of the built databases, the server library loaded by class identifier, every wait
+// cut to nothing), then driven only through its windows. The scripted message boxes record what
+// the program says and answer as the user would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QStringList>
+
+#include "ArranquePrograma.h"
+#include "General/Pantallas/FrmIdioma.h"
+#include "General/Recursos.h"
+#include "MDIQuelva.h"
+#include "cliente/general/Instalacion.h"
+#include "cliente/ventanas/Usuario.h"
+#include "comun/Capturas.h"
+#include "comun/Sqlite.h"
+#include "ui/Anfitrion.h"
+#include "ui/Boton.h"
+#include "ui/Mensajes.h"
+
+namespace prueba {
+
+class Recorrido : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (ui::Formulario* p = ui::Formularios().Principal()) p->Descargar();
+        ui::Formularios().DescargarTodos();
+        Esperar();
+    }
+
+    // The program started on the installation. Its first start asks for the language, which the
+    // user picks with a click ("C" Spanish, "E" Basque), after unticking the look for a newer
+    // version at every start (there is no network here). A later start (idioma 0) asks nothing.
+    void Arrancar(const Instalacion& instalacion, char idioma) {
+        if (idioma) idioma_ = idioma;
+        int ventanas = 0;
+        AlAparecer elegir([] { return ui::Formularios().Buscar<FrmIdioma>(); }, [&](QWidget& w) {
+            ++ventanas;
+            auto& f = static_cast<FrmIdioma&>(w);
+            if (f.chkActOnline->isChecked()) Pulsar(f.chkActOnline);
+            Pulsar(idioma == 'E' ? f.cmdeuskera : f.cmdcastellano);
+        }, idioma ? 20000 : 0);
+        ASSERT_EQ(programa_.Arrancar(instalacion.Carpeta()), ArranquePrograma::Resultado::Principal);
+        // The language window comes at the main window's first activation.
+        QElapsedTimer reloj;
+        reloj.start();
+        while (idioma && !elegir.Visto() && reloj.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Esperar();
+        ASSERT_EQ(ventanas, idioma ? 1 : 0) << "the language window";
+        m_ = MDIQuelva::Actual();
+        ASSERT_TRUE(m_);
+        // A usual office screen, and the window of the user's attention.
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(1024, 768);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+
+    // Text in the user's language: the Spanish one or the Basque one.
+    QString SegunIdioma(const char* castellano, const char* euskera) const {
+        return QString::fromUtf8(idioma_ == 'E' ? euskera : castellano);
+    }
+    // A date as the user types it in the language: day first in Spanish, year first in Basque.
+    QString Fecha(const char* dia, const char* mes, const char* anio) const {
+        return idioma_ == 'E' ? QLatin1String(anio) + QLatin1String(mes) + QLatin1String(dia)
+                              : QLatin1String(dia) + QLatin1String(mes) + QLatin1String(anio);
+    }
+    // The name of a picture of the walk in the docs, with the language.
+    QString Captura(const char* que) const {
+        return QStringLiteral("recorrido-") + QLatin1String(que) + (idioma_ == 'E' ? QStringLiteral("-euskera") : QStringLiteral("-castellano"));
+    }
+    void Fotografiar(const char* que) { EXPECT_TRUE(GuardarCaptura(ConTitulo(*m_), Captura(que))) << que; }
+
+    // Everything the program said since the last look, and forgets it.
+    QStringList Dicho() {
+        QStringList textos;
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) textos << m.texto;
+        mensajes_.Olvidar();
+        return textos;
+    }
+
+    template <class F>
+    static F* Abierta() {
+        return ui::Formularios().Buscar<F>();
+    }
+
+    ArranquePrograma programa_;
+    ui::GuionMensajes mensajes_;
+    MDIQuelva* m_ = nullptr;
+    char idioma_ = 'C';
+};
+
+}  // namespace prueba
