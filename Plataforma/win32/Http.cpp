@@ -1,18 +1,29 @@
 #include "Http.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QFile>
 #include <QUrl>
+
+#include "red/Red.h"
 
 namespace win32 {
 
 namespace {
 
-// The longest a download may stay without receiving anything, in milliseconds.
-constexpr int kEsperaMaxima = 30000;
+// The download of the network module beside the program, loaded the first time; nothing when the
+// module is missing or is not the one the program expects.
+red::FuncionDescarga Descarga() {
+    static const red::FuncionDescarga descarga = []() -> red::FuncionDescarga {
+        const QString ruta = QCoreApplication::applicationDirPath() + QStringLiteral("/" QUELVA_MODULO_RED);
+        // Kept loaded until the program ends: the network library it brings registers itself in Qt.
+        void* modulo = dlopen(QFile::encodeName(ruta).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!modulo) return nullptr;
+        return reinterpret_cast<red::FuncionDescarga>(dlsym(modulo, red::kDescarga));
+    }();
+    return descarga;
+}
 
 }  // namespace
 
@@ -22,18 +33,9 @@ std::optional<std::string> DescargarURL(const std::string& direccion) {
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.host().isEmpty())
         return std::nullopt;
-    QNetworkAccessManager red;
-    QNetworkRequest peticion(url);
-    peticion.setTransferTimeout(kEsperaMaxima);
-    QNetworkReply* respuesta = red.get(peticion);
-    QEventLoop bucle;
-    QObject::connect(respuesta, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-    if (!respuesta->isFinished()) bucle.exec(QEventLoop::ExcludeUserInputEvents);
-    std::optional<std::string> contenido;
-    // A loop told to end before the answer was complete (the program is closing) leaves it unread.
-    if (!respuesta->isFinished()) respuesta->abort();
-    else if (respuesta->error() == QNetworkReply::NoError) contenido = respuesta->readAll().toStdString();
-    delete respuesta;
+    const red::FuncionDescarga descarga = Descarga();
+    std::string contenido;
+    if (!descarga || !descarga(direccion.c_str(), &contenido)) return std::nullopt;
     return contenido;
 }
 

@@ -35,8 +35,8 @@ namespace fs = std::filesystem;
 // The programs this benchmark starts, built beside it.
 fs::path Medidos() { return fs::read_symlink("/proc/self/exe").parent_path() / "arranque"; }
 
-// A program folder of its own: a copy of the program (which finds its folder, its server library
-// and its data through its own file), its server library and copies of the built databases. The
+// A program folder of its own: a copy of the program (which finds its folder, the libraries it
+// loads and its data through its own file), those libraries and copies of the built databases. The
 // user database is that of an installation started before: the language has been chosen and the
 // update check is not run at start.
 class Instalacion {
@@ -48,7 +48,7 @@ public:
         const fs::path bin = Medidos().parent_path();
         fs::create_directories(carpeta_ / "Tablas");
         fs::copy_file(Medidos() / "Quelvar", carpeta_ / "Quelvar");
-        fs::create_symlink(bin / "libsvrQuelva.so", carpeta_ / "libsvrQuelva.so");
+        for (const char* modulo : {"libsvrQuelva.so", "libquelvaRed.so"}) fs::create_symlink(bin / modulo, carpeta_ / modulo);
         for (const char* base : {"QuelvaLec.mdb", "QuelvaMod.mdb"}) fs::copy_file(bin / "Tablas" / base, carpeta_ / "Tablas" / base);
         Sqlite((carpeta_ / "Tablas" / "QuelvaMod.mdb").string(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = 0");
     }
