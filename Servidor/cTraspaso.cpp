@@ -58,8 +58,7 @@ void CopiarValores(dao::Database& db, const CodigoPostal& cp, const std::string&
 
 // Replaces the column by a 32-bit integer column of the same name at the end of the table,
 // default value 0.
-void ConvertirCodigoPostal(dao::Database& db, const CodigoPostal& cp) {
-    auto tablas = db.TableDefs();
+void ConvertirCodigoPostal(dao::Database& db, dao::TableDefs& tablas, const CodigoPostal& cp) {
     dao::TableDef& tabla = *tablas(cp.tabla);
     for (auto& campo : tabla.Fields().Items()) {
         if (vb::UCase(campo->Name()) != cp.campo || campo->Type() == dao::dbLong) continue;
@@ -73,8 +72,8 @@ void ConvertirCodigoPostal(dao::Database& db, const CodigoPostal& cp) {
     }
 }
 
-bool TieneGeneral(dao::Database& db) {
-    for (auto& tabla : db.TableDefs())
+bool TieneGeneral(dao::TableDefs& tablas) {
+    for (auto& tabla : tablas)
         if (vb::UCase(tabla->Name()) == "T00_GENERAL") return true;
     return false;
 }
@@ -97,8 +96,10 @@ void CrearGeneral(dao::Database& db) {
 }  // namespace
 
 void cTraspaso::Actualizar(dao::Database& db) {
-    for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, cp);
-    if (!TieneGeneral(db)) CrearGeneral(db);
+    // The structure is read once: the upgrade runs at every start, and mostly finds nothing to do.
+    auto tablas = db.TableDefs();
+    for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, tablas, cp);
+    if (!TieneGeneral(tablas)) CrearGeneral(db);
 }
 
 bool cTraspaso::Traspaso() {

@@ -5,9 +5,11 @@
 #include <initializer_list>
 
 #include <QFont>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace Imagenes {
 
@@ -391,10 +393,30 @@ QPixmap Idiomas(int ancho, int alto) {
     return l.Imagen();
 }
 
-QIcon Programa() {
-    QIcon icono;
-    for (int lado : {16, 32, 48, 64}) icono.addPixmap(Logo(lado, lado));
-    return icono;
-}
+namespace {
+
+// The logo as an icon drawn at each size when the platform first asks for it: a window's icon is
+// set before the window shows, and drawing every size then would hold up the first paint.
+class IconoLogo : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new IconoLogo(*this); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {64, 64}}; }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode, QIcon::State) override {
+        const QString clave = QStringLiteral("quelva-logo-%1x%2").arg(tamano.width()).arg(tamano.height());
+        QPixmap dibujo;
+        if (!QPixmapCache::find(clave, &dibujo)) {
+            dibujo = Logo(tamano.width(), tamano.height());
+            QPixmapCache::insert(clave, dibujo);
+        }
+        return dibujo;
+    }
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+        p->drawPixmap(r, pixmap(r.size(), modo, estado));
+    }
+};
+
+}  // namespace
+
+QIcon Programa() { return QIcon(new IconoLogo); }
 
 }  // namespace Imagenes

@@ -37,13 +37,52 @@ QString Desescapar(const QString& texto, int linea) {
     return resultado;
 }
 
-const QHash<int, QString>& Tabla() {
-    static const QHash<int, QString> tabla = [] {
+// A text of the table as it stands in the file: UTF-8 with its escapes, and its line.
+struct TextoCrudo {
+    QByteArrayView bytes;
+    int linea = 0;
+};
+
+// Every text line of the table's text form by its id; the texts stay undecoded. A line without a
+// TAB, an id that is no number or a repeated id raises vb::Error naming the line.
+QHash<int, TextoCrudo> Indexar(const QByteArray& contenido) {
+    QHash<int, TextoCrudo> indice;
+    QByteArrayView resto(contenido);
+    for (int linea = 1; !resto.isEmpty(); ++linea) {
+        const qsizetype fin = resto.indexOf('\n');
+        QByteArrayView bytes = fin < 0 ? resto : resto.first(fin);
+        resto = fin < 0 ? QByteArrayView() : resto.sliced(fin + 1);
+        if (bytes.endsWith('\r')) bytes.chop(1);  // a file saved with CR LF line ends
+        if (bytes.isEmpty() || bytes.startsWith('#')) continue;
+        const qsizetype tab = bytes.indexOf('\t');
+        if (tab < 0) FallarLinea(linea, QStringLiteral("no TAB after the id"));
+        bool esNumero = false;
+        const int id = bytes.first(tab).toInt(&esNumero);
+        if (!esNumero) FallarLinea(linea, QStringLiteral("the id is not a number"));
+        if (indice.contains(id)) FallarLinea(linea, QStringLiteral("id %1 appears twice").arg(id));
+        indice.insert(id, TextoCrudo{bytes.sliced(tab + 1), linea});
+    }
+    return indice;
+}
+
+QString Decodificar(const TextoCrudo& texto) { return Desescapar(QString::fromUtf8(texto.bytes), texto.linea); }
+
+// The resource's table, indexed at the first text asked for; each text is decoded when it is
+// asked for, since a start of the program shows few of them.
+struct TablaPrograma {
+    QByteArray contenido;
+    QHash<int, TextoCrudo> indice;
+};
+
+const TablaPrograma& Tabla() {
+    static const TablaPrograma tabla = [] {
         QFile fichero(QString::fromLatin1(kRecurso));
         if (!fichero.open(QIODevice::ReadOnly))
             throw vb::Error(kErrRecursoNoEncontrado, kFuente,
                             std::string("The string table ") + kRecurso + " cannot be read");
-        return AnalizarCadenas(fichero.readAll());
+        TablaPrograma t{fichero.readAll(), {}};
+        t.indice = Indexar(t.contenido);
+        return t;
     }();
     return tabla;
 }
@@ -52,31 +91,18 @@ const QHash<int, QString>& Tabla() {
 
 QHash<int, QString> AnalizarCadenas(const QByteArray& contenido) {
     QHash<int, QString> tabla;
-    const QList<QByteArray> lineas = contenido.split('\n');
-    for (qsizetype n = 0; n < lineas.size(); ++n) {
-        const int linea = static_cast<int>(n + 1);
-        QByteArray bytes = lineas[n];
-        if (bytes.endsWith('\r')) bytes.chop(1);  // a file saved with CR LF line ends
-        const QString texto = QString::fromUtf8(bytes);
-        if (texto.isEmpty() || texto.startsWith(u'#')) continue;
-        const qsizetype tab = texto.indexOf(u'\t');
-        if (tab < 0) FallarLinea(linea, QStringLiteral("no TAB after the id"));
-        bool esNumero = false;
-        const int id = texto.left(tab).toInt(&esNumero);
-        if (!esNumero) FallarLinea(linea, QStringLiteral("the id is not a number"));
-        if (tabla.contains(id)) FallarLinea(linea, QStringLiteral("id %1 appears twice").arg(id));
-        tabla.insert(id, Desescapar(texto.mid(tab + 1), linea));
-    }
+    const QHash<int, TextoCrudo> indice = Indexar(contenido);
+    for (auto it = indice.cbegin(); it != indice.cend(); ++it) tabla.insert(it.key(), Decodificar(it.value()));
     return tabla;
 }
 
 QString LoadResString(int id) {
-    const auto& tabla = Tabla();
-    const auto it = tabla.constFind(id);
-    if (it == tabla.constEnd())
+    const auto& indice = Tabla().indice;
+    const auto it = indice.constFind(id);
+    if (it == indice.constEnd())
         throw vb::Error(kErrRecursoNoEncontrado, kFuente,
                         "Resource with identifier '" + std::to_string(id) + "' not found");
-    return *it;
+    return Decodificar(*it);
 }
 
 QString Texto(int id) { return LoadResString(Idioma() + id); }

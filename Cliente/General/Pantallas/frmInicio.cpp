@@ -1,5 +1,6 @@
 #include "frmInicio.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -63,11 +64,18 @@ frmInicio::frmInicio() : Formulario(QStringLiteral("frmInicio"), ui::TipoFormula
     controles_.Tomar(lblAviso, "lblAviso");
     controles_.Tomar(LblAct, "LblAct");
     controles_.Tomar(lblVersion, "lblVersion");
-    Logo->setPixmap(Imagenes::Logo(Logo->width(), Logo->height()));
+    // The logo is drawn when the splash first paints, not while the program starts.
+    Logo->installEventFilter(this);
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::Box);
     marco->setLineWidth(4);
     marco->setGeometry(rect());
+}
+
+bool frmInicio::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Logo && evento->type() == QEvent::Paint && Logo->pixmap().isNull())
+        Logo->setPixmap(Imagenes::Logo(Logo->width(), Logo->height()));
+    return Formulario::eventFilter(objeto, evento);
 }
 
 void frmInicio::Form_Load() {

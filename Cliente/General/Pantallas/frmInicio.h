@@ -24,6 +24,7 @@ public:
 protected:
     // Shows the window and returns only when the wait is over.
     void Form_Load() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void PonerTextos();
