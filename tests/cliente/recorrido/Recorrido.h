@@ -1,9 +1,11 @@
 #pragma once
 // The whole program as its users drive it: started as `main` starts it on an installation of its
 // own (copies of the built databases, the server library loaded by class identifier, every wait
-// cut to nothing), then driven only through its windows. The scripted message boxes record what
-// the program says and answer as the user would.
+// cut to nothing), then driven only through its windows. A printer that writes PDF files stands
+// in for the office printer; the scripted message boxes record what the program says and answer
+// as the user would.
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QStringList>
 
@@ -14,7 +16,11 @@
 #include "cliente/general/Instalacion.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
+#include "comun/PalabrasPdf.h"
 #include "comun/Sqlite.h"
+#include "impresora/Destino.h"
+#include "impresora/DialogoImpresora.h"
+#include "impresora/Printers.h"
 #include "ui/Anfitrion.h"
 #include "ui/Boton.h"
 #include "ui/Mensajes.h"
@@ -85,8 +91,19 @@ protected:
         return ui::Formularios().Buscar<F>();
     }
 
+    // The office printer, a PDF file per printed page in the folder; the printer dialog answers
+    // with it when the user opens it.
+    std::shared_ptr<impresora::DestinoPdf> PrepararImpresora(const QString& carpeta) {
+        QDir().mkpath(carpeta);
+        auto pdf = std::make_shared<impresora::DestinoPdf>(carpeta, QStringLiteral("pagina"));
+        dialogo_.Responder(impresora::RespuestaDialogo::Aceptado, pdf);
+        return pdf;
+    }
+
     ArranquePrograma programa_;
     ui::GuionMensajes mensajes_;
+    impresora::GuionDialogoImpresora dialogo_;
+    impresora::ListaImpresoras impresoras_{{QStringLiteral("PDF")}};
     MDIQuelva* m_ = nullptr;
     char idioma_ = 'C';
 };

@@ -1,8 +1,8 @@
 // The walk of a user through the whole program, in Spanish and in Basque: the first start, a new
 // taxpayer and a new presenter, a 60A with two subjects liable and a transferor typed, computed,
-// checked and saved, opened again from the menu, found in the list and copied, a 620 from new to
-// saved, a declaration deleted, a backup and its restore, and the data carried over into a new
-// installation.
+// checked and saved, opened again from the menu, found in the list, copied and printed, a 620 from
+// new to print, a declaration deleted, the taxpayers exported and imported into an empty database,
+// a backup and its restore, and the data carried over into a new installation.
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +16,12 @@
 #include "Declaraciones/Pantallas/FrmDeclaracion620.h"
 #include "Declaraciones/Pantallas/FrmPreSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "Impresion/Pantallas/FrmImOf.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "Recorrido.h"
+#include "Utilidades/Pantallas/FrmExportar.h"
 #include "Utilidades/Pantallas/FrmTraspaso.h"
+#include "Utilidades/Pantallas/frmimport.h"
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
@@ -37,6 +40,7 @@ using prueba::ElegirFichero;
 using prueba::ElegirMenu;
 using prueba::Esperar;
 using prueba::GuardarCaptura;
+using prueba::GuardarPagina;
 using prueba::Pulsar;
 using prueba::Rellenar;
 using prueba::Tecla;
@@ -51,6 +55,21 @@ const QString kPresentador = QStringLiteral("87654321X");
 
 // The columns of the declaration list.
 constexpr int32_t kColNumero = 0, kColModelo = 1, kColNombre = 4;
+
+// A word of a printed page and where it starts, in millimetres from the top-left corner of the
+// printable area.
+struct Lugar {
+    const char* palabra;
+    double x, y;
+};
+// The 60A's page: the first subject liable and the transferor in their frames, the notary, the
+// base, the tax and the total, the presenter.
+const Lugar kPagina60A[] = {{"12345678Z", 20, 42}, {"IBAÑEZ", 102, 42},  {"44444444A", 19, 70},  {"URIARTE", 101, 70},
+                            {"ARANA", 49, 112},    {"185.250,75", 169, 146}, {"926,25", 175, 170}, {"87654321X", 20, 201},
+                            {"GESTORIA", 104, 201}};
+// Its annex: both subjects liable with their shares, then the transferor.
+const Lugar kAnexo60A[] = {{"Anexo", 110, 3},     {"12345678Z", 32, 38}, {"IBAÑEZ", 82, 38},  {"11111111H", 32, 49},
+                           {"LOPEZ", 84, 49},     {"44444444A", 32, 148}, {"URIARTE", 82, 148}};
 
 class Paseo : public prueba::Recorrido {
 protected:
@@ -276,9 +295,9 @@ protected:
         return copia;
     }
 
-    // A new 620 from the menu: a used car typed, its buyers and seller entered, saved. Answers
-    // its number.
-    int32_t Nueva620() {
+    // A new 620 from the menu: a used car typed, its buyers and seller entered, and printed
+    // straight from the form, which saves it first. Answers its number.
+    int32_t Nueva620(const impresora::DestinoPdf& pdf) {
         int32_t csde = 0;
         [&] {
             ASSERT_TRUE(ElegirMenu(m_->mnuDecla620));
@@ -301,6 +320,21 @@ protected:
             f = Abierta<FrmDeclaracion620>();
             ASSERT_TRUE(f);
             EXPECT_EQ(f->txtdnisp->text(), kContribuyente);
+            // Imprimir asks whether to save first; Yes is the answer the user gives with Enter.
+            const qsizetype antes = pdf.Ficheros().size();
+            Pulsar(f->cmdimprimir);
+            EXPECT_EQ(Dicho().size(), 1) << "save before printing?";
+            auto* imprimir = Abierta<FrmImOf>();
+            ASSERT_TRUE(imprimir);
+            Pulsar(imprimir->btnAceptar);
+            EXPECT_EQ(Dicho(), QStringList());
+            const auto paginas = Paginas(pdf, antes);
+            ASSERT_FALSE(paginas.empty());
+            EXPECT_TRUE(BuscarPalabra(paginas[0], QStringLiteral("1234BCD")));
+            EXPECT_TRUE(BuscarPalabra(paginas[0], QStringLiteral("240,00")));
+            // Back on the form, saved: Aceptar closes it without a word.
+            f = Abierta<FrmDeclaracion620>();
+            ASSERT_TRUE(f) << "the print window hands back to the form";
             Pulsar(f->cmdAceptar);
             EXPECT_EQ(Dicho(), QStringList());
             EXPECT_FALSE(Abierta<FrmDeclaracion620>());
@@ -328,6 +362,56 @@ protected:
         // Atrás, back to the main window.
         if ((f = Abierta<FrmDecLista>())) Pulsar(f->cmdCancelar);
         EXPECT_FALSE(Abierta<FrmDecLista>());
+    }
+
+    // The print window of the declaration chosen in the list.
+    static FrmImOf* Imprimir(FrmDecLista* lista) {
+        Pulsar(lista->CmdImprimir);
+        return Abierta<FrmImOf>();
+    }
+    // The pages printed since `desde`, each as its words with their places.
+    static std::vector<std::vector<PalabraPdf>> Paginas(const impresora::DestinoPdf& pdf, qsizetype desde) {
+        std::vector<std::vector<PalabraPdf>> paginas;
+        for (qsizetype i = desde; i < pdf.Ficheros().size(); ++i) paginas.push_back(PalabrasPdf(pdf.Ficheros()[i]));
+        return paginas;
+    }
+    // Each word stands where the form puts it, within half a millimetre.
+    static void EnSuSitio(const std::vector<PalabraPdf>& pagina, const Lugar* desde, const Lugar* hasta) {
+        for (const Lugar* l = desde; l != hasta; ++l) {
+            const PalabraPdf* p = BuscarPalabra(pagina, QString::fromUtf8(l->palabra));
+            if (!p) {
+                ADD_FAILURE() << l->palabra << " is not printed";
+                continue;
+            }
+            EXPECT_NEAR(p->x1, l->x, 0.5) << l->palabra;
+            EXPECT_NEAR(p->y1, l->y, 0.5) << l->palabra;
+        }
+    }
+    // A 60A copy: its page, with the copy's name at its foot, and the annex of its parties.
+    static void Copia60A(const std::vector<PalabraPdf>& pagina, const std::vector<PalabraPdf>& anexo, const char* ejemplar) {
+        SCOPED_TRACE(ejemplar);
+        EnSuSitio(pagina, std::begin(kPagina60A), std::end(kPagina60A));
+        const PalabraPdf* nombre = BuscarPalabra(pagina, QString::fromUtf8(ejemplar));
+        ASSERT_TRUE(nombre);
+        EXPECT_NEAR(nombre->y1, 274, 0.5);
+        EnSuSitio(anexo, std::begin(kAnexo60A), std::end(kAnexo60A));
+    }
+
+    // The draft of the declaration chosen in the list, printed from the print window: through
+    // the printer dialog while no printer is chosen yet. Its first page goes to the docs.
+    void Borrador(FrmDecLista* lista, impresora::DestinoPdf& pdf, bool dialogo) {
+        const qsizetype antes = pdf.Ficheros().size();
+        FrmImOf* imprimir = Imprimir(lista);
+        ASSERT_TRUE(imprimir);
+        Pulsar(imprimir->optTipoImpreso[1]);
+        Pulsar(dialogo ? imprimir->btnOpcionesImpresora : imprimir->btnAceptar);
+        EXPECT_EQ(Dicho(), QStringList());
+        EXPECT_FALSE(Abierta<FrmImOf>());
+        const auto paginas = Paginas(pdf, antes);
+        ASSERT_FALSE(paginas.empty());
+        ASSERT_EQ(paginas.size(), 2u) << "the draft and its annex";
+        Copia60A(paginas[0], paginas[1], "Borrador");
+        EXPECT_TRUE(GuardarPagina(pdf.Ficheros()[antes], Captura("borrador")));
     }
 
     Instalacion instalacion_;
@@ -366,20 +450,54 @@ TEST_F(Paseo, EnCastellano) {
     EXPECT_EQ(f->txtreferencia->text(), "EXP-2010/7");
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(Abierta<FrmDeclaracion60X>());
-    ASSERT_TRUE(Abierta<FrmDecLista>()) << "the form hands back to the list";
-    Tecla(Qt::Key_Escape);
+    lista = Abierta<FrmDecLista>();
+    ASSERT_TRUE(lista) << "the form hands back to the list";
+
+    // Printed from the list to PDF: the official copies through the printer dialog, then the draft.
+    ASSERT_TRUE(Elegir(lista, csde));
+    auto pdf = PrepararImpresora(instalacion_.Carpeta() + QStringLiteral("/impresos"));
+    FrmImOf* imprimir = Imprimir(lista);
+    ASSERT_TRUE(imprimir);
+    EXPECT_TRUE(imprimir->optTipoImpreso[0]->isChecked());
+    Pulsar(imprimir->btnOpcionesImpresora);
+    EXPECT_EQ(dialogo_.Mostrado(), 1);
+    EXPECT_EQ(Dicho(), QStringList());
+    EXPECT_FALSE(Abierta<FrmImOf>());
+    // Every copy with its annex, but the bank's, which has none.
+    const auto oficiales = Paginas(*pdf, 0);
+    ASSERT_EQ(oficiales.size(), 9u);
+    const char* ejemplares[] = {"informática", "administración", "interesado", "registro"};
+    for (size_t i = 0; i < std::size(ejemplares); ++i) Copia60A(oficiales[2 * i], oficiales[2 * i + 1], ejemplares[i]);
+    EXPECT_TRUE(BuscarPalabra(oficiales[8], QStringLiteral("colaboradora")));
+    EXPECT_TRUE(BuscarPalabra(oficiales[8], QStringLiteral("926,25")));
+    lista = Abierta<FrmDecLista>();
+    ASSERT_TRUE(lista) << "the print window hands back to the list";
+    ASSERT_TRUE(Elegir(lista, csde));
+    Borrador(lista, *pdf, false);
+    ASSERT_FALSE(HasFatalFailure());
+    lista = Abierta<FrmDecLista>();
+    ASSERT_TRUE(lista);
+    Pulsar(lista->cmdCancelar);
     EXPECT_FALSE(Abierta<FrmDecLista>());
 
-    // Printing to PDF (the official copies and the draft, their words and places) joins the walk
-    // here once the entry forms and the list hand the declaration to the print window.
-
-    const int32_t d620 = Nueva620();
+    const int32_t d620 = Nueva620(*pdf);
     ASSERT_FALSE(HasFatalFailure());
     Eliminar(d620);
     ASSERT_FALSE(HasFatalFailure());
 
-    // The taxpayers' export and their import into an emptied database join the walk here once
-    // that window is part of the program.
+    // The taxpayers exported to the interchange file, all of them.
+    const QString contribuyentes = instalacion_.Carpeta() + QStringLiteral("/intercambio/Contri.txt");
+    QDir().mkpath(instalacion_.Carpeta() + QStringLiteral("/intercambio"));
+    ASSERT_TRUE(ElegirMenu(m_->mnuExport));
+    auto* exportar = Abierta<FrmExportar>();
+    ASSERT_TRUE(exportar);
+    Pulsar(exportar->CmdSelTodos);
+    ElegirFichero([&] { Pulsar(exportar->cmdModificar); }, contribuyentes);
+    Pulsar(exportar->cmdAceptar);
+    EXPECT_EQ(Dicho(), QStringList());
+    EXPECT_FALSE(Abierta<FrmExportar>());
+    const int registro = Cuenta("T02_CONTRIBUYENTES");
+    EXPECT_EQ(QFileInfo(contribuyentes).size(), 178 * registro);
 
     // A backup of the data; the copy of the 60A deleted afterwards comes back with the restore.
     const QString copiaSeguridad = instalacion_.Carpeta() + QStringLiteral("/copias/quelva-2010.mdb");
@@ -394,6 +512,30 @@ TEST_F(Paseo, EnCastellano) {
     EXPECT_EQ(Dicho().size(), 2) << "the question, then the restore done";
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM T03_COMUNDECLA WHERE T03_CSDE = " + std::to_string(copia)), "1");
     EXPECT_EQ(m_->d[0]->text(), QStringLiteral("%1 - 60A - IBAÑEZ GARCIA ANA").arg(copia));
+
+    // Another office imports them into its program, installed afresh with an empty register.
+    ASSERT_TRUE(ElegirMenu(m_->mnuSalir));
+    {
+        Instalacion otra;
+        Arrancar(otra, 'C');
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ElegirMenu(m_->mnuImport));
+        auto* importar = Abierta<frmimport>();
+        ASSERT_TRUE(importar);
+        ElegirFichero([&] { Pulsar(importar->CmdDir); }, contribuyentes);
+        Pulsar(importar->cmdace);
+        EXPECT_EQ(Dicho(), QStringList{QStringLiteral("Sus datos han sido importados correctamente")});
+        EXPECT_EQ(importar->lbltot->text(), QString::number(registro));
+        EXPECT_EQ(importar->lblimp->text(), QString::number(registro));
+        Pulsar(importar->cmdcan);
+        EXPECT_FALSE(Abierta<frmimport>());
+        EXPECT_EQ(Sqlite(otra.Mod(), false).Valor("SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '" +
+                                                   kContribuyente.toStdString() + "'"),
+                  "IBAÑEZ GARCIA ANA");
+        ASSERT_TRUE(ElegirMenu(m_->mnuSalir));
+    }
+    Arrancar(instalacion_, 0);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The user moves to a new computer: the program installed afresh takes over the data of the
     // earlier installation.
@@ -448,6 +590,9 @@ TEST_F(Paseo, EnEuskera) {
     ASSERT_TRUE(lista);
     EXPECT_EQ(Filas(lista), QStringList{QStringLiteral("%1 60A").arg(csde)});
     Fotografiar("lista");
+    ASSERT_TRUE(Elegir(lista, csde));
+    auto pdf = PrepararImpresora(instalacion_.Carpeta() + QStringLiteral("/impresos"));
+    Borrador(lista, *pdf, true);
 }
 
 }  // namespace

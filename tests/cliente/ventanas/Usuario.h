@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -55,8 +56,11 @@ inline void Rellenar(QWidget* caja, const QString& texto) {
     Tecla(Qt::Key_Tab);
 }
 
+// A click on a button's caption, or on the box or circle of a check box or option (a click past
+// the end of an option's caption does not reach it).
 inline void Pulsar(QAbstractButton* boton) {
-    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() - 6, boton->height() / 2));
+    const int x = qobject_cast<QPushButton*>(boton) ? boton->width() - 6 : 8;
+    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(x, boton->height() / 2));
     Esperar();
 }
 
