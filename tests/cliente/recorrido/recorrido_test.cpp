@@ -414,21 +414,32 @@ protected:
         EXPECT_TRUE(GuardarPagina(pdf.Ficheros()[antes], Captura("borrador")));
     }
 
+    // The walk's start in the language: the first start, the taxpayer, the presenter and the 60A
+    // saved, the main window's picture with the declaration menu open. Answers the 60A's number.
+    int32_t HastaEl60A(char idioma, const char* titulo) {
+        int32_t csde = 0;
+        [&] {
+            Arrancar(instalacion_, idioma);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(m_->Caption(), QString::fromUtf8(titulo));
+            EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma));
+            NuevoContribuyente();
+            ASSERT_FALSE(HasFatalFailure());
+            NuevoPresentador();
+            ASSERT_FALSE(HasFatalFailure());
+            csde = Nueva60A();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(GuardarCaptura(ConMenu(*m_, *m_->Menus(), *m_->mnuDeclaracion), Captura("principal")));
+        }();
+        return csde;
+    }
+
     Instalacion instalacion_;
 };
 
 TEST_F(Paseo, EnCastellano) {
-    Arrancar(instalacion_, 'C');
+    const int32_t csde = HastaEl60A('C', "Quelvaro");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(m_->Caption(), "Quelvaro");
-    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), "C");
-    NuevoContribuyente();
-    ASSERT_FALSE(HasFatalFailure());
-    NuevoPresentador();
-    ASSERT_FALSE(HasFatalFailure());
-    const int32_t csde = Nueva60A();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(GuardarCaptura(ConMenu(*m_, *m_->Menus(), *m_->mnuDeclaracion), Captura("principal")));
     Reabrir(csde);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -573,19 +584,10 @@ TEST_F(Paseo, EnCastellano) {
     EXPECT_EQ(Dicho(), QStringList());
 }
 
-// The same walk in Basque, to the saved 60A found in the list.
+// The same walk in Basque, to the saved 60A found in the list and its printed draft.
 TEST_F(Paseo, EnEuskera) {
-    Arrancar(instalacion_, 'E');
+    const int32_t csde = HastaEl60A('E', "Bilortzak");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(m_->Caption(), "Bilortzak");
-    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), "E");
-    NuevoContribuyente();
-    ASSERT_FALSE(HasFatalFailure());
-    NuevoPresentador();
-    ASSERT_FALSE(HasFatalFailure());
-    const int32_t csde = Nueva60A();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(GuardarCaptura(ConMenu(*m_, *m_->Menus(), *m_->mnuDeclaracion), Captura("principal")));
     FrmDecLista* lista = Buscar("ibañ");
     ASSERT_TRUE(lista);
     EXPECT_EQ(Filas(lista), QStringList{QStringLiteral("%1 60A").arg(csde)});
