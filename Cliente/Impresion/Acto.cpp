@@ -1,5 +1,7 @@
 #include "Acto.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 #include "Declaraciones/Instancias.h"
@@ -115,13 +117,21 @@ cConcepto ConceptoImpreso(cDecDatos60x& d) {
     return concepto;
 }
 
+// The description as the cell shows it: the catalogue pads a description to the length of its
+// other language's, for the lists, which on the page would leave a gap before the code part.
+QString DescripcionImpresa(const QString& descripcion) {
+    QString texto = descripcion.left(kLargoConcepto).toUpper();
+    static const QRegularExpression kBlancos(QStringLiteral(" {2,}"));
+    return texto.replace(kBlancos, QStringLiteral(" "));
+}
+
 std::array<QString, kCampos> ValoresActo() {
     cDecDatos60x& d = oDecDatos60x();
     const QString marca = QStringLiteral("X");
     const cConcepto concepto = ConceptoImpreso(d);
     return {d.TIPODOC() == QLatin1String("1") ? marca : QString(),
             d.TIPODOC() == QLatin1String("2") ? marca : QString(),
-            concepto.NOMBRE().left(kLargoConcepto).toUpper(),
+            DescripcionImpresa(concepto.NOMBRE()),
             concepto.T_EXT(),
             d.NOTFED(),
             d.NUMPRO(),

@@ -45,7 +45,7 @@ TEST_F(Impreso60x, ElTipoDeDocumentoMarcaSuCelda) {
 }
 
 // The concept that applies at the accrual date prints its description in capitals, in the
-// user's language, cut at 48 characters, and its key; the act's own values stand at their
+// user's language, cut at 48 characters, without the catalogue's padding, and its key; the act's own values stand at their
 // places on both blocks.
 TEST_F(Impreso60x, ElConceptoSeImprimeEnMayusculasYCortado) {
     Concepto("INSERT INTO T11_CONCEPTOS (T11_MODELO, T11_FECHA, T11_CODIGO, T11_ORDEN, T11_DESCC, T11_DESCE, "
@@ -63,7 +63,7 @@ TEST_F(Impreso60x, ElConceptoSeImprimeEnMayusculasYCortado) {
     };
     const Caso casos[] = {
         {"60A", "ONU", 0, "ESCRITURAS DE DECLARACIÓN DE OBRA NUEVA (201)", "201"},
-        {"60A", "ONU", 10000, "OBRA BERRIA AITORTZEKO ESKRITURAK       (201)", "201"},
+        {"60A", "ONU", 10000, "OBRA BERRIA AITORTZEKO ESKRITURAK (201)", "201"},
         {"60A", "LRG", 0, "ESCRITURA DE RATIFICACIÓN, SUBSANACIÓN O ACLARAC", "299"},
         {"60A", "LRG", 10000, "AURREKO ESKRITURA BERRESTEKO, ZUZENTZEKO EDO ARG", "299"},
         {"60S", "CON", 0, "CONSTITUCIÓN DE SOCIEDADES (301)", "301"},
