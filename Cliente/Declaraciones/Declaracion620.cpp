@@ -1,6 +1,8 @@
 // The 620 entry form without its window: opening, display, dates, self-assessment and currency.
 #include "Declaracion620.h"
 
+#include <functional>
+
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cDecDatos620.h"
@@ -238,8 +240,10 @@ void Declaracion620::SalirTexto(Caja caja, const QString& texto) {
                                                      {&cDecDatos620::NBASTIDOR, &cDecDatos620::NBASTIDOR},
                                                      {&cDecDatos620::NMATRICULA, &cDecDatos620::NMATRICULA}};
     const auto& [leer, poner] = kCampos[static_cast<int>(caja)];
-    if (texto == (d_.*leer)()) return;
-    (d_.*poner)(texto);
+    // Through std::invoke: GCC's check of dynamic types misreads `(d_.*poner)` on this reference
+    // member of a class with a vtable, and would stop the sanitized build on a sound call.
+    if (texto == std::invoke(leer, d_)) return;
+    std::invoke(poner, d_, texto);
     modificado_ = true;
 }
 

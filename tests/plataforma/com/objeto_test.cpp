@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <link.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Clases.h"
 #include "Comprueba.h"
@@ -20,12 +24,35 @@ vb::Error errorOf(const std::function<void()>& f) {
 
 class Otro : public com::Object {};
 
+// The files of the loaded libraries whose name is the given one.
+std::vector<std::filesystem::path> loaded(const std::string& name) {
+    struct Search {
+        std::string name;
+        std::vector<std::filesystem::path> found;
+    } search{name, {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            std::filesystem::path file(info->dlpi_name ? info->dlpi_name : "");
+            if (file.filename() == s->name) s->found.push_back(file);
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
 // Declared before any test binds "svrQuelva" to the test library, so that it sees the binding
 // the program starts with.
 TEST(CreateObjectByDefault, ServerClassesComeFromTheServerLibraryInTheProgramFolder) {
     auto general = com::CreateObject<SvrQuelva::_cDatosGeneral>(SvrQuelva::clsid::cDatosGeneral);
     EXPECT_NE(general, nullptr);
     EXPECT_NE(com::CreateObject("svrquelva.cdeclasvr"), nullptr);
+    // The one beside this program, never another build's found on a search path: a sanitized
+    // program must run the sanitized server.
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    auto servers = loaded("libsvrQuelva.so");
+    ASSERT_EQ(servers.size(), 1u);
+    EXPECT_EQ(std::filesystem::canonical(servers[0]).parent_path(), program.parent_path());
 }
 
 class CreateObjectFromLibrary : public ::testing::Test {

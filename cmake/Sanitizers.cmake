@@ -1,0 +1,32 @@
+# QUELVA_SANITIZE: the whole project under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# folder of its own (scripts/test makes it beside the plain build and runs every test in both).
+# A finding stops the program at once with a failing exit, so a test that meets one fails.
+option(QUELVA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(QUELVA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# quelva_sanitizer_options(): gives every executable of the project the sanitizers' options
+# (Opciones.cpp), so a program of this build behaves the same whether ctest, the build itself (test
+# discovery, the making of the databases) or a developer starts it. Called once the whole project
+# is declared, so an executable that a folder adds later gets them too.
+function(quelva_sanitizer_options)
+  if(NOT QUELVA_SANITIZE)
+    return()
+  endif()
+  set(carpetas ${PROJECT_SOURCE_DIR})
+  while(carpetas)
+    list(POP_FRONT carpetas carpeta)
+    get_property(hijas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+    list(APPEND carpetas ${hijas})
+    get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(objetivo ${objetivos})
+      get_target_property(tipo ${objetivo} TYPE)
+      if(tipo STREQUAL "EXECUTABLE")
+        target_sources(${objetivo} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizers/Opciones.cpp)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
