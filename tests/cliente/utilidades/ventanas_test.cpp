@@ -68,22 +68,6 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
         Esperar();
     }
-    // A cell of a grid, as the user clicks it.
-    static QPoint Centro(ui::Rejilla& g, int32_t fila, int32_t columna) {
-        const QPoint origen = g.viewport()->pos();
-        return QPoint(ui::APixeles(g.ColPos(columna) + g.ColWidth(columna) / 2) - origen.x(),
-                      ui::APixeles(g.RowPos(fila) + g.RowHeight(fila) / 2) - origen.y());
-    }
-    static void ClicCelda(ui::Rejilla& g, int32_t fila, int32_t columna) {
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
-        Esperar();
-    }
-    static void DobleClicCelda(ui::Rejilla& g, int32_t fila, int32_t columna) {
-        ClicCelda(g, fila, columna);
-        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
-        QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, Centro(g, fila, columna));
-        Esperar();
-    }
     // The names in the grid's rows that hold a taxpayer.
     static QStringList Nombres(const ui::Rejilla& g) {
         QStringList r;
@@ -141,11 +125,11 @@ TEST_F(Ventanas, ExportingChosenTaxpayers) {
         EXPECT_EQ(f->LblResultado2->text(), QStringLiteral("3") + Texto(217));
         EXPECT_TRUE(f->cmdAceptar->isEnabled());
         // Choosing one already chosen changes nothing.
-        ClicCelda(lista, 2, 1);
+        prueba::Clic(lista, 2, 1);
         Clic(f->CmdSelUno);
         EXPECT_EQ(Nombres(elegidos), primeros);
         // A double click on a chosen one gives him back; the first row becomes current.
-        DobleClicCelda(elegidos, 2, 1);
+        prueba::DobleClic(elegidos, 2, 1);
         EXPECT_EQ(Nombres(elegidos), (QStringList{primeros[0], primeros[2]}));
         EXPECT_EQ(elegidos.Row(), 1);
         // Choose all adds the others after those chosen, in the order of the list.
@@ -180,7 +164,7 @@ TEST_F(Ventanas, SearchingByTheBeginningOfTheName) {
     EXPECT_TRUE(Nombres(lista).isEmpty());
     EXPECT_FALSE(f->CmdSelUno->isEnabled());
     EXPECT_EQ(Nombres(*f->FlxSeleccionados).size(), 1) << "the chosen ones stay";
-    ClicCelda(lista, 1, 1);
+    prueba::Clic(lista, 1, 1);
     auto* caja = f->findChild<ui::CajaTexto*>(QStringLiteral("txtBusqueda"));
     ASSERT_TRUE(caja && caja->isVisible());
     QTest::keyClicks(caja, "mu'");
