@@ -10,6 +10,7 @@
 
 #include <type_traits>
 
+#include "General/Pantallas/MostrarPantalla.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
@@ -489,5 +490,5 @@ void FrmDeclaracion60X::Form_Unload(int16_t&) {
     HabilitarMenus();
     MostrarBannerConcepto(false);
     const QString lista = modelo_.Devolver();
-    if (!lista.isEmpty() && ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
+    MostrarSiRegistrada(lista);
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "General/Pantallas/MostrarPantalla.h"
 #include "General/Imagenes.h"
 #include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
@@ -348,5 +349,5 @@ void FrmDeclaracion620::Form_Unload(int16_t&) {
     guardia_->Cerrar();
     HabilitarMenus();
     const QString lista = modelo_.Devolver();
-    if (!lista.isEmpty() && ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
+    MostrarSiRegistrada(lista);
 }

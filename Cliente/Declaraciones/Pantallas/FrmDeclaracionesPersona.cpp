@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <vector>
 
+#include "General/Pantallas/MostrarPantalla.h"
 #include "AccionesDeclaracion.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDeclaraciones.h"
@@ -216,7 +217,7 @@ void FrmDeclaracionesPersona::Form_Unload(int16_t&) {
     if (entrada.endsWith(QLatin1Char('D')) || entrada.endsWith(QLatin1Char('I'))) return;
     VolverALista();
     const QString lista = QLatin1String(persona_.lista);
-    if (ui::Formularios().PantallaRegistrada(lista)) ui::Formularios().MostrarPantalla(lista);
+    MostrarSiRegistrada(lista);
 }
 
 void FrmDeclaracionesPersona::Anadir_captions() {

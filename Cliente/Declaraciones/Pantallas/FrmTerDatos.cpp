@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "General/Pantallas/MostrarPantalla.h"
 #include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
@@ -296,5 +297,5 @@ void FrmTerDatos::Form_Unload(int16_t&) {
     guardia_->Cerrar();
     HabilitarMenus();
     const QString siguiente = modelo_.Cerrar();
-    if (!siguiente.isEmpty() && ui::Formularios().PantallaRegistrada(siguiente)) ui::Formularios().MostrarPantalla(siguiente);
+    MostrarSiRegistrada(siguiente);
 }

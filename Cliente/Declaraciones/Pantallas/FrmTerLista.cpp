@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "General/Pantallas/MostrarPantalla.h"
 #include "General/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
@@ -136,5 +137,5 @@ void FrmTerLista::cmdEliminar_Click() {
 void FrmTerLista::Form_Unload(int16_t&) {
     HabilitarMenus();
     const QString siguiente = modelo_.Cerrar();
-    if (ui::Formularios().PantallaRegistrada(siguiente)) ui::Formularios().MostrarPantalla(siguiente);
+    MostrarSiRegistrada(siguiente);
 }

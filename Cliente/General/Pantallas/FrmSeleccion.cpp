@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "MostrarPantalla.h"
 #include "PiezaLista.h"
 #include "TablaPrograma.h"
 #include "VentanaPrincipal.h"
@@ -89,5 +90,5 @@ void FrmSeleccion::cmdAceptar_Click() {
 void FrmSeleccion::Form_Unload(int16_t&) {
     HabilitarMenus();
     const QString siguiente = Cerrar(aceptado_);
-    if (ui::Formularios().PantallaRegistrada(siguiente)) ui::Formularios().MostrarPantalla(siguiente);
+    MostrarSiRegistrada(siguiente);
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "General/Pantallas/MostrarPantalla.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"
@@ -151,5 +152,5 @@ void FrmImOf::btnOpcionesImpresora_Click() {
 void FrmImOf::Form_Unload(int16_t&) {
     HabilitarMenus();
     const QString pantalla = ModeloImOf::Devolver();
-    if (!pantalla.isEmpty() && ui::Formularios().PantallaRegistrada(pantalla)) ui::Formularios().MostrarPantalla(pantalla);
+    MostrarSiRegistrada(pantalla);
 }
