@@ -103,6 +103,30 @@ void cConexionDAO::Cerrar() {
     cerrarBase(bd_, true);
 }
 
+void cConexionDAO::Terminar() {
+    if (!bd_) return;
+    cerrarConsultas(*bd_);
+    if (!bd_->InTransaction()) return;
+    try {
+        bd_->CommitTrans();
+    } catch (const vb::Error&) {
+        falloBd_ = sinBase();
+        cerrarBase(bd_, false);
+        throw;
+    }
+}
+
+bool cConexionDAO::Reanudar() {
+    if (!bd_) return false;
+    try {
+        bd_->BeginTrans();
+        return true;
+    } catch (const std::exception&) {
+        cerrarBase(bd_, false);
+        return false;
+    }
+}
+
 void cConexionDAO::CerrarAux() {
     falloBdAux_ = sinBase();
     cerrarBase(bdAux_, false);

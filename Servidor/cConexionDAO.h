@@ -42,6 +42,12 @@ public:
     // Closing errors are ignored; a commit that fails raises after everything is closed,
     // because the member's work did not take effect. With nothing open it does nothing.
     void Cerrar();
+    // The same, but the database stays open for a later Reanudar; on a failed commit it is
+    // closed, as by Cerrar.
+    void Terminar();
+    // Begins a new transaction on the main database held open by Terminar; false, with
+    // nothing held, when there is none or it cannot be begun.
+    bool Reanudar();
     void CerrarAux();
     // Closes each recordset open on the main database and leaves the database open.
     void CerrarConsultas();

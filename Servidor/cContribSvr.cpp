@@ -141,29 +141,22 @@ void ComprobarNacional(const Linea& l, ConsultasImportar& consultas, Errores& e)
 // no province or municipality, and looking it up would overflow.
 bool CodigoLegible(const std::string& scod) { return std::isfinite(ValorNumerico(scod)); }
 
-// The look-ups of the import check, on the reference database.
+// The look-ups of the import check, on the reference database, in one cycle for the line.
 class ConsultasReferencia : public ConsultasImportar {
 public:
-    explicit ConsultasReferencia(const std::string& ruta) { general_.mdbname(ruta); }
-    std::string DescriVia(const std::string& scod) override {
-        std::string nombre;
-        general_.ObtenerDescriVia(scod, nombre);
-        return nombre;
-    }
+    explicit ConsultasReferencia(const std::string& ruta) : ciclo_(ruta) {}
+    std::string DescriVia(const std::string& scod) override { return svr::DescriVia(scod); }
     std::string NombreProvincia(const std::string& scod) override {
-        std::string nombre;
-        if (CodigoLegible(scod)) general_.ObtenerNombreProvincia(scod, nombre);
-        return nombre;
+        return CodigoLegible(scod) ? svr::NombreProvincia(scod) : std::string();
     }
     std::string NombreMunicipio(const std::string& scod) override {
-        std::string nombre;
-        if (CodigoLegible(scod)) general_.ObtenerNombreMunicipio(scod, nombre);
-        return nombre;
+        return CodigoLegible(scod) ? svr::NombreMunicipio(scod) : std::string();
     }
     bool ValidaNifCif(const std::string& dni) override { return svr::ValidaNifCif(dni); }
+    void Cerrar() { ciclo_.Cerrar(); }
 
 private:
-    cDatosGeneral general_;
+    Ciclo ciclo_;
 };
 
 // Fills a (field, row) list with the rows of a query, from row 0; without rows, row 0 stays
@@ -249,7 +242,9 @@ vb::Variant ComprobarLineaImportar(const vb::Variant& linea, ConsultasImportar& 
 
 vb::Variant cContribSvr::ValidarDatosImportar(const vb::Variant& vBufferResultado) {
     ConsultasReferencia consultas(mdbnameL_);
-    return ComprobarLineaImportar(vBufferResultado, consultas);
+    vb::Variant errores = ComprobarLineaImportar(vBufferResultado, consultas);
+    consultas.Cerrar();
+    return errores;
 }
 
 int32_t cContribSvr::ObtenerCodigoContribuyente(const std::string& sdni) {

@@ -12,15 +12,29 @@ namespace svr {
 namespace {
 const bool registrado = Fabrica::Registrar("cDatosGeneral", [] { return new cDatosGeneral; });
 
-// The first value of a query, or Empty when it has no row.
-vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
-    Ciclo ciclo(ruta);
+// The first value of a query in the open cycle, or Empty when it has no row.
+vb::Variant PrimerValor(const std::string& sql) {
     auto rs = AbrirConsulta(sql);
     vb::Variant valor;
     if (!rs->Eof()) valor = rs->Fields(0).Value();
     rs->Close();
+    return valor;
+}
+
+// The same in a cycle of its own.
+vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
+    Ciclo ciclo(ruta);
+    vb::Variant valor = PrimerValor(sql);
     ciclo.Cerrar();
     return valor;
+}
+
+// A look-up by code in a cycle of its own.
+std::string EnCiclo(const std::string& ruta, std::string (*consulta)(const std::string&), const std::string& scod) {
+    Ciclo ciclo(ruta);
+    std::string nombre = consulta(scod);
+    ciclo.Cerrar();
+    return nombre;
 }
 
 // "c" joined with the code: the key of a pick-list item. A code without value gives "c".
@@ -110,22 +124,28 @@ void cDatosGeneral::CargarProvincias(const std::string& scadena, vb::Variant& vB
     });
 }
 
+std::string DescriVia(const std::string& scod) {
+    return vb::UCase(vb::CStr(PrimerValor("SELECT T09_CAS FROM T09_SIGLASVIA WHERE T09_CODIGO=" + TextoSQL(scod))));
+}
+
+std::string NombreProvincia(const std::string& scod) {
+    return vb::UCase(vb::CStr(PrimerValor("SELECT T07_PRO_CAS FROM T07_PROVINCIAS WHERE T07_PRO_ID=" + CodigoSQL(scod))));
+}
+
+std::string NombreMunicipio(const std::string& scod) {
+    return vb::CStr(PrimerValor("SELECT T08_NOMMUN FROM T08_MUNICIPIOS WHERE T08_CODMUN=" + CodigoSQL(scod)));
+}
+
 void cDatosGeneral::ObtenerDescriVia(const std::string& scod, std::string& snombre) {
-    vb::Variant valor =
-        PrimerValor(mdbname_, "SELECT T09_CAS FROM T09_SIGLASVIA WHERE T09_CODIGO=" + TextoSQL(scod));
-    snombre = vb::UCase(vb::CStr(valor));
+    snombre = EnCiclo(mdbname_, DescriVia, scod);
 }
 
 void cDatosGeneral::ObtenerNombreProvincia(const std::string& scod, std::string& snombre) {
-    vb::Variant valor =
-        PrimerValor(mdbname_, "SELECT T07_PRO_CAS FROM T07_PROVINCIAS WHERE T07_PRO_ID=" + CodigoSQL(scod));
-    snombre = vb::UCase(vb::CStr(valor));
+    snombre = EnCiclo(mdbname_, NombreProvincia, scod);
 }
 
 void cDatosGeneral::ObtenerNombreMunicipio(const std::string& scod, std::string& snombre) {
-    vb::Variant valor =
-        PrimerValor(mdbname_, "SELECT T08_NOMMUN FROM T08_MUNICIPIOS WHERE T08_CODMUN=" + CodigoSQL(scod));
-    snombre = vb::CStr(valor);
+    snombre = EnCiclo(mdbname_, NombreMunicipio, scod);
 }
 
 void cDatosGeneral::CargarMunicipios(const std::string& scadena, vb::Variant& vBufferResultado) {

@@ -5,6 +5,12 @@
 
 namespace svr {
 
+// The name of a street-type, province or municipality code in the reference database open in
+// the cycle under way; "" for a code it does not hold.
+std::string DescriVia(const std::string& scod);
+std::string NombreProvincia(const std::string& scod);
+std::string NombreMunicipio(const std::string& scod);
+
 class cDatosGeneral : public SvrQuelva::_cDatosGeneral {
 public:
     void mdbname(const std::string& path) override { mdbname_ = path; }

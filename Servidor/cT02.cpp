@@ -111,13 +111,13 @@ std::string cT02::SentenciaExiste() const {
 }
 
 std::string cT02::SentenciaDniDuplicado() const {
-    return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO<>" + Clave(KeyT02_CSCO_) +
-           " And T02_DNIC=" + Texto(datT02_DNIC_);
+    return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO<>" + Clave(KeyT02_CSCO_) + " And " +
+           IgualdadIndexada("T02_DNIC", datT02_DNIC_);
 }
 
 // Several rows may share an identity number (the data copy checks none): the lowest key answers.
 std::string cT02::SentenciaExisteContribAlta() const {
-    return "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC=" + Texto(datT02_DNIC_) +
+    return "Select T02_CSCO From T02_CONTRIBUYENTES Where " + IgualdadIndexada("T02_DNIC", datT02_DNIC_) +
            " Order by T02_CSCO";
 }
 

@@ -303,7 +303,7 @@ std::string cT06::SentenciaConjuntoDeclaraciones() const {
 
 // Several taxpayers may share an identity number: the one with the lowest key answers.
 std::string cT06::SentenciaSeleccionarContribuyente() const {
-    return "Select * From T02_CONTRIBUYENTES WHERE T02_DNIC=" + TextoSQL(datT06_DNIT_) +
+    return "Select * From T02_CONTRIBUYENTES WHERE " + IgualdadIndexada("T02_DNIC", datT06_DNIT_) +
            " Order by T02_CSCO";
 }
 

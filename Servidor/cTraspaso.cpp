@@ -100,6 +100,9 @@ void cTraspaso::Actualizar(dao::Database& db) {
     auto tablas = db.TableDefs();
     for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, tablas, cp);
     if (!TieneGeneral(tablas)) CrearGeneral(db);
+    // Files of earlier versions lack the index that every save and import looks taxpayers up by.
+    db.Execute("CREATE INDEX IF NOT EXISTS IX_T02_DNIC ON T02_CONTRIBUYENTES (T02_DNIC COLLATE BINARY)",
+               dao::dbFailOnError);
 }
 
 bool cTraspaso::Traspaso() {

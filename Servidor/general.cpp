@@ -43,10 +43,19 @@ private:
     ino_t nodo_ = 0;
 };
 
+// A connection of its own for the cycles on a file other than the scope's.
+struct ConexionAparte {
+    Fichero fichero;
+    std::unique_ptr<cConexionDAO> conexion;
+};
+
 struct Conexiones {
     cConexionDAO servidor;  // the server's one connection, which also holds the scope
     // While a scope is open, the connections of the cycles on other files; the latest answers.
-    std::vector<std::unique_ptr<cConexionDAO>> aparte;
+    std::vector<ConexionAparte> aparte;
+    // ... and those of the finished ones, left open for the next cycle on their file while the
+    // scope lasts (an import looks the reference database up at every line).
+    std::vector<ConexionAparte> enReposo;
     std::optional<Fichero> ambito;  // the scope's file while one is open
     const void* dueno = nullptr;    // the object that began it
     bool perdido = false;           // the engine undid the scope's work
@@ -120,11 +129,34 @@ void DeshacerMiembro(bool aux) {
     if (!bd || !bd->InTransaction()) e.perdido = true;
 }
 
+// The connection of a cycle on another file while a scope is open: one left by an earlier
+// cycle on the file, in a new transaction, or a new one.
+ConexionAparte AbrirAparte(Fichero fichero) {
+    auto& reposo = Estado().enReposo;
+    for (auto it = reposo.begin(); it != reposo.end(); ++it) {
+        if (!it->fichero.Es(fichero)) continue;
+        ConexionAparte c = std::move(*it);
+        reposo.erase(it);
+        if (c.conexion->Reanudar()) return c;
+        break;
+    }
+    auto propia = std::make_unique<cConexionDAO>();
+    propia->InicializaBD(fichero.Ruta());
+    return {std::move(fichero), std::move(propia)};
+}
+
+// The scope is over: so are the connections it kept.
+void TerminarAmbito(Conexiones& e) {
+    e.ambito.reset();
+    e.perdido = false;
+    e.enReposo.clear();
+}
+
 }  // namespace
 
 cConexionDAO& Conexion() {
     auto& e = Estado();
-    return e.aparte.empty() ? e.servidor : *e.aparte.back();
+    return e.aparte.empty() ? e.servidor : *e.aparte.back().conexion;
 }
 
 void IniciarAmbito(const std::string& ruta, const void* dueno) {
@@ -144,8 +176,7 @@ void ConfirmarAmbito(const void* dueno) {
     if (!e.ambito || e.dueno != dueno) ErrorDeAmbito(_cAmbitoSvr::NoIniciado, "There is no scope open to confirm.");
     const std::string ruta = e.ambito->Ruta();
     const bool perdido = e.perdido;
-    e.ambito.reset();
-    e.perdido = false;
+    TerminarAmbito(e);
     auto bd = e.servidor.BaseDatos();
     if (perdido || !bd || !bd->InTransaction()) {
         DeshacerYCerrar(e.servidor, false);
@@ -157,8 +188,7 @@ void ConfirmarAmbito(const void* dueno) {
 void DeshacerAmbito(const void* dueno) {
     auto& e = Estado();
     if (!e.ambito || e.dueno != dueno) return;
-    e.ambito.reset();
-    e.perdido = false;
+    TerminarAmbito(e);
     DeshacerYCerrar(e.servidor, false);
 }
 
@@ -190,6 +220,30 @@ std::string TextoSQL(const std::string& valor) {
     }
     r += '\'';
     return r;
+}
+
+std::string IgualdadIndexada(const std::string& columna, const std::string& valor) {
+    // Up to 64 spellings: identity numbers hold one to three letters.
+    constexpr size_t kMaxLetras = 6;
+    const std::string igual = columna + "=" + TextoSQL(valor);
+    std::vector<size_t> letras;
+    for (size_t i = 0; i < valor.size(); ++i) {
+        const auto c = static_cast<unsigned char>(valor[i]);
+        if (c >= 0x80) return igual;
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') letras.push_back(i);
+    }
+    if (letras.size() > kMaxLetras) return igual;
+    std::string lista;
+    std::string grafia = valor;
+    for (uint32_t m = 0; m < (1u << letras.size()); ++m) {
+        for (size_t k = 0; k < letras.size(); ++k) {
+            const char c = grafia[letras[k]];
+            grafia[letras[k]] = static_cast<char>((m >> k & 1) ? (c | 0x20) : (c & ~0x20));
+        }
+        if (m) lista += ',';
+        lista += TextoSQL(grafia);
+    }
+    return columna + " COLLATE BINARY In (" + lista + ") And " + igual;
 }
 
 std::string NumeroSQL(double valor) { return vb::CStr(vb::Variant(valor)); }
@@ -264,14 +318,13 @@ bool CuentaMayorQueCero(const std::string& sql) {
 Ciclo::Ciclo(const std::string& ruta) {
     auto& e = Estado();
     if (e.ambito) {
-        if (e.ambito->Es(Fichero(ruta))) {
+        Fichero fichero(ruta);
+        if (e.ambito->Es(fichero)) {
             UnirseAlAmbito();
             modo_ = Modo::Unido;
             return;
         }
-        auto propia = std::make_unique<cConexionDAO>();
-        propia->InicializaBD(ruta);
-        e.aparte.push_back(std::move(propia));
+        e.aparte.push_back(AbrirAparte(std::move(fichero)));
         modo_ = Modo::Aparte;
         return;
     }
@@ -293,11 +346,16 @@ Ciclo::~Ciclo() {
     Soltar();
 }
 
-// The connection of a cycle on another file goes once the cycle is over.
+// The connection of a cycle on another file goes once the cycle is over; when its work is
+// committed and its database still open, it waits for the next cycle on its file.
 void Ciclo::Soltar() {
     if (modo_ != Modo::Aparte) return;
     modo_ = Modo::Propio;
-    Estado().aparte.pop_back();
+    auto& e = Estado();
+    ConexionAparte c = std::move(e.aparte.back());
+    e.aparte.pop_back();
+    auto bd = c.conexion->BaseDatos();
+    if (bd && !bd->InTransaction()) e.enReposo.push_back(std::move(c));
 }
 
 // The auxiliary database is only read: it closes first, so that a commit that fails
@@ -317,7 +375,10 @@ void Ciclo::Cerrar() {
         return;
     }
     cerrado_ = true;
-    c.Cerrar();
+    if (modo_ == Modo::Aparte)
+        c.Terminar();
+    else
+        c.Cerrar();
     Soltar();
 }
 

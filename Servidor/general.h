@@ -43,6 +43,15 @@ vb::Variant ComaAPunto(const vb::Variant& valor);
 //   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
 std::string TextoSQL(const std::string& valor);
 
+// The condition that a text column equals a value, for a column that also has an index in the
+// exact (binary) order: the program's case-insensitive order cannot sit in an index that other
+// tools write too, so the condition first lists every spelling of the value in upper and lower
+// case, which the index answers, and then compares as always. A plain ASCII value is only ever
+// equal to such spellings; any other value, or one with too many letters to list, is compared
+// over the whole table as before.
+//   IgualdadIndexada("T02_DNIC", "1z") == "T02_DNIC COLLATE BINARY In ('1Z','1z') And T02_DNIC='1z'"
+std::string IgualdadIndexada(const std::string& columna, const std::string& valor);
+
 // The other values of the statements the record classes build:
 // a number as the runtime writes it,
 std::string NumeroSQL(double valor);

@@ -4,8 +4,10 @@
 -- Declared types are read back as the engine's field types: SMALLINT 16-bit integer,
 -- INTEGER 32-bit integer (a counter when it is the key), DOUBLE and SINGLE floating point,
 -- TEXT(n) text. Text columns compare without regard to case (COLLATE NOCASE, which the
--- program replaces by its Spanish order when it opens the file) and carry no index, so no
--- index can ever hold an order the program does not use.
+-- program replaces by its Spanish order when it opens the file). No index holds that order,
+-- since other tools that write the file have their own: the one index on a text column, on
+-- the taxpayer's identity number (looked up at every save and import), is in the exact
+-- binary order, the same for every tool.
 
 CREATE TABLE T00_GENERAL (
     T00_ActOnline SMALLINT NOT NULL DEFAULT -1,
@@ -53,6 +55,8 @@ CREATE TABLE T02_CONTRIBUYENTES (
     T02_NUMSP       DOUBLE,
     T02_NUMTR       DOUBLE
 );
+
+CREATE INDEX IX_T02_DNIC ON T02_CONTRIBUYENTES (T02_DNIC COLLATE BINARY);
 
 CREATE TABLE T03_COMUNDECLA (
     T03_CSDE        INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -215,6 +215,45 @@ TEST_F(Ambito, MiembrosSobreOtrosFicheros) {
     EXPECT_EQ(Cuenta("T06_TERCEROS WHERE T06_CSDE = " + std::to_string(csde)), 2);
 }
 
+// The connection of a member on another file stays open for the next member on that file while
+// the scope lasts; each member still commits on its own, holds no lock once done, is undone
+// alone when it fails, and works on the file that is there now, also when it was replaced.
+TEST_F(Ambito, LaConexionDeOtroFicheroSirveAlSiguienteMiembro) {
+    BasesPrueba otra;
+    svr::cDeclaSvr deOtra;
+    deOtra.mdbname(otra.Mod());
+    auto guardarEnOtra = [&](const std::string& referencia) {
+        return deOtra.GuardarDeclaracion60X(partes::Declaracion60A(3, referencia, "A", "11111111H"));
+    };
+    auto cuentaEnOtra = [&] { return Sqlite(otra.Mod()).Cuenta("T03_COMUNDECLA"); };
+
+    svr::cAmbitoSvr ambito;
+    ambito.Iniciar(bases_.Mod());
+    guardarEnOtra("PRIMERA");
+    EXPECT_EQ(cuentaEnOtra(), 1);
+    EXPECT_TRUE(Sqlite(otra.Mod(), true).PuedeEscribir());
+
+    Sqlite(otra.Mod(), true)
+        .Ejecutar("CREATE TRIGGER rechazo BEFORE INSERT ON T04_60XDECLA BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_NE(ErrorDe([&] { guardarEnOtra("RECHAZADA"); }), 0);
+    EXPECT_EQ(cuentaEnOtra(), 1);
+    Sqlite(otra.Mod(), true).Ejecutar("DROP TRIGGER rechazo");
+    guardarEnOtra("SEGUNDA");
+    EXPECT_EQ(cuentaEnOtra(), 2);
+
+    // Another file put in its place, as a restore of a copy does.
+    const std::string nueva = otra.Ruta("nueva.mdb");
+    std::filesystem::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", nueva);
+    std::filesystem::rename(nueva, otra.Mod());
+    guardarEnOtra("EN LA NUEVA");
+    EXPECT_EQ(cuentaEnOtra(), 1);
+
+    GuardarNueva("EN EL AMBITO");
+    ambito.Confirmar();
+    EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 2);
+    EXPECT_TRUE(Sqlite(otra.Mod(), true).PuedeEscribir());
+}
+
 // The engine itself undoes the whole transaction while a member runs: nothing of the scope can
 // be stored, so every member that would join it and Confirmar raise, and the file is as before.
 TEST_F(Ambito, UnaTransaccionDeshechaPorElMotorNoSeConfirma) {

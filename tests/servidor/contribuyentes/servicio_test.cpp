@@ -5,6 +5,9 @@
 
 #include "Registros.h"
 #include "cContribSvr.h"
+#include "cT02.h"
+#include "comun/Sqlite.h"
+#include "general.h"
 #include "comun/Padron.h"
 #include "comun/ServicioEnBases.h"
 #include "vb/Conversion.h"
@@ -155,6 +158,51 @@ TEST_F(ContribSvr, CodigosDeGuardar) {
         }
     }
     EXPECT_EQ(Cargar(ana)(C::NOMBREC), vb::Variant("CAMBIADO"));
+}
+
+// A taxpayer is found by his identity number written in any case, as the program compares texts,
+// whether the number can be answered by the index in exact order or only by reading the table.
+TEST_F(ContribSvr, ElDniSeEncuentraEnCualquierGrafia) {
+    struct Caso {
+        const char* guardado;
+        const char* buscado;
+        bool encontrado;
+    };
+    const Caso casos[] = {
+        {"12345678z", "12345678Z", true},
+        {"x1234567l", "X1234567L", true},
+        {"P77", "p77", true},
+        {"D'ARTAGNAN", "d'artagnan", true},    // more letters than spellings listed
+        {"MUÑOZ1", "muñoz1", true},            // not plain ASCII
+        {"ÑANDU", "ñandu", true},
+        {"JOSÉ1", "JOSE1", false},             // an accent tells two texts apart
+        {"12345678Z", "12345678Z ", false},
+        {"B1234567", "B12345678", false},
+    };
+    int32_t clave = 100;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.guardado) + " / " + c.buscado);
+        ++clave;
+        Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_DNIC, T02_NOMBREC) VALUES (" + std::to_string(clave) +
+                 ", " + svr::TextoSQL(c.guardado) + ", 'GUARDADO')");
+        EXPECT_EQ(svr_.ExisteContribuyente(c.buscado), c.encontrado ? clave : 0);
+        Datos otro;
+        otro.dni = c.buscado;
+        EXPECT_EQ(svr_.GuardarContribuyente(Buffer(otro)), c.encontrado ? Svr::DniExistente : Svr::Guardado);
+        Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+    }
+}
+
+// Every save and import looks the number up: in the exact-order index, never over the whole table.
+TEST_F(ContribSvr, LaBusquedaPorDniUsaElIndice) {
+    svr::cT02 t;
+    t.KeyT02_CSCO(42);
+    t.datT02_DNIC("X1234567L");
+    for (const std::string& sql : {t.SentenciaExisteContribAlta(), t.SentenciaDniDuplicado()}) {
+        std::string plan;
+        for (const auto& fila : Sqlite(bases_.Mod()).Filas("EXPLAIN QUERY PLAN " + sql)) plan += fila.back() + "\n";
+        EXPECT_NE(plan.find("USING COVERING INDEX IX_T02_DNIC"), std::string::npos) << sql << "\n" << plan;
+    }
 }
 
 TEST_F(ContribSvr, TraspasoConservaClaveYContadores) {

@@ -123,7 +123,8 @@ TEST(SeleccionarContribuyente, ElDeClaveMenor) {
     svr::cT06 t;
     t.datT06_DNIT("D'A");
     EXPECT_EQ(t.SentenciaSeleccionarContribuyente(),
-              "Select * From T02_CONTRIBUYENTES WHERE T02_DNIC='D''A' Order by T02_CSCO");
+              "Select * From T02_CONTRIBUYENTES WHERE T02_DNIC COLLATE BINARY In ('D''A','d''A','D''a','d''a') "
+              "And T02_DNIC='D''A' Order by T02_CSCO");
     t.datT06_CSCO(7);
     EXPECT_EQ(t.SentenciaConjuntoDeclaraciones(),
               "Select T06_CSDE From T06_TERCEROS Where T06_CSCO=7");

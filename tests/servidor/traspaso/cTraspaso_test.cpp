@@ -181,6 +181,18 @@ TEST(Traspaso, SettingsTableUnderAnotherSpellingCountsAsPresentAndGetsNoNewRow) 
     db->Close();
 }
 
+TEST(Traspaso, OldFileGetsTheIndexOfIdentityNumbers) {
+    BasesPrueba bases;
+    auto ruta = bases.Ruta("Antigua.mdb");
+    CrearBaseAntigua(ruta);
+    const std::string indice = "select count(*) from sqlite_master where type = 'index' and name = 'IX_T02_DNIC'";
+    ASSERT_EQ(Sqlite(ruta).Valor(indice), "0");
+
+    EXPECT_FALSE(Traspasar(ruta));
+
+    EXPECT_EQ(Sqlite(ruta).Valor(indice), "1");
+}
+
 TEST(Traspaso, UpgradedFileIsLeftUntouched) {
     BasesPrueba bases;
     // The file the build ships, and an old file after its first upgrade.
