@@ -4,14 +4,18 @@
 
 namespace SvrOrbeLib {
 
-cMiscelaneos::cMiscelaneos(std::string ficheroConfiguracion)
-    : ficheroConfiguracion_(ficheroConfiguracion.empty() ? FicheroConfiguracionPrograma() : std::move(ficheroConfiguracion)) {}
+// The program's file is only looked for when the address is asked for: the check of identity
+// numbers makes one of these objects for every number it checks.
+cMiscelaneos::cMiscelaneos(std::string ficheroConfiguracion) : ficheroConfiguracion_(std::move(ficheroConfiguracion)) {}
 
 std::string cMiscelaneos::Texto(const char* castellano, const char* euskera) const {
     return idioma_ == 0 ? castellano : euskera;
 }
 
-std::string cMiscelaneos::Direccion() const { return DireccionAsistencia(ficheroConfiguracion_, idioma_ != 0); }
+std::string cMiscelaneos::Direccion() const {
+    return DireccionAsistencia(ficheroConfiguracion_.empty() ? FicheroConfiguracionPrograma() : ficheroConfiguracion_,
+                               idioma_ != 0);
+}
 
 void cMiscelaneos::AccesoAyuOnline() {
     Entorno& entorno = EntornoActual();

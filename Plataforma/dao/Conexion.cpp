@@ -14,7 +14,12 @@
 namespace dao::detail {
 
 void Cursor::cerrar() {
-    if (stmt) sqlite3_finalize(stmt);
+    if (stmt) {
+        if (dueno && !forma.empty())
+            dueno->devolver(forma, stmt);
+        else
+            sqlite3_finalize(stmt);
+    }
     stmt = nullptr;
     eof = true;
 }
@@ -43,6 +48,7 @@ void Conexion::cerrar() {
     auto lista = abiertos;
     for (auto& rs : lista) rs->Close();
     abiertos.clear();
+    olvidarPreparadas();
     // Closing with a transaction still open rolls it back.
     sqlite3_close_v2(db);
     db = nullptr;
@@ -51,8 +57,50 @@ void Conexion::cerrar() {
 
 void Conexion::ejecutar(const std::string& sql, const char* fuente) {
     sqlite3* h = handle(fuente);
-    int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
+    sqlite3_stmt* st = tomar(sql);
+    if (!st) {
+        const char* resto = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), static_cast<int>(sql.size()), &st, &resto) != SQLITE_OK || !st ||
+            (resto && *resto)) {
+            // Several statements, or one that fails: the engine runs and reports them itself.
+            sqlite3_finalize(st);
+            int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
+            return;
+        }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    const int codigo = sqlite3_extended_errcode(h);
+    devolver(sql, st);
+    if (rc != SQLITE_DONE) Lanzar(h, codigo, fuente, sql);
+}
+
+sqlite3_stmt* Conexion::tomar(const std::string& forma) {
+    auto it = preparadas_.find(forma);
+    if (it == preparadas_.end()) return nullptr;
+    sqlite3_stmt* st = it->second;
+    preparadas_.erase(it);
+    return st;
+}
+
+void Conexion::devolver(const std::string& forma, sqlite3_stmt* st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    // A bounded number: the forms a program uses are few, those of a loop fewer still.
+    constexpr size_t kMaximo = 64;
+    if (!db || preparadas_.count(forma)) {
+        sqlite3_finalize(st);
+        return;
+    }
+    if (preparadas_.size() >= kMaximo) olvidarPreparadas();
+    preparadas_.emplace(forma, st);
+}
+
+void Conexion::olvidarPreparadas() {
+    for (auto& [forma, st] : preparadas_) sqlite3_finalize(st);
+    preparadas_.clear();
 }
 
 // Every member commits on its own, so a save with its parties is a run of short transactions:

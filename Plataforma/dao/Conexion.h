@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Internals shared by the classes of the database layer: the open SQLite connection and the
@@ -14,11 +15,18 @@ class Recordset;
 
 namespace dao::detail {
 
+struct Conexion;
+
 struct Cursor {
     sqlite3_stmt* stmt = nullptr;
     bool eof = true;
     std::vector<int16_t> tipos;  // field type code of each column, by its declared type
+    // The connection that keeps the statement for its next use under this form ("" when the
+    // statement is only this cursor's).
+    Conexion* dueno = nullptr;
+    std::string forma;
     ~Cursor() { cerrar(); }
+    // Gives the statement back to its connection, or finalizes it.
     void cerrar();
     // Steps to the next row; raises the engine's error.
     void avanzar(sqlite3* db);
@@ -44,6 +52,16 @@ struct Conexion {
     bool fijarDiario();
     // Runs internal statements that take no values.
     void ejecutar(const std::string& sql, const char* fuente);
+
+    // Prepared statements kept by their form for the next statement of that form: the server
+    // writes a statement anew for every row, and preparing is most of what running it costs.
+    // A statement in use is not kept; taking one gives it up, reset and without values.
+    sqlite3_stmt* tomar(const std::string& forma);
+    void devolver(const std::string& forma, sqlite3_stmt* st);
+
+private:
+    void olvidarPreparadas();
+    std::unordered_map<std::string, sqlite3_stmt*> preparadas_;
 };
 
 // Opens a file that exists (or creates a new one), sets the lock wait and registers the

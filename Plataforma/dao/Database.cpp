@@ -6,6 +6,7 @@
 #include "Dao.h"
 #include "Dialecto.h"
 #include "Errores.h"
+#include "Parametros.h"
 #include "Tipos.h"
 
 namespace dao {
@@ -45,6 +46,54 @@ std::string columnasDe(sqlite3* h, const std::string& consulta, const std::strin
     return r;
 }
 
+// The prepared statement of a form, translated; none when the engine does not take it.
+sqlite3_stmt* prepararForma(detail::Conexion& c, const std::string& forma, bool ignorar) {
+    auto s = detail::Traducir(forma, ignorar);
+    if (s.insertarPorNombre) return nullptr;
+    if (s.usaFuncionesJet) c.usarFuncionesJet();
+    sqlite3_stmt* st = nullptr;
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v2(c.db, s.sql.c_str(), static_cast<int>(s.sql.size()), &st, &resto) != SQLITE_OK ||
+        (resto && *resto)) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+// A statement ready to run, its values bound; `clave` is what its connection keeps it under
+// afterwards, "" when it is not kept.
+struct Preparada {
+    sqlite3_stmt* st = nullptr;
+    std::string clave;
+};
+
+// A statement on rows shares its translation and its prepared statement with every statement
+// that differs from it only in its values: the one the connection kept under its form, or a
+// new one. Anything else, and a form the engine does not take, is translated and prepared as
+// written, so that it fails or runs exactly as before.
+Preparada prepararSentencia(detail::Conexion& c, const std::string& jet, bool ignorar) {
+    using detail::Clase;
+    const Clase clase = detail::ClaseDe(jet);
+    if (clase == Clase::Select || clase == Clase::Insert || clase == Clase::Update || clase == Clase::Delete) {
+        if (auto p = detail::Parametrizar(jet)) {
+            std::string clave = (ignorar ? "+" : "-") + p->forma;
+            sqlite3_stmt* st = c.tomar(clave);
+            if (!st) st = prepararForma(c, p->forma, ignorar);
+            if (st && sqlite3_bind_parameter_count(st) == static_cast<int>(p->valores.size())) {
+                detail::Enlazar(st, p->valores);
+                return {st, std::move(clave)};
+            }
+            sqlite3_finalize(st);
+        }
+    }
+    auto s = detail::Traducir(jet, ignorar);
+    if (s.usaFuncionesJet) c.usarFuncionesJet();
+    std::string texto = s.sql;
+    if (s.insertarPorNombre) texto.insert(s.posicionColumnas, " (" + columnasDe(c.db, s.consulta, jet) + ")");
+    return {preparar(c.db, texto, jet), ""};
+}
+
 int16_t tipoDeValor(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
     case SQLITE_INTEGER: return dbLong;
@@ -64,17 +113,17 @@ const std::string& Database::Name() const { return conexion_->ruta; }
 
 void Database::Execute(const std::string& sql, int32_t options) {
     sqlite3* h = conexion_->handle(kFuente);
-    auto s = detail::Traducir(sql, (options & dbFailOnError) == 0);
-    if (s.clase == detail::Clase::Select) detail::Lanzar(err::ExecuteSelect, kFuente, "Cannot execute a select query.");
-    if (s.usaFuncionesJet) conexion_->usarFuncionesJet();
-    std::string texto = s.sql;
-    if (s.insertarPorNombre) texto.insert(s.posicionColumnas, " (" + columnasDe(h, s.consulta, sql) + ")");
-    sqlite3_stmt* st = preparar(h, texto, sql);
+    if (detail::ClaseDe(sql) == detail::Clase::Select)
+        detail::Lanzar(err::ExecuteSelect, kFuente, "Cannot execute a select query.");
+    Preparada p = prepararSentencia(*conexion_, sql, (options & dbFailOnError) == 0);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(p.st)) == SQLITE_ROW) {
     }
     int codigo = sqlite3_extended_errcode(h);
-    sqlite3_finalize(st);
+    if (p.clave.empty())
+        sqlite3_finalize(p.st);
+    else
+        conexion_->devolver(p.clave, p.st);
     if (rc != SQLITE_DONE) detail::Lanzar(h, codigo, kFuente, sql);
     conexion_->afectadas = sqlite3_changes(h);
 }
@@ -83,10 +132,11 @@ int32_t Database::RecordsAffected() const { return conexion_->afectadas; }
 
 std::shared_ptr<Recordset> Database::OpenRecordset(const std::string& sql) {
     sqlite3* h = conexion_->handle(kFuente);
-    auto s = detail::Traducir(sql);
-    if (s.usaFuncionesJet) conexion_->usarFuncionesJet();
     auto cursor = std::make_shared<detail::Cursor>();
-    cursor->stmt = preparar(h, s.sql, sql);
+    Preparada p = prepararSentencia(*conexion_, sql, false);
+    cursor->stmt = p.st;
+    cursor->forma = std::move(p.clave);
+    if (!cursor->forma.empty()) cursor->dueno = conexion_.get();
     if (!sqlite3_stmt_readonly(cursor->stmt)) detail::Lanzar(err::InvalidOperation, kFuente, "Invalid operation.");
     cursor->eof = false;
     cursor->avanzar(h);

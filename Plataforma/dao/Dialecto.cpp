@@ -326,14 +326,22 @@ std::string crearTabla(const std::vector<Nodo>& v) {
     return e.emitirTramo(v, 0, g) + "(" + defs + (v[g].cerrado ? ")" : "") + e.emitirTramo(v, g + 1, v.size());
 }
 
+// The first word and where it ends.
+std::string primeraPalabra(const std::string& sql, size_t& fin) {
+    size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    fin = i;
+    while (fin < sql.size() && std::isalpha(static_cast<unsigned char>(sql[fin]))) ++fin;
+    // A word that runs on into digits or signs of a name is not a keyword.
+    if (fin < sql.size() && (letra(sql[fin]) || cifra(sql[fin]))) return std::string();
+    return mayus(sql.substr(i, fin - i));
+}
+
 // Most queries need no change: no &, no double quote, no left or len, and a first word that
 // is SELECT or DELETE. Telling them apart costs one pass over the text.
 bool sinCambios(const std::string& jet, Clase& clase) {
-    size_t i = 0;
-    while (i < jet.size() && std::isspace(static_cast<unsigned char>(jet[i]))) ++i;
-    size_t j = i;
-    while (j < jet.size() && std::isalpha(static_cast<unsigned char>(jet[j]))) ++j;
-    std::string primera = mayus(jet.substr(i, j - i));
+    size_t j = 0;
+    std::string primera = primeraPalabra(jet, j);
     if (primera == "SELECT") clase = Clase::Select;
     else if (primera == "DELETE") clase = Clase::Delete;
     else return false;
@@ -412,6 +420,16 @@ Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas) {
     Sentencia r = traducir(jet, ignorarFilasRechazadas);
     r.usaFuncionesJet = r.sql.find("jet_") != std::string::npos;
     return r;
+}
+
+Clase ClaseDe(const std::string& sql) {
+    size_t fin = 0;
+    const std::string primera = primeraPalabra(sql, fin);
+    if (primera == "SELECT") return Clase::Select;
+    if (primera == "INSERT") return Clase::Insert;
+    if (primera == "UPDATE") return Clase::Update;
+    if (primera == "DELETE") return Clase::Delete;
+    return Clase::Otra;
 }
 
 }  // namespace dao::detail

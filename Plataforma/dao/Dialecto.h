@@ -30,4 +30,7 @@ struct Sentencia {
 
 Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas = false);
 
+// The kind of a statement by its first word: Select, Insert, Update, Delete, or Otra.
+Clase ClaseDe(const std::string& sql);
+
 }  // namespace dao::detail

@@ -1,0 +1,140 @@
+#include "Parametros.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace dao::detail {
+
+namespace {
+
+bool letra(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool cifra(unsigned char c) { return c >= '0' && c <= '9'; }
+bool deNombre(unsigned char c) { return letra(c) || cifra(c) || c == '_' || c == '$' || c >= 0x80; }
+bool blanco(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string mayusculas(std::string s) {
+    for (auto& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
+// The value of a numeric literal as the engine reads it: an integer while it fits in 64 bits,
+// otherwise a floating-point number.
+Valor Numero(const std::string& texto) {
+    Valor v;
+    if (texto.find_first_of(".eE") == std::string::npos) {
+        errno = 0;
+        const long long n = std::strtoll(texto.c_str(), nullptr, 10);
+        if (errno == 0) {
+            v.tipo = Valor::Tipo::Entero;
+            v.entero = n;
+            return v;
+        }
+    }
+    v.tipo = Valor::Tipo::Real;
+    v.real = std::strtod(texto.c_str(), nullptr);
+    return v;
+}
+
+}  // namespace
+
+std::optional<Parametrizada> Parametrizar(const std::string& sql) {
+    Parametrizada r;
+    r.forma.reserve(sql.size());
+    // Per parenthesis level: whether an ORDER BY or GROUP BY list is under way there, where a
+    // number names a column.
+    std::vector<bool> enOrden(1, false);
+    std::string anterior;  // the last word or sign, upper case
+    auto palabra = [&](std::string p) { anterior = std::move(p); };
+    const size_t n = sql.size();
+    size_t i = 0;
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(sql[i]);
+        size_t j = i + 1;
+        if (blanco(c)) {
+            r.forma += sql[i];
+        } else if (c == '\'' || c == '"') {
+            // A quote right after a word is a blob (X'..') or something else than a text.
+            if (i > 0 && deNombre(static_cast<unsigned char>(sql[i - 1]))) return std::nullopt;
+            std::string texto;
+            bool cerrado = false;
+            for (; j < n; ++j) {
+                if (sql[j] == static_cast<char>(c)) {
+                    if (j + 1 < n && sql[j + 1] == static_cast<char>(c)) {
+                        texto += static_cast<char>(c);
+                        ++j;
+                        continue;
+                    }
+                    ++j;
+                    cerrado = true;
+                    break;
+                }
+                if (sql[j] == '\0') return std::nullopt;
+                texto += sql[j];
+            }
+            if (!cerrado) return std::nullopt;
+            Valor v;
+            v.texto = std::move(texto);
+            r.valores.push_back(std::move(v));
+            r.forma += '?';
+            palabra("?");
+        } else if (c == '[' || c == '`') {
+            const char cierre = c == '[' ? ']' : '`';
+            while (j < n && sql[j] != cierre) ++j;
+            if (j >= n) return std::nullopt;
+            ++j;
+            r.forma.append(sql, i, j - i);
+            palabra(sql.substr(i, j - i));
+        } else if (cifra(c) || (c == '.' && i + 1 < n && cifra(static_cast<unsigned char>(sql[i + 1])))) {
+            while (j < n && (cifra(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
+            if (j < n && (sql[j] == 'e' || sql[j] == 'E')) {
+                size_t k = j + 1;
+                if (k < n && (sql[k] == '+' || sql[k] == '-')) ++k;
+                if (k >= n || !cifra(static_cast<unsigned char>(sql[k]))) return std::nullopt;
+                j = k;
+                while (j < n && cifra(static_cast<unsigned char>(sql[j]))) ++j;
+            }
+            // 0x1F, 12abc: not a plain number.
+            if (j < n && deNombre(static_cast<unsigned char>(sql[j]))) return std::nullopt;
+            if (enOrden.back() && (anterior == "BY" || anterior == ",")) return std::nullopt;
+            r.valores.push_back(Numero(sql.substr(i, j - i)));
+            r.forma += '?';
+            palabra("?");
+        } else if (deNombre(c)) {
+            while (j < n && deNombre(static_cast<unsigned char>(sql[j]))) ++j;
+            r.forma.append(sql, i, j - i);
+            std::string p = mayusculas(sql.substr(i, j - i));
+            if (p == "BY" && (anterior == "ORDER" || anterior == "GROUP")) enOrden.back() = true;
+            if (p == "LIMIT" || p == "HAVING" || p == "UNION" || p == "EXCEPT" || p == "INTERSECT" || p == "WINDOW")
+                enOrden.back() = false;
+            palabra(std::move(p));
+        } else if (c == '?' || c == ':' || c == '@' || c == '$' || c == '#') {
+            return std::nullopt;  // parameters of its own
+        } else if ((c == '-' && j < n && sql[j] == '-') || (c == '/' && j < n && sql[j] == '*')) {
+            return std::nullopt;  // a comment
+        } else {
+            r.forma += sql[i];
+            if (c == '(') enOrden.push_back(false);
+            if (c == ')' && enOrden.size() > 1) enOrden.pop_back();
+            palabra(std::string(1, static_cast<char>(c)));
+        }
+        i = j;
+    }
+    return r;
+}
+
+void Enlazar(sqlite3_stmt* st, const std::vector<Valor>& valores) {
+    int k = 1;
+    for (const Valor& v : valores) {
+        switch (v.tipo) {
+        case Valor::Tipo::Entero: sqlite3_bind_int64(st, k, v.entero); break;
+        case Valor::Tipo::Real: sqlite3_bind_double(st, k, v.real); break;
+        case Valor::Tipo::Texto:
+            sqlite3_bind_text(st, k, v.texto.data(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        ++k;
+    }
+}
+
+}  // namespace dao::detail

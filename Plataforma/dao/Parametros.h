@@ -1,0 +1,35 @@
+#pragma once
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The literal values of a statement of the program's dialect taken out as parameters, so that
+// the statements that differ only in their values (the server writes every value into its text)
+// share one translation and one prepared form. Both quotes delimit texts, as in the dialect:
+//   SELECT a FROM t WHERE b='x' AND c="y" AND d=2   ->   SELECT a FROM t WHERE b=? AND c=? AND d=?
+namespace dao::detail {
+
+struct Valor {
+    enum class Tipo { Entero, Real, Texto } tipo = Tipo::Texto;
+    int64_t entero = 0;
+    double real = 0;
+    std::string texto;
+};
+
+struct Parametrizada {
+    std::string forma;
+    std::vector<Valor> valores;
+};
+
+// The statement's form and values; nothing when the text holds something whose meaning a
+// parameter could change (a column number after ORDER BY or GROUP BY, a comment, a number run
+// into a name, parameters of its own). A statement without values is its own form.
+std::optional<Parametrizada> Parametrizar(const std::string& sql);
+
+// Binds the values to the statement's parameters, in order.
+void Enlazar(sqlite3_stmt* st, const std::vector<Valor>& valores);
+
+}  // namespace dao::detail
