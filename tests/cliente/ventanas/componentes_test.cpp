@@ -17,6 +17,7 @@
 #include "Programa.h"
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
+#include "SvrOrbeLib/cSaveAsRestore.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ protected:
     }
     void TearDown() override {
         ConServidor::TearDown();
-        SvrOrbeLib::RegistrarClases();
+        // The component's own class again, for the tests that follow in this process (the
+        // library registers its classes only once).
+        com::Register("SvrOrbeLib.cSaveAsRestore", [] { return std::make_shared<SvrOrbeLib::cSaveAsRestore>(); });
         if (auto* ayuda = VentanaAyuda::Actual()) delete ayuda;
     }
     MDIQuelva* m = nullptr;
