@@ -15,11 +15,7 @@ VentanaPrincipal* VentanaPrincipal::Actual() { return actual; }
 void VentanaPrincipal::Instalar(VentanaPrincipal* ventana) { actual = ventana; }
 
 const ui::ListaImagenes& ImgBotones() {
-    static const ui::ListaImagenes lista = [] {
-        ui::ListaImagenes l;
-        for (int k = 1; k <= Imagenes::kBotones; ++k) l.Agregar(Imagenes::Boton(k));
-        return l;
-    }();
+    static const ui::ListaImagenes lista(Imagenes::kBotones, Imagenes::Boton);
     return lista;
 }
 

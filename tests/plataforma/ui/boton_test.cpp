@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QPainter>
 
 #include "Ayudas.h"
@@ -46,6 +48,25 @@ TEST(Boton, ImagenKHabilitadoYKMas8DeshabilitadoYSuClicEsElDelBoton) {
     EXPECT_EQ(bajadas, 1);
     EXPECT_TRUE(boton.hasFocus());
     EXPECT_THROW(lista.Imagen(17), vb::Error);
+}
+
+// A list that draws its pictures draws each one when it is first asked for, and only once.
+TEST(ListaImagenes, DibujaCadaImagenAlPedirlaPorPrimeraVez) {
+    std::vector<int> dibujadas;
+    const ui::ListaImagenes lista(3, [&](int numero) {
+        dibujadas.push_back(numero);
+        QPixmap p(16, 16);
+        p.fill(QColor(numero * 10, numero * 10, numero * 10));
+        return p;
+    });
+    EXPECT_EQ(lista.Cantidad(), 3);
+    EXPECT_TRUE(dibujadas.empty());
+    EXPECT_EQ(lista.Imagen(2).toImage().pixelColor(8, 8).red(), 20);
+    EXPECT_EQ(lista.Imagen(2).toImage().pixelColor(8, 8).red(), 20);
+    EXPECT_EQ(lista.Imagen(3).toImage().pixelColor(8, 8).red(), 30);
+    EXPECT_EQ(dibujadas, (std::vector<int>{2, 3}));
+    EXPECT_THROW(lista.Imagen(4), vb::Error);
+    EXPECT_THROW(lista.Imagen(0), vb::Error);
 }
 
 TEST(Twips, QuincePorPixelYColoresAzulVerdeRojo) {
