@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <mutex>
 
 #include <QFont>
 #include <QIconEngine>
@@ -39,9 +41,10 @@ public:
         return *this;
     }
     QPainter& p() { return p_; }
-    QPixmap Imagen() {
+    QPixmap Imagen() { return QPixmap::fromImage(Pintura()); }
+    QImage Pintura() {
         p_.end();
-        return QPixmap::fromImage(imagen_);
+        return imagen_;
     }
 
 private:
@@ -248,7 +251,9 @@ QPixmap Boton(int numero) {
     return vacia;
 }
 
-QPixmap Barra(const QString& clave) {
+namespace {
+
+QImage DibujarBarra(const QString& clave) {
     Lienzo l(kLadoBarra, kLadoBarra);
     QPainter& p = l.Cuadricula().p();
     if (clave == QLatin1String("nuedec")) {
@@ -264,7 +269,43 @@ QPixmap Barra(const QString& clave) {
     } else if (clave == QLatin1String("salir")) {
         Puerta(p);
     }
-    return l.Imagen();
+    return l.Pintura();
+}
+
+// The toolbar's pictures drawn ahead, until the toolbar takes them.
+struct BarraPreparada {
+    std::mutex mutex;
+    bool pedida = false;  // the toolbar has asked for its pictures: none is drawn ahead any more
+    std::map<QString, QImage> imagenes;
+};
+
+BarraPreparada& Preparada() {
+    static BarraPreparada preparada;
+    return preparada;
+}
+
+}  // namespace
+
+void PrepararBarra() {
+    BarraPreparada& b = Preparada();
+    std::lock_guard bloqueo(b.mutex);
+    if (b.pedida) return;
+    for (const char* clave : {"nuedec", "abrdec", "elidec", "ayu", "salir"})
+        b.imagenes[QLatin1String(clave)] = DibujarBarra(QLatin1String(clave));
+}
+
+QPixmap Barra(const QString& clave) {
+    {
+        BarraPreparada& b = Preparada();
+        std::lock_guard bloqueo(b.mutex);
+        b.pedida = true;
+        if (auto it = b.imagenes.find(clave); it != b.imagenes.end()) {
+            const QImage imagen = std::move(it->second);
+            b.imagenes.erase(it);
+            return QPixmap::fromImage(imagen);
+        }
+    }
+    return QPixmap::fromImage(DibujarBarra(clave));
 }
 
 QPixmap Modelo(int indice) {

@@ -21,6 +21,9 @@ constexpr int kBotones = 19;
 
 // The toolbar's pictures by the button's key: "nuedec", "abrdec", "elidec", "ayu", "salir".
 QPixmap Barra(const QString& clave);
+// Draws the toolbar's pictures ahead, on any thread, while the program starts: Barra then hands
+// each over once instead of drawing it. Nothing is drawn once the toolbar has asked for them.
+void PrepararBarra();
 
 // The model chooser's pictures: 1 60A, 2 60T, 3 60S, 4 620.
 QPixmap Modelo(int indice);

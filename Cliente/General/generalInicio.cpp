@@ -1,5 +1,6 @@
 #include "generalInicio.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QCoreApplication>
@@ -92,8 +93,12 @@ void ComprobarBDVersion() {
         auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
         traspaso->mdbmod(RutaBDMod().toStdString());
         traspaso->mdbPath(RutaTablas().toStdString());
-        // The server's answer that the program must not go on.
-        if (traspaso->Traspaso()) std::exit(0);
+        // The server's answer that the program must not go on. It ends at once, as it is: no
+        // exit handler tears the toolkit down under the threads that start-up may have started.
+        if (traspaso->Traspaso()) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
     } catch (const vb::Error& e) {
         Relanzar(e, "MDIQuelva.ComprobarBDVersion");
     }

@@ -1,14 +1,21 @@
 #include <QApplication>
 
 #include "ArranquePrograma.h"
+#include "General/Imagenes.h"
 #include "General/generalInicio.h"
+#include "com/Objeto.h"
 #include "ui/Guardia.h"
+#include "ui/Precarga.h"
 #include "win32/Version.h"
 
 QUELVA_SELLO_VERSION(QUELVA_VERSION);
 
 int main(int argc, char** argv) {
+    // The server is loaded anyway by the first start-up step that asks it for an object, and the
+    // main window shows its toolbar.
+    ui::Precarga precarga([] { com::Preload("svrQuelva"); }, Imagenes::PrepararBarra);
     ui::AplicacionProtegida app(argc, argv);
+    const auto espera = precarga.ConAplicacion();
     // The program ends when its main window unloads, not when the splash, the last window for a
     // moment, goes.
     app.setQuitOnLastWindowClosed(false);

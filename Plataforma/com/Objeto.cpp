@@ -74,6 +74,25 @@ void RegisterLibrary(const std::string& library, const std::string& file) {
     r.libraries[vb::LCase(library)] = Library{file};
 }
 
+void Preload(const std::string& library) {
+    const std::string name = vb::LCase(library);
+    Registry& r = registry();
+    std::string file;
+    {
+        std::lock_guard lock(r.mutex);
+        auto lib = r.libraries.find(name);
+        if (lib == r.libraries.end() || lib->second.handle) return;
+        file = lib->second.file;
+    }
+    // Loaded outside the lock, so that objects of other classes are created meanwhile.
+    void* handle = dlopen(pathOf(file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return;
+    std::lock_guard lock(r.mutex);
+    auto lib = r.libraries.find(name);
+    if (lib != r.libraries.end() && !lib->second.handle && lib->second.file == file) lib->second.handle = handle;
+    else dlclose(handle);  // loaded meanwhile by its first object, or bound to another file
+}
+
 std::shared_ptr<Object> CreateObject(const std::string& classId) {
     std::string id = vb::LCase(classId);
     Factory inProcess;

@@ -24,6 +24,11 @@ void Register(const std::string& classId, Factory factory);
 // A library once loaded stays loaded: its objects may live until the program ends.
 void RegisterLibrary(const std::string& library, const std::string& file);
 
+// Loads a bound library ahead of its first object, typically on another thread while the
+// program does other work. An unknown name or a library that cannot be loaded is left as it
+// was: the first object asked of it reports the error.
+void Preload(const std::string& library);
+
 // Creates an object by class identifier, matched without regard to case. An unknown
 // identifier or a library that cannot be loaded raises 429 naming the identifier.
 std::shared_ptr<Object> CreateObject(const std::string& classId);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Clases.h"
@@ -101,6 +102,29 @@ TEST(CreateObject, LibraryThatCannotBeLoadedRaises429NamingTheIdentifier) {
         vb::Error e = errorOf([&] { com::CreateObject(id); });
         EXPECT_EQ(e.number(), vb::err::CannotCreateObject);
         EXPECT_NE(e.description().find(id), std::string::npos) << e.description();
+    }
+}
+
+TEST(Preload, LoadsTheLibraryOnceWhileObjectsAreCreatedAndTheyComeFromIt) {
+    com::RegisterLibrary("Previa", "libcomprueba.so");
+    std::thread hilo([] { com::Preload("previa"); });
+    auto a = com::CreateObject<IComprueba>("Previa.cDatosGeneral");
+    hilo.join();
+    com::Preload("Previa");
+    auto b = com::CreateObject<IComprueba>("PREVIA.cDatosGeneral");
+    EXPECT_EQ(a->Origen(), "libcomprueba");
+    EXPECT_EQ(b->Numero(), a->Numero() + 1);
+    EXPECT_EQ(loaded("libcomprueba.so").size(), 1u);
+}
+
+TEST(Preload, LeavesTheErrorToTheFirstObject) {
+    com::RegisterLibrary("AusentePrevia", "libausente.so");
+    com::RegisterLibrary("SinFabricaPrevia", "libc.so.6");
+    for (const char* biblioteca : {"AusentePrevia", "SinFabricaPrevia", "NoEnlazada"}) {
+        SCOPED_TRACE(biblioteca);
+        EXPECT_NO_THROW(com::Preload(biblioteca));
+        EXPECT_EQ(errorOf([&] { com::CreateObject(std::string(biblioteca) + ".cAlgo"); }).number(),
+                  vb::err::CannotCreateObject);
     }
 }
 

@@ -1,0 +1,52 @@
+#include "Precarga.h"
+
+#include <QFontDatabase>
+#include <QImageReader>
+
+#ifdef QUELVA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace ui {
+
+Precarga::Precarga(std::function<void()> primero, std::function<void()> conAplicacion)
+    : hilo_([this, primero = std::move(primero), conAplicacion = std::move(conAplicacion)] {
+          if (primero) primero();
+#ifdef QUELVA_FONTCONFIG
+          // The toolkit's font list starts from it: the longest part, and it needs no toolkit.
+          FcInit();
+#endif
+          {
+              std::unique_lock bloqueo(mutex_);
+              cambio_.wait(bloqueo, [this] { return paso_ != Paso::Esperando; });
+              if (paso_ == Paso::Dejar) return;
+          }
+          // Both are kept by the toolkit for the whole process, behind its own locks.
+          QFontDatabase::families();
+          QImageReader::supportedImageFormats();
+          if (conAplicacion) conAplicacion();
+      }) {}
+
+Precarga::~Precarga() {
+    Seguir(Paso::Dejar);
+    Esperar();
+}
+
+Precarga::Espera Precarga::ConAplicacion() {
+    Seguir(Paso::Seguir);
+    return Espera(*this);
+}
+
+void Precarga::Seguir(Paso paso) {
+    {
+        std::lock_guard bloqueo(mutex_);
+        if (paso_ == Paso::Esperando) paso_ = paso;
+    }
+    cambio_.notify_one();
+}
+
+void Precarga::Esperar() {
+    if (hilo_.joinable()) hilo_.join();
+}
+
+}  // namespace ui

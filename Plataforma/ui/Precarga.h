@@ -1,0 +1,47 @@
+#pragma once
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace ui {
+
+// What the program's first windows need and costs most the first time is readied on a thread of
+// its own while start-up goes on: from the very start, the program's own work `primero` and the
+// system's font configuration; once the application object exists, the toolkit's font list, its
+// image format plugins (the menu bar's own icons go through them) and the program's own work
+// `conAplicacion`. The splash and the main window then find it ready.
+class Precarga {
+public:
+    explicit Precarga(std::function<void()> primero = {}, std::function<void()> conAplicacion = {});
+    // The toolkit's part is left out when the application object never came.
+    ~Precarga();
+    Precarga(const Precarga&) = delete;
+    Precarga& operator=(const Precarga&) = delete;
+
+    // Waits for the thread when it goes, which must be before the application object goes.
+    class Espera {
+    public:
+        explicit Espera(Precarga& precarga) : precarga_(precarga) {}
+        ~Espera() { precarga_.Esperar(); }
+        Espera(const Espera&) = delete;
+        Espera& operator=(const Espera&) = delete;
+
+    private:
+        Precarga& precarga_;
+    };
+    // Lets the thread go on with the toolkit's part, once the application object exists.
+    [[nodiscard]] Espera ConAplicacion();
+
+private:
+    enum class Paso { Esperando, Seguir, Dejar };
+    void Seguir(Paso paso);
+    void Esperar();
+
+    std::mutex mutex_;
+    std::condition_variable cambio_;
+    Paso paso_ = Paso::Esperando;
+    std::thread hilo_;
+};
+
+}  // namespace ui
