@@ -105,4 +105,11 @@ QString LoadResString(int id) {
     return Decodificar(*it);
 }
 
+void PrepararTextos() {
+    try {
+        Tabla();
+    } catch (const vb::Error&) {
+    }
+}
+
 QString Texto(int id) { return LoadResString(Idioma() + id); }

@@ -14,6 +14,10 @@ constexpr int32_t kErrRecursoNoEncontrado = 326;
 // vb::Error kErrRecursoNoEncontrado naming the id; it never answers an empty text instead.
 QString LoadResString(int id);
 
+// Reads the table ahead, on any thread, while the program starts. A table that cannot be read is
+// left to the first text asked for, which raises the error.
+void PrepararTextos();
+
 // Text n in the language of the interface: string n + the language's offset (Idioma). Windows read
 // their texts through it; LoadResString is left for the texts of a fixed language.
 QString Texto(int id);

@@ -2,6 +2,7 @@
 
 #include "ArranquePrograma.h"
 #include "General/Imagenes.h"
+#include "General/Recursos.h"
 #include "General/generalInicio.h"
 #include "com/Objeto.h"
 #include "ui/Guardia.h"
@@ -11,9 +12,14 @@
 QUELVA_SELLO_VERSION(QUELVA_VERSION);
 
 int main(int argc, char** argv) {
-    // The server is loaded anyway by the first start-up step that asks it for an object, and the
-    // main window shows its toolbar.
-    ui::Precarga precarga([] { com::Preload("svrQuelva"); }, Imagenes::PrepararBarra);
+    // The server is loaded anyway by the first start-up step that asks it for an object, the
+    // splash shows texts of the string table and the main window shows its toolbar.
+    ui::Precarga precarga(
+        [] {
+            com::Preload("svrQuelva");
+            PrepararTextos();
+        },
+        Imagenes::PrepararBarra);
     ui::AplicacionProtegida app(argc, argv);
     const auto espera = precarga.ConAplicacion();
     // The program ends when its main window unloads, not when the splash, the last window for a

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "General/Recursos.h"
 #include "vb/Error.h"
@@ -209,6 +210,14 @@ TEST(StringTable, HoldsEveryIdOfBothLanguages) {
         EXPECT_NO_THROW(LoadResString(n));
         EXPECT_NO_THROW(LoadResString(n + kVasco));
     }
+}
+
+// The table read ahead on another thread while this one asks for its texts.
+TEST(StringTable, ReadAheadOnAnotherThreadWhileTextsAreAskedFor) {
+    std::thread hilo(PrepararTextos);
+    EXPECT_EQ(LoadResString(332), QStringLiteral("Quelvaro"));
+    hilo.join();
+    EXPECT_EQ(LoadResString(10332), QStringLiteral("Bilortzak"));
 }
 
 TEST(StringTable, UnknownIdRaisesAnErrorNamingIt) {
