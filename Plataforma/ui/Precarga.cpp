@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QThread>
 
 #ifdef QUELVA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -9,23 +10,27 @@
 
 namespace ui {
 
-Precarga::Precarga(std::function<void()> primero, std::function<void()> conAplicacion)
-    : hilo_([this, primero = std::move(primero), conAplicacion = std::move(conAplicacion)] {
-          if (primero) primero();
+Precarga::Precarga(std::function<void()> primero, std::function<void()> conAplicacion) {
+    // The toolkit takes for its main thread the first thread that uses it, and the application
+    // object must be made on that one: this thread is named before the other one starts.
+    QThread::currentThread();
+    hilo_ = std::thread([this, primero = std::move(primero), conAplicacion = std::move(conAplicacion)] {
+        if (primero) primero();
 #ifdef QUELVA_FONTCONFIG
-          // The toolkit's font list starts from it: the longest part, and it needs no toolkit.
-          FcInit();
+        // The toolkit's font list starts from it: the longest part, and it needs no toolkit.
+        FcInit();
 #endif
-          {
-              std::unique_lock bloqueo(mutex_);
-              cambio_.wait(bloqueo, [this] { return paso_ != Paso::Esperando; });
-              if (paso_ == Paso::Dejar) return;
-          }
-          // Both are kept by the toolkit for the whole process, behind its own locks.
-          QFontDatabase::families();
-          QImageReader::supportedImageFormats();
-          if (conAplicacion) conAplicacion();
-      }) {}
+        {
+            std::unique_lock bloqueo(mutex_);
+            cambio_.wait(bloqueo, [this] { return paso_ != Paso::Esperando; });
+            if (paso_ == Paso::Dejar) return;
+        }
+        // Both are kept by the toolkit for the whole process, behind its own locks.
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+        if (conAplicacion) conAplicacion();
+    });
+}
 
 Precarga::~Precarga() {
     Seguir(Paso::Dejar);
