@@ -58,16 +58,12 @@ void Conexion::cerrar() {
 void Conexion::ejecutar(const std::string& sql, const char* fuente) {
     sqlite3* h = handle(fuente);
     sqlite3_stmt* st = tomar(sql);
+    if (!st) st = PrepararUna(h, sql);
     if (!st) {
-        const char* resto = nullptr;
-        if (sqlite3_prepare_v2(h, sql.c_str(), static_cast<int>(sql.size()), &st, &resto) != SQLITE_OK || !st ||
-            (resto && *resto)) {
-            // Several statements, or one that fails: the engine runs and reports them itself.
-            sqlite3_finalize(st);
-            int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
-            return;
-        }
+        // Several statements, or one that fails: the engine runs and reports them itself.
+        int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
+        return;
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -179,6 +175,17 @@ std::string Entre(const std::string& texto, char comilla) {
 }
 
 }  // namespace
+
+sqlite3_stmt* PrepararUna(sqlite3* h, const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), static_cast<int>(sql.size()), &st, &resto) != SQLITE_OK ||
+        (resto && *resto)) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
 
 std::string Nombre(const std::string& nombre) { return Entre(nombre, '"'); }
 std::string Literal(const std::string& texto) { return Entre(texto, '\''); }

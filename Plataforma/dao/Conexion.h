@@ -68,6 +68,10 @@ private:
 // collation and the functions of the dialect.
 std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear);
 
+// The prepared statement of a text that is exactly one statement; none, and no error raised,
+// when the engine does not take it or text follows it.
+sqlite3_stmt* PrepararUna(sqlite3* h, const std::string& sql);
+
 // Quotes a name for SQLite: "name", with inner double quotes doubled.
 std::string Nombre(const std::string& nombre);
 // Writes a text as an SQL literal: 'text', with inner single quotes doubled.

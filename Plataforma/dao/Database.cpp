@@ -51,14 +51,7 @@ sqlite3_stmt* prepararForma(detail::Conexion& c, const std::string& forma, bool 
     auto s = detail::Traducir(forma, ignorar);
     if (s.insertarPorNombre) return nullptr;
     if (s.usaFuncionesJet) c.usarFuncionesJet();
-    sqlite3_stmt* st = nullptr;
-    const char* resto = nullptr;
-    if (sqlite3_prepare_v2(c.db, s.sql.c_str(), static_cast<int>(s.sql.size()), &st, &resto) != SQLITE_OK ||
-        (resto && *resto)) {
-        sqlite3_finalize(st);
-        return nullptr;
-    }
-    return st;
+    return detail::PrepararUna(c.db, s.sql);
 }
 
 // A statement ready to run, its values bound; `clave` is what its connection keeps it under
