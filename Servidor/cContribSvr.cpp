@@ -141,22 +141,27 @@ void ComprobarNacional(const Linea& l, ConsultasImportar& consultas, Errores& e)
 // no province or municipality, and looking it up would overflow.
 bool CodigoLegible(const std::string& scod) { return std::isfinite(ValorNumerico(scod)); }
 
-// The look-ups of the import check, on the reference database, in one cycle for the line.
+// The look-ups of the import check, on the reference database, in one cycle for the line; in a
+// scope an answer read for an earlier line is given again while the file is unchanged.
 class ConsultasReferencia : public ConsultasImportar {
 public:
-    explicit ConsultasReferencia(const std::string& ruta) : ciclo_(ruta) {}
-    std::string DescriVia(const std::string& scod) override { return svr::DescriVia(scod); }
+    explicit ConsultasReferencia(const std::string& ruta) : lecturas_(ruta) {}
+    std::string DescriVia(const std::string& scod) override {
+        return lecturas_.Respuesta("via " + scod, [&] { return svr::DescriVia(scod); });
+    }
     std::string NombreProvincia(const std::string& scod) override {
-        return CodigoLegible(scod) ? svr::NombreProvincia(scod) : std::string();
+        if (!CodigoLegible(scod)) return {};
+        return lecturas_.Respuesta("provincia " + scod, [&] { return svr::NombreProvincia(scod); });
     }
     std::string NombreMunicipio(const std::string& scod) override {
-        return CodigoLegible(scod) ? svr::NombreMunicipio(scod) : std::string();
+        if (!CodigoLegible(scod)) return {};
+        return lecturas_.Respuesta("municipio " + scod, [&] { return svr::NombreMunicipio(scod); });
     }
     bool ValidaNifCif(const std::string& dni) override { return svr::ValidaNifCif(dni); }
-    void Cerrar() { ciclo_.Cerrar(); }
+    void Cerrar() { lecturas_.Cerrar(); }
 
 private:
-    Ciclo ciclo_;
+    Lecturas lecturas_;
 };
 
 // Fills a (field, row) list with the rows of a query, from row 0; without rows, row 0 stays

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <iostream>
+#include <unordered_map>
 #include <vector>
 
 #include "_cAmbitoSvr.h"
@@ -13,6 +14,17 @@
 #include "vb/Error.h"
 
 namespace svr {
+
+// The answers of the look-ups on a file whose connection a scope keeps, read while the file's
+// change counter was `contador` (none: not to be given again).
+struct Respuestas {
+    std::optional<uint32_t> contador;
+    std::unordered_map<std::string, std::string> valores;
+    void Olvidar() {
+        contador.reset();
+        valores.clear();
+    }
+};
 
 namespace {
 
@@ -47,6 +59,7 @@ private:
 struct ConexionAparte {
     Fichero fichero;
     std::unique_ptr<cConexionDAO> conexion;
+    std::shared_ptr<Respuestas> respuestas = std::make_shared<Respuestas>();
 };
 
 struct Conexiones {
@@ -380,6 +393,72 @@ void Ciclo::Cerrar() {
     else
         c.Cerrar();
     Soltar();
+}
+
+namespace {
+
+// Whether the answers kept with a connection left open by the scope still hold: no commit on
+// the file has been completed since they were read. Asking takes no lock.
+bool Vigentes(const ConexionAparte& c) {
+    auto bd = c.conexion->BaseDatos();
+    if (!c.respuestas->contador || !bd || bd->InTransaction()) return false;
+    return bd->ChangeCounter() == c.respuestas->contador;
+}
+
+}  // namespace
+
+Lecturas::Lecturas(const std::string& ruta) : ruta_(ruta) {
+    auto& e = Estado();
+    if (e.ambito) {
+        const Fichero fichero(ruta);
+        if (!e.ambito->Es(fichero)) {
+            for (const ConexionAparte& c : e.enReposo) {
+                if (!c.fichero.Es(fichero)) continue;
+                if (Vigentes(c)) {
+                    respuestas_ = c.respuestas;
+                    return;
+                }
+                break;
+            }
+        }
+    }
+    Abrir();
+}
+
+Lecturas::~Lecturas() = default;
+
+void Lecturas::Abrir() {
+    respuestas_.reset();
+    ciclo_.emplace(ruta_);
+    if (ciclo_->modo_ != Ciclo::Modo::Aparte) return;
+    const ConexionAparte& c = Estado().aparte.back();
+    auto bd = c.conexion->BaseDatos();
+    if (!bd) return;
+    // Read in the cycle's transaction, the counter is the one of what the look-ups now see.
+    const std::optional<uint32_t> contador = bd->ChangeCounter();
+    if (!contador || contador != c.respuestas->contador) c.respuestas->Olvidar();
+    c.respuestas->contador = contador;
+    respuestas_ = c.respuestas;
+}
+
+std::string Lecturas::Respuesta(const std::string& clave, const std::function<std::string()>& leer) {
+    if (respuestas_) {
+        auto it = respuestas_->valores.find(clave);
+        if (it != respuestas_->valores.end()) return it->second;
+    }
+    if (!ciclo_) Abrir();
+    std::string valor = leer();
+    if (respuestas_) {
+        // Codes are few, but a file of wrong ones could bring a new key at every line.
+        constexpr size_t kMaximo = 4096;
+        if (respuestas_->valores.size() >= kMaximo) respuestas_->valores.clear();
+        respuestas_->valores.emplace(clave, valor);
+    }
+    return valor;
+}
+
+void Lecturas::Cerrar() {
+    if (ciclo_) ciclo_->Cerrar();
 }
 
 }  // namespace svr

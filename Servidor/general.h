@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,12 +142,43 @@ public:
     void Cerrar();
 
 private:
+    friend class Lecturas;
     enum class Modo { Propio, Unido, Aparte };
     void Soltar();
 
     Modo modo_ = Modo::Propio;
     bool cerrado_ = false;
     bool aux_ = false;
+};
+
+struct Respuestas;
+
+// The look-ups of one member on a file it only reads, such as the reference database: a cycle
+// on the file, begun as the object is made. While a scope is open on another file, the answers
+// stay with the connection the scope keeps for this file, and a later member given the same
+// look-up is answered without a cycle and without a lock, as long as no commit on the file has
+// been completed since the answer was read (the file's change counter tells, see
+// dao::Database::ChangeCounter) and the path still names the same file. An answer must depend
+// only on the file and its key.
+//   Lecturas lecturas(mdbnameL_);
+//   std::string via = lecturas.Respuesta("via " + scod, [&] { return DescriVia(scod); });
+//   lecturas.Cerrar();
+class Lecturas {
+public:
+    explicit Lecturas(const std::string& ruta);
+    ~Lecturas();
+    Lecturas(const Lecturas&) = delete;
+    Lecturas& operator=(const Lecturas&) = delete;
+
+    std::string Respuesta(const std::string& clave, const std::function<std::string()>& leer);
+    void Cerrar();
+
+private:
+    void Abrir();
+
+    std::string ruta_;
+    std::optional<Ciclo> ciclo_;
+    std::shared_ptr<Respuestas> respuestas_;  // none outside a scope
 };
 
 }  // namespace svr

@@ -205,6 +205,18 @@ void Database::ReleaseSavepoint(const std::string& name) {
     conexion_->ejecutar("RELEASE " + detail::Nombre(name), kFuente);
 }
 
+std::optional<uint32_t> Database::ChangeCounter() const {
+    sqlite3_file* f = nullptr;
+    if (!conexion_->db || sqlite3_file_control(conexion_->db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK ||
+        !f || !f->pMethods)
+        return std::nullopt;
+    // Bytes 18 and 19 are the write and read versions (2 in write-ahead-log mode), 24 to 27
+    // the counter, big-endian.
+    unsigned char b[10] = {};
+    if (f->pMethods->xRead(f, b, sizeof b, 18) != SQLITE_OK || b[0] == 2 || b[1] == 2) return std::nullopt;
+    return uint32_t{b[6]} << 24 | uint32_t{b[7]} << 16 | uint32_t{b[8]} << 8 | uint32_t{b[9]};
+}
+
 bool Database::InTransaction() const {
     return conexion_->db && conexion_->transaccion && !sqlite3_get_autocommit(conexion_->db);
 }

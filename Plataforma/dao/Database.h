@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Recordset.h"
@@ -54,6 +55,14 @@ public:
     void Savepoint(const std::string& name);
     void RollbackToSavepoint(const std::string& name);
     void ReleaseSavepoint(const std::string& name);
+
+    // The file change counter of the file's header, read through the engine's own handle of
+    // the file without taking a lock, so it costs one read. Every commit that changes the file,
+    // of any connection of any process, writes a new value into the header's page, which is
+    // written first: while the value read is the one seen before, no commit has been completed
+    // since. None in write-ahead-log mode, where a commit leaves the header alone, or when it
+    // cannot be read.
+    std::optional<uint32_t> ChangeCounter() const;
 
     // Closes every open recordset, rolls back an open transaction and closes the file.
     // Closing twice does nothing.

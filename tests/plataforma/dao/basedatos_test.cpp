@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "BaseTemporal.h"
@@ -137,6 +139,33 @@ TEST_F(Transacciones, ASavepointUndoesOnlyTheWorkAfterIt) {
     EXPECT_EQ(filas(), 0);  // nothing on the file before the commit
     db_->CommitTrans();
     EXPECT_EQ(columna("SELECT A FROM T ORDER BY A"), (std::vector<std::string>{"1.000000", "4.000000"}));
+}
+
+// The change counter moves with every commit on the file, of this connection or another, and
+// not with a transaction that only reads. In write-ahead-log mode commits leave it alone: there
+// is none then.
+TEST_F(Transacciones, TheChangeCounterFollowsEveryCommit) {
+    auto otra = dao::DBEngine::OpenDatabase(ruta_);
+    const auto inicial = db_->ChangeCounter();
+    ASSERT_TRUE(inicial);
+    db_->BeginTrans();
+    EXPECT_EQ(valor("SELECT count(*) FROM T").number(), 0);
+    db_->CommitTrans();
+    EXPECT_EQ(db_->ChangeCounter(), inicial);
+    otra->Execute("INSERT INTO T VALUES (1)");
+    const auto tras = db_->ChangeCounter();
+    ASSERT_TRUE(tras);
+    EXPECT_NE(tras, inicial);
+    EXPECT_EQ(otra->ChangeCounter(), tras);
+    db_->Execute("UPDATE T SET A = 2");
+    EXPECT_NE(db_->ChangeCounter(), tras);
+    otra->Close();
+
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta_.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    EXPECT_FALSE(db_->ChangeCounter());
 }
 
 TEST_F(Transacciones, ReadOnlyFileTakesNoWriteLock) {

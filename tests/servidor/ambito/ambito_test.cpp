@@ -26,6 +26,8 @@
 #include "dao/DBEngine.h"
 #include "dao/Dao.h"
 #include "general.h"
+#include "servidor/contribuyentes/Linea.h"
+#include "vb/Conversion.h"
 
 namespace {
 
@@ -252,6 +254,59 @@ TEST_F(Ambito, LaConexionDeOtroFicheroSirveAlSiguienteMiembro) {
     ambito.Confirmar();
     EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 2);
     EXPECT_TRUE(Sqlite(otra.Mod(), true).PuedeEscribir());
+}
+
+// A scope gives the answers the reference database gave an earlier line again, but only while
+// the file holds what they were read from: a change committed by another connection, by the
+// server's own connection, or another file put in its place is seen by the next line, also
+// when the file keeps its size.
+TEST_F(Ambito, LaReferenciaCambiadaSeVeEnLaLineaSiguiente) {
+    const Linea linea;  // in municipality 069, "Arvenza"
+    auto codigos = [&] {
+        const vb::Variant e = contrib_.ValidarDatosImportar(linea.Buffer());
+        std::vector<int> r;
+        for (int32_t k = 0; k < e.UBound(2); ++k) r.push_back(vb::CInt(e(0, k)));
+        return r;
+    };
+    const std::string lec = bases_.Lec();
+    struct Caso {
+        const char* que;
+        std::function<void(const std::string&)> ejecutar;
+    };
+    const Caso casos[] = {
+        {"another connection", [&](const std::string& sql) { Sqlite(lec, true).Ejecutar(sql); }},
+        {"the server's connection",
+         [&](const std::string& sql) {
+             svr::Ciclo ciclo(lec);
+             svr::Conexion().execute(sql);
+             ciclo.Cerrar();
+         }},
+        {"another file in its place",
+         [&](const std::string& sql) {
+             const std::string copia = bases_.Ruta("copia.mdb");
+             std::filesystem::copy_file(lec, copia);
+             Sqlite(copia, true).Ejecutar(sql);
+             std::filesystem::rename(copia, lec);
+         }},
+    };
+
+    svr::cAmbitoSvr ambito;
+    ambito.Iniciar(bases_.Mod());
+    ASSERT_EQ(codigos(), std::vector<int>{});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        c.ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN = '' WHERE T08_CODMUN = 69");
+        EXPECT_EQ(codigos(), std::vector<int>{29});
+        EXPECT_EQ(codigos(), std::vector<int>{29});
+        c.ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN = 'Arvenzo' WHERE T08_CODMUN = 69");
+        EXPECT_EQ(codigos(), std::vector<int>{});
+        c.ejecutar("DELETE FROM T08_MUNICIPIOS WHERE T08_CODMUN = 69");
+        EXPECT_EQ(codigos(), std::vector<int>{29});
+        c.ejecutar("INSERT INTO T08_MUNICIPIOS (T08_CODMUN, T08_NOMMUN) VALUES (69, 'Arvenza')");
+        EXPECT_EQ(codigos(), std::vector<int>{});
+    }
+    ambito.Confirmar();
+    EXPECT_TRUE(Sqlite(lec, true).PuedeEscribir());
 }
 
 // The engine itself undoes the whole transaction while a member runs: nothing of the scope can
