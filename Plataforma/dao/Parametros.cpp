@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 namespace dao::detail {
 
@@ -12,11 +13,16 @@ bool cifra(unsigned char c) { return c >= '0' && c <= '9'; }
 bool deNombre(unsigned char c) { return letra(c) || cifra(c) || c == '_' || c == '$' || c >= 0x80; }
 bool blanco(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string mayusculas(std::string s) {
-    for (auto& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return s;
+// Whether a word is a keyword (given in upper case), in any case.
+bool es(std::string_view palabra, std::string_view clave) {
+    if (palabra.size() != clave.size()) return false;
+    for (size_t k = 0; k < palabra.size(); ++k)
+        if ((palabra[k] >= 'a' && palabra[k] <= 'z' ? palabra[k] - 32 : palabra[k]) != clave[k]) return false;
+    return true;
 }
+
+// The last word or sign, as far as telling a column number after ORDER BY or GROUP BY needs.
+enum class Anterior { Otro, Order, Group, By, Coma };
 
 // The value of a numeric literal as the engine reads it: an integer while it fits in 64 bits,
 // otherwise a floating-point number.
@@ -44,8 +50,7 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
     // Per parenthesis level: whether an ORDER BY or GROUP BY list is under way there, where a
     // number names a column.
     std::vector<bool> enOrden(1, false);
-    std::string anterior;  // the last word or sign, upper case
-    auto palabra = [&](std::string p) { anterior = std::move(p); };
+    Anterior anterior = Anterior::Otro;
     const size_t n = sql.size();
     size_t i = 0;
     while (i < n) {
@@ -77,14 +82,14 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
             v.texto = std::move(texto);
             r.valores.push_back(std::move(v));
             r.forma += '?';
-            palabra("?");
+            anterior = Anterior::Otro;
         } else if (c == '[' || c == '`') {
             const char cierre = c == '[' ? ']' : '`';
             while (j < n && sql[j] != cierre) ++j;
             if (j >= n) return std::nullopt;
             ++j;
             r.forma.append(sql, i, j - i);
-            palabra(sql.substr(i, j - i));
+            anterior = Anterior::Otro;
         } else if (cifra(c) || (c == '.' && i + 1 < n && cifra(static_cast<unsigned char>(sql[i + 1])))) {
             while (j < n && (cifra(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
             if (j < n && (sql[j] == 'e' || sql[j] == 'E')) {
@@ -96,18 +101,23 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
             }
             // 0x1F, 12abc: not a plain number.
             if (j < n && deNombre(static_cast<unsigned char>(sql[j]))) return std::nullopt;
-            if (enOrden.back() && (anterior == "BY" || anterior == ",")) return std::nullopt;
+            if (enOrden.back() && (anterior == Anterior::By || anterior == Anterior::Coma)) return std::nullopt;
             r.valores.push_back(Numero(sql.substr(i, j - i)));
             r.forma += '?';
-            palabra("?");
+            anterior = Anterior::Otro;
         } else if (deNombre(c)) {
             while (j < n && deNombre(static_cast<unsigned char>(sql[j]))) ++j;
             r.forma.append(sql, i, j - i);
-            std::string p = mayusculas(sql.substr(i, j - i));
-            if (p == "BY" && (anterior == "ORDER" || anterior == "GROUP")) enOrden.back() = true;
-            if (p == "LIMIT" || p == "HAVING" || p == "UNION" || p == "EXCEPT" || p == "INTERSECT" || p == "WINDOW")
+            const std::string_view p(sql.data() + i, j - i);
+            const bool by = es(p, "BY");
+            if (by && (anterior == Anterior::Order || anterior == Anterior::Group)) enOrden.back() = true;
+            if (es(p, "LIMIT") || es(p, "HAVING") || es(p, "UNION") || es(p, "EXCEPT") || es(p, "INTERSECT") ||
+                es(p, "WINDOW"))
                 enOrden.back() = false;
-            palabra(std::move(p));
+            anterior = by               ? Anterior::By
+                       : es(p, "ORDER") ? Anterior::Order
+                       : es(p, "GROUP") ? Anterior::Group
+                                        : Anterior::Otro;
         } else if (c == '?' || c == ':' || c == '@' || c == '$' || c == '#') {
             return std::nullopt;  // parameters of its own
         } else if ((c == '-' && j < n && sql[j] == '-') || (c == '/' && j < n && sql[j] == '*')) {
@@ -116,7 +126,7 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
             r.forma += sql[i];
             if (c == '(') enOrden.push_back(false);
             if (c == ')' && enOrden.size() > 1) enOrden.pop_back();
-            palabra(std::string(1, static_cast<char>(c)));
+            anterior = c == ',' ? Anterior::Coma : Anterior::Otro;
         }
         i = j;
     }
