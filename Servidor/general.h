@@ -153,13 +153,13 @@ private:
 
 struct Respuestas;
 
-// The look-ups of one member on a file it only reads, such as the reference database: a cycle
-// on the file, begun as the object is made. While a scope is open on another file, the answers
-// stay with the connection the scope keeps for this file, and a later member given the same
-// look-up is answered without a cycle and without a lock, as long as no commit on the file has
-// been completed since the answer was read (the file's change counter tells, see
-// dao::Database::ChangeCounter) and the path still names the same file. An answer must depend
-// only on the file and its key.
+// The look-ups of one member on a file it only reads, such as the reference database, in a
+// cycle on the file begun as the object is made. While a scope is open on another file, the
+// answers stay with the connection the scope keeps for this file, and a later member is given
+// them again without a cycle and without a lock, as long as the path still names the same file
+// and no commit on it has been completed since they were read (the file's change counter
+// tells, see dao::Database::ChangeCounter); the cycle is then begun only for a look-up not
+// answered before. An answer must depend only on the file and its key.
 //   Lecturas lecturas(mdbnameL_);
 //   std::string via = lecturas.Respuesta("via " + scod, [&] { return DescriVia(scod); });
 //   lecturas.Cerrar();

@@ -58,10 +58,9 @@ public:
 
     // The file change counter of the file's header, read through the engine's own handle of
     // the file without taking a lock, so it costs one read. Every commit that changes the file,
-    // of any connection of any process, writes a new value into the header's page, which is
-    // written first: while the value read is the one seen before, no commit has been completed
-    // since. None in write-ahead-log mode, where a commit leaves the header alone, or when it
-    // cannot be read.
+    // of any connection of any process, writes a new value into the file before it is complete:
+    // while the value read is the one seen before, no commit has been completed since. None in
+    // write-ahead-log mode, where a commit leaves the header alone, or when it cannot be read.
     std::optional<uint32_t> ChangeCounter() const;
 
     // Closes every open recordset, rolls back an open transaction and closes the file.
