@@ -12,12 +12,7 @@ TableDefs::TableDefs(std::shared_ptr<detail::Conexion> conexion) : conexion_(std
     conexion_->handle("DAO.TableDefs");
     for (const auto& nombre : detail::Tablas(*conexion_)) {
         auto t = std::make_shared<TableDef>(nombre);
-        for (const auto& col : detail::Columnas(*conexion_, nombre)) {
-            auto f = std::make_shared<Field>(col.nombre, col.tipo, col.size);
-            f->fijarDefinicion(col.defaultValue, col.required, col.allowZeroLength);
-            t->Fields().agregar(std::move(f));
-        }
-        t->enlazar(conexion_);
+        t->enlazar(conexion_, true);
         items_.push_back(std::move(t));
     }
 }
