@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
 
 #include "DBEngine.h"
 #include "Dao.h"
@@ -43,14 +47,85 @@ sqlite3* Conexion::handle(const char* fuente) const {
     return db;
 }
 
+namespace {
+
+// Connections closed by their databases, open and holding no lock, oldest first.
+class Reposo {
+public:
+    struct Conexion {
+        sqlite3* db;
+        dev_t dispositivo;
+        ino_t nodo;
+        bool soloLectura;
+        bool funcionesJet;
+        std::unordered_map<std::string, sqlite3_stmt*> preparadas;
+    };
+
+    void Dejar(Conexion c) {
+        std::lock_guard bloqueo(mutex_);
+        // A few: a program works on its two files.
+        constexpr size_t kMaximo = 4;
+        if (lista_.size() >= kMaximo) {
+            Cerrar(lista_.front());
+            lista_.pop_front();
+        }
+        lista_.push_back(std::move(c));
+    }
+
+    std::optional<Conexion> Tomar(dev_t dispositivo, ino_t nodo, bool soloLectura) {
+        std::lock_guard bloqueo(mutex_);
+        for (auto it = lista_.rbegin(); it != lista_.rend(); ++it) {
+            if (it->dispositivo != dispositivo || it->nodo != nodo || it->soloLectura != soloLectura) continue;
+            Conexion c = std::move(*it);
+            lista_.erase(std::next(it).base());
+            return c;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static void Cerrar(Conexion& c) {
+        for (auto& [forma, st] : c.preparadas) sqlite3_finalize(st);
+        sqlite3_close_v2(c.db);
+    }
+
+    std::mutex mutex_;
+    std::deque<Conexion> lista_;
+};
+
+// Never destroyed: databases may close while the process ends. What it keeps open holds no
+// transaction, and the process's end closes it.
+Reposo& ConexionesEnReposo() {
+    static Reposo* reposo = new Reposo;
+    return *reposo;
+}
+
+}  // namespace
+
+bool Conexion::enReposo() const {
+    if (nodo == 0 || diarioPendiente || !sqlite3_get_autocommit(db)) return false;
+    size_t sentencias = 0;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
+        if (sqlite3_stmt_busy(st)) return false;
+        ++sentencias;
+    }
+    // A statement that is not kept belongs to a cursor still holding it.
+    return sentencias == preparadas_.size();
+}
+
 void Conexion::cerrar() {
     if (!db) return;
     auto lista = abiertos;
     for (auto& rs : lista) rs->Close();
     abiertos.clear();
-    olvidarPreparadas();
-    // Closing with a transaction still open rolls it back.
-    sqlite3_close_v2(db);
+    if (enReposo()) {
+        ConexionesEnReposo().Dejar({db, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
+        preparadas_.clear();
+    } else {
+        olvidarPreparadas();
+        // Closing with a transaction still open rolls it back.
+        sqlite3_close_v2(db);
+    }
     db = nullptr;
     transaccion = false;
 }
@@ -137,6 +212,21 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
         Lanzar(err::FileNotFound, fuente, "Could not find file '" + ruta + "'.");
     if (!crear) comprobarCabecera(ruta, st, fuente);
 
+    if (!crear) {
+        if (auto kept = ConexionesEnReposo().Tomar(st.st_dev, st.st_ino, soloLectura)) {
+            auto c = std::make_shared<Conexion>();
+            c->db = kept->db;
+            c->ruta = ruta;
+            c->soloLectura = soloLectura;
+            c->dispositivo = st.st_dev;
+            c->nodo = st.st_ino;
+            c->funcionesJet = kept->funcionesJet;
+            c->preparadas_ = std::move(kept->preparadas);
+            sqlite3_busy_timeout(c->db, DBEngine::EsperaBloqueoMs());
+            return c;
+        }
+    }
+
     int flags = soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (crear) flags |= SQLITE_OPEN_CREATE;
     flags |= SQLITE_OPEN_NOMUTEX;
@@ -154,6 +244,12 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
         }
     }
     c->ruta = ruta;
+    c->soloLectura = soloLectura;
+    if (crear) existe = ::stat(ruta.c_str(), &st) == 0;
+    if (existe) {
+        c->dispositivo = st.st_dev;
+        c->nodo = st.st_ino;
+    }
     sqlite3_extended_result_codes(c->db, 1);
     RegistrarOrden(c->db);
     // The journal mode is asked for without waiting: a file held by another process is waited

@@ -1,5 +1,6 @@
 #pragma once
 #include <sqlite3.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,10 @@ struct Conexion {
     // The journal mode could not be set at the open (another process held the file): it is
     // set once a transaction holds the lock.
     bool diarioPendiente = false;
+    bool soloLectura = false;
+    // The file open, by device and inode.
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
 
     ~Conexion();
     // The open handle; 3420 when the database was closed.
@@ -60,12 +65,19 @@ struct Conexion {
     void devolver(const std::string& forma, sqlite3_stmt* st);
 
 private:
+    friend std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear);
     void olvidarPreparadas();
+    // Whether the connection can be kept open for the next open of its file: no transaction
+    // under way and no statement but those kept by their form.
+    bool enReposo() const;
     std::unordered_map<std::string, sqlite3_stmt*> preparadas_;
 };
 
 // Opens a file that exists (or creates a new one), sets the lock wait and registers the
-// collation and the functions of the dialect.
+// collation and the functions of the dialect. A connection closed without a transaction is kept
+// open, holding no lock, for the next open of the same file (same device and inode, same
+// access): opening reads and parses the file's whole structure, and the server's members open
+// the file anew for every call. The engine itself sees what other connections changed since.
 std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear);
 
 // The prepared statement of a text that is exactly one statement; none, and no error raised,

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "BaseTemporal.h"
+#include "comun/Sqlite.h"
 #include "dao/Dao.h"
 
 namespace {
@@ -174,6 +175,65 @@ TEST_F(Transacciones, ReadOnlyFileTakesNoWriteLock) {
     lectura->BeginTrans();
     EXPECT_EQ(ErrorDe([&] { lectura->Execute("INSERT INTO T VALUES (1)"); }), dao::err::ReadOnly);
     lectura->Rollback();
+}
+
+// A closed database leaves its file as any other program finds it, whatever the layer keeps
+// open for the next open: no lock held, and the next open reads what others changed meanwhile.
+class Reapertura : public BaseTemporal {
+protected:
+    void SetUp() override {
+        BaseTemporal::SetUp();
+        db_->Execute("CREATE TABLE T (A INTEGER)");
+        db_->Execute("INSERT INTO T VALUES (1)");
+        EXPECT_EQ(valor("SELECT count(*) FROM T").number(), 1);
+        db_->Close();
+    }
+    std::shared_ptr<dao::Database> Abrir(bool soloLectura = false) {
+        return dao::DBEngine::OpenDatabase(ruta_, false, soloLectura);
+    }
+    // Another connection to the file; it raises when the file is locked.
+    void Escribir(const std::string& sql) { Sqlite(ruta_, true).Ejecutar(sql); }
+};
+
+TEST_F(Reapertura, ReadsWhatAnotherConnectionWroteAfterTheClose) {
+    Escribir("INSERT INTO T VALUES (2)");
+    Escribir("ALTER TABLE T ADD COLUMN B TEXT(5)");
+    Escribir("UPDATE T SET B = 'x'");
+    db_ = Abrir();
+    EXPECT_EQ(columna("SELECT A || B FROM T ORDER BY A"), (std::vector<std::string>{"1x", "2x"}));
+}
+
+TEST_F(Reapertura, AFilePutInThePlaceOfTheClosedOneIsReadAnew) {
+    const std::string otra = carpeta_ + "/otra.mdb";
+    {
+        Sqlite nueva(otra, true);
+        nueva.Ejecutar("CREATE TABLE T (A INTEGER)");
+        nueva.Ejecutar("INSERT INTO T VALUES (9)");
+    }
+    std::filesystem::rename(otra, ruta_);
+    db_ = Abrir();
+    EXPECT_EQ(columna("SELECT A FROM T"), (std::vector<std::string>{"9.000000"}));
+}
+
+TEST_F(Reapertura, AConnectionClosedInItsTransactionUndoesItAndLeavesNoLock) {
+    db_ = Abrir();
+    db_->BeginTrans();
+    db_->Execute("INSERT INTO T VALUES (3)");
+    db_->Close();
+    Escribir("INSERT INTO T VALUES (4)");
+    db_ = Abrir();
+    EXPECT_EQ(columna("SELECT A FROM T ORDER BY A"), (std::vector<std::string>{"1.000000", "4.000000"}));
+}
+
+TEST_F(Reapertura, EachOpenKeepsItsOwnAccess) {
+    db_ = Abrir();
+    db_->Close();
+    auto lectura = Abrir(true);
+    EXPECT_EQ(ErrorDe([&] { lectura->Execute("INSERT INTO T VALUES (5)"); }), dao::err::ReadOnly);
+    lectura->Close();
+    db_ = Abrir();
+    db_->Execute("INSERT INTO T VALUES (6)");
+    EXPECT_EQ(valor("SELECT count(*) FROM T").number(), 2);
 }
 
 TEST(Apertura, FilesThatCannotBeOpenedRaiseAndNoneIsCreated) {
