@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QThread>
 
 #include "Clases.h"
 #include "Compartido.h"
@@ -74,22 +76,61 @@ void InicializarTodo(const QString& carpetaPrograma) {
     v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
 }
 
-void Main(const Arranque& a) {
-    // Held, never looked at, until the process ends: a second copy starts as well.
-    Valores().MutexPrograma = win32::CreateMutex("Quelvaro");
-    if (!LeerVersionPrograma(a.carpetaPrograma) && a.Mensaje) a.Mensaje(Texto(425));
-    InicializarTodo(a.carpetaPrograma);
-    ComprobarBDVersion();
+namespace {
+
+// Held, never looked at, until the process ends: a second copy starts as well.
+void CrearMutex() { Valores().MutexPrograma = win32::CreateMutex("Quelvaro"); }
+
+void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
+    InicializarTodo(carpetaPrograma);
+    ComprobarBDVersion(relojDeArena);
     LeerConfiguracion();
+}
+
+}  // namespace
+
+PasosPrevios::PasosPrevios(const QString& carpetaPrograma) {
+    // The toolkit takes for its main thread the first thread that uses it: this one, named
+    // before the other starts.
+    QThread::currentThread();
+    hilo_ = std::thread([this, carpetaPrograma] {
+        CrearMutex();
+        avance_.mutex = true;
+        avance_.version = LeerVersionPrograma(carpetaPrograma);
+        if (!avance_.version) return;
+        // No hourglass: there is no window yet, and the toolkit may be starting on the other thread.
+        try {
+            LeerDatos(carpetaPrograma, false);
+        } catch (...) {
+            avance_.error = std::current_exception();
+        }
+        avance_.datos = true;
+    });
+}
+
+PasosPrevios::~PasosPrevios() { Esperar(); }
+
+const PasosPrevios::Avance& PasosPrevios::Esperar() {
+    if (hilo_.joinable()) hilo_.join();
+    return avance_;
+}
+
+void Main(const Arranque& a) {
+    const PasosPrevios::Avance previo = a.previos ? a.previos->Esperar() : PasosPrevios::Avance{};
+    if (!previo.mutex) CrearMutex();
+    if (!previo.version && !LeerVersionPrograma(a.carpetaPrograma) && a.Mensaje) a.Mensaje(Texto(425));
+    if (previo.error) std::rethrow_exception(previo.error);
+    if (!previo.datos) LeerDatos(a.carpetaPrograma, true);
     Llamar(a.MostrarInicio);
     Llamar(a.CerrarInicio);
     // The update check of the splash may have ended the program.
     if (!Valores().FinPedido) Llamar(a.MostrarPrincipal);
 }
 
-void ComprobarBDVersion() {
+void ComprobarBDVersion(bool relojDeArena) {
     try {
-        RelojDeArena reloj;
+        std::optional<RelojDeArena> reloj;
+        if (relojDeArena) reloj.emplace();
         auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
         traspaso->mdbmod(RutaBDMod().toStdString());
         traspaso->mdbPath(RutaTablas().toStdString());

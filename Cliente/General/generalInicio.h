@@ -1,9 +1,13 @@
 #pragma once
+#include <exception>
 #include <functional>
+#include <thread>
 
 #include <QString>
 
 // Start-up of the program and the reading of its settings.
+
+class PasosPrevios;
 
 // What start-up needs of the windows; the program gives its own, a test gives none or its own.
 struct Arranque {
@@ -15,6 +19,36 @@ struct Arranque {
     std::function<void()> CerrarInicio;
     // The main window, after which the event loop runs the program.
     std::function<void()> MostrarPrincipal;
+    // The steps before the splash, when they were started ahead; Main waits for them.
+    PasosPrevios* previos = nullptr;
+};
+
+// The start-up's steps before the splash (the named mutex, the version, the paths, the upgrade of
+// the user database and the settings) show nothing when the program's version can be read, and
+// need no toolkit: started on a thread of their own before the application object is made, they
+// run while the toolkit starts. When the version cannot be read they stop after it, since its
+// message comes before the rest and needs a window; Main goes on from where they stopped. A
+// failure of theirs reaches the user from Main, at the point where it happened.
+class PasosPrevios {
+public:
+    explicit PasosPrevios(const QString& carpetaPrograma);
+    ~PasosPrevios();
+    PasosPrevios(const PasosPrevios&) = delete;
+    PasosPrevios& operator=(const PasosPrevios&) = delete;
+
+    // How far they went; known once the thread is over.
+    struct Avance {
+        bool mutex = false;
+        bool version = false;
+        // The paths, the upgrade and the settings, or their failure.
+        bool datos = false;
+        std::exception_ptr error;
+    };
+    const Avance& Esperar();
+
+private:
+    Avance avance_;
+    std::thread hilo_;
 };
 
 // The folder of the program file, without a trailing "/".
@@ -29,8 +63,9 @@ void Main(const Arranque& arranque);
 QString RutaDeTablas(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
-// Has the data server bring the user database's structure up to date.
-void ComprobarBDVersion();
+// Has the data server bring the user database's structure up to date, showing the hourglass
+// meanwhile when asked to and there is a screen.
+void ComprobarBDVersion(bool relojDeArena = true);
 // The update address, the language, the update-at-start setting and the date range.
 void LeerConfiguracion();
 // The version of the program file in the folder, into VersionPrograma, VersionProducto and

@@ -22,9 +22,10 @@ ArranquePrograma::ArranquePrograma() {
 
 ArranquePrograma::~ArranquePrograma() { SvrOrbeLib::InstalarEntorno(anterior_); }
 
-ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPrograma) {
+ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPrograma, PasosPrevios* previos) {
     Arranque arranque;
     arranque.carpetaPrograma = carpetaPrograma;
+    arranque.previos = previos;
     arranque.Mensaje = [](const QString& texto) { ui::MsgBox(texto, ui::mb::OKOnly); };
     // The settings are read by now: Qt's own dialogs speak the user's language from the splash on.
     arranque.MostrarInicio = [] {

@@ -3,6 +3,8 @@
 
 #include "General/Pantallas/EntornoPrograma.h"
 
+class PasosPrevios;
+
 // The program as it starts on a program folder: the server's and the component's classes, the
 // program's screens, the windows in which the components speak, then the splash and the main
 // window in their order. `main` runs it on the folder of the program file; the walk through the
@@ -20,7 +22,8 @@ public:
     ArranquePrograma(const ArranquePrograma&) = delete;
     ArranquePrograma& operator=(const ArranquePrograma&) = delete;
 
-    Resultado Arrancar(const QString& carpetaPrograma);
+    // `previos`: the steps before the splash, when `main` started them ahead on the same folder.
+    Resultado Arrancar(const QString& carpetaPrograma, PasosPrevios* previos = nullptr);
 
 private:
     EntornoPrograma entorno_;

@@ -12,6 +12,9 @@
 QUELVA_SELLO_VERSION(QUELVA_VERSION);
 
 int main(int argc, char** argv) {
+    // The steps before the splash read files and databases only: they run while the toolkit starts.
+    const QString carpeta = CarpetaPrograma();
+    PasosPrevios previos(carpeta);
     // The server is loaded anyway by the first start-up step that asks it for an object, the
     // splash shows texts of the string table and the main window shows its toolbar.
     ui::Precarga precarga(
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
     // moment, goes.
     app.setQuitOnLastWindowClosed(false);
     ArranquePrograma programa;
-    switch (programa.Arrancar(CarpetaPrograma())) {
+    switch (programa.Arrancar(carpeta, &previos)) {
     case ArranquePrograma::Resultado::Fallido:
         return 1;
     case ArranquePrograma::Resultado::Terminado:

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,14 +42,34 @@ void Poblar(const std::string& mod) {
     db.Ejecutar("INSERT INTO T01_PRESENTADORES (T01_DNIP, T01_CODPOSP) VALUES ('1', '20001')");
 }
 
-TEST(Arranque, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
+// Start-up as a test runs it (every step in Main) and as the program does (the steps before the
+// splash started ahead on their own thread, before Main).
+class ArranqueConPrevios : public testing::TestWithParam<bool> {
+protected:
+    // The start-up's description of the installation, with the steps before the splash started
+    // now when the case asks for it.
+    Arranque Preparar(const Instalacion& inst) {
+        if (GetParam()) previos_.emplace(inst.Carpeta());
+        Arranque a;
+        a.carpetaPrograma = inst.Carpeta();
+        a.previos = previos_ ? &*previos_ : nullptr;
+        return a;
+    }
+
+private:
+    std::optional<PasosPrevios> previos_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Arranque, ArranqueConPrevios, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Adelantados" : "EnMain"; });
+
+TEST_P(ArranqueConPrevios, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
     Instalacion inst;
     Envejecer(inst.Mod());
     Poblar(inst.Mod());
 
     std::vector<std::string> pasos;
-    Arranque a;
-    a.carpetaPrograma = inst.Carpeta();
+    Arranque a = Preparar(inst);
     a.Mensaje = [&](const QString& texto) { pasos.push_back("mensaje " + texto.toStdString()); };
     a.MostrarInicio = [&] {
         // The splash already shows the stored language and knows the update setting.
@@ -91,16 +113,37 @@ TEST(Arranque, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
     EXPECT_EQ(oGeneral().NUMPRESEN(), 1);
 }
 
-TEST(Arranque, AProgramFileWithoutVersionShowsMessage425AndGoesOn) {
+TEST_P(ArranqueConPrevios, AProgramFileWithoutVersionShowsMessage425BeforeTheUpgradeAndGoesOn) {
     Instalacion inst(false);
+    Envejecer(inst.Mod());
     std::vector<std::string> pasos;
-    Arranque a;
-    a.carpetaPrograma = inst.Carpeta();
-    a.Mensaje = [&](const QString& texto) { pasos.push_back(texto.toStdString()); };
+    Arranque a = Preparar(inst);
+    a.Mensaje = [&](const QString& texto) {
+        pasos.push_back(texto.toStdString());
+        EXPECT_EQ(Sqlite(inst.Mod()).Valor("SELECT count(*) FROM sqlite_master WHERE name = 'T00_GENERAL'"), "0")
+            << "the user database was upgraded before the message";
+    };
     a.MostrarPrincipal = [&] { pasos.push_back("principal"); };
     Main(a);
     EXPECT_EQ(pasos, (std::vector<std::string>{"Error en la recuperación o lectura de los datos de actualización.", "principal"}));
     EXPECT_EQ(oActOnline().ActFile, inst.Carpeta() + "/Quelvar");
+    EXPECT_EQ(Sqlite(inst.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), "C");
+}
+
+// A failed upgrade ends start-up before the splash, with the procedure's name, wherever it ran.
+TEST_P(ArranqueConPrevios, AUserDatabaseThatCannotBeOpenedStopsBeforeTheSplash) {
+    Instalacion inst;
+    std::filesystem::remove(inst.Mod());
+    std::vector<std::string> pasos;
+    Arranque a = Preparar(inst);
+    a.MostrarInicio = [&] { pasos.push_back("inicio"); };
+    try {
+        Main(a);
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_THAT(e.description(), testing::StartsWith("MDIQuelva.ComprobarBDVersion"));
+    }
+    EXPECT_TRUE(pasos.empty());
 }
 
 // The short version leaves out the third number: 1.27.0.1 is shown as 1.27.1.
