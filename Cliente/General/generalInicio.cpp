@@ -94,17 +94,18 @@ PasosPrevios::PasosPrevios(const QString& carpetaPrograma) {
     // before the other starts.
     QThread::currentThread();
     hilo_ = std::thread([this, carpetaPrograma] {
-        CrearMutex();
-        avance_.mutex = true;
-        avance_.version = LeerVersionPrograma(carpetaPrograma);
-        if (!avance_.version) return;
-        // No hourglass: there is no window yet, and the toolkit may be starting on the other thread.
+        // Whatever fails here is the start-up's failure, which Main reports in its place.
         try {
+            CrearMutex();
+            avance_.version = LeerVersionPrograma(carpetaPrograma);
+            if (!avance_.version) return;
+            // No hourglass: there is no window yet, and the toolkit may be starting on the other
+            // thread.
             LeerDatos(carpetaPrograma, false);
+            avance_.datos = true;
         } catch (...) {
             avance_.error = std::current_exception();
         }
-        avance_.datos = true;
     });
 }
 
@@ -116,10 +117,16 @@ const PasosPrevios::Avance& PasosPrevios::Esperar() {
 }
 
 void Main(const Arranque& a) {
-    const PasosPrevios::Avance previo = a.previos ? a.previos->Esperar() : PasosPrevios::Avance{};
-    if (!previo.mutex) CrearMutex();
-    if (!previo.version && !LeerVersionPrograma(a.carpetaPrograma) && a.Mensaje) a.Mensaje(Texto(425));
-    if (previo.error) std::rethrow_exception(previo.error);
+    PasosPrevios::Avance previo;
+    if (a.previos) {
+        previo = a.previos->Esperar();
+        // Nothing was shown before the failure, wherever it happened.
+        if (previo.error) std::rethrow_exception(previo.error);
+    } else {
+        CrearMutex();
+        previo.version = LeerVersionPrograma(a.carpetaPrograma);
+    }
+    if (!previo.version && a.Mensaje) a.Mensaje(Texto(425));
     if (!previo.datos) LeerDatos(a.carpetaPrograma, true);
     Llamar(a.MostrarInicio);
     Llamar(a.CerrarInicio);

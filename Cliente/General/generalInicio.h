@@ -38,9 +38,8 @@ public:
 
     // How far they went; known once the thread is over.
     struct Avance {
-        bool mutex = false;
         bool version = false;
-        // The paths, the upgrade and the settings, or their failure.
+        // The paths, the upgrade and the settings.
         bool datos = false;
         std::exception_ptr error;
     };
