@@ -117,7 +117,7 @@ std::string cT02::SentenciaDniDuplicado() const {
 
 // Several rows may share an identity number (the data copy checks none): the lowest key answers.
 std::string cT02::SentenciaExisteContribAlta() const {
-    return "Select T02_CSCO From T02_CONTRIBUYENTES Where " + IgualdadIndexada("T02_DNIC", datT02_DNIC_) +
+    return SeleccionIndexada("Select T02_CSCO From T02_CONTRIBUYENTES Where ", "T02_DNIC", datT02_DNIC_) +
            " Order by T02_CSCO";
 }
 

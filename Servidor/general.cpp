@@ -235,28 +235,52 @@ std::string TextoSQL(const std::string& valor) {
     return r;
 }
 
-std::string IgualdadIndexada(const std::string& columna, const std::string& valor) {
-    // Up to 64 spellings: identity numbers hold one to three letters.
+namespace {
+
+// Every spelling of the value in upper and lower case, when it is plain ASCII with few enough letters
+// to list them (up to 64: identity numbers hold one to three letters); none otherwise.
+std::vector<std::string> Grafias(const std::string& valor) {
     constexpr size_t kMaxLetras = 6;
-    const std::string igual = columna + "=" + TextoSQL(valor);
     std::vector<size_t> letras;
     for (size_t i = 0; i < valor.size(); ++i) {
         const auto c = static_cast<unsigned char>(valor[i]);
-        if (c >= 0x80) return igual;
+        if (c >= 0x80) return {};
         if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') letras.push_back(i);
     }
-    if (letras.size() > kMaxLetras) return igual;
-    std::string lista;
+    if (letras.size() > kMaxLetras) return {};
+    std::vector<std::string> grafias;
     std::string grafia = valor;
     for (uint32_t m = 0; m < (1u << letras.size()); ++m) {
         for (size_t k = 0; k < letras.size(); ++k) {
             const char c = grafia[letras[k]];
             grafia[letras[k]] = static_cast<char>((m >> k & 1) ? (c | 0x20) : (c & ~0x20));
         }
-        if (m) lista += ',';
-        lista += TextoSQL(grafia);
+        grafias.push_back(grafia);
     }
+    return grafias;
+}
+
+}  // namespace
+
+std::string IgualdadIndexada(const std::string& columna, const std::string& valor) {
+    const std::string igual = columna + "=" + TextoSQL(valor);
+    const std::vector<std::string> grafias = Grafias(valor);
+    if (grafias.empty()) return igual;
+    std::string lista;
+    for (const std::string& g : grafias) lista += (lista.empty() ? "" : ",") + TextoSQL(g);
     return columna + " COLLATE BINARY In (" + lista + ") And " + igual;
+}
+
+std::string SeleccionIndexada(const std::string& seleccion, const std::string& columna, const std::string& valor) {
+    const std::string igual = columna + "=" + TextoSQL(valor);
+    const std::vector<std::string> grafias = Grafias(valor);
+    if (grafias.empty()) return seleccion + igual;
+    std::string union_;
+    for (const std::string& g : grafias) {
+        if (!union_.empty()) union_ += " Union All ";
+        union_ += seleccion + columna + " COLLATE BINARY=" + TextoSQL(g) + " And " + igual;
+    }
+    return union_;
 }
 
 std::string NumeroSQL(double valor) { return vb::CStr(vb::Variant(valor)); }

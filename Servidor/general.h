@@ -53,6 +53,16 @@ std::string TextoSQL(const std::string& valor);
 //   IgualdadIndexada("T02_DNIC", "1z") == "T02_DNIC COLLATE BINARY In ('1Z','1z') And T02_DNIC='1z'"
 std::string IgualdadIndexada(const std::string& columna, const std::string& valor);
 
+// The same condition as a whole query for the look-ups that run often: `seleccion` ("Select ...
+// Where ") asked once per spelling and joined with Union All. An In list makes the engine build a
+// temporary table at every run, which costs more than the look-up itself; each part of the union
+// is one seek of the index, and the parts come in the order of the table's key, so that an
+// "Order by" the key after it needs no sorting either.
+//   SeleccionIndexada("Select K From T Where ", "C", "1z") ==
+//       "Select K From T Where C COLLATE BINARY='1Z' And C='1z' Union All "
+//       "Select K From T Where C COLLATE BINARY='1z' And C='1z'"
+std::string SeleccionIndexada(const std::string& seleccion, const std::string& columna, const std::string& valor);
+
 // The other values of the statements the record classes build:
 // a number as the runtime writes it,
 std::string NumeroSQL(double valor);

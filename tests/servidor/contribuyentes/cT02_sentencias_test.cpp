@@ -66,8 +66,9 @@ TEST(cT02Sentencias, ConsultasPorClaveYPorDni) {
               "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO<>42 And "
               "T02_DNIC COLLATE BINARY In ('12345678Z','12345678z') And T02_DNIC='12345678Z'");
     EXPECT_EQ(t.SentenciaExisteContribAlta(),
-              "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC COLLATE BINARY In "
-              "('12345678Z','12345678z') And T02_DNIC='12345678Z' Order by T02_CSCO");
+              "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC COLLATE BINARY='12345678Z' And "
+              "T02_DNIC='12345678Z' Union All Select T02_CSCO From T02_CONTRIBUYENTES Where "
+              "T02_DNIC COLLATE BINARY='12345678z' And T02_DNIC='12345678Z' Order by T02_CSCO");
     EXPECT_EQ(t.SentenciaSeleccionar(), "Select * From T02_CONTRIBUYENTES WHERE T02_CSCO=42");
     EXPECT_EQ(t.SentenciaBorrar(), "Delete From T02_CONTRIBUYENTES Where T02_CSCO=42");
 }

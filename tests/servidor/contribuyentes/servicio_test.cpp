@@ -193,7 +193,17 @@ TEST_F(ContribSvr, ElDniSeEncuentraEnCualquierGrafia) {
     }
 }
 
-// Every save and import looks the number up: in the exact-order index, never over the whole table.
+// Several rows may carry one number in different spellings: the lowest key answers, whichever
+// spelling it has.
+TEST_F(ContribSvr, VariasFilasConUnDniDanLaClaveMenor) {
+    Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_DNIC, T02_NOMBREC) VALUES "
+             "(9, '12345678Z', 'A'), (4, '12345678z', 'B'), (6, '12345678Z', 'C')");
+    EXPECT_EQ(svr_.ExisteContribuyente("12345678Z"), 4);
+    EXPECT_EQ(svr_.ObtenerCodigoContribuyente("12345678z"), 4);
+}
+
+// Every save and import looks the number up: in the exact-order index, never over the whole table,
+// and the look-up of every line of an import builds no temporary table either.
 TEST_F(ContribSvr, LaBusquedaPorDniUsaElIndice) {
     svr::cT02 t;
     t.KeyT02_CSCO(42);
@@ -202,6 +212,9 @@ TEST_F(ContribSvr, LaBusquedaPorDniUsaElIndice) {
         std::string plan;
         for (const auto& fila : Sqlite(bases_.Mod()).Filas("EXPLAIN QUERY PLAN " + sql)) plan += fila.back() + "\n";
         EXPECT_NE(plan.find("USING COVERING INDEX IX_T02_DNIC"), std::string::npos) << sql << "\n" << plan;
+        if (sql == t.SentenciaExisteContribAlta()) {
+            EXPECT_EQ(plan.find("TEMP"), std::string::npos) << plan;
+        }
     }
 }
 
