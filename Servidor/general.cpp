@@ -355,13 +355,16 @@ bool CuentaMayorQueCero(const std::string& sql) {
 Ciclo::Ciclo(const std::string& ruta) {
     auto& e = Estado();
     if (e.ambito) {
-        Fichero fichero(ruta);
-        if (e.ambito->Es(fichero)) {
+        // The path the scope was begun with names its file without asking the system again: the
+        // members of an import name it twice a line. Another spelling is compared by the file.
+        std::optional<Fichero> fichero;
+        if (ruta != e.ambito->Ruta()) fichero.emplace(ruta);
+        if (!fichero || e.ambito->Es(*fichero)) {
             UnirseAlAmbito();
             modo_ = Modo::Unido;
             return;
         }
-        e.aparte.push_back(AbrirAparte(std::move(fichero)));
+        e.aparte.push_back(AbrirAparte(std::move(*fichero)));
         modo_ = Modo::Aparte;
         return;
     }
