@@ -33,10 +33,8 @@ bool EsCero(const std::string& codigo) { return vb::Val(codigo) == 0; }
 
 int32_t cT02::PrimeraClave() {
     if (datT02_DNIC_.empty()) return 0;
-    auto rs = AbrirConsulta(SentenciaExisteContribAlta());
-    const int32_t clave = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
-    rs->Close();
-    return clave;
+    const auto clave = PrimerValorRepetible(SentenciaExisteContribAlta());
+    return clave ? vb::CLng(*clave) : 0;
 }
 
 bool cT02::Existe() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaExiste()); }
@@ -45,13 +43,7 @@ bool cT02::DniDuplicado() { return !datT02_DNIC_.empty() && CuentaMayorQueCero(S
 
 bool cT02::ExisteClave() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaExisteClave()); }
 
-bool cT02::ExisteContribAlta() {
-    if (datT02_DNIC_.empty()) return false;
-    auto rs = AbrirConsulta(SentenciaExisteContribAlta());
-    const bool hay = !rs->Eof();
-    rs->Close();
-    return hay;
-}
+bool cT02::ExisteContribAlta() { return !datT02_DNIC_.empty() && PrimerValorRepetible(SentenciaExisteContribAlta()); }
 
 int32_t cT02::ObtenerCodigoContribuyente() { return PrimeraClave(); }
 

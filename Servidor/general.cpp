@@ -70,6 +70,13 @@ struct Conexiones {
     // scope lasts (an import looks the reference database up at every line).
     std::vector<ConexionAparte> enReposo;
     std::optional<Fichero> ambito;  // the scope's file while one is open
+    // The last query answered on the scope's file, its answer, and how many rows the scope's
+    // connection had changed then.
+    struct {
+        std::string sql;
+        std::optional<vb::Variant> valor;
+        int64_t cambios = -1;
+    } ultima;
     const void* dueno = nullptr;    // the object that began it
     bool perdido = false;           // the engine undid the scope's work
 };
@@ -140,6 +147,7 @@ void DeshacerMiembro(bool aux) {
     });
     if (!deshecho) e.perdido = true;
     if (!bd || !bd->InTransaction()) e.perdido = true;
+    e.ultima.cambios = -1;
 }
 
 // The connection of a cycle on another file while a scope is open: one left by an earlier
@@ -161,6 +169,7 @@ ConexionAparte AbrirAparte(Fichero fichero) {
 // The scope is over: so are the connections it kept.
 void TerminarAmbito(Conexiones& e) {
     e.ambito.reset();
+    e.ultima.cambios = -1;
     e.perdido = false;
     e.enReposo.clear();
 }
@@ -433,6 +442,19 @@ bool Vigentes(const ConexionAparte& c) {
 }
 
 }  // namespace
+
+std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql) {
+    auto& e = Estado();
+    const bool enAmbito = e.ambito && e.aparte.empty() && !e.perdido;
+    const auto bd = enAmbito ? e.servidor.BaseDatos() : nullptr;
+    if (bd && e.ultima.cambios == bd->TotalChanges() && e.ultima.sql == sql) return e.ultima.valor;
+    auto rs = AbrirConsulta(sql);
+    std::optional<vb::Variant> valor;
+    if (!rs->Eof()) valor = rs->Fields(0).Value();
+    rs->Close();
+    if (bd) e.ultima = {sql, valor, bd->TotalChanges()};
+    return valor;
+}
 
 Lecturas::Lecturas(const std::string& ruta) : ruta_(ruta) {
     auto& e = Estado();

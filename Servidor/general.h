@@ -102,6 +102,13 @@ bool EjecutarConClave(int32_t clave, const std::string& sentencia);
 // Whether the first value of a count query is above 0 (false when it gives no row).
 bool CuentaMayorQueCero(const std::string& sql);
 
+// The first value of a query's first row; nothing when it gives no row. Inside a scope, the answer
+// of the same query on the scope's file is given again, without running it, while this
+// connection has changed no row since and undone no member's work: an import looks each line's
+// taxpayer up before the check and again when saving it, and nobody else can write the file while
+// the scope holds it.
+std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql);
+
 // Hands the first row of a query to `leer` as a function from a column name to its value;
 // without a row every value is Empty, which converts to "" and 0. Answers whether there was
 // a row, and closes the result set.

@@ -217,6 +217,8 @@ std::optional<uint32_t> Database::ChangeCounter() const {
     return uint32_t{b[6]} << 24 | uint32_t{b[7]} << 16 | uint32_t{b[8]} << 8 | uint32_t{b[9]};
 }
 
+int64_t Database::TotalChanges() const { return conexion_->db ? sqlite3_total_changes64(conexion_->db) : 0; }
+
 bool Database::InTransaction() const {
     return conexion_->db && conexion_->transaccion && !sqlite3_get_autocommit(conexion_->db);
 }

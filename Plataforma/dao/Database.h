@@ -63,6 +63,10 @@ public:
     // write-ahead-log mode, where a commit leaves the header alone, or when it cannot be read.
     std::optional<uint32_t> ChangeCounter() const;
 
+    // The rows this connection has inserted, changed or deleted since it was opened; a rollback
+    // does not take them back.
+    int64_t TotalChanges() const;
+
     // Closes every open recordset, rolls back an open transaction and closes the file.
     // Closing twice does nothing.
     void Close();

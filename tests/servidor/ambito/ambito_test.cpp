@@ -135,6 +135,24 @@ TEST_F(Ambito, UnMiembroQueFallaDeshaceSoloLoSuyo) {
 
 // Undone by Deshacer or by releasing the object without Confirmar, the scope leaves the file
 // as it was, byte for byte and table by table, and free.
+// A taxpayer looked up again and again inside a scope is found as the scope's work leaves him at
+// each moment: missing, added by one member, removed by another.
+TEST_F(Ambito, CadaBusquedaVeElTrabajoDelAmbito) {
+    const std::string dni = "33333333P";
+    svr::cAmbitoSvr ambito;
+    ambito.Iniciar(bases_.Mod());
+    EXPECT_EQ(contrib_.ExisteContribuyente(dni), 0);
+    EXPECT_EQ(contrib_.ExisteContribuyente(dni), 0);
+    const int32_t csco = terceros_.InsertarContribuyente(partes::Contribuyente(0, dni, "TERCERO"));
+    ASSERT_GT(csco, 0);
+    EXPECT_EQ(contrib_.ExisteContribuyente(dni), csco);
+    EXPECT_EQ(contrib_.ObtenerCodigoContribuyente(dni), csco);
+    contrib_.BorrarContribuyente(csco);
+    EXPECT_EQ(contrib_.ExisteContribuyente(dni), 0);
+    ambito.Confirmar();
+    EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES WHERE T02_DNIC = '" + dni + "'"), 0);
+}
+
 TEST_F(Ambito, DeshacerOSoltarloDejaLaBaseComoEstaba) {
     const std::map<std::string, std::function<void(svr::cAmbitoSvr&)>> finales = {
         {"Deshacer", [](svr::cAmbitoSvr& a) { a.Deshacer(); }},
