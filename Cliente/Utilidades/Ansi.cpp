@@ -59,11 +59,8 @@ std::optional<QByteArray> AWindows1252(const QString& texto) {
 
 QString DesdeWindows1252(const QByteArray& bytes) {
     const Tablas& t = CodigoPagina();
-    QString salida;
-    salida.reserve(bytes.size());
-    for (const char b : bytes) {
-        const char32_t u = t.desde[static_cast<unsigned char>(b)];
-        salida.append(QChar(static_cast<char16_t>(u)));
-    }
+    QString salida(bytes.size(), Qt::Uninitialized);
+    QChar* d = salida.data();
+    for (const char b : bytes) *d++ = QChar(static_cast<char16_t>(t.desde[static_cast<unsigned char>(b)]));
     return salida;
 }

@@ -1,7 +1,8 @@
 #include "Parametros.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace dao::detail {
@@ -26,19 +27,19 @@ enum class Anterior { Otro, Order, Group, By, Coma };
 
 // The value of a numeric literal as the engine reads it: an integer while it fits in 64 bits,
 // otherwise a floating-point number.
-Valor Numero(const std::string& texto) {
+Valor Numero(std::string_view texto) {
     Valor v;
-    if (texto.find_first_of(".eE") == std::string::npos) {
-        errno = 0;
-        const long long n = std::strtoll(texto.c_str(), nullptr, 10);
-        if (errno == 0) {
+    if (texto.find_first_of(".eE") == std::string_view::npos) {
+        int64_t n = 0;
+        const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+        if (error == std::errc() && fin == texto.data() + texto.size()) {
             v.tipo = Valor::Tipo::Entero;
             v.entero = n;
             return v;
         }
     }
     v.tipo = Valor::Tipo::Real;
-    v.real = std::strtod(texto.c_str(), nullptr);
+    v.real = std::strtod(std::string(texto).c_str(), nullptr);
     return v;
 }
 
@@ -47,6 +48,7 @@ Valor Numero(const std::string& texto) {
 std::optional<Parametrizada> Parametrizar(const std::string& sql) {
     Parametrizada r;
     r.forma.reserve(sql.size());
+    r.valores.reserve(32);
     // Per parenthesis level: whether an ORDER BY or GROUP BY list is under way there, where a
     // number names a column.
     std::vector<bool> enOrden(1, false);
@@ -57,27 +59,27 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
         const auto c = static_cast<unsigned char>(sql[i]);
         size_t j = i + 1;
         if (blanco(c)) {
-            r.forma += sql[i];
+            while (j < n && blanco(static_cast<unsigned char>(sql[j]))) ++j;
+            r.forma.append(sql, i, j - i);
         } else if (c == '\'' || c == '"') {
             // A quote right after a word is a blob (X'..') or something else than a text.
             if (i > 0 && deNombre(static_cast<unsigned char>(sql[i - 1]))) return std::nullopt;
+            // Runs up to each quote are copied whole; a doubled quote is one quote of the text.
             std::string texto;
             bool cerrado = false;
-            for (; j < n; ++j) {
-                if (sql[j] == static_cast<char>(c)) {
-                    if (j + 1 < n && sql[j + 1] == static_cast<char>(c)) {
-                        texto += static_cast<char>(c);
-                        ++j;
-                        continue;
-                    }
-                    ++j;
+            while (!cerrado) {
+                const size_t q = sql.find(static_cast<char>(c), j);
+                if (q == std::string::npos) return std::nullopt;
+                if (std::memchr(sql.data() + j, '\0', q - j)) return std::nullopt;
+                texto.append(sql, j, q - j);
+                if (q + 1 < n && sql[q + 1] == static_cast<char>(c)) {
+                    texto += static_cast<char>(c);
+                    j = q + 2;
+                } else {
+                    j = q + 1;
                     cerrado = true;
-                    break;
                 }
-                if (sql[j] == '\0') return std::nullopt;
-                texto += sql[j];
             }
-            if (!cerrado) return std::nullopt;
             Valor v;
             v.texto = std::move(texto);
             r.valores.push_back(std::move(v));
@@ -102,7 +104,7 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
             // 0x1F, 12abc: not a plain number.
             if (j < n && deNombre(static_cast<unsigned char>(sql[j]))) return std::nullopt;
             if (enOrden.back() && (anterior == Anterior::By || anterior == Anterior::Coma)) return std::nullopt;
-            r.valores.push_back(Numero(sql.substr(i, j - i)));
+            r.valores.push_back(Numero(std::string_view(sql).substr(i, j - i)));
             r.forma += '?';
             anterior = Anterior::Otro;
         } else if (deNombre(c)) {
