@@ -99,10 +99,21 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
-QString SinBlancosFinales(const QString& t) {
+QStringView SinBlancosFinales(QStringView t) {
     qsizetype n = t.size();
     while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
     return t.left(n);
+}
+
+// The field's text as the server takes it; most are plain ASCII, copied as they are.
+std::string Utf8(QStringView t) {
+    std::string r(static_cast<size_t>(t.size()), '\0');
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const char16_t u = t[k].unicode();
+        if (u >= 0x80) return t.toUtf8().toStdString();
+        r[static_cast<size_t>(k)] = static_cast<char>(u);
+    }
+    return r;
 }
 
 // The fields of one line as the server takes them.
@@ -113,20 +124,21 @@ struct Registros {
     std::string clave;   // the identity number looked up and saved
 };
 
+// Fields are cut as the file's reader cuts them, without copying each into a text of its own:
+// the blanks a short line lacks are only ever trimmed again, but for a kind, whose width is one
+// character and where a blank is wrong and stays so for the check.
 Registros Leer(const QString& linea) {
     Registros r;
-    const intercambio::LineaLeida l = intercambio::Cortar(linea);
     const auto campos = intercambio::Campos();
-    for (size_t i = 0; i < campos.size(); ++i) {
-        const intercambio::Campo& c = campos[i];
-        // The kinds are one character: a blank one is wrong, and stays so for the check.
-        const bool tipo = c.ancho == 1;
-        const std::string valor = (tipo ? l.campos[i] : SinBlancosFinales(l.campos[i])).toStdString();
+    for (const intercambio::Campo& c : campos) {
+        const QStringView tramo = intercambio::Tramo(linea, c);
+        const std::string valor = c.ancho == 1 ? (tramo.isEmpty() ? std::string(" ") : Utf8(tramo))
+                                               : Utf8(SinBlancosFinales(tramo));
         if (c.datosImportar >= 0) r.datos(c.datosImportar) = valor;
         r.contribuyente(c.contribuyente) = valor;
     }
-    r.dni = l.campos[1];
-    r.clave = SinBlancosFinales(r.dni).toStdString();
+    r.dni = intercambio::Tramo(linea, campos[1]).toString().leftJustified(campos[1].ancho, QLatin1Char(' '));
+    r.clave = Utf8(SinBlancosFinales(r.dni));
     return r;
 }
 

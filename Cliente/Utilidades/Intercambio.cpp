@@ -1,5 +1,6 @@
 #include "Intercambio.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Ansi.h"
@@ -69,13 +70,9 @@ std::variant<QByteArray, Rechazo> Linea(const RegistroContribuyente& r) {
     return linea;
 }
 
-LineaLeida Cortar(const QString& linea) {
-    LineaLeida l;
-    for (size_t i = 0; i < kCampos.size(); ++i) {
-        const Campo& c = kCampos[i];
-        l.campos[i] = linea.mid(c.posicion - 1, c.ancho).leftJustified(c.ancho, QLatin1Char(' '));
-    }
-    return l;
+QStringView Tramo(QStringView linea, const Campo& c) {
+    const qsizetype desde = c.posicion - 1;
+    return desde < linea.size() ? linea.mid(desde, std::min<qsizetype>(c.ancho, linea.size() - desde)) : QStringView();
 }
 
 }  // namespace intercambio

@@ -45,11 +45,8 @@ struct Rechazo {
 // written at its width, since a longer field would shift every field after it.
 std::variant<QByteArray, Rechazo> Linea(const RegistroContribuyente& r);
 
-// The fields of one line as the import cuts them: each exactly its width, the characters at its
-// positions, filled with blanks where the line ends earlier; what lies after position 176 is left.
-struct LineaLeida {
-    QString campos[19];
-};
-LineaLeida Cortar(const QString& linea);
+// One field of a line as the import cuts it: the characters at the field's positions, fewer than
+// its width where the line ends earlier, none after the end; what lies after position 176 is left.
+QStringView Tramo(QStringView linea, const Campo& c);
 
 }  // namespace intercambio

@@ -95,13 +95,14 @@ TEST(LineaIntercambio, AFieldThatCannotBeWrittenAtItsWidthRefusesTheLine) {
 
 TEST(LineaIntercambio, CuttingALineGivesEachFieldAtItsWidth) {
     const QString linea = QString::fromLatin1(LineaDe(Contribuyente()).chopped(2));
-    const intercambio::LineaLeida l = intercambio::Cortar(linea + QStringLiteral("RESTO"));
-    EXPECT_EQ(l.campos[1], QStringLiteral("12345678Z"));
-    EXPECT_EQ(l.campos[5], QStringLiteral("00012"));
-    EXPECT_EQ(l.campos[18], QStringLiteral("0000000"));
-    const intercambio::LineaLeida corta = intercambio::Cortar(linea.left(14));
-    EXPECT_EQ(corta.campos[2], QStringLiteral("GARC").leftJustified(40, QLatin1Char(' ')));
-    EXPECT_EQ(corta.campos[18], QStringLiteral("       "));
+    const auto campos = intercambio::Campos();
+    const QString larga = linea + QStringLiteral("RESTO");
+    EXPECT_EQ(intercambio::Tramo(larga, campos[1]), QStringLiteral("12345678Z"));
+    EXPECT_EQ(intercambio::Tramo(larga, campos[5]), QStringLiteral("00012"));
+    EXPECT_EQ(intercambio::Tramo(larga, campos[18]), QStringLiteral("0000000"));
+    const QString corta = linea.left(14);
+    EXPECT_EQ(intercambio::Tramo(corta, campos[2]), QStringLiteral("GARC"));
+    EXPECT_TRUE(intercambio::Tramo(corta, campos[18]).isEmpty());
 }
 
 // ---- The two tables ---------------------------------------------------------------------------
