@@ -157,8 +157,9 @@ sqlite3_stmt* Conexion::tomar(const std::string& forma) {
 }
 
 void Conexion::devolver(const std::string& forma, sqlite3_stmt* st) {
-    // Its values stay bound: whoever takes it again binds every parameter anew.
+    // Its texts were bound where they lie, in the values of whoever ran it, which go next.
     sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     // A bounded number: the forms a program uses are few, those of a loop fewer still.
     constexpr size_t kMaximo = 64;
     if (!db || preparadas_.count(forma)) {

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Parametros.h"
+
 // Internals shared by the classes of the database layer: the open SQLite connection and the
 // state of one recordset's statement.
 namespace dao {
@@ -26,6 +28,8 @@ struct Cursor {
     // statement is only this cursor's).
     Conexion* dueno = nullptr;
     std::string forma;
+    // The values bound to the statement, which reads its texts where they lie here.
+    ValoresSentencia valores;
     ~Cursor() { cerrar(); }
     // Gives the statement back to its connection, or finalizes it.
     void cerrar();

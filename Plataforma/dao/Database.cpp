@@ -59,6 +59,7 @@ sqlite3_stmt* prepararForma(detail::Conexion& c, const std::string& forma, bool 
 struct Preparada {
     sqlite3_stmt* st = nullptr;
     std::string clave;
+    detail::ValoresSentencia valores;  // bound where they lie: they stay while the statement runs
 };
 
 // A statement on rows shares its translation and its prepared statement with every statement
@@ -75,7 +76,7 @@ Preparada prepararSentencia(detail::Conexion& c, const std::string& jet, bool ig
             if (!st) st = prepararForma(c, p->forma, ignorar);
             if (st && sqlite3_bind_parameter_count(st) == static_cast<int>(p->valores.size())) {
                 detail::Enlazar(st, p->valores);
-                return {st, std::move(clave)};
+                return {st, std::move(clave), std::move(p->valores)};
             }
             sqlite3_finalize(st);
         }
@@ -84,7 +85,7 @@ Preparada prepararSentencia(detail::Conexion& c, const std::string& jet, bool ig
     if (s.usaFuncionesJet) c.usarFuncionesJet();
     std::string texto = s.sql;
     if (s.insertarPorNombre) texto.insert(s.posicionColumnas, " (" + columnasDe(c.db, s.consulta, jet) + ")");
-    return {preparar(c.db, texto, jet), ""};
+    return {preparar(c.db, texto, jet), "", {}};
 }
 
 int16_t tipoDeValor(sqlite3_stmt* st, int i) {
@@ -129,6 +130,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const std::string& sql) {
     Preparada p = prepararSentencia(*conexion_, sql, false);
     cursor->stmt = p.st;
     cursor->forma = std::move(p.clave);
+    cursor->valores = std::move(p.valores);
     if (!cursor->forma.empty()) cursor->dueno = conexion_.get();
     if (!sqlite3_stmt_readonly(cursor->stmt)) detail::Lanzar(err::InvalidOperation, kFuente, "Invalid operation.");
     cursor->eof = false;

@@ -27,18 +27,18 @@ enum class Anterior { Otro, Order, Group, By, Coma };
 
 // The value of a numeric literal as the engine reads it: an integer while it fits in 64 bits,
 // otherwise a floating-point number.
-Valor Numero(std::string_view texto) {
-    Valor v;
+ValorSentencia Numero(std::string_view texto) {
+    ValorSentencia v;
     if (texto.find_first_of(".eE") == std::string_view::npos) {
         int64_t n = 0;
         const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
         if (error == std::errc() && fin == texto.data() + texto.size()) {
-            v.tipo = Valor::Tipo::Entero;
+            v.tipo = ValorSentencia::Tipo::Entero;
             v.entero = n;
             return v;
         }
     }
-    v.tipo = Valor::Tipo::Real;
+    v.tipo = ValorSentencia::Tipo::Real;
     v.real = std::strtod(std::string(texto).c_str(), nullptr);
     return v;
 }
@@ -80,7 +80,7 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
                     cerrado = true;
                 }
             }
-            Valor v;
+            ValorSentencia v;
             v.texto = std::move(texto);
             r.valores.push_back(std::move(v));
             r.forma += '?';
@@ -135,14 +135,14 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
     return r;
 }
 
-void Enlazar(sqlite3_stmt* st, const std::vector<Valor>& valores) {
+void Enlazar(sqlite3_stmt* st, const ValoresSentencia& valores) {
     int k = 1;
-    for (const Valor& v : valores) {
+    for (const ValorSentencia& v : valores) {
         switch (v.tipo) {
-        case Valor::Tipo::Entero: sqlite3_bind_int64(st, k, v.entero); break;
-        case Valor::Tipo::Real: sqlite3_bind_double(st, k, v.real); break;
-        case Valor::Tipo::Texto:
-            sqlite3_bind_text(st, k, v.texto.data(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
+        case ValorSentencia::Tipo::Entero: sqlite3_bind_int64(st, k, v.entero); break;
+        case ValorSentencia::Tipo::Real: sqlite3_bind_double(st, k, v.real); break;
+        case ValorSentencia::Tipo::Texto:
+            sqlite3_bind_text(st, k, v.texto.data(), static_cast<int>(v.texto.size()), SQLITE_STATIC);
             break;
         }
         ++k;

@@ -12,16 +12,18 @@
 //   SELECT a FROM t WHERE b='x' AND c="y" AND d=2   ->   SELECT a FROM t WHERE b=? AND c=? AND d=?
 namespace dao::detail {
 
-struct Valor {
+struct ValorSentencia {
     enum class Tipo { Entero, Real, Texto } tipo = Tipo::Texto;
     int64_t entero = 0;
     double real = 0;
     std::string texto;
 };
 
+using ValoresSentencia = std::vector<ValorSentencia>;
+
 struct Parametrizada {
     std::string forma;
-    std::vector<Valor> valores;
+    ValoresSentencia valores;
 };
 
 // The statement's form and values; nothing when the text holds something whose meaning a
@@ -29,7 +31,8 @@ struct Parametrizada {
 // into a name, parameters of its own). A statement without values is its own form.
 std::optional<Parametrizada> Parametrizar(const std::string& sql);
 
-// Binds the values to the statement's parameters, in order.
-void Enlazar(sqlite3_stmt* st, const std::vector<Valor>& valores);
+// Binds the values to the statement's parameters, in order. Texts are not copied: the values must
+// stay, unchanged and in place, until the statement is reset and its bindings cleared.
+void Enlazar(sqlite3_stmt* st, const ValoresSentencia& valores);
 
 }  // namespace dao::detail

@@ -14,13 +14,13 @@
 namespace {
 
 using dao::detail::Parametrizar;
-using dao::detail::Valor;
+using dao::detail::ValorSentencia;
 
-std::string Describir(const Valor& v) {
+std::string Describir(const ValorSentencia& v) {
     switch (v.tipo) {
-    case Valor::Tipo::Entero: return "i:" + std::to_string(v.entero);
-    case Valor::Tipo::Real: return "r:" + std::to_string(v.real);
-    case Valor::Tipo::Texto: return "t:" + v.texto;
+    case ValorSentencia::Tipo::Entero: return "i:" + std::to_string(v.entero);
+    case ValorSentencia::Tipo::Real: return "r:" + std::to_string(v.real);
+    case ValorSentencia::Tipo::Texto: return "t:" + v.texto;
     }
     return "";
 }
@@ -126,6 +126,30 @@ TEST_F(Parametros, QueriesOfOneFormOpenTogetherAreApart) {
     a->Close();
     b->Close();
     EXPECT_EQ(Filas("Select K From T Where K>=2 Order by K"), (std::vector<std::string>{"2", "3"}));
+}
+
+// The engine reads an open query's texts where the query keeps them, at every row it reads: they
+// stay after the statement's own text is gone and while other statements of the form run.
+TEST_F(Parametros, AnOpenQueryKeepsItsTexts) {
+    const std::string largo(40, 'x'), otro(30, 'y');
+    auto a = db_->OpenRecordset("Select K From T Where NOMBRE<>'" + largo + "' Order by K");
+    db_->Execute("Insert into T (K, NOMBRE, CP, IMPORTE) Values (4, '" + otro + "', 1, 1)");
+    auto b = db_->OpenRecordset("Select K From T Where NOMBRE<>'" + otro + "' Order by K");
+    std::vector<std::string> filasA, filasB;
+    for (; !a->Eof() || !b->Eof();) {
+        if (!a->Eof()) {
+            filasA.push_back(vb::CStr(a->Fields(0).Value()));
+            a->MoveNext();
+        }
+        if (!b->Eof()) {
+            filasB.push_back(vb::CStr(b->Fields(0).Value()));
+            b->MoveNext();
+        }
+    }
+    a->Close();
+    b->Close();
+    EXPECT_EQ(filasA, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(filasB, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 // A statement refused by the engine leaves its form fit for the next values; a kept statement
