@@ -227,9 +227,9 @@ vb::Variant ComaAPunto(const vb::Variant& valor) {
     return texto.substr(0, coma) + "." + texto.substr(coma + 1);
 }
 
-std::string TextoSQL(const std::string& valor) {
-    std::string r;
-    r.reserve(valor.size() + 2);
+namespace {
+
+void AnadirTextoSQL(std::string& r, const std::string& valor) {
     r += '\'';
     for (char ch : valor) {
         if (ch == '\0') {
@@ -241,6 +241,14 @@ std::string TextoSQL(const std::string& valor) {
         r += ch;
     }
     r += '\'';
+}
+
+}  // namespace
+
+std::string TextoSQL(const std::string& valor) {
+    std::string r;
+    r.reserve(valor.size() + 2);
+    AnadirTextoSQL(r, valor);
     return r;
 }
 
@@ -285,9 +293,15 @@ std::string SeleccionIndexada(const std::string& seleccion, const std::string& c
     const std::vector<std::string> grafias = Grafias(valor);
     if (grafias.empty()) return seleccion + igual;
     std::string union_;
+    union_.reserve(grafias.size() * (seleccion.size() + igual.size() + columna.size() + valor.size() + 40));
     for (const std::string& g : grafias) {
         if (!union_.empty()) union_ += " Union All ";
-        union_ += seleccion + columna + " COLLATE BINARY=" + TextoSQL(g) + " And " + igual;
+        union_ += seleccion;
+        union_ += columna;
+        union_ += " COLLATE BINARY=";
+        AnadirTextoSQL(union_, g);
+        union_ += " And ";
+        union_ += igual;
     }
     return union_;
 }

@@ -1,6 +1,8 @@
 #include "Parametros.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -9,10 +11,21 @@ namespace dao::detail {
 
 namespace {
 
-bool letra(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-bool cifra(unsigned char c) { return c >= '0' && c <= '9'; }
-bool deNombre(unsigned char c) { return letra(c) || cifra(c) || c == '_' || c == '$' || c >= 0x80; }
-bool blanco(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+// Every character's class, looked up once per character of every statement.
+enum Clase : uint8_t { kCifra = 1, kDeNombre = 2, kBlanco = 4 };
+constexpr std::array<uint8_t, 256> kClases = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letra = (c | 0x20) >= 'a' && (c | 0x20) <= 'z', cifra = c >= '0' && c <= '9';
+        t[c] = static_cast<uint8_t>((cifra ? kCifra : 0) |
+                                    (letra || cifra || c == '_' || c == '$' || c >= 0x80 ? kDeNombre : 0) |
+                                    (c == ' ' || (c >= '\t' && c <= '\r') ? kBlanco : 0));
+    }
+    return t;
+}();
+bool cifra(unsigned char c) { return kClases[c] & kCifra; }
+bool deNombre(unsigned char c) { return kClases[c] & kDeNombre; }
+bool blanco(unsigned char c) { return kClases[c] & kBlanco; }
 
 // Whether a word is a keyword (given in upper case), in any case.
 bool es(std::string_view palabra, std::string_view clave) {
@@ -24,6 +37,21 @@ bool es(std::string_view palabra, std::string_view clave) {
 
 // The last word or sign, as far as telling a column number after ORDER BY or GROUP BY needs.
 enum class Anterior { Otro, Order, Group, By, Coma };
+
+// The keywords that matter here; most words are none, told by their length alone.
+enum class Clave { Ninguna, By, Order, Group, FinDeOrden };
+Clave ClaveDe(std::string_view p) {
+    switch (p.size()) {
+    case 2: return es(p, "BY") ? Clave::By : Clave::Ninguna;
+    case 5:
+        if (es(p, "ORDER")) return Clave::Order;
+        if (es(p, "GROUP")) return Clave::Group;
+        return es(p, "LIMIT") || es(p, "UNION") ? Clave::FinDeOrden : Clave::Ninguna;
+    case 6: return es(p, "HAVING") || es(p, "EXCEPT") || es(p, "WINDOW") ? Clave::FinDeOrden : Clave::Ninguna;
+    case 9: return es(p, "INTERSECT") ? Clave::FinDeOrden : Clave::Ninguna;
+    default: return Clave::Ninguna;
+    }
+}
 
 // The value of a numeric literal as the engine reads it: an integer while it fits in 64 bits,
 // otherwise a floating-point number.
@@ -110,16 +138,13 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
         } else if (deNombre(c)) {
             while (j < n && deNombre(static_cast<unsigned char>(sql[j]))) ++j;
             r.forma.append(sql, i, j - i);
-            const std::string_view p(sql.data() + i, j - i);
-            const bool by = es(p, "BY");
-            if (by && (anterior == Anterior::Order || anterior == Anterior::Group)) enOrden.back() = true;
-            if (es(p, "LIMIT") || es(p, "HAVING") || es(p, "UNION") || es(p, "EXCEPT") || es(p, "INTERSECT") ||
-                es(p, "WINDOW"))
-                enOrden.back() = false;
-            anterior = by               ? Anterior::By
-                       : es(p, "ORDER") ? Anterior::Order
-                       : es(p, "GROUP") ? Anterior::Group
-                                        : Anterior::Otro;
+            const Clave clave = ClaveDe(std::string_view(sql.data() + i, j - i));
+            if (clave == Clave::By && (anterior == Anterior::Order || anterior == Anterior::Group)) enOrden.back() = true;
+            if (clave == Clave::FinDeOrden) enOrden.back() = false;
+            anterior = clave == Clave::By      ? Anterior::By
+                       : clave == Clave::Order ? Anterior::Order
+                       : clave == Clave::Group ? Anterior::Group
+                                               : Anterior::Otro;
         } else if (c == '?' || c == ':' || c == '@' || c == '$' || c == '#') {
             return std::nullopt;  // parameters of its own
         } else if ((c == '-' && j < n && sql[j] == '-') || (c == '/' && j < n && sql[j] == '*')) {
