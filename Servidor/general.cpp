@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <unordered_map>
@@ -18,13 +19,31 @@ namespace svr {
 // The answers of the look-ups on a file whose connection a scope keeps, read while the file's
 // change counter was `contador` (none: not to be given again).
 struct Respuestas {
+    using Reloj = std::chrono::steady_clock;
+
     std::optional<uint32_t> contador;
     std::unordered_map<std::string, std::string> valores;
+    // When they were last found to hold (the moment before the file was asked); none after this
+    // process itself worked on the file otherwise than by looking up.
+    std::optional<Reloj::time_point> confirmadas;
     void Olvidar() {
         contador.reset();
         valores.clear();
+        confirmadas.reset();
     }
+    bool Recientes(Reloj::time_point ahora) const;
 };
+
+namespace {
+// Another program's change is seen within this time. Asking the system whether the file changed
+// costs two calls, more than a line's own look-ups; a change within a millisecond of a line is
+// one no user can tell from a change right after it.
+std::chrono::microseconds vigencia = std::chrono::milliseconds(1);
+}  // namespace
+
+bool Respuestas::Recientes(Reloj::time_point ahora) const { return confirmadas && ahora - *confirmadas < vigencia; }
+
+void FijarVigenciaLecturas(std::chrono::microseconds v) { vigencia = v; }
 
 namespace {
 
@@ -417,6 +436,8 @@ void Ciclo::Soltar() {
     auto& e = Estado();
     ConexionAparte c = std::move(e.aparte.back());
     e.aparte.pop_back();
+    // Whatever else this process did on the file is seen by the next look-up at once.
+    if (!consulta_) c.respuestas->confirmadas.reset();
     auto bd = c.conexion->BaseDatos();
     if (bd && !bd->InTransaction()) e.enReposo.push_back(std::move(c));
 }
@@ -473,11 +494,19 @@ std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql) {
 Lecturas::Lecturas(const std::string& ruta) : ruta_(ruta) {
     auto& e = Estado();
     if (e.ambito) {
+        const auto ahora = Respuestas::Reloj::now();
+        for (const ConexionAparte& c : e.enReposo) {
+            if (c.fichero.Ruta() == ruta && c.respuestas->Recientes(ahora)) {
+                respuestas_ = c.respuestas;
+                return;
+            }
+        }
         const Fichero fichero(ruta);
         if (!e.ambito->Es(fichero)) {
             for (const ConexionAparte& c : e.enReposo) {
                 if (!c.fichero.Es(fichero)) continue;
                 if (Vigentes(c)) {
+                    c.respuestas->confirmadas = ahora;
                     respuestas_ = c.respuestas;
                     return;
                 }
@@ -492,7 +521,9 @@ Lecturas::~Lecturas() = default;
 
 void Lecturas::Abrir() {
     respuestas_.reset();
+    const auto ahora = Respuestas::Reloj::now();
     ciclo_.emplace(ruta_);
+    ciclo_->consulta_ = true;
     if (ciclo_->modo_ != Ciclo::Modo::Aparte) return;
     const ConexionAparte& c = Estado().aparte.back();
     auto bd = c.conexion->BaseDatos();
@@ -501,6 +532,7 @@ void Lecturas::Abrir() {
     const std::optional<uint32_t> contador = bd->ChangeCounter();
     if (!contador || contador != c.respuestas->contador) c.respuestas->Olvidar();
     c.respuestas->contador = contador;
+    if (contador) c.respuestas->confirmadas = ahora;
     respuestas_ = c.respuestas;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -166,9 +167,14 @@ private:
     Modo modo_ = Modo::Propio;
     bool cerrado_ = false;
     bool aux_ = false;
+    bool consulta_ = false;  // a look-up's, which leaves the file as it was
 };
 
 struct Respuestas;
+
+// How long the answers of Lecturas are given again without asking whether the file changed (a
+// millisecond). Tests make it long, to see that this process's own changes are seen at once.
+void FijarVigenciaLecturas(std::chrono::microseconds vigencia);
 
 // The look-ups of one member on a file it only reads, such as the reference database, in a
 // cycle on the file begun as the object is made. While a scope is open on another file, the
@@ -176,12 +182,15 @@ struct Respuestas;
 // them again without a cycle and without a lock, as long as the path still names the same file
 // and no commit on it has been completed since they were read (the file's change counter
 // tells, see dao::Database::ChangeCounter); the cycle is then begun only for a look-up not
-// answered before. An answer must depend only on the file and its key.
+// answered before. An answer must depend only on the file and its key. Whether the file changed
+// is asked at most once a millisecond: another program's change is seen within that time, and
+// this process's own work on the file at once.
 //   Lecturas lecturas(mdbnameL_);
 //   std::string via = lecturas.Respuesta("via " + scod, [&] { return DescriVia(scod); });
 //   lecturas.Cerrar();
 class Lecturas {
 public:
+
     explicit Lecturas(const std::string& ruta);
     ~Lecturas();
     Lecturas(const Lecturas&) = delete;

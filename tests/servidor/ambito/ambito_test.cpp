@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Registros.h"
@@ -275,9 +277,10 @@ TEST_F(Ambito, LaConexionDeOtroFicheroSirveAlSiguienteMiembro) {
 }
 
 // A scope gives the answers the reference database gave an earlier line again, but only while
-// the file holds what they were read from: a change committed by another connection, by the
-// server's own connection, or another file put in its place is seen by the next line, also
-// when the file keeps its size.
+// the file holds what they were read from: a change committed by the server's own connection is
+// seen by the next line however long answers are kept; one by another connection, or another
+// file put in its place, by the first line once the answers' time is over; also when the file
+// keeps its size.
 TEST_F(Ambito, LaReferenciaCambiadaSeVeEnLaLineaSiguiente) {
     const Linea linea;  // in municipality 069, "Arvenza"
     auto codigos = [&] {
@@ -290,22 +293,25 @@ TEST_F(Ambito, LaReferenciaCambiadaSeVeEnLaLineaSiguiente) {
     struct Caso {
         const char* que;
         std::function<void(const std::string&)> ejecutar;
+        bool propio;  // by this process's own server, seen at once; else within a millisecond
     };
     const Caso casos[] = {
-        {"another connection", [&](const std::string& sql) { Sqlite(lec, true).Ejecutar(sql); }},
+        {"another connection", [&](const std::string& sql) { Sqlite(lec, true).Ejecutar(sql); }, false},
         {"the server's connection",
          [&](const std::string& sql) {
              svr::Ciclo ciclo(lec);
              svr::Conexion().execute(sql);
              ciclo.Cerrar();
-         }},
+         },
+         true},
         {"another file in its place",
          [&](const std::string& sql) {
              const std::string copia = bases_.Ruta("copia.mdb");
              std::filesystem::copy_file(lec, copia);
              Sqlite(copia, true).Ejecutar(sql);
              std::filesystem::rename(copia, lec);
-         }},
+         },
+         false},
     };
 
     svr::cAmbitoSvr ambito;
@@ -313,16 +319,22 @@ TEST_F(Ambito, LaReferenciaCambiadaSeVeEnLaLineaSiguiente) {
     ASSERT_EQ(codigos(), std::vector<int>{});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        c.ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN = '' WHERE T08_CODMUN = 69");
+        svr::FijarVigenciaLecturas(c.propio ? std::chrono::hours(1) : std::chrono::milliseconds(1));
+        auto ejecutar = [&](const std::string& sql) {
+            c.ejecutar(sql);
+            if (!c.propio) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        };
+        ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN = '' WHERE T08_CODMUN = 69");
         EXPECT_EQ(codigos(), std::vector<int>{29});
         EXPECT_EQ(codigos(), std::vector<int>{29});
-        c.ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN = 'Arvenzo' WHERE T08_CODMUN = 69");
+        ejecutar("UPDATE T08_MUNICIPIOS SET T08_NOMMUN = 'Arvenzo' WHERE T08_CODMUN = 69");
         EXPECT_EQ(codigos(), std::vector<int>{});
-        c.ejecutar("DELETE FROM T08_MUNICIPIOS WHERE T08_CODMUN = 69");
+        ejecutar("DELETE FROM T08_MUNICIPIOS WHERE T08_CODMUN = 69");
         EXPECT_EQ(codigos(), std::vector<int>{29});
-        c.ejecutar("INSERT INTO T08_MUNICIPIOS (T08_CODMUN, T08_NOMMUN) VALUES (69, 'Arvenza')");
+        ejecutar("INSERT INTO T08_MUNICIPIOS (T08_CODMUN, T08_NOMMUN) VALUES (69, 'Arvenza')");
         EXPECT_EQ(codigos(), std::vector<int>{});
     }
+    svr::FijarVigenciaLecturas(std::chrono::milliseconds(1));
     ambito.Confirmar();
     EXPECT_TRUE(Sqlite(lec, true).PuedeEscribir());
 }
