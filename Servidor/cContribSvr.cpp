@@ -253,7 +253,7 @@ vb::Variant cContribSvr::ValidarDatosImportar(const vb::Variant& vBufferResultad
 }
 
 int32_t cContribSvr::ObtenerCodigoContribuyente(const std::string& sdni) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     t.datT02_DNIC(sdni);
     const int32_t clave = t.ObtenerCodigoContribuyente();
@@ -345,7 +345,7 @@ int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
 }
 
 int32_t cContribSvr::ExisteContribuyente(const std::string& sdni) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     t.datT02_DNIC(sdni);
     const int32_t clave = t.ExisteContribAltaCSCO();

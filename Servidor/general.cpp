@@ -142,15 +142,16 @@ void DeshacerYCerrar(cConexionDAO& conexion, bool aux) {
     if (aux) SinLanzar("closing the reference database", [&] { conexion.CerrarAux(); });
 }
 
-// A member's work in the scope begins: the scope must still hold its transaction.
-void UnirseAlAmbito() {
+// A member's work in the scope begins: the scope must still hold its transaction. Work that
+// writes is a savepoint of its own.
+void UnirseAlAmbito(bool escribe) {
     auto& e = Estado();
     auto bd = e.servidor.BaseDatos();
     if (e.perdido || !bd || !bd->InTransaction()) {
         e.perdido = true;
         AmbitoPerdido(e.ambito->Ruta());
     }
-    bd->Savepoint(kPuntoMiembro);
+    if (escribe) bd->Savepoint(kPuntoMiembro);
 }
 
 // A member's work in the scope is undone, and only it. When that cannot be done, the scope
@@ -167,6 +168,16 @@ void DeshacerMiembro(bool aux) {
     if (!deshecho) e.perdido = true;
     if (!bd || !bd->InTransaction()) e.perdido = true;
     e.ultima.cambios = -1;
+}
+
+// A member that only read in the scope leaves on an error: nothing of it to undo. The scope is
+// lost if the engine undid its transaction meanwhile.
+void DejarConsulta(bool aux) {
+    auto& e = Estado();
+    if (aux) SinLanzar("closing the reference database", [&] { e.servidor.CerrarAux(); });
+    SinLanzar("closing a failed member's queries in the scope", [&] { e.servidor.CerrarConsultas(); });
+    auto bd = e.servidor.BaseDatos();
+    if (!bd || !bd->InTransaction()) e.perdido = true;
 }
 
 // The connection of a cycle on another file while a scope is open: one left by an earlier
@@ -394,7 +405,11 @@ bool CuentaMayorQueCero(const std::string& sql) {
     return mayor;
 }
 
-Ciclo::Ciclo(const std::string& ruta) {
+Ciclo::Ciclo(const std::string& ruta) { Empezar(ruta); }
+
+Ciclo::Ciclo(const std::string& ruta, SoloConsulta) : consulta_(true) { Empezar(ruta); }
+
+void Ciclo::Empezar(const std::string& ruta) {
     auto& e = Estado();
     if (e.ambito) {
         // The path the scope was begun with names its file without asking the system again: the
@@ -402,7 +417,7 @@ Ciclo::Ciclo(const std::string& ruta) {
         std::optional<Fichero> fichero;
         if (ruta != e.ambito->Ruta()) fichero.emplace(ruta);
         if (!fichero || e.ambito->Es(*fichero)) {
-            UnirseAlAmbito();
+            UnirseAlAmbito(!consulta_);
             modo_ = Modo::Unido;
             return;
         }
@@ -420,7 +435,9 @@ Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) 
 
 Ciclo::~Ciclo() {
     if (!cerrado_) {
-        if (modo_ == Modo::Unido)
+        if (modo_ == Modo::Unido && consulta_)
+            DejarConsulta(aux_);
+        else if (modo_ == Modo::Unido)
             DeshacerMiembro(aux_);
         else
             DeshacerYCerrar(Conexion(), aux_);
@@ -454,7 +471,7 @@ void Ciclo::Cerrar() {
             AmbitoPerdido(Estado().ambito->Ruta());
         }
         c.CerrarConsultas();
-        bd->ReleaseSavepoint(kPuntoMiembro);
+        if (!consulta_) bd->ReleaseSavepoint(kPuntoMiembro);
         cerrado_ = true;
         return;
     }
@@ -522,8 +539,7 @@ Lecturas::~Lecturas() = default;
 void Lecturas::Abrir() {
     respuestas_.reset();
     const auto ahora = Respuestas::Reloj::now();
-    ciclo_.emplace(ruta_);
-    ciclo_->consulta_ = true;
+    ciclo_.emplace(ruta_, Ciclo::SoloConsulta{});
     if (ciclo_->modo_ != Ciclo::Modo::Aparte) return;
     const ConexionAparte& c = Estado().aparte.back();
     auto bd = c.conexion->BaseDatos();

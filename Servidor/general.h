@@ -153,6 +153,10 @@ class Ciclo {
 public:
     explicit Ciclo(const std::string& ruta);
     Ciclo(const std::string& ruta, const std::string& rutaAux);
+    // A cycle whose work only reads: in a scope it needs no savepoint, as it leaves nothing to
+    // undo, and it leaves what is known of another file's answers as it was (see Lecturas).
+    struct SoloConsulta {};
+    Ciclo(const std::string& ruta, SoloConsulta);
     ~Ciclo();
     Ciclo(const Ciclo&) = delete;
     Ciclo& operator=(const Ciclo&) = delete;
@@ -162,12 +166,13 @@ public:
 private:
     friend class Lecturas;
     enum class Modo { Propio, Unido, Aparte };
+    void Empezar(const std::string& ruta);
     void Soltar();
 
     Modo modo_ = Modo::Propio;
     bool cerrado_ = false;
     bool aux_ = false;
-    bool consulta_ = false;  // a look-up's, which leaves the file as it was
+    bool consulta_ = false;
 };
 
 struct Respuestas;

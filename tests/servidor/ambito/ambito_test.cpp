@@ -155,6 +155,25 @@ TEST_F(Ambito, CadaBusquedaVeElTrabajoDelAmbito) {
     EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES WHERE T02_DNIC = '" + dni + "'"), 0);
 }
 
+// A look-up that fails inside a scope has nothing to undo: the scope and what its members did
+// stay, and the next members work on.
+TEST_F(Ambito, UnaBusquedaQueFallaDejaElAmbitoComoEstaba) {
+    svr::cAmbitoSvr ambito;
+    ambito.Iniciar(bases_.Mod());
+    const int32_t csde = GuardarNueva("ANTES DEL FALLO");
+    auto renombrar = [&](const std::string& de, const std::string& a) {
+        svr::Ciclo ciclo(bases_.Mod());
+        svr::Conexion().execute("ALTER TABLE " + de + " RENAME TO " + a);
+        ciclo.Cerrar();
+    };
+    renombrar("T02_CONTRIBUYENTES", "T02_APARTE");
+    EXPECT_NE(ErrorDe([&] { contrib_.ExisteContribuyente("12345678Z"); }), 0);
+    renombrar("T02_APARTE", "T02_CONTRIBUYENTES");
+    EXPECT_GT(contrib_.ExisteContribuyente("12345678Z"), 0);
+    ambito.Confirmar();
+    EXPECT_EQ(Cuenta("T06_TERCEROS WHERE T06_CSDE = " + std::to_string(csde)), 2);
+}
+
 TEST_F(Ambito, DeshacerOSoltarloDejaLaBaseComoEstaba) {
     const std::map<std::string, std::function<void(svr::cAmbitoSvr&)>> finales = {
         {"Deshacer", [](svr::cAmbitoSvr& a) { a.Deshacer(); }},
