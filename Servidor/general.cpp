@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <unordered_map>
@@ -336,11 +338,24 @@ std::string SeleccionIndexada(const std::string& seleccion, const std::string& c
     return union_;
 }
 
-std::string NumeroSQL(double valor) { return vb::CStr(vb::Variant(valor)); }
+std::string NumeroSQL(double valor) {
+    // A whole number of up to fifteen digits is written as its digits by the runtime too; the
+    // counters and codes of every saved row are such numbers.
+    if (valor == std::trunc(valor) && std::fabs(valor) < 1e15) return std::to_string(static_cast<int64_t>(valor));
+    return vb::CStr(vb::Variant(valor));
+}
 
 std::string DecimalSQL(const vb::Variant& valor) { return vb::CStr(ComaAPunto(valor)); }
 
-std::string CodigoSQL(const std::string& codigo) { return NumeroSQL(vb::Val(codigo)); }
+std::string CodigoSQL(const std::string& codigo) {
+    // A code of digits alone is its number without the zeros before it.
+    if (!codigo.empty() && codigo.size() <= 15 &&
+        std::all_of(codigo.begin(), codigo.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const size_t cifra = codigo.find_first_not_of('0');
+        return cifra == std::string::npos ? "0" : codigo.substr(cifra);
+    }
+    return NumeroSQL(vb::Val(codigo));
+}
 
 bool EnBlanco(const std::string& texto) { return vb::Trim(texto).empty(); }
 

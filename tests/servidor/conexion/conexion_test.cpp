@@ -11,6 +11,7 @@
 #include "comun/Sqlite.h"
 #include "dao/Dao.h"
 #include "general.h"
+#include "vb/Conversion.h"
 
 namespace {
 
@@ -268,6 +269,21 @@ TEST(General, TextoSQL) {
     EXPECT_EQ(svr::TextoSQL("D'ARTAGNAN"), "'D''ARTAGNAN'");
     EXPECT_EQ(svr::TextoSQL("''"), "''''''");
     EXPECT_EQ(svr::TextoSQL("Muñoz"), "'Muñoz'");
+}
+
+// Numbers and codes are written into statements as the runtime writes them, whole numbers and
+// codes of digits too.
+TEST(General, NumerosYCodigosComoLosEscribeElRuntime) {
+    for (const double n : {0.0, -0.0, 7.0, -20001.0, 1234567.0, 999999999999999.0, 1e15, 2.5, -0.125, 1e300,
+                           0.1 + 0.2, 123456789012345678.0}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(svr::NumeroSQL(n), vb::CStr(vb::Variant(n)));
+    }
+    for (const char* c : {"", "0", "000", "069", "20", "20001", "000000000000001", "1234567890123456", "  20",
+                          "2 0", "1E3", "&H10", "-5", "12A", "A"}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(svr::CodigoSQL(c), vb::CStr(vb::Variant(vb::Val(c))));
+    }
 }
 
 }  // namespace
