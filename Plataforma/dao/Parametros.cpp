@@ -77,6 +77,14 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
     Parametrizada r;
     r.forma.reserve(sql.size());
     r.valores.reserve(32);
+    // The form is the text as written but for its values: what lies between two values is copied
+    // whole when the second is met.
+    size_t copiado = 0;
+    auto valor = [&](size_t desde, size_t hasta) {
+        r.forma.append(sql, copiado, desde - copiado);
+        r.forma += '?';
+        copiado = hasta;
+    };
     // Per parenthesis level: whether an ORDER BY or GROUP BY list is under way there, where a
     // number names a column.
     std::vector<bool> enOrden(1, false);
@@ -88,7 +96,6 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
         size_t j = i + 1;
         if (blanco(c)) {
             while (j < n && blanco(static_cast<unsigned char>(sql[j]))) ++j;
-            r.forma.append(sql, i, j - i);
         } else if (c == '\'' || c == '"') {
             // A quote right after a word is a blob (X'..') or something else than a text.
             if (i > 0 && deNombre(static_cast<unsigned char>(sql[i - 1]))) return std::nullopt;
@@ -108,17 +115,14 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
                     cerrado = true;
                 }
             }
-            ValorSentencia v;
-            v.texto = std::move(texto);
-            r.valores.push_back(std::move(v));
-            r.forma += '?';
+            r.valores.emplace_back().texto = std::move(texto);
+            valor(i, j);
             anterior = Anterior::Otro;
         } else if (c == '[' || c == '`') {
             const char cierre = c == '[' ? ']' : '`';
             while (j < n && sql[j] != cierre) ++j;
             if (j >= n) return std::nullopt;
             ++j;
-            r.forma.append(sql, i, j - i);
             anterior = Anterior::Otro;
         } else if (cifra(c) || (c == '.' && i + 1 < n && cifra(static_cast<unsigned char>(sql[i + 1])))) {
             while (j < n && (cifra(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
@@ -133,11 +137,10 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
             if (j < n && deNombre(static_cast<unsigned char>(sql[j]))) return std::nullopt;
             if (enOrden.back() && (anterior == Anterior::By || anterior == Anterior::Coma)) return std::nullopt;
             r.valores.push_back(Numero(std::string_view(sql).substr(i, j - i)));
-            r.forma += '?';
+            valor(i, j);
             anterior = Anterior::Otro;
         } else if (deNombre(c)) {
             while (j < n && deNombre(static_cast<unsigned char>(sql[j]))) ++j;
-            r.forma.append(sql, i, j - i);
             const Clave clave = ClaveDe(std::string_view(sql.data() + i, j - i));
             if (clave == Clave::By && (anterior == Anterior::Order || anterior == Anterior::Group)) enOrden.back() = true;
             if (clave == Clave::FinDeOrden) enOrden.back() = false;
@@ -150,13 +153,13 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
         } else if ((c == '-' && j < n && sql[j] == '-') || (c == '/' && j < n && sql[j] == '*')) {
             return std::nullopt;  // a comment
         } else {
-            r.forma += sql[i];
             if (c == '(') enOrden.push_back(false);
             if (c == ')' && enOrden.size() > 1) enOrden.pop_back();
             anterior = c == ',' ? Anterior::Coma : Anterior::Otro;
         }
         i = j;
     }
+    r.forma.append(sql, copiado, n - copiado);
     return r;
 }
 
