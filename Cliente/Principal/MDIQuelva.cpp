@@ -44,6 +44,7 @@
 #include "generalInicio.h"
 #include "ui/Anfitrion.h"
 #include "ui/Colores.h"
+#include "ui/EstiloBarra.h"
 #include "ui/Guardia.h"
 #include "ui/Twips.h"
 #include "vb/Conversion.h"
@@ -167,6 +168,7 @@ void MDIQuelva::CrearMenus() {
 void MDIQuelva::CrearBarra() {
     Toolbar1 = new QToolBar(Ventana());
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setStyle(ui::EstiloBarra());
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(Imagenes::kLadoBarra, Imagenes::kLadoBarra));
