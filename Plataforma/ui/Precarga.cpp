@@ -15,11 +15,13 @@ Precarga::Precarga(std::function<void()> primero, std::function<void()> conAplic
     // object must be made on that one: this thread is named before the other one starts.
     QThread::currentThread();
     hilo_ = std::thread([this, primero = std::move(primero), conAplicacion = std::move(conAplicacion)] {
-        if (primero) primero();
 #ifdef QUELVA_FONTCONFIG
-        // The toolkit's font list starts from it: the longest part, and it needs no toolkit.
+        // The toolkit's font list starts from it: the longest part, and it needs no toolkit. It
+        // comes first, since a thread that needs it before it is whole does not wait for it but
+        // reads it all again.
         FcInit();
 #endif
+        if (primero) primero();
         {
             std::unique_lock bloqueo(mutex_);
             cambio_.wait(bloqueo, [this] { return paso_ != Paso::Esperando; });

@@ -7,9 +7,9 @@
 namespace ui {
 
 // What the program's first windows need and costs most the first time is readied on a thread of
-// its own while start-up goes on: from the very start, the program's own work `primero` and the
-// system's font configuration; once the application object exists, the toolkit's font list, its
-// image format plugins (the menu bar's own icons go through them) and the program's own work
+// its own while start-up goes on: from the very start, the system's font configuration and then
+// the program's own work `primero`; once the application object exists, the toolkit's font list,
+// its image format plugins (the menu bar's own icons go through them) and the program's own work
 // `conAplicacion`. The splash and the main window then find it ready.
 class Precarga {
 public:
