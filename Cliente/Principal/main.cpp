@@ -12,6 +12,9 @@
 QUELVA_SELLO_VERSION(QUELVA_VERSION);
 
 int main(int argc, char** argv) {
+    // Enough for the splash's and the main window's pictures on a common screen (the main
+    // window's alone is 2 MB at 800 x 600) and for what the toolkit allocates for them.
+    ui::ReservarMemoria(4 << 20);
     // The steps before the splash read files and databases only: they run while the toolkit starts.
     const QString carpeta = CarpetaPrograma();
     PasosPrevios previos(carpeta);

@@ -1,5 +1,12 @@
 #include "Precarga.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QThread>
@@ -54,6 +61,25 @@ void Precarga::Seguir(Paso paso) {
 
 void Precarga::Esperar() {
     if (hilo_.joinable()) hilo_.join();
+}
+
+bool ReservarMemoria(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE) && !defined(__SANITIZE_ADDRESS__)
+    if (mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * bytes)) != 1 || mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * bytes)) != 1)
+        return false;
+    void* bloque = std::malloc(bytes);
+    if (!bloque) return false;
+    const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto inicio = (reinterpret_cast<std::uintptr_t>(bloque) + pagina - 1) & ~(pagina - 1);
+    const auto fin = (reinterpret_cast<std::uintptr_t>(bloque) + bytes) & ~(pagina - 1);
+    // The pages are taken as if written, and what the block holds is left as it is.
+    const bool tomadas = fin > inicio && madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE) == 0;
+    std::free(bloque);
+    return tomadas;
+#else
+    (void)bytes;
+    return false;
+#endif
 }
 
 }  // namespace ui

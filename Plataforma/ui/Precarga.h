@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -43,5 +44,14 @@ private:
     Paso paso_ = Paso::Esperando;
     std::thread hilo_;
 };
+
+// The memory the first windows take (the pictures of their windows, the toolkit's own for them)
+// is taken from the system in one go, `bytes` of it, rather than a page at a time as each page is
+// first written, which costs the system several times more a page. The allocator then hands out
+// blocks under twice that from its heap, where those pages are, and keeps up to twice that free
+// there, as it would by itself once the first such block had been freed. To be called before
+// any other thread starts. False where the allocator or the system cannot do it: the pages are
+// then taken as they are written, as before.
+bool ReservarMemoria(std::size_t bytes);
 
 }  // namespace ui

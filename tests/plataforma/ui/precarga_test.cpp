@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <cstdlib>
 
 #include <QImage>
 #include <QLabel>
@@ -48,6 +51,30 @@ TEST(Precarga, SinAplicacionSoloHaceLoQueNoLaNecesita) {
     { const ui::Precarga precarga([&] { primero = true; }, [&] { conAplicacion = true; }); }
     EXPECT_TRUE(primero);
     EXPECT_FALSE(conAplicacion);
+}
+
+// Pages this thread has had the system give it as they were first touched.
+long PaginasTomadas() {
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_minflt;
+}
+
+// A block taken after the reservation is written without the system giving it a page at a time,
+// and so is a block taken after that one and another were freed.
+TEST(Precarga, LaMemoriaReservadaSeEntregaYaTomada) {
+    constexpr std::size_t kReserva = 4 << 20, kBloque = 1536 << 10, kPaginas = kBloque / 4096;
+    if (!ui::ReservarMemoria(kReserva)) GTEST_SKIP() << "this allocator or system cannot take pages ahead";
+    for (int vez = 0; vez < 2; ++vez) {
+        const long antes = PaginasTomadas();
+        auto* a = static_cast<char*>(std::malloc(kBloque));
+        auto* b = static_cast<char*>(std::malloc(kBloque));
+        for (std::size_t i = 0; i < kBloque; i += 4096) a[i] = b[i] = 1;
+        const long tomadas = PaginasTomadas() - antes;
+        std::free(b);
+        std::free(a);
+        EXPECT_LT(tomadas, static_cast<long>(kPaginas / 8)) << "vez " << vez;
+    }
 }
 
 }  // namespace
