@@ -12,8 +12,9 @@
 QUELVA_SELLO_VERSION(QUELVA_VERSION);
 
 int main(int argc, char** argv) {
-    // Enough for the splash's and the main window's pictures on a common screen (the main
-    // window's alone is 2 MB at 800 x 600) and for what the toolkit allocates for them.
+    // The splash's and the main window's pictures on a screen of 800 x 600 (2.4 MB) and what the
+    // toolkit allocates for the first windows; on a larger screen the rest of the main window's
+    // picture is taken as it is first written, as before.
     ui::ReservarMemoria(4 << 20);
     // The steps before the splash read files and databases only: they run while the toolkit starts.
     const QString carpeta = CarpetaPrograma();

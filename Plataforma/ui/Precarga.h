@@ -49,7 +49,7 @@ private:
 // is taken from the system in one go, `bytes` of it, rather than a page at a time as each page is
 // first written, which costs the system several times more a page. The allocator then hands out
 // blocks under twice that from its heap, where those pages are, and keeps up to twice that free
-// there, as it would by itself once the first such block had been freed. To be called before
+// there, much as it sets itself once it has freed a block that large. To be called before
 // any other thread starts. False where the allocator or the system cannot do it: the pages are
 // then taken as they are written, as before.
 bool ReservarMemoria(std::size_t bytes);
