@@ -91,8 +91,8 @@ struct Conexiones {
     // scope lasts (an import looks the reference database up at every line).
     std::vector<ConexionAparte> enReposo;
     std::optional<Fichero> ambito;  // the scope's file while one is open
-    // The last query answered on the scope's file, its answer, and how many rows the scope's
-    // connection had changed then.
+    // The last query answered on the scope's file, its answer, and how many writes the scope's
+    // connection had run then.
     struct {
         std::string sql;
         std::optional<vb::Variant> valor;
@@ -169,7 +169,6 @@ void DeshacerMiembro(bool aux) {
     });
     if (!deshecho) e.perdido = true;
     if (!bd || !bd->InTransaction()) e.perdido = true;
-    e.ultima.cambios = -1;
 }
 
 // A member that only read in the scope leaves on an error: nothing of it to undo. The scope is
@@ -514,12 +513,12 @@ std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql) {
     auto& e = Estado();
     const bool enAmbito = e.ambito && e.aparte.empty() && !e.perdido;
     const auto bd = enAmbito ? e.servidor.BaseDatos() : nullptr;
-    if (bd && e.ultima.cambios == bd->TotalChanges() && e.ultima.sql == sql) return e.ultima.valor;
+    if (bd && e.ultima.cambios == bd->Writes() && e.ultima.sql == sql) return e.ultima.valor;
     auto rs = AbrirConsulta(sql);
     std::optional<vb::Variant> valor;
     if (!rs->Eof()) valor = rs->Fields(0).Value();
     rs->Close();
-    if (bd) e.ultima = {sql, valor, bd->TotalChanges()};
+    if (bd) e.ultima = {sql, valor, bd->Writes()};
     return valor;
 }
 

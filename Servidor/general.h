@@ -105,7 +105,7 @@ bool CuentaMayorQueCero(const std::string& sql);
 
 // The first value of a query's first row; nothing when it gives no row. Inside a scope, the answer
 // of the same query on the scope's file is given again, without running it, while this
-// connection has changed no row since and undone no member's work: an import looks each line's
+// connection has written nothing since and undone no member's work: an import looks each line's
 // taxpayer up before the check and again when saving it, and nobody else can write the file while
 // the scope holds it.
 std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql);

@@ -136,10 +136,12 @@ void Conexion::ejecutar(const std::string& sql, const char* fuente) {
     if (!st) st = PrepararUna(h, sql);
     if (!st) {
         // Several statements, or one that fails: the engine runs and reports them itself.
+        ++escrituras;
         int rc = sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) Lanzar(h, sqlite3_extended_errcode(h), fuente, sql);
         return;
     }
+    if (!sqlite3_stmt_readonly(st)) ++escrituras;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }

@@ -42,6 +42,8 @@ struct Conexion {
     std::string ruta;
     std::vector<std::shared_ptr<Recordset>> abiertos;  // the database's Recordsets
     int32_t afectadas = 0;
+    // Statements run that may change the file's rows or structure, and rollbacks to a savepoint.
+    int64_t escrituras = 0;
     bool transaccion = false;
     bool funcionesJet = false;  // jet_left, jet_len, jet_concat registered
     // The journal mode could not be set at the open (another process held the file): it is

@@ -110,6 +110,7 @@ void Database::Execute(const std::string& sql, int32_t options) {
     if (detail::ClaseDe(sql) == detail::Clase::Select)
         detail::Lanzar(err::ExecuteSelect, kFuente, "Cannot execute a select query.");
     Preparada p = prepararSentencia(*conexion_, sql, (options & dbFailOnError) == 0);
+    if (!sqlite3_stmt_readonly(p.st)) ++conexion_->escrituras;
     int rc;
     while ((rc = sqlite3_step(p.st)) == SQLITE_ROW) {
     }
@@ -199,6 +200,7 @@ void Database::Savepoint(const std::string& name) {
 
 void Database::RollbackToSavepoint(const std::string& name) {
     exigirTransaccion(InTransaction());
+    ++conexion_->escrituras;
     conexion_->ejecutar("ROLLBACK TO " + detail::Nombre(name), kFuente);
 }
 
@@ -219,7 +221,7 @@ std::optional<uint32_t> Database::ChangeCounter() const {
     return uint32_t{b[6]} << 24 | uint32_t{b[7]} << 16 | uint32_t{b[8]} << 8 | uint32_t{b[9]};
 }
 
-int64_t Database::TotalChanges() const { return conexion_->db ? sqlite3_total_changes64(conexion_->db) : 0; }
+int64_t Database::Writes() const { return conexion_->escrituras; }
 
 bool Database::InTransaction() const {
     return conexion_->db && conexion_->transaccion && !sqlite3_get_autocommit(conexion_->db);

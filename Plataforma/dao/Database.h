@@ -63,9 +63,10 @@ public:
     // write-ahead-log mode, where a commit leaves the header alone, or when it cannot be read.
     std::optional<uint32_t> ChangeCounter() const;
 
-    // The rows this connection has inserted, changed or deleted since it was opened; a rollback
-    // does not take them back.
-    int64_t TotalChanges() const;
+    // How many statements that may change the file's rows or structure this connection has run,
+    // rollbacks to a savepoint included: while it stays the same, what the connection reads in its
+    // transaction stays the same.
+    int64_t Writes() const;
 
     // Closes every open recordset, rolls back an open transaction and closes the file.
     // Closing twice does nothing.

@@ -138,7 +138,8 @@ TEST_F(Ambito, UnMiembroQueFallaDeshaceSoloLoSuyo) {
 // Undone by Deshacer or by releasing the object without Confirmar, the scope leaves the file
 // as it was, byte for byte and table by table, and free.
 // A taxpayer looked up again and again inside a scope is found as the scope's work leaves him at
-// each moment: missing, added by one member, removed by another.
+// each moment: missing, added by one member, removed by another, gone with a table put aside by a
+// member that changes no row.
 TEST_F(Ambito, CadaBusquedaVeElTrabajoDelAmbito) {
     const std::string dni = "33333333P";
     svr::cAmbitoSvr ambito;
@@ -151,8 +152,17 @@ TEST_F(Ambito, CadaBusquedaVeElTrabajoDelAmbito) {
     EXPECT_EQ(contrib_.ObtenerCodigoContribuyente(dni), csco);
     contrib_.BorrarContribuyente(csco);
     EXPECT_EQ(contrib_.ExisteContribuyente(dni), 0);
+    const int32_t otra = terceros_.InsertarContribuyente(partes::Contribuyente(0, dni, "OTRA VEZ"));
+    EXPECT_EQ(contrib_.ExisteContribuyente(dni), otra);
+    {
+        svr::Ciclo ciclo(bases_.Mod());
+        svr::Conexion().execute("ALTER TABLE T02_CONTRIBUYENTES RENAME TO T02_APARTE");
+        svr::Conexion().execute("CREATE TABLE T02_CONTRIBUYENTES AS SELECT * FROM T02_APARTE WHERE 0");
+        ciclo.Cerrar();
+    }
+    EXPECT_EQ(contrib_.ExisteContribuyente(dni), 0);
     ambito.Confirmar();
-    EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES WHERE T02_DNIC = '" + dni + "'"), 0);
+    EXPECT_EQ(Cuenta("T02_APARTE WHERE T02_DNIC = '" + dni + "'"), 1);
 }
 
 // A look-up that fails inside a scope has nothing to undo: the scope and what its members did
