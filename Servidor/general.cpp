@@ -96,7 +96,7 @@ struct Conexiones {
     struct {
         std::string sql;
         std::optional<vb::Variant> valor;
-        int64_t cambios = -1;
+        int64_t escrituras = -1;
     } ultima;
     const void* dueno = nullptr;    // the object that began it
     bool perdido = false;           // the engine undid the scope's work
@@ -200,7 +200,7 @@ ConexionAparte AbrirAparte(Fichero fichero) {
 // The scope is over: so are the connections it kept.
 void TerminarAmbito(Conexiones& e) {
     e.ambito.reset();
-    e.ultima.cambios = -1;
+    e.ultima.escrituras = -1;
     e.perdido = false;
     e.enReposo.clear();
 }
@@ -314,9 +314,12 @@ std::string IgualdadIndexada(const std::string& columna, const std::string& valo
     const std::string igual = columna + "=" + TextoSQL(valor);
     const std::vector<std::string> grafias = Grafias(valor);
     if (grafias.empty()) return igual;
-    std::string lista;
-    for (const std::string& g : grafias) lista += (lista.empty() ? "" : ",") + TextoSQL(g);
-    return columna + " COLLATE BINARY In (" + lista + ") And " + igual;
+    std::string condicion = columna + " COLLATE BINARY In (";
+    for (size_t k = 0; k < grafias.size(); ++k) {
+        if (k) condicion += ',';
+        AnadirTextoSQL(condicion, grafias[k]);
+    }
+    return condicion + ") And " + igual;
 }
 
 std::string SeleccionIndexada(const std::string& seleccion, const std::string& columna, const std::string& valor) {
@@ -513,7 +516,7 @@ std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql) {
     auto& e = Estado();
     const bool enAmbito = e.ambito && e.aparte.empty() && !e.perdido;
     const auto bd = enAmbito ? e.servidor.BaseDatos() : nullptr;
-    if (bd && e.ultima.cambios == bd->Writes() && e.ultima.sql == sql) return e.ultima.valor;
+    if (bd && e.ultima.escrituras == bd->Writes() && e.ultima.sql == sql) return e.ultima.valor;
     auto rs = AbrirConsulta(sql);
     std::optional<vb::Variant> valor;
     if (!rs->Eof()) valor = rs->Fields(0).Value();
