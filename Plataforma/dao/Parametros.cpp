@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace dao::detail {
 
@@ -71,9 +72,124 @@ ValorSentencia Numero(std::string_view texto) {
     return v;
 }
 
-}  // namespace
+// Where a numeric literal starting at i ends: digits and points, then an exponent; npos when the
+// exponent has no digits or a name runs on from it (0x1F, 12abc), which is not a plain number.
+size_t FinDeNumero(const std::string& sql, size_t i) {
+    const size_t n = sql.size();
+    size_t j = i + 1;
+    while (j < n && (cifra(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
+    if (j < n && (sql[j] == 'e' || sql[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < n && (sql[k] == '+' || sql[k] == '-')) ++k;
+        if (k >= n || !cifra(static_cast<unsigned char>(sql[k]))) return std::string::npos;
+        j = k;
+        while (j < n && cifra(static_cast<unsigned char>(sql[j]))) ++j;
+    }
+    if (j < n && deNombre(static_cast<unsigned char>(sql[j]))) return std::string::npos;
+    return j;
+}
 
-std::optional<Parametrizada> Parametrizar(const std::string& sql) {
+bool EmpiezaNumero(const std::string& sql, size_t i) {
+    return cifra(static_cast<unsigned char>(sql[i])) ||
+           (sql[i] == '.' && i + 1 < sql.size() && cifra(static_cast<unsigned char>(sql[i + 1])));
+}
+
+// Where a text literal opened by the quote at i ends, its text unquoted in `texto`; npos when it
+// is not closed or holds a NUL. Runs up to each quote are copied whole; a doubled quote is one
+// quote of the text.
+size_t FinDeTexto(const std::string& sql, size_t i, std::string& texto) {
+    const char comilla = sql[i];
+    const size_t n = sql.size();
+    size_t j = i + 1;
+    for (;;) {
+        const size_t q = sql.find(comilla, j);
+        if (q == std::string::npos) return std::string::npos;
+        if (std::memchr(sql.data() + j, '\0', q - j)) return std::string::npos;
+        texto.append(sql, j, q - j);
+        if (q + 1 < n && sql[q + 1] == comilla) {
+            texto += comilla;
+            j = q + 2;
+        } else {
+            return q + 1;
+        }
+    }
+}
+
+// The forms of the last statements with values, each with where its values stand and which are
+// texts. The server writes the same few statements over and over with other values, and a
+// statement that is one of them but for its values is told by comparing the runs between them,
+// far quicker than reading it word by word. A value only stands in for one of the same kind:
+// what the full reading concludes about its place (a text after a name is no text, a number
+// after ORDER BY names a column) holds for the values of that kind alone.
+struct FormaReciente {
+    std::string forma;
+    std::vector<size_t> marcas;
+    std::vector<bool> textos;
+};
+
+class Recientes {
+public:
+    std::optional<Parametrizada> Buscar(const std::string& sql) const {
+        for (const FormaReciente& f : formas_) {
+            if (f.marcas.empty() || sql.compare(0, f.marcas[0], f.forma, 0, f.marcas[0]) != 0) continue;
+            if (auto r = Coincidir(f, sql)) return r;
+        }
+        return std::nullopt;
+    }
+
+    void Anotar(const Parametrizada& p) {
+        if (p.valores.empty()) return;
+        FormaReciente f;
+        f.forma = p.forma;
+        for (size_t k = 0; k < p.forma.size(); ++k)
+            if (p.forma[k] == '?') f.marcas.push_back(k);
+        for (const ValorSentencia& v : p.valores) f.textos.push_back(v.tipo == ValorSentencia::Tipo::Texto);
+        if (f.marcas.size() != f.textos.size()) return;
+        for (FormaReciente& g : formas_) {
+            if (g.forma == f.forma) {
+                g = std::move(f);
+                return;
+            }
+        }
+        formas_[siguiente_] = std::move(f);
+        siguiente_ = (siguiente_ + 1) % formas_.size();
+    }
+
+private:
+    static std::optional<Parametrizada> Coincidir(const FormaReciente& f, const std::string& sql) {
+        Parametrizada r;
+        r.valores.reserve(f.marcas.size());
+        size_t i = 0, desde = 0;
+        for (size_t k = 0; k < f.marcas.size(); ++k) {
+            const size_t largo = f.marcas[k] - desde;
+            if (sql.compare(i, largo, f.forma, desde, largo) != 0) return std::nullopt;
+            i += largo;
+            if (i >= sql.size()) return std::nullopt;
+            ValorSentencia& v = r.valores.emplace_back();
+            if (f.textos[k]) {
+                if (sql[i] != '\'' && sql[i] != '"') return std::nullopt;
+                i = FinDeTexto(sql, i, v.texto);
+            } else {
+                if (!EmpiezaNumero(sql, i)) return std::nullopt;
+                const size_t j = FinDeNumero(sql, i);
+                if (j == std::string::npos) return std::nullopt;
+                v = Numero(std::string_view(sql).substr(i, j - i));
+                i = j;
+            }
+            if (i == std::string::npos) return std::nullopt;
+            desde = f.marcas[k] + 1;
+        }
+        if (sql.size() - i != f.forma.size() - desde || sql.compare(i, std::string::npos, f.forma, desde) != 0)
+            return std::nullopt;
+        r.forma = f.forma;
+        return r;
+    }
+
+    std::array<FormaReciente, 8> formas_;
+    size_t siguiente_ = 0;
+};
+
+std::optional<Parametrizada> Leer(const std::string& sql) {
     Parametrizada r;
     r.forma.reserve(sql.size());
     r.valores.reserve(32);
@@ -99,22 +215,9 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
         } else if (c == '\'' || c == '"') {
             // A quote right after a word is a blob (X'..') or something else than a text.
             if (i > 0 && deNombre(static_cast<unsigned char>(sql[i - 1]))) return std::nullopt;
-            // Runs up to each quote are copied whole; a doubled quote is one quote of the text.
             std::string texto;
-            bool cerrado = false;
-            while (!cerrado) {
-                const size_t q = sql.find(static_cast<char>(c), j);
-                if (q == std::string::npos) return std::nullopt;
-                if (std::memchr(sql.data() + j, '\0', q - j)) return std::nullopt;
-                texto.append(sql, j, q - j);
-                if (q + 1 < n && sql[q + 1] == static_cast<char>(c)) {
-                    texto += static_cast<char>(c);
-                    j = q + 2;
-                } else {
-                    j = q + 1;
-                    cerrado = true;
-                }
-            }
+            j = FinDeTexto(sql, i, texto);
+            if (j == std::string::npos) return std::nullopt;
             r.valores.emplace_back().texto = std::move(texto);
             valor(i, j);
             anterior = Anterior::Otro;
@@ -124,17 +227,9 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
             if (j >= n) return std::nullopt;
             ++j;
             anterior = Anterior::Otro;
-        } else if (cifra(c) || (c == '.' && i + 1 < n && cifra(static_cast<unsigned char>(sql[i + 1])))) {
-            while (j < n && (cifra(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
-            if (j < n && (sql[j] == 'e' || sql[j] == 'E')) {
-                size_t k = j + 1;
-                if (k < n && (sql[k] == '+' || sql[k] == '-')) ++k;
-                if (k >= n || !cifra(static_cast<unsigned char>(sql[k]))) return std::nullopt;
-                j = k;
-                while (j < n && cifra(static_cast<unsigned char>(sql[j]))) ++j;
-            }
-            // 0x1F, 12abc: not a plain number.
-            if (j < n && deNombre(static_cast<unsigned char>(sql[j]))) return std::nullopt;
+        } else if (EmpiezaNumero(sql, i)) {
+            j = FinDeNumero(sql, i);
+            if (j == std::string::npos) return std::nullopt;
             if (enOrden.back() && (anterior == Anterior::By || anterior == Anterior::Coma)) return std::nullopt;
             r.valores.push_back(Numero(std::string_view(sql).substr(i, j - i)));
             valor(i, j);
@@ -160,6 +255,16 @@ std::optional<Parametrizada> Parametrizar(const std::string& sql) {
         i = j;
     }
     r.forma.append(sql, copiado, n - copiado);
+    return r;
+}
+
+}  // namespace
+
+std::optional<Parametrizada> Parametrizar(const std::string& sql) {
+    thread_local Recientes recientes;
+    if (auto r = recientes.Buscar(sql)) return r;
+    auto r = Leer(sql);
+    if (r) recientes.Anotar(*r);
     return r;
 }
 

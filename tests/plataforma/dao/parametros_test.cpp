@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "BaseTemporal.h"
@@ -61,6 +63,45 @@ TEST(Parametrizar, TakesOutTextsAndNumbersWhereTheyAreValues) {
         std::vector<std::string> valores;
         for (const auto& v : p->valores) valores.push_back(Describir(v));
         EXPECT_EQ(valores, c.valores);
+    }
+}
+
+// A statement is read on its own or after others of its form, and must read the same both ways:
+// a value only stands in for one of its kind, and what follows it must be what followed before.
+TEST(Parametrizar, AStatementReadsTheSameAfterOthersOfItsForm) {
+    auto solo = [](const std::string& sql) {
+        std::optional<dao::detail::Parametrizada> r;
+        std::thread([&] { r = Parametrizar(sql); }).join();  // a thread that has read nothing yet
+        return r;
+    };
+    const std::pair<std::string, std::string> casos[] = {
+        {"Select a From T Order by 'x'", "Select a From T Order by 2"},
+        {"Select a From T Where b='x'", "Select a From T Where b=12abc"},
+        {"Select a From T Where b='x' And c=1", "Select a From T Where b=12 And c=1"},
+        {"Select a From T Where b=1", "Select a From T Where b='it''s'"},
+        {"Select a From T Where b=\"x\"", "Select a From T Where b='y'"},
+        {"Insert into T (a, b) Values ('x', 2)", "Insert into T (a, b) Values ('y''z', 2.5e3)"},
+        {"Insert into T (a, b) Values ('x', 2)", "Insert into T (a, b) Values ('y', 2e)"},
+        {"Insert into T (a, b) Values ('x', 2)", "Insert into T (a, b) Values ('y', 2)x"},
+        {"Insert into T (a, b) Values ('x', 2)", "Insert into T (a, b) Values ('y', .5)"},
+        {"Select a From T Where b='x' And c=1", "Select a From T Where b='x' And c=1 Or d=2"},
+        {"Select a From T Where b='x'", "Select a From T Where b='open"},
+        {"Select a From T Where b='x'", std::string("Select a From T Where b='n\0l'", 29)},
+        {"Select a From T Where b=1.5", "Select a From T Where b=1.5.5"},
+        {"Select a From T Where b=1", "Select a From T Where b=1 -- comment"},
+        {"Select [a?] From T Where b=1", "Select [a?] From T Where b=2"},
+    };
+    for (const auto& [antes, sql] : casos) {
+        SCOPED_TRACE(sql);
+        Parametrizar(antes);
+        const auto esperado = solo(sql), leido = Parametrizar(sql);
+        ASSERT_EQ(leido.has_value(), esperado.has_value());
+        if (!leido) continue;
+        EXPECT_EQ(leido->forma, esperado->forma);
+        std::vector<std::string> a, b;
+        for (const auto& v : leido->valores) a.push_back(Describir(v));
+        for (const auto& v : esperado->valores) b.push_back(Describir(v));
+        EXPECT_EQ(a, b);
     }
 }
 
