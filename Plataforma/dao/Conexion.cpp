@@ -58,7 +58,7 @@ public:
         ino_t nodo;
         bool soloLectura;
         bool funcionesJet;
-        std::unordered_map<std::string, sqlite3_stmt*> preparadas;
+        std::unordered_map<std::string, detail::Conexion::Guardada> preparadas;
     };
 
     void Dejar(Conexion c) {
@@ -85,7 +85,7 @@ public:
 
 private:
     static void Cerrar(Conexion& c) {
-        for (auto& [forma, st] : c.preparadas) sqlite3_finalize(st);
+        for (auto& [forma, g] : c.preparadas) sqlite3_finalize(g.st);
         sqlite3_close_v2(c.db);
     }
 
@@ -109,8 +109,13 @@ bool Conexion::enReposo() const {
         if (sqlite3_stmt_busy(st)) return false;
         ++sentencias;
     }
-    // A statement that is not kept belongs to a cursor still holding it.
-    return sentencias == preparadas_.size();
+    // A statement that is not kept, or is lent, belongs to a cursor still holding it.
+    size_t guardadas = 0;
+    for (const auto& [forma, g] : preparadas_) {
+        if (g.prestada) return false;
+        ++guardadas;
+    }
+    return sentencias == guardadas;
 }
 
 void Conexion::cerrar() {
@@ -122,7 +127,9 @@ void Conexion::cerrar() {
         ConexionesEnReposo().Dejar({db, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
         preparadas_.clear();
     } else {
+        // Those lent are their cursors' to finalize: they are given back to a closed connection.
         olvidarPreparadas();
+        preparadas_.clear();
         // Closing with a transaction still open rolls it back.
         sqlite3_close_v2(db);
     }
@@ -152,29 +159,43 @@ void Conexion::ejecutar(const std::string& sql, const char* fuente) {
 
 sqlite3_stmt* Conexion::tomar(const std::string& forma) {
     auto it = preparadas_.find(forma);
-    if (it == preparadas_.end()) return nullptr;
-    sqlite3_stmt* st = it->second;
-    preparadas_.erase(it);
-    return st;
+    if (it == preparadas_.end() || it->second.prestada) return nullptr;
+    it->second.prestada = true;
+    return it->second.st;
 }
 
 void Conexion::devolver(const std::string& forma, sqlite3_stmt* st) {
     // Its texts were bound where they lie, in the values of whoever ran it, which go next.
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    // A bounded number: the forms a program uses are few, those of a loop fewer still.
-    constexpr size_t kMaximo = 64;
-    if (!db || preparadas_.count(forma)) {
+    if (!db) {
         sqlite3_finalize(st);
         return;
     }
+    auto it = preparadas_.find(forma);
+    if (it != preparadas_.end()) {
+        if (it->second.st == st)
+            it->second.prestada = false;
+        else
+            sqlite3_finalize(st);
+        return;
+    }
+    // A bounded number: the forms a program uses are few, those of a loop fewer still. Those
+    // lent stay with their cursors' forms.
+    constexpr size_t kMaximo = 64;
     if (preparadas_.size() >= kMaximo) olvidarPreparadas();
-    preparadas_.emplace(forma, st);
+    preparadas_.emplace(forma, Guardada{st, false});
 }
 
 void Conexion::olvidarPreparadas() {
-    for (auto& [forma, st] : preparadas_) sqlite3_finalize(st);
-    preparadas_.clear();
+    for (auto it = preparadas_.begin(); it != preparadas_.end();) {
+        if (it->second.prestada) {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->second.st);
+        it = preparadas_.erase(it);
+    }
 }
 
 // Every member commits on its own, so a save with its parties is a run of short transactions:

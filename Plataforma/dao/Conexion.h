@@ -66,9 +66,15 @@ struct Conexion {
 
     // Prepared statements kept by their form for the next statement of that form: the server
     // writes a statement anew for every row, and preparing is most of what running it costs.
-    // A statement in use is not kept; taking one gives it up, reset and without values.
+    // Taking one lends it, reset and without values, until it is given back; while it is lent
+    // the form has none to take, and a second statement of the form is not kept.
     sqlite3_stmt* tomar(const std::string& forma);
     void devolver(const std::string& forma, sqlite3_stmt* st);
+
+    struct Guardada {
+        sqlite3_stmt* st = nullptr;
+        bool prestada = false;
+    };
 
 private:
     friend std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear);
@@ -76,7 +82,7 @@ private:
     // Whether the connection can be kept open for the next open of its file: no transaction
     // under way and no statement but those kept by their form.
     bool enReposo() const;
-    std::unordered_map<std::string, sqlite3_stmt*> preparadas_;
+    std::unordered_map<std::string, Guardada> preparadas_;
 };
 
 // Opens a file that exists (or creates a new one), sets the lock wait and registers the
