@@ -139,30 +139,52 @@ std::string cT02::SentenciaModificar() const {
            ", T02_NUMTR=" + NumeroSQL(datT02_NUMTR_) + " WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
-std::string cT02::Valores() const {
-    return Texto(datT02_TIPODNI_) + "," + Texto(datT02_DNIC_) + "," + Texto(datT02_NOMBREC_) +
-           "," + Texto(datT02_VIAC_) + "," + Texto(datT02_DOMICILIOC_) + "," +
-           Clave(datT02_NUMEROC_) + "," + Texto(datT02_LETRAC_) + "," + Texto(datT02_ESCALERAC_) +
-           "," + Texto(datT02_PISOC_) + "," + Texto(datT02_MANOC_) + "," +
-           Texto(datT02_TIPODOMI_) + "," + Texto(datT02_PAIS_) + "," + CodigoSQL(datT02_CODPROVC_) +
-           "," + Texto(datT02_NOMPROVC_) + "," + CodigoSQL(datT02_CODPOSC_) + "," +
-           CodigoSQL(datT02_CODMUNC_) + "," + Texto(datT02_NOMMUNC_) + "," + NumeroSQL(datT02_NUMSP_) +
-           "," + NumeroSQL(datT02_NUMTR_) + ")";
+// The statement is written into one text: the import saves one row per line of its file.
+void cT02::AnadirValores(std::string& r) const {
+    auto texto = [&](const std::string& v) {
+        AnadirTextoSQL(r, v);
+        r += ',';
+    };
+    auto otro = [&](const std::string& v) {
+        r += v;
+        r += ',';
+    };
+    texto(datT02_TIPODNI_);
+    texto(datT02_DNIC_);
+    texto(datT02_NOMBREC_);
+    texto(datT02_VIAC_);
+    texto(datT02_DOMICILIOC_);
+    otro(Clave(datT02_NUMEROC_));
+    texto(datT02_LETRAC_);
+    texto(datT02_ESCALERAC_);
+    texto(datT02_PISOC_);
+    texto(datT02_MANOC_);
+    texto(datT02_TIPODOMI_);
+    texto(datT02_PAIS_);
+    otro(CodigoSQL(datT02_CODPROVC_));
+    texto(datT02_NOMPROVC_);
+    otro(CodigoSQL(datT02_CODPOSC_));
+    otro(CodigoSQL(datT02_CODMUNC_));
+    texto(datT02_NOMMUNC_);
+    otro(NumeroSQL(datT02_NUMSP_));
+    r += NumeroSQL(datT02_NUMTR_);
+    r += ')';
 }
 
 std::string cT02::SentenciaInsertar(bool btraspaso) const {
-    const char* segundaParte =
-        "T02_LETRAC, T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, "
-        "T02_NOMPROVC, ";
-    const char* terceraParte =
-        "T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR) Values (";
-    if (btraspaso)
-        return std::string("Insert into T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, "
-                           "T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, ") +
-               segundaParte + terceraParte + Clave(KeyT02_CSCO_) + "," + Valores();
-    return std::string("Insert into T02_CONTRIBUYENTES (T02_TIPODNI, T02_DNIC, T02_NOMBREC, "
-                       "T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, ") +
-           segundaParte + terceraParte + Valores();
+    std::string r;
+    r.reserve(512);
+    r += "Insert into T02_CONTRIBUYENTES (";
+    if (btraspaso) r += "T02_CSCO, ";
+    r += "T02_TIPODNI, T02_DNIC, T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, "
+         "T02_LETRAC, T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, "
+         "T02_NOMPROVC, T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR) Values (";
+    if (btraspaso) {
+        r += Clave(KeyT02_CSCO_);
+        r += ',';
+    }
+    AnadirValores(r);
+    return r;
 }
 
 std::string cT02::SQLBusqueda(const vb::Variant& arrayValores, const int16_t& iorder) const {

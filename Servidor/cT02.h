@@ -91,7 +91,7 @@ public:
     std::string SentenciaInsertar(bool btraspaso) const;
 
 private:
-    std::string Valores() const;
+    void AnadirValores(std::string& sentencia) const;
     int32_t PrimeraClave();
     void Limpiar();
 

@@ -258,23 +258,21 @@ vb::Variant ComaAPunto(const vb::Variant& valor) {
     return texto.substr(0, coma) + "." + texto.substr(coma + 1);
 }
 
-namespace {
-
+// Runs without quotes are copied whole.
 void AnadirTextoSQL(std::string& r, const std::string& valor) {
     r += '\'';
-    for (char ch : valor) {
-        if (ch == '\0') {
-            // The engine reads a literal only up to a NUL: the character is joined in instead.
-            r += "'||char(0)||'";
-            continue;
-        }
-        if (ch == '\'') r += '\'';
-        r += ch;
+    size_t desde = 0;
+    for (size_t i = 0; i < valor.size(); ++i) {
+        const char ch = valor[i];
+        if (ch != '\'' && ch != '\0') continue;
+        r.append(valor, desde, i - desde);
+        // The engine reads a literal only up to a NUL: the character is joined in instead.
+        r += ch == '\'' ? "''" : "'||char(0)||'";
+        desde = i + 1;
     }
+    r.append(valor, desde);
     r += '\'';
 }
-
-}  // namespace
 
 std::string TextoSQL(const std::string& valor) {
     std::string r;

@@ -44,6 +44,8 @@ vb::Variant ComaAPunto(const vb::Variant& valor);
 //   "... WHERE T02_DNIC=" + TextoSQL(dni)
 //   "... And T02_NOMBREC Like " + TextoSQL(prefijo + "*")
 std::string TextoSQL(const std::string& valor);
+// The same, written at the end of a statement being built.
+void AnadirTextoSQL(std::string& sentencia, const std::string& valor);
 
 // The condition that a text column equals a value, for a column that also has an index in the
 // exact (binary) order: the program's case-insensitive order cannot sit in an index that other
