@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "Conexion.h"
@@ -327,23 +328,32 @@ std::string crearTabla(const std::vector<Nodo>& v) {
 }
 
 // The first word and where it ends.
-std::string primeraPalabra(const std::string& sql, size_t& fin) {
+// The first word as written; empty when it runs on into digits or signs of a name, which is
+// not a keyword.
+std::string_view primeraPalabra(const std::string& sql, size_t& fin) {
     size_t i = 0;
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
     fin = i;
     while (fin < sql.size() && std::isalpha(static_cast<unsigned char>(sql[fin]))) ++fin;
-    // A word that runs on into digits or signs of a name is not a keyword.
-    if (fin < sql.size() && (letra(sql[fin]) || cifra(sql[fin]))) return std::string();
-    return mayus(sql.substr(i, fin - i));
+    if (fin < sql.size() && (letra(sql[fin]) || cifra(sql[fin]))) return {};
+    return std::string_view(sql).substr(i, fin - i);
+}
+
+// Whether a word is a keyword (given in upper case), in any case.
+bool es(std::string_view palabra, std::string_view clave) {
+    if (palabra.size() != clave.size()) return false;
+    for (size_t k = 0; k < palabra.size(); ++k)
+        if (std::toupper(static_cast<unsigned char>(palabra[k])) != clave[k]) return false;
+    return true;
 }
 
 // Most queries need no change: no &, no double quote, no left or len, and a first word that
 // is SELECT or DELETE. Telling them apart costs one pass over the text.
 bool sinCambios(const std::string& jet, Clase& clase) {
     size_t j = 0;
-    std::string primera = primeraPalabra(jet, j);
-    if (primera == "SELECT") clase = Clase::Select;
-    else if (primera == "DELETE") clase = Clase::Delete;
+    const std::string_view primera = primeraPalabra(jet, j);
+    if (es(primera, "SELECT")) clase = Clase::Select;
+    else if (es(primera, "DELETE")) clase = Clase::Delete;
     else return false;
     for (size_t k = j; k < jet.size(); ++k) {
         char ch = jet[k];
@@ -424,11 +434,11 @@ Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas) {
 
 Clase ClaseDe(const std::string& sql) {
     size_t fin = 0;
-    const std::string primera = primeraPalabra(sql, fin);
-    if (primera == "SELECT") return Clase::Select;
-    if (primera == "INSERT") return Clase::Insert;
-    if (primera == "UPDATE") return Clase::Update;
-    if (primera == "DELETE") return Clase::Delete;
+    const std::string_view primera = primeraPalabra(sql, fin);
+    if (es(primera, "SELECT")) return Clase::Select;
+    if (es(primera, "INSERT")) return Clase::Insert;
+    if (es(primera, "UPDATE")) return Clase::Update;
+    if (es(primera, "DELETE")) return Clase::Delete;
     return Clase::Otra;
 }
 
