@@ -283,59 +283,83 @@ std::string TextoSQL(const std::string& valor) {
 
 namespace {
 
-// Every spelling of the value in upper and lower case, when it is plain ASCII with few enough letters
-// to list them (up to 64: identity numbers hold one to three letters); none otherwise.
-std::vector<std::string> Grafias(const std::string& valor) {
-    constexpr size_t kMaxLetras = 6;
-    std::vector<size_t> letras;
-    for (size_t i = 0; i < valor.size(); ++i) {
-        const auto c = static_cast<unsigned char>(valor[i]);
-        if (c >= 0x80) return {};
-        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') letras.push_back(i);
-    }
-    if (letras.size() > kMaxLetras) return {};
-    std::vector<std::string> grafias;
-    std::string grafia = valor;
-    for (uint32_t m = 0; m < (1u << letras.size()); ++m) {
-        for (size_t k = 0; k < letras.size(); ++k) {
-            const char c = grafia[letras[k]];
-            grafia[letras[k]] = static_cast<char>((m >> k & 1) ? (c | 0x20) : (c & ~0x20));
+// The letters of a value whose every spelling in upper and lower case can be listed: plain ASCII
+// with up to six letters (64 spellings; identity numbers hold one to three letters).
+class Grafias {
+public:
+    explicit Grafias(const std::string& valor) : grafia_(valor) {
+        for (size_t i = 0; i < valor.size(); ++i) {
+            const auto c = static_cast<unsigned char>(valor[i]);
+            if (c >= 0x80) return;
+            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') {
+                if (n_ == kMaxLetras) return;
+                letras_[n_++] = i;
+            }
         }
-        grafias.push_back(grafia);
+        listables_ = true;
     }
-    return grafias;
-}
+    bool Listables() const { return listables_; }
+    uint32_t Cuantas() const { return 1u << n_; }
+    // The spelling numbered m: bit k set puts the k-th letter in lower case.
+    const std::string& Grafia(uint32_t m) {
+        for (size_t k = 0; k < n_; ++k) {
+            char& c = grafia_[letras_[k]];
+            c = static_cast<char>((m >> k & 1) ? (c | 0x20) : (c & ~0x20));
+        }
+        return grafia_;
+    }
+
+private:
+    static constexpr size_t kMaxLetras = 6;
+    std::string grafia_;
+    size_t letras_[kMaxLetras] = {};
+    size_t n_ = 0;
+    bool listables_ = false;
+};
 
 }  // namespace
 
 std::string IgualdadIndexada(const std::string& columna, const std::string& valor) {
-    const std::string igual = columna + "=" + TextoSQL(valor);
-    const std::vector<std::string> grafias = Grafias(valor);
-    if (grafias.empty()) return igual;
-    std::string condicion = columna + " COLLATE BINARY In (";
-    for (size_t k = 0; k < grafias.size(); ++k) {
-        if (k) condicion += ',';
-        AnadirTextoSQL(condicion, grafias[k]);
+    Grafias grafias(valor);
+    std::string r;
+    if (grafias.Listables()) {
+        r = columna + " COLLATE BINARY In (";
+        for (uint32_t m = 0; m < grafias.Cuantas(); ++m) {
+            if (m) r += ',';
+            AnadirTextoSQL(r, grafias.Grafia(m));
+        }
+        r += ") And ";
     }
-    return condicion + ") And " + igual;
+    r += columna;
+    r += '=';
+    AnadirTextoSQL(r, valor);
+    return r;
 }
 
 std::string SeleccionIndexada(const std::string& seleccion, const std::string& columna, const std::string& valor) {
-    const std::string igual = columna + "=" + TextoSQL(valor);
-    const std::vector<std::string> grafias = Grafias(valor);
-    if (grafias.empty()) return seleccion + igual;
-    std::string union_;
-    union_.reserve(grafias.size() * (seleccion.size() + igual.size() + columna.size() + valor.size() + 40));
-    for (const std::string& g : grafias) {
-        if (!union_.empty()) union_ += " Union All ";
-        union_ += seleccion;
-        union_ += columna;
-        union_ += " COLLATE BINARY=";
-        AnadirTextoSQL(union_, g);
-        union_ += " And ";
-        union_ += igual;
+    Grafias grafias(valor);
+    std::string r;
+    auto igual = [&] {
+        r += columna;
+        r += '=';
+        AnadirTextoSQL(r, valor);
+    };
+    if (!grafias.Listables()) {
+        r = seleccion;
+        igual();
+        return r;
     }
-    return union_;
+    r.reserve(grafias.Cuantas() * (seleccion.size() + 2 * (columna.size() + valor.size()) + 40));
+    for (uint32_t m = 0; m < grafias.Cuantas(); ++m) {
+        if (m) r += " Union All ";
+        r += seleccion;
+        r += columna;
+        r += " COLLATE BINARY=";
+        AnadirTextoSQL(r, grafias.Grafia(m));
+        r += " And ";
+        igual();
+    }
+    return r;
 }
 
 std::string NumeroSQL(double valor) {
