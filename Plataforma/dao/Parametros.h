@@ -14,8 +14,12 @@ namespace dao::detail {
 
 struct ValorSentencia {
     enum class Tipo { Entero, Real, Texto } tipo = Tipo::Texto;
-    int64_t entero = 0;
-    double real = 0;
+    // A number is one or the other. Kept small: the nineteen values of a taxpayer's insert then
+    // take under 1 KB, a block the allocator hands out without first tidying its free lists.
+    union {
+        int64_t entero = 0;
+        double real;
+    };
     std::string texto;
 };
 
