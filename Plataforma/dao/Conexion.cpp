@@ -49,6 +49,11 @@ sqlite3* Conexion::handle(const char* fuente) const {
 
 namespace {
 
+// The engine keeps a count of the memory it holds, under a lock, at every block it takes or gives
+// back (a dozen for each row saved); nothing here reads it. Set when the library loads, before
+// any connection opens.
+const bool kSinCuentaDeMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // Connections closed by their databases, open and holding no lock, oldest first.
 class Reposo {
 public:
