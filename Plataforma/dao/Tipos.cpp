@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "Conexion.h"
 #include "Dao.h"
@@ -11,13 +14,8 @@ namespace dao::detail {
 
 namespace {
 
-std::string mayusculas(std::string s) {
-    for (auto& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
-}
-
-const std::map<std::string, int16_t>& nombres() {
-    static const std::map<std::string, int16_t> m = {
+const std::map<std::string, int16_t, std::less<>>& nombres() {
+    static const std::map<std::string, int16_t, std::less<>> m = {
         {"BIT", dbBoolean},       {"BOOLEAN", dbBoolean},   {"YESNO", dbBoolean},      {"LOGICAL", dbBoolean},
         {"BYTE", dbByte},         {"TINYINT", dbByte},      {"SMALLINT", dbInteger},   {"SHORT", dbInteger},
         {"INTEGER2", dbInteger},  {"INTEGER", dbLong},      {"INT", dbLong},           {"LONG", dbLong},
@@ -47,16 +45,19 @@ bool rangoDe(int16_t tipo, Rango& r) {
 
 }  // namespace
 
-int16_t TipoDeDeclaracion(const std::string& declarado, int32_t* size) {
-    std::string d = mayusculas(declarado);
+// Every query asks it for each of its columns: the name is upper-cased where it lies on the stack.
+int16_t TipoDeDeclaracion(std::string_view declarado, int32_t* size) {
     size_t fin = 0;
-    while (fin < d.size() && (std::isalnum(static_cast<unsigned char>(d[fin])) || d[fin] == '_')) ++fin;
-    auto it = nombres().find(d.substr(0, fin));
+    while (fin < declarado.size() && (std::isalnum(static_cast<unsigned char>(declarado[fin])) || declarado[fin] == '_')) ++fin;
+    char nombre[16];
+    if (fin > sizeof nombre) return 0;  // longer than any type's name
+    for (size_t k = 0; k < fin; ++k) nombre[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(declarado[k])));
+    auto it = nombres().find(std::string_view(nombre, fin));
     if (it == nombres().end()) return 0;
     if (size) {
         *size = 0;
-        auto abre = d.find('(', fin);
-        if (abre != std::string::npos) *size = std::atoi(d.c_str() + abre + 1);
+        auto abre = declarado.find('(', fin);
+        if (abre != std::string_view::npos) *size = std::atoi(std::string(declarado.substr(abre + 1)).c_str());
         if (it->second == dbText && *size == 0) *size = 255;
     }
     return it->second;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "vb/Variant.h"
 
@@ -17,7 +18,7 @@
 namespace dao::detail {
 
 // The type code of a declared type (0 when unknown); size receives the text size, if any.
-int16_t TipoDeDeclaracion(const std::string& declarado, int32_t* size = nullptr);
+int16_t TipoDeDeclaracion(std::string_view declarado, int32_t* size = nullptr);
 bool TipoConocido(int16_t tipo);
 bool EsTexto(int16_t tipo);
 // The declared type written for a code ("TEXT(9)", "SMALLINT", ...).
