@@ -33,7 +33,7 @@ bool EsCero(const std::string& codigo) { return vb::Val(codigo) == 0; }
 
 int32_t cT02::PrimeraClave() {
     if (datT02_DNIC_.empty()) return 0;
-    const auto clave = PrimerValorRepetible(SentenciaExisteContribAlta());
+    const auto clave = MenorValorRepetible(SentenciaExisteContribAlta());
     return clave ? vb::CLng(*clave) : 0;
 }
 
@@ -43,7 +43,7 @@ bool cT02::DniDuplicado() { return !datT02_DNIC_.empty() && CuentaMayorQueCero(S
 
 bool cT02::ExisteClave() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaExisteClave()); }
 
-bool cT02::ExisteContribAlta() { return !datT02_DNIC_.empty() && PrimerValorRepetible(SentenciaExisteContribAlta()); }
+bool cT02::ExisteContribAlta() { return !datT02_DNIC_.empty() && MenorValorRepetible(SentenciaExisteContribAlta()); }
 
 int32_t cT02::ObtenerCodigoContribuyente() { return PrimeraClave(); }
 
@@ -109,8 +109,7 @@ std::string cT02::SentenciaDniDuplicado() const {
 
 // Several rows may share an identity number (the data copy checks none): the lowest key answers.
 std::string cT02::SentenciaExisteContribAlta() const {
-    return SeleccionIndexada("Select T02_CSCO From T02_CONTRIBUYENTES Where ", "T02_DNIC", datT02_DNIC_) +
-           " Order by T02_CSCO";
+    return SeleccionIndexada("Select T02_CSCO From T02_CONTRIBUYENTES Where ", "T02_DNIC", datT02_DNIC_);
 }
 
 std::string cT02::SentenciaExisteClave() const {

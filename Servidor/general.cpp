@@ -534,14 +534,17 @@ bool Vigentes(const ConexionAparte& c) {
 
 }  // namespace
 
-std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql) {
+std::optional<vb::Variant> MenorValorRepetible(const std::string& sql) {
     auto& e = Estado();
     const bool enAmbito = e.ambito && e.aparte.empty() && !e.perdido;
     const auto bd = enAmbito ? e.servidor.BaseDatos() : nullptr;
     if (bd && e.ultima.escrituras == bd->Writes() && e.ultima.sql == sql) return e.ultima.valor;
     auto rs = AbrirConsulta(sql);
     std::optional<vb::Variant> valor;
-    if (!rs->Eof()) valor = rs->Fields(0).Value();
+    for (; !rs->Eof(); rs->MoveNext()) {
+        vb::Variant v = rs->Fields(0).Value();
+        if (!valor || vb::CDbl(v) < vb::CDbl(*valor)) valor = std::move(v);
+    }
     rs->Close();
     if (bd) e.ultima = {sql, valor, bd->Writes()};
     return valor;

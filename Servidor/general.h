@@ -59,8 +59,8 @@ std::string IgualdadIndexada(const std::string& columna, const std::string& valo
 // The same condition as a whole query for the look-ups that run often: `seleccion` ("Select ...
 // Where ") asked once per spelling and joined with Union All. An In list makes the engine build a
 // temporary table at every run, which costs more than the look-up itself; each part of the union
-// is one seek of the index, and the parts come in the order of the table's key, so that an
-// "Order by" the key after it needs no sorting either.
+// is one seek of the index, its rows in the order of the table's key, and the parts come one after
+// the other (an "Order by" after them makes the engine merge them, dearer than the seeks).
 //   SeleccionIndexada("Select K From T Where ", "C", "1z") ==
 //       "Select K From T Where C COLLATE BINARY='1Z' And C='1z' Union All "
 //       "Select K From T Where C COLLATE BINARY='1z' And C='1z'"
@@ -105,12 +105,14 @@ bool EjecutarConClave(int32_t clave, const std::string& sentencia);
 // Whether the first value of a count query is above 0 (false when it gives no row).
 bool CuentaMayorQueCero(const std::string& sql);
 
-// The first value of a query's first row; nothing when it gives no row. Inside a scope, the answer
-// of the same query on the scope's file is given again, without running it, while this
-// connection has written nothing since and undone no member's work: an import looks each line's
-// taxpayer up before the check and again when saving it, and nobody else can write the file while
-// the scope holds it.
-std::optional<vb::Variant> PrimerValorRepetible(const std::string& sql);
+// The least of the numbers in a query's first column; nothing when it gives no row. A key looked
+// up over several spellings comes from whichever part of a union has it, and asking the engine to
+// merge the parts in order costs more than the look-up itself. Inside a scope, the answer of the
+// same query on the scope's file is given again, without running it, while this connection has
+// written nothing since and undone no member's work: an import looks each line's taxpayer up
+// before the check and again when saving it, and nobody else can write the file while the scope
+// holds it.
+std::optional<vb::Variant> MenorValorRepetible(const std::string& sql);
 
 // Hands the first row of a query to `leer` as a function from a column name to its value;
 // without a row every value is Empty, which converts to "" and 0. Answers whether there was

@@ -68,7 +68,7 @@ TEST(cT02Sentencias, ConsultasPorClaveYPorDni) {
     EXPECT_EQ(t.SentenciaExisteContribAlta(),
               "Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC COLLATE BINARY='12345678Z' And "
               "T02_DNIC='12345678Z' Union All Select T02_CSCO From T02_CONTRIBUYENTES Where "
-              "T02_DNIC COLLATE BINARY='12345678z' And T02_DNIC='12345678Z' Order by T02_CSCO");
+              "T02_DNIC COLLATE BINARY='12345678z' And T02_DNIC='12345678Z'");
     EXPECT_EQ(t.SentenciaSeleccionar(), "Select * From T02_CONTRIBUYENTES WHERE T02_CSCO=42");
     EXPECT_EQ(t.SentenciaBorrar(), "Delete From T02_CONTRIBUYENTES Where T02_CSCO=42");
 }
