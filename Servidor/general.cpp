@@ -337,6 +337,13 @@ std::string IgualdadIndexada(const std::string& columna, const std::string& valo
 }
 
 std::string SeleccionIndexada(const std::string& seleccion, const std::string& columna, const std::string& valor) {
+    // An import writes each line's look-up twice, before the check and at the save: the last one
+    // written is given again.
+    thread_local struct {
+        std::string seleccion, columna, valor, sql;
+    } ultima;
+    if (!ultima.sql.empty() && ultima.valor == valor && ultima.columna == columna && ultima.seleccion == seleccion)
+        return ultima.sql;
     Grafias grafias(valor);
     std::string r;
     auto igual = [&] {
@@ -359,6 +366,10 @@ std::string SeleccionIndexada(const std::string& seleccion, const std::string& c
         r += " And ";
         igual();
     }
+    ultima.seleccion = seleccion;
+    ultima.columna = columna;
+    ultima.valor = valor;
+    ultima.sql = r;
     return r;
 }
 

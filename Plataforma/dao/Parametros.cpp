@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -102,9 +101,13 @@ size_t FinDeTexto(const std::string& sql, size_t i, std::string& texto) {
     const size_t n = sql.size();
     size_t j = i + 1;
     for (;;) {
-        const size_t q = sql.find(comilla, j);
-        if (q == std::string::npos) return std::string::npos;
-        if (std::memchr(sql.data() + j, '\0', q - j)) return std::string::npos;
+        // Values are short: one pass looks for the quote and for a NUL.
+        size_t q = j;
+        while (q < n && sql[q] != comilla) {
+            if (sql[q] == '\0') return std::string::npos;
+            ++q;
+        }
+        if (q == n) return std::string::npos;
         texto.append(sql, j, q - j);
         if (q + 1 < n && sql[q + 1] == comilla) {
             texto += comilla;
@@ -124,7 +127,7 @@ size_t FinDeTexto(const std::string& sql, size_t i, std::string& texto) {
 struct FormaReciente {
     std::string forma;
     std::vector<size_t> marcas;
-    std::vector<bool> textos;
+    std::vector<char> textos;
 };
 
 class Recientes {
