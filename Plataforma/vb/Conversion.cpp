@@ -1,10 +1,12 @@
 #include "Conversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace vb {
 
@@ -49,7 +51,7 @@ double parseDecimal(const std::string& text) {
 
 // "&H..." and "&O..." numbers: up to 16 bits they read as a signed Integer, up to 32 bits
 // as a signed Long, as the runtime reads such constants.
-std::optional<double> radixValue(const std::string& digits, int radix) {
+std::optional<double> radixValue(std::string_view digits, int radix) {
     if (digits.empty()) return std::nullopt;
     unsigned long long v = 0;
     for (char c : digits) {
@@ -72,7 +74,7 @@ struct Scan {
     size_t length;
 };
 
-std::optional<Scan> scanRadix(const std::string& s) {
+std::optional<Scan> scanRadix(std::string_view s) {
     if (s.size() < 2 || s[0] != '&') return std::nullopt;
     char kind = static_cast<char>(s[1] | 0x20);
     int radix = kind == 'h' ? 16 : kind == 'o' ? 8 : 0;
@@ -84,8 +86,28 @@ std::optional<Scan> scanRadix(const std::string& s) {
     return Scan{*v, i};
 }
 
-std::optional<Scan> scanNumber(const std::string& s, bool allowExponentD) {
+// The common field: a sign and at most 15 digits that no point, digit or exponent follows. A
+// Double holds such a number exactly, so adding the digits up gives what the general reading
+// gives, without building its text. Anything else answers nothing and is read in full.
+std::optional<Scan> scanWhole(std::string_view s) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const size_t start = i;
+    int64_t n = 0;
+    while (i < s.size() && i - start < 15 && isDigit(s[i])) n = n * 10 + (s[i++] - '0');
+    if (i == start) return std::nullopt;
+    if (i < s.size()) {
+        char next = static_cast<char>(s[i] | 0x20);
+        if (isDigit(s[i]) || next == '.' || next == 'e' || next == 'd') return std::nullopt;
+    }
+    double v = static_cast<double>(n);
+    return Scan{negative ? -v : v, i};
+}
+
+std::optional<Scan> scanNumber(std::string_view s, bool allowExponentD) {
     if (auto r = scanRadix(s)) return r;
+    if (auto r = scanWhole(s)) return r;
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -118,7 +140,7 @@ std::optional<Scan> scanNumber(const std::string& s, bool allowExponentD) {
 
 bool isValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-std::string trimBlanks(const std::string& s) {
+std::string_view trimBlanks(std::string_view s) {
     size_t a = 0, b = s.size();
     while (a < b && isValBlank(s[a])) ++a;
     while (b > a && isValBlank(s[b - 1])) --b;
@@ -126,14 +148,14 @@ std::string trimBlanks(const std::string& s) {
 }
 
 // Numeric text for the conversions: blanks around, nothing else but one number.
-std::optional<double> numberInText(const std::string& text) {
-    std::string t = trimBlanks(text);
+std::optional<double> numberInText(std::string_view text) {
+    std::string_view t = trimBlanks(text);
     auto scan = scanNumber(t, false);
     if (!scan || scan->length != t.size()) return std::nullopt;
     return scan->value;
 }
 
-bool equalsNoCase(const std::string& a, const char* b) {
+bool equalsNoCase(std::string_view a, const char* b) {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
         if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
@@ -215,7 +237,7 @@ float CSng(const Variant& v) {
 bool CBool(const Variant& v) {
     if (v.type() == VarType::Boolean) return v.boolean();
     if (v.isString()) {
-        std::string t = trimBlanks(v.str());
+        std::string_view t = trimBlanks(v.str());
         if (equalsNoCase(t, "true")) return true;
         if (equalsNoCase(t, "false")) return false;
     }
@@ -236,12 +258,17 @@ std::string CStr(const Variant& v) {
 }
 
 double Val(const std::string& text) {
-    // Blanks, tabs and line feeds are ignored wherever they stand, also inside the number.
+    // Blanks, tabs and line feeds are ignored wherever they stand, also inside the number; a
+    // text without any is read where it lies.
+    std::string_view t = text;
     std::string compact;
-    compact.reserve(text.size());
-    for (char c : text)
-        if (!isValBlank(c)) compact += c;
-    auto scan = scanNumber(compact, true);
+    if (std::any_of(text.begin(), text.end(), isValBlank)) {
+        compact.reserve(text.size());
+        for (char c : text)
+            if (!isValBlank(c)) compact += c;
+        t = compact;
+    }
+    auto scan = scanNumber(t, true);
     return scan ? scan->value + 0.0 : 0.0;
 }
 
@@ -249,13 +276,16 @@ bool IsNumeric(const Variant& v) {
     switch (v.type()) {
     case VarType::Null:
     case VarType::Array: return false;
-    case VarType::String:
-        try {
-            return numberInText(v.str()).has_value();
-        } catch (const Error&) {
-            return false;  // a number too large for a Double
-        }
+    case VarType::String: return IsNumericText(v.str());
     default: return true;
+    }
+}
+
+bool IsNumericText(std::string_view text) {
+    try {
+        return numberInText(text).has_value();
+    } catch (const Error&) {
+        return false;  // a number too large for a Double
     }
 }
 

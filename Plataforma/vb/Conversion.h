@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Variant.h"
 
@@ -27,6 +28,8 @@ double Val(const std::string& text);
 // Blanks around a number allowed; empty or all-blank text is not numeric. Numbers are numeric,
 // Empty is, Null is not.
 bool IsNumeric(const Variant& v);
+// IsNumeric of a String holding the text, asked of the text where it lies.
+bool IsNumericText(std::string_view text);
 inline bool IsNull(const Variant& v) { return v.isNull(); }
 inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 

@@ -273,6 +273,64 @@ TEST(Conversion, IsNumericAllowsBlanksAroundOneNumber) {
     }
 }
 
+// Plain whole numbers are the common field and may be read by a shorter route than other
+// numbers; every shape near its edges must read exactly as the general reading does, to the last
+// bit: lengths around what a Double holds exactly, leading zeros, signs, blanks, and whatever
+// may follow the digits.
+TEST(Conversion, WholeNumbersReadLikeAnyOtherNumber) {
+    struct Case {
+        std::string in;
+        double val;      // Val's answer when valError is 0
+        int32_t valError;
+        bool numeric;    // IsNumeric; when true CDbl gives val too
+    };
+    const std::vector<Case> cases = {
+        {"0", 0, 0, true},
+        {"-0", 0, 0, true},
+        {"0012", 12, 0, true},
+        {" 12 ", 12, 0, true},
+        {"\t12\n", 12, 0, true},
+        {"1 2", 12, 0, false},
+        {"-12", -12, 0, true},
+        {"+12", 12, 0, true},
+        {"- 12", -12, 0, false},
+        {"12a", 12, 0, false},
+        {"12-", 12, 0, false},
+        {"12.", 12, 0, true},
+        {"12.5", 12.5, 0, true},
+        {"1,5", 1, 0, false},
+        {"12e1", 120, 0, true},
+        {"12E", 12, 0, false},
+        {"12d1", 120, 0, false},
+        {"12&H1", 12, 0, false},
+        {"&H12", 18, 0, true},
+        {"", 0, 0, false},
+        {"-", 0, 0, false},
+        {"999999999999999", 999999999999999.0, 0, true},
+        {"-999999999999999", -999999999999999.0, 0, true},
+        {"9007199254740993", 9007199254740992.0, 0, true},
+        {"9007199254740995", 9007199254740996.0, 0, true},
+        {"18446744073709551617", 18446744073709551616.0, 0, true},
+        {"123456789012345678901234567890", 1.2345678901234568e29, 0, true},
+        {"000000000000000000001", 1, 0, true},
+        {"1E309", 0, kOverflow, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.in + "\"");
+        double got = -99;
+        EXPECT_EQ(ErrorDe([&] { got = vb::Val(c.in); }), c.valError);
+        if (c.valError == 0) {
+            EXPECT_EQ(got, c.val);
+        }
+        EXPECT_EQ(vb::IsNumeric(c.in), c.numeric);
+        if (c.numeric) {
+            EXPECT_EQ(vb::CDbl(c.in), c.val);
+        } else {
+            EXPECT_NE(ErrorDe([&] { vb::CDbl(c.in); }), 0);
+        }
+    }
+}
+
 // The program runs under the user's locale, where the decimal separator may be a comma;
 // numbers must still be read and written with a point. The locale is compiled into a
 // temporary folder so the test does not depend on the locales installed on the machine.
