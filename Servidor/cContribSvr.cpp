@@ -1,8 +1,10 @@
 #include "cContribSvr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
@@ -22,23 +24,24 @@ const bool registrado = Fabrica::Registrar("cContribSvr", [] { return new cContr
 
 namespace L = SvrQuelva::vBufferDatosImportar;
 
-// The failed codes of one line, in the order the checks ran.
+// The failed codes of one line, in the order the checks ran: a (code, row) list whose last row
+// stays empty. The list is made once, when the checks are over, in the size it ends with.
 class Errores {
 public:
-    Errores() { e_.ReDim(0, 0, 0, 0); }
-    void Anotar(int16_t codigo) {
-        ++n_;
-        e_.ReDimPreserve(0, 0, 0, n_);
-        e_(SvrQuelva::vErroresImportar::CODIGO, n_ - 1) = codigo;
-    }
+    void Anotar(int16_t codigo) { codigos_.push_back(codigo); }
     void AnotarSi(bool falla, int16_t codigo) {
         if (falla) Anotar(codigo);
     }
-    const vb::Variant& Resultado() const { return e_; }
+    vb::Variant Resultado() const {
+        vb::Variant e;
+        const auto n = static_cast<int32_t>(codigos_.size());
+        e.ReDim(0, 0, 0, n);
+        for (int32_t k = 0; k < n; ++k) e(SvrQuelva::vErroresImportar::CODIGO, k) = codigos_[k];
+        return e;
+    }
 
 private:
-    vb::Variant e_;
-    int32_t n_ = 0;
+    std::vector<int16_t> codigos_;
 };
 
 // The number a field begins with. A number too large for the runtime is not 0, and the field
@@ -52,30 +55,46 @@ double ValorNumerico(const std::string& campo) {
     }
 }
 
-bool Numerico(const std::string& campo) { return vb::IsNumeric(vb::Variant(campo)); }
+bool Numerico(const std::string& campo) { return vb::IsNumericText(campo); }
 
-// The kinds of document and address are upper-cased once, so that the kind test and the
-// branches that follow it read the same value.
+// A field as text: the field's own text when it holds one, else its conversion, kept in `propio`.
+const std::string& Texto(const vb::Variant& campo, std::string& propio) {
+    if (campo.isString()) return campo.str();
+    propio = vb::CStr(campo);
+    return propio;
+}
+
+// The fields of a line as texts, read where the line holds them. The kinds of document and
+// address are upper-cased once, so that the kind test and the branches that follow it read the
+// same value.
 struct Linea {
     explicit Linea(const vb::Variant& v)
         : tipoDni(vb::UCase(vb::CStr(v(L::TIPODNI)))),
-          dni(vb::CStr(v(L::DNI))),
-          nombre(vb::CStr(v(L::NOMBRE))),
-          domicilio(vb::CStr(v(L::DOMICILIO))),
+          dni(Texto(v(L::DNI), propios[0])),
+          nombre(Texto(v(L::NOMBRE), propios[1])),
+          domicilio(Texto(v(L::DOMICILIO), propios[2])),
           tipoDomicilio(vb::UCase(vb::CStr(v(L::TIPODOMICILIO)))),
-          pais(vb::CStr(v(L::PAIS))),
-          codProvincia(vb::CStr(v(L::CODPROVINCIA))),
-          codPostal(vb::CStr(v(L::CODPOSTAL))),
-          nomProvincia(vb::CStr(v(L::NOMPROVINCIA))),
-          nomMunicipio(vb::CStr(v(L::NOMMUNICIPIO))),
-          codMunicipio(vb::CStr(v(L::CODMUNICIPIO))),
-          numero(vb::CStr(v(L::NUMERO))),
-          numsp(vb::CStr(v(L::NUMSP))),
-          numtr(vb::CStr(v(L::NUMTR))),
-          siglas(vb::CStr(v(L::SIGLAS))) {}
+          pais(Texto(v(L::PAIS), propios[3])),
+          codProvincia(Texto(v(L::CODPROVINCIA), propios[4])),
+          codPostal(Texto(v(L::CODPOSTAL), propios[5])),
+          nomProvincia(Texto(v(L::NOMPROVINCIA), propios[6])),
+          nomMunicipio(Texto(v(L::NOMMUNICIPIO), propios[7])),
+          codMunicipio(Texto(v(L::CODMUNICIPIO), propios[8])),
+          numero(Texto(v(L::NUMERO), propios[9])),
+          numsp(Texto(v(L::NUMSP), propios[10])),
+          numtr(Texto(v(L::NUMTR), propios[11])),
+          siglas(Texto(v(L::SIGLAS), propios[12])) {}
+    Linea(const Linea&) = delete;
+    Linea& operator=(const Linea&) = delete;
 
-    std::string tipoDni, dni, nombre, domicilio, tipoDomicilio, pais, codProvincia, codPostal,
-        nomProvincia, nomMunicipio, codMunicipio, numero, numsp, numtr, siglas;
+    // The texts of fields that hold none; declared first, so that they are there before the
+    // fields refer to them.
+    std::array<std::string, 13> propios;
+    const std::string tipoDni;
+    const std::string &dni, &nombre, &domicilio;
+    const std::string tipoDomicilio;
+    const std::string &pais, &codProvincia, &codPostal, &nomProvincia, &nomMunicipio, &codMunicipio,
+        &numero, &numsp, &numtr, &siglas;
 };
 
 // An empty kind occurs in every text and so passes.
@@ -185,17 +204,30 @@ int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& cuen
     return n;
 }
 
+// Val of a field's text. A whole number held as such is what Val reads of its text, and is
+// taken without writing it out.
+double ValDe(const vb::Variant& campo, std::string& propio) {
+    switch (campo.type()) {
+    case vb::VarType::Byte:
+    case vb::VarType::Integer:
+    case vb::VarType::Long: return campo.number();
+    default: return vb::Val(Texto(campo, propio));
+    }
+}
+
 // The taxpayer of a vBufferContribuyente, or of one column of vBufferContribuyentesTraspaso.
 void Rellenar(cT02& t, const Entradas& e) {
     namespace C = SvrQuelva::vBufferContribuyente;
-    auto texto = [&](int32_t k) { return vb::CStr(e(k)); };
+    std::string propio;  // each field's text is copied by its setter before the next is read
+    auto texto = [&](int32_t k) -> const std::string& { return Texto(e(k), propio); };
+    auto val = [&](int32_t k) { return ValDe(e(k), propio); };
     t.KeyT02_CSCO(vb::CLng(e(C::CSCO)));
     t.datT02_TIPODNI(texto(C::TIPODNI));
     t.datT02_DNIC(texto(C::DNIC));
     t.datT02_NOMBREC(texto(C::NOMBREC));
     t.datT02_VIAC(texto(C::VIAC));
     t.datT02_DOMICILIOC(texto(C::DOMICILIOC));
-    t.datT02_NUMEROC(vb::CLng(vb::Variant(vb::Val(texto(C::NUMEROC)))));
+    t.datT02_NUMEROC(vb::CLng(vb::Variant(val(C::NUMEROC))));
     t.datT02_LETRAC(texto(C::LETRAC));
     t.datT02_ESCALERAC(texto(C::ESCALERAC));
     t.datT02_PISOC(texto(C::PISOC));
@@ -207,8 +239,8 @@ void Rellenar(cT02& t, const Entradas& e) {
     t.datT02_CODPOSC(texto(C::CODPOSC));
     t.datT02_CODMUNC(texto(C::CODMUNC));
     t.datT02_NOMMUNC(texto(C::NOMMUNC));
-    t.datT02_NUMSP(vb::Val(texto(C::NUMSP)));
-    t.datT02_NUMTR(vb::Val(texto(C::NUMTR)));
+    t.datT02_NUMSP(val(C::NUMSP));
+    t.datT02_NUMTR(val(C::NUMTR));
 }
 
 // A transfer row is stored under the key it brings, without any check.
