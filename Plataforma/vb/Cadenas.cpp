@@ -1,6 +1,7 @@
 #include "Cadenas.h"
 
-#include <vector>
+#include <algorithm>
+#include <string_view>
 
 #include "Error.h"
 
@@ -8,14 +9,25 @@ namespace vb {
 
 namespace {
 
-// Byte offsets of each character start, plus the end.
-std::vector<size_t> charStarts(const std::string& s) {
-    std::vector<size_t> starts;
-    starts.reserve(s.size() + 1);
-    for (size_t i = 0; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
-    starts.push_back(s.size());
-    return starts;
+// Positions are found by walking the text, with nothing allocated: the helpers run on every
+// field of every line a file brings.
+bool isCharStart(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+size_t charCount(std::string_view s) {
+    size_t n = 0;
+    for (char c : s) n += isCharStart(c);
+    return n;
+}
+
+// Byte offset where character k (from 0) starts; the text's size when it has exactly k
+// characters, npos when it has fewer.
+size_t charOffset(std::string_view s, size_t k) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (!isCharStart(s[i])) continue;
+        if (k == 0) return i;
+        --k;
+    }
+    return k == 0 ? s.size() : std::string_view::npos;
 }
 
 void checkLength(int32_t n) {
@@ -46,41 +58,37 @@ std::string changeCase(const std::string& s, bool upper) {
 
 }  // namespace
 
-int32_t Len(const std::string& s) { return static_cast<int32_t>(charStarts(s).size() - 1); }
+int32_t Len(const std::string& s) { return static_cast<int32_t>(charCount(s)); }
 
 std::string Left(const std::string& s, int32_t n) {
     checkLength(n);
-    auto st = charStarts(s);
-    size_t count = st.size() - 1;
-    if (static_cast<size_t>(n) >= count) return s;
-    return s.substr(0, st[n]);
+    const size_t end = charOffset(s, static_cast<size_t>(n));
+    if (end == std::string_view::npos || end == s.size()) return s;
+    return s.substr(0, end);
 }
 
 std::string Right(const std::string& s, int32_t n) {
     checkLength(n);
-    auto st = charStarts(s);
-    size_t count = st.size() - 1;
+    const size_t count = charCount(s);
     if (static_cast<size_t>(n) >= count) return s;
-    return s.substr(st[count - n]);
+    return s.substr(charOffset(s, count - static_cast<size_t>(n)));
 }
 
 std::string Mid(const std::string& s, int32_t start) {
     if (start < 1) Raise(err::InvalidProcedureCall);
-    auto st = charStarts(s);
-    size_t count = st.size() - 1;
-    if (static_cast<size_t>(start) > count) return {};
-    return s.substr(st[start - 1]);
+    const size_t from = charOffset(s, static_cast<size_t>(start) - 1);
+    if (from == std::string_view::npos || from == s.size()) return {};
+    return s.substr(from);
 }
 
 std::string Mid(const std::string& s, int32_t start, int32_t length) {
     if (start < 1) Raise(err::InvalidProcedureCall);
     checkLength(length);
-    auto st = charStarts(s);
-    size_t count = st.size() - 1;
-    if (static_cast<size_t>(start) > count) return {};
-    size_t from = start - 1;
-    size_t to = std::min(count, from + static_cast<size_t>(length));
-    return s.substr(st[from], st[to] - st[from]);
+    const size_t from = charOffset(s, static_cast<size_t>(start) - 1);
+    if (from == std::string_view::npos || from == s.size()) return {};
+    const std::string_view rest = std::string_view(s).substr(from);
+    const size_t to = std::min(charOffset(rest, static_cast<size_t>(length)), rest.size());
+    return s.substr(from, to);
 }
 
 std::string LTrim(const std::string& s) {
@@ -95,7 +103,12 @@ std::string RTrim(const std::string& s) {
     return s.substr(0, n);
 }
 
-std::string Trim(const std::string& s) { return LTrim(RTrim(s)); }
+std::string Trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (b > 0 && isBlank(s[b - 1])) --b;
+    while (a < b && isBlank(s[a])) ++a;
+    return s.substr(a, b - a);
+}
 
 std::string UCase(const std::string& s) { return changeCase(s, true); }
 std::string LCase(const std::string& s) { return changeCase(s, false); }
@@ -104,17 +117,13 @@ int32_t InStr(const std::string& s, const std::string& what) { return InStr(1, s
 
 int32_t InStr(int32_t start, const std::string& s, const std::string& what) {
     if (start < 1) Raise(err::InvalidProcedureCall);
-    auto st = charStarts(s);
-    size_t count = st.size() - 1;
-    if (static_cast<size_t>(start) > count) return 0;
+    const size_t from = charOffset(s, static_cast<size_t>(start) - 1);
+    if (from == std::string_view::npos || from == s.size()) return 0;
     if (what.empty()) return start;
-    size_t pos = s.find(what, st[start - 1]);
+    size_t pos = s.find(what, from);
     if (pos == std::string::npos) return 0;
     // Byte offset back to a character position.
-    int32_t chars = 0;
-    for (size_t i = 0; i < pos; ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++chars;
-    return chars + 1;
+    return static_cast<int32_t>(charCount(std::string_view(s).substr(0, pos))) + 1;
 }
 
 std::string Space(int32_t n) {

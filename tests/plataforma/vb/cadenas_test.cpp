@@ -50,6 +50,38 @@ TEST(Cadenas, LeftRightAndMidCutAtCharacters) {
     EXPECT_EQ(ErrorDe([] { vb::Mid("abc", 1, -1); }), vb::err::InvalidProcedureCall);
 }
 
+// A text cut by bytes, as a fixed-width field may be, can begin inside a character or end on
+// the first byte of one. A byte that begins a character counts as one; a byte inside a character
+// counts as none and stays with what stands before the next character.
+TEST(Cadenas, TextsCutInsideACharacterKeepEveryByte) {
+    const std::string cut = "\x80" "a\xC3\xB1" "\xC3";  // a stray byte, "a", "ñ", a lead byte alone
+    struct Case {
+        std::string got;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {vb::Left(cut, 0), "\x80"},
+        {vb::Left(cut, 1), "\x80" "a"},
+        {vb::Left(cut, 3), cut},
+        {vb::Right(cut, 1), "\xC3"},
+        {vb::Right(cut, 2), "\xC3\xB1\xC3"},
+        {vb::Right(cut, 3), cut},
+        {vb::Mid(cut, 1), "a\xC3\xB1\xC3"},
+        {vb::Mid(cut, 2, 1), "\xC3\xB1"},
+        {vb::Mid(cut, 3, 5), "\xC3"},
+        {vb::Mid(cut, 4), ""},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cases[i].got, cases[i].expected);
+    }
+    EXPECT_EQ(vb::Len(cut), 3);
+    EXPECT_EQ(vb::InStr(1, cut, "a"), 1);
+    EXPECT_EQ(vb::InStr(1, cut, "\x80"), 0);
+    EXPECT_EQ(vb::InStr(3, cut, "\xC3"), 3);
+    EXPECT_EQ(vb::InStr(4, cut, "\xC3"), 0);
+}
+
 TEST(Cadenas, UCaseAndLCaseHandleSpanishAndBasqueLetters) {
     const std::vector<std::pair<std::string, std::string>> pairs = {
         {"ñandú", "ÑANDÚ"},
