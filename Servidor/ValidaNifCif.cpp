@@ -8,7 +8,9 @@ namespace svr {
 
 bool ValidaNifCif(const std::string& dni) {
     SvrOrbeLib::RegistrarClases();
-    auto miscelaneos = com::CreateObject<SvrOrbeLib::_cMiscelaneos>("SvrOrbeLib.cMiscelaneos");
+    // The component is made afresh for every check; only its name is kept.
+    static const std::string clase = "SvrOrbeLib.cMiscelaneos";
+    auto miscelaneos = com::CreateObject<SvrOrbeLib::_cMiscelaneos>(clase);
     return miscelaneos->ValidaNifCif(dni);
 }
 
