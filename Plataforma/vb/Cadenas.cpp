@@ -40,16 +40,20 @@ bool isBlank(char c) { return c == ' '; }
 // (but U+00F7); each pair differs by 0x20. Both are two bytes in UTF-8 (C3 xx).
 std::string changeCase(const std::string& s, bool upper) {
     std::string out = s;
+    // The letters that change, as an offset and a count from the first one: one comparison per
+    // byte, as class names and codes are changed on every object made and every line read.
+    const unsigned ascii = upper ? 'a' : 'A';
+    const unsigned latin = upper ? 0xE0 : 0xC0;
+    const unsigned skip = upper ? 0xF7 : 0xD7;
+    const int delta = upper ? -0x20 : 0x20;
     for (size_t i = 0; i < out.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c < 0x80) {
-            if (upper && c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 32);
-            if (!upper && c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+        if (c - ascii < 26u) {
+            out[i] = static_cast<char>(c + delta);
         } else if (c == 0xC3 && i + 1 < out.size()) {
             unsigned char d = static_cast<unsigned char>(out[i + 1]);
             unsigned cp = 0xC0 + (d & 0x3F);
-            if (upper && cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) out[i + 1] = static_cast<char>(d - 0x20);
-            if (!upper && cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) out[i + 1] = static_cast<char>(d + 0x20);
+            if (cp - latin < 31u && cp != skip) out[i + 1] = static_cast<char>(d + delta);
             ++i;
         }
     }
