@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "Fabrica.h"
@@ -97,9 +98,9 @@ struct Linea {
         &numero, &numsp, &numtr, &siglas;
 };
 
-// An empty kind occurs in every text and so passes.
-bool TipoAdmitido(const std::string& tipo, const std::string& admitidos) {
-    return tipo.empty() || vb::InStr(admitidos, tipo) > 0;
+// A kind passes when it occurs in the text of admitted ones; an empty kind occurs in every text.
+bool TipoAdmitido(const std::string& tipo, std::string_view admitidos) {
+    return admitidos.find(tipo) != std::string_view::npos;
 }
 
 void ComprobarFormato(const Linea& l, ConsultasImportar& consultas, Errores& e) {
