@@ -70,6 +70,13 @@ void Variant::clear() noexcept {
     a_.reset();
 }
 
+void Variant::setString(std::string_view v) {
+    a_.reset();
+    type_ = VarType::String;
+    d_ = 0;
+    s_.assign(v.data(), v.size());
+}
+
 bool Variant::isNumber() const noexcept {
     switch (type_) {
     case VarType::Boolean:

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Error.h"
@@ -52,6 +53,10 @@ public:
     Variant& operator=(const Variant& o);
     Variant& operator=(Variant&& o) noexcept;
     ~Variant();
+
+    // Makes the value the text `v` in the room of the text it held before: a buffer filled again
+    // and again (one line of a file after another) then allocates only when a text outgrows it.
+    void setString(std::string_view v);
 
     VarType type() const noexcept { return type_; }
     bool isEmpty() const noexcept { return type_ == VarType::Empty; }

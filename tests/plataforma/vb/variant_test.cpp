@@ -59,4 +59,31 @@ TEST(Variant, AssignmentCopiesArrays) {
     EXPECT_TRUE(a(0).isEmpty());
 }
 
+// Setting a text in place gives the value that assigning the text gives, whatever was there.
+TEST(Variant, ATextSetInPlaceIsTheTextAssigned) {
+    Variant array = Variant::Array(0, 1);
+    array(1) = "inner";
+    const Variant before[] = {Variant(), Variant(vb::Null), Variant(7), Variant(2.5), Variant(true),
+                              Variant("short"), Variant(std::string(100, 'x')), array};
+    const std::string texts[] = {"", "a", "GARCIA PEREZ, ANE", std::string(60, 'y'), std::string("nul\0in", 6)};
+    for (const Variant& b : before) {
+        for (const std::string& t : texts) {
+            SCOPED_TRACE(t);
+            Variant set = b;
+            set.setString(t);
+            Variant assigned = b;
+            assigned = t;
+            EXPECT_EQ(set, assigned);
+            EXPECT_EQ(set.type(), vb::VarType::String);
+            EXPECT_EQ(set.dims(), 0);
+            EXPECT_EQ(set.str(), t);
+        }
+    }
+    // An element set from the text of its own array's element.
+    Variant a = Variant::Array(0, 1);
+    a(0) = std::string(40, 'z');
+    a(0).setString(std::string_view(a(0).str()).substr(1, 5));
+    EXPECT_EQ(a(0), Variant("zzzzz"));
+}
+
 }  // namespace
