@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -13,7 +14,12 @@ namespace {
 // The code page read once through the C library's converter, byte by byte, into a table each way:
 // a file of many lines then costs a look-up a character.
 struct Tablas {
+    struct Utf8 {
+        uint8_t largo;
+        char bytes[3];
+    };
     std::array<char32_t, 256> desde{};
+    std::array<Utf8, 256> utf8{};  // every character of the code page lies below U+10000
     std::unordered_map<char32_t, char> hacia;
 
     Tablas() {
@@ -31,6 +37,16 @@ struct Tablas {
                 convertido ? static_cast<char32_t>(salida[0] | salida[1] << 8 | salida[2] << 16 | salida[3] << 24)
                            : static_cast<char32_t>(b);
             if (convertido) hacia.emplace(desde[static_cast<size_t>(b)], entrada);
+            const char32_t u = desde[static_cast<size_t>(b)];
+            Utf8& e = utf8[static_cast<size_t>(b)];
+            if (u < 0x80) {
+                e = {1, {static_cast<char>(u)}};
+            } else if (u < 0x800) {
+                e = {2, {static_cast<char>(0xC0 | u >> 6), static_cast<char>(0x80 | (u & 0x3F))}};
+            } else {
+                e = {3, {static_cast<char>(0xE0 | u >> 12), static_cast<char>(0x80 | (u >> 6 & 0x3F)),
+                         static_cast<char>(0x80 | (u & 0x3F))}};
+            }
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
         iconv_close(cd);
@@ -57,10 +73,25 @@ std::optional<QByteArray> AWindows1252(const QString& texto) {
     return salida;
 }
 
-QString DesdeWindows1252(const QByteArray& bytes) {
+QString DesdeWindows1252(QByteArrayView bytes) {
     const Tablas& t = CodigoPagina();
     QString salida(bytes.size(), Qt::Uninitialized);
     QChar* d = salida.data();
     for (const char b : bytes) *d++ = QChar(static_cast<char16_t>(t.desde[static_cast<unsigned char>(b)]));
     return salida;
+}
+
+void Windows1252AUtf8(QByteArrayView bytes, std::string& salida) {
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    // Most fields are plain ASCII, the same bytes in both.
+    qsizetype k = 0;
+    while (k < n && static_cast<unsigned char>(d[k]) < 0x80) ++k;
+    salida.assign(d, static_cast<size_t>(k));
+    if (k == n) return;
+    const Tablas& t = CodigoPagina();
+    for (; k < n; ++k) {
+        const Tablas::Utf8& e = t.utf8[static_cast<unsigned char>(d[k])];
+        salida.append(e.bytes, e.largo);
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The one-byte code page of the files this program exchanges with other installations (the
@@ -14,4 +16,8 @@ std::optional<QByteArray> AWindows1252(const QString& texto);
 // Bytes read from such a file. Every byte gives one character: the five bytes the code page
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control character of the same number,
 // as the platform of origin reads them, so that a damaged file still reads at its full width.
-QString DesdeWindows1252(const QByteArray& bytes);
+QString DesdeWindows1252(QByteArrayView bytes);
+
+// The same characters in UTF-8, as DesdeWindows1252(bytes).toUtf8() gives them, into `salida`
+// (whose room is used again): a file read field by field needs no text of its own for each.
+void Windows1252AUtf8(QByteArrayView bytes, std::string& salida);

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 
@@ -99,66 +101,65 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
-QStringView SinBlancosFinales(QStringView t) {
+QByteArrayView SinBlancosFinales(QByteArrayView t) {
     qsizetype n = t.size();
-    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
-    return t.left(n);
+    while (n > 0 && t.at(n - 1) == ' ') --n;
+    return t.first(n);
 }
 
-// The field's text as the server takes it; most are plain ASCII, copied as they are.
-std::string Utf8(QStringView t) {
-    std::string r(static_cast<size_t>(t.size()), '\0');
-    for (qsizetype k = 0; k < t.size(); ++k) {
-        const char16_t u = t[k].unicode();
-        if (u >= 0x80) return t.toUtf8().toStdString();
-        r[static_cast<size_t>(k)] = static_cast<char>(u);
-    }
-    return r;
-}
-
-// The fields of one line as the server takes them.
+// The fields of one line as the server takes them. A run keeps one and fills it again at each
+// line, so that its arrays, and the room of its texts, are made once.
 struct Registros {
     vb::Variant datos = vb::Variant::Array(0, I::Ultimo);
     vb::Variant contribuyente = vb::Variant::Array(0, C::Ultimo);
-    QString dni;         // the nine characters, as the line holds them
-    std::string clave;   // the identity number looked up and saved
+    QByteArrayView dni;  // the identity number's bytes, as the line holds them
+    std::string campo;   // the field being read, in UTF-8
+
+    // The identity number looked up and saved: the field without its trailing blanks.
+    const std::string& Clave() const { return contribuyente(C::DNIC).str(); }
 };
 
-// Fields are cut as the file's reader cuts them, without copying each into a text of its own:
-// the blanks a short line lacks are only ever trimmed again, but for a kind, whose width is one
-// character and where a blank is wrong and stays so for the check.
-Registros Leer(const QString& linea) {
-    Registros r;
-    const auto campos = intercambio::Campos();
-    for (const intercambio::Campo& c : campos) {
-        const QStringView tramo = intercambio::Tramo(linea, c);
-        const std::string valor = c.ancho == 1 ? (tramo.isEmpty() ? std::string(" ") : Utf8(tramo))
-                                               : Utf8(SinBlancosFinales(tramo));
-        if (c.datosImportar >= 0) r.datos(c.datosImportar) = valor;
-        r.contribuyente(c.contribuyente) = valor;
-    }
-    r.dni = intercambio::Tramo(linea, campos[1]).toString().leftJustified(campos[1].ancho, QLatin1Char(' '));
-    r.clave = Utf8(SinBlancosFinales(r.dni));
-    return r;
+// The identity number as the messages show it: its nine characters, blanks included.
+QString Dni(QByteArrayView bytes) {
+    return DesdeWindows1252(bytes).leftJustified(intercambio::Campos()[1].ancho, QLatin1Char(' '));
 }
 
-// The lines of a file: ended by CR LF, CR or LF; a last line without an end is a line too.
+// Fields are cut from the line's bytes (one a character, so the positions are the decoded
+// text's) and go to UTF-8 straight from them. The blanks a short line lacks are only ever
+// trimmed again, but for a kind, whose width is one character and where a blank is wrong and
+// stays so for the check.
+void Leer(QByteArrayView linea, Registros& r) {
+    const auto campos = intercambio::Campos();
+    for (const intercambio::Campo& c : campos) {
+        const QByteArrayView tramo = intercambio::Tramo(linea, c);
+        if (c.ancho == 1 && tramo.isEmpty()) r.campo.assign(1, ' ');
+        else Windows1252AUtf8(c.ancho == 1 ? tramo : SinBlancosFinales(tramo), r.campo);
+        if (c.datosImportar >= 0) r.datos(c.datosImportar).setString(r.campo);
+        r.contribuyente(c.contribuyente).setString(r.campo);
+    }
+    r.dni = intercambio::Tramo(linea, campos[1]);
+}
+
+// The lines of a file: ended by CR LF, CR or LF; a last line without an end is a line too. Each
+// is a view into the file's bytes, which the object keeps.
 class Lineas {
 public:
     explicit Lineas(QByteArray datos) : d_(std::move(datos)) {}
-    std::optional<QByteArray> Siguiente() {
-        if (p_ >= d_.size()) return std::nullopt;
+    std::optional<QByteArrayView> Siguiente() {
+        const char* d = d_.constData();
+        const qsizetype n = d_.size();
+        if (p_ >= n) return std::nullopt;
         qsizetype fin = p_;
-        while (fin < d_.size() && d_[fin] != '\r' && d_[fin] != '\n') ++fin;
-        QByteArray linea = d_.mid(p_, fin - p_);
+        while (fin < n && d[fin] != '\r' && d[fin] != '\n') ++fin;
+        const QByteArrayView linea(d + p_, fin - p_);
         p_ = fin;
-        if (p_ < d_.size() && d_[p_] == '\r') ++p_;
-        if (p_ < d_.size() && d_[p_] == '\n' && (p_ == fin || d_[p_ - 1] == '\r')) ++p_;
+        if (p_ < n && d[p_] == '\r') ++p_;
+        if (p_ < n && d[p_] == '\n' && (p_ == fin || d[p_ - 1] == '\r')) ++p_;
         return linea;
     }
 
 private:
-    QByteArray d_;
+    const QByteArray d_;
     qsizetype p_ = 0;
 };
 
@@ -185,11 +186,11 @@ public:
         svr_->mdbnameM(RutaBDMod().toStdString());
     }
 
-    void Linea(const QByteArray& bytes) {
+    void Linea(QByteArrayView bytes) {
         ++r_.Total;
         bool erronea = false;
         try {
-            erronea = !Procesar(DesdeWindows1252(bytes));
+            erronea = !Procesar(bytes);
         } catch (const std::exception&) {
             erronea = true;
         }
@@ -215,11 +216,12 @@ public:
 
 private:
     // False when the line is not stored for a reason the error file tells.
-    bool Procesar(const QString& linea) {
-        Registros reg = Leer(linea);
-        const int32_t clave = svr_->ExisteContribuyente(reg.clave);
+    bool Procesar(QByteArrayView linea) {
+        Registros& reg = registros_;
+        Leer(linea, reg);
+        const int32_t clave = svr_->ExisteContribuyente(reg.Clave());
         reg.contribuyente(C::CSCO) = clave;
-        if (!automatico_ && clave != 0 && !Sustituir(reg.dni)) {
+        if (!automatico_ && clave != 0 && !Sustituir(Dni(reg.dni))) {
             ++r_.Ignorados;
             return true;
         }
@@ -229,7 +231,7 @@ private:
         }
         const vb::Variant fallos = oConDatos().ValidarDatosImportar(reg.datos);
         if (fallos.dims() == 2 && fallos.UBound(2) >= 1) {
-            EscribirFallos(fallos, reg.dni);
+            EscribirFallos(fallos, Dni(reg.dni));
             return false;
         }
         if (clave != 0) {
@@ -241,7 +243,7 @@ private:
         const int16_t respuesta = svr_->GuardarContribuyente(reg.contribuyente);
         if (respuesta != SvrQuelva::_cContribSvr::Guardado) {
             if (clave != 0) --r_.Sustituidos;
-            errores_.Escribir(Cabecera(reg.dni) + MotivoGuardado(respuesta));
+            errores_.Escribir(Cabecera(Dni(reg.dni)) + MotivoGuardado(respuesta));
             return false;
         }
         ++r_.Importados;
@@ -281,6 +283,7 @@ private:
     bool automatico_;
     std::shared_ptr<SvrQuelva::_cAmbitoSvr> ambito_;
     std::shared_ptr<SvrQuelva::_cContribSvr> svr_;
+    Registros registros_;
     bool abierto_ = false;
     // The counts at the last commit.
     ResultadoImportacion confirmado_;

@@ -70,9 +70,9 @@ std::variant<QByteArray, Rechazo> Linea(const RegistroContribuyente& r) {
     return linea;
 }
 
-QStringView Tramo(QStringView linea, const Campo& c) {
+QByteArrayView Tramo(QByteArrayView linea, const Campo& c) {
     const qsizetype desde = c.posicion - 1;
-    return desde < linea.size() ? linea.mid(desde, std::min<qsizetype>(c.ancho, linea.size() - desde)) : QStringView();
+    return desde < linea.size() ? linea.sliced(desde, std::min<qsizetype>(c.ancho, linea.size() - desde)) : QByteArrayView();
 }
 
 }  // namespace intercambio

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "RegistroContribuyente.h"
@@ -45,8 +46,9 @@ struct Rechazo {
 // written at its width, since a longer field would shift every field after it.
 std::variant<QByteArray, Rechazo> Linea(const RegistroContribuyente& r);
 
-// One field of a line as the import cuts it: the characters at the field's positions, fewer than
-// its width where the line ends earlier, none after the end; what lies after position 176 is left.
-QStringView Tramo(QStringView linea, const Campo& c);
+// One field of a line as the import cuts it, from the line's bytes (one a character): the bytes at
+// the field's positions, fewer than its width where the line ends earlier, none after the end;
+// what lies after position 176 is left.
+QByteArrayView Tramo(QByteArrayView linea, const Campo& c);
 
 }  // namespace intercambio

@@ -94,14 +94,14 @@ TEST(LineaIntercambio, AFieldThatCannotBeWrittenAtItsWidthRefusesTheLine) {
 }
 
 TEST(LineaIntercambio, CuttingALineGivesEachFieldAtItsWidth) {
-    const QString linea = QString::fromLatin1(LineaDe(Contribuyente()).chopped(2));
+    const QByteArray linea = LineaDe(Contribuyente()).chopped(2);
     const auto campos = intercambio::Campos();
-    const QString larga = linea + QStringLiteral("RESTO");
-    EXPECT_EQ(intercambio::Tramo(larga, campos[1]), QStringLiteral("12345678Z"));
-    EXPECT_EQ(intercambio::Tramo(larga, campos[5]), QStringLiteral("00012"));
-    EXPECT_EQ(intercambio::Tramo(larga, campos[18]), QStringLiteral("0000000"));
-    const QString corta = linea.left(14);
-    EXPECT_EQ(intercambio::Tramo(corta, campos[2]), QStringLiteral("GARC"));
+    const QByteArray larga = linea + "RESTO";
+    EXPECT_EQ(intercambio::Tramo(larga, campos[1]).toByteArray(), QByteArray("12345678Z"));
+    EXPECT_EQ(intercambio::Tramo(larga, campos[5]).toByteArray(), QByteArray("00012"));
+    EXPECT_EQ(intercambio::Tramo(larga, campos[18]).toByteArray(), QByteArray("0000000"));
+    const QByteArray corta = linea.left(14);
+    EXPECT_EQ(intercambio::Tramo(corta, campos[2]).toByteArray(), QByteArray("GARC"));
     EXPECT_TRUE(intercambio::Tramo(corta, campos[18]).isEmpty());
 }
 

@@ -80,6 +80,24 @@ protected:
     QString ruta_;
 };
 
+// A field goes from the file's bytes to the server's UTF-8 without a text of its own in between:
+// every byte, alone and among others, ends as the decoded text would.
+TEST(Windows1252, BytesInUtf8AsTheirDecodedText) {
+    std::vector<QByteArray> casos;
+    for (int b = 0; b < 256; ++b) casos.push_back(QByteArray(1, static_cast<char>(b)));
+    casos.push_back(QByteArray());
+    casos.push_back("GARCIA PEREZ, ANE");
+    casos.push_back("MU\xD1OZ");
+    casos.push_back("\x80 \x81\x9F\xFF");
+    casos.push_back(QByteArray("A\0B\xE7", 4));
+    std::string salida = "what a field before left in the buffer, longer than any case";
+    for (const QByteArray& c : casos) {
+        SCOPED_TRACE(c.toHex().toStdString());
+        Windows1252AUtf8(c, salida);
+        EXPECT_EQ(salida, DesdeWindows1252(c).toUtf8().toStdString());
+    }
+}
+
 // Line 1 too short, line 2 failing three checks, line 3 stored.
 TEST_F(Importacion, TheErrorFileInBothLanguages) {
     const QByteArray valida = LineaDe(Contribuyente());
