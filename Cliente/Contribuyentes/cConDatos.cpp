@@ -32,8 +32,14 @@ QString ConCeros(const vb::Variant& v, const char* formato) {
 
 }  // namespace
 
+// An import asks this once a line. The service holds nothing but the paths it is given, so one
+// made for the first line serves the next ones; the reference database is the one current now.
 vb::Variant cConDatos::ValidarDatosImportar(const vb::Variant& vbufferResultado) {
-    return Servicio(Base::Referencia)->ValidarDatosImportar(vbufferResultado);
+    if (!comprobacion_ || rutaComprobacion_ != RutaBDLec()) {
+        comprobacion_ = Servicio(Base::Referencia);
+        rutaComprobacion_ = RutaBDLec();
+    }
+    return comprobacion_->ValidarDatosImportar(vbufferResultado);
 }
 
 void cConDatos::MODO(const QString& v) {

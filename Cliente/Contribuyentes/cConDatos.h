@@ -1,9 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include <QString>
 
 #include "vb/Variant.h"
+
+namespace SvrQuelva {
+class _cContribSvr;
+}
 
 // One taxpayer: the one being created or changed in the taxpayer entry form, with the codes with
 // which the main menu and the taxpayer list open that form, and the program's way to single
@@ -83,6 +88,11 @@ public:
     int16_t GuardarContribuyente(const vb::Variant& vbufferResultado);
 
 private:
+    // The service that checks the import's lines, kept from one line to the next with the
+    // reference database it was last given.
+    std::shared_ptr<SvrQuelva::_cContribSvr> comprobacion_;
+    QString rutaComprobacion_;
+
     QString modo_;
     QString lista_;
     int32_t csco_ = 0;

@@ -227,6 +227,31 @@ TEST_F(Importacion, ARefusedSaveIsAnIncorrectLine) {
     EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 1);
 }
 
+// The check of a line reads the reference database named at that moment, also when another one
+// was named for the lines of an earlier run: here a copy that lacks the street type "CL".
+TEST_F(Importacion, TheCheckReadsTheReferenceDatabaseOfTheMoment) {
+    BasesPrueba otras;
+    Sqlite(otras.Lec(), true).Ejecutar("DELETE FROM T09_SIGLASVIA WHERE T09_CODIGO = 'CL'");
+    Escribir(LineaDe(Con("12345678Z")));
+    const QString propia = QString::fromStdString(bases_.Lec()), sinCalle = QString::fromStdString(otras.Lec());
+    struct Caso {
+        QString referencia;
+        std::vector<int32_t> cuentas;
+    };
+    const Caso casos[] = {
+        {propia, {1, 1, 0, 0, 0}},
+        {sinCalle, {1, 0, 1, 0, 0}},
+        {propia, {1, 1, 0, 0, 0}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.referencia.toStdString());
+        Valores().RutaBDLec = c.referencia;
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        EXPECT_EQ(Cuentas(Importar()), c.cuentas);
+    }
+    Valores().RutaBDLec = propia;
+}
+
 TEST_F(Importacion, AFileThatCannotBeReadStopsBeforeTheFirstLine) {
     struct Caso {
         const char* nombre;
