@@ -1,5 +1,8 @@
 #include "Importacion.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,9 +104,16 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
+// Eight blanks at a time first: the wide fields of a line are mostly blanks.
 QByteArrayView SinBlancosFinales(QByteArrayView t) {
+    constexpr uint64_t kOchoBlancos = 0x2020202020202020ULL;
+    const char* d = t.data();
     qsizetype n = t.size();
-    while (n > 0 && t.at(n - 1) == ' ') --n;
+    for (uint64_t ocho; n >= 8; n -= 8) {
+        std::memcpy(&ocho, d + n - 8, sizeof ocho);
+        if (ocho != kOchoBlancos) break;
+    }
+    while (n > 0 && d[n - 1] == ' ') --n;
     return t.first(n);
 }
 
@@ -149,8 +159,7 @@ public:
         const char* d = d_.constData();
         const qsizetype n = d_.size();
         if (p_ >= n) return std::nullopt;
-        qsizetype fin = p_;
-        while (fin < n && d[fin] != '\r' && d[fin] != '\n') ++fin;
+        const qsizetype fin = std::min(Proximo('\r', cr_), Proximo('\n', lf_));
         const QByteArrayView linea(d + p_, fin - p_);
         p_ = fin;
         if (p_ < n && d[p_] == '\r') ++p_;
@@ -159,8 +168,20 @@ public:
     }
 
 private:
+    // Where the next `c` from the current position lies (the end when none). The place found is
+    // kept until the reading passes it, so that a file ended in only one of the two characters
+    // is still searched once for the other.
+    qsizetype Proximo(char c, qsizetype& hallado) const {
+        if (hallado < p_) {
+            const void* f = std::memchr(d_.constData() + p_, c, static_cast<size_t>(d_.size() - p_));
+            hallado = f ? static_cast<const char*>(f) - d_.constData() : d_.size();
+        }
+        return hallado;
+    }
+
     const QByteArray d_;
     qsizetype p_ = 0;
+    qsizetype cr_ = -1, lf_ = -1;  // the next CR and LF found
 };
 
 bool MismoFichero(const QString& a, const QString& b) {

@@ -279,6 +279,34 @@ TEST_F(Importacion, AFileThatCannotBeReadStopsBeforeTheFirstLine) {
     }
 }
 
+// Lines end in CR LF, CR or LF, mixed in one file; a last line without an end is a line too, and
+// so is an empty one.
+TEST_F(Importacion, EveryKindOfLineEnd) {
+    const QByteArray a = LineaDe(Con("12345678Z")).chopped(2), b = LineaDe(Con("87654321X")).chopped(2),
+                     c = LineaDe(Con("11111111H")).chopped(2);
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        std::vector<int32_t> cuentas;  // total, imported, incorrect, replaced, ignored
+    };
+    const Caso casos[] = {
+        {"CR LF", a + "\r\n" + b + "\r\n", {2, 2, 0, 0, 0}},
+        {"LF", a + "\n" + b + "\n" + c + "\n", {3, 3, 0, 0, 0}},
+        {"CR", a + "\r" + b + "\r" + c + "\r", {3, 3, 0, 0, 0}},
+        {"mixed, the last without an end", a + "\n" + b + "\r\n" + c, {3, 3, 0, 0, 0}},
+        {"CR after LF-only lines", a + "\n" + b + "\n" + c + "\r", {3, 3, 0, 0, 0}},
+        {"LF CR: an empty line between", a + "\n\r" + b, {3, 2, 1, 0, 0}},
+        {"empty lines first", "\r\n\n" + a, {3, 1, 2, 0, 0}},
+        {"a lone end", "\r", {1, 0, 1, 0, 0}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        Escribir(caso.contenido);
+        EXPECT_EQ(Cuentas(Importar()), caso.cuentas);
+    }
+}
+
 // ---- A round trip ------------------------------------------------------------------------------
 
 TEST_F(Importacion, ARoundTripKeepsEveryField) {
