@@ -113,22 +113,6 @@ double Variant::number() const {
 
 // ---- arrays ----
 
-size_t ArrayData::offset(int32_t i) const {
-    if (bounds.size() != 1) Raise(err::SubscriptOutOfRange);
-    const Bound& b = bounds[0];
-    if (i < b.lb || i > b.ub) Raise(err::SubscriptOutOfRange);
-    return static_cast<size_t>(i - b.lb);
-}
-
-size_t ArrayData::offset(int32_t i, int32_t j) const {
-    if (bounds.size() != 2) Raise(err::SubscriptOutOfRange);
-    const Bound& b0 = bounds[0];
-    const Bound& b1 = bounds[1];
-    if (i < b0.lb || i > b0.ub || j < b1.lb || j > b1.ub) Raise(err::SubscriptOutOfRange);
-    return static_cast<size_t>(i - b0.lb) +
-           static_cast<size_t>(j - b1.lb) * static_cast<size_t>(b0.count());
-}
-
 Variant Variant::Array(int32_t lb, int32_t ub) {
     Variant v;
     v.ReDim(lb, ub);
@@ -185,15 +169,6 @@ void Variant::ReDimPreserve(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) 
     a.items.resize(totalCount(a.bounds));
 }
 
-ArrayData& Variant::array() {
-    if (!a_) Raise(err::TypeMismatch);
-    return *a_;
-}
-const ArrayData& Variant::array() const {
-    if (!a_) Raise(err::TypeMismatch);
-    return *a_;
-}
-
 int Variant::dims() const { return a_ ? static_cast<int>(a_->bounds.size()) : 0; }
 
 int32_t Variant::LBound(int dim) const {
@@ -206,13 +181,6 @@ int32_t Variant::UBound(int dim) const {
     const ArrayData& a = array();
     if (dim < 1 || dim > static_cast<int>(a.bounds.size())) Raise(err::SubscriptOutOfRange);
     return a.bounds[dim - 1].ub;
-}
-
-Variant& Variant::operator()(int32_t i) { return array().items[array().offset(i)]; }
-const Variant& Variant::operator()(int32_t i) const { return array().items[array().offset(i)]; }
-Variant& Variant::operator()(int32_t i, int32_t j) { return array().items[array().offset(i, j)]; }
-const Variant& Variant::operator()(int32_t i, int32_t j) const {
-    return array().items[array().offset(i, j)];
 }
 
 bool operator==(const Variant& a, const Variant& b) {

@@ -125,6 +125,48 @@ public:
     size_t offset(int32_t i, int32_t j) const;
 };
 
+// Subscripts are inline: the server and the program read and fill arrays an element at a time.
+inline size_t ArrayData::offset(int32_t i) const {
+    if (bounds.size() == 1 && i >= bounds[0].lb && i <= bounds[0].ub) return static_cast<size_t>(i - bounds[0].lb);
+    Raise(err::SubscriptOutOfRange);
+}
+
+inline size_t ArrayData::offset(int32_t i, int32_t j) const {
+    if (bounds.size() == 2) {
+        const Bound& b0 = bounds[0];
+        const Bound& b1 = bounds[1];
+        if (i >= b0.lb && i <= b0.ub && j >= b1.lb && j <= b1.ub)
+            return static_cast<size_t>(i - b0.lb) + static_cast<size_t>(j - b1.lb) * static_cast<size_t>(b0.count());
+    }
+    Raise(err::SubscriptOutOfRange);
+}
+
+inline Variant& Variant::operator()(int32_t i) {
+    ArrayData& a = array();
+    return a.items[a.offset(i)];
+}
+inline const Variant& Variant::operator()(int32_t i) const {
+    const ArrayData& a = array();
+    return a.items[a.offset(i)];
+}
+inline Variant& Variant::operator()(int32_t i, int32_t j) {
+    ArrayData& a = array();
+    return a.items[a.offset(i, j)];
+}
+inline const Variant& Variant::operator()(int32_t i, int32_t j) const {
+    const ArrayData& a = array();
+    return a.items[a.offset(i, j)];
+}
+
+inline ArrayData& Variant::array() {
+    if (!a_) Raise(err::TypeMismatch);
+    return *a_;
+}
+inline const ArrayData& Variant::array() const {
+    if (!a_) Raise(err::TypeMismatch);
+    return *a_;
+}
+
 // Helpers for the (column, row) result sets the server hands back.
 inline int32_t RowCount(const Variant& v) { return v.UBound(2) - v.LBound(2) + 1; }
 
