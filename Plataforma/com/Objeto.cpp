@@ -3,14 +3,42 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "vb/Cadenas.h"
 
 namespace com {
 
 namespace {
+
+// Identifiers and library names are kept as LCase gives them. An identifier of plain ASCII that
+// fits in a small buffer, as every one does, is lowered there (a server creates objects line after
+// line of an import, and LCase makes a text of its own); any other is lowered by LCase itself.
+class Lowered {
+public:
+    explicit Lowered(const std::string& id) {
+        if (id.size() <= sizeof buffer_ &&
+            std::all_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            std::transform(id.begin(), id.end(), buffer_,
+                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+            view_ = std::string_view(buffer_, id.size());
+        } else {
+            other_ = vb::LCase(id);
+            view_ = other_;
+        }
+    }
+    Lowered(const Lowered&) = delete;
+    Lowered& operator=(const Lowered&) = delete;
+    std::string_view view() const { return view_; }
+
+private:
+    char buffer_[64];
+    std::string other_;
+    std::string_view view_;
+};
 
 struct Library {
     std::string file;
@@ -20,8 +48,9 @@ struct Library {
 
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, Factory> classes;  // by identifier in lower case
-    std::map<std::string, Library> libraries{{"svrquelva", Library{"libsvrQuelva.so"}}};  // by library name in lower case
+    std::map<std::string, Factory, std::less<>> classes;  // by identifier in lower case
+    // by library name in lower case
+    std::map<std::string, Library, std::less<>> libraries{{"svrquelva", Library{"libsvrQuelva.so"}}};
 };
 
 Registry& registry() {
@@ -94,7 +123,8 @@ void Preload(const std::string& library) {
 }
 
 std::shared_ptr<Object> CreateObject(const std::string& classId) {
-    std::string id = vb::LCase(classId);
+    const Lowered lowered(classId);
+    const std::string_view id = lowered.view();
     Factory inProcess;
     quelva_CreateObject_fn fromLibrary = nullptr;
     {
@@ -102,7 +132,7 @@ std::shared_ptr<Object> CreateObject(const std::string& classId) {
         std::lock_guard lock(r.mutex);
         if (auto it = r.classes.find(id); it != r.classes.end()) {
             inProcess = it->second;
-        } else if (auto dot = id.find('.'); dot != std::string::npos) {
+        } else if (auto dot = id.find('.'); dot != std::string_view::npos) {
             auto lib = r.libraries.find(id.substr(0, dot));
             if (lib != r.libraries.end()) fromLibrary = factoryOf(lib->second, classId);
         }

@@ -138,6 +138,15 @@ TEST(CreateObject, InProcessClassesMatchWithoutRegardToCase) {
     EXPECT_NE(com::CreateObject("SVRORBELIB.cmiscelaneos"), nullptr);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(errorOf([] { com::CreateObject("SvrOrbeLib.cOtra"); }).number(), vb::err::CannotCreateObject);
+    // Letters beyond ASCII match in either case too, and only themselves.
+    com::Register("Prueba.cA\xC3\x91o\xC3\x89", [&] {
+        ++made;
+        return std::make_shared<Otro>();
+    });
+    EXPECT_NE(com::CreateObject("PRUEBA.CA\xC3\x91O\xC3\xA9"), nullptr);
+    EXPECT_NE(com::CreateObject("prueba.ca\xC3\xB1o\xC3\x89"), nullptr);
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(errorOf([] { com::CreateObject("Prueba.cAnoE"); }).number(), vb::err::CannotCreateObject);
 }
 
 }  // namespace
