@@ -8,6 +8,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "DBEngine.h"
 #include "Dao.h"
@@ -131,10 +132,12 @@ void Conexion::cerrar() {
     if (enReposo()) {
         ConexionesEnReposo().Dejar({db, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
         preparadas_.clear();
+        ultimaPrestada_ = nullptr;
     } else {
         // Those lent are their cursors' to finalize: they are given back to a closed connection.
         olvidarPreparadas();
         preparadas_.clear();
+        ultimaPrestada_ = nullptr;
         // Closing with a transaction still open rolls it back.
         sqlite3_close_v2(db);
     }
@@ -166,6 +169,7 @@ sqlite3_stmt* Conexion::tomar(const std::string& forma) {
     auto it = preparadas_.find(forma);
     if (it == preparadas_.end() || it->second.prestada) return nullptr;
     it->second.prestada = true;
+    ultimaPrestada_ = &it->second;
     return it->second.st;
 }
 
@@ -175,6 +179,11 @@ void Conexion::devolver(const std::string& forma, sqlite3_stmt* st) {
     sqlite3_clear_bindings(st);
     if (!db) {
         sqlite3_finalize(st);
+        return;
+    }
+    Guardada* ultima = std::exchange(ultimaPrestada_, nullptr);
+    if (ultima && ultima->st == st) {
+        ultima->prestada = false;
         return;
     }
     auto it = preparadas_.find(forma);
@@ -193,6 +202,7 @@ void Conexion::devolver(const std::string& forma, sqlite3_stmt* st) {
 }
 
 void Conexion::olvidarPreparadas() {
+    ultimaPrestada_ = nullptr;
     for (auto it = preparadas_.begin(); it != preparadas_.end();) {
         if (it->second.prestada) {
             ++it;

@@ -83,6 +83,9 @@ private:
     // under way and no statement but those kept by their form.
     bool enReposo() const;
     std::unordered_map<std::string, Guardada> preparadas_;
+    // The entry of the statement lent last, while it is lent: a statement run at once is given
+    // back without looking its long form up again.
+    Guardada* ultimaPrestada_ = nullptr;
 };
 
 // Opens a file that exists (or creates a new one), sets the lock wait and registers the
