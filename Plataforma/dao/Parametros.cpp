@@ -57,6 +57,17 @@ Clave ClaveDe(std::string_view p) {
 // otherwise a floating-point number.
 ValorSentencia Numero(std::string_view texto) {
     ValorSentencia v;
+    // Most are a few digits, and up to eighteen always fit.
+    if (texto.size() <= 18) {
+        int64_t n = 0;
+        size_t k = 0;
+        for (; k < texto.size() && cifra(static_cast<unsigned char>(texto[k])); ++k) n = n * 10 + (texto[k] - '0');
+        if (k == texto.size()) {
+            v.tipo = ValorSentencia::Tipo::Entero;
+            v.entero = n;
+            return v;
+        }
+    }
     if (texto.find_first_of(".eE") == std::string_view::npos) {
         int64_t n = 0;
         const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
