@@ -89,15 +89,27 @@ protected:
     impresora::ListaImpresoras impresoras_{{QStringLiteral("Oficina")}};
 };
 
-TEST_F(VentanaImOf, Screenshots) {
+TEST_F(VentanaImOf, PicturesInBothLanguagesShowTheKeyTexts) {
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmImOf* f = Abrir("60A", 3);
         const QString nombre = *idioma == 'C' ? QStringLiteral("imprimir-castellano") : QStringLiteral("imprimir-euskera");
+        EXPECT_EQ(prueba::NoMostrados(*f, *idioma == 'C' ? QStringList{"Imprimir", "Con Presentador", "Oficial", "Borrador",
+                                                                        "Copia Informática", "Copia Banco", "Aceptar",
+                                                                        "Cancelar", "Opciones Impresora"}
+                                                         : QStringList{"Inprimatu", "Aurkezlearekin", "Ofiziala", "Zirriborroa",
+                                                                       "Informatikarako kopia", "Diruetxearen kopia", "Ados",
+                                                                       "Utzi", "Inprimagailuaren aukerak"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         Pulsar(f->optTipoImpreso[1]);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-borrador")));
         f->Descargar();
+        Esperar();
+        // Closed, it went back to the declaration that opened it, which would stand under the next picture.
+        ui::Formularios().Buscar(QStringLiteral("FrmDeclaracion60X"))->Descargar();
         Esperar();
     }
 }
