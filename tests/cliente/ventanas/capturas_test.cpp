@@ -64,8 +64,11 @@ TEST_F(Capturas, PicturesOfTheShellsWindowsShowTheKeyTexts) {
         auto* acerca = new frmAbout;
         acerca->Cargar();
         acerca->setCaption(m->Caption());
-        guardar(acerca, "acerca", castellano ? QStringList{"Quelvaro", "Versión 1.27.1", "Aceptar"}
-                                             : QStringList{"Bilortzak", "1.27.1 bertsioa", "Ados"});
+        guardar(acerca, "acerca",
+                castellano ? QStringList{"Quelvaro", "IMPUESTO SOBRE QUELVARO PATRIMONIALES Y ACTOS JURÍDICOS DOCUMENTADOS.",
+                                         "Aceptar"}
+                           : QStringList{"Bilortzak", "ONDARE BILORTZEN ETA EGINTZA JURIDIKO DOKUMENTATUEN GAINEKO ZERGA.",
+                                         "Ados"});
         guardar(new frmPreferencias, "preferencias",
                 castellano ? QStringList{"Preferencias", "Idioma", "Castellano", "Euskera", "Actualizar Ahora", "Aceptar"}
                            : QStringList{"Lehentasunak", "Hizkuntza", "Castellano", "Euskera", "Eguneratu orain", "Ados"});
