@@ -14,6 +14,7 @@
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
+#include "vb/Conversion.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     EXPECT_FALSE(Forma());
     EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
     const std::string csde = Mod().Valor("SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA");
-    EXPECT_EQ(std::stod(Mod().Valor("SELECT T03_TOTAL FROM T03_COMUNDECLA WHERE T03_CSDE = " + csde)), 540);
+    EXPECT_EQ(vb::CDbl(Mod().Valor("SELECT T03_TOTAL FROM T03_COMUNDECLA WHERE T03_CSDE = " + csde)), 540);
     EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSDE = " + csde), "3");
 
     // Reopened from the recent declarations of the main window, it shows what was typed.
