@@ -220,8 +220,8 @@ TEST_F(Tirada, UnaCopiaQueFallaSeDice) {
     // The reference database goes away after the first copy and its annex page: the place
     // names cannot be read.
     struct Rompe : impresora::Grabacion {
-        void Enviar(const impresora::Trabajo& t) override {
-            Grabacion::Enviar(t);
+        void Enviar(const impresora::Trabajo& t, const impresora::Titulo& titulo) override {
+            Grabacion::Enviar(t, titulo);
             if (Trabajos().size() == 2) Valores().RutaBDLec = QStringLiteral("/no/existe/QuelvaLec.mdb");
         }
     };
