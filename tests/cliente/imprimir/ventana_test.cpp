@@ -16,7 +16,6 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
-#include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmAbout.h"
 #include "General/Reloj.h"
 #include "General/cImOf.h"
@@ -192,30 +191,42 @@ protected:
     impresora::ListaImpresoras impresoras_{{QStringLiteral("Oficina")}};
 };
 
-// The window in each language, as it opens, with the draft chosen, and while the run prints
-// the sixth of its thirteen jobs.
-TEST_F(VentanaImOf, Screenshots) {
+// The window in each language, as it opens, with the draft chosen, and while the run prints the
+// sixth of its thirteen jobs: each picture shows the texts that tell the window and its language.
+TEST_F(VentanaImOf, PicturesInBothLanguagesShowTheKeyTexts) {
     Sujetos(12);
     auto impresora = std::make_shared<ImpresoraAnotada>();
     Printer().setDestino(impresora);
     for (const char* idioma : {"C", "E"}) {
-        // The whole program in the language, the main window's menus too.
-        CambiarIdiomaPrograma(QString::fromLatin1(idioma));
+        Idioma(idioma);
+        m_->Anadir_captions();
         FrmImOf* f = Abrir("60A", 3);
-        const QString nombre =
-            *idioma == 'C' ? QStringLiteral("imprimir-castellano") : QStringLiteral("imprimir-euskera");
+        const bool es = *idioma == 'C';
+        const QString nombre = es ? QStringLiteral("imprimir-castellano") : QStringLiteral("imprimir-euskera");
+        EXPECT_EQ(prueba::NoMostrados(*f, es ? QStringList{"Imprimir", "Con Presentador", "Oficial", "Borrador",
+                                                           "Copia Informática", "Copia Banco", "Aceptar", "Cancelar",
+                                                           "Opciones Impresora"}
+                                             : QStringList{"Inprimatu", "Aurkezlearekin", "Ofiziala", "Zirriborroa",
+                                                           "Informatikarako kopia", "Diruetxearen kopia", "Ados", "Utzi",
+                                                           "Inprimagailuaren aukerak"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         Pulsar(f->optTipoImpreso[1]);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-borrador")));
         Pulsar(f->optTipoImpreso[0]);
         impresora->alEnviar = [&] {
-            if (impresora->Trabajos().size() % 13 == 6) {
-                EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-imprimiendo")));
-            }
+            if (impresora->Trabajos().size() % 13 != 6) return;
+            EXPECT_EQ(prueba::NoMostrados(*f, {es ? "Imprimiendo 6 de 13: ejemplar para la administración, anexo 2"
+                                                  : "Inprimatzen (6/13): administrazioarentzako alea, 2. eranskina"}),
+                      QStringList())
+                << idioma;
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-imprimiendo")));
         };
         Pulsar(f->btnAceptar);
         impresora->alEnviar = nullptr;
         EXPECT_FALSE(Abierta());
+        // Closed, it went back to the declaration that opened it, which would stand under the next picture.
         Cerrar();
     }
 }
