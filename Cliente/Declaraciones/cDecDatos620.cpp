@@ -62,7 +62,7 @@ void cDecDatos620::CargarDeclaracion() {
     total_ = vb::CDbl(v(D::TOTAL));
     MONEDA(Texto(v(D::MONEDA)));
     MARCA(Texto(v(D::MARCA)));
-    potencia_ = carga::DosDecimales(v(D::POTENCIA));
+    potencia_ = vb::CDbl(v(D::POTENCIA));
     GASOLINA(Texto(v(D::GASOLINA)));
     DIESEL(Texto(v(D::DIESEL)));
     CILINDRADA(vb::CInt(v(D::CILINDRADA)));
@@ -73,7 +73,7 @@ void cDecDatos620::CargarDeclaracion() {
     preciocv_ = vb::CDbl(v(D::PRECIOCV));
     EXENTO(Texto(v(D::EXENTO)));
     basei_ = vb::CDbl(v(D::BASEI));
-    tipoimp_ = carga::DosDecimales(v(D::TIPOIMP));
+    tipoimp_ = vb::CDbl(v(D::TIPOIMP));
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
 
