@@ -84,10 +84,11 @@ protected:
         EXPECT_FALSE(Abierta<FrmTerDatos>());
     }
 
-    // The declaration opened from the list of the menu, by a click on its row and Datos.
+    // The declaration opened from the list, by a click on its row and Datos: the list of the menu,
+    // or the one that comes back when a declaration opened from it is closed.
     template <class F>
     F* DesdeLaLista(int32_t csde) {
-        if (!ElegirMenu(m_->mnuAbrirDeclaracion)) return nullptr;
+        if (!Abierta<FrmDecLista>() && !ElegirMenu(m_->mnuAbrirDeclaracion)) return nullptr;
         auto* lista = Abierta<FrmDecLista>();
         if (!lista) return nullptr;
         ui::Rejilla& g = *lista->flxDeclaraciones;
@@ -182,7 +183,19 @@ TEST_F(Decimales, A60AWithDecimalPercentagesAndSharesIsStoredAndOpenedAgainAsTyp
     // Nothing changed: Escape closes it without a word, and the rows stay.
     Tecla(Qt::Key_Escape);
     EXPECT_EQ(Dicho(), QStringList());
-    EXPECT_EQ(Importes60A(csde), "18000000.0 18525075.0 33.5 6205900.0 12319175.0 0.5 61596.0 2 1232.0 60364.0");
+    const std::string importes = "18000000.0 18525075.0 33.5 6205900.0 12319175.0 0.5 61596.0 2 1232.0 60364.0";
+    EXPECT_EQ(Importes60A(csde), importes);
+
+    // Saved again with its parties, it still passes its checks and keeps every decimal.
+    f = DesdeLaLista<FrmDeclaracion60X>(csde);
+    ASSERT_TRUE(f);
+    Rellenar(f->txtreferencia, QStringLiteral("exp-2"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Dicho(), QStringList());
+    EXPECT_FALSE(Abierta<FrmDeclaracion60X>());
+    EXPECT_EQ(Importes60A(csde), importes);
+    EXPECT_EQ(Columna("SELECT T06_PPARTI FROM T06_TERCEROS WHERE T06_CSDE = " + clave + " ORDER BY T06_CLAVEST, T06_CST"),
+              (std::vector<std::string>{"33.33", "33.33", "33.34", "100"}));
 }
 
 // The largest base the form takes with a reduction of 99,99 %: the reduction comes back from the
