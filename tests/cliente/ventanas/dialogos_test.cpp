@@ -280,8 +280,12 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
             pregunta = BotonesDelModal(modal);
             if (!modal) return;
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*modal), QStringLiteral("mensaje-") + QLatin1String(c.captura)));
+            QPushButton* no = nullptr;
             for (QPushButton* b : modal->findChildren<QPushButton*>())
-                if (b->text().remove(QLatin1Char('&')) == c.no) QTest::mouseClick(b, Qt::LeftButton);
+                if (b->text().remove(QLatin1Char('&')) == c.no) no = b;
+            // Without its button the box is closed all the same, so that the test fails instead of waiting.
+            if (no) QTest::mouseClick(no, Qt::LeftButton);
+            else QTest::keyClick(modal, Qt::Key_Escape);
         });
         EXPECT_EQ(ui::MsgBox(Texto(170), ui::mb::YesNoCancel + ui::mb::Question, Texto(98)), ui::mb::No);
         QTimer::singleShot(0, [&] {
