@@ -19,9 +19,12 @@ namespace V = SvrQuelva::vBuffer620DeclaTraspaso;
 // The entries of one row of a buffer, converted as each property takes them: Null raises
 // invalid use of Null, a value that cannot be converted or does not fit raises too.
 struct Fila {
-    Entradas e;
+    explicit Fila(const Entradas& entradas) : e(entradas) {}
 
-    std::string Texto(int32_t c) const { return vb::CStr(e(c)); }
+    Entradas e;
+    mutable std::string propio;  // each text is copied by its property before the next is read
+
+    const std::string& Texto(int32_t c) const { return TextoDe(e(c), propio); }
     int32_t Largo(int32_t c) const { return vb::CLng(e(c)); }
     int16_t Entero(int32_t c) const { return vb::CInt(e(c)); }
     double Doble(int32_t c) const { return vb::CDbl(e(c)); }
