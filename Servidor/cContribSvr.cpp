@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
 #include "Registros.h"
@@ -338,6 +339,20 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
     const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
+}
+
+vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
+    copia.ExigirUnico("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
+    cT02 t;
+    bool traspaso = true;
+    return copia.Copiar(
+        scadena, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo,
+        [&](const Entradas& e) {
+            Rellenar(t, e);
+            return true;
+        },
+        [&] { t.Insertar(traspaso); });
 }
 
 int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {

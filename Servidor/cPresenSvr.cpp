@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
 #include "Registros.h"
@@ -80,6 +81,19 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
     const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
+}
+
+vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
+    cT01 t;
+    bool traspaso = true;
+    return copia.Copiar(
+        scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo,
+        [&](const Entradas& e) {
+            Rellenar(t, e);
+            return true;
+        },
+        [&] { t.Insertar(traspaso); });
 }
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {

@@ -39,14 +39,16 @@ int16_t cT06::NumeroTerceros(const std::string& sclavest) {
     return n;
 }
 
+bool cT06::TieneClave() const { return !keyT06_CLAVEST_.empty() && KeyT06_CSDE_ > 0 && keyT06_CST_ > 0; }
+
 bool cT06::Insertar() {
-    if (keyT06_CLAVEST_.empty() || KeyT06_CSDE_ <= 0 || keyT06_CST_ <= 0) return false;
+    if (!TieneClave()) return false;
     Ejecutar(SentenciaInsertar());
     return true;
 }
 
 bool cT06::Borrar() {
-    if (keyT06_CLAVEST_.empty() || KeyT06_CSDE_ <= 0 || keyT06_CST_ <= 0) return false;
+    if (!TieneClave()) return false;
     Ejecutar(SentenciaBorrar());
     return true;
 }

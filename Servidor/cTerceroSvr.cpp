@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "Registros.h"
 #include "cT02.h"
@@ -289,6 +290,21 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
     if (guardado && !traspaso) CambiarContador(t.datT06_CSCO(), t.keyT06_CLAVEST(), 1);
     ciclo.Cerrar();
     return guardado;
+}
+
+vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const std::string& scadena) {
+    namespace M = SvrQuelva::MotivoTraspaso;
+    CopiaTabla copia(mdbname_, anterior, "T06_TERCEROS", 3);
+    copia.ExigirClave(T::CSDE, "T03_COMUNDECLA", "T03_CSDE", M::SinDeclaracion);
+    copia.ExigirClave(T::CSCO, "T02_CONTRIBUYENTES", "T02_CSCO", M::SinContribuyente);
+    cT06 t;
+    return copia.Copiar(
+        scadena, SvrQuelva::vBufferTercerosTraspaso::Ultimo,
+        [&](const Entradas& e) {
+            LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
+            return t.TieneClave();
+        },
+        [&] { t.Insertar(); });
 }
 
 // An identity number the register already holds is not inserted again: the answer is the
