@@ -5,10 +5,13 @@
 //   escala traspaso <n>: program X ms, query Y ms, ratio Z, peak P MB
 // where the peak is the resident memory of the program's copy. Goals: ratio at most 2, peak under
 // 200 MB. The earlier databases are made once, in the build folder, and kept for later runs.
+// The machine is shared: the two copies take turns, three rounds of each, and the quickest of each
+// is compared.
 #include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,7 @@ namespace fs = std::filesystem;
 constexpr double kRazonObjetivo = 2;
 constexpr double kPicoObjetivoMb = 200;
 const int32_t kTamanos[] = {100000, 300000};
+constexpr int kRondas = 3;
 
 fs::path Cache() { return fs::path(QUELVA_ESCALA_CACHE); }
 
@@ -147,7 +151,9 @@ int64_t CopiarConSqlite(const std::string& anterior, const std::string& usuario)
     return filas;
 }
 
-std::string Nombre(const char* que, int32_t n) { return std::string("traspaso_") + que + "/" + std::to_string(n); }
+std::string Nombre(const char* que, int32_t n, int ronda) {
+    return std::string("traspaso_") + que + "/" + std::to_string(n) + "/" + std::to_string(ronda);
+}
 
 void Consulta(benchmark::State& state, int32_t n) {
     const std::string anterior = Anterior(n);
@@ -159,7 +165,7 @@ void Consulta(benchmark::State& state, int32_t n) {
     }
 }
 
-void Programa(benchmark::State& state, int32_t n) {
+void Programa(benchmark::State& state, int32_t n, const std::string& nombre) {
     ServidorEnProceso();
     const std::string anterior = Anterior(n);
     for (auto _ : state) {
@@ -169,7 +175,7 @@ void Programa(benchmark::State& state, int32_t n) {
         state.ResumeTiming();
         const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior), QString::fromStdString(usuario));
         state.PauseTiming();
-        picos[Nombre("programa", n)] = Pico::Mb();
+        picos[nombre] = Pico::Mb();
         if (!r.Hecho()) state.SkipWithError(MensajeFallo(r).toStdString().c_str());
         else if (r.contribuyentes != n || r.declaraciones != n)
             state.SkipWithError("the earlier database was not copied whole");
@@ -179,11 +185,30 @@ void Programa(benchmark::State& state, int32_t n) {
 
 void Registrar() {
     for (int32_t n : kTamanos) {
-        benchmark::RegisterBenchmark(Nombre("consulta", n).c_str(), Consulta, n)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-        benchmark::RegisterBenchmark(Nombre("programa", n).c_str(), Programa, n)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        for (int ronda = 1; ronda <= kRondas; ++ronda) {
+            benchmark::RegisterBenchmark(Nombre("consulta", n, ronda).c_str(), Consulta, n)
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+            const std::string programa = Nombre("programa", n, ronda);
+            benchmark::RegisterBenchmark(programa.c_str(), Programa, n, programa)
+                ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+        }
     }
+}
+
+// The quickest round of a copy (0 when none ran) and the highest peak of the program's rounds.
+double Minimo(const Informe& informe, const char* que, int32_t n) {
+    double minimo = 0;
+    for (int ronda = 1; ronda <= kRondas; ++ronda) {
+        const double t = informe.Tiempo(Nombre(que, n, ronda));
+        if (t > 0 && (minimo == 0 || t < minimo)) minimo = t;
+    }
+    return minimo;
+}
+
+double PicoMaximo(int32_t n) {
+    double pico = 0;
+    for (int ronda = 1; ronda <= kRondas; ++ronda) pico = std::max(pico, picos[Nombre("programa", n, ronda)]);
+    return pico;
 }
 
 }  // namespace
@@ -192,11 +217,11 @@ int main(int argc, char** argv) {
     Registrar();
     return Correr(argc, argv, [](const Informe& informe) {
         for (int32_t n : kTamanos) {
-            const double programa = informe.Tiempo(Nombre("programa", n));
-            const double consulta = informe.Tiempo(Nombre("consulta", n));
+            const double programa = Minimo(informe, "programa", n);
+            const double consulta = Minimo(informe, "consulta", n);
             if (programa <= 0 || consulta <= 0) continue;
             const double razon = programa / consulta;
-            const double pico = picos[Nombre("programa", n)];
+            const double pico = PicoMaximo(n);
             std::printf("escala traspaso %d: program %.0f ms, query %.0f ms, ratio %.2f, peak %.0f MB (goal: ratio at most %.0f, "
                         "peak under %.0f MB) %s\n",
                         n, programa, consulta, razon, pico, kRazonObjetivo, kPicoObjetivoMb,
