@@ -77,4 +77,20 @@ private:
     std::vector<std::string> nombres_;  // of the query's columns
 };
 
+// A table whose rows are all stored: each read into one record by `rellenar` and inserted by the
+// record in transfer mode, under the key it brings.
+template <class Registro>
+vb::Variant CopiarRegistros(CopiaTabla& copia, const std::string& consulta, int32_t ultimaColumna,
+                            void (*rellenar)(Registro&, const Entradas&)) {
+    Registro r;
+    bool traspaso = true;
+    return copia.Copiar(
+        consulta, ultimaColumna,
+        [&](const Entradas& e) {
+            rellenar(r, e);
+            return true;
+        },
+        [&] { r.Insertar(traspaso); });
+}
+
 }  // namespace svr

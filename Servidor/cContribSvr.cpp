@@ -344,15 +344,7 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
 vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
     copia.ExigirUnico("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
-    cT02 t;
-    bool traspaso = true;
-    return copia.Copiar(
-        scadena, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo,
-        [&](const Entradas& e) {
-            Rellenar(t, e);
-            return true;
-        },
-        [&] { t.Insertar(traspaso); });
+    return CopiarRegistros<cT02>(copia, scadena, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo, Rellenar);
 }
 
 int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {

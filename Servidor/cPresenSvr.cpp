@@ -85,15 +85,7 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
 
 vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
-    cT01 t;
-    bool traspaso = true;
-    return copia.Copiar(
-        scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo,
-        [&](const Entradas& e) {
-            Rellenar(t, e);
-            return true;
-        },
-        [&] { t.Insertar(traspaso); });
+    return CopiarRegistros<cT01>(copia, scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo, Rellenar);
 }
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {
