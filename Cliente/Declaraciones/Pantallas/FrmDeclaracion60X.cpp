@@ -1,7 +1,6 @@
 #include "FrmDeclaracion60X.h"
 
 #include <QCheckBox>
-#include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,12 +199,15 @@ FrmDeclaracion60X::FrmDeclaracion60X() : Formulario(QStringLiteral("FrmDeclaraci
     QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fija.setPointSizeF(8.25);
     cmbconcepto->setFont(fija);
-    // The list drops down with the entries that begin with what is typed, and typing goes on.
+    // A key typed into either list drops the whole list down, once the key is in the list's text;
+    // the text is what the user types, not completed from the entries.
     for (ui::Combo* combo : {cmbconcepto, cmbtipoimp}) {
-        auto* completar = new QCompleter(combo->model(), combo);
-        completar->setCaseSensitivity(Qt::CaseInsensitive);
-        completar->setCompletionMode(QCompleter::PopupCompletion);
-        combo->setCompleter(completar);
+        combo->setCompleter(nullptr);
+        ui::Conectar(combo, &ui::Combo::KeyPress, this, [combo](int16_t&) {
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->hasFocus()) DesplegarCombo(*combo);
+            });
+        });
     }
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     Conectar();
