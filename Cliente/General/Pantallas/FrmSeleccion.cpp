@@ -73,6 +73,8 @@ void FrmSeleccion::Form_Load() {
     pieza_->Controlador().Abrir([this] { Inicializar(pieza_->Controlador()); });
 }
 
+void FrmSeleccion::Form_Activate() { DeshabilitarMenus(); }
+
 void FrmSeleccion::Anadir_captions() {
     setCaption(Texto(disposicion_.caption));
     controles_.Captions();
