@@ -99,7 +99,7 @@ constexpr const char* kContadores[] = {"txtnumsp", "txtnumtr"};
 
 }  // namespace
 
-frmConDatos::frmConDatos() : Formulario(QStringLiteral("frmConDatos"), ui::TipoFormulario::Hijo) {
+frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     Dimensionar(9420, 5745);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

@@ -180,7 +180,7 @@ void Elegir(ui::Combo& combo, int32_t indice) {
 
 }  // namespace
 
-FrmDeclaracion60X::FrmDeclaracion60X() : Formulario(QStringLiteral("FrmDeclaracion60X"), ui::TipoFormulario::Hijo) {
+FrmDeclaracion60X::FrmDeclaracion60X() : FormularioDatos(QStringLiteral("FrmDeclaracion60X")) {
     Dimensionar(13800, 8340);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

@@ -115,7 +115,7 @@ using Caja = Declaracion620::Caja;
 
 }  // namespace
 
-FrmDeclaracion620::FrmDeclaracion620() : Formulario(QStringLiteral("FrmDeclaracion620"), ui::TipoFormulario::Hijo) {
+FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDeclaracion620")) {
     Dimensionar(11040, 6900);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

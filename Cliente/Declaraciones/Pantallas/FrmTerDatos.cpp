@@ -113,7 +113,7 @@ void Abrir(ui::CajaTexto& caja, bool abierta) {
 
 }  // namespace
 
-FrmTerDatos::FrmTerDatos() : Formulario(QStringLiteral("FrmTerDatos"), ui::TipoFormulario::Hijo) {
+FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     Dimensionar(9420, 5745);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

@@ -85,7 +85,7 @@ constexpr const char* kCajasPropias[] = {"txtdnip",      "txtnombrep", "txtdomic
 
 }  // namespace
 
-FrmPreDatos::FrmPreDatos() : Formulario(QStringLiteral("FrmPreDatos"), ui::TipoFormulario::Hijo) {
+FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     Dimensionar(9420, 5745);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();
