@@ -52,17 +52,19 @@ const ui::Control kControles[] = {
     {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = 111, .opciones = op::UnaLinea}},
     {"txtreferencia", Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
     {"txtmodelo", Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
-    {"FraMoneda", Clase::Marco, {8100, 60, 4200, 480}},
-    {"lblmoneda", Clase::Etiqueta, {0, 135, 1200, 225}, {.caption = 102, .padre = kMoneda, .opciones = op::UnaLinea}},
-    {"optmoneda(0)", Clase::Opcion, {1260, 90, 1140, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
-    {"optmoneda(1)", Clase::Opcion, {2400, 90, 1140, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
+    // The two option frames stand side by side beside the first two rows, each named by its
+    // caption; their labels, which say the same, are not shown.
+    {"FraMoneda", Clase::Marco, {7860, 60, 2820, 870}, {.caption = 99}},
+    {"lblmoneda", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 102, .padre = kMoneda, .opciones = op::Oculto | op::UnaLinea}},
+    {"optmoneda(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
+    {"optmoneda(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
     {"lblconcepto", Clase::Etiqueta, {120, 645, 1200, 225}, {.caption = 112, .opciones = op::Oculto | op::UnaLinea}},
     {"txtcodcon", Clase::Texto, {120, 600, 600, 315}, {.tab = 4, .opciones = op::Oculto, .maxLength = 3}},
     {"cmbconcepto", Clase::Combo, {120, 600, 7620, 330}, {.tab = 5}},
-    {"FraTipoDoc", Clase::Marco, {8100, 540, 4200, 480}},
-    {"lbltipodoc", Clase::Etiqueta, {0, 135, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::UnaLinea}},
-    {"opttipodoc(0)", Clase::Opcion, {1260, 90, 1140, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
-    {"opttipodoc(1)", Clase::Opcion, {2400, 90, 1140, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
+    {"FraTipoDoc", Clase::Marco, {10800, 60, 2880, 870}, {.caption = 103}},
+    {"lbltipodoc", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::Oculto | op::UnaLinea}},
+    {"opttipodoc(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
+    {"opttipodoc(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
     {"lblnotfed", Clase::Etiqueta, {120, 1125, 1800, 225}, {.caption = 114, .opciones = op::UnaLinea}},
     {"txtnotfed", Clase::Texto, {1980, 1080, 5100, 315}, {.tab = 8, .maxLength = 40, .filtro = Filtro::Caracter}},
     {"lblnumpro", Clase::Etiqueta, {7260, 1125, 1350, 225}, {.caption = 113, .opciones = op::UnaLinea}},
@@ -190,8 +192,8 @@ FrmDeclaracion60X::FrmDeclaracion60X() : FormularioDatos(QStringLiteral("FrmDecl
     setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     TomarControles();
-    // The frames of the options, the presenter and the buttons only group their controls.
-    for (QGroupBox* marco : {FraMoneda, FraTipoDoc, FraOtros, FraBotones}) {
+    // The frames of the presenter and the buttons only group their controls.
+    for (QGroupBox* marco : {FraOtros, FraBotones}) {
         marco->setFlat(true);
         marco->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     }

@@ -298,6 +298,8 @@ TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
     EXPECT_EQ(f->lblidentificacion[0]->text(), "Eragiketaren");
     EXPECT_EQ(f->lblidentificacion[1]->text(), "identifikazioa:");
     EXPECT_EQ(f->cmdCancelar->text(), "&Utzi");
+    EXPECT_EQ(f->FraMoneda->title(), "Moneta");
+    EXPECT_EQ(f->FraTipoDoc->title(), "Agiri mota");
     EXPECT_EQ(f->txtfechadt->Text(), "____/__/__");
     Teclas(QStringLiteral("20100615"));
     Tecla(Qt::Key_Tab);
@@ -316,6 +318,8 @@ TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
     f = Nueva("60A");
     EXPECT_EQ(f->lblidentificacion[0]->text(), "Identificación del");
     EXPECT_EQ(f->lblidentificacion[1]->text(), "Acto Jurídico:");
+    EXPECT_EQ(f->FraMoneda->title(), "Moneda");
+    EXPECT_EQ(f->FraTipoDoc->title(), "Tipo Documento");
 }
 
 // A blank date cannot be left: it is outside the dates allowed, and the focus comes back. Escape,
