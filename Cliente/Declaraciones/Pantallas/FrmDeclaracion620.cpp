@@ -166,6 +166,8 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
     // The captions the leaders start from hide the dots under them.
     for (const char* nombre : {"lblbasei", "lbltotal(1)"}) c.Dar<QLabel>(nombre)->setAutoFillBackground(true);
     cmdCancelar->setImagenFija(Imagenes::Boton(19));
+    // Diesel until a record marks its engine.
+    optmotor[1]->setChecked(true);
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     Conectar();
 }
