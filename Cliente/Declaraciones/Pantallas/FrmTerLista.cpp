@@ -15,6 +15,7 @@
 #include "ui/Boton.h"
 #include "ui/Guardia.h"
 #include "ui/Rejilla.h"
+#include "ui/Teclas.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ FrmTerLista::FrmTerLista() : Formulario(QStringLiteral("FrmTerLista"), ui::TipoF
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
+    setKeyPreview(true);
+    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(flxTerceros, "flxTerceros");
     controles_.Tomar(lblModeloValor, "lblModeloValor");
@@ -97,6 +100,13 @@ void FrmTerLista::Anadir_captions() {
     cmdEliminar->setToolTip(Texto(321));
     cmdCancelar->setToolTip(Texto(322));
     cmdAceptar->setToolTip(Texto(323));
+}
+
+// Enter on a party of the grid opens it, as Datos does; anywhere else it moves on as Tab does.
+void FrmTerLista::Form_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii != ui::tecla::Intro || !flxTerceros->hasFocus() || !cmdAceptar->isEnabled()) return;
+    KeyAscii = 0;
+    Entregar(false);
 }
 
 void FrmTerLista::PresentaCabecera() {
