@@ -123,6 +123,11 @@ FrmExportar::FrmExportar() : Formulario(QStringLiteral("FrmExportar"), ui::TipoF
     EstiloRejillaLista(*FlxSeleccionados);
     lblResultado1->setWordWrap(true);
 
+    // Búsqueda starts afresh in both grids: the chosen taxpayers are shown again from the first.
+    // Connected before the list machinery, whose handler shows the grids.
+    ui::Conectar(cmdBuscar, &QPushButton::clicked, this, [] {
+        if (oExportar().BUSQUEDA() == QLatin1String("N")) oExportar().CSCOEXP(0);
+    });
     ConfiguracionLista configuracion = ModeloExportar::Configuracion();
     configuracion.antesDePresentar = [this] {
         if (modelo_) modelo_->PresentaSeleccionados();
