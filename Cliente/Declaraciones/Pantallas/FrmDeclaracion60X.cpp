@@ -124,7 +124,7 @@ const ui::Control kControles[] = {
 
     {"FraBotones", Clase::Marco, {120, 7560, 13560, 660}},
     {"cmdAceptar", Clase::Boton, {3480, 60, 1980, 495}, {.caption = 6, .tab = 29, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {5790, 60, 1980, 495}, {.caption = 4, .tab = 30, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {5790, 60, 1980, 495}, {.caption = 4, .tab = 30, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdimprimir", Clase::Boton, {8100, 60, 1980, 495}, {.caption = 135, .tab = 31, .padre = kBotones, .imagen = 6}},
 };
 

@@ -46,7 +46,7 @@ const ui::Control kControles[] = {
     {"flxTerceros", Clase::Rejilla, {90, 1320, 9255, 3225}, {.tab = 0}},
     {"lblResultado", Clase::Etiqueta, {180, 4620, 5000, 240}, {.caption = 64, .opciones = op::UnaLinea}},
     {"cmdAceptar", Clase::Boton, {120, 4995, 1800, 495}, {.caption = 57, .tab = 1, .imagen = 2}},
-    {"cmdCancelar", Clase::Boton, {2490, 4995, 1800, 495}, {.caption = 59, .tab = 2, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {2490, 4995, 1800, 495}, {.caption = 59, .tab = 2, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdEliminar", Clase::Boton, {4950, 4995, 1800, 495}, {.caption = 61, .tab = 3, .imagen = 5}},
     {"cmdNuevo", Clase::Boton, {7320, 4995, 1800, 495}, {.caption = 81, .tab = 4, .imagen = 3}},
 };

@@ -1,6 +1,7 @@
-// Leaving an entry form with changes not yet saved: Escape and the window's close box ask first,
-// in the language of the program, and keep the form on No; with nothing changed they close at
-// once; Cancelar closes without a question, as it always did.
+// Leaving a screen. An entry form with changes not yet saved: Escape and the window's close box ask
+// first, in the language of the program, and keep the form on No; with nothing changed they close
+// at once; Cancelar closes without a question, as it always did. The button that leaves a screen
+// (Cancelar, Atrás) shows its picture.
 #include <functional>
 
 #include <QMdiSubWindow>
@@ -11,16 +12,22 @@
 
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDatos.h"
+#include "Contribuyentes/cConLista.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/cDecLista.h"
 #include "General/cGeneral.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDatos.h"
+#include "Presentadores/cPreLista.h"
 #include "Principal/Pantallas.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
 #include "Usuario.h"
+#include "comun/Partes.h"
+#include "comun/TerceroEnMemoria.h"
 
 namespace {
 
@@ -80,6 +87,23 @@ const Caso kCasos[] = {
      "txtnombret", "lopez ruiz maria", "lopez ruiz maria", [] { return oTerDatos().NOMBRET(); }, "LOPEZ RUIZ MARIA"},
 };
 
+// The other screens with a button that leaves them, and what their openers hand them first.
+const std::pair<const char*, std::function<void()>> kOtras[] = {
+    {"FrmTerLista",
+     [] {
+         colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H")));
+         oTerLista().ENTRADA(QStringLiteral("A"));
+         oTerLista().MODELO(QStringLiteral("60A"));
+     }},
+    {"FrmConLista", [] { oConLista().ENTRADA(QStringLiteral("A")); }},
+    {"FrmPreLista", [] { oPreLista().ENTRADA(QStringLiteral("A")); }},
+    {"FrmDecLista", [] { oDecLista().ENTRADA(QStringLiteral("A")); }},
+    {"FrmConSeleccion", [] {}},
+    {"FrmPreSeleccion", [] {}},
+    {"FrmExportar", [] {}},
+    {"frmimport", [] {}},
+};
+
 class Salida : public prueba::ConServidor {
 protected:
     void SetUp() override {
@@ -94,6 +118,11 @@ protected:
         QApplication::setActiveWindow(m_);
         Esperar();
     }
+    void TearDown() override {
+        ConServidor::TearDown();
+        colSujetosPasivos().Nothing();
+    }
+
     static ui::Formulario* Abrir(const Caso& c) {
         c.abrir();
         ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(c.pantalla));
@@ -196,6 +225,28 @@ TEST_F(Salida, CancelarLeavesWithoutAQuestion) {
         prueba::Pulsar(f->BotonCancelar());
         EXPECT_FALSE(Abierta(c)) << c.pantalla;
         EXPECT_TRUE(mensajes_.Mostrados().empty()) << c.pantalla;
+        Despejar();
+    }
+}
+
+TEST_F(Salida, TheButtonThatLeavesAScreenShowsItsPicture) {
+    {
+        Sqlite base = Mod();
+        base.Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        partes::ContribuyenteDirecto(base, 1, "11111111H", 0, 0);
+    }
+    oGeneral().InicializarContadores();
+    std::vector<std::pair<const char*, std::function<void()>>> pantallas(std::begin(kOtras), std::end(kOtras));
+    for (const Caso& c : kCasos) pantallas.emplace_back(c.pantalla, c.abrir);
+    for (const auto& [pantalla, abrir] : pantallas) {
+        abrir();
+        ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(pantalla));
+        Esperar();
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) ADD_FAILURE() << pantalla << ": " << m.texto.toStdString();
+        ASSERT_TRUE(f && f->Cargado()) << pantalla;
+        const QPushButton* salir = f->BotonCancelar();
+        ASSERT_TRUE(salir) << pantalla;
+        EXPECT_FALSE(salir->icon().isNull()) << pantalla << ": " << salir->text().toStdString();
         Despejar();
     }
 }
