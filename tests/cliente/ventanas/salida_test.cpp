@@ -164,8 +164,10 @@ protected:
 
     // Whatever a closing form showed next goes too, so that the next case opens its form afresh.
     static void Despejar() {
-        ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
-        Esperar();
+        for (int vez = 0; vez < 3 && ui::Formularios().Cargados().size() > 1; ++vez) {
+            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+            Esperar();
+        }
     }
 
     MDIQuelva* m_ = nullptr;
@@ -239,6 +241,7 @@ TEST_F(Salida, TheButtonThatLeavesAScreenShowsItsPicture) {
     std::vector<std::pair<const char*, std::function<void()>>> pantallas(std::begin(kOtras), std::end(kOtras));
     for (const Caso& c : kCasos) pantallas.emplace_back(c.pantalla, c.abrir);
     for (const auto& [pantalla, abrir] : pantallas) {
+        mensajes_.Olvidar();
         abrir();
         ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(pantalla));
         Esperar();
