@@ -165,37 +165,39 @@ TEST_F(Decimales, A60AWithDecimalPercentagesAndSharesIsStoredAndOpenedAgainAsTyp
 
     const int32_t csde = Ultima();
     const std::string clave = std::to_string(csde);
-    EXPECT_EQ(Importes60A(csde), "18000000.0 18525075.0 33.5 6205900.0 12319175.0 0.5 61596.0 2 1232.0 60364.0");
-    EXPECT_EQ(Columna("SELECT T06_PPARTI FROM T06_TERCEROS WHERE T06_CSDE = " + clave + " ORDER BY T06_CLAVEST, T06_CST"),
-              (std::vector<std::string>{"33.33", "33.33", "33.34", "100"}));
+    const std::string importes = "18000000.0 18525075.0 33.5 6205900.0 12319175.0 0.5 61596.0 2 1232.0 60364.0";
+    const std::string partes = "SELECT T06_PPARTI FROM T06_TERCEROS WHERE T06_CSDE = " + clave + " ORDER BY T06_CLAVEST, T06_CST";
+    const std::vector<std::string> cuotas = {"33.33", "33.33", "33.34", "100"};
+    EXPECT_EQ(Importes60A(csde), importes);
+    EXPECT_EQ(Columna(partes), cuotas);
 
     f = DesdeLaLista<FrmDeclaracion60X>(csde);
     ASSERT_TRUE(f);
     EXPECT_EQ(Importes(*f), tecleados);
     EXPECT_EQ(oDecDatos60x().PORRED(), 33.5);
-    Pulsar(f->CmdTerceros);
-    auto* partes = Abierta<FrmTerLista>();
-    ASSERT_TRUE(partes);
-    EXPECT_EQ(prueba::Columna(*partes->flxTerceros, kColPorcentaje, 4), (QStringList{"33,33", "33,33", "33,34", "100"}));
-    Pulsar(partes->cmdCancelar);
-    f = Abierta<FrmDeclaracion60X>();
-    ASSERT_TRUE(f);
-    // Nothing changed: Escape closes it without a word, and the rows stay.
+    // Opening changed nothing: Escape closes it without a word, and the rows stay.
     Tecla(Qt::Key_Escape);
     EXPECT_EQ(Dicho(), QStringList());
-    const std::string importes = "18000000.0 18525075.0 33.5 6205900.0 12319175.0 0.5 61596.0 2 1232.0 60364.0";
+    EXPECT_FALSE(Abierta<FrmDeclaracion60X>());
     EXPECT_EQ(Importes60A(csde), importes);
 
-    // Saved again with its parties, it still passes its checks and keeps every decimal.
+    // Opened again, its parties show their shares; saved again, it still passes its checks and
+    // keeps every decimal.
     f = DesdeLaLista<FrmDeclaracion60X>(csde);
+    ASSERT_TRUE(f);
+    Pulsar(f->CmdTerceros);
+    auto* lista = Abierta<FrmTerLista>();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(prueba::Columna(*lista->flxTerceros, kColPorcentaje, 4), (QStringList{"33,33", "33,33", "33,34", "100"}));
+    Pulsar(lista->cmdCancelar);
+    f = Abierta<FrmDeclaracion60X>();
     ASSERT_TRUE(f);
     Rellenar(f->txtreferencia, QStringLiteral("exp-2"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Dicho(), QStringList());
     EXPECT_FALSE(Abierta<FrmDeclaracion60X>());
     EXPECT_EQ(Importes60A(csde), importes);
-    EXPECT_EQ(Columna("SELECT T06_PPARTI FROM T06_TERCEROS WHERE T06_CSDE = " + clave + " ORDER BY T06_CLAVEST, T06_CST"),
-              (std::vector<std::string>{"33.33", "33.33", "33.34", "100"}));
+    EXPECT_EQ(Columna(partes), cuotas);
 }
 
 // The largest base the form takes with a reduction of 99,99 %: the reduction comes back from the
