@@ -11,6 +11,7 @@
 
 #include "Ventana60X.h"
 #include "comun/Capturas.h"
+#include "comun/Numeros.h"
 #include "comun/Sqlite.h"
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
@@ -490,7 +491,7 @@ TEST_F(Ventana, AKeyDropsTheWholeListDownAndTheRatesHaveADecimalComma) {
     ASSERT_TRUE(f);
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
-    EXPECT_EQ(std::stod(Mod().Valor("SELECT T04_TIPOIMP FROM T04_60XDECLA")), 0.5);
+    EXPECT_EQ(DePunto(Mod().Valor("SELECT T04_TIPOIMP FROM T04_60XDECLA")), 0.5);
 }
 
 // Every text of the window fits its control, in either language and for each model.
