@@ -11,7 +11,7 @@
 #include "Clases.h"
 #include "Intercambio.h"
 #include "Registros.h"
-#include "Utilidades/Ansi.h"
+#include "General/Ansi.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Importacion.h"
 #include "Utilidades/Instancias.h"
