@@ -26,6 +26,7 @@
 #include "Utilidades/Pantallas/FrmVersionCheck.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
+#include "comun/Marcado.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
 
@@ -280,6 +281,19 @@ TEST_F(Actualizacion, TheVersionWindowShowsBothVersionsAndDownloads) {
         EXPECT_EQ(ui::Formularios().Buscar<FrmVersionCheck>(), nullptr);
     }
     EXPECT_EQ(abridor_.abiertas.size(), 2);
+}
+
+// What the answer says is shown as it came, markup and all, never read as markup.
+TEST_F(Actualizacion, TheAnswerShowsAsTyped) {
+    const QString descripcion = QStringLiteral("<img src=\"nada.png\"><b>Cambios</b> &amp; <i>arreglos</i>");
+    web_.Responder(200, Ini(QStringLiteral("<b>1</b>.27.<i>2</i>"), kDescarga, descripcion));
+    Comprobar([&](ui::Formulario& f) {
+        auto& c = static_cast<FrmVersionCheck&>(f);
+        EXPECT_EQ(prueba::Mostrado(*c.LblDisponible), QStringLiteral("<b>1</b>.27.<i>2</i>"));
+        EXPECT_EQ(prueba::Mostrado(*c.LblActual), QStringLiteral("1.27.1"));
+        EXPECT_EQ(c.TxtInfo->toPlainText(), descripcion);
+        Escape(f);
+    });
 }
 
 // The address is opened only when it is a web address, however it reached the window.
