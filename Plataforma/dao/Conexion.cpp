@@ -61,6 +61,7 @@ class Reposo {
 public:
     struct Conexion {
         sqlite3* db;
+        std::string ruta;
         dev_t dispositivo;
         ino_t nodo;
         bool soloLectura;
@@ -70,7 +71,9 @@ public:
 
     void Dejar(Conexion c) {
         std::lock_guard bloqueo(mutex_);
-        // A few: a program works on its two files.
+        // A few: a program works on its two files. A third file is mostly one worked on once (a copy
+        // checked and removed), whose connection would keep it on the disk while the program runs.
+        if (lista_.size() >= 2) QuitarSinFichero();
         constexpr size_t kMaximo = 4;
         if (lista_.size() >= kMaximo) {
             Cerrar(lista_.front());
@@ -105,6 +108,19 @@ public:
     }
 
 private:
+    // Closes the connections whose file is no longer under their path.
+    void QuitarSinFichero() {
+        for (auto it = lista_.begin(); it != lista_.end();) {
+            struct stat st {};
+            if (::stat(it->ruta.c_str(), &st) == 0 && st.st_dev == it->dispositivo && st.st_ino == it->nodo) {
+                ++it;
+                continue;
+            }
+            Cerrar(*it);
+            it = lista_.erase(it);
+        }
+    }
+
     static void Cerrar(Conexion& c) {
         for (auto& [forma, g] : c.preparadas) sqlite3_finalize(g.st);
         sqlite3_close_v2(c.db);
@@ -168,7 +184,7 @@ void Conexion::cerrar() {
     for (auto& rs : lista) rs->Close();
     abiertos.clear();
     if (!ConexionesEnReposo().Olvidar(db) && enReposo()) {
-        ConexionesEnReposo().Dejar({db, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
+        ConexionesEnReposo().Dejar({db, ruta, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
         preparadas_.clear();
         ultimaPrestada_ = nullptr;
     } else {

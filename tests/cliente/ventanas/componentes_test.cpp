@@ -188,6 +188,17 @@ TEST_F(Componentes, HelpOpensAtTheStartPageOfTheLanguage) {
     EXPECT_TRUE(mensajes_.Mostrados()[0].texto.contains(QStringLiteral("Laguntza/no-existe.html")));
 }
 
+// The database files this process holds open although they were removed.
+QStringList BorradosAbiertos() {
+    QStringList r;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string destino = std::filesystem::read_symlink(f.path(), ec).string();
+        if (destino.ends_with(".mdb (deleted)")) r << QString::fromStdString(destino);
+    }
+    return r;
+}
+
 // The restore as the user meets it, through the component and the program's own check.
 class Restaurar : public prueba::ConServidor {
 protected:
@@ -246,6 +257,9 @@ TEST_F(Restaurar, OnlyADatabaseOfTheProgramReplacesTheUsersData) {
         EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO")) << c.que;
         EXPECT_TRUE(mensajes_.Mostrados().empty()) << c.que;
     }
+    // The copies the check was made on are gone, and no connection holds them on the disk.
+    oGeneral().InicializarContadores();
+    EXPECT_EQ(BorradosAbiertos(), QStringList());
 
     const std::string copia = Copia("buena.mdb", "UPDATE T00_GENERAL SET T00_Idioma = 'E'; DELETE FROM T03_COMUNDECLA");
     usuario_.ficheros.push_back(copia);
