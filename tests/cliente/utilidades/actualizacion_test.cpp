@@ -4,14 +4,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <functional>
 
 #include "General/Pantallas/ComprobarActualizacion.h"
@@ -27,6 +25,7 @@
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
 #include "comun/Marcado.h"
+#include "comun/Memoria.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
 
@@ -352,7 +351,12 @@ TEST_F(Actualizacion, AClickOnTheAddressEndsTheProgramThroughItsUsualClosing) {
         });
         m->mnuPreferencias->trigger();
     });
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+    // A guard against a program that would not end, gone with the test: it must not end the event
+    // loops of the tests after it.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guarda.start(20000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     prueba::Esperar();
     EXPECT_EQ(v.ventana, QStringLiteral("FrmVersionCheck"));
@@ -389,27 +393,10 @@ TEST_F(Actualizacion, TheSplashLooksWhenTheSettingIsOne) {
     EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
 }
 
-// The most memory the process holds while `hacer` runs, in bytes, sampled as the event loop runs.
-size_t MemoriaMaxima(const std::function<void()>& hacer) {
-    const auto residente = [] {
-        QFile f(QStringLiteral("/proc/self/status"));
-        if (!f.open(QIODevice::ReadOnly)) return size_t{0};
-        for (const QByteArray& linea : f.readAll().split('\n'))
-            if (linea.startsWith("VmRSS:")) return static_cast<size_t>(linea.mid(6).trimmed().split(' ').value(0).toULongLong()) * 1024;
-        return size_t{0};
-    };
-    size_t maxima = residente();
-    QTimer muestra;
-    QObject::connect(&muestra, &QTimer::timeout, [&] { maxima = std::max(maxima, residente()); });
-    muestra.start(10);
-    hacer();
-    return std::max(maxima, residente());
-}
-
 // An answer past the bounds of size or time (a body without end, a body of 10 MB, a body that
 // trickles in a byte a second, redirections in a loop) and an answer with markup in every field
 // are each unusable: the check stops within its bound at the no-connection window with the
-// wrong-data texts, holding little memory meanwhile, and the program goes on, from the splash as
+// wrong-data texts, taking little memory meanwhile, and the program goes on, from the splash as
 // from the preferences.
 TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
     using Modo = prueba::ServidorWeb::Modo;
@@ -428,7 +415,7 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
              QStringLiteral("<img src=\"/dev/zero\">"))},
     };
     constexpr qint64 kPlazoMs = 15000 + 1500;  // the download's bound, and the windows' own time
-    constexpr size_t kMemoria = 100u << 20;
+    constexpr qint64 kMemoria = qint64{100} << 20;
     MDIQuelva* m = nullptr;
     for (const bool desdeInicio : {true, false}) {
         for (const Caso& c : casos) {
@@ -444,12 +431,12 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
                 tardado = reloj.elapsed();
                 Escape(f);
             };
-            size_t memoria = 0;
+            qint64 memoria = 0;
             bool usable = false;
             if (desdeInicio) {
                 auto* inicio = new frmInicio;
                 Vigilar(v, continuar);
-                memoria = MemoriaMaxima([&] {
+                memoria = prueba::MemoriaTomada([&] {
                     reloj.start();
                     inicio->Mostrar();
                 });
@@ -463,7 +450,7 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
                     auto* p = ui::Formularios().Buscar<frmPreferencias>();
                     ASSERT_TRUE(p);
                     Vigilar(v, continuar);
-                    memoria = MemoriaMaxima([&] {
+                    memoria = prueba::MemoriaTomada([&] {
                         reloj.start();
                         Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
                     });
@@ -478,7 +465,9 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
             EXPECT_EQ(oActOnline().SitAct, 4);
             EXPECT_GE(tardado, 0);
             EXPECT_LE(tardado, kPlazoMs);
-            EXPECT_LT(memoria, kMemoria) << memoria / 1024 / 1024 << " MB";
+            if (prueba::kMemoriaMedible) {
+                EXPECT_LT(memoria, kMemoria) << (memoria >> 20) << " MB";
+            }
             EXPECT_TRUE(usable);
             EXPECT_TRUE(abridor_.abiertas.isEmpty());
         }

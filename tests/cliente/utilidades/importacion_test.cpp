@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <cstring>
 #include <map>
 #include <random>
 
@@ -23,6 +22,7 @@
 #include "cliente/ventanas/Programa.h"
 #include "com/Objeto.h"
 #include "comun/Casos.h"
+#include "comun/Memoria.h"
 
 namespace {
 
@@ -389,27 +389,14 @@ TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
         const QByteArray mil = linea.repeated(1000);
         for (int32_t i = 0; i < lineas; i += 1000) ASSERT_EQ(f.write(i + 1000 <= lineas ? mil : linea.repeated(lineas - i)), mil.size() / 1000 * std::min(1000, lineas - i));
     }
-    const auto memoria = [](const char* clave) {
-        QFile f(QStringLiteral("/proc/self/status"));
-        if (!f.open(QIODevice::ReadOnly)) return qint64{0};
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (l.startsWith(clave)) return l.mid(static_cast<qsizetype>(std::strlen(clave))).trimmed().split(' ').value(0).toLongLong() * 1024;
-        return qint64{0};
-    };
-    {
-        // The peak starts again from here.
-        QFile pico(QStringLiteral("/proc/self/clear_refs"));
-        ASSERT_TRUE(pico.open(QIODevice::WriteOnly));
-        pico.write("5");
-    }
-    const qint64 antes = memoria("VmRSS:");
-    const ResultadoImportacion r = Importar();
-    const qint64 pico = memoria("VmHWM:");
+    ResultadoImportacion r;
+    const qint64 mas = prueba::MemoriaTomada([&] { r = Importar(); });
     QFile::remove(ruta_);
     // Every line after the first replaces the taxpayer of the one before.
     EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{lineas, lineas, 0, lineas - 1, 0}));
-    EXPECT_LT(pico - antes, qint64{50} << 20) << (pico - antes) / 1024 / 1024 << " MB over the " << antes / 1024 / 1024
-                                              << " MB the process held before";
+    if (prueba::kMemoriaMedible) {
+        EXPECT_LT(mas, qint64{50} << 20) << (mas >> 20) << " MB";
+    }
 }
 
 // ---- A round trip ------------------------------------------------------------------------------
