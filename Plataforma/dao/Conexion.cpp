@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "Averia.h"
 #include "DBEngine.h"
 #include "Dao.h"
 #include "Errores.h"
@@ -316,6 +317,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
             c->funcionesJet = kept->funcionesJet;
             c->preparadas_ = std::move(kept->preparadas);
             sqlite3_busy_timeout(c->db, DBEngine::EsperaBloqueoMs());
+            AplicarAveria(c->db);
             return c;
         }
     }
@@ -349,6 +351,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
     // for once, by the transaction that needs it, which then sets the mode.
     if (!soloLectura) c->diarioPendiente = !c->fijarDiario();
     sqlite3_busy_timeout(c->db, DBEngine::EsperaBloqueoMs());
+    AplicarAveria(c->db);
     return c;
 }
 
