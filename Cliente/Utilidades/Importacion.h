@@ -4,11 +4,11 @@
 #include <QString>
 
 // The taxpayer import: reads an interchange file line by line (what it holds of the file is bounded
-// by a line) and stores every line that the data
-// server's check accepts as a taxpayer of the user database: a new one, or, when a stored taxpayer
-// has the line's identity number, in his place (at once when `automatico`, otherwise after a
-// Yes/No question; No leaves him as he is). Every reason why a line was not stored goes to the
-// error file "Errores.txt" beside the imported file, in the language of the interface.
+// by a line) and stores every line that the data server's check accepts as a taxpayer of the user
+// database: a new one, or, when a stored taxpayer has the line's identity number, in his place (at
+// once when `automatico`, otherwise after a Yes/No question; No leaves him as he is). Every reason
+// why a line was not stored goes to the error file "Errores.txt" beside the imported file, in the
+// language of the interface.
 //
 // The whole run is one scope of the data server, so that it commits once: a line that fails undoes
 // only its own work. The scope is committed before each question and begun again after it, since
