@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <map>
 #include <random>
@@ -21,6 +22,7 @@
 #include "_cContribSvr.h"
 #include "cliente/ventanas/Programa.h"
 #include "com/Objeto.h"
+#include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
 #include "comun/Memoria.h"
 
@@ -438,8 +440,12 @@ TEST_F(Importacion, AFileInUtf8IsRefusedSayingSoOnce) {
 }
 
 // The file is read a line at a time: importing a file of 200 MB takes the process's memory no
-// further than a line and the database's work need.
+// further than a line and the database's work need. The file is written in the build's folder, and
+// goes with the folder made for it.
 TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
+    const QTemporaryDir carpeta(prueba::CarpetaConstruccion() + QStringLiteral("/importacion-XXXXXX"));
+    ASSERT_TRUE(carpeta.isValid());
+    ruta_ = carpeta.filePath(QStringLiteral("Contri.txt"));
     const QByteArray linea = LineaDe(Con("12345678Z"));
     const int32_t lineas = (200 << 20) / static_cast<int32_t>(linea.size());
     {
@@ -450,7 +456,6 @@ TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
     }
     ResultadoImportacion r;
     const qint64 mas = prueba::MemoriaTomada([&] { r = Importar(); });
-    QFile::remove(ruta_);
     // Every line after the first replaces the taxpayer of the one before.
     EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{lineas, lineas, 0, lineas - 1, 0}));
     if (prueba::kMemoriaMedible) {
