@@ -441,13 +441,15 @@ TEST_F(Importacion, AFileInUtf8IsRefusedSayingSoOnce) {
 
 // The file is read a line at a time: importing a file of 200 MB takes the process's memory no
 // further than a line and the database's work need. The file is written in the build's folder, and
-// goes with the folder made for it.
+// goes with the folder made for it. Where memory is not measured (under the sanitizer, which also
+// makes each line many times slower) a file of 4 MB shows as well that every line is read.
 TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
     const QTemporaryDir carpeta(prueba::CarpetaConstruccion() + QStringLiteral("/importacion-XXXXXX"));
     ASSERT_TRUE(carpeta.isValid());
     ruta_ = carpeta.filePath(QStringLiteral("Contri.txt"));
     const QByteArray linea = LineaDe(Con("12345678Z"));
-    const int32_t lineas = (200 << 20) / static_cast<int32_t>(linea.size());
+    const int32_t tamano = prueba::kMemoriaMedible ? 200 << 20 : 4 << 20;
+    const int32_t lineas = tamano / static_cast<int32_t>(linea.size());
     {
         QFile f(ruta_);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
