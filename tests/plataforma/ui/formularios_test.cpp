@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -171,6 +172,40 @@ TEST_F(Programa, UnUnloadCanceladoDejaLaPantallaAbierta) {
     a->cancelarDescarga = false;
 }
 
+// The access keys of a working screen's buttons are the screen's, whatever letters the main
+// window's menus have, enabled or not: the box is left first, and no menu opens.
+TEST_F(Programa, LasTeclasDeAccesoDeLaPantallaGananALosMenus) {
+    principal->Menus()->addMenu("&Laguntza")->addAction("Edukia");
+    struct Caso {
+        const char* boton;
+        Qt::Key tecla;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {"&Datos", Qt::Key_D, "the disabled menu &Declaración"},
+        {"Bi&latu", Qt::Key_L, "the enabled menu &Laguntza"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto* a = ui::Formularios().Mostrar<PantallaA>();
+        ASSERT_FALSE(MenusHabilitados());
+        a->boton->setText(c.boton);
+        QString registro, alPulsar = "(sin pulsar)";
+        ui::Conectar(a->caja, &ui::CajaTexto::LostFocus, a, [&] { registro = a->caja->Text(); });
+        ui::Conectar(a->boton, &QPushButton::clicked, a, [&] { alPulsar = registro; });
+        a->caja->setFocus();
+        QTest::keyClicks(a->caja, "TECLEADO");
+        QTest::keyClick(a->caja, c.tecla, Qt::AltModifier);
+        prueba::Esperar();
+        EXPECT_EQ(alPulsar, "TECLEADO");
+        EXPECT_EQ(a->caja->Text(), "TECLEADO");
+        EXPECT_TRUE(a->boton->hasFocus());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        a->Descargar();
+        Limpiar();
+    }
+}
+
 TEST_F(Programa, EntregaDescargarEstaYMostrarLaSiguiente) {
     auto* a = ui::Formularios().Mostrar<PantallaA>();
     ui::Conectar(a->boton, &QPushButton::clicked, a, [a] {
@@ -323,13 +358,69 @@ TEST_F(Teclado, ConUnaListaAbiertaIntroEligeYNoMueveElFoco) {
     EXPECT_EQ(elegidas, 1);
 }
 
+// Enter on a button presses it, as Space does; on a form where Enter moves on as Tab does, it
+// moves on once the button has acted.
 TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
     int pulsado = 0;
     QObject::connect(f->boton, &QPushButton::clicked, [&] { ++pulsado; });
-    f->boton->setFocus();
-    QTest::keyClick(f->boton, Qt::Key_Return);
-    prueba::Esperar();
-    EXPECT_EQ(pulsado, 1);
+    for (bool comoTab : {true, false}) {
+        SCOPED_TRACE(comoTab ? "Enter as Tab" : "Enter plain");
+        f->setEnterComoTab(comoTab);
+        pulsado = 0;
+        f->boton->setFocus();
+        QTest::keyClick(f->boton, Qt::Key_Return);
+        prueba::Esperar();
+        EXPECT_EQ(pulsado, 1);
+        EXPECT_EQ(QApplication::focusWidget(), comoTab ? static_cast<QWidget*>(f->tres) : f->boton);
+    }
+}
+
+// However the user presses a button (a click, its access key, Enter for the default button), the
+// box is left first: its LostFocus handler has run when the button acts, whether it took the text
+// or refused it and kept the focus.
+TEST_F(Teclado, LaCajaSeDejaAntesDeQueElBotonActue) {
+    ui::GuionMensajes guion;
+    QStringList orden;
+    bool guarda = false;
+    // The handlers go with the test, before the form is unloaded (which leaves its box once more).
+    QObject prueba;
+    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, &prueba, [&] {
+        if (guarda) return;
+        orden << f->uno->Text();
+        if (f->uno->Text() != "MAL") return;
+        ui::MsgBox("Valor no válido", ui::mb::Exclamation);
+        guarda = true;
+        f->uno->setFocus();
+        guarda = false;
+    });
+    ui::Conectar(f->boton, &QPushButton::clicked, &prueba, [&] { orden << "pulsado"; });
+    f->setBotonPorDefecto(f->boton);
+    struct Via {
+        const char* que;
+        std::function<void()> pulsar;
+    };
+    const Via vias[] = {
+        {"a click on the button", [&] { QTest::mouseClick(f->boton, Qt::LeftButton); }},
+        {"its access key", [&] { QTest::keyClick(f->uno, Qt::Key_A, Qt::AltModifier); }},
+        {"Enter, for the default button", [&] { QTest::keyClick(f->uno, Qt::Key_Return); }},
+    };
+    for (const Via& v : vias) {
+        for (const char* texto : {"BIEN", "MAL"}) {
+            SCOPED_TRACE(std::string(v.que) + ", " + texto);
+            orden.clear();
+            guion.Olvidar();
+            f->uno->setFocus();
+            f->uno->selectAll();
+            QTest::keyClicks(f->uno, texto);
+            v.pulsar();
+            prueba::Esperar();
+            EXPECT_EQ(orden, (QStringList{texto, "pulsado"}));
+            EXPECT_EQ(f->uno->Text(), texto);
+            const bool bien = QString(texto) == "BIEN";
+            EXPECT_EQ(f->boton->hasFocus(), bien);
+            EXPECT_EQ(guion.Mostrados().size(), bien ? 0u : 1u);
+        }
+    }
 }
 
 TEST_F(Teclado, LaFormaVeLasTeclasAntesQueElControl) {
