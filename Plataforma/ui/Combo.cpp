@@ -8,7 +8,7 @@
 namespace ui {
 
 Combo::Combo(QWidget* parent, bool editable)
-    : QComboBox(parent), foco_([this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
+    : QComboBox(parent), foco_(*this, [this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,6 +1,7 @@
 #include "Foco.h"
 
 #include <QFocusEvent>
+#include <QWidget>
 
 namespace ui {
 namespace {
@@ -9,6 +10,9 @@ Foco* actual = nullptr;
 
 Foco::Foco(std::function<void()> entrar, std::function<void()> salir)
     : entrar_(std::move(entrar)), salir_(std::move(salir)) {}
+
+Foco::Foco(const QWidget& control, std::function<void()> entrar, std::function<void()> salir)
+    : control_(&control), entrar_(std::move(entrar)), salir_(std::move(salir)) {}
 
 Foco::~Foco() {
     if (actual == this) actual = nullptr;
@@ -33,6 +37,10 @@ void Foco::Dejar() {
     dentro_ = false;
     if (actual == this) actual = nullptr;
     salir_();
+}
+
+void Foco::Confirmar(const QWidget& ventana) {
+    if (actual && actual->control_ && ventana.isAncestorOf(actual->control_)) actual->salir_();
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 #include <functional>
 
 class QFocusEvent;
+class QWidget;
 
 namespace ui {
 
@@ -12,6 +13,8 @@ namespace ui {
 class Foco {
 public:
     Foco(std::function<void()> entrar, std::function<void()> salir);
+    // The same for a control whose text must reach its record also when its form closes.
+    Foco(const QWidget& control, std::function<void()> entrar, std::function<void()> salir);
     ~Foco();
     Foco(const Foco&) = delete;
     Foco& operator=(const Foco&) = delete;
@@ -20,9 +23,15 @@ public:
     void Salir(const QFocusEvent& e);
     bool Dentro() const { return dentro_; }
 
+    // The form `ventana` closes: the control of it that has the focus hears LostFocus now, before
+    // the form's unloading is decided, so that what it shows reaches its record; it keeps the
+    // focus, should the form stay.
+    static void Confirmar(const QWidget& ventana);
+
 private:
     void Dejar();
 
+    const QWidget* control_ = nullptr;
     std::function<void()> entrar_;
     std::function<void()> salir_;
     bool dentro_ = false;

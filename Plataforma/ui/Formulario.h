@@ -39,6 +39,8 @@ public:
     QString Nombre() const { return objectName(); }
     TipoFormulario Tipo() const { return tipo_; }
     bool Cargado() const { return cargado_; }
+    // Between the start of its unloading and its end (or its cancellation).
+    bool Descargando() const { return descargando_; }
 
     // Runs Form_Load; a form whose Form_Load fails is unloaded again once the error is shown.
     void Cargar();

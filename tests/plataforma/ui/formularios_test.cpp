@@ -55,6 +55,7 @@ public:
     ui::CajaTexto* caja = new ui::CajaTexto;
     ui::Boton* boton = new ui::Boton("&Aceptar");
     std::function<void()> alActivar;
+    std::function<void()> alPreguntar;
     std::function<void()> alDescargar;
     bool cancelarDescarga = false;
     bool fallarAlCargar = false;
@@ -72,6 +73,7 @@ protected:
         if (alActivar) alActivar();
     }
     void Form_QueryUnload(int16_t& cancelar, int16_t modo) override {
+        if (alPreguntar) alPreguntar();
         modoDescarga = modo;
         cancelar = cancelarDescarga;
     }
@@ -170,6 +172,29 @@ TEST_F(Programa, UnUnloadCanceladoDejaLaPantallaAbierta) {
     EXPECT_TRUE(a->Cargado());
     EXPECT_TRUE(a->isVisible());
     a->cancelarDescarga = false;
+}
+
+// However a screen goes (here by Escape, which presses its cancel button), what its box shows
+// has reached the record before the screen is asked whether it may go; kept open, the box keeps
+// the focus.
+TEST_F(Programa, LaCajaDaSuTextoAntesDeQueLaPantallaDecidaSiSeVa) {
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    QString registro, alPreguntar;
+    ui::Conectar(a->caja, &ui::CajaTexto::LostFocus, a, [&] { registro = a->caja->Text(); });
+    ui::Conectar(a->boton, &QPushButton::clicked, a, [a] { a->Descargar(); });
+    a->setBotonCancelar(a->boton);
+    a->alPreguntar = [&] { alPreguntar = registro; };
+    a->cancelarDescarga = true;
+    a->caja->setFocus();
+    QTest::keyClicks(a->caja, "ESCRITO");
+    QTest::keyClick(a->caja, Qt::Key_Escape);
+    prueba::Esperar();
+    EXPECT_EQ(alPreguntar, "ESCRITO");
+    EXPECT_TRUE(a->Cargado());
+    EXPECT_TRUE(a->caja->hasFocus());
+    a->cancelarDescarga = false;
+    a->Descargar();
+    Limpiar();
 }
 
 // The access keys of a working screen's buttons are the screen's, whatever letters the main
@@ -464,7 +489,9 @@ TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
     ui::GuionMensajes guion;
     bool guarda = false;
     int comprobacionesDeDos = 0;
-    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, f, [&] {
+    // The handlers go with the test, before the form is unloaded (which leaves its box once more).
+    QObject prueba;
+    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, &prueba, [&] {
         if (guarda || f->uno->Text() != "MAL") return;
         ui::MsgBox("Valor no válido", ui::mb::Exclamation);
         ui::DoEvents();
@@ -472,7 +499,7 @@ TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
         f->uno->setFocus();
         guarda = false;
     });
-    ui::Conectar(f->dos, &ui::CajaTexto::LostFocus, f, [&] {
+    ui::Conectar(f->dos, &ui::CajaTexto::LostFocus, &prueba, [&] {
         if (!guarda) ++comprobacionesDeDos;
     });
     QTest::keyClicks(f->uno, "MAL");
