@@ -1,5 +1,6 @@
 #include "Combo.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -77,6 +78,8 @@ void Combo::focusInEvent(QFocusEvent* e) {
 
 void Combo::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
+    // Its own list, dropping down, takes the focus into the list: the combo is not left.
+    if (view()->isVisible()) return;
     foco_.Salir(*e);
 }
 

@@ -1,6 +1,7 @@
 // The 60A/60S/60T entry form as a user meets it: opened from the menu and the lists, typed into,
 // left with Tab and Enter, its options and lists chosen, handed over to the party screens and
 // back, accepted, cancelled with the mouse and with Escape.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -288,6 +289,30 @@ TEST_F(Ventana, TheConceptBannerShowsOnlyForAConceptChosenWithItsDate) {
     FrmDeclaracion60X* f = Abrir("C", oDecDatos60x().GuardarDeclaracion(b), "", "60T");
     EXPECT_EQ(f->cmbconcepto->currentText().right(5), "-104-");
     EXPECT_FALSE(m_->picTUACas->isVisible());
+}
+
+// A click on the concept list's arrow drops the list down, with no message; a text that matches no
+// concept is refused when the list is left.
+TEST_F(Ventana, TheConceptListDropsDownOnAClickOfItsArrowAndRefusesAnUnknownTextWhenLeft) {
+    FrmDeclaracion60X* f = Nueva();
+    Teclas(QStringLiteral("15062010"));
+    Tecla(Qt::Key_Tab);
+    Teclas(QStringLiteral("ref-1"));
+    ui::Combo* lista = f->cmbconcepto;
+    QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 6, lista->height() / 2));
+    Esperar();
+    EXPECT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_EQ(oDecDatos60x().Referencia(), "REF-1");
+    QTest::keyClick(lista->view(), Qt::Key_Escape);
+    Esperar();
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(Foco(), lista);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    Teclas(QStringLiteral("zzz"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Mostrados(), std::vector<int>{145});
+    EXPECT_EQ(Foco(), lista);
 }
 
 TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
