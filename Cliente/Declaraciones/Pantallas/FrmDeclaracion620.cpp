@@ -271,7 +271,10 @@ void FrmDeclaracion620::FormatoFechas() {
     }
 }
 
+// The record is what the form shows: whatever the last handler did, every control shows it again
+// from the record, never from what the form showed before.
 void FrmDeclaracion620::Presentar() {
+    modelo_.PresentaDatosDeclaracion();
     const Pantalla620& p = modelo_.Pantalla();
     for (const FormatoCaja& f : Declaracion620::FormatosMoneda(p.monedaFormatos)) {
         auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
