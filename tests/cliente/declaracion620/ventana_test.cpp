@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDecLista.h"
 #include "Declaraciones/Pantallas/FrmDeclaracion620.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "General/Recursos.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::P;
 
 const QString kForma = QStringLiteral("FrmDeclaracion620");
 // The screens the form hands over to, which other parts of the program provide.
@@ -171,6 +173,48 @@ protected:
 
     MDIQuelva* m_ = nullptr;
 };
+
+const cDecDatos620& D() { return oDecDatos620(); }
+
+// The boxes of the form in the tab order, as typed by each way of leaving them; the stored values
+// are read from the declaration's rows c (T03_COMUNDECLA) and v (T05_620DECLA).
+const prueba::Casilla kTecleadas[] = {
+    {"txtfechadt", {P("1%1032005"), P("1%1/03/2005"), P("2005031%1")}, [] { return QString::number(D().FECHATRA()); }, "c.T03_FECHADT"},
+    {"txtreferencia", prueba::Mayusculas("ref %1"), [] { return D().Referencia(); }, "c.T03_REFERENCIA"},
+    {"txtmarca", prueba::Mayusculas("seat ibiza %1"), [] { return D().MARCA(); }, "v.T05_MARCA"},
+    {"txtpotencia", {P("7%1"), P("7%1,00"), P("7%1")}, [] { return prueba::Entero(D().POTENCIA()); }, "CAST(v.T05_POTENCIA AS INTEGER)"},
+    {"txtcilindrada", {P("159%1"), P("1.59%1"), P("159%1")}, [] { return prueba::Entero(D().CILINDRADA()); }, "v.T05_CILINDRADA"},
+    {"txtnbastidor", prueba::Mayusculas("vsszzz6jz9r12345%1"), [] { return D().NBASTIDOR(); }, "v.T05_NBASTIDOR"},
+    {"txtnmatricula", prueba::Mayusculas("1234bc%1"), [] { return D().NMATRICULA(); }, "v.T05_NMATRICULA"},
+    {"txtfechamat", {P("2%1041999"), P("2%1/04/1999"), P("1999042%1")}, [] { return QString::number(D().FECHAMAT()); }, "v.T05_FECHAM"},
+    {"txtpreciocv", {P("500%1"), P("5.00%1,00"), P("500%100")}, [] { return prueba::Entero(D().PRECIOCV()); },
+     "CAST(v.T05_PRECIOCV AS INTEGER)"},
+    {"txtbasei", {P("600%1"), P("6.00%1,00"), P("600%100")}, [] { return prueba::Entero(D().BASEI()); }, "CAST(v.T05_BASEI AS INTEGER)"},
+};
+
+// What the user types stays typed, however each box is left: in the box, in the declaration
+// record, in the stored declaration and in the form opened again from the list of declarations.
+TEST_F(Ventana620, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    ui::Formularios().RegistrarPantalla(QStringLiteral("FrmDecLista"), [] { return new FrmDecLista(); });
+    prueba::Entrada e;
+    e.nueva = [this] {
+        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuDecla620));
+        return Forma();
+    };
+    e.completar = [this](ui::Formulario*) {
+        Pulsar(Forma()->CmdTerceros);
+        return ConPartes();
+    };
+    prueba::ConLista<FrmDecLista, FrmDeclaracion620>(e, m_->mnuAbrirDeclaracion);
+    e.guardado = [this](const char* columna) {
+        return Mod().Valor(std::string("SELECT ") + columna +
+                           " FROM T03_COMUNDECLA c JOIN T05_620DECLA v ON v.T05_CSDE = c.T03_CSDE"
+                           " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
+    };
+    e.mensajes = [this] { return Mostrados(); };
+    prueba::Recorrer(e, kTecleadas);
+}
 
 TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) {
     Prestar(QStringLiteral("FrmTerDatos"));

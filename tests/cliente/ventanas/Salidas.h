@@ -3,6 +3,7 @@
 // Shift+Tab, a click in another box, a click on Aceptar, the access key of Aceptar. Each time the
 // box shows it, the record holds it, the row stored by Aceptar holds it, and the form opened again
 // from its list shows it.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include "Usuario.h"
+#include "ui/Anfitrion.h"
+#include "ui/Boton.h"
 #include "ui/CajaTexto.h"
 #include "ui/Formulario.h"
 
@@ -82,12 +85,47 @@ inline PorSalida De(std::vector<QString> textos) {
     return [textos = std::move(textos)](int salida) { return textos.at(static_cast<size_t>(salida)); };
 }
 
-// A box of an entry form: the keys each way types, what the box shows once left, and the value
-// held, as the record's text and as the stored row's (an SQL expression's text; none for a value
-// the form's Aceptar does not store). Some boxes are open only while the record is new.
+// What each way types into a box, what the box shows once left and the value then held, as the
+// record's and the stored row's text.
+struct Valores {
+    PorSalida teclas, mostrado, valor;
+};
+// Typed in small letters, shown and held in capitals.
+inline Valores Mayusculas(const char* plantilla) {
+    const auto mayusculas = [plantilla](int salida) { return P(plantilla)(salida).toUpper(); };
+    return {P(plantilla), mayusculas, mayusculas};
+}
+// Shown and held as typed.
+inline Valores Tal(PorSalida texto) { return {texto, texto, texto}; }
+
+// A number as the text of its whole units.
+inline QString Entero(double valor) { return QString::number(std::llround(valor)); }
+
+// A person's identity and address as the taxpayer, presenter and party forms take them: each way
+// with a valid identity number of its own and a name that puts the person it saves first in a
+// list by name; the address stays in the home province, in a street type, postal code and
+// municipality of each way.
+inline const Valores kDni = Tal(De({"12345670Y", "12345671F", "12345672P", "12345673D", "12345674X"}));
+inline const Valores kNombre = {De({"uribe e", "uribe d", "uribe c", "uribe b", "uribe a"}),
+                                De({"URIBE E", "URIBE D", "URIBE C", "URIBE B", "URIBE A"}),
+                                De({"URIBE E", "URIBE D", "URIBE C", "URIBE B", "URIBE A"})};
+inline const Valores kVia = {De({"cr", "cs", "gl", "lg", "pg"}), De({"CR", "CS", "GL", "LG", "PG"}), De({"CR", "CS", "GL", "LG", "PG"})};
+inline const Valores kDomicilio = Mayusculas("nagusia %1");
+inline const Valores kNumero = Tal(P("1%1"));
+inline const Valores kLetra = Mayusculas("a%1");
+inline const Valores kEscalera = Mayusculas("e%1");
+inline const Valores kPiso = Mayusculas("p%1");
+inline const Valores kMano = Mayusculas("iz%1");
+inline const Valores kProvincia = Tal(P("20"));
+inline const Valores kCodigoPostal = Tal(P("2010%1"));
+inline const Valores kMunicipio = Tal(De({"1", "4", "6", "9", "12"}));
+
+// A box of an entry form, its values, the record's value as text and the stored row's (an SQL
+// expression; none for a value the form's Aceptar does not store). Some boxes are open only while
+// the record is new.
 struct Casilla {
     const char* caja;
-    PorSalida teclas, mostrado, valor;
+    Valores v;
     std::function<QString()> registro;
     const char* columna = nullptr;
     bool soloNueva = false;
@@ -109,17 +147,37 @@ struct Entrada {
     std::function<std::vector<int>()> mensajes;       // the ids of the messages shown
 };
 
+// The record saved last is the first of its list, opened with the list's Datos (the list itself
+// from the menu item when it is not on the screen); closing leaves the form, then the list, with
+// their cancel buttons.
+template <class Lista, class Forma>
+void ConLista(Entrada& e, QAction* abrir) {
+    e.guardada = [abrir]() -> ui::Formulario* {
+        if (!ui::Formularios().Buscar<Lista>()) {
+            EXPECT_TRUE(ElegirMenu(abrir));
+        }
+        auto* lista = ui::Formularios().Buscar<Lista>();
+        if (!lista) return nullptr;
+        Pulsar(lista->cmdAceptar);
+        return ui::Formularios().Buscar<Forma>();
+    };
+    e.cerrar = [](ui::Formulario* f) {
+        if (f) Pulsar(static_cast<Forma*>(f)->cmdCancelar);
+        if (auto* lista = ui::Formularios().Buscar<Lista>()) Pulsar(lista->cmdCancelar);
+    };
+}
+
 inline ui::CajaTexto* Caja(ui::Formulario* f, const Casilla& c) { return f->findChild<ui::CajaTexto*>(QLatin1String(c.caja)); }
 inline QAbstractButton* Aceptar(ui::Formulario* f) { return f->findChild<QAbstractButton*>(QStringLiteral("cmdAceptar")); }
 
 // The box (when the form is given), the record and the stored row (once saved) hold what way w typed.
 inline void Comprobar(const Entrada& e, ui::Formulario* f, const Casilla& c, int w, bool guardada) {
     if (f) {
-        EXPECT_EQ(Caja(f, c)->Text(), c.mostrado(w)) << c.caja;
+        EXPECT_EQ(Caja(f, c)->Text(), c.v.mostrado(w)) << c.caja;
     }
-    EXPECT_EQ(c.registro(), c.valor(w)) << c.caja;
+    EXPECT_EQ(c.registro(), c.v.valor(w)) << c.caja;
     if (guardada && c.columna) {
-        EXPECT_EQ(e.guardado(c.columna), c.valor(w).toStdString()) << c.caja;
+        EXPECT_EQ(e.guardado(c.columna), c.v.valor(w).toStdString()) << c.caja;
     }
 }
 
@@ -132,7 +190,7 @@ inline void Recorrer(const Entrada& e, const std::vector<const Casilla*>& casill
         ui::Formulario* f = e.nueva();
         ASSERT_TRUE(f);
         for (size_t k = 0; k < casillas.size(); ++k) {
-            Escribir(Caja(f, *casillas[k]), casillas[k]->teclas(w));
+            Escribir(Caja(f, *casillas[k]), casillas[k]->v.teclas(w));
             Salir(kSalidas[w], Caja(f, *casillas[(k + 1) % casillas.size()]), Aceptar(f));
             Comprobar(e, f, *casillas[k], w, false);
             f = e.trasCasilla(f, k);
@@ -157,7 +215,7 @@ inline void Recorrer(const Entrada& e, const std::vector<const Casilla*>& casill
             if (c->soloNueva) continue;
             ASSERT_TRUE(f);
             const QPointer<ui::Formulario> aceptada = f;
-            Escribir(Caja(f, *c), c->teclas(w));
+            Escribir(Caja(f, *c), c->v.teclas(w));
             Salir(kSalidas[w], nullptr, Aceptar(f));
             EXPECT_EQ(e.mensajes(), std::vector<int>{}) << c->caja;
             ASSERT_FALSE(aceptada && aceptada->Cargado()) << c->caja;
@@ -167,6 +225,13 @@ inline void Recorrer(const Entrada& e, const std::vector<const Casilla*>& casill
         }
     }
     e.cerrar(f);
+}
+
+template <size_t N>
+void Recorrer(const Entrada& e, const Casilla (&casillas)[N]) {
+    std::vector<const Casilla*> todas;
+    for (const Casilla& c : casillas) todas.push_back(&c);
+    Recorrer(e, todas);
 }
 
 }  // namespace prueba
