@@ -22,6 +22,7 @@
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
 #include "cliente/ventanas/Programa.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Partes.h"
 #include "comun/TerceroEnMemoria.h"
@@ -600,7 +601,22 @@ TEST_F(Ventana620, Screenshots) {
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
         FrmDeclaracion620* f = Abrir("A");
-        Teclear(f);
+        // Every box typed and left with Tab.
+        ASSERT_EQ(Foco(), f->txtfechadt);
+        const bool euskera = *idioma == 'E';
+        prueba::Tabular({{f->txtfechadt, euskera ? QStringLiteral("20050315") : QStringLiteral("15032005")},
+                         {f->txtreferencia, QStringLiteral("REF-1")},
+                         {f->txtmarca, QStringLiteral("SEAT IBIZA 1.6")},
+                         {f->txtpotencia, QStringLiteral("75")},
+                         {f->txtcilindrada, QStringLiteral("1598")},
+                         {f->txtnbastidor, QStringLiteral("VSSZZZ6JZ9R123456")},
+                         {f->txtnmatricula, QStringLiteral("1234BCD")},
+                         {f->txtfechamat, euskera ? QStringLiteral("19990420") : QStringLiteral("20041999")},
+                         {f->txtpreciocv, QStringLiteral("5000")},
+                         {f->txtbasei, QStringLiteral("6000")}});
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
+        EXPECT_EQ(f->txtmarca->text(), "SEAT IBIZA 1.6");
+        EXPECT_EQ(f->txtbasei->text(), "6.000,00");
         Pulsar(f->CmdTerceros);
         oDecDatos620().CSPR(4);
         oDecDatos620().DNIPR(QStringLiteral("33333333P"));
