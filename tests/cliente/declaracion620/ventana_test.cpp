@@ -593,13 +593,14 @@ TEST_F(Ventana620, NoTextIsClippedInEitherLanguage) {
     }
 }
 
-TEST_F(Ventana620, Screenshots) {
+TEST_F(Ventana620, PicturesInBothLanguagesShowTheKeyTexts) {
     Prestar(QStringLiteral("FrmTerDatos"));
     Prestar(QStringLiteral("FrmTerLista"));
     Prestar(QStringLiteral("FrmPreSeleccion"));
     Prestar(QStringLiteral("FrmImOf"));
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmDeclaracion620* f = Abrir("A");
         // Every box typed and left with Tab.
         ASSERT_EQ(Foco(), f->txtfechadt);
@@ -625,6 +626,14 @@ TEST_F(Ventana620, Screenshots) {
         f->txtmarca->setFocus();
         Esperar();
         const QString nombre = *idioma == 'C' ? QStringLiteral("declaracion620-castellano") : QStringLiteral("declaracion620-euskera");
+        EXPECT_EQ(prueba::NoMostrados(*f, *idioma == 'C' ? QStringList{"Datos Declaración", "620", "SEAT IBIZA 1.6",
+                                                                        "20/04/1999", "5.000,00", "240,00", "GESTORIA ARVENZA",
+                                                                        "Aceptar", "Imprimir"}
+                                                         : QStringList{"Aitorpen datuak", "620", "SEAT IBIZA 1.6",
+                                                                       "1999/04/20", "5.000,00", "240,00", "GESTORIA ARVENZA",
+                                                                       "Ados", "Inprimatu"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         f->Descargar();
         Esperar();
