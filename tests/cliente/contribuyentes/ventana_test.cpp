@@ -167,6 +167,26 @@ TEST_F(Ventana, TheForeignAddressBoxSwitchesTheLayout) {
     EXPECT_EQ(Foco(), f->txtcodprovc);
 }
 
+// The country asked for is typed and the form accepted by Aceptar's access key: the check sees
+// the country, and it is stored.
+TEST_F(Ventana, ACountryTypedAfterItsMessageReachesAceptarsAccessKey) {
+    frmConDatos* f = Abrir();
+    Teclear(f);
+    Marcar(f->chktipodomi);
+    Rellenar(f->txtnomprovc, QStringLiteral("gironde"));
+    Rellenar(f->txtcodposc, QStringLiteral("33000"));
+    Rellenar(f->txtnommunc, QStringLiteral("burdeos"));
+    Pulsar(f->cmdAceptar);
+    ASSERT_EQ(Mostrados(), std::vector<int>{32});
+    mensajes_.Olvidar();
+    f->txtpais->setFocus(Qt::MouseFocusReason);
+    Teclas(QStringLiteral("francia"));
+    Tecla(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Columna(oConDatos().ObtenerCodigoContribuyente(kDni1), "T02_PAIS"), "FRANCIA");
+}
+
 TEST_F(Ventana, AnotherDocumentIsTickedAndTheFocusGoesBackToTheNumber) {
     frmConDatos* f = Abrir();
     Teclear(f, QStringLiteral("x1234"));

@@ -99,7 +99,8 @@ TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
         SCOPED_TRACE(m.modelo);
         std::vector<const Casilla*> casillas;
         for (const Casilla& c : kCasillas)
-            if (m.catastro || !QByteArray(c.caja).startsWith("txtre")) casillas.push_back(&c);
+            if (m.catastro || !(QByteArray(c.caja).startsWith("txtrefcat") || QByteArray(c.caja).startsWith("txtrecibi")))
+                casillas.push_back(&c);
         prueba::Recorrer(Entrada(m), casillas);
     }
 }
