@@ -111,7 +111,9 @@ void CajaTexto::AlEditar(const QString& nuevo) {
         if (corregido == previo) nuevoCursor = std::min<int>(inicio, corregido.size());
         setCursorPosition(std::clamp<int>(nuevoCursor, 0, corregido.size()));
     }
-    if (text() != previo) emit Change();
+    if (text() == previo) return;
+    foco_.Editar();
+    emit Change();
 }
 
 }  // namespace ui

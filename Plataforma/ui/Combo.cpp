@@ -14,6 +14,7 @@ Combo::Combo(QWidget* parent, bool editable)
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { foco_.Editar(); });
 }
 
 void Combo::setText(const QString& texto) {

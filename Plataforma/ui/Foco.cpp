@@ -24,6 +24,8 @@ void Foco::Entrar(const QFocusEvent&) {
     if (actual && actual != this) actual->Dejar();
     actual = this;
     dentro_ = true;
+    editado_ = false;
+    entregar_ = true;
     entrar_();
 }
 
@@ -39,8 +41,20 @@ void Foco::Dejar() {
     salir_();
 }
 
+Foco* Foco::De(const QWidget& ventana) {
+    return actual && actual->control_ && ventana.isAncestorOf(actual->control_) ? actual : nullptr;
+}
+
 void Foco::Confirmar(const QWidget& ventana) {
-    if (actual && actual->control_ && ventana.isAncestorOf(actual->control_)) actual->salir_();
+    Foco* foco = De(ventana);
+    if (!foco || !foco->entregar_) return;
+    foco->entregar_ = false;
+    foco->salir_();
+}
+
+bool Foco::Editado(const QWidget& ventana) {
+    const Foco* foco = De(ventana);
+    return foco && foco->editado_;
 }
 
 }  // namespace ui

@@ -106,7 +106,7 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     if (principal) a.cerrando_ = true;
     descargando_ = true;
     // What the box being left shows reaches its record before the form decides anything.
-    Proteger([this] { Foco::Confirmar(*this); });
+    EntregarEdicion();
     int16_t cancelar = 0;
     Proteger([&] { Form_QueryUnload(cancelar, modoDescarga); });
     // The main window's working screens go before it does; any of them may keep it open.
@@ -135,6 +135,13 @@ bool Formulario::Descargar(int16_t modoDescarga) {
         a.VolverAPrincipal();
     }
     return true;
+}
+
+void Formulario::EntregarEdicion() {
+    const bool yaSaliendo = saliendo_;
+    saliendo_ = true;
+    Proteger([this] { Foco::Confirmar(*this); });
+    saliendo_ = yaSaliendo;
 }
 
 void Formulario::Mover(int left, int top) { move(APixeles(left), APixeles(top)); }

@@ -24,7 +24,7 @@ void GuardiaCancelar::Cerrar() {
 void GuardiaCancelar::AlSalir(std::function<void()> consulta) {
     // A form on its way out (Escape, its close box) looks nothing up, as for a click on Cancelar.
     auto* forma = qobject_cast<ui::Formulario*>(parent());
-    if (cerrado_ || (forma && forma->Descargando())) return;
+    if (cerrado_ || (forma && forma->Saliendo())) return;
     const bool pulsando = QApplication::mouseButtons().testFlag(Qt::LeftButton);
     if (pulsando && cancelar_ && QApplication::focusWidget() == cancelar_) {
         pendiente_ = std::move(consulta);
