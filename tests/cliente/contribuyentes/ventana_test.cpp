@@ -339,15 +339,22 @@ TEST_F(Ventana, AnIdentityNumberOfAnotherTaxpayerIsRefusedAndTheWindowStays) {
 }
 
 // A press on Cancelar takes the focus from a box with an unknown code: the form closes without
-// opening the list; Escape does the same.
+// opening the list. Escape opens no list either; it asks first, what is typed being a change not
+// yet saved, and on Yes closes the same way.
 TEST_F(Ventana, CancelarAndEscapeCloseWithoutOpeningAPickList) {
     for (bool escape : {false, true}) {
         frmConDatos* f = Abrir();
         Apariciones listas(f->lstcodprovc);
         f->txtcodprovc->setFocus(Qt::MouseFocusReason);
         Teclas(QStringLiteral("99"));
-        if (escape) Tecla(Qt::Key_Escape);
-        else Pulsar(f->cmdCancelar);
+        mensajes_.Olvidar();
+        if (escape) {
+            mensajes_.Responder(ui::mb::Yes);
+            Tecla(Qt::Key_Escape);
+        } else {
+            Pulsar(f->cmdCancelar);
+        }
+        EXPECT_EQ(mensajes_.Mostrados().size(), escape ? 1u : 0u) << escape;
         EXPECT_FALSE(Abierta()) << escape;
         EXPECT_EQ(listas.veces, 0) << escape;
         EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());

@@ -358,17 +358,24 @@ TEST_F(Ventana620, RejectedEntriesPutTheStoredValueBackAndKeepTheFocus) {
 }
 
 // A press on Cancelar takes the focus from a box holding a refused entry: the form closes without
-// a message and stores nothing; Escape does the same.
+// a message and stores nothing. Escape checks nothing either; it asks first, what is typed being
+// a change not yet saved, and on Yes closes the same way.
 TEST_F(Ventana620, CancelarAndEscapeCloseWithoutCheckingTheBoxLeft) {
     for (bool escape : {false, true}) {
         FrmDeclaracion620* f = Abrir("A");
         f->txtfechadt->setFocus(Qt::MouseFocusReason);
         Esperar();
         Teclas(QStringLiteral("3102"));
-        if (escape) Tecla(Qt::Key_Escape);
-        else Pulsar(f->cmdCancelar);
+        mensajes_.Olvidar();
+        if (escape) {
+            mensajes_.Responder(ui::mb::Yes);
+            Tecla(Qt::Key_Escape);
+        } else {
+            Pulsar(f->cmdCancelar);
+        }
         EXPECT_FALSE(Cargada(kForma)) << escape;
-        EXPECT_TRUE(mensajes_.Mostrados().empty()) << escape;
+        EXPECT_EQ(mensajes_.Mostrados().size(), escape ? 1u : 0u) << escape;
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) EXPECT_EQ(m.estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2);
         EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled()) << escape;
     }
     EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 0);
