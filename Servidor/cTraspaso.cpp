@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "EstructuraUsuario.h"
 #include "Fabrica.h"
 #include "dao/DBEngine.h"
 #include "dao/Dao.h"
@@ -113,12 +114,14 @@ void CrearGeneral(dao::Database& db) {
 
 }  // namespace
 
-void cTraspaso::Actualizar(dao::Database& db) {
+void cTraspaso::Actualizar(dao::Database& db) const {
     // The structure is read once: the upgrade runs at every start, and mostly finds nothing to do.
     auto tablas = db.TableDefs();
+    ComprobarEstructura(tablas, mdbmod_);
     for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, tablas, cp);
     if (TieneGeneral(tablas)) CompletarGeneral(tablas);
     else CrearGeneral(db);
+    ComprobarAjustes(db, mdbmod_);
     // Files of earlier versions lack the index that every save and import looks taxpayers up by.
     db.Execute("CREATE INDEX IF NOT EXISTS IX_T02_DNIC ON T02_CONTRIBUYENTES (T02_DNIC COLLATE BINARY)",
                dao::dbFailOnError);
