@@ -33,6 +33,8 @@ public:
     void CargarDatosTercero();
     // The party has changes not yet accepted.
     bool Modificado() const { return bModificado_; }
+    // The user edits a box: what it shows is a change not yet accepted, before the box is left.
+    void Editar() { bModificado_ = true; }
 
     // A new party, not yet accepted: only then can its role, the kind of identity number and
     // the identity number itself be changed.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 #include "FormularioMDI.h"
@@ -94,9 +95,10 @@ void Anfitrion::VolverAPrincipal() {
     ActivarVentana(principal_);
 }
 
-// Enter and Escape as a form's buttons take them: Enter presses the button that has the focus,
-// else the form's default button, else moves on as Tab does on a form that asks for it; Escape
-// presses the cancel button. An open drop-down list keeps both keys for itself.
+// Enter and Escape as a form's buttons take them: Enter presses the button that has the focus
+// (and then moves on, on a form where Enter moves on as Tab does), else the form's default button,
+// else moves on as Tab does on a form that asks for it; Escape presses the cancel button. An open
+// drop-down list keeps both keys for itself.
 bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo) {
     if (forma.HayListaVisible() || receptor->window()->windowType() == Qt::Popup) return false;
     auto pulsable = [](QPushButton* b) { return b && b->isVisible() && b->isEnabled(); };
@@ -105,12 +107,13 @@ bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo
         forma.BotonCancelar()->click();
         return true;
     }
-    if (auto* boton = qobject_cast<QPushButton*>(receptor); boton && (forma.EnterComoTab() || pulsable(forma.BotonPorDefecto()))) {
+    if (auto* boton = qobject_cast<QPushButton*>(receptor)) {
         boton->click();
+        if (forma.EnterComoTab()) EnviarTab(&forma);
         return true;
     }
     if (pulsable(forma.BotonPorDefecto())) {
-        forma.BotonPorDefecto()->click();
+        Pulsar(*forma.BotonPorDefecto());
         return true;
     }
     if (!forma.EnterComoTab()) return false;
@@ -118,30 +121,72 @@ bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo
     return true;
 }
 
+// The one button of the form, shown and enabled, whose access key the key is; nullptr for none
+// or for a key that two of them share.
+QAbstractButton* Anfitrion::BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla) {
+    // The main window's own access keys are those of its menus.
+    if (forma.Tipo() == TipoFormulario::Principal) return nullptr;
+    if (!(tecla.modifiers() & Qt::AltModifier) || (tecla.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return nullptr;
+    const QKeySequence pulsada(QKeyCombination(tecla.modifiers() & ~Qt::KeypadModifier, Qt::Key(tecla.key())));
+    QAbstractButton* hallado = nullptr;
+    for (QAbstractButton* b : forma.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pulsada) continue;
+        if (hallado) return nullptr;
+        hallado = b;
+    }
+    return hallado;
+}
+
+void Anfitrion::Pulsar(QAbstractButton& boton) {
+    const QPointer<QAbstractButton> pulsado = &boton;
+    boton.setFocus(Qt::ShortcutFocusReason);
+    if (pulsado && pulsado->isVisible()) pulsado->click();
+}
+
 void Anfitrion::NuevaEntrega(const QEvent* tecla) { teclaNueva_ = tecla; }
 
 bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() != QEvent::KeyPress || reenviando_) return false;
+    const bool atajo = evento->type() == QEvent::ShortcutOverride;
+    if ((evento->type() != QEvent::KeyPress && !atajo) || reenviando_) return false;
     auto* receptor = qobject_cast<QWidget*>(objeto);
     if (!receptor) return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    // The access keys of a working screen's buttons are the screen's, whatever menu of the main
+    // window has the same letter: claimed here, they come back as a key press.
+    if (atajo) {
+        Formulario* forma = FormaDe(receptor);
+        if (!forma || !BotonDeTecla(*forma, *tecla)) return false;
+        tecla->accept();
+        return true;
+    }
     // Only the first widget a delivery reaches looks at the key: the same press travelling up to
     // its parents is not a new one. A new delivery is known by its start (NuevaEntrega), never
     // by the event's address, which the next press built on the stack usually shares.
     if (evento != teclaNueva_) return false;
     teclaNueva_ = nullptr;
-    return TeclaAnticipada(receptor, static_cast<QKeyEvent*>(evento));
+    return TeclaAnticipada(receptor, tecla);
+}
+
+// The form of the window the widget is in; nullptr for a window that is not a form (a dialog of
+// the platform's own, such as a file chooser, opened over a form).
+Formulario* Anfitrion::FormaDe(QWidget* receptor) {
+    for (QWidget* w = receptor; w; w = w->parentWidget()) {
+        if (auto* forma = qobject_cast<Formulario*>(w)) return forma;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
 }
 
 bool Anfitrion::TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla) {
-    // The form of the window the key was pressed in: a dialog of the platform's own (a file
-    // chooser) opened over a form keeps its Enter and Escape, which must not press the form's
-    // buttons behind it.
-    Formulario* forma = nullptr;
-    for (QWidget* w = receptor; w && !forma; w = w->parentWidget()) {
-        forma = qobject_cast<Formulario*>(w);
-        if (!forma && w->isWindow()) break;
-    }
+    // A dialog of the platform's own opened over a form keeps its keys, which must not press the
+    // form's buttons behind it.
+    Formulario* forma = FormaDe(receptor);
     if (!forma) return false;
+    if (QAbstractButton* boton = BotonDeTecla(*forma, *tecla)) {
+        Pulsar(*boton);
+        return true;
+    }
     const int16_t original = CodigoDeTecla(*tecla);
     if (!original) return false;
     int16_t codigo = original;

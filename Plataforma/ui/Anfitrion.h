@@ -9,6 +9,9 @@
 #include "Errores.h"
 #include "Formulario.h"
 
+class QAbstractButton;
+class QKeyEvent;
+
 namespace ui {
 
 class FormularioMDI;
@@ -81,6 +84,11 @@ private:
     void NuevaEntrega(const QEvent* tecla);
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
     bool PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo);
+    static Formulario* FormaDe(QWidget* receptor);
+    static QAbstractButton* BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla);
+    // A button pressed by a key acts as one clicked with the mouse: the focus goes to it first,
+    // so that the box being left has handed its text over (or refused it) before it acts.
+    static void Pulsar(QAbstractButton& boton);
 
     std::vector<QPointer<Formulario>> cargados_;
     std::map<QString, Fabrica> pantallas_;  // by name in capitals

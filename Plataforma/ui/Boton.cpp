@@ -11,11 +11,10 @@
 
 namespace ui {
 
-// The button takes the focus on a click itself, after MouseDown, so that a form hears of the
-// press before the box being left hears of the focus going.
+// A click gives the button the focus before its press: the box being left hears of it first.
 Boton::Boton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 Boton::Boton(const QString& caption, QWidget* parent) : Boton(parent) { setText(caption); }
@@ -93,10 +92,7 @@ QSize Boton::sizeHint() const {
 }
 
 void Boton::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        emit MouseDown();
-        setFocus(Qt::MouseFocusReason);
-    }
+    if (e->button() == Qt::LeftButton) emit MouseDown();
     QPushButton::mousePressEvent(e);
 }
 

@@ -10,7 +10,7 @@ class ListaImagenes;
 // state; a click on the picture is a click on the button. The blanks a caption begins with, which
 // kept room for a picture laid over the button, are not drawn beside the button's own picture.
 // A graphical button shows its picture above its caption. MouseDown tells a form that the mouse
-// went down on the button before the focus leaves the box it was in.
+// went down on the button; the box the focus was in has heard by then that it was left.
 class Boton : public QPushButton {
     Q_OBJECT
 public:

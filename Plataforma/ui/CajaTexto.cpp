@@ -8,7 +8,11 @@ namespace ui {
 
 CajaTexto::CajaTexto(QWidget* parent)
     : QLineEdit(parent),
-      foco_([this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
+      foco_(*this, [this] { emit GotFocus(); },
+            [this] {
+                AntesDeSalir();
+                emit LostFocus();
+            }) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         anterior_ = actual_;
@@ -53,8 +57,6 @@ void CajaTexto::focusInEvent(QFocusEvent* e) {
 
 void CajaTexto::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    const bool real = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-    if (real && foco_.Dentro()) AntesDeSalir();
     foco_.Salir(*e);
 }
 
@@ -109,7 +111,9 @@ void CajaTexto::AlEditar(const QString& nuevo) {
         if (corregido == previo) nuevoCursor = std::min<int>(inicio, corregido.size());
         setCursorPosition(std::clamp<int>(nuevoCursor, 0, corregido.size()));
     }
-    if (text() != previo) emit Change();
+    if (text() == previo) return;
+    foco_.Editar();
+    emit Change();
 }
 
 }  // namespace ui

@@ -52,7 +52,7 @@ protected:
     // `nuevo` the text it left. Answering `previo` refuses the edit. By default the characters the
     // edit put in pass through the key filter.
     virtual QString CorregirEdicion(const QString& previo, const QString& nuevo);
-    // Runs when the focus really leaves, before LostFocus is raised.
+    // Runs when the focus really leaves (or the form closes), before LostFocus is raised.
     virtual void AntesDeSalir() {}
 
     // The part of `nuevo` that an edit of `previo` put in: [inicio, inicio + largo).

@@ -1,5 +1,6 @@
 #include "Combo.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -8,11 +9,12 @@
 namespace ui {
 
 Combo::Combo(QWidget* parent, bool editable)
-    : QComboBox(parent), foco_([this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
+    : QComboBox(parent), foco_(*this, [this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { foco_.Editar(); });
 }
 
 void Combo::setText(const QString& texto) {
@@ -77,6 +79,8 @@ void Combo::focusInEvent(QFocusEvent* e) {
 
 void Combo::focusOutEvent(QFocusEvent* e) {
     QComboBox::focusOutEvent(e);
+    // Its own list, dropping down, takes the focus into the list: the combo is not left.
+    if (view()->isVisible()) return;
     foco_.Salir(*e);
 }
 

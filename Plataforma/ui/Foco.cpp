@@ -1,6 +1,7 @@
 #include "Foco.h"
 
 #include <QFocusEvent>
+#include <QWidget>
 
 namespace ui {
 namespace {
@@ -9,6 +10,9 @@ Foco* actual = nullptr;
 
 Foco::Foco(std::function<void()> entrar, std::function<void()> salir)
     : entrar_(std::move(entrar)), salir_(std::move(salir)) {}
+
+Foco::Foco(const QWidget& control, std::function<void()> entrar, std::function<void()> salir)
+    : control_(&control), entrar_(std::move(entrar)), salir_(std::move(salir)) {}
 
 Foco::~Foco() {
     if (actual == this) actual = nullptr;
@@ -20,6 +24,8 @@ void Foco::Entrar(const QFocusEvent&) {
     if (actual && actual != this) actual->Dejar();
     actual = this;
     dentro_ = true;
+    editado_ = false;
+    entregar_ = true;
     entrar_();
 }
 
@@ -33,6 +39,22 @@ void Foco::Dejar() {
     dentro_ = false;
     if (actual == this) actual = nullptr;
     salir_();
+}
+
+Foco* Foco::De(const QWidget& ventana) {
+    return actual && actual->control_ && ventana.isAncestorOf(actual->control_) ? actual : nullptr;
+}
+
+void Foco::Confirmar(const QWidget& ventana) {
+    Foco* foco = De(ventana);
+    if (!foco || !foco->entregar_) return;
+    foco->entregar_ = false;
+    foco->salir_();
+}
+
+bool Foco::Editado(const QWidget& ventana) {
+    const Foco* foco = De(ventana);
+    return foco && foco->editado_;
 }
 
 }  // namespace ui

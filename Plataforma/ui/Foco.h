@@ -2,6 +2,7 @@
 #include <functional>
 
 class QFocusEvent;
+class QWidget;
 
 namespace ui {
 
@@ -12,6 +13,8 @@ namespace ui {
 class Foco {
 public:
     Foco(std::function<void()> entrar, std::function<void()> salir);
+    // The same for a control whose text must reach its record also when its form closes.
+    Foco(const QWidget& control, std::function<void()> entrar, std::function<void()> salir);
     ~Foco();
     Foco(const Foco&) = delete;
     Foco& operator=(const Foco&) = delete;
@@ -20,12 +23,26 @@ public:
     void Salir(const QFocusEvent& e);
     bool Dentro() const { return dentro_; }
 
+    // The user changed the control's value during this visit of the focus.
+    void Editar() { editado_ = entregar_ = true; }
+
+    // The form `ventana` may close: the control of it that has the focus hears LostFocus now,
+    // before the form decides whether it goes, so that what it shows reaches its record; it keeps
+    // the focus, should the form stay. Once for each edit: asked again, it has nothing new to say.
+    static void Confirmar(const QWidget& ventana);
+    // The control of `ventana` that has the focus was changed by the user during this visit.
+    static bool Editado(const QWidget& ventana);
+
 private:
     void Dejar();
+    static Foco* De(const QWidget& ventana);
 
+    const QWidget* control_ = nullptr;
     std::function<void()> entrar_;
     std::function<void()> salir_;
     bool dentro_ = false;
+    bool editado_ = false;
+    bool entregar_ = true;  // Confirmar has not raised LostFocus since the last edit
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "Anfitrion.h"
+#include "Foco.h"
 #include "FormularioMDI.h"
 #include "Guardia.h"
 #include "ListaSeleccion.h"
@@ -104,6 +105,8 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     const bool yaCerrando = a.cerrando_;
     if (principal) a.cerrando_ = true;
     descargando_ = true;
+    // What the box being left shows reaches its record before the form decides anything.
+    EntregarEdicion();
     int16_t cancelar = 0;
     Proteger([&] { Form_QueryUnload(cancelar, modoDescarga); });
     // The main window's working screens go before it does; any of them may keep it open.
@@ -132,6 +135,13 @@ bool Formulario::Descargar(int16_t modoDescarga) {
         a.VolverAPrincipal();
     }
     return true;
+}
+
+void Formulario::EntregarEdicion() {
+    const bool yaSaliendo = saliendo_;
+    saliendo_ = true;
+    Proteger([this] { Foco::Confirmar(*this); });
+    saliendo_ = yaSaliendo;
 }
 
 void Formulario::Mover(int left, int top) { move(APixeles(left), APixeles(top)); }

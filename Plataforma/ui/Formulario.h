@@ -39,6 +39,11 @@ public:
     QString Nombre() const { return objectName(); }
     TipoFormulario Tipo() const { return tipo_; }
     bool Cargado() const { return cargado_; }
+    // The form is about to go, or may: checks that would hold the user in a control wait.
+    bool Saliendo() const { return saliendo_ || descargando_; }
+    // What the control being edited shows reaches its record now, as when it is left, for a form
+    // that may go: its LostFocus runs (once for each edit), with Saliendo true.
+    void EntregarEdicion();
 
     // Runs Form_Load; a form whose Form_Load fails is unloaded again once the error is shown.
     void Cargar();
@@ -97,6 +102,7 @@ private:
     // Mostrar after a failed loading shows the error once).
     bool descargado_ = false;
     bool descargando_ = false;
+    bool saliendo_ = false;
     bool keyPreview_ = false;
     bool enterComoTab_ = false;
     QMdiSubWindow* subventana_ = nullptr;

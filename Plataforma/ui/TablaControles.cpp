@@ -187,8 +187,8 @@ void Controles::Limitar(const Control& fila, QWidget& control) const {
     } else if (auto* lista = qobject_cast<ListaSeleccion*>(&control)) {
         if (filtro) lista->setFiltro(filtro);
     } else if (!tabStop && control.focusPolicy() != Qt::NoFocus) {
-        // A button keeps taking the focus when it is clicked (it asks for it itself).
-        control.setFocusPolicy(qobject_cast<Boton*>(&control) ? Qt::NoFocus : Qt::ClickFocus);
+        // Out of the tab order, a control (a button too) still takes the focus when it is clicked.
+        control.setFocusPolicy(Qt::ClickFocus);
     }
 }
 

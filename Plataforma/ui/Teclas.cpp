@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
@@ -42,11 +43,14 @@ QString Filtrar(const QString& texto, const FiltroTecla& filtro) {
     return r;
 }
 
-void EnviarTab() {
+void EnviarTab(const QWidget* ventana) {
+    const bool enVentana = ventana != nullptr;
     QMetaObject::invokeMethod(
         qApp,
-        [] {
-            if (QWidget* w = QApplication::focusWidget()) {
+        [enVentana, ventana = QPointer<const QWidget>(ventana)] {
+            QWidget* w = QApplication::focusWidget();
+            if (enVentana && (!ventana || !ventana->isAncestorOf(w))) return;
+            if (w) {
                 QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
                 QApplication::sendEvent(w, &tab);
             }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QWidget;
 
 namespace ui {
 
@@ -32,8 +33,9 @@ int16_t CodigoDeTecla(const QKeyEvent& e);
 // Each character of the text passed through the filter: refused ones dropped, others replaced.
 QString Filtrar(const QString& texto, const FiltroTecla& filtro);
 
-// Moves the focus on as a Tab keystroke does, once the events now pending have run.
-void EnviarTab();
+// Moves the focus on as a Tab keystroke does, once the events now pending have run; with a
+// window, only if the focus is still in it then.
+void EnviarTab(const QWidget* ventana = nullptr);
 
 // Lets the events that are waiting run.
 void DoEvents();

@@ -392,7 +392,10 @@ void FrmDeclaracion60X::Ejecutar(const std::function<void()>& accion) {
     Enfocar(modelo_.TomarFoco());
 }
 
+// The record is what the form shows: whatever the last handler did, every control shows it again
+// from the record, never from what the form showed before.
 void FrmDeclaracion60X::Presentar() {
+    modelo_.PresentaDatosDeclaracion();
     const Pantalla60X& p = modelo_.Pantalla();
     if (formatos_ != p.monedaFormatos) {
         formatos_ = p.monedaFormatos;

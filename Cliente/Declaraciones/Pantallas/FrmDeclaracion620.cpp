@@ -195,8 +195,10 @@ void FrmDeclaracion620::Conectar() {
     alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtpreciocv->Text()); });
     const std::pair<ui::CajaTexto*, Caja> textos[] = {
         {txtreferencia, Caja::Referencia}, {txtmarca, Caja::Marca}, {txtnbastidor, Caja::Nbastidor}, {txtnmatricula, Caja::Nmatricula}};
+    // A text is taken as it stands, checking nothing: also on the way out of the form.
     for (auto [caja, cual] : textos)
-        alSalir(caja, [this, caja = caja, cual = cual] { modelo_.SalirTexto(cual, caja->Text()); });
+        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
+                     [this, caja = caja, cual = cual] { Salir([this, caja, cual] { modelo_.SalirTexto(cual, caja->Text()); }); });
     alSalir(txtpotencia, [this] { modelo_.SalirPotencia(txtpotencia->Text()); });
     alSalir(txtcilindrada, [this] { modelo_.SalirCilindrada(txtcilindrada->Text()); });
 
@@ -267,7 +269,10 @@ void FrmDeclaracion620::FormatoFechas() {
     }
 }
 
+// The record is what the form shows: whatever the last handler did, every control shows it again
+// from the record, never from what the form showed before.
 void FrmDeclaracion620::Presentar() {
+    modelo_.PresentaDatosDeclaracion();
     const Pantalla620& p = modelo_.Pantalla();
     for (const FormatoCaja& f : Declaracion620::FormatosMoneda(p.monedaFormatos)) {
         auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
@@ -313,12 +318,14 @@ void FrmDeclaracion620::Enfocar() {
 
 void FrmDeclaracion620::AlSalir(const std::function<void()>& comprobar) {
     if (volviendo_) return;
-    guardia_->AlSalir([this, comprobar] {
-        if (volviendo_) return;
-        comprobar();
-        Presentar();
-        Enfocar();
-    });
+    guardia_->AlSalir([this, comprobar] { Salir(comprobar); });
+}
+
+void FrmDeclaracion620::Salir(const std::function<void()>& accion) {
+    if (volviendo_) return;
+    accion();
+    Presentar();
+    Enfocar();
 }
 
 void FrmDeclaracion620::cmdAceptar_Click() {

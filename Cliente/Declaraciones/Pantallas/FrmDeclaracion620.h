@@ -75,8 +75,10 @@ private:
     void Presentar();
     void Enfocar();
     // A leave check of a box runs, unless the form is putting the focus back after a rejected
-    // entry or the user is going for Cancelar.
+    // entry or the user is going for Cancelar or out of the form.
     void AlSalir(const std::function<void()>& comprobar);
+    // A box's leave handler runs, unless the form is putting the focus back after a rejected entry.
+    void Salir(const std::function<void()>& accion);
 
     void cmdAceptar_Click();
     void cmdimprimir_Click();

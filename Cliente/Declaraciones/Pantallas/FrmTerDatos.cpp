@@ -179,6 +179,15 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
         if (txtdnit->Locked()) ui::EnviarTab();
     });
     ui::Conectar(txtpparti, &ui::CajaTexto::LostFocus, this, [this] { SalirPorcentaje(); });
+    // Aceptar opens as soon as the user edits a box, so that a click on it right after typing
+    // finds it open.
+    for (auto* caja : findChildren<ui::CajaTexto*>()) {
+        ui::Conectar(caja, &ui::CajaTexto::Change, this, [this] {
+            if (modelo_.Modificado()) return;
+            modelo_.Editar();
+            PresentaBotones();
+        });
+    }
     for (QRadioButton* opcion : {optclavest0, optclavest1}) {
         ui::Conectar(opcion, &QRadioButton::clicked, this, [this, opcion] {
             if (!bEventosActivos_) return;

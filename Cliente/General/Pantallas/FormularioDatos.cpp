@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "general.h"
+#include "ui/Foco.h"
 #include "ui/Mensajes.h"
 #include "ui/Teclas.h"
 
@@ -26,6 +27,7 @@ void FormularioDatos::Form_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii != ui::tecla::Escape || HayListaVisible()) return;
     const QPushButton* cancelar = BotonCancelar();
     if (!cancelar || !cancelar->isVisible() || !cancelar->isEnabled()) return;
+    EntregarEdicion();
     if (!SalirSinGuardar()) KeyAscii = 0;
 }
 
@@ -33,7 +35,8 @@ void FormularioDatos::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) 
     if (modoDescarga == ui::modo::MenuControl && !SalirSinGuardar()) cancelar = 1;
 }
 
+// A box being edited whose check waits for the form to stay holds a change of its own.
 bool FormularioDatos::SalirSinGuardar() {
-    if (!Modificado()) return true;
+    if (!Modificado() && !ui::Foco::Editado(*this)) return true;
     return ui::MsgBox(PreguntaSalir(), ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Caption()) == ui::mb::Yes;
 }

@@ -6,7 +6,8 @@
 // An entry form: a working screen on a record that the user changes and Aceptar saves. An
 // accidental Escape, or the window's close box, must not throw a typed record away: with changes
 // not yet saved they ask whether to leave without saving (No is the default) and leave only on Yes;
-// without changes they leave at once. Cancelar leaves as its form says.
+// without changes they leave at once. What the box being edited shows is handed to the record
+// before the question, and counts as a change. Cancelar leaves as its form says.
 class FormularioDatos : public ui::Formulario {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "ui/Formulario.h"
 #include "ui/Guardia.h"
 
 GuardiaCancelar::GuardiaCancelar(QAbstractButton& cancelar, QObject* parent) : QObject(parent), cancelar_(&cancelar) {
@@ -21,7 +22,9 @@ void GuardiaCancelar::Cerrar() {
 
 // The focus already belongs to the control that takes it when the one that loses it hears of it.
 void GuardiaCancelar::AlSalir(std::function<void()> consulta) {
-    if (cerrado_) return;
+    // A form on its way out (Escape, its close box) looks nothing up, as for a click on Cancelar.
+    auto* forma = qobject_cast<ui::Formulario*>(parent());
+    if (cerrado_ || (forma && forma->Saliendo())) return;
     const bool pulsando = QApplication::mouseButtons().testFlag(Qt::LeftButton);
     if (pulsando && cancelar_ && QApplication::focusWidget() == cancelar_) {
         pendiente_ = std::move(consulta);

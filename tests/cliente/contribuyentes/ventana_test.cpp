@@ -167,6 +167,26 @@ TEST_F(Ventana, TheForeignAddressBoxSwitchesTheLayout) {
     EXPECT_EQ(Foco(), f->txtcodprovc);
 }
 
+// The country asked for is typed and the form accepted by Aceptar's access key: the check sees
+// the country, and it is stored.
+TEST_F(Ventana, ACountryTypedAfterItsMessageReachesAceptarsAccessKey) {
+    frmConDatos* f = Abrir();
+    Teclear(f);
+    Marcar(f->chktipodomi);
+    Rellenar(f->txtnomprovc, QStringLiteral("gironde"));
+    Rellenar(f->txtcodposc, QStringLiteral("33000"));
+    Rellenar(f->txtnommunc, QStringLiteral("burdeos"));
+    Pulsar(f->cmdAceptar);
+    ASSERT_EQ(Mostrados(), std::vector<int>{32});
+    mensajes_.Olvidar();
+    f->txtpais->setFocus(Qt::MouseFocusReason);
+    Teclas(QStringLiteral("francia"));
+    Tecla(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Columna(oConDatos().ObtenerCodigoContribuyente(kDni1), "T02_PAIS"), "FRANCIA");
+}
+
 TEST_F(Ventana, AnotherDocumentIsTickedAndTheFocusGoesBackToTheNumber) {
     frmConDatos* f = Abrir();
     Teclear(f, QStringLiteral("x1234"));
@@ -319,15 +339,22 @@ TEST_F(Ventana, AnIdentityNumberOfAnotherTaxpayerIsRefusedAndTheWindowStays) {
 }
 
 // A press on Cancelar takes the focus from a box with an unknown code: the form closes without
-// opening the list; Escape does the same.
+// opening the list. Escape opens no list either; it asks first, what is typed being a change not
+// yet saved, and on Yes closes the same way.
 TEST_F(Ventana, CancelarAndEscapeCloseWithoutOpeningAPickList) {
     for (bool escape : {false, true}) {
         frmConDatos* f = Abrir();
         Apariciones listas(f->lstcodprovc);
         f->txtcodprovc->setFocus(Qt::MouseFocusReason);
         Teclas(QStringLiteral("99"));
-        if (escape) Tecla(Qt::Key_Escape);
-        else Pulsar(f->cmdCancelar);
+        mensajes_.Olvidar();
+        if (escape) {
+            mensajes_.Responder(ui::mb::Yes);
+            Tecla(Qt::Key_Escape);
+        } else {
+            Pulsar(f->cmdCancelar);
+        }
+        EXPECT_EQ(mensajes_.Mostrados().size(), escape ? 1u : 0u) << escape;
         EXPECT_FALSE(Abierta()) << escape;
         EXPECT_EQ(listas.veces, 0) << escape;
         EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());

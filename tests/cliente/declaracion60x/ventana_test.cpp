@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "Ventana60X.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Numeros.h"
 #include "comun/Sqlite.h"
@@ -293,6 +294,30 @@ TEST_F(Ventana, TheConceptBannerShowsOnlyForAConceptChosenWithItsDate) {
     EXPECT_FALSE(m_->picTUACas->isVisible());
 }
 
+// A click on the concept list's arrow drops the list down, with no message; a text that matches no
+// concept is refused when the list is left.
+TEST_F(Ventana, TheConceptListDropsDownOnAClickOfItsArrowAndRefusesAnUnknownTextWhenLeft) {
+    FrmDeclaracion60X* f = Nueva();
+    Teclas(QStringLiteral("15062010"));
+    Tecla(Qt::Key_Tab);
+    Teclas(QStringLiteral("ref-1"));
+    ui::Combo* lista = f->cmbconcepto;
+    QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 6, lista->height() / 2));
+    Esperar();
+    EXPECT_TRUE(lista->view()->isVisible());
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_EQ(oDecDatos60x().Referencia(), "REF-1");
+    QTest::keyClick(lista->view(), Qt::Key_Escape);
+    Esperar();
+    EXPECT_FALSE(lista->view()->isVisible());
+    EXPECT_EQ(Foco(), lista);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    Teclas(QStringLiteral("zzz"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Mostrados(), std::vector<int>{145});
+    EXPECT_EQ(Foco(), lista);
+}
+
 TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
     Idioma("E");
     FrmDeclaracion60X* f = Nueva("60S");
@@ -536,7 +561,8 @@ TEST_F(Ventana, NoTextIsClipped) {
     }
 }
 
-// Each model filled in as a user would, in both languages.
+// Each model filled in as a user would, box after box with Tab, in both languages: every box
+// shows what was typed.
 TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
     struct Caso {
         const char* modelo;
@@ -548,21 +574,28 @@ TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
         const bool castellano = *idioma == 'C';
         for (const Caso& c : {Caso{"60A", "203"}, Caso{"60S", "302"}, Caso{"60T", "104"}}) {
             FrmDeclaracion60X* f = Nueva(c.modelo);
-            Teclas(*idioma == 'C' ? QStringLiteral("15062010") : QStringLiteral("20100615"));
-            Tecla(Qt::Key_Tab);
-            Rellenar(f->txtreferencia, QStringLiteral("EXP-2010/7"));
+            ASSERT_EQ(Foco(), f->txtfechadt);
+            prueba::Tabular({{f->txtfechadt, *idioma == 'C' ? QStringLiteral("15062010") : QStringLiteral("20100615")},
+                             {f->txtreferencia, QStringLiteral("EXP-2010/7")}});
             Concepto(f, c.codext);
-            Tecla(Qt::Key_Tab);
-            Rellenar(f->txtnotfed, QStringLiteral("ARANA ETXEBERRIA MIREN"));
-            Rellenar(f->txtnumpro, QStringLiteral("1520"));
-            Rellenar(f->txtidentificacion[0], QStringLiteral("VIVIENDA EN LA CALLE MAYOR 7, 2 IZDA"));
+            std::vector<std::pair<QWidget*, QString>> cajas = {
+                {f->txtnotfed, QStringLiteral("ARANA ETXEBERRIA MIREN")},
+                {f->txtnumpro, QStringLiteral("1520")},
+                {f->txtidentificacion[0], QStringLiteral("VIVIENDA EN LA CALLE MAYOR 7, 2 IZDA")},
+                {f->txtidentificacion[1], QStringLiteral("CON GARAJE Y TRASTERO")}};
             if (!f->txtrefcat[0]->Locked()) {
-                Rellenar(f->txtrefcat[0], QStringLiteral("4512087"));
-                Rellenar(f->txtrecibi[0], QStringLiteral("00451208"));
+                for (int i = 0; i < 3; ++i) cajas.emplace_back(f->txtrefcat[i], QStringLiteral("451208%1").arg(i + 7));
+                for (int i = 0; i < 3; ++i) cajas.emplace_back(f->txtrecibi[i], QStringLiteral("0045120%1").arg(i + 7));
             }
-            if (!f->txtvalord->Locked()) Rellenar(f->txtvalord, QStringLiteral("180000"));
-            Rellenar(f->txtbasei, QStringLiteral("185250,75"));
-            Rellenar(f->txtporbon, QStringLiteral("5"));
+            if (!f->txtvalord->Locked()) cajas.emplace_back(f->txtvalord, QStringLiteral("180000"));
+            cajas.emplace_back(f->txtbeneficio, QStringLiteral("VIVIENDA HABITUAL"));
+            cajas.emplace_back(f->txtbasei, QStringLiteral("185250,75"));
+            cajas.emplace_back(f->txtporred, QStringLiteral("10"));
+            cajas.emplace_back(f->txtporbon, QStringLiteral("5"));
+            prueba::Tabular(cajas);
+            EXPECT_EQ(Mostrados(), std::vector<int>{});
+            EXPECT_EQ(f->txtnotfed->text(), "ARANA ETXEBERRIA MIREN");
+            EXPECT_EQ(f->txtporbon->text(), "5,00");
             const QString nombre = QStringLiteral("declaracion%1-%2")
                                        .arg(QString::fromLatin1(c.modelo).right(1).toLower(),
                                             *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDecLista.h"
 #include "Declaraciones/Pantallas/FrmDeclaracion620.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "General/Recursos.h"
@@ -21,6 +22,7 @@
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
 #include "cliente/ventanas/Programa.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Partes.h"
 #include "comun/TerceroEnMemoria.h"
@@ -31,6 +33,7 @@
 namespace {
 
 using prueba::Esperar;
+using prueba::P;
 
 const QString kForma = QStringLiteral("FrmDeclaracion620");
 // The screens the form hands over to, which other parts of the program provide.
@@ -171,6 +174,48 @@ protected:
 
     MDIQuelva* m_ = nullptr;
 };
+
+const cDecDatos620& D() { return oDecDatos620(); }
+
+// The boxes of the form in the tab order, as typed by each way of leaving them; the stored values
+// are read from the declaration's rows c (T03_COMUNDECLA) and v (T05_620DECLA).
+const prueba::Casilla kTecleadas[] = {
+    {"txtfechadt", {P("1%1032005"), P("1%1/03/2005"), P("2005031%1")}, [] { return QString::number(D().FECHATRA()); }, "c.T03_FECHADT"},
+    {"txtreferencia", prueba::Mayusculas("ref %1"), [] { return D().Referencia(); }, "c.T03_REFERENCIA"},
+    {"txtmarca", prueba::Mayusculas("seat ibiza %1"), [] { return D().MARCA(); }, "v.T05_MARCA"},
+    {"txtpotencia", {P("7%1"), P("7%1,00"), P("7%1")}, [] { return prueba::Entero(D().POTENCIA()); }, "CAST(v.T05_POTENCIA AS INTEGER)"},
+    {"txtcilindrada", {P("159%1"), P("1.59%1"), P("159%1")}, [] { return prueba::Entero(D().CILINDRADA()); }, "v.T05_CILINDRADA"},
+    {"txtnbastidor", prueba::Mayusculas("vsszzz6jz9r12345%1"), [] { return D().NBASTIDOR(); }, "v.T05_NBASTIDOR"},
+    {"txtnmatricula", prueba::Mayusculas("1234bc%1"), [] { return D().NMATRICULA(); }, "v.T05_NMATRICULA"},
+    {"txtfechamat", {P("2%1041999"), P("2%1/04/1999"), P("1999042%1")}, [] { return QString::number(D().FECHAMAT()); }, "v.T05_FECHAM"},
+    {"txtpreciocv", {P("500%1"), P("5.00%1,00"), P("500%100")}, [] { return prueba::Entero(D().PRECIOCV()); },
+     "CAST(v.T05_PRECIOCV AS INTEGER)"},
+    {"txtbasei", {P("600%1"), P("6.00%1,00"), P("600%100")}, [] { return prueba::Entero(D().BASEI()); }, "CAST(v.T05_BASEI AS INTEGER)"},
+};
+
+// What the user types stays typed, however each box is left: in the box, in the declaration
+// record, in the stored declaration and in the form opened again from the list of declarations.
+TEST_F(Ventana620, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    ui::Formularios().RegistrarPantalla(QStringLiteral("FrmDecLista"), [] { return new FrmDecLista(); });
+    prueba::Entrada e;
+    e.nueva = [this] {
+        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuDecla620));
+        return Forma();
+    };
+    e.completar = [this](ui::Formulario*) {
+        Pulsar(Forma()->CmdTerceros);
+        return ConPartes();
+    };
+    prueba::ConLista<FrmDecLista, FrmDeclaracion620>(e, m_->mnuAbrirDeclaracion);
+    e.guardado = [this](const char* columna) {
+        return Mod().Valor(std::string("SELECT ") + columna +
+                           " FROM T03_COMUNDECLA c JOIN T05_620DECLA v ON v.T05_CSDE = c.T03_CSDE"
+                           " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
+    };
+    e.mensajes = [this] { return Mostrados(); };
+    prueba::Recorrer(e, kTecleadas);
+}
 
 TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) {
     Prestar(QStringLiteral("FrmTerDatos"));
@@ -313,17 +358,24 @@ TEST_F(Ventana620, RejectedEntriesPutTheStoredValueBackAndKeepTheFocus) {
 }
 
 // A press on Cancelar takes the focus from a box holding a refused entry: the form closes without
-// a message and stores nothing; Escape does the same.
+// a message and stores nothing. Escape checks nothing either; it asks first, what is typed being
+// a change not yet saved, and on Yes closes the same way.
 TEST_F(Ventana620, CancelarAndEscapeCloseWithoutCheckingTheBoxLeft) {
     for (bool escape : {false, true}) {
         FrmDeclaracion620* f = Abrir("A");
         f->txtfechadt->setFocus(Qt::MouseFocusReason);
         Esperar();
         Teclas(QStringLiteral("3102"));
-        if (escape) Tecla(Qt::Key_Escape);
-        else Pulsar(f->cmdCancelar);
+        mensajes_.Olvidar();
+        if (escape) {
+            mensajes_.Responder(ui::mb::Yes);
+            Tecla(Qt::Key_Escape);
+        } else {
+            Pulsar(f->cmdCancelar);
+        }
         EXPECT_FALSE(Cargada(kForma)) << escape;
-        EXPECT_TRUE(mensajes_.Mostrados().empty()) << escape;
+        EXPECT_EQ(mensajes_.Mostrados().size(), escape ? 1u : 0u) << escape;
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) EXPECT_EQ(m.estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2);
         EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled()) << escape;
     }
     EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 0);
@@ -584,7 +636,22 @@ TEST_F(Ventana620, PicturesInBothLanguagesShowTheKeyTexts) {
         Idioma(idioma);
         m_->Anadir_captions();
         FrmDeclaracion620* f = Abrir("A");
-        Teclear(f);
+        // Every box typed and left with Tab.
+        ASSERT_EQ(Foco(), f->txtfechadt);
+        const bool euskera = *idioma == 'E';
+        prueba::Tabular({{f->txtfechadt, euskera ? QStringLiteral("20050315") : QStringLiteral("15032005")},
+                         {f->txtreferencia, QStringLiteral("REF-1")},
+                         {f->txtmarca, QStringLiteral("SEAT IBIZA 1.6")},
+                         {f->txtpotencia, QStringLiteral("75")},
+                         {f->txtcilindrada, QStringLiteral("1598")},
+                         {f->txtnbastidor, QStringLiteral("VSSZZZ6JZ9R123456")},
+                         {f->txtnmatricula, QStringLiteral("1234BCD")},
+                         {f->txtfechamat, euskera ? QStringLiteral("19990420") : QStringLiteral("20041999")},
+                         {f->txtpreciocv, QStringLiteral("5000")},
+                         {f->txtbasei, QStringLiteral("6000")}});
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
+        EXPECT_EQ(f->txtmarca->text(), "SEAT IBIZA 1.6");
+        EXPECT_EQ(f->txtbasei->text(), "6.000,00");
         Pulsar(f->CmdTerceros);
         oDecDatos620().CSPR(4);
         oDecDatos620().DNIPR(QStringLiteral("33333333P"));

@@ -9,8 +9,9 @@
 
 #include "Presentadores.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
+#include "Presentadores/Pantallas/FrmPreLista.h"
 #include "Principal/Pantallas.h"
-#include "cliente/ventanas/Usuario.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
@@ -65,6 +66,42 @@ protected:
 
     MDIQuelva* m_ = nullptr;
 };
+
+const cPreDatos& R() { return oPreDatos(); }
+
+// The boxes of the form in the tab order, as typed by each way of leaving them.
+const prueba::Casilla kTecleadas[] = {
+    {"txtdnip", prueba::kDni, [] { return R().DNIP(); }, "T01_DNIP"},
+    {"txtnombrep", prueba::kNombre, [] { return R().NOMBREP(); }, "T01_NOMBREP"},
+    {"txtviap", prueba::kVia, [] { return R().VIAP(); }, "T01_VIAP"},
+    {"txtdomiciliop", prueba::kDomicilio, [] { return R().DOMICILIOP(); }, "T01_DOMICILIOP"},
+    {"txtnumerop", prueba::kNumero, [] { return QString::number(R().NUMEROP()); }, "T01_NUMEROP"},
+    {"txtletrap", prueba::kLetra, [] { return R().LETRAP(); }, "T01_LETRAP"},
+    {"txtescalerap", prueba::kEscalera, [] { return R().ESCALERAP(); }, "T01_ESCALERAP"},
+    {"txtpisop", prueba::kPiso, [] { return R().PISOP(); }, "T01_PISOP"},
+    {"txtmanop", prueba::kMano, [] { return R().MANOP(); }, "T01_MANOP"},
+    {"txtcodprovp", prueba::kProvincia, [] { return R().CODPROVP(); }, "T01_CODPROVP"},
+    {"txtcodposp", prueba::kCodigoPostal, [] { return R().CODPOSP(); }, "T01_CODPOSP"},
+    {"txtcodmunp", prueba::kMunicipio, [] { return R().CODMUNP(); }, "T01_CODMUNP"},
+    {"txttelefonop", prueba::Tal(prueba::P("94312345%1")), [] { return R().TELEFONOP(); }, "T01_TELEFONOP"},
+};
+
+// What the user types stays typed, however each box is left: in the box, in the presenter
+// record, in the stored presenter and in the form opened again from the presenter list.
+TEST_F(Ventana, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    prueba::Entrada e;
+    e.nueva = [this] {
+        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoPresentador));
+        return ui::Formularios().Buscar<FrmPreDatos>();
+    };
+    prueba::ConLista<FrmPreLista, FrmPreDatos>(e, m_->mnuAbrirPresentador);
+    e.guardado = [this](const char* columna) {
+        return Mod().Valor(std::string("SELECT ") + columna +
+                           " FROM T01_PRESENTADORES WHERE T01_CSPR = (SELECT MAX(T01_CSPR) FROM T01_PRESENTADORES)");
+    };
+    e.mensajes = [this] { return Mostrados(); };
+    prueba::Recorrer(e, kTecleadas);
+}
 
 TEST_F(Ventana, ANewPresenterFromTheMenuIsTypedInAndSaved) {
     m_->mnuNuevoPresentador->trigger();

@@ -112,6 +112,22 @@ TEST_F(Dialogos, TheLanguageWindowFocusesTheCurrentLanguage) {
     }
 }
 
+// Enter on the language that has the focus chooses it, as Space does.
+TEST_F(Dialogos, EnterOnALanguageChoosesIt) {
+    Ajustes("E", 0);
+    bool abierta = false;
+    Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) {
+        ASSERT_EQ(f.focusWidget(), f.cmdeuskera);
+        QTest::keyClick(f.cmdeuskera, Qt::Key_Tab);
+        ASSERT_EQ(f.focusWidget(), f.cmdcastellano);
+        QTest::keyClick(f.cmdcastellano, Qt::Key_Return);
+        prueba::Esperar();
+        abierta = f.Cargado();
+    });
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(IdiomaGuardado(), "C");
+}
+
 TEST_F(Dialogos, PreferencesStoreOnlyOnAceptar) {
     Ajustes("C", 0);
     auto* f = new frmPreferencias;

@@ -218,6 +218,62 @@ TEST_F(Salida, EscapeAndTheCloseBoxAskBeforeThrowingChangesAway) {
     }
 }
 
+// A box typed into and not left holds a change: Escape and the close box ask, and No keeps the
+// text in the box. A box that only takes its text has handed it to the record before the
+// question; one whose check would hold the user (a date) checks it once the form stays and the box
+// is left.
+TEST_F(Salida, WhatTheBoxBeingEditedShowsIsAChangeToo) {
+    struct Tecleo {
+        const Caso& c;
+        const char* caja;
+        const char* texto;
+        std::function<QString()> registro;
+        const char* guardado;
+        bool entregado;  // in the record before the question
+        const char* fecha = nullptr;  // typed first into the date box, which a declaration wants first
+    };
+    std::vector<Tecleo> tecleos;
+    for (const Caso& c : kCasos)
+        tecleos.push_back({c, c.caja, c.castellano, c.registro, c.guardado, QByteArray(c.caja) != "txtfechadt"});
+    tecleos.push_back({kCasos[0], "txtreferencia", "exp 7", [] { return oDecDatos60x().Referencia(); }, "EXP 7", true, "15062010"});
+    tecleos.push_back({kCasos[1], "txtreferencia", "exp 7", [] { return oDecDatos620().Referencia(); }, "EXP 7", true, "15062010"});
+    const QString pregunta = QStringLiteral("Hay cambios sin guardar. ¿Desea salir sin guardarlos?");
+    for (const Tecleo& t : tecleos) {
+        const std::string donde = std::string(t.c.pantalla) + " " + t.caja;
+        ui::Formulario* f = Abrir(t.c);
+        ASSERT_TRUE(f) << donde;
+        if (t.fecha) Rellenar(f->findChild<QLineEdit*>(QStringLiteral("txtfechadt")), QLatin1String(t.fecha));
+        auto* caja = f->findChild<QLineEdit*>(QLatin1String(t.caja));
+        ASSERT_TRUE(caja) << donde;
+        QTest::mouseClick(caja, Qt::LeftButton);
+        Tecla(Qt::Key_A, Qt::ControlModifier);
+        prueba::Teclas(QString::fromUtf8(t.texto));
+        const QString tecleado = caja->text();
+        mensajes_.Olvidar();
+
+        Tecla(Qt::Key_Escape);
+        Preguntado(*f, pregunta, donde + " Escape");
+        ASSERT_TRUE(Abierta(t.c)) << donde;
+        EXPECT_EQ(caja->text(), tecleado) << donde;
+        EXPECT_TRUE(caja->hasFocus()) << donde;
+        if (t.entregado) {
+            EXPECT_EQ(t.registro(), t.guardado) << donde;
+        }
+        CerrarVentana(*f);
+        Preguntado(*f, pregunta, donde + " close box");
+        ASSERT_TRUE(Abierta(t.c)) << donde;
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(t.registro(), t.guardado) << donde;
+
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::Yes);
+        Tecla(Qt::Key_Escape);
+        EXPECT_FALSE(Abierta(t.c)) << donde;
+        mensajes_.Olvidar();
+        Despejar();
+    }
+}
+
 TEST_F(Salida, CancelarLeavesWithoutAQuestion) {
     for (const Caso& c : kCasos) {
         ui::Formulario* f = Abrir(c);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,6 +55,7 @@ public:
     ui::CajaTexto* caja = new ui::CajaTexto;
     ui::Boton* boton = new ui::Boton("&Aceptar");
     std::function<void()> alActivar;
+    std::function<void()> alPreguntar;
     std::function<void()> alDescargar;
     bool cancelarDescarga = false;
     bool fallarAlCargar = false;
@@ -71,6 +73,7 @@ protected:
         if (alActivar) alActivar();
     }
     void Form_QueryUnload(int16_t& cancelar, int16_t modo) override {
+        if (alPreguntar) alPreguntar();
         modoDescarga = modo;
         cancelar = cancelarDescarga;
     }
@@ -169,6 +172,63 @@ TEST_F(Programa, UnUnloadCanceladoDejaLaPantallaAbierta) {
     EXPECT_TRUE(a->Cargado());
     EXPECT_TRUE(a->isVisible());
     a->cancelarDescarga = false;
+}
+
+// However a screen goes (here by Escape, which presses its cancel button), what its box shows
+// has reached the record before the screen is asked whether it may go; kept open, the box keeps
+// the focus.
+TEST_F(Programa, LaCajaDaSuTextoAntesDeQueLaPantallaDecidaSiSeVa) {
+    auto* a = ui::Formularios().Mostrar<PantallaA>();
+    QString registro, alPreguntar;
+    ui::Conectar(a->caja, &ui::CajaTexto::LostFocus, a, [&] { registro = a->caja->Text(); });
+    ui::Conectar(a->boton, &QPushButton::clicked, a, [a] { a->Descargar(); });
+    a->setBotonCancelar(a->boton);
+    a->alPreguntar = [&] { alPreguntar = registro; };
+    a->cancelarDescarga = true;
+    a->caja->setFocus();
+    QTest::keyClicks(a->caja, "ESCRITO");
+    QTest::keyClick(a->caja, Qt::Key_Escape);
+    prueba::Esperar();
+    EXPECT_EQ(alPreguntar, "ESCRITO");
+    EXPECT_TRUE(a->Cargado());
+    EXPECT_TRUE(a->caja->hasFocus());
+    a->cancelarDescarga = false;
+    a->Descargar();
+    Limpiar();
+}
+
+// The access keys of a working screen's buttons are the screen's, whatever letters the main
+// window's menus have, enabled or not: the box is left first, and no menu opens.
+TEST_F(Programa, LasTeclasDeAccesoDeLaPantallaGananALosMenus) {
+    principal->Menus()->addMenu("&Laguntza")->addAction("Edukia");
+    struct Caso {
+        const char* boton;
+        Qt::Key tecla;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {"&Datos", Qt::Key_D, "the disabled menu &Declaración"},
+        {"Bi&latu", Qt::Key_L, "the enabled menu &Laguntza"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto* a = ui::Formularios().Mostrar<PantallaA>();
+        ASSERT_FALSE(MenusHabilitados());
+        a->boton->setText(c.boton);
+        QString registro, alPulsar = "(sin pulsar)";
+        ui::Conectar(a->caja, &ui::CajaTexto::LostFocus, a, [&] { registro = a->caja->Text(); });
+        ui::Conectar(a->boton, &QPushButton::clicked, a, [&] { alPulsar = registro; });
+        a->caja->setFocus();
+        QTest::keyClicks(a->caja, "TECLEADO");
+        QTest::keyClick(a->caja, c.tecla, Qt::AltModifier);
+        prueba::Esperar();
+        EXPECT_EQ(alPulsar, "TECLEADO");
+        EXPECT_EQ(a->caja->Text(), "TECLEADO");
+        EXPECT_TRUE(a->boton->hasFocus());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        a->Descargar();
+        Limpiar();
+    }
 }
 
 TEST_F(Programa, EntregaDescargarEstaYMostrarLaSiguiente) {
@@ -323,13 +383,69 @@ TEST_F(Teclado, ConUnaListaAbiertaIntroEligeYNoMueveElFoco) {
     EXPECT_EQ(elegidas, 1);
 }
 
+// Enter on a button presses it, as Space does; on a form where Enter moves on as Tab does, it
+// moves on once the button has acted.
 TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
     int pulsado = 0;
     QObject::connect(f->boton, &QPushButton::clicked, [&] { ++pulsado; });
-    f->boton->setFocus();
-    QTest::keyClick(f->boton, Qt::Key_Return);
-    prueba::Esperar();
-    EXPECT_EQ(pulsado, 1);
+    for (bool comoTab : {true, false}) {
+        SCOPED_TRACE(comoTab ? "Enter as Tab" : "Enter plain");
+        f->setEnterComoTab(comoTab);
+        pulsado = 0;
+        f->boton->setFocus();
+        QTest::keyClick(f->boton, Qt::Key_Return);
+        prueba::Esperar();
+        EXPECT_EQ(pulsado, 1);
+        EXPECT_EQ(QApplication::focusWidget(), comoTab ? static_cast<QWidget*>(f->tres) : f->boton);
+    }
+}
+
+// However the user presses a button (a click, its access key, Enter for the default button), the
+// box is left first: its LostFocus handler has run when the button acts, whether it took the text
+// or refused it and kept the focus.
+TEST_F(Teclado, LaCajaSeDejaAntesDeQueElBotonActue) {
+    ui::GuionMensajes guion;
+    QStringList orden;
+    bool guarda = false;
+    // The handlers go with the test, before the form is unloaded (which leaves its box once more).
+    QObject prueba;
+    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, &prueba, [&] {
+        if (guarda) return;
+        orden << f->uno->Text();
+        if (f->uno->Text() != "MAL") return;
+        ui::MsgBox("Valor no válido", ui::mb::Exclamation);
+        guarda = true;
+        f->uno->setFocus();
+        guarda = false;
+    });
+    ui::Conectar(f->boton, &QPushButton::clicked, &prueba, [&] { orden << "pulsado"; });
+    f->setBotonPorDefecto(f->boton);
+    struct Via {
+        const char* que;
+        std::function<void()> pulsar;
+    };
+    const Via vias[] = {
+        {"a click on the button", [&] { QTest::mouseClick(f->boton, Qt::LeftButton); }},
+        {"its access key", [&] { QTest::keyClick(f->uno, Qt::Key_A, Qt::AltModifier); }},
+        {"Enter, for the default button", [&] { QTest::keyClick(f->uno, Qt::Key_Return); }},
+    };
+    for (const Via& v : vias) {
+        for (const char* texto : {"BIEN", "MAL"}) {
+            SCOPED_TRACE(std::string(v.que) + ", " + texto);
+            orden.clear();
+            guion.Olvidar();
+            f->uno->setFocus();
+            f->uno->selectAll();
+            QTest::keyClicks(f->uno, texto);
+            v.pulsar();
+            prueba::Esperar();
+            EXPECT_EQ(orden, (QStringList{texto, "pulsado"}));
+            EXPECT_EQ(f->uno->Text(), texto);
+            const bool bien = QString(texto) == "BIEN";
+            EXPECT_EQ(f->boton->hasFocus(), bien);
+            EXPECT_EQ(guion.Mostrados().size(), bien ? 0u : 1u);
+        }
+    }
 }
 
 TEST_F(Teclado, LaFormaVeLasTeclasAntesQueElControl) {
@@ -373,7 +489,9 @@ TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
     ui::GuionMensajes guion;
     bool guarda = false;
     int comprobacionesDeDos = 0;
-    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, f, [&] {
+    // The handlers go with the test, before the form is unloaded (which leaves its box once more).
+    QObject prueba;
+    ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, &prueba, [&] {
         if (guarda || f->uno->Text() != "MAL") return;
         ui::MsgBox("Valor no válido", ui::mb::Exclamation);
         ui::DoEvents();
@@ -381,7 +499,7 @@ TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
         f->uno->setFocus();
         guarda = false;
     });
-    ui::Conectar(f->dos, &ui::CajaTexto::LostFocus, f, [&] {
+    ui::Conectar(f->dos, &ui::CajaTexto::LostFocus, &prueba, [&] {
         if (!guarda) ++comprobacionesDeDos;
     });
     QTest::keyClicks(f->uno, "MAL");

@@ -1,0 +1,74 @@
+// What the user types into the taxpayer form stays typed, however each box is left: in the box,
+// in the taxpayer record, in the stored taxpayer and in the form opened again from the taxpayer
+// list.
+#include <span>
+#include <vector>
+
+#include <QCheckBox>
+
+#include "Contribuyentes.h"
+#include "Contribuyentes/Pantallas/FrmConLista.h"
+#include "Contribuyentes/Pantallas/frmConDatos.h"
+#include "cliente/ventanas/Salidas.h"
+
+namespace {
+
+using prueba::Casilla;
+
+const cConDatos& C() { return oConDatos(); }
+
+// In the tab order, as far as the address, which both kinds of address share.
+const Casilla kPersona[] = {
+    {"txtdnic", prueba::kDni, [] { return C().DNIC(); }, "T02_DNIC"},
+    {"txtnombrec", prueba::kNombre, [] { return C().NOMBREC(); }, "T02_NOMBREC"},
+    {"txtviac", prueba::kVia, [] { return C().VIAC(); }, "T02_VIAC"},
+    {"txtdomicilioc", prueba::kDomicilio, [] { return C().DOMICILIOC(); }, "T02_DOMICILIOC"},
+    {"txtnumeroc", prueba::kNumero, [] { return QString::number(C().NUMEROC()); }, "T02_NUMEROC"},
+    {"txtletrac", prueba::kLetra, [] { return C().LETRAC(); }, "T02_LETRAC"},
+    {"txtescalerac", prueba::kEscalera, [] { return C().ESCALERAC(); }, "T02_ESCALERAC"},
+    {"txtpisoc", prueba::kPiso, [] { return C().PISOC(); }, "T02_PISOC"},
+    {"txtmanoc", prueba::kMano, [] { return C().MANOC(); }, "T02_MANOC"},
+};
+// A home address: the province and municipality by their codes.
+const Casilla kNacional[] = {
+    {"txtcodprovc", prueba::kProvincia, [] { return C().CODPROVC(); }, "T02_CODPROVC"},
+    {"txtcodposc", prueba::kCodigoPostal, [] { return C().CODPOSC(); }, "T02_CODPOSC"},
+    {"txtcodmunc", prueba::kMunicipio, [] { return C().CODMUNC(); }, "T02_CODMUNC"},
+};
+// A foreign address: the province, the municipality and the country by their names.
+const Casilla kExtranjero[] = {
+    {"txtnomprovc", prueba::Mayusculas("gironde %1"), [] { return C().NOMPROVC(); }, "T02_NOMPROVC"},
+    {"txtcodposc", prueba::kCodigoPostal, [] { return C().CODPOSC(); }, "T02_CODPOSC"},
+    {"txtnommunc", prueba::Mayusculas("burdeos %1"), [] { return C().NOMMUNC(); }, "T02_NOMMUNC"},
+    {"txtpais", prueba::Mayusculas("francia %1"), [] { return C().PAIS(); }, "T02_PAIS"},
+};
+
+class Tecleo : public prueba::ConPrincipal {};
+
+TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    for (bool extranjero : {false, true}) {
+        SCOPED_TRACE(extranjero ? "a foreign address" : "a home address");
+        // Each kind of address types the same identity numbers.
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        prueba::Entrada e;
+        e.nueva = [this, extranjero] {
+            EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoContribuyente));
+            auto* f = ui::Formularios().Buscar<frmConDatos>();
+            if (f && extranjero) prueba::Clicar(f->chktipodomi);
+            return f;
+        };
+        prueba::ConLista<FrmConLista, frmConDatos>(e, m_->mnuAbrirContribuyente);
+        e.guardado = [this](const char* columna) {
+            return Mod().Valor(std::string("SELECT ") + columna +
+                               " FROM T02_CONTRIBUYENTES WHERE T02_CSCO = (SELECT MAX(T02_CSCO) FROM T02_CONTRIBUYENTES)");
+        };
+        e.mensajes = [this] { return Mostrados(); };
+        std::vector<const Casilla*> casillas;
+        for (const Casilla& c : kPersona) casillas.push_back(&c);
+        for (const Casilla& c : extranjero ? std::span<const Casilla>(kExtranjero) : std::span<const Casilla>(kNacional))
+            casillas.push_back(&c);
+        prueba::Recorrer(e, casillas);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// What the user types into the 60A, 60S and 60T form stays typed, however each box is left: in the
+// box, in the declaration record, in the stored declaration and in the form opened again from the
+// list of declarations.
+#include <vector>
+
+#include "Declaraciones/Pantallas/FrmDecLista.h"
+#include "Ventana60X.h"
+#include "cliente/ventanas/Salidas.h"
+
+namespace {
+
+using prueba::Casilla;
+using prueba::Entero;
+using prueba::Mayusculas;
+using prueba::P;
+using prueba::Tal;
+
+const cDecDatos60x& D() { return oDecDatos60x(); }
+
+// In the tab order; the stored values are read from the declaration's rows c (T03_COMUNDECLA)
+// and x (T04_60XDECLA). The cadastral boxes come only with a concept that asks for them.
+const Casilla kCasillas[] = {
+    {"txtfechadt", {P("1%1062010"), P("1%1/06/2010"), P("2010061%1")}, [] { return QString::number(D().FECHADEV()); }, "c.T03_FECHADT"},
+    {"txtreferencia", Mayusculas("ref %1"), [] { return D().Referencia(); }, "c.T03_REFERENCIA"},
+    {"txtnotfed", Mayusculas("arana %1"), [] { return D().NOTFED(); }, "x.T04_NOTFED"},
+    {"txtnumpro", Tal(P("15%1")), [] { return D().NUMPRO(); }, "x.T04_NUMPRO"},
+    {"txtidentificacion(0)", Mayusculas("finca %1"), [] { return D().IDENTIFICACION(0); }, "rtrim(substr(x.T04_IDENTIFICACION, 1, 50))"},
+    {"txtidentificacion(1)", Mayusculas("calle mayor %1"), [] { return D().IDENTIFICACION(1); }, "rtrim(substr(x.T04_IDENTIFICACION, 51))"},
+    {"txtrefcat(0)", Mayusculas("ka0000%1"), [] { return D().REFCAT(0); }, "x.T04_REFCAT1"},
+    {"txtrefcat(1)", Mayusculas("kb0000%1"), [] { return D().REFCAT(1); }, "x.T04_REFCAT2"},
+    {"txtrefcat(2)", Mayusculas("kc0000%1"), [] { return D().REFCAT(2); }, "x.T04_REFCAT3"},
+    {"txtrecibi(0)", Mayusculas("ra00000%1"), [] { return D().RECIBI(0); }, "x.T04_RECIBI1"},
+    {"txtrecibi(1)", Mayusculas("rb00000%1"), [] { return D().RECIBI(1); }, "x.T04_RECIBI2"},
+    {"txtrecibi(2)", Mayusculas("rc00000%1"), [] { return D().RECIBI(2); }, "x.T04_RECIBI3"},
+    {"txtvalord", {P("100%1"), P("1.00%1,00"), P("100%100")}, [] { return Entero(D().VALORD()); }, "CAST(x.T04_VALORD AS INTEGER)"},
+    {"txtbeneficio", Mayusculas("vivienda %1"), [] { return D().BENEFICIO(); }, "x.T04_BENEFICIO"},
+    {"txtbasei", {P("200%1"), P("2.00%1,00"), P("200%100")}, [] { return Entero(D().BASEI()); }, "CAST(x.T04_BASEI AS INTEGER)"},
+    {"txtporred", {P("1%1"), P("1%1,00"), P("1%1")}, [] { return Entero(D().PORRED()); }, "CAST(x.T04_PORRED AS INTEGER)"},
+    {"txtporbon", {P("2%1"), P("2%1,00"), P("2%1")}, [] { return Entero(D().PORBON()); }, "CAST(x.T04_PORBON AS INTEGER)"},
+};
+
+// Each model with a concept that opens every box it has: a public document, a declared value
+// and a rate of its own; the 60S has no cadastral references, the 60T wants a transferor.
+struct Modelo {
+    const char* modelo;
+    const char* codext;
+    bool catastro;
+    bool transmitente;
+};
+constexpr Modelo kModelos[] = {{"60A", "203", true, false}, {"60S", "302", false, false}, {"60T", "104", true, true}};
+
+class Tecleo : public prueba::Ventana60X {
+protected:
+    void SetUp() override {
+        Ventana60X::SetUp();
+        Sqlite f = Mod();
+        partes::ContribuyenteDirecto(f, 1, "11111111H", 0, 0);
+        partes::ContribuyenteDirecto(f, 2, "22222222J", 0, 0);
+        Registrar("FrmTerDatos");
+    }
+
+    prueba::Entrada Entrada(const Modelo& m) {
+        prueba::Entrada e;
+        e.nueva = [this, m] { return Nueva(m.modelo); };
+        // The date decides the concepts, and the concept opens the boxes.
+        e.trasCasilla = [m](ui::Formulario* f, size_t k) {
+            if (k == 0) {
+                Concepto(Forma(), m.codext);
+                Tecla(Qt::Key_Tab);
+            }
+            return f;
+        };
+        e.completar = [m](ui::Formulario*) { return Intervinientes(m.transmitente); };
+        prueba::ConLista<FrmDecLista, FrmDeclaracion60X>(e, m_->mnuAbrirDeclaracion);
+        e.guardado = [this](const char* columna) {
+            return Mod().Valor(std::string("SELECT ") + columna +
+                               " FROM T03_COMUNDECLA c JOIN T04_60XDECLA x ON x.T04_CSDE = c.T03_CSDE"
+                               " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
+        };
+        e.mensajes = [this] { return Mostrados(); };
+        return e;
+    }
+    // The party screen enters the parties the concept asks for and hands the declaration back.
+    static ui::Formulario* Intervinientes(bool transmitente) {
+        Pulsar(Forma()->CmdTerceros);
+        Abierta("FrmTerDatos")->Volver(QStringLiteral("P"), [transmitente] {
+            colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H"), QStringLiteral("A"), 1, 100));
+            if (transmitente) colTransmitentes().Add(Parte(1, QStringLiteral("22222222J"), QStringLiteral("A"), 2, 100));
+            oDecDatos60x().DNISP(QStringLiteral("11111111H"));
+            oDecDatos60x().NOMBRESP(QStringLiteral("NOMBRE 11111111H"));
+        });
+        prueba::Esperar();
+        return Forma();
+    }
+};
+
+TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    for (const Modelo& m : kModelos) {
+        SCOPED_TRACE(m.modelo);
+        std::vector<const Casilla*> casillas;
+        for (const Casilla& c : kCasillas)
+            if (m.catastro || !(QByteArray(c.caja).startsWith("txtrefcat") || QByteArray(c.caja).startsWith("txtrecibi")))
+                casillas.push_back(&c);
+        prueba::Recorrer(Entrada(m), casillas);
+    }
+}
+
+}  // namespace
