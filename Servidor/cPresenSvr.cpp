@@ -6,6 +6,7 @@
 #include "NombresMunicipio.h"
 #include "Registros.h"
 #include "cT01.h"
+#include "cT03.h"
 #include "dao/Recordset.h"
 #include "general.h"
 #include "vb/Conversion.h"
@@ -62,8 +63,7 @@ int16_t Guardar(cT01& t, bool btraspaso) {
 // Declarations of every model by presenter, counted in one pass over the declarations.
 std::unordered_map<int32_t, int32_t> DeclaracionesPorPresentador() {
     std::unordered_map<int32_t, int32_t> cuentas;
-    auto rs = AbrirConsulta(
-        "Select T03_CSPR, Count(*) From T03_COMUNDECLA Where T03_CSPR >= 1 Group By T03_CSPR");
+    auto rs = AbrirConsulta(cT03::SQLDeclaracionesPorPresentador());
     for (; !rs->Eof(); rs->MoveNext())
         cuentas[vb::CLng(rs->Fields(0).Value())] = vb::CLng(rs->Fields(1).Value());
     rs->Close();
