@@ -442,6 +442,22 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
     return tabla;
 }
 
+vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
+    auto lista = std::make_shared<vb::PackedArray>(columnas);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        lista->BeginRow();
+        for (int32_t c = 0; c < columnas; ++c) rs.Fields(c).AppendTo(*lista);
+    }
+    rs.Close();
+    filas = lista->Rows();
+    return ListaEmpaquetada(std::move(lista));
+}
+
+vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas) {
+    if (filas->Rows() == 0) return vb::Variant::Array(0, filas->Fields() - 1, 0, 0);
+    return vb::Variant::Array(std::move(filas));
+}
+
 bool EjecutarConClave(int32_t clave, const std::string& sentencia) {
     if (clave <= 0) return false;
     Conexion().execute(sentencia, 0);

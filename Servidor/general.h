@@ -8,6 +8,7 @@
 
 #include "cConexionDAO.h"
 #include "dao/Recordset.h"
+#include "vb/PackedArray.h"
 #include "vb/Variant.h"
 
 namespace svr {
@@ -97,6 +98,12 @@ std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql);
 // the engine gives them (Null stays Null), and their number in `filas`. Without rows the array
 // is one row of Empty values. Closes the result set.
 vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+
+// The same for the lists of the screens, which may hold every record of the register: the rows
+// are packed (vb::PackedArray), not one Variant each; their values read the same.
+vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+// A list of packed rows as the members answer it: without rows, one row of Empty values.
+vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas);
 
 // Sends an action statement on the row of a key: false, sending nothing, when the key is
 // below 1; true once sent, also when no row has the key.
