@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "RespuestaLista.h"
 #include "VistaLista.h"
 #include "cEstadoLista.h"
 #include "cUtilidadesGrid.h"
@@ -53,9 +54,9 @@ struct ColumnaLista {
     // Left of the sort arrow: this many twips right of the column's left edge, or, when negative,
     // left of its right edge.
     int flecha = -250;
-    // The cell's text from field `campo` of record `fila` of the server's answer; nullptr gives the
-    // field's own text.
-    QString (*texto)(const vb::Variant& resultado, int32_t campo, int32_t fila) = nullptr;
+    // The cell's text from field `campo` of record `fila` of the server's answer (`resultado`
+    // holds at least that record's row); nullptr gives the field's own text.
+    TextoDeCampo texto = nullptr;
 };
 
 // When a button that acts on the list is enabled.
@@ -162,9 +163,10 @@ public:
     void InicializarLista();
 
     vb::Variant ObtenerCriterios() const;
-    // Asks the data server, keeps the count and fills the grid when something was found.
+    // Asks the data server, keeps the count and shows its answer in the grid when something was
+    // found.
     void Cargar();
-    void Rellenar(const vb::Variant& resultado, int32_t n);
+    void Rellenar(vb::Variant resultado, int32_t n);
     // Description of criterion i (from 1) and of them all, for the result label.
     QString DescripcionCriterio(size_t i) const;
     QString TextoCriterios() const;
@@ -210,6 +212,8 @@ private:
     bool Cumple(const BotonLista& boton) const;
     void PresentaBusqueda();
     void PresentaLista();
+    // The answer held into the grid, by whole blocks, row 1 painted.
+    void MostrarRespuesta();
     void MostrarResultado();
     void LlevarArriba(int32_t fila);
     void ElegirFilaActual();
@@ -222,6 +226,7 @@ private:
     cEstadoLista& estado_;
     VistaLista& vista_;
     cUtilidadesGrid utilidades_;
+    std::shared_ptr<RespuestaLista> respuesta_;  // the answer the grid shows, while it shows one
     bool armado_ = false;
     bool clicCabecera_ = false;
 };
