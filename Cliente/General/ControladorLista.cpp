@@ -212,8 +212,26 @@ void ControladorLista::PresentaBusqueda() {
 }
 
 void ControladorLista::PresentaLista() {
-    RejillaLista& g = Rejilla();
     Cargar();
+    MostrarLista();
+}
+
+void ControladorLista::QuitarElegido() {
+    const int32_t fila = Rejilla().Row();
+    if (EnBusqueda() || !respuesta_ || fila < 1 || fila > respuesta_->Filas()) return PresentaDatos();
+    Desarmado desarmado(armado_);
+    if (config_.antesDePresentar) config_.antesDePresentar();
+    respuesta_->Quitar(fila);
+    estado_.Encontrados(respuesta_->Filas());
+    // The deleted key is found in no row: row 1 is chosen, as after a load.
+    OlvidarRegistro();
+    if (respuesta_->Filas() > 0) MostrarRespuesta();
+    else Vaciar();
+    MostrarLista();
+}
+
+void ControladorLista::MostrarLista() {
+    RejillaLista& g = Rejilla();
     const int32_t fila = config_.filaElegida ? config_.filaElegida() : BuscarFilaGrid(g, 0, estado_.Clave());
     if (!HayCriterios() || estado_.Encontrados() > 0) LlevarArriba(fila);
     TomarFila();

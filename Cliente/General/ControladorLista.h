@@ -174,6 +174,10 @@ public:
     // The list, or in search mode the criteria row, with the help and result labels.
     void PresentaDatos();
     void PresentaBotones();
+    // The chosen record was deleted: its row goes from the list, which shows itself as after a
+    // load with the same search (row 1 chosen, the count one less) without asking the server
+    // again.
+    void QuitarElegido();
 
     // Events of the screen's controls.
     void AlPulsar(int y);  // mouse press on the grid, y in twips from its top edge
@@ -214,6 +218,8 @@ private:
     void PresentaLista();
     // The answer held into the grid, by whole blocks, row 1 painted.
     void MostrarRespuesta();
+    // The list as loaded: the chosen row brought up and painted, the labels and the arrow.
+    void MostrarLista();
     void MostrarResultado();
     void LlevarArriba(int32_t fila);
     void ElegirFilaActual();

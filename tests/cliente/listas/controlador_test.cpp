@@ -131,6 +131,51 @@ TEST_F(Lista, AKeyNoLongerListedChoosesRowOneAndTakesItsKey) {
     EXPECT_TRUE(vista.Habilitado("cmdAceptar"));
 }
 
+// After the chosen record was deleted the list drops its row instead of asking the server again,
+// and shows exactly what reading the list again shows: with or without a search in force, and
+// when the deletion leaves the search without records.
+TEST_F(Lista, ADeletedRowGoesAsIfTheListWereReadAgain) {
+    struct Caso {
+        int n;
+        const char* nombre;  // the name criterion, nullptr none
+        int32_t fila;        // the row deleted
+    };
+    const Caso casos[] = {{20, nullptr, 17}, {20, nullptr, 1}, {16, nullptr, 16}, {20, "NOMBRE 01", 3}, {12, "NOMBRE 012", 1}};
+    struct Vista {
+        std::vector<QStringList> filas;
+        std::vector<int32_t> pintadas;
+        int32_t arriba, clave, encontrados;
+        QString resultado;
+        bool aceptar;
+        bool operator==(const Vista&) const = default;
+    };
+    auto mirar = [this] {
+        Vista v{{}, vista.rejilla.FilasPintadas(), vista.rejilla.TopRow(), oConLista().CSCO(), oConLista().NUMCONTRISEL(),
+                vista.resultado.texto, vista.Habilitado("cmdAceptar")};
+        for (int32_t f = 0; f < vista.rejilla.Rows(); ++f) v.filas.push_back(vista.rejilla.Fila(f));
+        return v;
+    };
+    for (const Caso& c : casos) {
+        oConLista() = cConLista();
+        ControladorLista& l = Contribuyentes(prueba::Contribuyentes(c.n));
+        if (c.nombre) {
+            l.Buscar();
+            Teclear(1, QString::fromLatin1(c.nombre));
+            l.Buscar();
+        }
+        vista.rejilla.ClicEn(l, c.fila, 1);
+        const int32_t clave = oConLista().CSCO(), antes = oConLista().NUMCONTRISEL();
+        servidor.registros.erase(servidor.registros.begin() + (clave - 1));
+        const int llamadas = servidor.llamadas;
+        l.QuitarElegido();
+        EXPECT_EQ(servidor.llamadas, llamadas) << c.n << "/" << c.fila;
+        const Vista quitada = mirar();
+        l.PresentaDatos();
+        EXPECT_TRUE(quitada == mirar()) << c.n << "/" << c.fila;
+        EXPECT_EQ(quitada.encontrados, antes - 1) << c.n << "/" << c.fila;
+    }
+}
+
 TEST_F(Lista, AnEntryFromTheMenuStartsAfreshAndAReturnKeepsTheSearch) {
     cConLista& e = oConLista();
     for (const char* entrada : {"A", "E"}) {
