@@ -405,6 +405,26 @@ std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion) {
     return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
 }
 
+std::string FiltroPrefijoIndexado(const vb::Variant& entrada, const std::string& columna) {
+    if (entrada.isNull()) return "";
+    const std::string texto = vb::CStr(entrada);
+    if (texto.empty()) return "";
+    std::string r = " And ";
+    const std::string comienzo = texto.substr(0, texto.find_first_of("*?#["));
+    Grafias grafias(comienzo);
+    if (!comienzo.empty() && grafias.Listables()) {
+        r += '(';
+        for (uint32_t m = 0; m < grafias.Cuantas(); ++m) {
+            std::string desde = grafias.Grafia(m), hasta = desde;
+            ++hasta.back();  // plain ASCII: the byte after the last one ends the range
+            if (m) r += " Or ";
+            r += columna + " COLLATE BINARY >= " + TextoSQL(desde) + " And " + columna + " COLLATE BINARY < " + TextoSQL(hasta);
+        }
+        r += ") And ";
+    }
+    return r + columna + " Like " + TextoSQL(texto + "*");
+}
+
 namespace {
 
 // The number stays the one the members always raised; the user is told the cause.

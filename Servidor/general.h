@@ -86,6 +86,15 @@ std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion);
 // "*" as a Like pattern, or nothing for an empty or Null entry.
 //   FiltroPrefijo(arrayValores(F::NOMBRE), " And T01_NOMBREP Like ")
 std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion);
+// The same for a text column that has an index in the exact (binary) order: the rows whose text
+// begins with a spelling in upper and lower case of the pattern's plain beginning (the part
+// before its first wildcard) are taken from the index, one range per spelling, and the Like
+// then keeps exactly the rows it kept before. A beginning that cannot be listed so (see
+// IgualdadIndexada) leaves the Like alone.
+//   FiltroPrefijoIndexado("1x*5", "T02_DNIC") ==
+//       " And (T02_DNIC COLLATE BINARY >= '1X' And T02_DNIC COLLATE BINARY < '1Y' Or "
+//       "T02_DNIC COLLATE BINARY >= '1x' And T02_DNIC COLLATE BINARY < '1y') And T02_DNIC Like '1x*5*'"
+std::string FiltroPrefijoIndexado(const vb::Variant& entrada, const std::string& columna);
 
 // The result set of a query on the main database, or on the auxiliary one. A query that cannot
 // be opened leaves none, and using it is the error that rises: 91, raised here, its description
