@@ -1,5 +1,7 @@
 #pragma once
 // Wall time and the peak of resident memory of one action.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -18,11 +20,13 @@ inline double KbDe(const char* campo) {
     return 0;
 }
 
-// From its making: the peak of resident memory above what was resident then, in MB. The kernel's
-// peak is set back to the present resident size first (clear_refs 5).
+// From its making: the peak of resident memory above what was resident then, in MB. The memory
+// freed before is given back to the system first, so that what was resident then is what was in
+// use, and the kernel's peak is set back to it (clear_refs 5).
 class PicoMemoria {
 public:
     PicoMemoria() {
+        malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         base_ = KbDe("VmRSS");
     }

@@ -163,7 +163,7 @@ private:
     }
     Recorrido Contribuyentes(const vb::Variant& criterios, int16_t orden) {
         svr::cT02 t;
-        return directa_.Correr({t.SQLCuentaBusqueda(criterios), t.SQLBusqueda(criterios, orden)});
+        return directa_.Correr({t.SQLBusqueda(criterios, orden)});
     }
     // A search typed over the criteria row of an open list: Búsqueda, the column, the prefix
     // and Enter, Resultado.
@@ -184,30 +184,26 @@ private:
     int32_t borradaDirecta_ = 0;
 };
 
-// The deletion of a declaration as the server runs it, in its three members: the parties (each
-// taking 1 off its taxpayer's counter), the model part, the common part.
+// The deletion of a declaration as the server runs it, in one transaction (the program's scope):
+// the parties, each taking 1 off its taxpayer's counter, the model part, the common part.
 Recorrido Escala::BorrarDirecto(int32_t csde) {
     svr::cT06 partes;
     partes.KeyT06_CSDE(csde);
-    std::vector<std::string> terceros = {"Select T06_CSCO, T06_CLAVEST From T06_TERCEROS Where T06_CSDE = " + std::to_string(csde)};
-    for (const std::string& csco : directa_.PrimeraColumna(terceros[0])) {
+    std::vector<std::string> sentencias = {"Select T06_CSCO, T06_CLAVEST From T06_TERCEROS Where T06_CSDE = " + std::to_string(csde)};
+    for (const std::string& csco : directa_.PrimeraColumna(sentencias[0])) {
         svr::cT02 c;
         c.KeyT02_CSCO(std::stoi(csco));
-        terceros.push_back(c.SentenciaSeleccionar());
-        terceros.push_back("UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = T02_NUMSP - 1 WHERE T02_CSCO = " + csco);
+        sentencias.push_back(c.SentenciaSeleccionar());
+        sentencias.push_back("UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = T02_NUMSP - 1 WHERE T02_CSCO = " + csco);
     }
-    terceros.push_back(partes.SentenciaBorrarPorDeclaracion());
+    sentencias.push_back(partes.SentenciaBorrarPorDeclaracion());
     svr::cT04 modelo;
     modelo.KeyT04_CSDE(csde);
     svr::cT03 comun;
     comun.KeyT03_CSDE(csde);
-    Recorrido r = directa_.Correr(terceros, true);
-    for (const std::string& s : {modelo.SentenciaBorrar(), comun.SentenciaBorrar()}) {
-        const Recorrido m = directa_.Correr({s}, true);
-        r.ms += m.ms;
-        r.filasRecorridas += m.filasRecorridas;
-    }
-    return r;
+    sentencias.push_back(modelo.SentenciaBorrar());
+    sentencias.push_back(comun.SentenciaBorrar());
+    return directa_.Correr(sentencias, true);
 }
 
 std::vector<Accion> Escala::Acciones() {
@@ -299,7 +295,7 @@ std::vector<Accion> Escala::Acciones() {
                  [this] {
                      svr::cT02 t;
                      const vb::Variant c = CriteriosNombreDni();
-                     return directa_.Correr({t.SQLCuentaBusqueda(c), t.SQLBusquedaTodo(c, SvrQuelva::OrdenNombreDni::NOMBRE)});
+                     return directa_.Correr({t.SQLBusquedaTodo(c, SvrQuelva::OrdenNombreDni::NOMBRE)});
                  }});
     const QString fichero = QString::fromStdString((fs::path(mod_).parent_path() / "Contri.txt").string());
     a.push_back({"exportar",
@@ -356,23 +352,30 @@ void Medir(int32_t n, const Opciones& o, const std::string& carpeta) {
         Escala escala(n, mod.string(), lec.string());
         for (const Accion& a : escala.Acciones()) {
             if (!Elegida(o, a.nombre)) continue;
-            std::vector<double> programa, comparada, picos;
+            std::vector<double> programa, comparada;
             int64_t recorridas = 0;
             for (int r = 0; r < o.repeticiones; ++r) {
                 if (a.preparar) a.preparar();
-                {
-                    const PicoMemoria pico;
-                    const Cronometro reloj;
-                    a.hacer();
-                    programa.push_back(reloj.Ms());
-                    picos.push_back(pico.MB());
-                }
+                const Cronometro reloj;
+                a.hacer();
+                programa.push_back(reloj.Ms());
                 if (a.deshacer) a.deshacer();
                 const Recorrido c = a.comparar();
                 comparada.push_back(c.ms);
                 recorridas = c.filasRecorridas;
             }
-            Informar(a, n, Mediana(programa), Mediana(comparada), Mediana(picos), recorridas);
+            // The memory is measured in a run of its own: giving the freed memory back to the
+            // system before it would make the timed runs fault their pages in again, which the
+            // program, running on, does not.
+            if (a.preparar) a.preparar();
+            double pico = 0;
+            {
+                const PicoMemoria medida;
+                a.hacer();
+                pico = medida.MB();
+            }
+            if (a.deshacer) a.deshacer();
+            Informar(a, n, Mediana(programa), Mediana(comparada), pico, recorridas);
         }
     }
     fs::remove(mod);
