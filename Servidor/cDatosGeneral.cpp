@@ -155,28 +155,32 @@ void cDatosGeneral::CargarMunicipios(const std::string& scadena, vb::Variant& vB
     });
 }
 
-// A settings table without its row gets the row, so that the setting is kept; the other
-// column takes the table's default.
 void cDatosGeneral::CambiarIdioma(const std::string& sidioma) {
-    const std::string idioma = TextoSQL(vb::Trim(sidioma));
-    Ciclo ciclo(mdbname_);
-    if (TieneFilaGeneral())
-        Conexion().execute("Update T00_General Set T00_Idioma =" + idioma, 0);
-    else
-        Conexion().execute("insert into T00_GENERAL (T00_Idioma) values (" + idioma + ")", 0);
-    ciclo.Cerrar();
+    GuardarAjuste("T00_Idioma", TextoSQL(vb::Trim(sidioma)));
 }
 
 // The value goes into the statement as the 16-bit number the column holds, never as text.
 vb::Variant cDatosGeneral::GuardarActOnline(const vb::Variant& intValue) {
-    const std::string valor = std::to_string(vb::CInt(intValue));
+    GuardarAjuste("T00_ActOnline", std::to_string(vb::CInt(intValue)));
+    return {};
+}
+
+std::string cDatosGeneral::DameCarpetaPdf() {
+    const vb::Variant valor = PrimerValor(mdbname_, "select T00_CarpetaPdf from T00_GENERAL");
+    return valor.isString() ? valor.str() : std::string();
+}
+
+void cDatosGeneral::GuardarCarpetaPdf(const std::string& scarpeta) {
+    GuardarAjuste("T00_CarpetaPdf", TextoSQL(scarpeta));
+}
+
+void cDatosGeneral::GuardarAjuste(const std::string& columna, const std::string& valor) {
     Ciclo ciclo(mdbname_);
     if (TieneFilaGeneral())
-        Conexion().execute("Update T00_GENERAL Set T00_ActOnline =" + valor, 0);
+        Conexion().execute("Update T00_GENERAL Set " + columna + " =" + valor, 0);
     else
-        Conexion().execute("insert into T00_GENERAL (T00_ActOnline) values (" + valor + ")", 0);
+        Conexion().execute("insert into T00_GENERAL (" + columna + ") values (" + valor + ")", 0);
     ciclo.Cerrar();
-    return {};
 }
 
 bool cDatosGeneral::TieneFilaGeneral() {

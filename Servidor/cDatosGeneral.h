@@ -36,10 +36,15 @@ public:
     void CargarContribuyentes(const std::string& scadena, vb::Variant& vBufferResultado) override;
     void CambiarIdioma(const std::string& sidioma) override;
     vb::Variant GuardarActOnline(const vb::Variant& intValue) override;
+    std::string DameCarpetaPdf() override;
+    void GuardarCarpetaPdf(const std::string& scarpeta) override;
 
 private:
     // On the open database: whether T00_GENERAL has its row.
     bool TieneFilaGeneral();
+    // Writes one setting (a value as SQL text) into T00_GENERAL; a table without its row gets
+    // the row, so that the setting is kept, the other columns taking their defaults.
+    void GuardarAjuste(const std::string& columna, const std::string& valor);
 
     std::string mdbname_;
 };

@@ -91,6 +91,23 @@ bool Tiene(dao::TableDefs& tablas, const char* nombre) {
 
 bool TieneGeneral(dao::TableDefs& tablas) { return Tiene(tablas, "T00_GENERAL"); }
 
+// The folder where print runs were last saved as PDF files: a text of any length, "" for none.
+void AnadirCarpetaPdf(dao::TableDef& general) {
+    auto carpeta = general.CreateField("T00_CarpetaPdf", dao::dbMemo);
+    carpeta->setDefaultValue("");
+    carpeta->setRequired(false);
+    carpeta->setAllowZeroLength(true);
+    general.Fields().Append(carpeta);
+}
+
+// Files of earlier versions lack the settings added since.
+void CompletarGeneral(dao::TableDefs& tablas) {
+    dao::TableDef& general = *tablas("T00_GENERAL");
+    for (auto& campo : general.Fields())
+        if (vb::UCase(campo->Name()) == "T00_CARPETAPDF") return;
+    AnadirCarpetaPdf(general);
+}
+
 void CrearGeneral(dao::Database& db) {
     auto tabla = db.CreateTableDef("T00_GENERAL");
     auto actOnline = tabla->CreateField("T00_ActOnline", dao::dbInteger);
@@ -102,6 +119,7 @@ void CrearGeneral(dao::Database& db) {
     idioma->setRequired(false);
     idioma->setAllowZeroLength(true);
     tabla->Fields().Append(idioma);
+    AnadirCarpetaPdf(*tabla);
     db.TableDefs().Append(tabla);
     db.Execute("insert into T00_GENERAL (T00_ActOnline,T00_Idioma) values (-1,'C')", dao::dbFailOnError);
 }
@@ -112,7 +130,8 @@ void cTraspaso::Actualizar(dao::Database& db) {
     // The structure is read once: the upgrade runs at every start, and mostly finds nothing to do.
     auto tablas = db.TableDefs();
     for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, tablas, cp);
-    if (!TieneGeneral(tablas)) CrearGeneral(db);
+    if (TieneGeneral(tablas)) CompletarGeneral(tablas);
+    else CrearGeneral(db);
     // Files of earlier versions lack the indexes that the saves, the imports and the screens look
     // rows up by: taxpayers by identity number, a presenter's declarations, a taxpayer's parties.
     for (const Indice& i : kIndices)

@@ -75,14 +75,17 @@ function(quelva_gtest name)
   cmake_parse_arguments(Q "QT" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${srcs} ${Q_SOURCES})
-  target_link_libraries(${name} PRIVATE ${Q_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} prueba_main GTest::gtest Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  # The tests of windows carry the label "ventanas", so that they can be run alone (ctest -L).
+  set(etiquetas "")
   if(Q_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    set(etiquetas LABELS ventanas)
   endif()
   quelva_warnings(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${QUELVA_BIN}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/datos"
+    PROPERTIES ${etiquetas} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/datos"
     DISCOVERY_TIMEOUT 60)
 endfunction()

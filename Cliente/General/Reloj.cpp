@@ -13,6 +13,10 @@ double& EscalaActual() {
     static double escala = 1.0;
     return escala;
 }
+Oyente& OyenteActual() {
+    static Oyente oyente;
+    return oyente;
+}
 }  // namespace
 
 Momento Ahora() { return std::chrono::steady_clock::now(); }
@@ -35,9 +39,14 @@ void EsperarHasta(Momento fin, bool procesarEventos) {
     }
 }
 
-void Esperar(double segundos, bool procesarEventos) { EsperarHasta(Dentro(segundos), procesarEventos); }
+void Esperar(double segundos, bool procesarEventos) {
+    if (OyenteActual()) OyenteActual()(segundos, procesarEventos);
+    EsperarHasta(Dentro(segundos), procesarEventos);
+}
 
 void FijarEscala(double escala) { EscalaActual() = escala; }
 double Escala() { return EscalaActual(); }
+
+void Escuchar(Oyente oyente) { OyenteActual() = std::move(oyente); }
 
 }  // namespace Reloj

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 
 // The one clock through which every wait the program must keep goes (the splash, the start
 // of the update check, the pause before certain printed pages), so that tests can shorten
@@ -18,5 +19,10 @@ void Esperar(double segundos, bool procesarEventos);
 // Every wait lasts `escala` times its length: 1 normally, 0 or a small fraction in tests.
 void FijarEscala(double escala);
 double Escala();
+
+// Who hears of every wait of Esperar as it begins, with its length as asked, before the scale:
+// tests, which see what a shortened wait would hide. An empty one: nobody.
+using Oyente = std::function<void(double segundos, bool procesarEventos)>;
+void Escuchar(Oyente oyente);
 
 }  // namespace Reloj

@@ -181,7 +181,7 @@ void ImprimirDatosAnexo(impresora::Printer& p, double x, double y, int32_t pagin
 }  // namespace
 
 void ImprimirAnexo(impresora::Printer& p, const QString& copia, int32_t pagina) {
-    EsperarAntesDePagina();
+    EsperarAntesDePagina(p);
     ImprimirPagina(p, [&] {
         p.setFontName(QStringLiteral("arial"));
         p.setForeColor(0);

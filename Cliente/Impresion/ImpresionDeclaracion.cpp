@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "Anexo.h"
+#include "AvanceImpresion.h"
 #include "Cabecera.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/ListasDeclaraciones.h"
@@ -18,6 +19,7 @@
 #include "Presentadores/cPreDatos.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
+#include "TrabajosTirada.h"
 #include "impresora/Printer.h"
 #include "impresora/Printers.h"
 #include "ui/Mensajes.h"
@@ -121,6 +123,25 @@ void AvisarCopiaFallida(const QString& copia, const QString& descripcion) {
 // declaration form appended before it opened the window.
 QString SinMarcaDeImpresion(const QString& lista) { return lista.size() < 2 ? QString() : lista.left(1); }
 
+// One job of the run, titled with the declaration and its part. A job that fails is given up
+// and the user is told which copy did not print, once the run has said it ended.
+bool ImprimirTrabajo(impresora::Printer& p, const TrabajoTirada& t, PaginaModelo pagina, AvanceImpresion* avance) {
+    QString fallo;
+    try {
+        p.setTituloTrabajo({ModeloImOf::NombreDocumento(), ParteTrabajo(t)});
+        if (t.anexo == 0) pagina(p, t.copia);
+        else ImprimirAnexo(p, t.copia, t.anexo);
+        return true;
+    } catch (const vb::Error& e) {
+        fallo = QString::fromStdString(e.description());
+    } catch (const std::exception& e) {
+        fallo = QString::fromLocal8Bit(e.what());
+    }
+    if (avance) avance->Terminar();
+    AvisarCopiaFallida(t.copia, fallo);
+    return false;
+}
+
 }  // namespace
 
 QStringList CopiasAImprimir(const ControlesImOf& c) {
@@ -185,32 +206,30 @@ void ModeloImOf::ElegirOficial(bool oficial) {
     HabilitarAceptar();
 }
 
-bool ModeloImOf::Imprimir(impresora::Printer& p) {
-    if (impresora::Printers().Count() == 0) {
-        ui::MsgBox(Texto(367), ui::mb::Information, Texto(56));
-        return false;
-    }
+bool ModeloImOf::SinImpresora(const impresora::Printer& p) {
+    return p.DestinoActual()->EsImpresora() && impresora::Printers().Count() == 0;
+}
+
+QString ModeloImOf::NombreDocumento() { return ::NombreDocumento(oImOf().MODELO(), oImOf().CSDE()); }
+
+bool ModeloImOf::Imprimir(impresora::Printer& p, AvanceImpresion* avance) {
+    if (avance) avance->Empezar();
     CargarPrimerSujetoPasivo();
     CargarPrimerTransmitente();
     CargarPresentadorImpresion();
     const PaginaModelo pagina = PaginaDelModelo(oImOf().MODELO());
-    if (!pagina) return true;
-    // Refuses before anything prints when the face is missing.
-    p.setFontName(QStringLiteral("arial"));
-    const int32_t anexos = PaginasAnexo();
-    for (const QString& copia : CopiasAImprimir(c_)) {
-        try {
-            pagina(p, copia);
-            if (copia != QLatin1String("BA"))
-                for (int32_t k = 1; k <= anexos; ++k) ImprimirAnexo(p, copia, k);
-        } catch (const vb::Error& e) {
-            AvisarCopiaFallida(copia, QString::fromStdString(e.description()));
-            return false;
-        } catch (const std::exception& e) {
-            AvisarCopiaFallida(copia, QString::fromLocal8Bit(e.what()));
-            return false;
+    if (pagina) {
+        // Refuses before anything prints when the face is missing.
+        p.setFontName(QStringLiteral("arial"));
+        const auto trabajos = TrabajosTirada(CopiasAImprimir(c_), PaginasAnexo());
+        const int n = static_cast<int>(trabajos.size());
+        for (int k = 0; k < n; ++k) {
+            const TrabajoTirada& t = trabajos[static_cast<size_t>(k)];
+            if (avance) avance->Avanzar(TextoImprimiendo(k + 1, n, t));
+            if (!ImprimirTrabajo(p, t, pagina, avance)) return false;
         }
     }
+    if (avance) avance->Terminar();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class AvanceImpresion;
 namespace impresora {
 class Printer;
 }
@@ -39,10 +40,17 @@ public:
 
     const ControlesImOf& Controles() const { return c_; }
 
-    // The print run on p. Answers true when it ran to its end (the window closes), false when it
-    // stopped: no printer installed, or a copy that could not print; the user was told which,
-    // the job that failed was given up and the window stays open.
-    bool Imprimir(impresora::Printer& p);
+    // True when p prints on a printer and the system has none installed: the run cannot go
+    // there.
+    static bool SinImpresora(const impresora::Printer& p);
+    // The name of the declaration as a document: every job of the run is titled with it.
+    static QString NombreDocumento();
+
+    // The print run on p, each job titled with the declaration and its part, telling `avance`
+    // how it goes. Answers true when it ran to its end (the window closes), false when a copy
+    // could not print: the user was told which, the job that failed was given up, those before
+    // it stay printed and the window stays open.
+    bool Imprimir(impresora::Printer& p, AvanceImpresion* avance = nullptr);
 
     // Hands control back to the opener by oImOf.ENTRADA: writes its hand-over and answers the
     // name of the screen to show ("" for an unknown opener).

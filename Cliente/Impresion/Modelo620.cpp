@@ -94,7 +94,7 @@ void ImprimirValores(impresora::Printer& p, bool banco) {
 }  // namespace
 
 void ImprimirModelo620(impresora::Printer& p, const QString& copia) {
-    EsperarAntesDePagina();
+    EsperarAntesDePagina(p);
     const bool banco = copia == QLatin1String("BA");
     ImprimirPagina(p, [&] {
         ImprimirMarcos(p, banco, copia);

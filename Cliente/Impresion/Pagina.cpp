@@ -17,4 +17,6 @@ void ImprimirPagina(impresora::Printer& p, const std::function<void()>& dibujar)
     p.EndDoc();
 }
 
-void EsperarAntesDePagina() { Reloj::Esperar(5, false); }
+void EsperarAntesDePagina(const impresora::Printer& p) {
+    if (p.DestinoActual()->EsImpresora()) Reloj::Esperar(5, false);
+}

@@ -16,5 +16,5 @@ class Printer;
 void ImprimirPagina(impresora::Printer& p, const std::function<void()>& dibujar);
 
 // The pause before every page of model 620 and every annex page: five seconds by the program's
-// clock, processing no events.
-void EsperarAntesDePagina();
+// clock, processing no events, for a printer's print service. A file needs no pause.
+void EsperarAntesDePagina(const impresora::Printer& p);

@@ -75,6 +75,11 @@ QString Prefijo(int32_t linea) {
     return SegunIdioma(Texto(kLinea) + n, n + Texto(kLinea));
 }
 
+// "Linea 12 - DNI-CIF: 1234     : " in Spanish, "12. lerroa - NA-IFK: 1234     : " in Basque.
+QString Cabecera(int32_t linea, const QString& dni) {
+    return Prefijo(linea) + QStringLiteral(" - ") + Texto(kDniCif) + QStringLiteral(" ") + dni + QStringLiteral(": ");
+}
+
 void Aviso(const QString& texto, int estilo, const QString& titulo = QString()) { ui::MsgBox(texto, estilo, titulo); }
 
 // The error file: lines in Windows-1252, each ended by CR LF. A line that cannot be written
@@ -264,21 +269,17 @@ private:
         const int16_t respuesta = svr_->GuardarContribuyente(reg.contribuyente);
         if (respuesta != SvrQuelva::_cContribSvr::Guardado) {
             if (clave != 0) --r_.Sustituidos;
-            errores_.Escribir(Cabecera(Dni(reg.dni)) + MotivoGuardado(respuesta));
+            errores_.Escribir(Cabecera(r_.Total, Dni(reg.dni)) + MotivoGuardado(respuesta));
             return false;
         }
         ++r_.Importados;
         return true;
     }
 
-    QString Cabecera(const QString& dni) const {
-        return Prefijo(r_.Total) + QStringLiteral(" - ") + Texto(kDniCif) + QStringLiteral(" ") + dni + QStringLiteral(": ");
-    }
-
     void EscribirFallos(const vb::Variant& fallos, const QString& dni) {
         for (int32_t k = 0; k < fallos.UBound(2); ++k) {
-            const int id = IdCodigo(static_cast<int>(vb::CLng(fallos(SvrQuelva::vErroresImportar::CODIGO, k))));
-            errores_.Escribir(Cabecera(dni) + (id ? Texto(id) : QString()));
+            const int codigo = static_cast<int>(vb::CLng(fallos(SvrQuelva::vErroresImportar::CODIGO, k)));
+            errores_.Escribir(LineaFallo(r_.Total, dni, codigo));
         }
     }
 
@@ -311,6 +312,11 @@ private:
 };
 
 }  // namespace
+
+QString LineaFallo(int32_t linea, const QString& dni, int codigo) {
+    const int id = IdCodigo(codigo);
+    return Cabecera(linea, dni) + (id ? Texto(id) : QString());
+}
 
 QString FicheroErrores(const QString& ruta) { return ObtenerRuta(ruta) + QStringLiteral("Errores.txt"); }
 

@@ -36,3 +36,8 @@ void MensajeResumen(const ResultadoImportacion& r);
 
 // The error file of an import of `ruta`.
 QString FicheroErrores(const QString& ruta);
+
+// The line of the error file that tells one failed check of the data server (codes 1 to 29) on
+// input line `linea`, whose identity-number field is `dni` (its nine characters, untrimmed), in
+// the language of the interface. A code outside them leaves the line ending in ": ".
+QString LineaFallo(int32_t linea, const QString& dni, int codigo);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "Averia.h"
 #include "DBEngine.h"
 #include "Dao.h"
 #include "Errores.h"
@@ -262,6 +263,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
             c->funcionesJet = kept->funcionesJet;
             c->preparadas_ = std::move(kept->preparadas);
             sqlite3_busy_timeout(c->db, DBEngine::EsperaBloqueoMs());
+            AplicarAveria(c->db);
             return c;
         }
     }
@@ -295,6 +297,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
     // for once, by the transaction that needs it, which then sets the mode.
     if (!soloLectura) c->diarioPendiente = !c->fijarDiario();
     sqlite3_busy_timeout(c->db, DBEngine::EsperaBloqueoMs());
+    AplicarAveria(c->db);
     return c;
 }
 

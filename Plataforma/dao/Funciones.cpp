@@ -1,6 +1,6 @@
 #include "Funciones.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -197,8 +197,8 @@ std::string texto(sqlite3_value* v) {
 // A real number as text, as the runtime writes one: up to 15 significant digits.
 std::string textoReal(double d) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", d);
-    std::string s = buf;
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr);
+    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
     auto e = s.find('E');
     if (e != std::string::npos) {
         // 1E+20 keeps its sign; the exponent loses leading zeros.

@@ -1,9 +1,10 @@
 #include "Parametros.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,33 @@ Clave ClaveDe(std::string_view p) {
     }
 }
 
+// The decimal order of magnitude of a plain literal such as "0.0012e5" (here -3 + 5 = 2).
+int64_t Magnitud(std::string_view texto) {
+    const size_t e = std::min(texto.find_first_of("eE"), texto.size());
+    const std::string_view mantisa = texto.substr(0, e);
+    const size_t punto = std::min(mantisa.find('.'), mantisa.size());
+    const size_t primera = std::min(mantisa.find_first_of("123456789"), mantisa.size());
+    int64_t exponente = 0;
+    if (e < texto.size()) {
+        const std::string_view cifras = texto.substr(e + (texto[e + 1] == '+' ? 2 : 1));
+        if (std::from_chars(cifras.data(), cifras.data() + cifras.size(), exponente).ec != std::errc())
+            exponente = cifras[0] == '-' ? INT32_MIN : INT32_MAX;
+    }
+    const auto posicion = primera < punto ? static_cast<int64_t>(punto - primera) - 1
+                                          : -static_cast<int64_t>(primera - punto);
+    return posicion + exponente;
+}
+
+// A literal with a point or an exponent, read with the point as its decimal separator whatever
+// the process locale; beyond a double's range it is infinity, or zero when too small, as the
+// engine reads it.
+double Real(std::string_view texto) {
+    double real = 0;
+    if (std::from_chars(texto.data(), texto.data() + texto.size(), real).ec == std::errc::result_out_of_range)
+        return Magnitud(texto) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return real;
+}
+
 // The value of a numeric literal as the engine reads it: an integer while it fits in 64 bits,
 // otherwise a floating-point number.
 ValorSentencia Numero(std::string_view texto) {
@@ -78,7 +106,7 @@ ValorSentencia Numero(std::string_view texto) {
         }
     }
     v.tipo = ValorSentencia::Tipo::Real;
-    v.real = std::strtod(std::string(texto).c_str(), nullptr);
+    v.real = Real(texto);
     return v;
 }
 

@@ -1,6 +1,7 @@
 #include "Tipos.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -107,11 +108,12 @@ std::string CheckDeVacio(const std::string& columna) {
 
 namespace {
 
+// A number written with a point, whatever the process locale.
 bool pareceNumero(const std::string& s) {
-    if (s.empty()) return false;
-    char* fin = nullptr;
-    std::strtod(s.c_str(), &fin);
-    return fin && *fin == '\0';
+    const char* inicio = s.data() + (s.size() > 1 && s[0] == '+' ? 1 : 0);
+    double v = 0;
+    const auto [fin, error] = std::from_chars(inicio, s.data() + s.size(), v);
+    return error != std::errc::invalid_argument && fin == s.data() + s.size();
 }
 
 // A default value as DAO takes it: a number stands bare, text in quotes keeps them, other text

@@ -74,14 +74,19 @@ QPageLayout DestinoPdf::Pagina() {
                        QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm), QPageLayout::Millimeter);
 }
 
-void DestinoPdf::Enviar(const Trabajo& trabajo) {
-    const QString fichero =
-        QDir(carpeta_).filePath(QStringLiteral("%1-%2.pdf").arg(nombre_).arg(ficheros_.size() + 1));
+QString DestinoPdf::Fichero(const Titulo& titulo) const {
+    const QString parte = titulo.parte.isEmpty() ? QString::number(ficheros_.size() + 1) : titulo.parte;
+    return QDir(carpeta_).filePath(nombre_ + QLatin1Char('-') + parte + QStringLiteral(".pdf"));
+}
+
+void DestinoPdf::Enviar(const Trabajo& trabajo, const Titulo& titulo) {
+    const QString fichero = Fichero(titulo);
     {
         QPdfWriter pdf(fichero);
         pdf.setResolution(static_cast<int>(PuntosPorPulgada()));
         pdf.setPageLayout(Pagina());
         pdf.setCreator(QStringLiteral("Quelvaro"));
+        pdf.setTitle(titulo.Completo());
         QPainter p;
         if (!p.begin(&pdf)) Fallo(QStringLiteral("No se puede escribir el fichero %1. / Ezin da %1 fitxategia idatzi.").arg(fichero));
         Pintar(p, trabajo, PuntosPorPulgada() / 25.4);
@@ -102,7 +107,9 @@ double DestinoSistema::PuntosPorPulgada() const { return printer_->resolution();
 
 QString DestinoSistema::Nombre() const { return printer_->printerName(); }
 
-void DestinoSistema::Enviar(const Trabajo& trabajo) {
+void DestinoSistema::Enviar(const Trabajo& trabajo, const Titulo& titulo) {
+    const QString nombre = titulo.Completo();
+    printer_->setDocName(nombre.isEmpty() ? QStringLiteral("Quelvaro") : nombre);
     QPainter p;
     if (!p.begin(printer_.get()))
         Fallo(QStringLiteral("La impresora \"%1\" no admite el trabajo. / \"%1\" inprimagailuak ez du lana onartzen.")

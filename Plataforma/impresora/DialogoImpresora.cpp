@@ -1,6 +1,7 @@
 #include "DialogoImpresora.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -13,7 +14,10 @@ namespace impresora {
 namespace {
 
 // The system's dialog on the settings of a printer of the system; when the printer prints
-// elsewhere (a file), the dialog starts from the default printer.
+// elsewhere (a file), the dialog starts from the default printer. Its list of printers ends
+// with printing to a PDF file, proposed under the document's name. Every job being a file of
+// its own, a file chosen there makes the printer write each job beside it, named after it and
+// the job's part (<name>-interesado.pdf); the system printer's settings do not keep the file.
 class DialogoSistema : public DialogoImpresora {
 public:
     RespuestaDialogo Mostrar(Printer& impresora) override {
@@ -21,10 +25,18 @@ public:
         auto destino = std::dynamic_pointer_cast<DestinoSistema>(impresora.DestinoActual());
         const bool nuevo = !destino;
         if (nuevo) destino = std::make_shared<DestinoSistema>();
-        QPrintDialog dialogo(&destino->Configuracion(), QApplication::activeWindow());
-        dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+        QPrinter& configuracion = destino->Configuracion();
+        configuracion.setDocName(impresora.TituloTrabajo().documento);
+        QPrintDialog dialogo(&configuracion, QApplication::activeWindow());
+        dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
         if (dialogo.exec() != QDialog::Accepted) return RespuestaDialogo::Cancelado;
-        if (nuevo) impresora.setDestino(destino);
+        if (!configuracion.outputFileName().isEmpty()) {
+            const QFileInfo fichero(configuracion.outputFileName());
+            configuracion.setOutputFileName(QString());
+            impresora.setDestino(std::make_shared<DestinoPdf>(fichero.absolutePath(), fichero.completeBaseName()));
+        } else if (nuevo) {
+            impresora.setDestino(destino);
+        }
         return RespuestaDialogo::Aceptado;
     }
 };

@@ -154,7 +154,7 @@ void Printer::EndDoc() {
     const Trabajo trabajo = std::move(trabajo_);
     trabajo_.clear();
     try {
-        destino_->Enviar(trabajo);
+        destino_->Enviar(trabajo, titulo_);
     } catch (const vb::Error&) {
         throw;
     } catch (const std::exception& e) {

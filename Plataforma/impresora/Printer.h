@@ -105,6 +105,11 @@ public:
     // True while a job is open.
     bool Imprimiendo() const { return !trabajo_.empty(); }
 
+    // What the next jobs are called: the print queue shows it, and a destination that writes
+    // files names them after it. It stays until it is changed.
+    const Titulo& TituloTrabajo() const { return titulo_; }
+    void setTituloTrabajo(Titulo titulo) { titulo_ = std::move(titulo); }
+
     // Name of the destination.
     QString DeviceName() const;
     const std::shared_ptr<Destino>& DestinoActual() const { return destino_; }
@@ -126,6 +131,7 @@ private:
     std::shared_ptr<Destino> destino_;
     QStringList familias_;
     EstadoImpresora estado_;
+    Titulo titulo_;
     Trabajo trabajo_;
     mutable std::optional<std::pair<Fuente, Medidas>> medidas_;
 };

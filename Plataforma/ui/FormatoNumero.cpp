@@ -1,7 +1,8 @@
 #include "FormatoNumero.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Errores.h"
@@ -43,8 +44,8 @@ Patron LeerPatron(const QString& formato) {
 // The absolute value rounded half up to `decimales` decimals, as its whole digits and its
 // decimal digits (exactly `decimales` of them).
 void Redondear(double valor, int decimales, std::string& entera, std::string& fraccion) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valor));
+    char buf[64] = {};
+    std::to_chars(buf, buf + sizeof buf - 1, std::fabs(valor), std::chars_format::scientific, 14);
     std::string digitos;
     digitos += buf[0];
     digitos += std::string(buf + 2, buf + 16);

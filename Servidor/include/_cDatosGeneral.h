@@ -48,6 +48,11 @@ public:
 
     virtual void CambiarIdioma(const std::string& sidioma) = 0;
     virtual vb::Variant GuardarActOnline(const vb::Variant& intValue) = 0;
+
+    // T00_CarpetaPdf of the user database: the folder where the user last saved a print run as
+    // PDF files; "" when none was chosen yet or the table has no row.
+    virtual std::string DameCarpetaPdf() = 0;
+    virtual void GuardarCarpetaPdf(const std::string& scarpeta) = 0;
 };
 
 }  // namespace SvrQuelva

@@ -1,9 +1,10 @@
 // The full official print of a 60A declaration with 12 subjects liable and 3 transferors to PDF
-// files (every copy, two annex pages after each but the bank's: 13 jobs, the pauses before the
-// annex pages shortened to nothing), through the print window's run: the parties and the
-// presenter loaded from the data server, every page drawn with its look-ups. Beside it, the
-// same 13 recorded pages painted straight onto a painter over a PDF writer each. Prints the
-// ratio against its goal.
+// files (every copy, two annex pages after each but the bank's: 13 jobs), through the print
+// window's run: the parties and the presenter loaded from the data server, every page drawn with
+// its look-ups. The clock runs at its real pace: a file needs none of the pauses a printer is
+// given before each annex page, and a run that made one fails. Beside it, the same 13 recorded
+// pages painted straight onto a painter over a PDF writer each. Prints the ratio against its
+// goal.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -46,7 +47,6 @@ struct Declaracion {
     ui::GuionMensajes mensajes;
 
     Declaracion() {
-        Reloj::FijarEscala(0);
         Valores().RutaBDMod = QString::fromStdString(bases.Mod());
         Valores().RutaBDLec = QString::fromStdString(bases.Lec());
         CrearTerceroSvr()->InsertarTercero(partes::Tercero(kCsde, "S", 1, 0, "11111111H"));
@@ -86,21 +86,28 @@ void Imprimir(const std::shared_ptr<impresora::Destino>& destino) {
 
 void BM_ImpresionOficial(benchmark::State& state) {
     LaDeclaracion();
+    int esperas = 0;
+    Reloj::Escuchar([&esperas](double, bool) { ++esperas; });
     for (auto _ : state) {
         QTemporaryDir carpeta;
         auto pdf = std::make_shared<impresora::DestinoPdf>(carpeta.path(), QStringLiteral("60A"));
         Imprimir(pdf);
         if (static_cast<size_t>(pdf->Ficheros().size()) != kTrabajos) state.SkipWithError("not 13 jobs");
     }
+    Reloj::Escuchar({});
+    if (esperas > 0) state.SkipWithError("the run to PDF files waited");
 }
 BENCHMARK(BM_ImpresionOficial)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same pages, recorded once, painted as the PDF destination paints them, with nothing of
-// the program around them.
+// the program around them. The recording stands for a printer: its pauses are shortened to
+// nothing, as they are no part of the painting.
 void BM_PintarGrabadas(benchmark::State& state) {
     LaDeclaracion();
     auto grabacion = std::make_shared<impresora::Grabacion>();
+    Reloj::FijarEscala(0);
     Imprimir(grabacion);
+    Reloj::FijarEscala(1);
     if (grabacion->Trabajos().size() != kTrabajos) state.SkipWithError("not 13 jobs");
     for (auto _ : state) {
         QTemporaryDir carpeta;

@@ -11,8 +11,9 @@
 -- indexed too: the declarations of a presenter, and the parties of a taxpayer.
 
 CREATE TABLE T00_GENERAL (
-    T00_ActOnline SMALLINT NOT NULL DEFAULT -1,
-    T00_Idioma    TEXT(9) COLLATE NOCASE DEFAULT ''
+    T00_ActOnline  SMALLINT NOT NULL DEFAULT -1,
+    T00_Idioma     TEXT(9) COLLATE NOCASE DEFAULT '',
+    T00_CarpetaPdf LONGTEXT DEFAULT ''
 );
 INSERT INTO T00_GENERAL (T00_ActOnline, T00_Idioma) VALUES (-1, 'C');
 

@@ -1,18 +1,23 @@
 #pragma once
 // Where the tests write the pictures of the program: to docs/ when the test binary was given
-// QUELVA_DOCS (the folder) and the environment asks for them with QUELVA_DOCS set; to a temporary
-// folder otherwise.
+// QUELVA_DOCS (the folder) and the environment asks for them with QUELVA_DOCS set; otherwise to
+// the folder "capturas" of the build the test program belongs to (the test programs stand in its
+// bin/), so that the pictures of one build stay with it and never mix with another's.
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace prueba {
 
 inline QString CarpetaCapturas() {
 #ifdef QUELVA_DOCS
-    const QString carpeta = qEnvironmentVariableIsSet("QUELVA_DOCS") ? QStringLiteral(QUELVA_DOCS) : QDir::tempPath();
-#else
-    const QString carpeta = QDir::tempPath();
+    if (qEnvironmentVariableIsSet("QUELVA_DOCS")) {
+        QDir().mkpath(QStringLiteral(QUELVA_DOCS));
+        return QStringLiteral(QUELVA_DOCS);
+    }
 #endif
+    const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString carpeta = QDir::cleanPath(bin + QStringLiteral("/../capturas"));
     QDir().mkpath(carpeta);
     return carpeta;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Registros.h"
+#include "comun/Numeros.h"
 #include "comun/Sqlite.h"
 #include "vb/Variant.h"
 
@@ -157,7 +158,7 @@ inline void ContribuyenteDirecto(Sqlite& f, int32_t csco, const std::string& dni
     f.Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (" + std::to_string(csco) + ", 'O', '" +
                dni + "', 'CONTRIBUYENTE " + std::to_string(csco) + "', 'AV', 'LUNA', 4, '" +
                letra + "', ' ', '3', 'D', 'N', '', 20, 'ARVENZA', 20005, 69, 'PUEBLO', " +
-               std::to_string(numsp) + ", " + std::to_string(numtr) + ")");
+               ConPunto(numsp) + ", " + ConPunto(numtr) + ")");
 }
 
 // The stored parties of a declaration, one text each: role, number and identity number

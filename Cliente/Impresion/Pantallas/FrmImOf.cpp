@@ -1,21 +1,30 @@
 #include "FrmImOf.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 
 #include "General/Pantallas/MostrarPantalla.h"
+#include "General/Pantallas/Puntero.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"
+#include "General/general.h"
+#include "Impresion/CarpetaPdf.h"
 #include "Impresion/Instancias.h"
 #include "impresora/DialogoImpresora.h"
 #include "impresora/Errores.h"
+#include "impresora/Printer.h"
 #include "ui/Anfitrion.h"
 #include "ui/Boton.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Guardia.h"
+#include "ui/Mensajes.h"
 #include "vb/Error.h"
 
 namespace {
@@ -28,7 +37,8 @@ constexpr const char* kTipo = "frameTipoImpreso";
 
 // Places in twips, those inside a frame relative to it. The frames, the options and the copy
 // boxes are wider than the form was first drawn, and the copy boxes stand a little further
-// apart, so that every caption fits in either language.
+// apart, so that every caption fits in either language. The window has no default button: Enter
+// never starts a run of up to thirteen jobs. The line of progress lies under the buttons.
 const ui::Control kControles[] = {
     {"framePresentador", Clase::Marco, {1440, 1080, 2600, 1215}, {.caption = 234}},
     {"optPresentador(0)", Clase::Opcion, {120, 360, 2400, 255}, {.caption = 137, .tab = 0, .padre = kPresentador}},
@@ -41,22 +51,45 @@ const ui::Control kControles[] = {
     {"chkCopiaInteresado", Clase::Casilla, {4320, 2040, 2550, 375}, {.caption = 229, .tab = 6}},
     {"chkCopiaBanco", Clase::Casilla, {6900, 2040, 2550, 375}, {.caption = 227, .tab = 7}},
     {"chkCopiaRegistro", Clase::Casilla, {4320, 2685, 2550, 375}, {.caption = 414, .tab = 8}},
-    {"btnAceptar", Clase::Boton, {1695, 4800, 1935, 495}, {.caption = 225, .tab = 9, .opciones = op::PorDefecto, .imagen = 1}},
+    {"btnAceptar", Clase::Boton, {1695, 4800, 1935, 495}, {.caption = 225, .tab = 9, .imagen = 1}},
     {"btnCancelar", Clase::Boton, {3840, 4800, 1845, 495}, {.caption = 5, .tab = 10, .opciones = op::Cancelar}},
     {"btnOpcionesImpresora", Clase::Boton, {5850, 4800, 2850, 495}, {.caption = 226, .tab = 11, .imagen = 6}},
+    {"lblImprimiendo", Clase::Etiqueta, {1695, 5460, 7005, 285}, {.opciones = op::UnaLinea}},
 };
 
 // The copy boxes in the order of CopiaImOf.
 constexpr const char* kCasillas[kCopiasImOf] = {"chkCopiaInformatica", "chkCopiaAdministracion", "chkCopiaInteresado",
                                                "chkCopiaRegistro", "chkCopiaBanco"};
 
-// The hourglass while the print runs, whatever way the run ends.
-struct RelojDeArena {
-    RelojDeArena() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~RelojDeArena() { QApplication::restoreOverrideCursor(); }
-    RelojDeArena(const RelojDeArena&) = delete;
-    RelojDeArena& operator=(const RelojDeArena&) = delete;
-};
+// The folder the chooser opens in: the one last chosen while it is there, else the user's
+// documents.
+QString CarpetaInicial() {
+    const QString guardada = CarpetaPdf();
+    if (!guardada.isEmpty() && QDir(guardada).exists()) return guardada;
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documentos).exists() ? documentos : QDir::homePath();
+}
+
+bool AceptaPdf() {
+    return ui::MsgBox(SegunIdioma(QStringLiteral("No hay impresoras instaladas. ¿Desea guardar los impresos como "
+                                                 "ficheros PDF en una carpeta?"),
+                                  QStringLiteral("Ez dago inprimagailurik instalatuta. Inprimakiak PDF fitxategi gisa "
+                                                 "gorde nahi dituzu karpeta batean?")),
+                      ui::mb::YesNo + ui::mb::Question, Texto(56)) == ui::mb::Yes;
+}
+
+// The folder chooser: "" when it is cancelled.
+QString ElegirCarpeta(QWidget* padre) {
+    QFileDialog dialogo(padre, SegunIdioma(QStringLiteral("Carpeta para los ficheros PDF"),
+                                           QStringLiteral("PDF fitxategientzako karpeta")),
+                        CarpetaInicial());
+    dialogo.setObjectName(QStringLiteral("dlgCarpetaPdf"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    dialogo.setFileMode(QFileDialog::Directory);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
+}
 
 }  // namespace
 
@@ -77,6 +110,7 @@ FrmImOf::FrmImOf() : Formulario(QStringLiteral("FrmImOf"), ui::TipoFormulario::H
     controles_.Tomar(btnAceptar, "btnAceptar");
     controles_.Tomar(btnCancelar, "btnCancelar");
     controles_.Tomar(btnOpcionesImpresora, "btnOpcionesImpresora");
+    controles_.Tomar(lblImprimiendo, "lblImprimiendo");
 
     // Only the user's clicks reach the rules; the window's own writes into the controls do not.
     for (int i = 0; i < kCopiasImOf; ++i) {
@@ -110,6 +144,8 @@ void FrmImOf::Form_Load() {
     Presentar();
 }
 
+void FrmImOf::Form_Activate() { DeshabilitarMenus(); }
+
 void FrmImOf::Anadir_captions() {
     setCaption(Texto(56));
     controles_.Captions();
@@ -128,25 +164,70 @@ void FrmImOf::Presentar() {
 }
 
 void FrmImOf::btnAceptar_Click() {
-    bool terminada = false;
-    {
-        RelojDeArena reloj;
-        terminada = modelo_.Imprimir(Printer());
+    if (!ModeloImOf::SinImpresora(Printer())) {
+        Imprimir();
+        return;
     }
-    if (terminada) Descargar();
+    const QString carpeta = CarpetaParaPdf();
+    if (!carpeta.isEmpty()) ImprimirEn(std::make_shared<impresora::DestinoPdf>(carpeta, ModeloImOf::NombreDocumento()));
 }
 
-void FrmImOf::btnOpcionesImpresora_Click() {
-    {
-        RelojDeArena reloj;
-        try {
-            impresora::ShowPrinter(Printer(), true);
-        } catch (const vb::Error& e) {
-            if (e.number() == impresora::err::DialogoCancelado) return;
-            // A dialog that could not be shown leaves the printer as it was; the print goes on.
-        }
+QString FrmImOf::CarpetaParaPdf() {
+    if (!AceptaPdf()) {
+        ui::MsgBox(Texto(367), ui::mb::Information, Texto(56));
+        return {};
     }
-    btnAceptar_Click();
+    const QString carpeta = ElegirCarpeta(this);
+    if (!carpeta.isEmpty()) GuardarCarpetaPdf(carpeta);
+    return carpeta;
+}
+
+// A file chosen in the printer dialog serves the run it starts; a printer chosen there stays the
+// program's printer.
+void FrmImOf::btnOpcionesImpresora_Click() {
+    impresora::Printer& p = Printer();
+    const auto anterior = p.DestinoActual();
+    p.setTituloTrabajo({ModeloImOf::NombreDocumento(), {}});
+    try {
+        impresora::ShowPrinter(p, true);
+    } catch (const vb::Error& e) {
+        if (e.number() == impresora::err::DialogoCancelado) return;
+        // A dialog that could not be shown leaves the printer as it was; the print goes on.
+    }
+    const auto elegido = p.DestinoActual();
+    if (elegido == anterior || elegido->EsImpresora()) {
+        btnAceptar_Click();
+        return;
+    }
+    p.setDestino(anterior);
+    ImprimirEn(elegido);
+}
+
+void FrmImOf::Imprimir() {
+    // However the run ends, also by an error that rises past the window.
+    const auto alFinal = qScopeGuard([this] { Terminar(); });
+    if (modelo_.Imprimir(Printer(), this)) Descargar();
+}
+
+void FrmImOf::ImprimirEn(std::shared_ptr<impresora::Destino> destino) {
+    impresora::Printer& p = Printer();
+    const auto anterior = p.DestinoActual();
+    p.setDestino(std::move(destino));
+    const auto devolver = qScopeGuard([&p, anterior] { p.setDestino(anterior); });
+    Imprimir();
+}
+
+void FrmImOf::Empezar() { PunteroReloj(); }
+
+// The run processes no events: the line is painted at once.
+void FrmImOf::Avanzar(const QString& texto) {
+    lblImprimiendo->setText(texto);
+    lblImprimiendo->repaint();
+}
+
+void FrmImOf::Terminar() {
+    lblImprimiendo->clear();
+    PunteroNormal();
 }
 
 void FrmImOf::Form_Unload(int16_t&) {

@@ -222,7 +222,7 @@ TEST_F(Lista, TheFormOpenedFromTheListComesBackToIt) {
     EXPECT_EQ(Resultado(f), "4" + LoadResString(89));
 }
 
-TEST_F(Lista, Screenshots) {
+TEST_F(Lista, PicturesInBothLanguagesShowTheKeyTexts) {
     Varios(4);
     Fila fila = Extranjero(5);
     fila.dni = prueba::kDni3.toStdString();
@@ -231,9 +231,17 @@ TEST_F(Lista, Screenshots) {
     Guardado(fila);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
-        const QString nombre = *idioma == 'C' ? QStringLiteral("contribuyentes-castellano") : QStringLiteral("contribuyentes-euskera");
+        m_->Anadir_captions();
+        const bool castellano = *idioma == 'C';
+        const QString nombre = castellano ? QStringLiteral("contribuyentes-castellano") : QStringLiteral("contribuyentes-euskera");
         FrmConLista* f = Abrir();
         Clic(f, 2);
+        EXPECT_EQ(prueba::NoMostrados(*f, castellano ? QStringList{"Abrir Contribuyente", "Apellidos y Nombre", "DNI", "Datos",
+                                                                   "Nuevo", "Búsqueda"}
+                                                     : QStringList{"Ireki zergaduna", "Deiturak eta izena", "NA", "Datuak",
+                                                                   "Berria", "Bilatu"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         Pulsar(f->cmdBuscar);
         Clic(f, 1, 1);

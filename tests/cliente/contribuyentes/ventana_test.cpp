@@ -402,7 +402,7 @@ TEST_F(Ventana, NoTextIsClipped) {
     }
 }
 
-TEST_F(Ventana, Screenshots) {
+TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
     Fila fila;
     fila.clave = 3;
     fila.numsp = 2;
@@ -411,8 +411,16 @@ TEST_F(Ventana, Screenshots) {
     Guardado(Extranjero(4));
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
-        const QString nombre = *idioma == 'C' ? QStringLiteral("contribuyente-castellano") : QStringLiteral("contribuyente-euskera");
+        m_->Anadir_captions();
+        const bool castellano = *idioma == 'C';
+        const QString nombre = castellano ? QStringLiteral("contribuyente-castellano") : QStringLiteral("contribuyente-euskera");
         frmConDatos* f = Abrir("C", "S", 3);
+        EXPECT_EQ(prueba::NoMostrados(*f, castellano ? QStringList{"Datos del Contribuyente", "GARCIA PEREZ ANA", "MAYOR",
+                                                                   "ARVENZA", "Arvenza", "Aceptar", "Cancelar"}
+                                                     : QStringList{"Zergadunaren datuak", "GARCIA PEREZ ANA", "MAYOR",
+                                                                   "ARVENZA", "Arvenza", "Ados", "Utzi"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         Rellenar(f->txtcodmunc, QString());
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-municipios")));
@@ -420,6 +428,7 @@ TEST_F(Ventana, Screenshots) {
         f->Descargar();
         Esperar();
         f = Abrir("C", "S", 4);
+        EXPECT_EQ(prueba::NoMostrados(*f, {"FRANCIA", "GIRONDE", "BURDEOS"}), QStringList()) << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-extranjero")));
         f->Descargar();
         Esperar();

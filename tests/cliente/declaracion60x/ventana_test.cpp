@@ -14,6 +14,7 @@
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
+#include "vb/Conversion.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     EXPECT_FALSE(Forma());
     EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
     const std::string csde = Mod().Valor("SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA");
-    EXPECT_EQ(std::stod(Mod().Valor("SELECT T03_TOTAL FROM T03_COMUNDECLA WHERE T03_CSDE = " + csde)), 540);
+    EXPECT_EQ(vb::CDbl(Mod().Valor("SELECT T03_TOTAL FROM T03_COMUNDECLA WHERE T03_CSDE = " + csde)), 540);
     EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSDE = " + csde), "3");
 
     // Reopened from the recent declarations of the main window, it shows what was typed.
@@ -473,13 +474,15 @@ TEST_F(Ventana, NoTextIsClipped) {
 }
 
 // Each model filled in as a user would, in both languages.
-TEST_F(Ventana, Screenshots) {
+TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
     struct Caso {
         const char* modelo;
         const char* codext;
     };
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
+        const bool castellano = *idioma == 'C';
         for (const Caso& c : {Caso{"60A", "203"}, Caso{"60S", "302"}, Caso{"60T", "104"}}) {
             FrmDeclaracion60X* f = Nueva(c.modelo);
             Teclas(*idioma == 'C' ? QStringLiteral("15062010") : QStringLiteral("20100615"));
@@ -500,6 +503,12 @@ TEST_F(Ventana, Screenshots) {
             const QString nombre = QStringLiteral("declaracion%1-%2")
                                        .arg(QString::fromLatin1(c.modelo).right(1).toLower(),
                                             *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));
+            EXPECT_EQ(prueba::NoMostrados(*f, {castellano ? "Datos Declaración" : "Aitorpen datuak", c.modelo,
+                                               castellano ? "15/06/2010" : "2010/06/15", "EXP-2010/7",
+                                               "ARANA ETXEBERRIA MIREN", "185.250,75", castellano ? "Aceptar" : "Ados",
+                                               castellano ? "Cancelar" : "Utzi"}),
+                      QStringList())
+                << nombre.toStdString();
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
             f->Descargar();
             Esperar();

@@ -548,13 +548,14 @@ TEST_F(Ventana620, NoTextIsClippedInEitherLanguage) {
     }
 }
 
-TEST_F(Ventana620, Screenshots) {
+TEST_F(Ventana620, PicturesInBothLanguagesShowTheKeyTexts) {
     Prestar(QStringLiteral("FrmTerDatos"));
     Prestar(QStringLiteral("FrmTerLista"));
     Prestar(QStringLiteral("FrmPreSeleccion"));
     Prestar(QStringLiteral("FrmImOf"));
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmDeclaracion620* f = Abrir("A");
         Teclear(f);
         Pulsar(f->CmdTerceros);
@@ -565,6 +566,14 @@ TEST_F(Ventana620, Screenshots) {
         f->txtmarca->setFocus();
         Esperar();
         const QString nombre = *idioma == 'C' ? QStringLiteral("declaracion620-castellano") : QStringLiteral("declaracion620-euskera");
+        EXPECT_EQ(prueba::NoMostrados(*f, *idioma == 'C' ? QStringList{"Datos Declaración", "620", "SEAT IBIZA 1.6",
+                                                                        "20/04/1999", "5.000,00", "240,00", "GESTORIA ARVENZA",
+                                                                        "Aceptar", "Imprimir"}
+                                                         : QStringList{"Aitorpen datuak", "620", "SEAT IBIZA 1.6",
+                                                                       "1999/04/20", "5.000,00", "240,00", "GESTORIA ARVENZA",
+                                                                       "Ados", "Inprimatu"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         f->Descargar();
         Esperar();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -47,6 +48,33 @@ TEST_F(Calculo, FixedScaleInPesetasAndInEuros) {
              Caso{"E", 300000, 1442},  Caso{"E", 1000000, 4000},
          }) {
         EXPECT_EQ(CuotaPorEscala(c.moneda, c.base), c.cuota) << c.base << " " << c.moneda;
+    }
+}
+
+// Every bracket at its upper limit and at the next peseta; from euro cents, at the last cent whose
+// pesetas stay within the limit and at the next cent.
+TEST_F(Calculo, EveryBracketOfTheFixedScaleEndsAtItsLimit) {
+    struct Tramo {
+        double hasta;           // pesetas
+        double cuota;           // pesetas
+        double centimos;        // the last cent within the limit
+        double cuotaCentimos;   // the tax in cents
+    };
+    const Tramo tramos[] = {
+        {5000, 15, 3005, 9},           {10000, 30, 6010, 18},         {20000, 65, 12020, 39},
+        {40000, 130, 24040, 78},       {80000, 280, 48080, 168},      {160000, 560, 96161, 337},
+        {320000, 1200, 192323, 721},   {640000, 2400, 384647, 1442},  {1280000, 5120, 769295, 3077},
+        // Above the scale, 4 pesetas for every thousand begun.
+        {1281000, 5124, 769896, 3080},
+    };
+    for (size_t i = 0; i < std::size(tramos); ++i) {
+        const Tramo& t = tramos[i];
+        SCOPED_TRACE(t.hasta);
+        EXPECT_EQ(CuotaPorEscala("P", t.hasta), t.cuota);
+        EXPECT_EQ(CuotaPorEscala("E", t.centimos), t.cuotaCentimos);
+        if (i + 1 == std::size(tramos)) break;
+        EXPECT_EQ(CuotaPorEscala("P", t.hasta + 1), tramos[i + 1].cuota);
+        EXPECT_EQ(CuotaPorEscala("E", t.centimos + 1), tramos[i + 1].cuotaCentimos);
     }
 }
 

@@ -138,10 +138,24 @@ TEST_F(Formulario620, ANewDeclarationShowsEmptyAmountsAndPetrol) {
 }
 
 TEST_F(Formulario620, YearsInCirculationAndTheOrderOfTheDates) {
-    EXPECT_EQ(Declaracion620::AnosCirculacion(20050315, 19990420), 5);
-    EXPECT_EQ(Declaracion620::AnosCirculacion(20050420, 19990420), 6);
-    EXPECT_EQ(Declaracion620::AnosCirculacion(20050420, 20050420), 0);
-    EXPECT_EQ(Declaracion620::AnosCirculacion(20050420, 0), 0);
+    // Whole years, the anniversary completing one.
+    struct Caso {
+        int32_t transmision;
+        int32_t matriculacion;
+        int16_t anos;
+    };
+    for (const Caso& c : {
+             Caso{20050315, 19990420, 5},
+             Caso{20050419, 19990420, 5},  // the day before the anniversary
+             Caso{20050420, 19990420, 6},
+             Caso{20240229, 20200301, 3},  // across a 29 February, a day short of four years
+             Caso{20240301, 20200301, 4},
+             Caso{20050420, 20050420, 0},
+             Caso{20050420, 0, 0},
+         }) {
+        EXPECT_EQ(Declaracion620::AnosCirculacion(c.transmision, c.matriculacion), c.anos)
+            << c.matriculacion << " to " << c.transmision;
+    }
 
     Nueva();
     m->SalirFechaTra("15/03/2005");

@@ -8,6 +8,7 @@
 #include "Programa.h"
 #include "Registros.h"
 #include "comun/Partes.h"
+#include "comun/Numeros.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
 
@@ -68,7 +69,7 @@ void Llenar(cDecDatos60x& d) {
 // The record as text, field by field, so that a difference names the field.
 std::vector<std::string> Campos(const cDecDatos60x& d) {
     auto t = [](const QString& s) { return s.toStdString(); };
-    auto n = [](double v) { return std::to_string(v); };
+    auto n = [](double v) { return SeisDecimales(v); };
     std::vector<std::string> c = {
         "ENTRADA=" + t(d.ENTRADA()), "CRITERIO=" + t(d.CRITERIO()), "LISTA=" + t(d.LISTA()),
         "MODO=" + t(d.MODO()), "MODELO=" + t(d.MODELO()), "CSDE=" + n(d.CSDE()),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Impreso60x.h"
+#include "comun/Numeros.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(Impreso60x, LosImportesSeImprimenEnEurosHastaX185) {
     };
     for (const char* modelo : {"60A", "60T", "60S"}) {
         for (const Caso& c : casos) {
-            SCOPED_TRACE(std::string(modelo) + " " + c.moneda + " " + std::to_string(c.base));
+            SCOPED_TRACE(std::string(modelo) + " " + c.moneda + " " + ConPunto(c.base));
             Declaracion(QString::fromLatin1(modelo));
             cDecDatos60x& d = oDecDatos60x();
             d.MONEDA(QString::fromLatin1(c.moneda));

@@ -12,6 +12,7 @@
 #include "Impreso620.h"
 #include "Pdf.h"
 #include "Impresion/Anexo.h"
+#include "Impresion/AvanceImpresion.h"
 #include "Impresion/Cabecera.h"
 #include "Impresion/ImpresionDeclaracion.h"
 #include "Terceros/ColeccionTerceros.h"
@@ -24,6 +25,17 @@
 namespace {
 
 using impresora::Primitiva;
+
+// What a run tells its window, in order; at its end, how many messages had been shown by then.
+struct Avisos : AvanceImpresion {
+    explicit Avisos(const ui::GuionMensajes& m) : mensajes(m) {}
+    void Empezar() override { dichos << QStringLiteral("empieza"); }
+    void Avanzar(const QString& texto) override { dichos << texto; }
+    void Terminar() override { dichos << QStringLiteral("termina tras %1 mensajes").arg(mensajes.Mostrados().size()); }
+
+    const ui::GuionMensajes& mensajes;
+    QStringList dichos;
+};
 
 class Tirada : public Impreso620 {
 protected:
@@ -184,6 +196,49 @@ TEST_F(Tirada, SoloElBanco) {
     EXPECT_EQ(Trabajos(), QStringList{"BA"});
 }
 
+// Each job is announced before it prints and titled with the declaration and its part, in the
+// language of the interface: the print queue shows the title, and PDF files are named after it.
+TEST_F(Tirada, CadaTrabajoSeAnunciaYSeTitula) {
+    struct Caso {
+        int16_t idioma;
+        const char* modelo;
+        bool borrador;
+        QStringList dichos;
+        QStringList titulos;
+    };
+    const Caso casos[] = {
+        {0, "60A", false,
+         {"empieza", "Imprimiendo 1 de 3: ejemplar para informática",
+          "Imprimiendo 2 de 3: ejemplar para informática, anexo 1",
+          "Imprimiendo 3 de 3: ejemplar para la entidad colaboradora", "termina tras 0 mensajes"},
+         {"60A-000007-informatica", "60A-000007-informatica-anexo-1", "60A-000007-banco"}},
+        {10000, "60A", false,
+         {"empieza", "Inprimatzen (1/3): informatikarako alea",
+          "Inprimatzen (2/3): informatikarako alea, 1. eranskina",
+          "Inprimatzen (3/3): entitate laguntzailearentzako alea", "termina tras 0 mensajes"},
+         {"60A-000007-informatika", "60A-000007-informatika-eranskina-1", "60A-000007-diruetxea"}},
+        {0, "620", true,
+         {"empieza", "Imprimiendo 1 de 2: borrador", "Imprimiendo 2 de 2: borrador, anexo 1",
+          "termina tras 0 mensajes"},
+         {"620-000007-borrador", "620-000007-borrador-anexo-1"}},
+    };
+    Partes(colSujetosPasivos(), 2);
+    Partes(colTransmitentes(), 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Valores().Idioma = c.idioma;
+        Abrir(c.modelo, "A");
+        if (c.borrador) modelo_.ElegirOficial(false);
+        for (const CopiaImOf copia : {CopiaImOf::Administracion, CopiaImOf::Interesado, CopiaImOf::Registro})
+            modelo_.MarcarCopia(copia, false);
+        const qsizetype antes = grabacion->Titulos().size();
+        Avisos avisos(mensajes_);
+        EXPECT_TRUE(modelo_.Imprimir(p, &avisos));
+        EXPECT_EQ(avisos.dichos, c.dichos);
+        EXPECT_EQ(grabacion->Titulos().mid(antes), c.titulos);
+    }
+}
+
 // 12 subjects liable and 3 transferors: each copy's first annex page lists subjects 1 to 10 and
 // transferors 1 to 3, the second subjects 11 and 12; a party deleted before the run is listed
 // nowhere and stays deleted, and the next live one takes its row.
@@ -202,33 +257,37 @@ TEST_F(Tirada, ElAnexoListaLasFilasDeSuPagina) {
     EXPECT_EQ(colSujetosPasivos().BuscarCST(5)->CLAVEOPE(), "E");
 }
 
-// With no printer installed the run says so (367) and prints nothing; the window stays.
+// A run cannot go to a printer when none is installed; PDF files need none.
 TEST_F(Tirada, SinImpresoras) {
+    EXPECT_FALSE(ModeloImOf::SinImpresora(p));
     impresora::ListaImpresoras ninguna({});
-    EXPECT_FALSE(modelo_.Imprimir(p));
-    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
-    EXPECT_EQ(mensajes_.Mostrados()[0].texto, "No es posible imprimir. No hay impresoras instaladas.");
-    EXPECT_EQ(mensajes_.Mostrados()[0].titulo, "Imprimir");
-    EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Information);
-    EXPECT_TRUE(grabacion->Trabajos().empty());
+    EXPECT_TRUE(ModeloImOf::SinImpresora(p));
+    QTemporaryDir carpeta;
+    p.setDestino(std::make_shared<impresora::DestinoPdf>(carpeta.path(), QStringLiteral("60A")));
+    EXPECT_FALSE(ModeloImOf::SinImpresora(p));
 }
 
-// A copy that fails half way: the pages before it stay printed, its job is given up, the user
-// is told which copy did not print and the run stops there, the window open.
+// A copy that fails half way: the pages before it stay printed, its job is given up, the run
+// says it ended, the user is told which copy did not print and the run stops there, the window
+// open.
 TEST_F(Tirada, UnaCopiaQueFallaSeDice) {
     Partes(colSujetosPasivos(), 2);
     // The reference database goes away after the first copy and its annex page: the place
     // names cannot be read.
     struct Rompe : impresora::Grabacion {
-        void Enviar(const impresora::Trabajo& t) override {
-            Grabacion::Enviar(t);
+        void Enviar(const impresora::Trabajo& t, const impresora::Titulo& titulo) override {
+            Grabacion::Enviar(t, titulo);
             if (Trabajos().size() == 2) Valores().RutaBDLec = QStringLiteral("/no/existe/QuelvaLec.mdb");
         }
     };
     grabacion = std::make_shared<Rompe>();
     p.setDestino(grabacion);
-    EXPECT_FALSE(modelo_.Imprimir(p));
+    Avisos avisos(mensajes_);
+    EXPECT_FALSE(modelo_.Imprimir(p, &avisos));
     EXPECT_EQ(Trabajos(), (QStringList{"IF", "+"}));
+    // The run says it ended before it tells the user.
+    EXPECT_EQ(avisos.dichos.mid(3),
+              (QStringList{"Imprimiendo 3 de 9: ejemplar para la administración", "termina tras 0 mensajes"}));
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
     EXPECT_TRUE(mensajes_.Mostrados()[0].texto.startsWith(TextoEjemplar(QStringLiteral("AD"))))
         << mensajes_.Mostrados()[0].texto.toStdString();

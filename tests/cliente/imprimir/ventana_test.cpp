@@ -1,20 +1,35 @@
 // The print window as a user meets it: opened by name as the declaration forms open it, its
-// choices clicked, Enter and Escape, the printer dialog, and what it prints.
+// choices clicked, Enter and Escape, the menus while it is open, the printer dialog, and what it
+// prints: on a printer, with its pauses and the hourglass, or, with no printer installed, as PDF
+// files in a folder the user picks.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "General/Pantallas/frmAbout.h"
+#include "General/Reloj.h"
 #include "General/cImOf.h"
 #include "Impresion/Instancias.h"
 #include "Impresion/Pantallas/FrmImOf.h"
 #include "Principal/Pantallas.h"
 #include "Terceros/Instancias.h"
+#include "Terceros/TerceroSvr.h"
+#include "cliente/impresion/Pdf.h"
 #include "cliente/ventanas/Programa.h"
+#include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
+#include "comun/Partes.h"
+#include "comun/TerceroEnMemoria.h"
 #include "impresora/DialogoImpresora.h"
 #include "impresora/Printer.h"
 #include "impresora/Printers.h"
@@ -23,6 +38,63 @@
 namespace {
 
 using prueba::Esperar;
+
+// The message boxes as a user meets them: whether the hourglass stood over each.
+class MensajesConPuntero : public ui::GuionMensajes {
+public:
+    int Mostrar(const ui::Mensaje& m) override {
+        conReloj.push_back(QApplication::overrideCursor() != nullptr);
+        return GuionMensajes::Mostrar(m);
+    }
+    std::vector<bool> conReloj;
+};
+
+// What happens during a run, in order: each pause of the program's clock and each job the
+// printer sends, with whether the hourglass stands and what the print window says meanwhile.
+class Sucesos {
+public:
+    explicit Sucesos(const QLabel* linea) : linea_(linea) {
+        Reloj::Escuchar([this](double segundos, bool) { Anotar(QStringLiteral("pausa de %1 s").arg(segundos)); });
+    }
+    ~Sucesos() { Reloj::Escuchar({}); }
+    Sucesos(const Sucesos&) = delete;
+    Sucesos& operator=(const Sucesos&) = delete;
+
+    void Anotar(const QString& que) {
+        const bool reloj = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        lista << que + (reloj ? QStringLiteral(", con reloj") : QString()) + QStringLiteral(" · ") + linea_->text();
+    }
+    QStringList lista;
+
+private:
+    const QLabel* linea_;
+};
+
+// A printer that tells the run's events of each job it receives.
+class ImpresoraAnotada : public impresora::Grabacion {
+public:
+    void Enviar(const impresora::Trabajo& t, const impresora::Titulo& titulo) override {
+        Grabacion::Enviar(t, titulo);
+        if (sucesos) sucesos->Anotar(titulo.Completo());
+        if (alEnviar) alEnviar();
+    }
+    Sucesos* sucesos = nullptr;
+    std::function<void()> alEnviar;
+};
+
+// The files of a folder, by name.
+QStringList Pdfs(const QString& carpeta) { return QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
+
+// The number of pages of a PDF file, as pdfinfo (poppler-utils) reads it; 0 when it cannot be read.
+int PaginasPdf(const QString& fichero) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {fichero});
+    p.waitForFinished(30000);
+    if (p.exitCode() != 0) return 0;
+    for (const QString& linea : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (linea.startsWith(QLatin1String("Pages:"))) return linea.mid(6).trimmed().toInt();
+    return 0;
+}
 
 class VentanaImOf : public prueba::ConServidor {
 protected:
@@ -64,6 +136,36 @@ protected:
         return f;
     }
     bool Abierta() { return ui::Formularios().Buscar(QStringLiteral("FrmImOf")) != nullptr; }
+    // Closes the screen the window handed control back to, so that it opens alone again.
+    static void Cerrar() {
+        ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+        Esperar();
+    }
+
+    // n subjects liable in the collection, as the declaration form leaves them.
+    static void Sujetos(int n) {
+        colSujetosPasivos().Nothing();
+        for (int i = 1; i <= n; ++i)
+            colSujetosPasivos().Add(Parte(static_cast<int16_t>(i), QStringLiteral("1111111%1H").arg(i)));
+    }
+
+    // The declaration of Abrir stored as a 60A is, with its first subject liable and first
+    // transferor, and 12 subjects liable and 3 transferors in the collections: its official run
+    // is 13 jobs.
+    void DeclaracionConAnexos() {
+        ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(partes::Tercero(5, "S", 1, 0, "11111111H")));
+        ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(partes::Tercero(5, "T", 1, 0, "33333333P")));
+        cDecDatos60x& d = oDecDatos60x();
+        d.DNISP(QStringLiteral("11111111H"));
+        d.NOMBRESP(QStringLiteral("GOIKOETXEA ARANA MIREN"));
+        d.FECHADEV(20240115);
+        d.CODCON(QStringLiteral("ONU"));
+        d.BASEI(18000000);
+        d.TOTAL(1077300);
+        Sujetos(12);
+        for (int i = 1; i <= 3; ++i)
+            colTransmitentes().Add(Parte(static_cast<int16_t>(i), QStringLiteral("3333333%1P").arg(i)));
+    }
 
     static void Pulsar(QAbstractButton* boton) {
         QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(8, boton->height() / 2));
@@ -89,36 +191,90 @@ protected:
     impresora::ListaImpresoras impresoras_{{QStringLiteral("Oficina")}};
 };
 
-TEST_F(VentanaImOf, Screenshots) {
+// The window in each language, as it opens, with the draft chosen, and while the run prints the
+// sixth of its thirteen jobs: each picture shows the texts that tell the window and its language.
+TEST_F(VentanaImOf, PicturesInBothLanguagesShowTheKeyTexts) {
+    Sujetos(12);
+    auto impresora = std::make_shared<ImpresoraAnotada>();
+    Printer().setDestino(impresora);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmImOf* f = Abrir("60A", 3);
-        const QString nombre = *idioma == 'C' ? QStringLiteral("imprimir-castellano") : QStringLiteral("imprimir-euskera");
+        const bool es = *idioma == 'C';
+        const QString nombre = es ? QStringLiteral("imprimir-castellano") : QStringLiteral("imprimir-euskera");
+        EXPECT_EQ(prueba::NoMostrados(*f, es ? QStringList{"Imprimir", "Con Presentador", "Oficial", "Borrador",
+                                                           "Copia Informática", "Copia Banco", "Aceptar", "Cancelar",
+                                                           "Opciones Impresora"}
+                                             : QStringList{"Inprimatu", "Aurkezlearekin", "Ofiziala", "Zirriborroa",
+                                                           "Informatikarako kopia", "Diruetxearen kopia", "Ados", "Utzi",
+                                                           "Inprimagailuaren aukerak"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         Pulsar(f->optTipoImpreso[1]);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-borrador")));
-        f->Descargar();
-        Esperar();
+        Pulsar(f->optTipoImpreso[0]);
+        impresora->alEnviar = [&] {
+            if (impresora->Trabajos().size() % 13 != 6) return;
+            EXPECT_EQ(prueba::NoMostrados(*f, {es ? "Imprimiendo 6 de 13: ejemplar para la administración, anexo 2"
+                                                  : "Inprimatzen (6/13): administrazioarentzako alea, 2. eranskina"}),
+                      QStringList())
+                << idioma;
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-imprimiendo")));
+        };
+        Pulsar(f->btnAceptar);
+        impresora->alEnviar = nullptr;
+        EXPECT_FALSE(Abierta());
+        // Closed, it went back to the declaration that opened it, which would stand under the next picture.
+        Cerrar();
     }
 }
 
 // Opened from the 60X form: the official form with every copy and the presenter the declaration
-// has; Enter prints every copy at once, the window closes and the form learns it comes back from
-// printing, without the "T" its Imprimir appended.
-TEST_F(VentanaImOf, EnterImprimeTodasLasCopiasYDevuelve) {
+// has. Enter prints nothing: the window has no default button, so a run of up to thirteen jobs
+// starts only from Aceptar. Aceptar prints every copy, the window closes and the form learns it
+// comes back from printing, without the "T" its Imprimir appended.
+TEST_F(VentanaImOf, EnterNoImprimeYAceptarImprimeTodasLasCopias) {
     FrmImOf* f = Abrir("60A", 0);
     EXPECT_EQ(f->windowTitle(), "Imprimir");
     EXPECT_TRUE(f->optTipoImpreso[0]->isChecked());
     EXPECT_FALSE(f->optPresentador[0]->isEnabled());
     EXPECT_TRUE(f->optPresentador[1]->isChecked());
     EXPECT_EQ(Marcadas(f), (std::array<bool, 5>{true, true, true, true, true}));
-    f->chkCopia[0]->setFocus();
-    Tecla(Qt::Key_Return);
+    for (QWidget* control : std::initializer_list<QWidget*>{f->chkCopia[0], f->optTipoImpreso[0], f->chkCopia[4]}) {
+        for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+            control->setFocus();
+            Tecla(tecla);
+            ASSERT_TRUE(Abierta()) << control->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(grabacion_->Trabajos().empty());
+    Pulsar(f->btnAceptar);
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(grabacion_->Trabajos().size(), 5u);
     EXPECT_EQ(oDecDatos60x().LISTA(), "S");
     EXPECT_EQ(oDecDatos60x().ENTRADA(), "PI");
     EXPECT_TRUE(mensajes_.Mostrados().empty());
+}
+
+// The about window opened over the print window and closed again: the menus and the toolbar
+// stay closed, so no other declaration can be opened over the print window.
+TEST_F(VentanaImOf, LosMenusSiguenCerradosTrasAcercaDe) {
+    Abrir("60A");
+    prueba::AlAparecer cerrar([] { return ui::Formularios().Buscar<frmAbout>(); }, [](QWidget& acerca) {
+        QTest::keyClick(acerca.focusWidget() ? acerca.focusWidget() : &acerca, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(prueba::ElegirMenu(m_->mnuacerca));
+    EXPECT_TRUE(cerrar.Visto());
+    EXPECT_EQ(ui::Formularios().Buscar<frmAbout>(), nullptr);
+    for (QMenu* menu : {m_->mnuDeclaracion, m_->mnuContribuyente, m_->mnuPresentador, m_->mnuUtilidades})
+        EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
+    for (const char* boton : {"nuedec", "abrdec", "elidec", "salir"})
+        EXPECT_FALSE(m_->Boton(boton)->isEnabled()) << boton;
+    EXPECT_FALSE(prueba::ElegirMenu(m_->mnuDecla60A));
+    EXPECT_EQ(ui::Formularios().Buscar(QStringLiteral("FrmDeclaracion60X")), nullptr);
+    EXPECT_TRUE(Abierta());
 }
 
 // Escape closes the window without printing and hands control back all the same.
@@ -165,17 +321,127 @@ TEST_F(VentanaImOf, El620NoTieneCopiaDeRegistro) {
     EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
 }
 
-// With no printer installed Aceptar says so and the window stays for Cancelar.
-TEST_F(VentanaImOf, SinImpresorasLaVentanaSeQueda) {
+// With no printer installed Aceptar offers to save the run as PDF files. Declined, the window
+// says it cannot print (367) and stays for Cancelar; a folder chooser cancelled prints nothing
+// and says no more. The hourglass stands over no message.
+TEST_F(VentanaImOf, SinImpresorasElPdfRehusado) {
     impresora::ListaImpresoras ninguna({});
+    MensajesConPuntero mensajes;
+    mensajes.Responder(ui::mb::No);
     FrmImOf* f = Abrir("60A");
     Pulsar(f->btnAceptar);
     EXPECT_TRUE(Abierta());
-    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
-    EXPECT_EQ(mensajes_.Mostrados()[0].texto, "No es posible imprimir. No hay impresoras instaladas.");
+    ASSERT_EQ(mensajes.Mostrados().size(), 2u);
+    const ui::Mensaje& oferta = mensajes.Mostrados()[0];
+    EXPECT_EQ(oferta.texto,
+              "No hay impresoras instaladas. ¿Desea guardar los impresos como ficheros PDF en una carpeta?");
+    EXPECT_EQ(oferta.titulo, "Imprimir");
+    EXPECT_EQ(oferta.estilo, ui::mb::YesNo + ui::mb::Question);
+    EXPECT_EQ(mensajes.Mostrados()[1].texto, "No es posible imprimir. No hay impresoras instaladas.");
+    EXPECT_EQ(mensajes.Mostrados()[1].icono(), ui::mb::Information);
+    EXPECT_EQ(mensajes.conReloj, (std::vector<bool>{false, false}));
+
+    mensajes.Olvidar();
+    EXPECT_EQ(prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, QString()), "Carpeta para los ficheros PDF");
+    EXPECT_TRUE(Abierta());
+    EXPECT_EQ(mensajes.Mostrados().size(), 1u);
     EXPECT_TRUE(grabacion_->Trabajos().empty());
+    EXPECT_EQ(Mod().Valor("SELECT T00_CarpetaPdf FROM T00_GENERAL"), "");
     Pulsar(f->btnCancelar);
     EXPECT_FALSE(Abierta());
+}
+
+// With no printer installed the user takes the offer and picks a folder: the full official run
+// of a 60A with 12 subjects liable and 3 transferors is there as 13 PDF files named after the
+// declaration and the copy, one page each, whose words stand where the same run recorded on a
+// printer puts them; no pause was made and the window closed. The folder is remembered: the
+// chooser opens there next time.
+TEST_F(VentanaImOf, SinImpresorasLaTiradaSeGuardaEnPdf) {
+    QTemporaryDir carpeta;
+    DeclaracionConAnexos();
+    int pausas = 0;
+    Reloj::Escuchar([&pausas](double, bool) { ++pausas; });
+    {
+        impresora::ListaImpresoras ninguna({});
+        FrmImOf* f = Abrir("60A", 0);
+        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        EXPECT_FALSE(Abierta());
+        EXPECT_EQ(pausas, 0);
+        EXPECT_EQ(Printer().DestinoActual(), grabacion_);
+        EXPECT_EQ(Mod().Valor("SELECT T00_CarpetaPdf FROM T00_GENERAL"), carpeta.path().toStdString());
+
+        Cerrar();
+        f = Abrir("60A", 0);
+        QString inicial;
+        prueba::AlAparecer ver([] { return prueba::Modal<QFileDialog>(); }, [&](QWidget& w) {
+            inicial = static_cast<QFileDialog&>(w).directory().absolutePath();
+            static_cast<QFileDialog&>(w).reject();
+        });
+        Pulsar(f->btnAceptar);
+        EXPECT_EQ(inicial, QDir(carpeta.path()).absolutePath());
+        Pulsar(f->btnCancelar);
+        Cerrar();
+    }
+    Reloj::Escuchar({});
+    QStringList nombres;
+    for (const char* copia : {"administracion", "informatica", "interesado", "registro"})
+        for (const char* parte : {"", "-anexo-1", "-anexo-2"})
+            nombres << QStringLiteral("60A-000005-%1%2.pdf").arg(QLatin1String(copia), QLatin1String(parte));
+    nombres << QStringLiteral("60A-000005-banco.pdf");
+    nombres.sort();
+    EXPECT_EQ(Pdfs(carpeta.path()), nombres);
+
+    // The same run on a printer, to compare each file with its job.
+    Abrir("60A", 0);
+    Pulsar(ui::Formularios().Buscar<FrmImOf>()->btnAceptar);
+    ASSERT_EQ(grabacion_->Trabajos().size(), 13u);
+    for (size_t i = 0; i < 13; ++i) {
+        const QString titulo = grabacion_->Titulos()[static_cast<qsizetype>(i)];
+        const QString fichero = QDir(carpeta.path()).filePath(titulo + QStringLiteral(".pdf"));
+        SCOPED_TRACE(fichero.toStdString());
+        EXPECT_EQ(PaginasPdf(fichero), 1);
+        EXPECT_GT(CompararConPdf(grabacion_->Trabajos()[i], fichero), 30u);
+    }
+}
+
+// On a printer (a recording stands in for one) the run pauses five seconds before each annex
+// page and each 620 page, not before the others; the hourglass stands through the whole run and
+// the line under the buttons says which job is printing. Afterwards the pointer is the usual one.
+TEST_F(VentanaImOf, EnUnaImpresoraSeHacenLasPausasConElReloj) {
+    struct Caso {
+        const char* modelo;
+        int sujetos;
+        std::vector<int> copias;  // the boxes left ticked
+        QStringList sucesos;
+    };
+    const Caso casos[] = {
+        {"60A", 2, {0, 4},
+         {"60A-000005-informatica, con reloj · Imprimiendo 1 de 3: ejemplar para informática",
+          "pausa de 5 s, con reloj · Imprimiendo 2 de 3: ejemplar para informática, anexo 1",
+          "60A-000005-informatica-anexo-1, con reloj · Imprimiendo 2 de 3: ejemplar para informática, anexo 1",
+          "60A-000005-banco, con reloj · Imprimiendo 3 de 3: ejemplar para la entidad colaboradora"}},
+        {"620", 1, {4},
+         {"pausa de 5 s, con reloj · Imprimiendo 1 de 1: ejemplar para la entidad colaboradora",
+          "620-000005-banco, con reloj · Imprimiendo 1 de 1: ejemplar para la entidad colaboradora"}},
+    };
+    auto impresora = std::make_shared<ImpresoraAnotada>();
+    Printer().setDestino(impresora);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modelo);
+        Sujetos(c.sujetos);
+        FrmImOf* f = Abrir(c.modelo);
+        for (size_t i = 0; i < f->chkCopia.size(); ++i)
+            if (f->chkCopia[i]->isChecked() && std::find(c.copias.begin(), c.copias.end(), int(i)) == c.copias.end())
+                Pulsar(f->chkCopia[i]);
+        Sucesos sucesos(f->lblImprimiendo);
+        impresora->sucesos = &sucesos;
+        Pulsar(f->btnAceptar);
+        impresora->sucesos = nullptr;
+        EXPECT_EQ(sucesos.lista, c.sucesos);
+        EXPECT_FALSE(Abierta());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        Cerrar();
+    }
 }
 
 // The printer button: a cancelled dialog prints nothing and keeps the window; an accepted one
@@ -191,6 +457,35 @@ TEST_F(VentanaImOf, OpcionesDeImpresora) {
     Pulsar(f->btnOpcionesImpresora);
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(grabacion_->Trabajos().size(), 5u);
+}
+
+// The system's printer dialog offers printing to a PDF file, also with no printer installed.
+// Chosen, the run goes beside the file named, each job a file of its own named after it and its
+// copy; the program's printer is left as it was for the next run.
+TEST_F(VentanaImOf, ElDialogoOfreceImprimirEnPdf) {
+    QTemporaryDir carpeta;
+    FrmImOf* f = Abrir("60A");
+    bool ofrecido = false;
+    prueba::AlAparecer dialogo([] { return prueba::Modal<QPrintDialog>(); }, [&](QWidget& w) {
+        auto& d = static_cast<QPrintDialog&>(w);
+        auto* impresoras = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fichero = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ofrecido = d.testOption(QAbstractPrintDialog::PrintToFile) && impresoras && fichero &&
+                   impresoras->itemText(impresoras->count() - 1).contains(QLatin1String("PDF"));
+        if (!ofrecido) return d.reject();
+        impresoras->setCurrentIndex(impresoras->count() - 1);
+        fichero->setText(QDir(carpeta.path()).filePath(QStringLiteral("mio.pdf")));
+        QTest::keyClick(fichero, Qt::Key_Return);
+    });
+    Pulsar(f->btnOpcionesImpresora);
+    EXPECT_TRUE(dialogo.Visto());
+    EXPECT_TRUE(ofrecido);
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Pdfs(carpeta.path()), (QStringList{"mio-administracion.pdf", "mio-banco.pdf", "mio-informatica.pdf",
+                                                 "mio-interesado.pdf", "mio-registro.pdf"}));
+    EXPECT_EQ(PaginasPdf(QDir(carpeta.path()).filePath(QStringLiteral("mio-banco.pdf"))), 1);
+    EXPECT_EQ(Printer().DestinoActual(), grabacion_);
+    EXPECT_TRUE(grabacion_->Trabajos().empty());
 }
 
 }  // namespace

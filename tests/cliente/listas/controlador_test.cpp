@@ -277,6 +277,11 @@ TEST_F(Lista, ACriterionLeftEmptyFiltersNothingButSetsTheOrder) {
     Teclear(1, "NOMBRE");
     Teclear(2, "");
     EXPECT_EQ(c.TextoCriterios(), "Nombre empieza por 'NOMBRE' ");
+    c.Buscar();
+    c.Buscar();
+    Teclear(1, "");
+    Teclear(2, "15");
+    EXPECT_EQ(c.TextoCriterios(), "DNI empieza por '15' ") << "no comma after an empty first criterion";
 }
 
 TEST_F(Lista, SearchModeStartsWithoutCriteriaAndChoosesOnlySearchableColumns) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
 #include "Configuraciones.h"
+#include "comun/Capturas.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConLista.h"
 #include "General/Pantallas/PiezaLista.h"
@@ -205,9 +205,8 @@ TEST_F(PiezaEnPantalla, ACriterionIsTypedOverTheGridAndResultadoShowsWhatMatches
 }
 
 // Pictures of the list in each language, written to docs/ when QUELVA_DOCS is set.
-TEST_F(PiezaEnPantalla, PicturesInEachLanguage) {
-    const QString carpeta = qEnvironmentVariableIsSet("QUELVA_DOCS") ? QStringLiteral(QUELVA_DOCS) : QDir::tempPath();
-    QDir().mkpath(carpeta);
+TEST_F(PiezaEnPantalla, PicturesInEachLanguageShowTheKeyTexts) {
+    const QString carpeta = prueba::CarpetaCapturas();
     for (bool euskera : {false, true}) {
         if (euskera) prueba::Euskera();
         pantalla = std::make_unique<PantallaLista>(servidor);
@@ -216,6 +215,14 @@ TEST_F(PiezaEnPantalla, PicturesInEachLanguage) {
         Clic(0, 2);
         Clic(3, 1);
         Esperar();
+        EXPECT_EQ(prueba::NoMostrados(*pantalla, euskera ? QStringList{"Ireki zergaduna", "Deiturak eta izena", "NA",
+                                                                       "GARCIA ANA", "23 zergadun hautatu d(ir)a", "Bilatu",
+                                                                       "Datuak"}
+                                                         : QStringList{"Abrir Contribuyente", "Apellidos y Nombre", "DNI",
+                                                                       "GARCIA ANA", "23 contribuyente(s) seleccionado(s)",
+                                                                       "Búsqueda", "Datos"}),
+                  QStringList())
+            << euskera;
         const QImage imagen = pantalla->grab().toImage();
         const QString fichero = carpeta + (euskera ? QStringLiteral("/lista-ejemplo-euskera.png") : QStringLiteral("/lista-ejemplo-castellano.png"));
         EXPECT_TRUE(imagen.save(fichero, "PNG")) << fichero.toStdString();

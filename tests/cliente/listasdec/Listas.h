@@ -26,6 +26,7 @@
 #include "Principal/Pantallas.h"
 #include "cliente/ventanas/Programa.h"
 #include "cliente/ventanas/Usuario.h"
+#include "comun/Numeros.h"
 #include "ui/Rejilla.h"
 #include "ui/Twips.h"
 
@@ -107,7 +108,7 @@ protected:
         Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO, T03_FECHADT, T03_NOMBRESP, T03_MONEDA, T03_TOTAL, "
                        "T03_CSPR, T03_REFERENCIA, T03_DNISP) VALUES (" +
                        std::to_string(csde) + ", '" + modelo + "', " + std::to_string(fecha) + ", '" + nombre + "', '" + moneda +
-                       "', " + std::to_string(total) + ", " + std::to_string(cspr) + ", '" + referencia + "', '1500000" +
+                       "', " + ConPunto(total) + ", " + std::to_string(cspr) + ", '" + referencia + "', '1500000" +
                        std::to_string(csde % 10) + "A')");
     }
     // Declarations 1 to n of model 60A, a day apart.

@@ -268,7 +268,7 @@ TEST_F(ListaDeclaraciones, TheHelpTextStandsClearOfTheSearchButtonsAndTheGrid) {
 }
 
 // Pictures of the list in each language and in delete mode, written to docs/ when QUELVA_DOCS is set.
-TEST_F(ListaDeclaraciones, Screenshots) {
+TEST_F(ListaDeclaraciones, PicturesInBothLanguagesShowTheKeyTexts) {
     Declaracion(1, "60A", 20240131, "GARCIA PEREZ ANA", "E", 123456, 0, "ES-2024");
     Declaracion(2, "620", 20240215, "LOPEZ ETXEBERRIA JON", "P", 1500000, 0, "VEH-77");
     Declaracion(3, "60T", 20240301, "MUÑOZ IBARRA LUCIA", "E", 98765432, 0, "");
@@ -282,6 +282,15 @@ TEST_F(ListaDeclaraciones, Screenshots) {
             const QString nombre = QStringLiteral("lista-declaraciones%1-%2")
                                        .arg(*modo == 'E' ? QStringLiteral("-eliminar") : QString(),
                                             *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));
+            const bool eliminar = *modo == 'E';
+            const QStringList claves =
+                *idioma == 'C' ? QStringList{eliminar ? "Eliminar declaración" : "Abrir Declaración", "Referencia",
+                                             "MUÑOZ IBARRA LUCIA", "15/02/2024", "987.654,32", "1.500.000",
+                                             eliminar ? "Eliminar" : "Datos", "Atrás"}
+                               : QStringList{eliminar ? "Deuseztatu aitorpena" : "Ireki aitorpena", "Erreferentz.",
+                                             "MUÑOZ IBARRA LUCIA", "2024/02/15", "987.654,32", "1.500.000",
+                                             eliminar ? "Deuseztatu" : "Datuak", "Atzera"};
+            EXPECT_EQ(prueba::NoMostrados(*f, claves), QStringList()) << nombre.toStdString();
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
             f->Descargar();
             Esperar();

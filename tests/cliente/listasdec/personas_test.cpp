@@ -191,7 +191,7 @@ TEST_F(DeclaracionesPersona, TheKeysSortArrowLeavesItsHeadingClear) {
     }
 }
 
-TEST_F(DeclaracionesPersona, Screenshots) {
+TEST_F(DeclaracionesPersona, PicturesInBothLanguagesShowTheKeyTexts) {
     Presentador(1);
     Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 2, 1);
     Declaracion(1, "60A", 20240131, "GARCIA PEREZ ANA", "E", 123456, 1, "ES-2024");
@@ -203,12 +203,27 @@ TEST_F(DeclaracionesPersona, Screenshots) {
         Idioma(idioma);
         m_->Anadir_captions();
         const QString lengua = *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera");
+        const bool castellano = *idioma == 'C';
         ui::Formulario* f = DeContribuyente(1);
+        EXPECT_EQ(prueba::NoMostrados(*f, castellano ? QStringList{"Declaraciones de un Contribuyente", "GARCIA PEREZ ANA",
+                                                                   "15000001A", "Fecha", "31/01/2024", "1.234,56", "Datos",
+                                                                   "Imprimir"}
+                                                     : QStringList{"Zergadun baten aitorpenak", "GARCIA PEREZ ANA",
+                                                                   "15000001A", "Data", "2024/01/31", "1.234,56", "Datuak",
+                                                                   "Inprimatu"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("declaraciones-contribuyente-") + lengua));
         oConDeclaraciones().ENTRADA(QStringLiteral("AD"));  // no return to the taxpayer list
         f->Descargar();
         Esperar();
         f = DePresentador(1);
+        EXPECT_EQ(prueba::NoMostrados(*f, castellano ? QStringList{"Declaraciones de un Presentador", "ARRIETA SOLA IKER",
+                                                                   "12345678Z", "31/01/2024", "Datos"}
+                                                     : QStringList{"Aurkezle baten aitorpenak", "ARRIETA SOLA IKER",
+                                                                   "12345678Z", "2024/01/31", "Datuak"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("declaraciones-presentador-") + lengua));
         oPreDeclaraciones().ENTRADA(QStringLiteral("AD"));
         f->Descargar();

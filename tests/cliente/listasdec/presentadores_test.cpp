@@ -154,7 +154,7 @@ TEST_F(ListaPresentadores, HandsOverToTheFormAndToTheDeclarationsAndComesBackAsL
     EXPECT_EQ(oPreLista().CSPR(), 2);
 }
 
-TEST_F(ListaPresentadores, Screenshots) {
+TEST_F(ListaPresentadores, PicturesInBothLanguagesShowTheKeyTexts) {
     Presentador(1, "12345678Z", "ARRIETA SOLA IKER");
     Presentador(2, "87654321X", "BARRENA GIL ANE", "NAGUSIA");
     Declaracion(1, "60A", 20240105, "SUJETO", "E", 0, 1);
@@ -167,6 +167,14 @@ TEST_F(ListaPresentadores, Screenshots) {
             const QString nombre = QStringLiteral("lista-presentadores%1-%2")
                                        .arg(*modo == 'E' ? QStringLiteral("-eliminar") : QString(),
                                             *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));
+            const bool eliminar = *modo == 'E';
+            const QStringList claves =
+                *idioma == 'C'
+                    ? QStringList{eliminar ? "Eliminar Presentador" : "Abrir Presentador", "Apellidos y Nombre", "DNI",
+                                  "ARRIETA SOLA IKER", eliminar ? "Eliminar" : "Datos", "Atrás", "Búsqueda"}
+                    : QStringList{eliminar ? "Deuseztatu aurkezlea" : "Ireki aurkezlea", "Deiturak eta izena", "NA",
+                                  "ARRIETA SOLA IKER", eliminar ? "Deuseztatu" : "Datuak", "Atzera", "Bilatu"};
+            EXPECT_EQ(prueba::NoMostrados(*f, claves), QStringList()) << nombre.toStdString();
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
             f->Descargar();
             Esperar();

@@ -451,12 +451,19 @@ TEST_F(Ventana, NoTextIsClipped) {
     }
 }
 
-TEST_F(Ventana, Screenshots) {
+TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
     Guardado(3, kDni1);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmPreDatos* f = Abrir("C", "S", 3);
         const QString nombre = *idioma == 'C' ? QStringLiteral("presentador-castellano") : QStringLiteral("presentador-euskera");
+        EXPECT_EQ(prueba::NoMostrados(*f, *idioma == 'C' ? QStringList{"Datos del Presentador", "GARCIA PEREZ ANA", "MAYOR",
+                                                                        "ARVENZA", "Arvenza", "943123456", "Aceptar", "Cancelar"}
+                                                         : QStringList{"Aurkezlearen datuak", "GARCIA PEREZ ANA", "MAYOR",
+                                                                       "ARVENZA", "Arvenza", "943123456", "Ados", "Utzi"}),
+                  QStringList())
+            << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
         f->txtcodprovp->setFocus();
         Teclas(QStringLiteral("99"));

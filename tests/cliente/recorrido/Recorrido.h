@@ -91,11 +91,15 @@ protected:
         return ui::Formularios().Buscar<F>();
     }
 
-    // The office printer, a PDF file per printed page in the folder; the printer dialog answers
-    // with it when the user opens it.
+    // The office printer, which leaves each printed page as a PDF file in the folder: the
+    // printer dialog answers with it when the user opens it, and it stays the program's printer.
+    struct ImpresoraPdf : impresora::DestinoPdf {
+        using DestinoPdf::DestinoPdf;
+        bool EsImpresora() const override { return true; }
+    };
     std::shared_ptr<impresora::DestinoPdf> PrepararImpresora(const QString& carpeta) {
         QDir().mkpath(carpeta);
-        auto pdf = std::make_shared<impresora::DestinoPdf>(carpeta, QStringLiteral("pagina"));
+        auto pdf = std::make_shared<ImpresoraPdf>(carpeta, QStringLiteral("pagina"));
         dialogo_.Responder(impresora::RespuestaDialogo::Aceptado, pdf);
         return pdf;
     }

@@ -11,6 +11,7 @@
 #include "Terceros/cTerDatos.h"
 #include "TercerosEnBases.h"
 #include "vb/Error.h"
+#include "comun/Numeros.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::vector<std::string> Campos(const cTerDatos& d) {
             s(d.VIAT()),      s(d.DOMICILIOT()), std::to_string(d.NUMEROT()), s(d.LETRAT()),
             s(d.ESCALERAT()), s(d.PISOT()),     s(d.MANOT()),      s(d.TIPODOMI()),
             s(d.PAIS()),      s(d.CODPROVT()),  s(d.NOMPROVT()),   s(d.CODPOST()),
-            s(d.CODMUN()),    s(d.NOMMUN()),    std::to_string(d.PPARTI())};
+            s(d.CODMUN()),    s(d.NOMMUN()),    SeisDecimales(d.PPARTI())};
 }
 
 // A party shown in the party form, every field filled.

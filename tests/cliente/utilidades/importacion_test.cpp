@@ -145,6 +145,65 @@ TEST_F(Importacion, TheErrorFileInBothLanguages) {
     }
 }
 
+// Every code of the data server's import check has its own message in each language; a code
+// outside them leaves the line ending in ": ".
+TEST_F(Importacion, EveryCodeOfTheCheckHasItsLineInBothLanguages) {
+    struct Caso {
+        int codigo;
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {1, "El campo DNI-CIF es erróneo o carece de dígito de control.", "NA-IFK eremua okerra da edo ez du kontrol digiturik"},
+        {2, "El DNI-CIF es obligatorio", "NA-IFK derrigorrezkoa da"},
+        {3, "El Nombre debe tener algún valor", "Izena eremuan balioren bat jarri behar da"},
+        {4, "El Domicilio debe tener algún valor", "Helbidea eremuan balioren bat jarri behar da"},
+        {5, "El Pais debe tener algún valor", "Herria eremuan balioren bat jarri behar da"},
+        {6, "El Código de Provincia y el Código Postal no coinciden", "Probintzia kodea eta Posta kodea ez datoz bat"},
+        {7, "El Código Postal debe ser un número de 5 cifras", "Posta kodearen zenbakia bost zifrako da"},
+        {8, "Los tres últimos dígitos del Código Postal deben ser distintos de cero",
+         "Posta kodearen azken hiru digituak zeroz bestekoak izango dira"},
+        {9, "El Código Postal debe ser distinto de cero", "Posta kodea zeroz bestekoa izango da"},
+        {10, "La Provincia debe tener algún valor", "Probintzia eremuan balioren bat jarri behar da"},
+        {11, "El Municipio debe tener algún valor", "Udalerria eremuan balioren bat jarri behar da"},
+        {12, "El Código de Provincia debe tener algún valor", "Probintzia kodeari buruzko eremuan balioren bat jarri behar da"},
+        {13, "El Código de Municipio debe tener algún valor", "Udalerri kodeari buruzko eremuan balioren bat jarri behar da"},
+        {14, "El número de portal debe ser un número", "Zenbaki bat izan behar du atari zenbakiak"},
+        {15, "El Código de Provincia debe ser un número", "Probintzia kodeak zenbakia izan behar du"},
+        {16, "El Código Postal debe ser un número", "Posta kodeak zenbakia izan behar du"},
+        {17, "El Código de Municipio debe ser un número", "Udalerri kodeak zenbakia izan behar du"},
+        {18, "El contador de Sujetos Pasivos debe ser un número", "Subjektu pasiboen kontagailuak zenbakia izan behar du"},
+        {19, "El contador de Transmitentes debe ser un número", "Eskualdatzaileen kontagailuak zenbakia izan behar du"},
+        {20, "El Tipo DNI no tiene un valor válido: 'O' ó 'N'", "NA motak ez du balio baliagarririk: 'O' edo 'N'"},
+        {21, "El Tipo de Domicilio no tiene un valor válido: 'N' ó 'E'", "Helbide motak ez du balio baliagarririk: 'N' edo 'E'"},
+        {22, "Al ser domicilio Nacional, no se admite el País", "Helbide nazionala denez, herria ez da onargarria"},
+        {23, "Al ser domicilio Nacional, no se admite el Nombre de Provincia",
+         "Helbide nazionala denez, probintzia izena ez da onargarria"},
+        {24, "Al no ser la provincia Arvenza, el Código de Municipio debe ser 000",
+         "Probintzia Arvenza ez denez, udalerri kodeak 000 izan behar du"},
+        {25, "Al ser domicilio Extranjero, el Código de Provincia debe ser 00",
+         "Atzerriko helbidea denez, probintzia kodeak 00 izan behar du"},
+        {26, "Al ser domicilio Extranjero, el Código de Municipio debe ser 000",
+         "Atzerriko helbidea denez, udalerri kodeak 000 izan behar du"},
+        {27, "La Sigla del Domicilio no es una de las admisibles", "Helbidearen sigla ez da onargarria"},
+        {28, "El Código de Provincia no es uno de los admisibles", "Probintzia kodea ez da onargarria"},
+        {29, "El Código de Municipio no es uno de los admisibles", "Udalerri kodea ez da onargarria"},
+        {0, "", ""},
+        {30, "", ""},
+    };
+    const QString dni = QStringLiteral("1234X    ");
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        const bool castellano = *idioma == 'C';
+        const QString cabecera = castellano ? QStringLiteral("Linea 12 - DNI-CIF: 1234X    : ")
+                                            : QStringLiteral("12. lerroa - NA-IFK: 1234X    : ");
+        for (const Caso& c : casos) {
+            EXPECT_EQ(LineaFallo(12, dni, c.codigo), cabecera + QString::fromUtf8(castellano ? c.castellano : c.euskera))
+                << "code " << c.codigo << " in " << idioma;
+        }
+    }
+}
+
 TEST_F(Importacion, CountsAndSummaryOfEachKindOfRun) {
     const QByteArray buena = LineaDe(Con("12345678Z"));
     const QByteArray mala = Cambiar(LineaDe(Con("87654321X")), 51, "ZZ");

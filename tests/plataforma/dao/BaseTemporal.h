@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "comun/Errores.h"
+#include "comun/Numeros.h"
 #include "dao/DBEngine.h"
 
 // A database file in a folder of its own that disappears with the test.
@@ -27,7 +28,7 @@ protected:
         auto rs = db_->OpenRecordset(sql);
         for (; !rs->Eof(); rs->MoveNext()) {
             vb::Variant v = rs->Fields(0).Value();
-            r.push_back(v.isNull() ? "<Null>" : v.isString() ? v.str() : std::to_string(v.number()));
+            r.push_back(v.isNull() ? "<Null>" : v.isString() ? v.str() : SeisDecimales(v.number()));
         }
         rs->Close();
         return r;

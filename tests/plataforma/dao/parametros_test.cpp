@@ -2,6 +2,7 @@
 // parameters, and every answer must stay the one the statement written out gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "BaseTemporal.h"
+#include "comun/ComaDecimal.h"
 #include "dao/Dao.h"
 #include "dao/Parametros.h"
 #include "vb/Conversion.h"
@@ -21,7 +23,7 @@ using dao::detail::ValorSentencia;
 std::string Describir(const ValorSentencia& v) {
     switch (v.tipo) {
     case ValorSentencia::Tipo::Entero: return "i:" + std::to_string(v.entero);
-    case ValorSentencia::Tipo::Real: return "r:" + std::to_string(v.real);
+    case ValorSentencia::Tipo::Real: return "r:" + SeisDecimales(v.real);
     case ValorSentencia::Tipo::Texto: return "t:" + v.texto;
     }
     return "";
@@ -153,6 +155,25 @@ TEST_F(Parametros, EveryValueGivesItsOwnAnswer) {
             EXPECT_EQ(Filas(c.sql), c.filas);
         }
     }
+}
+
+// On a Spanish or Basque desktop the C library writes and reads numbers with a decimal comma; the
+// numbers of a statement keep their decimals all the same, read whole and after others of their
+// form, and so do the numbers the engine turns into text.
+TEST_F(Parametros, DecimalsAreKeptUnderADecimalComma) {
+    ComaDecimal coma;
+    ASSERT_TRUE(coma.Puesta());
+    const std::pair<const char*, double> casos[] = {
+        {"33.5", 33.5}, {"0.5", 0.5}, {"2.25", 2.25}, {"999.99", 999.99}, {".75", 0.75},
+        {"1e-2", 0.01}, {"1.5E2", 150}, {"1e999", HUGE_VAL}, {"1e-999", 0},
+    };
+    int32_t k = 10;
+    for (const auto& [literal, leido] : casos) {
+        SCOPED_TRACE(literal);
+        db_->Execute("Insert into T (K, NOMBRE, CP, IMPORTE) Values (" + std::to_string(++k) + ", 'X', 1, " + literal + ")");
+        EXPECT_EQ(valor("Select IMPORTE From T Where K=" + std::to_string(k)).number(), leido);
+    }
+    EXPECT_EQ(Filas("Select K & ':' & IMPORTE From T Where K=12"), std::vector<std::string>{"12:0.5"});
 }
 
 // Two open queries of one form each keep their own rows and values.

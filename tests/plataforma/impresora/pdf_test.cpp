@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -27,6 +28,25 @@ QImage Raster(const QString& fichero, const QString& base) {
 bool Oscuro(const QImage& img, double xMm, double yMm) { return qGray(img.pixel(qRound(xMm * 10), qRound(yMm * 10))) < 128; }
 
 }  // namespace
+
+// A job is named after the destination and the part of the document the job holds, numbered
+// when it holds none; a file of the same name is replaced.
+TEST(DestinoPdf, CadaTrabajoSeLlamaPorSuParte) {
+    QTemporaryDir carpeta;
+    auto pdf = std::make_shared<DestinoPdf>(carpeta.path(), QStringLiteral("60A-000123"));
+    Printer p(pdf);
+    const Titulo titulos[] = {{}, {QStringLiteral("otro"), QStringLiteral("interesado")},
+                              {QStringLiteral("otro"), QStringLiteral("interesado")}};
+    for (const Titulo& t : titulos) {
+        p.setTituloTrabajo(t);
+        p.Line(0, 0, 100, 100);
+        p.EndDoc();
+    }
+    const QStringList nombres = {QStringLiteral("60A-000123-1.pdf"), QStringLiteral("60A-000123-interesado.pdf")};
+    EXPECT_EQ(QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name), nombres);
+    ASSERT_EQ(pdf->Ficheros().size(), 3);
+    EXPECT_EQ(pdf->Ficheros()[2], QDir(carpeta.path()).filePath(nombres[1]));
+}
 
 // Each job is a PDF file of its own, and its words stand where the printer placed them.
 TEST(DestinoPdf, LasPalabrasEstanDondeLasPusoLaImpresora) {

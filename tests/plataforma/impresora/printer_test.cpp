@@ -223,7 +223,7 @@ TEST_F(ImpresoraGrabada, EstadoGuardadoYRestaurado) {
 // A destination that fails: the job is given up and the error is the printer's.
 TEST(Impresora, UnFalloDelDestinoEsUnErrorDeImpresora) {
     struct Rota : Destino {
-        void Enviar(const Trabajo&) override { throw std::runtime_error("sin papel"); }
+        void Enviar(const Trabajo&, const Titulo&) override { throw std::runtime_error("sin papel"); }
         double PuntosPorPulgada() const override { return 600; }
         QString Nombre() const override { return QStringLiteral("rota"); }
     };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "Ayudas.h"
+#include "comun/Numeros.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
 #include "ui/CajaTexto.h"
@@ -208,7 +209,7 @@ TEST(FormatoNumero, PatronesConSeparadoresEspanoles) {
         {12.5, "", "12,5"},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.formato) + " " + std::to_string(c.valor));
+        SCOPED_TRACE(std::string(c.formato) + " " + ConPunto(c.valor));
         EXPECT_EQ(ui::FormatearNumero(c.valor, c.formato), QString(c.texto));
     }
     EXPECT_THROW(ui::FormatearNumero(1, "dd/mm"), vb::Error);
@@ -219,7 +220,7 @@ TEST(FormatoNumero, UnValorNoFinitoDaElTextoVacio) {
                               std::numeric_limits<double>::quiet_NaN()};
     for (double valor : valores)
         for (const char* formato : {"###,###,###,##0.00", "00", "#####", ""}) {
-            SCOPED_TRACE(std::string(formato) + " " + std::to_string(valor));
+            SCOPED_TRACE(std::string(formato) + " " + ConPunto(valor));
             EXPECT_EQ(ui::FormatearNumero(valor, formato), QString());
         }
 }

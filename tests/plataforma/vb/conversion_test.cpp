@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
 #include <string>
 
+#include "comun/ComaDecimal.h"
 #include "comun/Errores.h"
+#include "comun/Numeros.h"
 #include "vb/Conversion.h"
 
 using vb::Variant;
@@ -26,7 +23,7 @@ std::string show(const Variant& v) {
     if (v.isNull()) return "Null";
     if (v.isString()) return "\"" + v.str() + "\"";
     if (v.isArray()) return "array";
-    return std::to_string(v.number()) + " (type " + std::to_string(static_cast<int>(v.type())) + ")";
+    return ConPunto(v.number()) + " (type " + std::to_string(static_cast<int>(v.type())) + ")";
 }
 
 template <class F>
@@ -332,33 +329,10 @@ TEST(Conversion, WholeNumbersReadLikeAnyOtherNumber) {
 }
 
 // The program runs under the user's locale, where the decimal separator may be a comma;
-// numbers must still be read and written with a point. The locale is compiled into a
-// temporary folder so the test does not depend on the locales installed on the machine.
-class ConversionUnderCommaLocale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        folder_ = std::filesystem::temp_directory_path() / ("quelva_locale_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-        std::string command = "localedef -i es_ES -f UTF-8 '" + (folder_ / "es_ES.UTF-8").string() +
-                              "' >/dev/null 2>&1";
-        std::system(command.c_str());
-        setenv("LOCPATH", folder_.c_str(), 1);
-        if (!std::setlocale(LC_NUMERIC, "es_ES.UTF-8") || std::localeconv()->decimal_point[0] != ',')
-            GTEST_SKIP() << "cannot build a locale with a decimal comma (localedef or its sources missing)";
-    }
-    void TearDown() override {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        unsetenv("LOCPATH");
-        std::filesystem::remove_all(folder_);
-    }
-
-private:
-    std::string saved_;
-    std::filesystem::path folder_;
-};
-
-TEST_F(ConversionUnderCommaLocale, PointIsStillTheSeparator) {
+// numbers must still be read and written with a point.
+TEST(ConversionUnderCommaLocale, PointIsStillTheSeparator) {
+    ComaDecimal coma;
+    ASSERT_TRUE(coma.Puesta());
     EXPECT_DOUBLE_EQ(vb::Val("12.5"), 12.5);
     EXPECT_DOUBLE_EQ(vb::CDbl("12.5"), 12.5);
     EXPECT_EQ(vb::CSng(" 0.25 "), 0.25f);

@@ -25,6 +25,7 @@
 #include "comun/Errores.h"
 #include "comun/Partes.h"
 #include "comun/Sqlite.h"
+#include "dao/Averia.h"
 #include "dao/DBEngine.h"
 #include "dao/Dao.h"
 #include "general.h"
@@ -381,6 +382,28 @@ TEST_F(Ambito, UnaTransaccionDeshechaPorElMotorNoSeConfirma) {
     EXPECT_NE(ErrorDe([&] { terceros_.InsertarTercero(partes::Tercero(csde, "T", 2, 1, "99999999R", 100)); }), 0);
     EXPECT_EQ(ErrorDe([&] { terceros_.NumeroTerceros(csde, "S"); }), _cAmbitoSvr::Perdido);
     EXPECT_EQ(ErrorDe([&] { ambito.Confirmar(); }), _cAmbitoSvr::Perdido);
+    EXPECT_EQ(Tablas(), tablas);
+    EXPECT_TRUE(Libre());
+    EXPECT_EQ(terceros_.NumeroTerceros(kDeclaracion, "S"), 1);  // outside a scope again
+}
+
+// A member fails after writing and the engine will not undo its work back to where it began:
+// what is left of it cannot be told from the rest, so nothing of the scope is stored.
+TEST_F(Ambito, SiLoDeUnMiembroNoSePuedeDeshacerElAmbitoSePierde) {
+    Sqlite(bases_.Mod(), true)
+        .Ejecutar("CREATE TRIGGER rechazo BEFORE UPDATE ON T02_CONTRIBUYENTES WHEN OLD.T02_CSCO = 1 "
+                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto tablas = Tablas();
+    {
+        const dao::Averia averia(SQLITE_SAVEPOINT, "ROLLBACK");
+        svr::cAmbitoSvr ambito;
+        ambito.Iniciar(bases_.Mod());
+        const int32_t csde = decla_.GuardarDeclaracion60X(partes::Declaracion60A(3, "SIN DESHACER", "A", "11111111H"));
+        // The party row goes in, then its taxpayer's counter is refused, and the row cannot be undone.
+        EXPECT_NE(ErrorDe([&] { terceros_.InsertarTercero(partes::Tercero(csde, "S", 1, 1, "11111111H", 100)); }), 0);
+        EXPECT_EQ(ErrorDe([&] { terceros_.NumeroTerceros(csde, "S"); }), _cAmbitoSvr::Perdido);
+        EXPECT_EQ(ErrorDe([&] { ambito.Confirmar(); }), _cAmbitoSvr::Perdido);
+    }
     EXPECT_EQ(Tablas(), tablas);
     EXPECT_TRUE(Libre());
     EXPECT_EQ(terceros_.NumeroTerceros(kDeclaracion, "S"), 1);  // outside a scope again

@@ -14,12 +14,12 @@
 
 namespace {
 
-using dao::dbDouble, dao::dbInteger, dao::dbLong, dao::dbSingle, dao::dbText;
+using dao::dbDouble, dao::dbInteger, dao::dbLong, dao::dbMemo, dao::dbSingle, dao::dbText;
 using Columnas = std::vector<std::pair<std::string, int16_t>>;
 using Esquema = std::map<std::string, Columnas>;
 
 const Esquema kUsuario = {
-    {"T00_GENERAL", {{"T00_ActOnline", dbInteger}, {"T00_Idioma", dbText}}},
+    {"T00_GENERAL", {{"T00_ActOnline", dbInteger}, {"T00_Idioma", dbText}, {"T00_CarpetaPdf", dbMemo}}},
     {"T01_PRESENTADORES",
      {{"T01_CSPR", dbLong}, {"T01_DNIP", dbText}, {"T01_NOMBREP", dbText}, {"T01_VIAP", dbText},
       {"T01_DOMICILIOP", dbText}, {"T01_NUMEROP", dbLong}, {"T01_LETRAP", dbText},

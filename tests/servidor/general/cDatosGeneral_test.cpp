@@ -124,6 +124,26 @@ TEST_F(DatosGeneral, StoringASettingOnATableWithoutItsRowAddsTheRow) {
     EXPECT_EQ(filas[0], (Sqlite::Fila{"0", "C"}));
 }
 
+// The folder of the PDF files is kept as it was given, whatever it holds; none is "", also on a
+// table without its row, which storing one adds.
+TEST_F(DatosGeneral, ThePdfFolderIsKeptAsGiven) {
+    EXPECT_EQ(SobreMod()->DameCarpetaPdf(), "");
+    for (const char* carpeta : {"/home/ane/Impresos", "/home/ane/Documentos/Mis PDF de O'Neil, año 2024", ""}) {
+        SCOPED_TRACE(carpeta);
+        SobreMod()->GuardarCarpetaPdf(carpeta);
+        EXPECT_EQ(SobreMod()->DameCarpetaPdf(), carpeta);
+    }
+    Sqlite(bases_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_CarpetaPdf=NULL");
+    EXPECT_EQ(SobreMod()->DameCarpetaPdf(), "");
+    EXPECT_EQ(SobreMod()->DameIdioma(), "C");
+
+    Sqlite(bases_.Mod(), true).Ejecutar("DELETE FROM T00_GENERAL");
+    EXPECT_EQ(SobreMod()->DameCarpetaPdf(), "");
+    SobreMod()->GuardarCarpetaPdf("/tmp/pdf");
+    EXPECT_EQ(SobreMod()->DameCarpetaPdf(), "/tmp/pdf");
+    EXPECT_EQ(SobreMod()->ObtenerActOnline(), -1);  // the table's default
+}
+
 // ---------------------------------------------------------------------------------------------
 // Counts
 

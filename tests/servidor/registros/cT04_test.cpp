@@ -164,6 +164,18 @@ TEST(cT04Validar, ReglasEnOrden) {
         {"PG0 base igual", [](R r) { r.datT04_CODCON("PG0"); }, 0},
         {"PG0 no sujeto base bajo el valor",
          [](R r) { r.datT04_CODCON("PG0"); r.datT04_NOSUJETO("X"); r.datT04_BASEI(1); }, 12},
+        // Two rules broken at once: the earlier one answers.
+        {"sin concepto ni notario", [](R r) { r.datT04_CODCON(""); r.datT04_NOTFED(""); }, 1},
+        {"sin protocolo ni identificacion",
+         [](R r) { r.datT04_NUMPRO(""); r.datT04_IDENTIFICACION(""); }, 3},
+        {"sin identificacion y exento sin beneficio",
+         [](R r) { r.datT04_IDENTIFICACION(""); r.datT04_EXENTO("X"); }, 4},
+        {"reduccion sin beneficio y valor ausente",
+         [](R r) { r.datT04_IMPRED(10); r.datT04_VALORD(0); }, 8},
+        {"valor ausente sobre una base negativa",
+         [](R r) { r.datT04_VALORD(0); r.datT04_BASEI(-1); }, 9},
+        {"base bajo el valor y sin referencias",
+         [](R r) { r.datT04_BASEI(999); r.datT04_REFCAT1(""); }, 10},
         {"regla 7 antes que la 12",
          [](R r) { r.datT04_CODCON("PG0"); r.datT04_REFCAT1(""); r.datT04_BASEI(1); }, 7},
     };

@@ -146,8 +146,9 @@ TEST(Traspaso, FileWithoutSettingsTableGetsItWithItsOneRow) {
 
     auto db = dao::DBEngine::OpenDatabase(ruta);
     EXPECT_EQ(TablasGenerales(*db), std::vector<std::string>{"T00_GENERAL"});
-    EXPECT_EQ(ColumnasDe(*db, "T00_GENERAL"),
-              (Columnas{{"T00_ActOnline", dao::dbInteger}, {"T00_Idioma", dao::dbText}}));
+    EXPECT_EQ(ColumnasDe(*db, "T00_GENERAL"), (Columnas{{"T00_ActOnline", dao::dbInteger},
+                                                        {"T00_Idioma", dao::dbText},
+                                                        {"T00_CarpetaPdf", dao::dbMemo}}));
     auto tablas = db->TableDefs();
     auto& actOnline = tablas("T00_GENERAL")->Fields()("T00_ActOnline");
     EXPECT_EQ(actOnline.DefaultValue(), "-1");
@@ -176,6 +177,9 @@ TEST(Traspaso, SettingsTableUnderAnotherSpellingCountsAsPresentAndGetsNoNewRow) 
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0].first, "0");
     EXPECT_EQ(filas[0].second, vb::Variant("E"));
+    // The settings added since come last, without a value.
+    EXPECT_EQ(ColumnasDe(*db, "T00_General").back(), (std::pair<std::string, int16_t>{"T00_CarpetaPdf", dao::dbMemo}));
+    EXPECT_TRUE(Filas(*db, "Select T00_Idioma, T00_CarpetaPdf From T00_GENERAL").at(0).second.isNull());
     // The postal codes are converted all the same.
     EXPECT_EQ(ColumnasDe(*db, "T01_PRESENTADORES").back(), (std::pair<std::string, int16_t>{"T01_CODPOSP", dao::dbLong}));
     db->Close();
