@@ -216,6 +216,14 @@ void ControladorLista::PresentaLista() {
     MostrarLista();
 }
 
+void ControladorLista::PresentaOtraVez() {
+    if (EnBusqueda() || !respuesta_) return PresentaDatos();
+    Desarmado desarmado(armado_);
+    if (config_.antesDePresentar) config_.antesDePresentar();
+    MostrarRespuesta();
+    MostrarLista();
+}
+
 void ControladorLista::QuitarElegido() {
     const int32_t fila = Rejilla().Row();
     if (EnBusqueda() || !respuesta_ || fila < 1 || fila > respuesta_->Filas()) return PresentaDatos();

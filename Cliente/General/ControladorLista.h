@@ -173,6 +173,10 @@ public:
     void PosicionarFlechaOrden();
     // The list, or in search mode the criteria row, with the help and result labels.
     void PresentaDatos();
+    // PresentaDatos after an action that changes nothing the list reads (choosing every taxpayer
+    // for the export): the list is shown again from the answer it holds, without asking the
+    // server. In search mode, or without an answer, it is PresentaDatos.
+    void PresentaOtraVez();
     void PresentaBotones();
     // The chosen record was deleted: its row goes from the list, which shows itself as after a
     // load with the same search (row 1 chosen, the count one less) without asking the server

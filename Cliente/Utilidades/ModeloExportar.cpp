@@ -206,7 +206,9 @@ void ModeloExportar::SeleccionarTodos() {
     // The left grid shows the listed table row for row.
     e.CopiarListadosNoExportados();
     e.CSCOEXP(0);
-    PresentaDatos();
+    // Choosing changes nothing in the register: the left list is shown again as it came, which for
+    // a large register takes far less than reading it again.
+    lista_.PresentaOtraVez();
     PresentaBotones();
 }
 

@@ -53,6 +53,22 @@ protected:
         lista->AlSalirBusqueda();
     }
 
+    // What the user sees of the list and what its state holds.
+    struct Vista {
+        std::vector<QStringList> filas;
+        std::vector<int32_t> pintadas;
+        int32_t arriba, clave, encontrados;
+        QString resultado;
+        bool aceptar;
+        bool operator==(const Vista&) const = default;
+    };
+    Vista Mirar() {
+        Vista v{{}, vista.rejilla.FilasPintadas(), vista.rejilla.TopRow(), oConLista().CSCO(), oConLista().NUMCONTRISEL(),
+                vista.resultado.texto, vista.Habilitado("cmdAceptar")};
+        for (int32_t f = 0; f < vista.rejilla.Rows(); ++f) v.filas.push_back(vista.rejilla.Fila(f));
+        return v;
+    }
+
     prueba::VistaFalsa vista;
     prueba::ServidorFalso servidor;
     cEstadoLista estado;
@@ -141,20 +157,6 @@ TEST_F(Lista, ADeletedRowGoesAsIfTheListWereReadAgain) {
         int32_t fila;        // the row deleted
     };
     const Caso casos[] = {{20, nullptr, 17}, {20, nullptr, 1}, {16, nullptr, 16}, {20, "NOMBRE 01", 3}, {12, "NOMBRE 012", 1}};
-    struct Vista {
-        std::vector<QStringList> filas;
-        std::vector<int32_t> pintadas;
-        int32_t arriba, clave, encontrados;
-        QString resultado;
-        bool aceptar;
-        bool operator==(const Vista&) const = default;
-    };
-    auto mirar = [this] {
-        Vista v{{}, vista.rejilla.FilasPintadas(), vista.rejilla.TopRow(), oConLista().CSCO(), oConLista().NUMCONTRISEL(),
-                vista.resultado.texto, vista.Habilitado("cmdAceptar")};
-        for (int32_t f = 0; f < vista.rejilla.Rows(); ++f) v.filas.push_back(vista.rejilla.Fila(f));
-        return v;
-    };
     for (const Caso& c : casos) {
         oConLista() = cConLista();
         ControladorLista& l = Contribuyentes(prueba::Contribuyentes(c.n));
@@ -169,10 +171,40 @@ TEST_F(Lista, ADeletedRowGoesAsIfTheListWereReadAgain) {
         const int llamadas = servidor.llamadas;
         l.QuitarElegido();
         EXPECT_EQ(servidor.llamadas, llamadas) << c.n << "/" << c.fila;
-        const Vista quitada = mirar();
+        const Vista quitada = Mirar();
         l.PresentaDatos();
-        EXPECT_TRUE(quitada == mirar()) << c.n << "/" << c.fila;
+        EXPECT_TRUE(quitada == Mirar()) << c.n << "/" << c.fila;
         EXPECT_EQ(quitada.encontrados, antes - 1) << c.n << "/" << c.fila;
+    }
+}
+
+// Shown again after an action that changes nothing it reads, the list is what reading it again
+// shows, and the server is not asked: a list of several blocks with a row far down chosen, a
+// search in force, and one that found nothing.
+TEST_F(Lista, ShownAgainTheListIsWhatReadingItAgainShows) {
+    struct Caso {
+        int n;
+        const char* nombre;  // the name criterion, nullptr none
+        int32_t fila;        // the row clicked, 0 none
+    };
+    const Caso casos[] = {{40, nullptr, 33}, {20, nullptr, 0}, {20, "NOMBRE 01", 4}, {20, "OTRO", 0}};
+    for (const Caso& c : casos) {
+        oConLista() = cConLista();
+        ControladorLista& l = Contribuyentes(prueba::Contribuyentes(c.n));
+        if (c.nombre) {
+            l.Buscar();
+            Teclear(1, QString::fromLatin1(c.nombre));
+            l.Buscar();
+        }
+        if (c.fila) vista.rejilla.ClicEn(l, c.fila, 1);
+        const int llamadas = servidor.llamadas;
+        l.PresentaOtraVez();
+        const Vista otraVez = Mirar();
+        if (oConLista().NUMCONTRISEL() > 0) {
+            EXPECT_EQ(servidor.llamadas, llamadas) << c.n << "/" << c.fila;
+        }
+        l.PresentaDatos();
+        EXPECT_TRUE(otraVez == Mirar()) << c.n << "/" << c.fila;
     }
 }
 
