@@ -9,12 +9,18 @@
 
 namespace svr {
 
-inline std::string BlancoSiVacio(const std::string& texto) { return texto.empty() ? " " : texto; }
+// Into the member's own storage: a record that a data copy fills again for every row keeps it.
+inline void AsignarBlancoSiVacio(std::string& miembro, const std::string& texto) {
+    if (texto.empty())
+        miembro.assign(1, ' ');
+    else
+        miembro = texto;
+}
 
 }  // namespace svr
 
-#define QUELVA_PROPIEDAD_TEXTO(nombre)                                        \
-    void nombre(const std::string& v) { nombre##_ = svr::BlancoSiVacio(v); } \
+#define QUELVA_PROPIEDAD_TEXTO(nombre)                                              \
+    void nombre(const std::string& v) { svr::AsignarBlancoSiVacio(nombre##_, v); } \
     const std::string& nombre() const { return nombre##_; }
 
 #define QUELVA_PROPIEDAD_NUMERO(tipo, nombre) \

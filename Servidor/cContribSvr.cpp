@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
 #include "Registros.h"
@@ -58,33 +59,26 @@ double ValorNumerico(const std::string& campo) {
 
 bool Numerico(const std::string& campo) { return vb::IsNumericText(campo); }
 
-// A field as text: the field's own text when it holds one, else its conversion, kept in `propio`.
-const std::string& Texto(const vb::Variant& campo, std::string& propio) {
-    if (campo.isString()) return campo.str();
-    propio = vb::CStr(campo);
-    return propio;
-}
-
 // The fields of a line as texts, read where the line holds them. The kinds of document and
 // address are upper-cased once, so that the kind test and the branches that follow it read the
 // same value.
 struct Linea {
     explicit Linea(const vb::Variant& v)
         : tipoDni(vb::UCase(vb::CStr(v(L::TIPODNI)))),
-          dni(Texto(v(L::DNI), propios[0])),
-          nombre(Texto(v(L::NOMBRE), propios[1])),
-          domicilio(Texto(v(L::DOMICILIO), propios[2])),
+          dni(TextoDe(v(L::DNI), propios[0])),
+          nombre(TextoDe(v(L::NOMBRE), propios[1])),
+          domicilio(TextoDe(v(L::DOMICILIO), propios[2])),
           tipoDomicilio(vb::UCase(vb::CStr(v(L::TIPODOMICILIO)))),
-          pais(Texto(v(L::PAIS), propios[3])),
-          codProvincia(Texto(v(L::CODPROVINCIA), propios[4])),
-          codPostal(Texto(v(L::CODPOSTAL), propios[5])),
-          nomProvincia(Texto(v(L::NOMPROVINCIA), propios[6])),
-          nomMunicipio(Texto(v(L::NOMMUNICIPIO), propios[7])),
-          codMunicipio(Texto(v(L::CODMUNICIPIO), propios[8])),
-          numero(Texto(v(L::NUMERO), propios[9])),
-          numsp(Texto(v(L::NUMSP), propios[10])),
-          numtr(Texto(v(L::NUMTR), propios[11])),
-          siglas(Texto(v(L::SIGLAS), propios[12])) {}
+          pais(TextoDe(v(L::PAIS), propios[3])),
+          codProvincia(TextoDe(v(L::CODPROVINCIA), propios[4])),
+          codPostal(TextoDe(v(L::CODPOSTAL), propios[5])),
+          nomProvincia(TextoDe(v(L::NOMPROVINCIA), propios[6])),
+          nomMunicipio(TextoDe(v(L::NOMMUNICIPIO), propios[7])),
+          codMunicipio(TextoDe(v(L::CODMUNICIPIO), propios[8])),
+          numero(TextoDe(v(L::NUMERO), propios[9])),
+          numsp(TextoDe(v(L::NUMSP), propios[10])),
+          numtr(TextoDe(v(L::NUMTR), propios[11])),
+          siglas(TextoDe(v(L::SIGLAS), propios[12])) {}
     Linea(const Linea&) = delete;
     Linea& operator=(const Linea&) = delete;
 
@@ -209,7 +203,7 @@ double ValDe(const vb::Variant& campo, std::string& propio) {
     case vb::VarType::Byte:
     case vb::VarType::Integer:
     case vb::VarType::Long: return campo.number();
-    default: return vb::Val(Texto(campo, propio));
+    default: return vb::Val(TextoDe(campo, propio));
     }
 }
 
@@ -217,7 +211,7 @@ double ValDe(const vb::Variant& campo, std::string& propio) {
 void Rellenar(cT02& t, const Entradas& e) {
     namespace C = SvrQuelva::vBufferContribuyente;
     std::string propio;  // each field's text is copied by its setter before the next is read
-    auto texto = [&](int32_t k) -> const std::string& { return Texto(e(k), propio); };
+    auto texto = [&](int32_t k) -> const std::string& { return TextoDe(e(k), propio); };
     auto val = [&](int32_t k) { return ValDe(e(k), propio); };
     t.KeyT02_CSCO(vb::CLng(e(C::CSCO)));
     t.datT02_TIPODNI(texto(C::TIPODNI));
@@ -342,6 +336,12 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
     const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
+}
+
+vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
+    copia.ExigirUnico("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
+    return CopiarRegistros<cT02>(copia, scadena, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo, Rellenar);
 }
 
 int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {

@@ -1,5 +1,6 @@
 // cDeclaSvr: the saves of the data copy, which store the declaration tables of an earlier
 // installation's database with the keys they had there.
+#include "CopiaTabla.h"
 #include "Registros.h"
 #include "cDeclaSvr.h"
 #include "cT03.h"
@@ -19,9 +20,12 @@ namespace V = SvrQuelva::vBuffer620DeclaTraspaso;
 // The entries of one row of a buffer, converted as each property takes them: Null raises
 // invalid use of Null, a value that cannot be converted or does not fit raises too.
 struct Fila {
-    Entradas e;
+    explicit Fila(const Entradas& entradas) : e(entradas) {}
 
-    std::string Texto(int32_t c) const { return vb::CStr(e(c)); }
+    Entradas e;
+    mutable std::string propio;  // each text is copied by its property before the next is read
+
+    const std::string& Texto(int32_t c) const { return TextoDe(e(c), propio); }
     int32_t Largo(int32_t c) const { return vb::CLng(e(c)); }
     int16_t Entero(int32_t c) const { return vb::CInt(e(c)); }
     double Doble(int32_t c) const { return vb::CDbl(e(c)); }
@@ -119,6 +123,19 @@ int32_t GuardarFilas(const std::string& ruta, const vb::Variant& buffer) {
     return Clave(r);
 }
 
+// The rows of the earlier database's table, each read and stored as GuardarFilas does.
+template <class Registro>
+vb::Variant TraspasarFilas(CopiaTabla& copia, const std::string& scadena, int32_t ultimaColumna) {
+    Registro r;
+    return copia.Copiar(
+        scadena, ultimaColumna,
+        [&](const Entradas& e) {
+            Leer(Fila{e}, r);
+            return Clave(r) >= 1;
+        },
+        [&] { Insertar(r); });
+}
+
 }  // namespace
 
 int32_t cDeclaSvr::GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) {
@@ -131,6 +148,24 @@ int32_t cDeclaSvr::Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) 
 
 int32_t cDeclaSvr::Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) {
     return GuardarFilas<cT05>(mdbname_, vBufferResultado);
+}
+
+vb::Variant cDeclaSvr::TraspasarComunDecla(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbname_, anterior, "T03_COMUNDECLA");
+    copia.ExigirClave(C::CSPR, "T01_PRESENTADORES", "T01_CSPR", SvrQuelva::MotivoTraspaso::SinPresentador, true);
+    return TraspasarFilas<cT03>(copia, scadena, C::Ultimo);
+}
+
+vb::Variant cDeclaSvr::Traspasar60xDecla(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbname_, anterior, "T04_60XDECLA");
+    copia.ExigirClave(X::CSDE, "T03_COMUNDECLA", "T03_CSDE", SvrQuelva::MotivoTraspaso::SinDeclaracion);
+    return TraspasarFilas<cT04>(copia, scadena, X::Ultimo);
+}
+
+vb::Variant cDeclaSvr::Traspasar620Decla(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbname_, anterior, "T05_620DECLA");
+    copia.ExigirClave(V::CSDE, "T03_COMUNDECLA", "T03_CSDE", SvrQuelva::MotivoTraspaso::SinDeclaracion);
+    return TraspasarFilas<cT05>(copia, scadena, V::Ultimo);
 }
 
 }  // namespace svr

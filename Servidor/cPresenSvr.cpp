@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
 #include "Registros.h"
@@ -80,6 +81,11 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
     const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
+}
+
+vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, const std::string& scadena) {
+    CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
+    return CopiarRegistros<cT01>(copia, scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo, Rellenar);
 }
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {

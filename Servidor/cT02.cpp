@@ -140,33 +140,26 @@ std::string cT02::SentenciaModificar() const {
 
 // The statement is written into one text: the import saves one row per line of its file.
 void cT02::AnadirValores(std::string& r) const {
-    auto texto = [&](const std::string& v) {
-        AnadirTextoSQL(r, v);
-        r += ',';
-    };
-    auto otro = [&](const std::string& v) {
-        r += v;
-        r += ',';
-    };
-    texto(datT02_TIPODNI_);
-    texto(datT02_DNIC_);
-    texto(datT02_NOMBREC_);
-    texto(datT02_VIAC_);
-    texto(datT02_DOMICILIOC_);
-    otro(Clave(datT02_NUMEROC_));
-    texto(datT02_LETRAC_);
-    texto(datT02_ESCALERAC_);
-    texto(datT02_PISOC_);
-    texto(datT02_MANOC_);
-    texto(datT02_TIPODOMI_);
-    texto(datT02_PAIS_);
-    otro(CodigoSQL(datT02_CODPROVC_));
-    texto(datT02_NOMPROVC_);
-    otro(CodigoSQL(datT02_CODPOSC_));
-    otro(CodigoSQL(datT02_CODMUNC_));
-    texto(datT02_NOMMUNC_);
-    otro(NumeroSQL(datT02_NUMSP_));
-    r += NumeroSQL(datT02_NUMTR_);
+    ValoresSQL v(r);
+    v.Texto(datT02_TIPODNI_);
+    v.Texto(datT02_DNIC_);
+    v.Texto(datT02_NOMBREC_);
+    v.Texto(datT02_VIAC_);
+    v.Texto(datT02_DOMICILIOC_);
+    v.Otro(Clave(datT02_NUMEROC_));
+    v.Texto(datT02_LETRAC_);
+    v.Texto(datT02_ESCALERAC_);
+    v.Texto(datT02_PISOC_);
+    v.Texto(datT02_MANOC_);
+    v.Texto(datT02_TIPODOMI_);
+    v.Texto(datT02_PAIS_);
+    v.Otro(CodigoSQL(datT02_CODPROVC_));
+    v.Texto(datT02_NOMPROVC_);
+    v.Otro(CodigoSQL(datT02_CODPOSC_));
+    v.Otro(CodigoSQL(datT02_CODMUNC_));
+    v.Texto(datT02_NOMMUNC_);
+    v.Otro(NumeroSQL(datT02_NUMSP_));
+    v.Otro(NumeroSQL(datT02_NUMTR_));
     r += ')';
 }
 

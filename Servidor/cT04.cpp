@@ -69,23 +69,43 @@ std::string cT04::SentenciaExiste() const {
     return "Select count(*) From T04_60XDECLA Where T04_CSDE = " + std::to_string(KeyT04_CSDE_);
 }
 
+// The statement is written into one text: a data copy saves one row per declaration.
 std::string cT04::SentenciaInsertar() const {
-    return std::string("INSERT INTO T04_60XDECLA (T04_CSDE,T04_CODCON,T04_TIPODOC,") +
-           "T04_NOTFED,T04_NUMPRO,T04_IDENTIFICACION,T04_CODPROV," +
-           "T04_CODMUN,T04_REFCAT1,T04_RECIBI1,T04_REFCAT2,T04_RECIBI2,T04_REFCAT3,T04_RECIBI3," +
-           "T04_VALORD,T04_EXENTO,T04_NOSUJETO,T04_BENEFICIO,T04_BASEI," +
-           "T04_PORRED,T04_IMPRED,T04_BASEL,T04_TIPOIMP,T04_CUOTA,T04_PORBON,T04_IMPBON) VALUES ( " +
-           std::to_string(KeyT04_CSDE_) + "," + TextoSQL(datT04_CODCON_) + "," +
-           TextoSQL(datT04_TIPODOC_) + "," + TextoSQL(datT04_NOTFED_) + "," + TextoSQL(datT04_NUMPRO_) +
-           "," + TextoSQL(datT04_IDENTIFICACION_) + ",0,0," + TextoSQL(datT04_REFCAT1_) + "," +
-           TextoSQL(datT04_RECIBI1_) + "," + TextoSQL(datT04_REFCAT2_) + "," + TextoSQL(datT04_RECIBI2_) +
-           "," + TextoSQL(datT04_REFCAT3_) + "," + TextoSQL(datT04_RECIBI3_) + "," +
-           NumeroSQL(datT04_VALORD_) + "," + TextoSQL(datT04_EXENTO_) + "," +
-           TextoSQL(datT04_NOSUJETO_) + "," + TextoSQL(datT04_BENEFICIO_) + "," +
-           NumeroSQL(datT04_BASEI_) + "," + DecimalSQL(datT04_PORRED_) + "," +
-           NumeroSQL(datT04_IMPRED_) + "," + NumeroSQL(datT04_BASEL_) + "," +
-           DecimalSQL(datT04_TIPOIMP_) + "," + NumeroSQL(datT04_CUOTA_) + "," +
-           DecimalSQL(datT04_PORBON_) + "," + NumeroSQL(datT04_IMPBON_) + ")";
+    std::string r;
+    r.reserve(640);
+    r += "INSERT INTO T04_60XDECLA (T04_CSDE,T04_CODCON,T04_TIPODOC,T04_NOTFED,T04_NUMPRO,T04_IDENTIFICACION,"
+         "T04_CODPROV,T04_CODMUN,T04_REFCAT1,T04_RECIBI1,T04_REFCAT2,T04_RECIBI2,T04_REFCAT3,T04_RECIBI3,"
+         "T04_VALORD,T04_EXENTO,T04_NOSUJETO,T04_BENEFICIO,T04_BASEI,"
+         "T04_PORRED,T04_IMPRED,T04_BASEL,T04_TIPOIMP,T04_CUOTA,T04_PORBON,T04_IMPBON) VALUES ( ";
+    ValoresSQL v(r);
+    v.Otro(std::to_string(KeyT04_CSDE_));
+    v.Texto(datT04_CODCON_);
+    v.Texto(datT04_TIPODOC_);
+    v.Texto(datT04_NOTFED_);
+    v.Texto(datT04_NUMPRO_);
+    v.Texto(datT04_IDENTIFICACION_);
+    v.Otro("0");
+    v.Otro("0");
+    v.Texto(datT04_REFCAT1_);
+    v.Texto(datT04_RECIBI1_);
+    v.Texto(datT04_REFCAT2_);
+    v.Texto(datT04_RECIBI2_);
+    v.Texto(datT04_REFCAT3_);
+    v.Texto(datT04_RECIBI3_);
+    v.Otro(NumeroSQL(datT04_VALORD_));
+    v.Texto(datT04_EXENTO_);
+    v.Texto(datT04_NOSUJETO_);
+    v.Texto(datT04_BENEFICIO_);
+    v.Otro(NumeroSQL(datT04_BASEI_));
+    v.Otro(DecimalSQL(datT04_PORRED_));
+    v.Otro(NumeroSQL(datT04_IMPRED_));
+    v.Otro(NumeroSQL(datT04_BASEL_));
+    v.Otro(DecimalSQL(datT04_TIPOIMP_));
+    v.Otro(NumeroSQL(datT04_CUOTA_));
+    v.Otro(DecimalSQL(datT04_PORBON_));
+    v.Otro(NumeroSQL(datT04_IMPBON_));
+    r += ')';
+    return r;
 }
 
 std::string cT04::SentenciaModificar() const {

@@ -39,14 +39,16 @@ int16_t cT06::NumeroTerceros(const std::string& sclavest) {
     return n;
 }
 
+bool cT06::TieneClave() const { return !keyT06_CLAVEST_.empty() && KeyT06_CSDE_ > 0 && keyT06_CST_ > 0; }
+
 bool cT06::Insertar() {
-    if (keyT06_CLAVEST_.empty() || KeyT06_CSDE_ <= 0 || keyT06_CST_ <= 0) return false;
+    if (!TieneClave()) return false;
     Ejecutar(SentenciaInsertar());
     return true;
 }
 
 bool cT06::Borrar() {
-    if (keyT06_CLAVEST_.empty() || KeyT06_CSDE_ <= 0 || keyT06_CST_ <= 0) return false;
+    if (!TieneClave()) return false;
     Ejecutar(SentenciaBorrar());
     return true;
 }
@@ -253,22 +255,39 @@ std::string cT06::SentenciaNumeroTerceros(const std::string& sclavest) const {
            " AND T06_CLAVEST=" + TextoSQL(sclavest);
 }
 
+// The statement is written into one text: a declaration saves several parties, a data copy
+// every party of every declaration.
 std::string cT06::SentenciaInsertar() const {
-    return std::string("Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, ") +
-           "T06_TIPODNI, T06_DNIT, T06_NOMBRET, T06_VIAT, T06_DOMICILIOT, T06_NUMEROT, " +
-           "T06_LETRAT, T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, T06_PAIS, " +
-           "T06_CODPROVT, T06_NOMPROVT, " +
-           "T06_CODPOST, T06_CODMUN, T06_NOMMUN, T06_PPARTI) Values (" + Numero(KeyT06_CSDE_) +
-           "," + TextoSQL(keyT06_CLAVEST_) + "," + Numero(keyT06_CST_) + "," +
-           Numero(datT06_CSCO_) + "," + TextoSQL(datT06_TIPODNI_) + "," + TextoSQL(datT06_DNIT_) +
-           "," + TextoSQL(datT06_NOMBRET_) + "," + TextoSQL(datT06_VIAT_) + "," +
-           TextoSQL(datT06_DOMICILIOT_) + "," + Numero(datT06_NUMEROT_) + "," +
-           TextoSQL(datT06_LETRAT_) + "," + TextoSQL(datT06_ESCALERAT_) + "," +
-           TextoSQL(datT06_PISOT_) + "," + TextoSQL(datT06_MANOT_) + "," +
-           TextoSQL(datT06_TIPODOMI_) + "," + TextoSQL(datT06_PAIS_) + "," +
-           CodigoSQL(datT06_CODPROVT_) + "," + TextoSQL(datT06_NOMPROVT_) + "," +
-           CodigoSQL(datT06_CODPOST_) + "," + CodigoSQL(datT06_CODMUN_) + "," +
-           TextoSQL(datT06_NOMMUN_) + "," + DecimalSQL(datT06_PPARTI_) + ")";
+    std::string r;
+    r.reserve(640);
+    r += "Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, T06_NOMBRET, "
+         "T06_VIAT, T06_DOMICILIOT, T06_NUMEROT, T06_LETRAT, T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, "
+         "T06_PAIS, T06_CODPROVT, T06_NOMPROVT, T06_CODPOST, T06_CODMUN, T06_NOMMUN, T06_PPARTI) Values (";
+    ValoresSQL v(r);
+    v.Otro(Numero(KeyT06_CSDE_));
+    v.Texto(keyT06_CLAVEST_);
+    v.Otro(Numero(keyT06_CST_));
+    v.Otro(Numero(datT06_CSCO_));
+    v.Texto(datT06_TIPODNI_);
+    v.Texto(datT06_DNIT_);
+    v.Texto(datT06_NOMBRET_);
+    v.Texto(datT06_VIAT_);
+    v.Texto(datT06_DOMICILIOT_);
+    v.Otro(Numero(datT06_NUMEROT_));
+    v.Texto(datT06_LETRAT_);
+    v.Texto(datT06_ESCALERAT_);
+    v.Texto(datT06_PISOT_);
+    v.Texto(datT06_MANOT_);
+    v.Texto(datT06_TIPODOMI_);
+    v.Texto(datT06_PAIS_);
+    v.Otro(CodigoSQL(datT06_CODPROVT_));
+    v.Texto(datT06_NOMPROVT_);
+    v.Otro(CodigoSQL(datT06_CODPOST_));
+    v.Otro(CodigoSQL(datT06_CODMUN_));
+    v.Texto(datT06_NOMMUN_);
+    v.Otro(DecimalSQL(datT06_PPARTI_));
+    r += ')';
+    return r;
 }
 
 std::string cT06::SentenciaBorrar() const {

@@ -48,6 +48,9 @@ public:
     bool Existe();
     // Parties of the role sclavest (not keyT06_CLAVEST) in the declaration.
     int16_t NumeroTerceros(const std::string& sclavest);
+    // Whether the role and both numbers of the party's key are set: a party without them is
+    // neither inserted nor deleted.
+    bool TieneClave() const;
     bool Insertar();
     bool Borrar();
     bool BorrarPorDeclaracion();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "Registros.h"
 #include "cT02.h"
@@ -35,27 +36,28 @@ int32_t EnteroDelTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(Numer
 using Entrada = std::function<const vb::Variant&(int32_t)>;
 
 void LeerTercero(const Entrada& e, cT06& t) {
+    std::string propio;  // each text is copied by its setter before the next is read
     t.KeyT06_CSDE(vb::CLng(e(T::CSDE)));
-    t.keyT06_CLAVEST(Texto(e(T::CLAVEST)));
+    t.keyT06_CLAVEST(TextoDe(e(T::CLAVEST), propio));
     t.keyT06_CST(vb::CLng(e(T::CST)));
     t.datT06_CSCO(vb::CLng(e(T::CSCO)));
-    t.datT06_TIPODNI(Texto(e(T::TIPODNI)));
-    t.datT06_DNIT(Texto(e(T::DNIT)));
-    t.datT06_NOMBRET(Texto(e(T::NOMBRET)));
-    t.datT06_VIAT(Texto(e(T::VIAT)));
-    t.datT06_DOMICILIOT(Texto(e(T::DOMICILIOT)));
+    t.datT06_TIPODNI(TextoDe(e(T::TIPODNI), propio));
+    t.datT06_DNIT(TextoDe(e(T::DNIT), propio));
+    t.datT06_NOMBRET(TextoDe(e(T::NOMBRET), propio));
+    t.datT06_VIAT(TextoDe(e(T::VIAT), propio));
+    t.datT06_DOMICILIOT(TextoDe(e(T::DOMICILIOT), propio));
     t.datT06_NUMEROT(EnteroDelTexto(e(T::NUMEROT)));
-    t.datT06_LETRAT(Texto(e(T::LETRAT)));
-    t.datT06_ESCALERAT(Texto(e(T::ESCALERAT)));
-    t.datT06_PISOT(Texto(e(T::PISOT)));
-    t.datT06_MANOT(Texto(e(T::MANOT)));
-    t.datT06_TIPODOMI(Texto(e(T::TIPODOMI)));
-    t.datT06_PAIS(Texto(e(T::PAIS)));
-    t.datT06_CODPROVT(Texto(e(T::CODPROVT)));
-    t.datT06_NOMPROVT(Texto(e(T::NOMPROVT)));
-    t.datT06_CODPOST(Texto(e(T::CODPOST)));
-    t.datT06_CODMUN(Texto(e(T::CODMUN)));
-    t.datT06_NOMMUN(Texto(e(T::NOMMUN)));
+    t.datT06_LETRAT(TextoDe(e(T::LETRAT), propio));
+    t.datT06_ESCALERAT(TextoDe(e(T::ESCALERAT), propio));
+    t.datT06_PISOT(TextoDe(e(T::PISOT), propio));
+    t.datT06_MANOT(TextoDe(e(T::MANOT), propio));
+    t.datT06_TIPODOMI(TextoDe(e(T::TIPODOMI), propio));
+    t.datT06_PAIS(TextoDe(e(T::PAIS), propio));
+    t.datT06_CODPROVT(TextoDe(e(T::CODPROVT), propio));
+    t.datT06_NOMPROVT(TextoDe(e(T::NOMPROVT), propio));
+    t.datT06_CODPOST(TextoDe(e(T::CODPOST), propio));
+    t.datT06_CODMUN(TextoDe(e(T::CODMUN), propio));
+    t.datT06_NOMMUN(TextoDe(e(T::NOMMUN), propio));
     t.datT06_PPARTI(vb::CSng(e(T::PPARTI)));
 }
 
@@ -288,6 +290,21 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
     if (guardado && !traspaso) CambiarContador(t.datT06_CSCO(), t.keyT06_CLAVEST(), 1);
     ciclo.Cerrar();
     return guardado;
+}
+
+vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const std::string& scadena) {
+    namespace M = SvrQuelva::MotivoTraspaso;
+    CopiaTabla copia(mdbname_, anterior, "T06_TERCEROS", 3);
+    copia.ExigirClave(T::CSDE, "T03_COMUNDECLA", "T03_CSDE", M::SinDeclaracion);
+    copia.ExigirClave(T::CSCO, "T02_CONTRIBUYENTES", "T02_CSCO", M::SinContribuyente);
+    cT06 t;
+    return copia.Copiar(
+        scadena, SvrQuelva::vBufferTercerosTraspaso::Ultimo,
+        [&](const Entradas& e) {
+            LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
+            return t.TieneClave();
+        },
+        [&] { t.Insertar(); });
 }
 
 // An identity number the register already holds is not inserted again: the answer is the

@@ -250,12 +250,23 @@ vb::Variant QuitarNulo(const vb::Variant& valor) {
     return valor;
 }
 
+namespace {
+
+// False when the text has no comma.
+bool PrimeraComaAPunto(std::string& texto) {
+    const auto coma = texto.find(',');
+    if (coma == std::string::npos) return false;
+    texto[coma] = '.';
+    return true;
+}
+
+}  // namespace
+
 vb::Variant ComaAPunto(const vb::Variant& valor) {
     if (valor.isArray() || valor.isEmpty() || valor.isNull()) return valor;
     std::string texto = valor.isString() ? valor.str() : vb::CStr(valor);
-    auto coma = texto.find(',');
-    if (coma == std::string::npos) return valor;
-    return texto.substr(0, coma) + "." + texto.substr(coma + 1);
+    if (!PrimeraComaAPunto(texto)) return valor;
+    return texto;
 }
 
 // Runs without quotes are copied whole.
@@ -380,7 +391,13 @@ std::string NumeroSQL(double valor) {
     return vb::CStr(vb::Variant(valor));
 }
 
-std::string DecimalSQL(const vb::Variant& valor) { return vb::CStr(ComaAPunto(valor)); }
+// As CStr(ComaAPunto(valor)), with the number written once: a data copy writes several in
+// every row.
+std::string DecimalSQL(const vb::Variant& valor) {
+    std::string texto = vb::CStr(valor);
+    PrimeraComaAPunto(texto);
+    return texto;
+}
 
 std::string CodigoSQL(const std::string& codigo) {
     // A code of digits alone is its number without the zeros before it.

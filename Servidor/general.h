@@ -8,6 +8,7 @@
 
 #include "cConexionDAO.h"
 #include "dao/Recordset.h"
+#include "vb/Conversion.h"
 #include "vb/PackedArray.h"
 #include "vb/Variant.h"
 
@@ -30,6 +31,14 @@ cConexionDAO& Conexion();
 void IniciarAmbito(const std::string& ruta, const void* dueno);
 void ConfirmarAmbito(const void* dueno);
 void DeshacerAmbito(const void* dueno);
+
+// A value as text, as CStr gives it: the value's own text when it holds one, else its conversion,
+// kept in `propio` (which the next call may replace).
+inline const std::string& TextoDe(const vb::Variant& valor, std::string& propio) {
+    if (valor.isString()) return valor.str();
+    propio = vb::CStr(valor);
+    return propio;
+}
 
 // "" for Null; any other value unchanged (0 stays the number 0).
 vb::Variant QuitarNulo(const vb::Variant& valor);
@@ -66,6 +75,35 @@ std::string IgualdadIndexada(const std::string& columna, const std::string& valo
 //       "Select K From T Where C COLLATE BINARY='1Z' And C='1z' Union All "
 //       "Select K From T Where C COLLATE BINARY='1z' And C='1z'"
 std::string SeleccionIndexada(const std::string& seleccion, const std::string& columna, const std::string& valor);
+
+// The values of an insert written one after the other into its text, separated by commas, as
+// the record classes write them; the caller closes the list.
+//   ValoresSQL valores(sentencia);
+//   valores.Otro(NumeroSQL(clave));
+//   valores.Texto(nombre);
+//   sentencia += ')';
+class ValoresSQL {
+public:
+    explicit ValoresSQL(std::string& sentencia) : sentencia_(sentencia) {}
+    // A text value, through AnadirTextoSQL.
+    void Texto(const std::string& valor) {
+        Separar();
+        AnadirTextoSQL(sentencia_, valor);
+    }
+    // Any other value, as written.
+    void Otro(const std::string& valor) {
+        Separar();
+        sentencia_ += valor;
+    }
+
+private:
+    void Separar() {
+        if (!primero_) sentencia_ += ',';
+        primero_ = false;
+    }
+    std::string& sentencia_;
+    bool primero_ = true;
+};
 
 // The other values of the statements the record classes build:
 // a number as the runtime writes it,

@@ -4,10 +4,10 @@
 
 #include "Clases.h"
 #include "General/Compartido.h"
+#include "General/general.h"
 #include "Registros.h"
 #include "_cContribSvr.h"
 #include "com/Objeto.h"
-#include "ui/FormatoNumero.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -23,12 +23,6 @@ std::shared_ptr<SvrQuelva::_cContribSvr> Servicio(Base base = Base::Usuario) {
 }
 
 QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
-
-// The server keeps the codes as numbers: they come back without their leading zeros.
-QString ConCeros(const vb::Variant& v, const char* formato) {
-    const QString texto = Texto(v);
-    return texto.isEmpty() ? texto : ui::FormatearNumero(vb::Val(texto.toStdString()), QLatin1String(formato));
-}
 
 }  // namespace
 
@@ -75,9 +69,9 @@ void cConDatos::CargarContribuyente(int32_t csco) {
     manoc_ = Texto(v(C::MANOC));
     tipodomi_ = Texto(v(C::TIPODOMI));
     pais_ = Texto(v(C::PAIS));
-    codprovc_ = ConCeros(v(C::CODPROVC), "00");
+    codprovc_ = CodigoConCeros(v(C::CODPROVC), QStringLiteral("00"));
     nomprovc_ = Texto(v(C::NOMPROVC));
-    codposc_ = ConCeros(v(C::CODPOSC), "00000");
+    codposc_ = CodigoConCeros(v(C::CODPOSC), QStringLiteral("00000"));
     codmunc_ = Texto(v(C::CODMUNC));
     nommunc_ = Texto(v(C::NOMMUNC));
     numsp_ = vb::CDbl(v(C::NUMSP));

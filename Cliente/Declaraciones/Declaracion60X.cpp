@@ -155,5 +155,5 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     p.dnisp = d_.DNISP();
 }
 
-// A rate as the rate list writes it.
-QString Declaracion60X::TextoTipo(double tipo) { return QString::fromStdString(vb::CStr(vb::Variant(tipo))); }
+// A rate as the rate list writes it, with a decimal comma as every number the user sees.
+QString Declaracion60X::TextoTipo(double tipo) { return TextoLista(vb::Variant(tipo)); }

@@ -10,6 +10,7 @@
 #include "General/cFecha.h"
 #include "General/cGeneral.h"
 #include "General/general.h"
+#include "ui/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -187,7 +188,7 @@ void Declaracion60X::CargarTiposImpositivos() {
     tipos_.clear();
     if (lista.isArray()) {
         for (int32_t i = lista.LBound(); i <= lista.UBound(); ++i)
-            tipos_ << (lista(i).isNumber() ? TextoTipo(vb::CDbl(lista(i))) : QString::fromStdString(vb::CStr(lista(i))));
+            tipos_ << TextoLista(lista(i));
     }
     // A list filled again has no entry selected.
     pantalla_.tipoElegido = -1;
@@ -214,7 +215,7 @@ void Declaracion60X::TomarTipo() {
         return;
     }
     // The one blank entry of an empty list is the rate 0.
-    const double tipo = ValorNumerico(vb::Variant(tipos_[i].toStdString()));
+    const double tipo = ui::LeerNumero(tipos_[i]);
     if (tipo == d_.TIPOIMP()) return;
     modificado_ = true;
     d_.TIPOIMP(tipo);

@@ -175,10 +175,10 @@ void Declaracion620::SalirFechaTra(const QString& texto) {
 }
 
 void Declaracion620::SalirFechaMat(const QString& texto) {
+    // The registration date is checked and stored only once a transfer date has been typed.
+    if (FechaVacia(pantalla_.fechadt)) return;
     pantalla_.fechamat = texto;
     if (!FechaVacia(texto) && oFecha().StringToLong(texto) == d_.FECHAMAT()) return;
-    // A registration date typed before the transfer date is kept: its years come with the
-    // transfer date.
     if (!ComprobarFechaMat(texto)) {
         pantalla_.fechamat = oFecha().LongToString(d_.FECHAMAT());
         foco_ = QStringLiteral("txtfechamat");

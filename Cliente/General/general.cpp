@@ -84,6 +84,11 @@ QString TextoCampo(const vb::Variant& lista, int32_t campo, int32_t fila) {
 
 vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }
 
+QString CodigoConCeros(const vb::Variant& valor, const QString& formato) {
+    const std::string texto = vb::CStr(valor);
+    return texto.empty() ? QString() : ui::FormatearNumero(vb::Val(texto), formato);
+}
+
 double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor) {
     if (valor != 0) return valor;
     QString texto(std::max<int16_t>(enteros, 0), QLatin1Char('9'));

@@ -43,6 +43,10 @@ vb::Variant ValorCampo(const vb::Variant& lista, int32_t campo, int32_t fila);
 QString TextoCampo(const vb::Variant& lista, int32_t campo, int32_t fila);
 // A text as the data server takes it in the vectors of a record.
 vb::Variant Variante(const QString& texto);
+// A province or postal code of a stored record as the forms show and check it, in the pattern
+// `formato` ("00" gives "01" for "1"): the server keeps the codes as numbers, without their leading
+// zeros. An empty value stays empty.
+QString CodigoConCeros(const vb::Variant& valor, const QString& formato);
 
 // Key filters of the numeric boxes (the code is set to 0 when the key is refused).
 void SoloDigitos(int16_t& codigo);

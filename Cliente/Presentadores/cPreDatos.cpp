@@ -4,10 +4,10 @@
 
 #include "Clases.h"
 #include "General/Compartido.h"
+#include "General/general.h"
 #include "Registros.h"
 #include "_cPresenSvr.h"
 #include "com/Objeto.h"
-#include "ui/FormatoNumero.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -20,12 +20,6 @@ std::shared_ptr<SvrQuelva::_cPresenSvr> Servicio(bool conBase = true) {
 }
 
 QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
-
-// The server keeps the codes as numbers: they come back without their leading zeros.
-QString ConCeros(const vb::Variant& v, const QString& formato) {
-    const QString texto = Texto(v);
-    return texto.isEmpty() ? texto : ui::FormatearNumero(vb::Val(texto.toStdString()), formato);
-}
 
 }  // namespace
 
@@ -53,8 +47,8 @@ void cPreDatos::CargarPresentador(int32_t cspr) {
     escalerap_ = Texto(v(P::ESCALERAP));
     pisop_ = Texto(v(P::PISOP));
     manop_ = Texto(v(P::MANOP));
-    codprovp_ = ConCeros(v(P::CODPROVP), QStringLiteral("00"));
-    codposp_ = ConCeros(v(P::CODPOSP), QStringLiteral("00000"));
+    codprovp_ = CodigoConCeros(v(P::CODPROVP), QStringLiteral("00"));
+    codposp_ = CodigoConCeros(v(P::CODPOSP), QStringLiteral("00000"));
     codmunp_ = Texto(v(P::CODMUNP));
     nommunp_ = Texto(v(P::NOMMUNP));
     const QString telefono = Texto(v(P::TELEFONOP));

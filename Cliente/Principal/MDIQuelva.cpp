@@ -74,6 +74,8 @@ void AbrirLista(cEstadoLista& estado, const char* entrada, const char* pantalla)
     ui::Formularios().MostrarPantalla(QLatin1String(pantalla));
 }
 
+void MostrarListaDeclaraciones(const char* entrada) { AbrirLista(oDecLista(), entrada, "FrmDecLista"); }
+
 }  // namespace
 
 MDIQuelva::MDIQuelva() : FormularioMDI(QStringLiteral("MDIQuelva")) {
@@ -238,8 +240,8 @@ void MDIQuelva::ConectarMenus() {
     al(mnuExport, [] { ui::Formularios().MostrarPantalla(QStringLiteral("FrmExportar")); });
     al(mnuImport, [] { ui::Formularios().MostrarPantalla(QStringLiteral("frmimport")); });
     ui::Conectar(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(a); });
-    al(mnuAbrirDeclaracion, [] { AbrirLista(oDecLista(), "A", "FrmDecLista"); });
-    al(mnuEliminarDeclaracion, [] { AbrirLista(oDecLista(), "E", "FrmDecLista"); });
+    al(mnuAbrirDeclaracion, [] { MostrarListaDeclaraciones("A"); });
+    al(mnuEliminarDeclaracion, [] { MostrarListaDeclaraciones("E"); });
     al(mnuAbrirPresentador, [] { AbrirLista(oPreLista(), "A", "FrmPreLista"); });
     al(mnuEliminarPresentador, [] { AbrirLista(oPreLista(), "E", "FrmPreLista"); });
     // The items of the taxpayer and utility screens open those screens once they are part of the
@@ -324,8 +326,9 @@ void MDIQuelva::AbrirMenuUtilidades() {
 
 void MDIQuelva::Toolbar1_ButtonClick(QAction* boton) {
     const QString clave = boton->data().toString();
-    if (clave == QLatin1String("abrdec")) mnuAbrirDeclaracion->trigger();
-    else if (clave == QLatin1String("elidec")) mnuEliminarDeclaracion->trigger();
+    // The buttons keep their own state: the menu's items are set only when the menu opens.
+    if (clave == QLatin1String("abrdec")) MostrarListaDeclaraciones("A");
+    else if (clave == QLatin1String("elidec")) MostrarListaDeclaraciones("E");
     else if (clave == QLatin1String("ayu")) mnucontind_Click();
     else if (clave == QLatin1String("salir")) Descargar();
     else if (clave == QLatin1String("nuedec")) AbrirSelectorDeModelo();

@@ -1,5 +1,6 @@
 #include "ColeccionTerceros.h"
 
+#include "General/general.h"
 #include "Registros.h"
 #include "vb/Conversion.h"
 
@@ -29,9 +30,9 @@ cTerceros DeLaFila(const vb::Variant& v, int32_t i) {
     t.MANO(Texto(v(L::MANOT, i)));
     t.TIPODOMI(Texto(v(L::TIPODOMI, i)));
     t.PAIS(Texto(v(L::PAIS, i)));
-    t.CODPROV(Texto(v(L::CODPROVT, i)));
+    t.CODPROV(CodigoConCeros(v(L::CODPROVT, i), QStringLiteral("00")));
     t.NOMPROV(Texto(v(L::NOMPROVT, i)));
-    t.CODPOS(Texto(v(L::CODPOST, i)));
+    t.CODPOS(CodigoConCeros(v(L::CODPOST, i), QStringLiteral("00000")));
     t.CODMUN(Texto(v(L::CODMUN, i)));
     t.NOMMUN(Texto(v(L::NOMMUN, i)));
     t.PORCEN(vb::CDbl(v(L::PPARTI, i)));

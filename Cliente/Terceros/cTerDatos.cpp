@@ -1,10 +1,10 @@
 #include "cTerDatos.h"
 
 #include "ColeccionTerceros.h"
+#include "General/general.h"
 #include "Registros.h"
 #include "TerceroSvr.h"
 #include "TercerosDeclaracion.h"
-#include "ui/FormatoNumero.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -12,12 +12,6 @@ namespace C = SvrQuelva::vBufferContribuyente;
 
 std::string Std(const QString& s) { return s.toStdString(); }
 QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
-
-// A province code as the forms show it, two digits ("7" reads "07"); a text that is no number
-// stays as it is, the empty text included.
-QString DosCifras(const vb::Variant& v) {
-    return vb::IsNumeric(v) ? ui::FormatearNumero(vb::CDbl(v), QStringLiteral("00")) : Texto(v);
-}
 }  // namespace
 
 void cTerDatos::MODO(const QString& v) {
@@ -64,9 +58,9 @@ void cTerDatos::CopiarContribuyente(const vb::Variant& b) {
     MANOT(Texto(b(C::MANOC)));
     TIPODOMI(Texto(b(C::TIPODOMI)));
     PAIS(Texto(b(C::PAIS)));
-    CODPROVT(DosCifras(b(C::CODPROVC)));
+    CODPROVT(CodigoConCeros(b(C::CODPROVC), QStringLiteral("00")));
     NOMPROVT(Texto(b(C::NOMPROVC)));
-    CODPOST(Texto(b(C::CODPOSC)));
+    CODPOST(CodigoConCeros(b(C::CODPOSC), QStringLiteral("00000")));
     CODMUN(Texto(b(C::CODMUNC)));
     NOMMUN(Texto(b(C::NOMMUNC)));
 }

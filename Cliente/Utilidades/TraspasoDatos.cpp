@@ -1,5 +1,6 @@
 #include "TraspasoDatos.h"
 
+#include <functional>
 #include <memory>
 
 #include "Clases.h"
@@ -19,8 +20,10 @@
 namespace {
 
 using Fallo = ResultadoTraspaso::Fallo;
+namespace R = SvrQuelva::vRechazoTraspaso;
+namespace M = SvrQuelva::MotivoTraspaso;
 
-// The earlier database's tables, each read whole by its loader, columns in the order of the
+// The earlier database's tables, each read by its server member, columns in the order of the
 // transfer records.
 const std::string kComunDecla =
     "SELECT T03_CSDE,T03_REFERENCIA,T03_CSPR,T03_MODELO,T03_DNISP,T03_NOMBRESP,T03_FECHADT,T03_TOTAL,T03_MONEDA "
@@ -49,27 +52,8 @@ struct Cuentas {
     int32_t declaraciones = 0, contribuyentes = 0, presentadores = 0;
 };
 
-// The earlier database, read whole.
-struct Anterior {
-    vb::Variant comun, de60x, de620, terceros, contribuyentes, presentadores;
-    Cuentas filas;
-};
-
 Cuentas Contar(SvrQuelva::_cDatosGeneral& general) {
     return {general.NumeroDeclaraciones(), general.NumeroContribuyentes(), general.NumeroPresentadores()};
-}
-
-Anterior Leer(const QString& ruta) {
-    Anterior a;
-    auto general = CrearDatosGeneral(ruta);
-    general->CargarComunDecla(kComunDecla, a.comun);
-    general->Cargar60xDecla(k60xDecla, a.de60x);
-    general->Cargar620Decla(k620Decla, a.de620);
-    general->CargarTerceros(kTerceros, a.terceros);
-    general->CargarContribuyentes(kContribuyentes, a.contribuyentes);
-    general->CargarPresentadores(kPresentadores, a.presentadores);
-    a.filas = Contar(*general);
-    return a;
 }
 
 template <class T>
@@ -77,84 +61,157 @@ std::shared_ptr<T> Crear(const char* clase) {
     return com::CreateObject<T>(clase);
 }
 
-// A party row holding both parts of its key must be stored; a row without them (the one empty
-// row of a table without rows) is left out by the server itself.
-bool TerceroConClave(const vb::Variant& terceros, int32_t fila) {
-    namespace T = SvrQuelva::vBufferTercerosTraspaso;
-    return vb::CLng(terceros(T::CSDE, fila)) > 0 && vb::CLng(terceros(T::CST, fila)) > 0;
+using Tabla = std::function<vb::Variant(const std::string& anterior, const std::string& usuario)>;
+
+template <vb::Variant (SvrQuelva::_cDeclaSvr::*traspasar)(const std::string&, const std::string&)>
+vb::Variant Declaraciones(const std::string& anterior, const std::string& usuario, const std::string& consulta) {
+    auto svr = Crear<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
+    svr->mdbname(usuario);
+    return ((*svr).*traspasar)(anterior, consulta);
 }
 
-// Stores what was read, in the order that keeps every reference valid; false when the user
-// database refused a party row.
-bool Guardar(const Anterior& a, const std::string& usuario) {
-    const bool traspaso = true;
-    if (a.filas.contribuyentes > 0) {
-        auto svr = Crear<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
-        svr->mdbnameM(usuario);
-        for (int32_t i = 0; i <= a.contribuyentes.UBound(2); ++i) svr->GuardarContribuyente(a.contribuyentes, traspaso, i);
-    }
-    if (a.filas.presentadores > 0) {
-        auto svr = Crear<SvrQuelva::_cPresenSvr>(SvrQuelva::clsid::cPresenSvr);
-        svr->mdbnameM(usuario);
-        for (int32_t i = 0; i <= a.presentadores.UBound(2); ++i) svr->GuardarPresentador(a.presentadores, traspaso, i);
-    }
-    if (a.filas.declaraciones <= 0) return true;
-    using GuardarTabla = int32_t (SvrQuelva::_cDeclaSvr::*)(const vb::Variant&);
-    const std::pair<GuardarTabla, const vb::Variant*> tablas[] = {
-        {&SvrQuelva::_cDeclaSvr::GuardarComunDeclaTraspaso, &a.comun},
-        {&SvrQuelva::_cDeclaSvr::Guardar60xDeclaTraspaso, &a.de60x},
-        {&SvrQuelva::_cDeclaSvr::Guardar620DeclaTraspaso, &a.de620},
+// The tables in the order that keeps every reference valid, each streamed by its server member;
+// the first that does not store every row stops the copy with the server's answer (Empty when all
+// of them were stored).
+vb::Variant Copiar(const std::string& anterior, const std::string& usuario) {
+    const Tabla tablas[] = {
+        [](const std::string& a, const std::string& u) {
+            auto svr = Crear<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
+            svr->mdbnameM(u);
+            return svr->TraspasarContribuyentes(a, kContribuyentes);
+        },
+        [](const std::string& a, const std::string& u) {
+            auto svr = Crear<SvrQuelva::_cPresenSvr>(SvrQuelva::clsid::cPresenSvr);
+            svr->mdbnameM(u);
+            return svr->TraspasarPresentadores(a, kPresentadores);
+        },
+        [](const std::string& a, const std::string& u) {
+            return Declaraciones<&SvrQuelva::_cDeclaSvr::TraspasarComunDecla>(a, u, kComunDecla);
+        },
+        [](const std::string& a, const std::string& u) {
+            return Declaraciones<&SvrQuelva::_cDeclaSvr::Traspasar60xDecla>(a, u, k60xDecla);
+        },
+        [](const std::string& a, const std::string& u) {
+            return Declaraciones<&SvrQuelva::_cDeclaSvr::Traspasar620Decla>(a, u, k620Decla);
+        },
+        [](const std::string& a, const std::string& u) {
+            auto svr = Crear<SvrQuelva::_cTerceroSvr>(SvrQuelva::clsid::cTerceroSvr);
+            svr->mdbname(u);
+            return svr->TraspasarTerceros(a, kTerceros);
+        },
     };
-    for (const auto& [guardar, buffer] : tablas) {
-        auto svr = Crear<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
-        svr->mdbname(usuario);
-        ((*svr).*guardar)(*buffer);
+    for (const Tabla& tabla : tablas) {
+        vb::Variant rechazo = tabla(anterior, usuario);
+        if (!rechazo.isEmpty()) return rechazo;
     }
-    auto svr = Crear<SvrQuelva::_cTerceroSvr>(SvrQuelva::clsid::cTerceroSvr);
-    svr->mdbname(usuario);
-    for (int32_t i = 0; i <= a.terceros.UBound(2); ++i)
-        if (!svr->InsertarTercero(a.terceros, traspaso, i) && TerceroConClave(a.terceros, i)) return false;
-    return true;
+    return vb::Variant();
+}
+
+// A copy the server stopped: a row the user database refused or that breaks a rule, or an earlier
+// database it could not read.
+ResultadoTraspaso Detenida(const vb::Variant& rechazo) {
+    ResultadoTraspaso r;
+    switch (vb::CInt(rechazo(R::MOTIVO))) {
+    case M::ClaveOcupada: r.fallo = Fallo::FilasRechazadas; return r;
+    case M::NoEsBase: r.fallo = Fallo::NoEsBase; break;
+    case M::Danada: r.fallo = Fallo::Danada; break;
+    case M::EnUso: r.fallo = Fallo::EnUso; break;
+    case M::Ilegible: r.fallo = Fallo::Lectura; break;
+    default:
+        r.fallo = Fallo::FilaNoValida;
+        r.fila = rechazo;
+        return r;
+    }
+    r.numero = vb::CLng(rechazo(R::NUMERO));
+    r.descripcion = QString::fromStdString(vb::CStr(rechazo(R::DESCRIPCION)));
+    return r;
+}
+
+ResultadoTraspaso Fallida(const vb::Error& e) {
+    ResultadoTraspaso r;
+    r.fallo = Fallo::Escritura;
+    r.numero = e.number();
+    r.descripcion = QString::fromStdString(e.description());
+    return r;
+}
+
+QString Dato(const vb::Variant& fila, int32_t entrada) { return QString::fromStdString(vb::CStr(fila(entrada))).trimmed(); }
+
+// The row, as the user knows it.
+QString Fila(const vb::Variant& f) {
+    const QString tabla = Dato(f, R::TABLA), clave = Dato(f, R::CLAVE);
+    if (tabla == QLatin1String("T01_PRESENTADORES"))
+        return SegunIdioma(QStringLiteral("El presentador ") + clave, clave + QStringLiteral(" aurkezlea"));
+    if (tabla == QLatin1String("T02_CONTRIBUYENTES"))
+        return SegunIdioma(QStringLiteral("El contribuyente ") + clave, clave + QStringLiteral(" zergaduna"));
+    if (tabla == QLatin1String("T04_60XDECLA"))
+        return SegunIdioma(QStringLiteral("La parte 60X de la declaración ") + clave, clave + QStringLiteral(" aitorpenaren 60X zatia"));
+    if (tabla == QLatin1String("T05_620DECLA"))
+        return SegunIdioma(QStringLiteral("La parte 620 de la declaración ") + clave, clave + QStringLiteral(" aitorpenaren 620 zatia"));
+    if (tabla != QLatin1String("T06_TERCEROS"))
+        return SegunIdioma(QStringLiteral("La declaración ") + clave, clave + QStringLiteral(" aitorpena"));
+    const QString rol = Dato(f, R::CLAVEST), numero = Dato(f, R::CST);
+    const QString de = QStringLiteral(" de la declaración ") + clave, deEu = clave + QStringLiteral(" aitorpenaren ") + numero;
+    if (rol == QLatin1String("S"))
+        return SegunIdioma(QStringLiteral("El sujeto pasivo ") + numero + de, deEu + QStringLiteral(". subjektu pasiboa"));
+    if (rol == QLatin1String("T"))
+        return SegunIdioma(QStringLiteral("El transmitente ") + numero + de, deEu + QStringLiteral(". eskualdatzailea"));
+    return SegunIdioma(QStringLiteral("El interviniente ") + rol + QLatin1Char(' ') + numero + de,
+                       clave + QStringLiteral(" aitorpenaren ") + rol + QLatin1Char(' ') + numero + QStringLiteral(" partaidea"));
+}
+
+// Why the row was not copied.
+QString Porque(const vb::Variant& f) {
+    const QString valor = Dato(f, R::VALOR), limite = Dato(f, R::LIMITE), columna = Dato(f, R::COLUMNA);
+    switch (vb::CInt(f(R::MOTIVO))) {
+    case M::TextoLargo:
+        return SegunIdioma(QStringLiteral("su dato ") + columna + QStringLiteral(" tiene ") + valor +
+                               QStringLiteral(" caracteres, y la base de datos de trabajo solo admite ") + limite + QLatin1Char('.'),
+                           QStringLiteral("bere ") + columna + QStringLiteral(" datuak ") + valor +
+                               QStringLiteral(" karaktere ditu, eta lan datu baseak ") + limite + QStringLiteral(" bakarrik onartzen ditu."));
+    case M::SinDeclaracion:
+        return SegunIdioma(QStringLiteral("la declaración ") + valor + QStringLiteral(" no existe."),
+                           valor + QStringLiteral(" aitorpena ez dago."));
+    case M::SinContribuyente:
+        return SegunIdioma(QStringLiteral("su contribuyente ") + valor + QStringLiteral(" no existe."),
+                           QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez dago."));
+    case M::SinPresentador:
+        return SegunIdioma(QStringLiteral("su presentador ") + valor + QStringLiteral(" no existe."),
+                           QStringLiteral("bere ") + valor + QStringLiteral(" aurkezlea ez dago."));
+    default:
+        return SegunIdioma(QStringLiteral("su DNI-CIF ") + valor + QStringLiteral(" es también el del contribuyente ") + limite +
+                               QStringLiteral(", y no puede haber dos contribuyentes con el mismo DNI-CIF."),
+                           QStringLiteral("bere ") + valor + QStringLiteral(" NA/IFK ") + limite +
+                               QStringLiteral(" zergadunarena ere bada, eta ezin dira NA/IFK bera duten bi zergadun egon."));
+    }
 }
 
 }  // namespace
 
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario) {
-    ResultadoTraspaso r;
     const std::string mod = usuario.toStdString();
     std::shared_ptr<SvrQuelva::_cAmbitoSvr> ambito;
-    Fallo fase = Fallo::Escritura;
     try {
         // The whole copy is one scope on the user database; the earlier database is read apart.
         ambito = Crear<SvrQuelva::_cAmbitoSvr>(SvrQuelva::clsid::cAmbitoSvr);
         ambito->Iniciar(mod);
         auto general = CrearDatosGeneral(usuario);
         const Cuentas antes = Contar(*general);
-        fase = Fallo::Lectura;
-        const Anterior a = Leer(anterior);
-        fase = Fallo::Escritura;
-        bool admitidas = Guardar(a, mod);
+        const vb::Variant rechazo = Copiar(anterior.toStdString(), mod);
+        if (!rechazo.isEmpty()) {
+            ambito->Deshacer();
+            return Detenida(rechazo);
+        }
         const Cuentas despues = Contar(*general);
+        ambito->Confirmar();
+        ResultadoTraspaso r;
         r.declaraciones = despues.declaraciones - antes.declaraciones;
         r.contribuyentes = despues.contribuyentes - antes.contribuyentes;
         r.presentadores = despues.presentadores - antes.presentadores;
-        admitidas = admitidas && r.declaraciones == a.filas.declaraciones && r.contribuyentes == a.filas.contribuyentes &&
-                    r.presentadores == a.filas.presentadores;
-        if (!admitidas) {
-            ambito->Deshacer();
-            ResultadoTraspaso rechazadas;
-            rechazadas.fallo = Fallo::FilasRechazadas;
-            return rechazadas;
-        }
-        ambito->Confirmar();
         return r;
     } catch (const vb::Error& e) {
         if (ambito) ambito->Deshacer();
-        ResultadoTraspaso fallido;
-        fallido.fallo = fase;
-        fallido.numero = e.number();
-        fallido.descripcion = QString::fromStdString(e.description());
-        return fallido;
+        return Fallida(e);
     }
 }
 
@@ -164,6 +221,22 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
     case Fallo::Lectura:
         motivo = SegunIdioma(QStringLiteral("No se ha podido leer la base de datos a importar."),
                              QStringLiteral("Ezin izan da inportatzeko datu basea irakurri."));
+        break;
+    case Fallo::NoEsBase:
+        motivo = SegunIdioma(QStringLiteral("El fichero elegido no es una base de datos de una instalación anterior del programa."),
+                             QStringLiteral("Hautatutako fitxategia ez da programaren aurreko instalazio bateko datu basea."));
+        break;
+    case Fallo::Danada:
+        motivo = SegunIdioma(QStringLiteral("La base de datos elegida está dañada: no se puede leer."),
+                             QStringLiteral("Hautatutako datu basea hondatuta dago: ezin da irakurri."));
+        break;
+    case Fallo::EnUso:
+        motivo = SegunIdioma(QStringLiteral("Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo."),
+                             QStringLiteral("Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro."));
+        break;
+    case Fallo::FilaNoValida:
+        motivo = Fila(r.fila) + SegunIdioma(QStringLiteral(" no se puede traspasar: "), QStringLiteral(" ezin da lekualdatu: ")) +
+                 Porque(r.fila);
         break;
     case Fallo::Escritura:
         motivo = SegunIdioma(QStringLiteral("No se han podido guardar los datos en la base de datos de trabajo."),

@@ -41,6 +41,7 @@ constexpr int32_t RequiredNull = 3314;         // a Null in a required column
 constexpr int32_t Locked = 3260;               // locked by another user past the wait
 constexpr int32_t ReadOnly = 3027;             // the database is read-only
 constexpr int32_t NotADatabase = 3343;         // the file is not a database
+constexpr int32_t Damaged = 3049;              // the database file is damaged
 constexpr int32_t NoCurrentRecord = 3021;      // reading past the last row
 constexpr int32_t ObjectClosed = 3420;         // the object was closed
 constexpr int32_t InvalidFieldType = 3259;     // a field type the layer does not handle

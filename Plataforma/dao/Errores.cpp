@@ -12,7 +12,7 @@
 //   busy / locked                     3260  the file is locked by another user
 //   read-only                         3027
 //   not a database                    3343
-//   damaged                           3001
+//   damaged                           3049
 //   cannot open                       3051
 // (the failures of the file itself name the file in their description)
 //   "no such table"                   3078  cannot find the input table or query
@@ -109,7 +109,7 @@ void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& s
         t = {err::ReadOnly, "Cannot update the file" + el + ". Database or object is read-only."};
         break;
     case SQLITE_NOTADB: t = {err::NotADatabase, "Unrecognized database format" + el + "."}; break;
-    case SQLITE_CORRUPT: t = {err::General, "The database file" + el + " is damaged (" + msg + ")."}; break;
+    case SQLITE_CORRUPT: t = {err::Damaged, "The database file" + el + " is damaged (" + msg + ")."}; break;
     case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file" + el + "."}; break;
     default: t = deMensaje(msg, sql); break;
     }

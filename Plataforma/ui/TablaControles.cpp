@@ -13,6 +13,7 @@
 #include "CajaTexto.h"
 #include "Combo.h"
 #include "Formulario.h"
+#include "ListaImagenes.h"
 #include "ListaSeleccion.h"
 #include "Rejilla.h"
 #include "Twips.h"
@@ -135,7 +136,12 @@ QWidget* Controles::Crear(const Control& fila, QWidget& padre) const {
     case Clase::Opcion: return new QRadioButton(&padre);
     case Clase::Boton: {
         auto* b = new Boton(&padre);
-        if (fila.p.imagen > 0 && recursos_.imagenes) b->setImagenes(recursos_.imagenes, fila.p.imagen);
+        const ListaImagenes* imagenes = recursos_.imagenes;
+        const int k = fila.p.imagen;
+        if (k <= 0 || !imagenes) return b;
+        // A picture the list has no disabled picture for shows in every state of the button.
+        if (k + 8 <= imagenes->Cantidad()) b->setImagenes(imagenes, k);
+        else b->setImagenFija(imagenes->Imagen(k));
         return b;
     }
     case Clase::Marco: return new QGroupBox(&padre);

@@ -75,7 +75,7 @@ struct Propiedades {
     uint32_t opciones = 0;
     int maxLength = 0;  // text boxes and combos: most characters; 0 no limit
     Filtro filtro = Filtro::Ninguno;
-    int imagen = 0;     // buttons: picture k (k + 8 while disabled) of RecursosTabla::imagenes
+    int imagen = 0;     // buttons: picture k (k + 8 while disabled, when the list has it) of RecursosTabla::imagenes
     double puntos = 0;  // font size; 0 the form's
     Alineacion alineacion = Alineacion::Izquierda;
     int enteros = 0, decimales = 0;  // numeric boxes

@@ -593,4 +593,38 @@ namespace vBufferTercerosTraspaso = vBufferTercero;
 namespace vBufferPresentadoresTraspaso = vBufferPresentador;
 namespace vBufferContribuyentesTraspaso = vBufferContribuyente;
 
+// Why the copy of a table stopped (MOTIVO of vRechazoTraspaso).
+namespace MotivoTraspaso {
+// A row that breaks a rule the program's own saves keep.
+inline constexpr int16_t TextoLargo = 1;        // a text longer than its column: COLUMNA, VALOR its length, LIMITE the width
+inline constexpr int16_t SinDeclaracion = 2;    // VALOR, the declaration of the row, does not exist
+inline constexpr int16_t SinContribuyente = 3;  // VALOR, the taxpayer of a party, does not exist
+inline constexpr int16_t SinPresentador = 4;    // VALOR, the presenter of a declaration, does not exist
+inline constexpr int16_t DniRepetido = 5;       // VALOR, the identity number, is also the one of taxpayer LIMITE
+// A row the user database refused: its key is stored already.
+inline constexpr int16_t ClaveOcupada = 6;
+// The earlier database could not be read: NUMERO and DESCRIPCION are the engine's error.
+inline constexpr int16_t NoEsBase = 11;  // the file is no database
+inline constexpr int16_t Danada = 12;    // the database is damaged
+inline constexpr int16_t EnUso = 13;     // another program holds it locked
+inline constexpr int16_t Ilegible = 14;  // any other failure (a table or a column missing...)
+}  // namespace MotivoTraspaso
+
+// The answer of the streamed copy of a table (TraspasarContribuyentes and the like): Empty when
+// every row was stored; otherwise one dimension, why it stopped and at which row. The row is told
+// by its key (CLAVE: CSCO, CSPR or CSDE) and, for a party, its role and number.
+namespace vRechazoTraspaso {
+inline constexpr int32_t MOTIVO = 0;
+inline constexpr int32_t TABLA = 1;
+inline constexpr int32_t CLAVE = 2;
+inline constexpr int32_t CLAVEST = 3;
+inline constexpr int32_t CST = 4;
+inline constexpr int32_t COLUMNA = 5;
+inline constexpr int32_t VALOR = 6;
+inline constexpr int32_t LIMITE = 7;
+inline constexpr int32_t NUMERO = 8;
+inline constexpr int32_t DESCRIPCION = 9;
+inline constexpr int32_t Ultimo = 9;
+}  // namespace vRechazoTraspaso
+
 }  // namespace SvrQuelva

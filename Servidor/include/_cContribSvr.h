@@ -39,6 +39,12 @@ public:
     // taxpayer was not saved. Transfer mode answers 0.
     virtual int16_t GuardarContribuyente(const vb::Variant& vBufferResultado,
                                          const bool& btraspaso = false, const int32_t& i = 0) = 0;
+    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
+    // database `anterior`, stored as GuardarContribuyente stores it in transfer mode, all of it one piece of
+    // work on the user database. Answers Empty once every row is stored; otherwise nothing of the
+    // table is stored and the answer (vRechazoTraspaso) says why, and at which row.
+    // No two taxpayers may hold one identity number.
+    virtual vb::Variant TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) = 0;
     // -1 when the delete was sent, 0 for a key of 0 or less.
     virtual int16_t BorrarContribuyente(const int32_t& csco) = 0;
     // vBufferListaContribuyentes filtered by arrayValoresNombreDni; answers the row count.

@@ -21,6 +21,14 @@ public:
     virtual int32_t GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
+    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
+    // database `anterior`, stored as the saves above store it, all of it one piece of work on the
+    // user database. Answers Empty once every row is stored; otherwise nothing of the table is
+    // stored and the answer (vRechazoTraspaso) says why, and at which row. A declaration's
+    // presenter, and the declaration of a model part, must be stored.
+    virtual vb::Variant TraspasarComunDecla(const std::string& anterior, const std::string& scadena) = 0;
+    virtual vb::Variant Traspasar60xDecla(const std::string& anterior, const std::string& scadena) = 0;
+    virtual vb::Variant Traspasar620Decla(const std::string& anterior, const std::string& scadena) = 0;
     // Saves vBufferDeclaracion60X / vBufferDeclaracion620; answers the CSDE (0 or less: not saved).
     virtual int32_t GuardarDeclaracion60X(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t GuardarDeclaracion620(const vb::Variant& vBufferResultado) = 0;

@@ -36,6 +36,12 @@ public:
     // Stores vBufferTercero, or in transfer mode row i of vBufferTercerosTraspaso.
     virtual bool InsertarTercero(const vb::Variant& vBufferResultado,
                                  const bool& btraspaso = false, const int32_t& i = 0) = 0;
+    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
+    // database `anterior`, stored as InsertarTercero stores it in transfer mode, all of it one piece of
+    // work on the user database. Answers Empty once every row is stored; otherwise nothing of the
+    // table is stored and the answer (vRechazoTraspaso) says why, and at which row.
+    // A party's declaration and taxpayer must be stored.
+    virtual vb::Variant TraspasarTerceros(const std::string& anterior, const std::string& scadena) = 0;
     // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
     virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) = 0;

@@ -16,3 +16,10 @@ inline std::string SeisDecimales(double v) {
     char texto[400];
     return std::string(texto, std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, 6).ptr);
 }
+
+// A number read back from a statement's text, with a point whatever the locale (std::stod follows it).
+inline double DePunto(const std::string& texto) {
+    double v = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    return v;
+}

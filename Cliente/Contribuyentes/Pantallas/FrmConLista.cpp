@@ -42,7 +42,7 @@ const ui::Control kControles[] = {
     {"cmdTodos", Clase::Boton, {900, 30, 900, 480}, {.caption = 50, .tab = 3, .padre = kBusqueda}},
     {"fraBotones", Clase::Marco, {120, 5040, 9195, 615}},
     {"cmdAceptar", Clase::Boton, {90, 60, 1695, 495}, {.caption = 57, .tab = 4, .padre = kBotones, .imagen = 2}},
-    {"cmdCancelar", Clase::Boton, {2490, 60, 1695, 495}, {.caption = 59, .tab = 5, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {2490, 60, 1695, 495}, {.caption = 59, .tab = 5, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdNuevo", Clase::Boton, {4950, 60, 1695, 495}, {.caption = 81, .tab = 6, .padre = kBotones, .imagen = 3}},
     {"CmdDeclaraciones", Clase::Boton, {7320, 60, 1695, 495}, {.caption = 78, .tab = 7, .padre = kBotones, .imagen = 7}},
 };

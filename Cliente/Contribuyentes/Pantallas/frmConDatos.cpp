@@ -86,7 +86,7 @@ const ui::Control kControles[] = {
      {.tab = 21, .padre = kDatos, .opciones = op::Bloqueado, .enteros = 7, .formato = "#,###,###"}},
     {"fraBotones", Clase::Marco, {120, 4830, 9225, 705}},
     {"cmdAceptar", Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 22, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 23, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 23, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"lstviac", Clase::Lista, {810, 480, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodprovc", Clase::Lista, {810, 1140, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodmunc", Clase::Lista, {810, 1500, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
@@ -99,7 +99,7 @@ constexpr const char* kContadores[] = {"txtnumsp", "txtnumtr"};
 
 }  // namespace
 
-frmConDatos::frmConDatos() : Formulario(QStringLiteral("frmConDatos"), ui::TipoFormulario::Hijo) {
+frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     Dimensionar(9420, 5745);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

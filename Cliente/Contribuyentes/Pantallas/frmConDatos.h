@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Contribuyentes/ModeloConDatos.h"
-#include "ui/Formulario.h"
+#include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class GuardiaCancelar;
@@ -19,7 +19,7 @@ class ListaSeleccion;
 // "Datos del Contribuyente": the working screen in which a taxpayer is created or changed, on the
 // shared taxpayer record. Its rules are ModeloConDatos's; the window shows the record, hands what
 // is typed or ticked to the model, and puts the focus where the model says.
-class frmConDatos : public ui::Formulario {
+class frmConDatos : public FormularioDatos {
     Q_OBJECT
 public:
     frmConDatos();
@@ -64,6 +64,7 @@ public:
     ui::ListaSeleccion* lstcodmunc;
 
 protected:
+    bool Modificado() const override { return modelo_.Modificado(); }
     void Form_Load() override;
     void Form_Unload(int16_t& cancelar) override;
 

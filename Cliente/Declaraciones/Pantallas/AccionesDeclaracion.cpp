@@ -56,7 +56,7 @@ void AccionesDeclaracion::Nueva(int x, int y) {
     auto* selector = new FrmDecNueva;
     frm_ = selector;
     ui::Conectar(selector, &FrmDecNueva::ClickOption, &lista_, [this](int16_t indice) { frm_ClickOption(indice); });
-    selector->showNow(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    selector->showNow(x, y);
 }
 
 void AccionesDeclaracion::frm_ClickOption(int16_t indice) {

@@ -1,7 +1,6 @@
 #include "FrmDeclaracion60X.h"
 
 #include <QCheckBox>
-#include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,17 +52,19 @@ const ui::Control kControles[] = {
     {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = 111, .opciones = op::UnaLinea}},
     {"txtreferencia", Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
     {"txtmodelo", Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
-    {"FraMoneda", Clase::Marco, {8100, 60, 4200, 480}},
-    {"lblmoneda", Clase::Etiqueta, {0, 135, 1200, 225}, {.caption = 102, .padre = kMoneda, .opciones = op::UnaLinea}},
-    {"optmoneda(0)", Clase::Opcion, {1260, 90, 1140, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
-    {"optmoneda(1)", Clase::Opcion, {2400, 90, 1140, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
+    // The two option frames stand side by side beside the first two rows, each named by its
+    // caption; their labels, which say the same, are not shown.
+    {"FraMoneda", Clase::Marco, {7860, 60, 2820, 870}, {.caption = 99}},
+    {"lblmoneda", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 102, .padre = kMoneda, .opciones = op::Oculto | op::UnaLinea}},
+    {"optmoneda(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
+    {"optmoneda(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
     {"lblconcepto", Clase::Etiqueta, {120, 645, 1200, 225}, {.caption = 112, .opciones = op::Oculto | op::UnaLinea}},
     {"txtcodcon", Clase::Texto, {120, 600, 600, 315}, {.tab = 4, .opciones = op::Oculto, .maxLength = 3}},
     {"cmbconcepto", Clase::Combo, {120, 600, 7620, 330}, {.tab = 5}},
-    {"FraTipoDoc", Clase::Marco, {8100, 540, 4200, 480}},
-    {"lbltipodoc", Clase::Etiqueta, {0, 135, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::UnaLinea}},
-    {"opttipodoc(0)", Clase::Opcion, {1260, 90, 1140, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
-    {"opttipodoc(1)", Clase::Opcion, {2400, 90, 1140, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
+    {"FraTipoDoc", Clase::Marco, {10800, 60, 2880, 870}, {.caption = 103}},
+    {"lbltipodoc", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::Oculto | op::UnaLinea}},
+    {"opttipodoc(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
+    {"opttipodoc(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
     {"lblnotfed", Clase::Etiqueta, {120, 1125, 1800, 225}, {.caption = 114, .opciones = op::UnaLinea}},
     {"txtnotfed", Clase::Texto, {1980, 1080, 5100, 315}, {.tab = 8, .maxLength = 40, .filtro = Filtro::Caracter}},
     {"lblnumpro", Clase::Etiqueta, {7260, 1125, 1350, 225}, {.caption = 113, .opciones = op::UnaLinea}},
@@ -123,7 +124,7 @@ const ui::Control kControles[] = {
 
     {"FraBotones", Clase::Marco, {120, 7560, 13560, 660}},
     {"cmdAceptar", Clase::Boton, {3480, 60, 1980, 495}, {.caption = 6, .tab = 29, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {5790, 60, 1980, 495}, {.caption = 4, .tab = 30, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {5790, 60, 1980, 495}, {.caption = 4, .tab = 30, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdimprimir", Clase::Boton, {8100, 60, 1980, 495}, {.caption = 135, .tab = 31, .padre = kBotones, .imagen = 6}},
 };
 
@@ -181,7 +182,7 @@ void Elegir(ui::Combo& combo, int32_t indice) {
 
 }  // namespace
 
-FrmDeclaracion60X::FrmDeclaracion60X() : Formulario(QStringLiteral("FrmDeclaracion60X"), ui::TipoFormulario::Hijo) {
+FrmDeclaracion60X::FrmDeclaracion60X() : FormularioDatos(QStringLiteral("FrmDeclaracion60X")) {
     Dimensionar(13800, 8340);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();
@@ -191,8 +192,8 @@ FrmDeclaracion60X::FrmDeclaracion60X() : Formulario(QStringLiteral("FrmDeclaraci
     setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     TomarControles();
-    // The frames of the options, the presenter and the buttons only group their controls.
-    for (QGroupBox* marco : {FraMoneda, FraTipoDoc, FraOtros, FraBotones}) {
+    // The frames of the presenter and the buttons only group their controls.
+    for (QGroupBox* marco : {FraOtros, FraBotones}) {
         marco->setFlat(true);
         marco->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     }
@@ -200,12 +201,15 @@ FrmDeclaracion60X::FrmDeclaracion60X() : Formulario(QStringLiteral("FrmDeclaraci
     QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fija.setPointSizeF(8.25);
     cmbconcepto->setFont(fija);
-    // The list drops down with the entries that begin with what is typed, and typing goes on.
+    // A key typed into either list drops the whole list down, once the key is in the list's text;
+    // the text is what the user types, not completed from the entries.
     for (ui::Combo* combo : {cmbconcepto, cmbtipoimp}) {
-        auto* completar = new QCompleter(combo->model(), combo);
-        completar->setCaseSensitivity(Qt::CaseInsensitive);
-        completar->setCompletionMode(QCompleter::PopupCompletion);
-        combo->setCompleter(completar);
+        combo->setCompleter(nullptr);
+        ui::Conectar(combo, &ui::Combo::KeyPress, this, [combo](int16_t&) {
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->hasFocus()) DesplegarCombo(*combo);
+            });
+        });
     }
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     Conectar();

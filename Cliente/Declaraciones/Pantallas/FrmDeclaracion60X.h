@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "Declaraciones/Declaracion60X.h"
-#include "ui/Formulario.h"
+#include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class GuardiaCancelar;
@@ -26,7 +26,7 @@ class Combo;
 // shared record oDecDatos60x. Its rules are Declaracion60X's: the window hands each action of the
 // user to the model, copies what the model shows onto its controls and puts the focus where the
 // model says. It reaches the party, presenter and print screens only by their names.
-class FrmDeclaracion60X : public ui::Formulario {
+class FrmDeclaracion60X : public FormularioDatos {
     Q_OBJECT
 public:
     FrmDeclaracion60X();
@@ -79,6 +79,7 @@ public:
     ui::Boton* cmdimprimir;
 
 protected:
+    bool Modificado() const override { return modelo_.Modificado(); }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int16_t& cancelar) override;

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "General/Pantallas/MostrarPantalla.h"
-#include "General/Imagenes.h"
 #include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
@@ -107,7 +106,7 @@ const ui::Control kControles[] = {
 
     {"FraBotones", Clase::Marco, {120, 6090, 10800, 705}},
     {"cmdAceptar", Clase::Boton, {2300, 120, 1545, 495}, {.caption = 6, .tab = 44, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {4630, 120, 1545, 495}, {.caption = 4, .tab = 45, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {4630, 120, 1545, 495}, {.caption = 4, .tab = 45, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdimprimir", Clase::Boton, {6960, 120, 1545, 495}, {.caption = 135, .tab = 46, .padre = kBotones, .imagen = 6}},
 };
 
@@ -115,7 +114,7 @@ using Caja = Declaracion620::Caja;
 
 }  // namespace
 
-FrmDeclaracion620::FrmDeclaracion620() : Formulario(QStringLiteral("FrmDeclaracion620"), ui::TipoFormulario::Hijo) {
+FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDeclaracion620")) {
     Dimensionar(11040, 6900);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();
@@ -165,7 +164,8 @@ FrmDeclaracion620::FrmDeclaracion620() : Formulario(QStringLiteral("FrmDeclaraci
     }
     // The captions the leaders start from hide the dots under them.
     for (const char* nombre : {"lblbasei", "lbltotal(1)"}) c.Dar<QLabel>(nombre)->setAutoFillBackground(true);
-    cmdCancelar->setImagenFija(Imagenes::Boton(19));
+    // Diesel until a record marks its engine.
+    optmotor[1]->setChecked(true);
     guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     Conectar();
 }

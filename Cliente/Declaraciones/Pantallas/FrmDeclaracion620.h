@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Declaraciones/Declaracion620.h"
-#include "ui/Formulario.h"
+#include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class GuardiaCancelar;
@@ -24,7 +24,7 @@ class CajaTexto;
 // the model shows onto its controls and gives the focus to the control the model names. The
 // party, presenter and print screens are reached by name, and their buttons stay disabled while
 // those screens are not part of the program.
-class FrmDeclaracion620 : public ui::Formulario {
+class FrmDeclaracion620 : public FormularioDatos {
     Q_OBJECT
 public:
     FrmDeclaracion620();
@@ -64,6 +64,7 @@ public:
     ui::Boton* cmdimprimir;
 
 protected:
+    bool Modificado() const override { return modelo_.Modificado(); }
     void Form_Load() override;
     void Form_Unload(int16_t& cancelar) override;
 

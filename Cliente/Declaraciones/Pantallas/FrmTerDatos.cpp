@@ -88,7 +88,7 @@ const ui::Control kControles[] = {
      {.tab = 23, .padre = kDatos, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
     {"fraBotones", Clase::Marco, {120, 4830, 9165, 705}},
     {"cmdAceptar", Clase::Boton, {90, 120, 1800, 495}, {.caption = 6, .tab = 24, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {2490, 120, 1800, 495}, {.caption = 4, .tab = 25, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {2490, 120, 1800, 495}, {.caption = 4, .tab = 25, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdSiguiente", Clase::Boton, {4950, 120, 1800, 495}, {.caption = 301, .tab = 26, .padre = kBotones, .imagen = 3}},
     {"cmdContribuyentes", Clase::Boton, {7320, 120, 1800, 495}, {.caption = 303, .tab = 27, .padre = kBotones, .imagen = 8}},
     {"lstvia", Clase::Lista, {810, 690, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
@@ -113,7 +113,7 @@ void Abrir(ui::CajaTexto& caja, bool abierta) {
 
 }  // namespace
 
-FrmTerDatos::FrmTerDatos() : Formulario(QStringLiteral("FrmTerDatos"), ui::TipoFormulario::Hijo) {
+FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     Dimensionar(9420, 5745);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

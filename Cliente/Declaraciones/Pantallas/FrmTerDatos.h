@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Declaraciones/ModeloTerDatos.h"
-#include "ui/Formulario.h"
+#include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class GuardiaCancelar;
@@ -21,7 +21,7 @@ class ListaSeleccion;
 // entered is added or changed, on the shared party working record. Its rules are
 // ModeloTerDatos's; the window shows the record, hands what is typed to the model when a box is
 // left, and puts the focus where the model says.
-class FrmTerDatos : public ui::Formulario {
+class FrmTerDatos : public FormularioDatos {
     Q_OBJECT
 public:
     FrmTerDatos();
@@ -64,6 +64,7 @@ public:
     ui::ListaSeleccion* lstcodmun;
 
 protected:
+    bool Modificado() const override { return modelo_.Modificado(); }
     void Form_Load() override;
     void Form_Unload(int16_t& cancelar) override;
 

@@ -15,6 +15,7 @@
 #include "ui/Boton.h"
 #include "ui/Guardia.h"
 #include "ui/Rejilla.h"
+#include "ui/Teclas.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const ui::Control kControles[] = {
     {"flxTerceros", Clase::Rejilla, {90, 1320, 9255, 3225}, {.tab = 0}},
     {"lblResultado", Clase::Etiqueta, {180, 4620, 5000, 240}, {.caption = 64, .opciones = op::UnaLinea}},
     {"cmdAceptar", Clase::Boton, {120, 4995, 1800, 495}, {.caption = 57, .tab = 1, .imagen = 2}},
-    {"cmdCancelar", Clase::Boton, {2490, 4995, 1800, 495}, {.caption = 59, .tab = 2, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {2490, 4995, 1800, 495}, {.caption = 59, .tab = 2, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdEliminar", Clase::Boton, {4950, 4995, 1800, 495}, {.caption = 61, .tab = 3, .imagen = 5}},
     {"cmdNuevo", Clase::Boton, {7320, 4995, 1800, 495}, {.caption = 81, .tab = 4, .imagen = 3}},
 };
@@ -57,6 +58,8 @@ FrmTerLista::FrmTerLista() : Formulario(QStringLiteral("FrmTerLista"), ui::TipoF
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
+    setKeyPreview(true);
+    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(flxTerceros, "flxTerceros");
     controles_.Tomar(lblModeloValor, "lblModeloValor");
@@ -97,6 +100,13 @@ void FrmTerLista::Anadir_captions() {
     cmdEliminar->setToolTip(Texto(321));
     cmdCancelar->setToolTip(Texto(322));
     cmdAceptar->setToolTip(Texto(323));
+}
+
+// Enter on a party of the grid opens it, as Datos does; anywhere else it moves on as Tab does.
+void FrmTerLista::Form_KeyPress(int16_t& KeyAscii) {
+    if (KeyAscii != ui::tecla::Intro || !flxTerceros->hasFocus() || !cmdAceptar->isEnabled()) return;
+    KeyAscii = 0;
+    Entregar(false);
 }
 
 void FrmTerLista::PresentaCabecera() {

@@ -23,6 +23,7 @@ public:
     ~FrmTerLista() override;
 
     void Anadir_captions();
+    void Form_KeyPress(int16_t& KeyAscii) override;
 
     ui::Rejilla* flxTerceros;
     QLabel* lblModeloValor;

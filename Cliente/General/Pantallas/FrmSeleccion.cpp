@@ -39,7 +39,7 @@ FrmSeleccion::FrmSeleccion(const QString& nombre, const Disposicion& d)
         {"lblResultado", Clase::Etiqueta, {d.ayuda, 4620, 6000, 240}, {.caption = 64, .opciones = op::UnaLinea}},
         {"fraBotones", Clase::Marco, {120, 4950, 9225, 615}},
         {"cmdAceptar", Clase::Boton, {2340, 60, 1695, 495}, {.caption = 6, .tab = 3, .padre = "fraBotones", .imagen = 1}},
-        {"cmdCancelar", Clase::Boton, {5340, 60, 1695, 495}, {.caption = 4, .tab = 4, .padre = "fraBotones", .opciones = op::Cancelar}},
+        {"cmdCancelar", Clase::Boton, {5340, 60, 1695, 495}, {.caption = 4, .tab = 4, .padre = "fraBotones", .opciones = op::Cancelar, .imagen = kImagenSalir}},
     };
     controles_ = ConstruirControles(*this, tabla);
     controles_.Tomar(rejilla, d.rejilla);
@@ -72,6 +72,8 @@ void FrmSeleccion::Form_Load() {
     ui::Conectar(busqueda, &ui::CajaTexto::LostFocus, this, [this] { TrasSalirBusqueda(); });
     pieza_->Controlador().Abrir([this] { Inicializar(pieza_->Controlador()); });
 }
+
+void FrmSeleccion::Form_Activate() { DeshabilitarMenus(); }
 
 void FrmSeleccion::Anadir_captions() {
     setCaption(Texto(disposicion_.caption));

@@ -58,6 +58,7 @@ protected:
     virtual void TrasSalirBusqueda() {}
 
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Unload(int16_t& cancelar) override;
 
 private:

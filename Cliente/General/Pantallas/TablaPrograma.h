@@ -9,6 +9,9 @@
 // of ImgBotones.
 const ui::RecursosTabla& RecursosPrograma();
 
+// The picture of the buttons that leave a screen (Cancelar, Atrás).
+constexpr int kImagenSalir = 19;
+
 inline ui::Controles ConstruirControles(QWidget& formulario, std::span<const ui::Control> tabla) {
     return ui::Controles(formulario, tabla, RecursosPrograma());
 }

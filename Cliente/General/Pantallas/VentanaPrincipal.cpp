@@ -1,5 +1,7 @@
 #include "VentanaPrincipal.h"
 
+#include <QWidget>
+
 #include "Imagenes.h"
 #include "cGeneral.h"
 #include "Compartido.h"
@@ -30,6 +32,10 @@ void HabilitarMenus() {
 
 void MostrarBannerConcepto(bool visible) {
     if (actual) actual->BannerConcepto(visible);
+}
+
+void CentrarSobrePrincipal(QWidget& ventana) {
+    if (actual) ventana.move(actual->Widget()->geometry().center() - ventana.rect().center());
 }
 
 void TerminarPrograma() {

@@ -40,6 +40,9 @@ void HabilitarMenus();
 // Shows the concept banner of the user's language, or hides both, in the main window if there is
 // one.
 void MostrarBannerConcepto(bool visible);
+// Places a window that opens over the main window at its centre; without a main window it stays
+// where it is.
+void CentrarSobrePrincipal(QWidget& ventana);
 
 // Ends the program through its usual closing: the main window unloads once the handler that asks
 // has returned, and every other window with it. Before the main window exists (the splash),

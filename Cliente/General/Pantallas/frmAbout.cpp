@@ -6,6 +6,7 @@
 #include "Imagenes.h"
 #include "Recursos.h"
 #include "TablaPrograma.h"
+#include "VentanaPrincipal.h"
 #include "general.h"
 #include "ui/Boton.h"
 #include "ui/Guardia.h"
@@ -45,6 +46,7 @@ frmAbout::frmAbout() : Formulario(QStringLiteral("frmAbout"), ui::TipoFormulario
 }
 
 void frmAbout::Form_Load() {
+    CentrarSobrePrincipal(*this);
     setCaption(QStringLiteral("Acerca de Quelvaro"));
     controles_.Captions();
     lblTitulo->setText(Texto(415).toUpper());

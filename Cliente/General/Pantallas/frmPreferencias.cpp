@@ -63,7 +63,7 @@ frmPreferencias::frmPreferencias() : Formulario(QStringLiteral("frmPreferencias"
 
 void frmPreferencias::Form_Load() {
     MostrarValores();
-    if (VentanaPrincipal* m = VentanaPrincipal::Actual()) move(m->Widget()->geometry().center() - rect().center());
+    CentrarSobrePrincipal(*this);
 }
 
 // Every activation shows the stored settings again, dropping what was not accepted.

@@ -5,7 +5,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
+#include "ListaDesplegada.h"
 #include "VentanaPrincipal.h"
 #include "ui/Boton.h"
 #include "ui/CajaTexto.h"
@@ -49,7 +52,17 @@ void SeleccionarTexto(ui::Combo& combo) {
     if (QLineEdit* edicion = combo.lineEdit()) edicion->selectAll();
 }
 
-void DesplegarCombo(ui::Combo& combo) { combo.showPopup(); }
+void DesplegarCombo(ui::Combo& combo) {
+    ListaDesplegada& lista = ListaDesplegada::De(combo);
+    {
+        // The list takes the focus from the combo as it opens: that is no leaving of the combo (its
+        // LostFocus) nor of its text (the entry the text names is not taken for it).
+        const QSignalBlocker quieto(combo);
+        const QSignalBlocker quieta(combo.lineEdit());
+        combo.showPopup();
+    }
+    lista.Seguir();
+}
 
 void BuscarEnCombo(const QString& texto, ui::Combo& combo) { SeleccionarPor(texto, combo, IndiceComboPorInicio); }
 

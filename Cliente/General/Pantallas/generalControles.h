@@ -27,7 +27,8 @@ void PonerTexto(ui::CajaTexto& caja, const QString& texto);
 void SeleccionarTexto(ui::CajaTexto& caja);
 void SeleccionarTexto(ui::Combo& combo);
 
-// Opens the drop-down list of the combo.
+// Opens the whole drop-down list of the combo, showing the first entry that begins with its text;
+// while it is open, what is typed goes on into the text (ListaDesplegada).
 void DesplegarCombo(ui::Combo& combo);
 
 // Selects the first entry whose text, less its last five characters (the code part of a concept),

@@ -73,7 +73,7 @@ const ui::Control kControles[] = {
     {"txttelefonop", Clase::Texto, {1080, 3900, 1095, 315}, {.tab = 18, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Digitos}},
     {"fraBotones", Clase::Marco, {120, 4830, 9165, 705}},
     {"cmdAceptar", Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 19, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 20, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 20, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"lstviap", Clase::Lista, {810, 450, 2085, 1785}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodprovp", Clase::Lista, {810, 1260, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodmunp", Clase::Lista, {810, 1890, 2745, 1785}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
@@ -85,7 +85,7 @@ constexpr const char* kCajasPropias[] = {"txtdnip",      "txtnombrep", "txtdomic
 
 }  // namespace
 
-FrmPreDatos::FrmPreDatos() : Formulario(QStringLiteral("FrmPreDatos"), ui::TipoFormulario::Hijo) {
+FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     Dimensionar(9420, 5745);
     // The places are those of a form drawn in an 8-point font.
     QFont fuente = font();

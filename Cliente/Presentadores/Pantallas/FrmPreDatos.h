@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Presentadores/ModeloPreDatos.h"
-#include "ui/Formulario.h"
+#include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class GuardiaCancelar;
@@ -18,7 +18,7 @@ class ListaSeleccion;
 // "Datos del Presentador": the working screen in which a presenter is created or changed, on the
 // shared presenter record. Its rules are ModeloPreDatos's; the window shows the record, hands
 // what is typed to the model when a box is left, and puts the focus where the model says.
-class FrmPreDatos : public ui::Formulario {
+class FrmPreDatos : public FormularioDatos {
     Q_OBJECT
 public:
     FrmPreDatos();
@@ -57,6 +57,7 @@ public:
     ui::ListaSeleccion* lstcodmunp;
 
 protected:
+    bool Modificado() const override { return modelo_.Modificado(); }
     void Form_Load() override;
     void Form_Unload(int16_t& cancelar) override;
 

@@ -49,7 +49,7 @@ const ui::Control kControles[] = {
     {"LblResultado2", Clase::Etiqueta, {5040, 4590, 3075, 210}, {.opciones = op::UnaLinea}},
     {"Frame1", Clase::Marco, {120, 5040, 9195, 1212}},
     {"cmdAceptar", Clase::Boton, {2256, 60, 1695, 495}, {.caption = 6, .tab = 9, .padre = kBotones, .imagen = 1}},
-    {"cmdCancelar", Clase::Boton, {4656, 60, 1695, 495}, {.caption = 4, .tab = 10, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdCancelar", Clase::Boton, {4656, 60, 1695, 495}, {.caption = 4, .tab = 10, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdModificar", Clase::Boton, {240, 600, 612, 492}, {.tab = 11, .padre = kBotones, .imagen = kImagenModificar}},
     {"lblFichero", Clase::Etiqueta, {960, 720, 8000, 285}, {.caption = 212, .padre = kBotones, .opciones = op::UnaLinea}},
 };
@@ -123,6 +123,11 @@ FrmExportar::FrmExportar() : Formulario(QStringLiteral("FrmExportar"), ui::TipoF
     EstiloRejillaLista(*FlxSeleccionados);
     lblResultado1->setWordWrap(true);
 
+    // Búsqueda starts afresh in both grids: the chosen taxpayers are shown again from the first.
+    // Connected before the list machinery, whose handler shows the grids.
+    ui::Conectar(cmdBuscar, &QPushButton::clicked, this, [] {
+        if (oExportar().BUSQUEDA() == QLatin1String("N")) oExportar().CSCOEXP(0);
+    });
     ConfiguracionLista configuracion = ModeloExportar::Configuracion();
     configuracion.antesDePresentar = [this] {
         if (modelo_) modelo_->PresentaSeleccionados();

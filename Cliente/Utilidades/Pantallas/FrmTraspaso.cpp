@@ -24,9 +24,8 @@ namespace op = ui::op;
 constexpr const char* kBase = "fraBase";
 constexpr const char* kResultados = "fraResultados";
 
-// Button pictures: Modificar enabled and disabled, and Salir.
+// The picture of Modificar.
 constexpr int kImagenModificar = 17;
-constexpr int kImagenSalir = 19;
 
 // The explanation on its orange card, the database to copy, and the results with the buttons.
 const ui::Control kControles[] = {

@@ -1,5 +1,6 @@
 #include "Terminado.h"
 
+#include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Recursos.h"
 #include "ui/Boton.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int kSalir = 253;
 constexpr int kImagenModificarDeshabilitado = 18;
-constexpr int kImagenSalir = 19;
 
 }  // namespace
 

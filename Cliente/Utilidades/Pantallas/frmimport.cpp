@@ -53,7 +53,7 @@ const ui::Control kControles[] = {
      {.caption = 241, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"fraBotones", Clase::Marco, {4440, 3210, 2385, 1365}},
     {"cmdace", Clase::Boton, {150, 120, 2085, 495}, {.caption = 225, .tab = 2, .padre = kBotones, .opciones = op::PorDefecto, .imagen = 1}},
-    {"cmdcan", Clase::Boton, {120, 780, 2085, 495}, {.caption = 5, .tab = 3, .padre = kBotones, .opciones = op::Cancelar}},
+    {"cmdcan", Clase::Boton, {120, 780, 2085, 495}, {.caption = 5, .tab = 3, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"lblError", Clase::Etiqueta, {60, 4440, 6800, 285}, {.caption = 249, .opciones = op::Oculto | op::UnaLinea}},
     {"lblError2", Clase::Etiqueta, {330, 4800, 6600, 285}, {.caption = 248, .opciones = op::Oculto | op::UnaLinea}},
 };

@@ -1,6 +1,7 @@
 // The 60A/60S/60T entry form as a user meets it: opened from the menu and the lists, typed into,
 // left with Tab and Enter, its options and lists chosen, handed over to the party screens and
 // back, accepted, cancelled with the mouse and with Escape.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "Ventana60X.h"
 #include "comun/Capturas.h"
+#include "comun/Numeros.h"
 #include "comun/Sqlite.h"
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
@@ -298,6 +300,8 @@ TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
     EXPECT_EQ(f->lblidentificacion[0]->text(), "Eragiketaren");
     EXPECT_EQ(f->lblidentificacion[1]->text(), "identifikazioa:");
     EXPECT_EQ(f->cmdCancelar->text(), "&Utzi");
+    EXPECT_EQ(f->FraMoneda->title(), "Moneta");
+    EXPECT_EQ(f->FraTipoDoc->title(), "Agiri mota");
     EXPECT_EQ(f->txtfechadt->Text(), "____/__/__");
     Teclas(QStringLiteral("20100615"));
     Tecla(Qt::Key_Tab);
@@ -316,6 +320,8 @@ TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
     f = Nueva("60A");
     EXPECT_EQ(f->lblidentificacion[0]->text(), "Identificación del");
     EXPECT_EQ(f->lblidentificacion[1]->text(), "Acto Jurídico:");
+    EXPECT_EQ(f->FraMoneda->title(), "Moneda");
+    EXPECT_EQ(f->FraTipoDoc->title(), "Tipo Documento");
 }
 
 // A blank date cannot be left: it is outside the dates allowed, and the focus comes back. Escape,
@@ -429,6 +435,63 @@ TEST_F(Ventana, HandOversToOtherScreensAndBack) {
     EXPECT_TRUE(mensajes_.Mostrados()[0].texto.startsWith(LoadResString(169)));
     EXPECT_EQ(Forma(), f);
     EXPECT_EQ(Foco(), f->cmdimprimir);
+}
+
+// A key typed into the concept or the rate list drops the whole list down, and what is typed goes
+// on into the list's text. The rates are written with a decimal comma, as every number: "0,5"
+// typed is the rate of half a percent.
+TEST_F(Ventana, AKeyDropsTheWholeListDownAndTheRatesHaveADecimalComma) {
+    Padron();
+    prueba::Ventana60X::Registrar("FrmTerDatos");
+    FrmDeclaracion60X* f = Nueva();
+    Teclas(QStringLiteral("15062005"));
+    Tecla(Qt::Key_Tab);
+    // A key typed into a list: the list's own drop-down opens, with every entry.
+    const auto teclear = [](ui::Combo* lista, const char* teclas) {
+        lista->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        lista->lineEdit()->selectAll();
+        for (const char* c = teclas; *c; ++c) {
+            QTest::keyClick(Foco(), *c);
+            Esperar();
+        }
+        EXPECT_TRUE(lista->view()->isVisible()) << lista->objectName().toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), lista->view()->window()) << lista->objectName().toStdString();
+    };
+    teclear(f->cmbconcepto, "o");
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(f->cmbconcepto->view()->isVisible());
+    // "Otros documentos notariales", whose rate is picked from the list of the 2002 rates.
+    Concepto(f, "209");
+    Tecla(Qt::Key_Tab);
+    ASSERT_TRUE(f->cmbtipoimp->isVisible());
+    QStringList tipos;
+    for (int i = 0; i < f->cmbtipoimp->count(); ++i) tipos << f->cmbtipoimp->itemText(i);
+    EXPECT_EQ(tipos, (QStringList{"0,5", "1", "2", "4", "6"}));
+
+    // "4" first, then "0,5", typed key by key while the list is down, and left with Tab.
+    teclear(f->cmbtipoimp, "4");
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(oDecDatos60x().TIPOIMP(), 4);
+    teclear(f->cmbtipoimp, "0,5");
+    Tecla(Qt::Key_Tab);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(f->cmbtipoimp->view()->isVisible());
+    EXPECT_EQ(f->cmbtipoimp->currentText(), "0,5");
+    EXPECT_EQ(oDecDatos60x().TIPOIMP(), 0.5);
+
+    Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
+    Rellenar(f->txtnumpro, QStringLiteral("1234"));
+    Rellenar(f->txtidentificacion[0], QStringLiteral("poder general"));
+    Rellenar(f->txtvalord, QStringLiteral("1000"));
+    Rellenar(f->txtbasei, QStringLiteral("1000"));
+    EXPECT_EQ(f->txtcuota->text(), "5,00");
+    Intervinientes(f);
+    f = Forma();
+    ASSERT_TRUE(f);
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_EQ(DePunto(Mod().Valor("SELECT T04_TIPOIMP FROM T04_60XDECLA")), 0.5);
 }
 
 // Every text of the window fits its control, in either language and for each model.

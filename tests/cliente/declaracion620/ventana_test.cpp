@@ -515,6 +515,33 @@ TEST_F(Ventana620, TheCurrencyByModeAndDate) {
     EXPECT_EQ(oDecDatos620().PRECIOCV(), 1000000);
 }
 
+// The engine options stand on diesel, as the form is drawn, until a record marks its engine: a
+// stored declaration shows its own mark.
+TEST_F(Ventana620, TheEngineOptionsShowTheMarkOfTheRecord) {
+    struct Caso {
+        const char* gasolina;
+        const char* diesel;
+        int marcada;
+    };
+    const Caso casos[] = {{"X", "", 0}, {"", "X", 1}, {"", "", 1}};
+    int32_t csde = 0;
+    for (const Caso& c : casos) {
+        const std::string clave = std::to_string(++csde);
+        Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, "
+                       "T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES (" + clave + ", 'R', 0, '620', '11111111H', 'C', 20050315, 0, 'E')");
+        Mod().Ejecutar("INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, "
+                       "T05_NBASTIDOR, T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) "
+                       "VALUES (" + clave + ", 'SEAT', 75, '" + c.gasolina + "', '" + c.diesel + "', 1600, 'V', 'M', 19990420, 5, "
+                       "0, '', 0, 0)");
+        FrmDeclaracion620* f = Abrir("C", csde);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->optmotor[c.marcada]->isChecked()) << c.gasolina << "/" << c.diesel;
+        EXPECT_FALSE(f->optmotor[1 - c.marcada]->isChecked()) << c.gasolina << "/" << c.diesel;
+        f->Descargar();
+        Esperar();
+    }
+}
+
 // Every text of the window fits its control in either language, and the dates follow the
 // language's order.
 TEST_F(Ventana620, NoTextIsClippedInEitherLanguage) {

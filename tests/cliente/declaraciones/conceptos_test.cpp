@@ -168,7 +168,7 @@ TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) 
 TEST_F(Formulario60X, RateListWithoutTheMarkersAndWithout05ForTP0) {
     Nueva("60T");
     m->SalirFecha("15/06/2010");
-    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0.5", "1", "2", "4", "7"}));
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0,5", "1", "2", "4", "7"}));
     Concepto("113");  // TP0
     ASSERT_EQ(oDecDatos60x().CODCON(), "TP0");
     EXPECT_EQ(m->TiposImpositivos(), (QStringList{"1", "2", "4", "7"}));
@@ -179,7 +179,7 @@ TEST_F(Formulario60X, RateListWithoutTheMarkersAndWithout05ForTP0) {
     EXPECT_EQ(oDecDatos60x().TIPOIMP(), 4);
     EXPECT_EQ(m->Pantalla().tipoElegido, Tipo("4"));
     Concepto("101");
-    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0.5", "1", "2", "4", "7"}));
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0,5", "1", "2", "4", "7"}));
     EXPECT_FALSE(m->Pantalla().tipoEnLista);
 }
 

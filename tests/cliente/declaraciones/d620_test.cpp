@@ -200,15 +200,19 @@ TEST_F(Formulario620, DatesThatAreNoDatesOrOutOfRange) {
                                                  "eta 2030/12/31\r\n baino beranduagokoa ere"});
 }
 
-TEST_F(Formulario620, ARegistrationTypedBeforeTheTransferDateIsKept) {
+TEST_F(Formulario620, ARegistrationTypedBeforeTheTransferDateIsNeitherCheckedNorStored) {
     Nueva();
     m->SalirFechaMat("20/04/1999");
     EXPECT_TRUE(guion_.Mostrados().empty());
-    EXPECT_EQ(oDecDatos620().FECHAMAT(), 19990420);
-    EXPECT_EQ(oDecDatos620().ANOS(), 0);
-    EXPECT_EQ(m->Pantalla().fechamat, "20/04/1999");
-    EXPECT_EQ(m->Pantalla().anos, "0");
+    EXPECT_EQ(oDecDatos620().FECHAMAT(), 0);
+    EXPECT_FALSE(m->Modificado());
+    EXPECT_EQ(m->Pantalla().fechamat, "__/__/____");
+    m->SalirFechaMat("30/02/1999");
+    EXPECT_TRUE(guion_.Mostrados().empty());
+    // Once the transfer date is there, the registration date is taken.
     m->SalirFechaTra("15/03/2005");
+    m->SalirFechaMat("20/04/1999");
+    EXPECT_EQ(oDecDatos620().FECHAMAT(), 19990420);
     EXPECT_EQ(oDecDatos620().ANOS(), 5);
 }
 

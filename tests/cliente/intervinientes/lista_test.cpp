@@ -171,6 +171,23 @@ TEST_F(Lista, DatosOpensThePartyAndAcceptingAChangeComesBackToItsRow) {
     EXPECT_EQ(lista->flxTerceros->TextMatrix(4, 4), "25");
 }
 
+// Enter moves on as Tab does where it opens no party: on an empty row of the grid, and on a
+// button, which it presses.
+TEST_F(Lista, EnterMovesOnAsTabDoesWhereItOpensNoParty) {
+    Partes(1, 0);
+    FrmTerLista* f = Abrir();
+    prueba::Clic(*f->flxTerceros, 3, 1);
+    ASSERT_EQ(oTerLista().CST(), 0);
+    ASSERT_FALSE(f->cmdAceptar->isEnabled());
+    QTest::keyClick(f->flxTerceros, Qt::Key_Return);
+    Esperar();
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdCancelar);
+    EXPECT_TRUE(ui::Formularios().Buscar<FrmTerLista>());
+    QTest::keyClick(f->cmdCancelar, Qt::Key_Return);
+    Esperar();
+    EXPECT_FALSE(ui::Formularios().Buscar<FrmTerLista>()) << "Atrás pressed";
+}
+
 TEST_F(Lista, NuevoOpensAnEmptyPartyAndItsTransferorIsChosenOnTheWayBack) {
     Partes(1, 0);
     FrmTerLista* f = Abrir();

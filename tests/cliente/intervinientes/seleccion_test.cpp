@@ -139,6 +139,7 @@ TEST_F(Seleccion, NoTextIsClippedAndScreenshots) {
 #include "Contribuyentes/Pantallas/FrmConSeleccion.h"
 #include "Contribuyentes/cConSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "General/Pantallas/frmAbout.h"
 #include "ui/CajaTexto.h"
 
 namespace {
@@ -215,6 +216,28 @@ TEST_F(SeleccionContribuyente, AChosenTaxpayerFillsThePartyAndTheSearchIsKeptFor
     EXPECT_EQ(oTerDatos().ENTRADA(), "");
     EXPECT_EQ(oTerDatos().CSCO(), 11);
     ASSERT_TRUE(ui::Formularios().Buscar<FrmTerDatos>());
+}
+
+// The about window opened over a selection closes again: the main window opens its menus when it
+// is activated, and the selection closes them once more.
+TEST_F(SeleccionContribuyente, TheMenusStayClosedAfterTheAboutWindow) {
+    Registro(1);
+    Presentadores(1);
+    const std::function<ui::Formulario*()> aperturas[] = {[this] { return static_cast<ui::Formulario*>(DesdeTercero()); },
+                                                          [this] { return static_cast<ui::Formulario*>(Abrir("60A")); }};
+    for (const auto& abrir : aperturas) {
+        ui::Formulario* f = abrir();
+        ASSERT_TRUE(f);
+        const std::string nombre = f->Nombre().toStdString();
+        prueba::AlAparecer cerrar([] { return ui::Formularios().Buscar<frmAbout>(); },
+                                  [](QWidget& w) { QTest::keyClick(static_cast<frmAbout&>(w).cmdAceptar, Qt::Key_Escape); });
+        ASSERT_TRUE(prueba::ElegirMenu(m_->mnuacerca)) << nombre;
+        EXPECT_TRUE(cerrar.Visto()) << nombre;
+        EXPECT_FALSE(m_->mnuDeclaracion->menuAction()->isEnabled()) << nombre;
+        EXPECT_FALSE(m_->Boton("abrdec")->isEnabled()) << nombre;
+        ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+        Esperar();
+    }
 }
 
 TEST_F(SeleccionContribuyente, RowsComeInBlocksOfFifteen) {

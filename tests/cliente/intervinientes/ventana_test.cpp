@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "Declaraciones/Carga.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Intervinientes.h"
 #include "Principal/Pantallas.h"
 #include "comun/Capturas.h"
@@ -158,6 +160,52 @@ TEST_F(Ventana, CancelarAfterAnUnknownCodeClosesWithoutOpeningAPickList) {
     Pulsar(f->cmdCancelar);
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(oTerDatos().VIAT(), "CL");
+}
+
+// The store gives the codes of a province below 10 back without their zeros ("1", "1001"): a stored
+// party of such a province, changed, and a new party filled from a taxpayer of one are accepted as
+// they stand.
+TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
+    const std::string dni = kDniB.toStdString();
+    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (3, 'O', '" + dni + "', 'RUIZ LOPEZ ANE', 'CL', 'DATO', 3, '', '', "
+                   "'', '', 'N', '', 1, '', 1001, 0, 'VITORIA', 1, 0)");
+    oGeneral().NUMCONTRI(1);
+    Mod().Ejecutar("INSERT INTO T06_TERCEROS VALUES (1, 'S', 1, 3, 'O', '" + dni + "', 'RUIZ LOPEZ ANE', 'CL', 'DATO', 3, '', '', '', "
+                   "'', 'N', '', 1, '', 1001, 0, 'VITORIA', 100)");
+    int32_t sujetos = 0, transmitentes = 0;
+    carga::Terceros(1, sujetos, transmitentes);
+    oTerLista().ENTRADA(QStringLiteral("A"));
+    oTerLista().MODELO(QStringLiteral("60A"));
+    auto* lista = static_cast<FrmTerLista*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista")));
+    Esperar();
+    Pulsar(lista->cmdAceptar);
+    auto* f = ui::Formularios().Buscar<FrmTerDatos>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->txtcodprovt->text(), "01");
+    EXPECT_EQ(f->txtcodpost->text(), "01001");
+    Rellenar(f->txtnombret, QStringLiteral("ruiz lopez ane maria"));
+    // Passing through the province box keeps the province, and the municipality with it.
+    f->txtcodprovt->setFocus(Qt::MouseFocusReason);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->txtnommunt->text(), "VITORIA");
+    EXPECT_EQ(f->txtnombret->text(), "RUIZ LOPEZ ANE MARIA");
+    EXPECT_EQ(oTerDatos().NOMBRET(), "RUIZ LOPEZ ANE MARIA");
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_FALSE(Abierta()) << "an existing party accepted goes back to the list";
+    EXPECT_EQ(Mod().Valor("SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 3"), "RUIZ LOPEZ ANE MARIA");
+    ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+    Esperar();
+
+    // A new party takes the taxpayer's address from the register by the identity number.
+    colSujetosPasivos().Nothing();
+    f = Abrir();
+    Rellenar(f->txtdnit, kDniB);
+    EXPECT_EQ(f->txtcodpost->text(), "01001");
+    Rellenar(f->txtpparti, QStringLiteral("100"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("S1 ") + kDniB});
 }
 
 TEST_F(Ventana, NoTextIsClippedAndScreenshots) {

@@ -1,4 +1,5 @@
 // The declarations of one taxpayer and of one presenter: one screen in two configurations.
+#include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
 #include "General/Compartido.h"
 #include "General/cImOf.h"
@@ -189,6 +190,21 @@ TEST_F(DeclaracionesPersona, TheKeysSortArrowLeavesItsHeadingClear) {
             Esperar();
         }
     }
+}
+
+// On a wide desktop the model chooser stands under Nueva however far to the right the window is.
+TEST_F(DeclaracionesPersona, TheModelChooserOpensUnderNuevaOnAWideDesktop) {
+    Presentador(1);
+    Declaracion(1, "60A", 20240101, "SUJETO", "E", 0, 1);
+    m_->move(2000, 100);
+    Esperar();
+    auto* f = DePresentador(1);
+    ASSERT_TRUE(f);
+    Pulsar(f->cmdNuevo);
+    auto* selector = ui::Formularios().Buscar<FrmDecNueva>();
+    ASSERT_TRUE(selector);
+    EXPECT_GE(f->mapToGlobal(QPoint(0, 0)).x(), 1958);
+    EXPECT_EQ(selector->x(), f->mapToGlobal(QPoint(0, 0)).x() + ui::APixeles(3400));
 }
 
 TEST_F(DeclaracionesPersona, PicturesInBothLanguagesShowTheKeyTexts) {

@@ -377,11 +377,15 @@ TEST_F(Ventana, APressOnCancelarReleasedElsewhereLosesNothing) {
 TEST_F(Ventana, EscapeCancelsAndEnterOnAButtonPressesIt) {
     FrmPreDatos* f = Abrir();
     Teclear(f);
-    // Escape in a box holding a code no province has: the window closes, no list opens on the way.
+    // Escape in a box holding a code no province has: once the user says to leave without saving,
+    // the window closes, and no list opens on the way.
     Apariciones listas(f->lstcodprovp);
     f->txtcodprovp->setFocus(Qt::MouseFocusReason);
     Teclas(QStringLiteral("99"));
+    mensajes_.Olvidar();
+    mensajes_.Responder(ui::mb::Yes);
     Tecla(Qt::Key_Escape);
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(listas.veces, 0);
     EXPECT_EQ(Filas(), 0);

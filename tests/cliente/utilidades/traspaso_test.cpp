@@ -4,8 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <filesystem>
+#include <optional>
 
 #include "General/Recursos.h"
 #include "Dialogo.h"
@@ -17,12 +19,26 @@
 #include "comun/Recortes.h"
 #include "servidor/traspaso_datos/Anterior.h"
 #include "ui/Boton.h"
+#include "ui/CajasMensaje.h"
 #include "ui/CajaTexto.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using prueba::Esperar;
+
+// The program's message box showing `m`, taken while it is open and then closed with Escape.
+QImage CajaDeMensaje(const ui::Mensaje& m) {
+    QImage imagen;
+    QTimer::singleShot(0, [&imagen] {
+        QWidget* caja = QApplication::activeModalWidget();
+        if (!caja) return;
+        imagen = prueba::ConTitulo(*caja);
+        QTest::keyClick(caja, Qt::Key_Escape);
+    });
+    ui::CajasMensaje().Mostrar(m);
+    return imagen;
+}
 
 const char* const kTablas[] = {"T01_PRESENTADORES", "T02_CONTRIBUYENTES", "T03_COMUNDECLA",
                                "T04_60XDECLA",      "T05_620DECLA",       "T06_TERCEROS"};
@@ -223,6 +239,121 @@ TEST_F(Traspaso, AFailedCopyStoresNothingAndCanBeTriedAgain) {
         }
         Clic(f->cmdcan);
         EXPECT_TRUE(CopiaOfrecida());
+    }
+}
+
+// A row that breaks a rule of the user database, and an earlier database that cannot be read, are
+// told in words in the user's language: nothing is stored, the window stays as it opened, and the
+// copy of a sound earlier database works after it.
+TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(const BaseAnterior&)> anterior;
+        const char* castellano;  // the first line of the message
+        const char* euskera;
+        bool error;              // the engine's error follows
+        bool bloqueada = false;  // another program holds the file
+        const char* captura = nullptr;  // the picture of the message box
+    };
+    const Caso casos[] = {
+        {"a reference of 50 characters",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("UPDATE T03_COMUNDECLA SET T03_REFERENCIA = '" + std::string(50, 'R') + "' WHERE T03_CSDE = 7");
+         },
+         "La declaración 7 no se puede traspasar: su dato T03_REFERENCIA tiene 50 caracteres, y la base de datos de "
+         "trabajo solo admite 10.",
+         "7 aitorpena ezin da lekualdatu: bere T03_REFERENCIA datuak 50 karaktere ditu, eta lan datu baseak 10 bakarrik "
+         "onartzen ditu.",
+         false, false, "traspaso-rechazo-"},
+        {"a 60X part whose declaration does not exist",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("INSERT INTO T04_60XDECLA VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, "
+                        "' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0)");
+         },
+         "La parte 60X de la declaración 8 no se puede traspasar: la declaración 8 no existe.",
+         "8 aitorpenaren 60X zatia ezin da lekualdatu: 8 aitorpena ez dago.", false},
+        {"a party whose taxpayer does not exist",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3");
+         },
+         "El transmitente 3 de la declaración 7 no se puede traspasar: su contribuyente 99 no existe.",
+         "7 aitorpenaren 3. eskualdatzailea ezin da lekualdatu: bere 99 zergaduna ez dago.", false},
+        {"two taxpayers with one identity number",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (42, 'F', '44444444A', 'URIARTE, ANE', 'CL', 'NUEVA', 1, ' ', "
+                        "' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0)");
+         },
+         "El contribuyente 42 no se puede traspasar: su DNI-CIF 44444444A es también el del contribuyente 41, y no puede "
+         "haber dos contribuyentes con el mismo DNI-CIF.",
+         "42 zergaduna ezin da lekualdatu: bere 44444444A NA/IFK 41 zergadunarena ere bada, eta ezin dira NA/IFK bera "
+         "duten bi zergadun egon.",
+         false},
+        {"a file that is no database", [](const BaseAnterior& b) { b.Basura(); },
+         "El fichero elegido no es una base de datos de una instalación anterior del programa.",
+         "Hautatutako fitxategia ez da programaren aurreko instalazio bateko datu basea.", true, false, "traspaso-ilegible-"},
+        {"a database cut short",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Truncar();
+         },
+         "La base de datos elegida está dañada: no se puede leer.", "Hautatutako datu basea hondatuta dago: ezin da irakurri.",
+         true},
+        {"a database another program holds", Completa,
+         "Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo.",
+         "Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro.", true, true},
+    };
+    const std::string sana = Anterior("sana");
+    int n = 0;
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        const bool castellano = *idioma == 'C';
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + idioma);
+            const std::string anterior = Anterior("anterior" + std::to_string(++n), c.anterior);
+            std::optional<Sqlite> otroPrograma;
+            if (c.bloqueada) {
+                otroPrograma.emplace(anterior, true);
+                otroPrograma->Ejecutar("BEGIN EXCLUSIVE");
+            }
+            FrmTraspaso* f = Abrir();
+            ASSERT_TRUE(f);
+            const auto antes = Mod().Tablas();
+            Elegir(f, QString::fromStdString(anterior));
+            mensajes_.Olvidar();
+            Clic(f->cmdace);
+            otroPrograma.reset();
+            ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+            const ui::Mensaje& m = mensajes_.Mostrados().front();
+            EXPECT_EQ(m.titulo, Texto(411));
+            EXPECT_EQ(m.icono(), ui::mb::Exclamation);
+            const QStringList lineas = m.texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            EXPECT_EQ(lineas.front(), QString::fromUtf8(castellano ? c.castellano : c.euskera));
+            EXPECT_EQ(lineas.size() == 3 && lineas[1].startsWith(Texto(261)), c.error) << m.texto.toStdString();
+            EXPECT_EQ(lineas.back(), castellano ? QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado.")
+                                                : QStringLiteral("Ez da daturik lekualdatu: lan datu basea ez da aldatu."));
+            if (c.captura) {
+                const QString nombre = QString::fromUtf8(c.captura) + (castellano ? QStringLiteral("castellano") : QStringLiteral("euskera"));
+                EXPECT_TRUE(prueba::GuardarCaptura(CajaDeMensaje(m), nombre));
+            }
+            EXPECT_EQ(Mod().Tablas(), antes);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            ComoAlAbrir(f);
+
+            // The user chooses the sound file and tries again.
+            Elegir(f, QString::fromStdString(sana));
+            mensajes_.Olvidar();
+            Clic(f->cmdace);
+            EXPECT_TRUE(mensajes_.Mostrados().empty());
+            EXPECT_EQ(Cuentas(f), (QStringList{"3", "5", "2"}));
+            EXPECT_EQ(Copiadas(bases_.Mod()), Copiadas(sana));
+            Clic(f->cmdcan);
+            VaciarUsuario();
+        }
     }
 }
 

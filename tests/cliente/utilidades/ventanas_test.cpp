@@ -184,6 +184,23 @@ TEST_F(Ventanas, SearchingByTheBeginningOfTheName) {
     EXPECT_EQ(Nombres(lista).size(), kContribuyentes);
 }
 
+// Búsqueda starts afresh in both grids: the chosen taxpayers are shown again from the first.
+TEST_F(Ventanas, BusquedaPutsTheChosenGridBackOnItsFirstRow) {
+    FrmExportar* f = Abrir<FrmExportar>(m_->mnuExport);
+    ASSERT_TRUE(f);
+    ui::Rejilla& lista = *f->flxDeclaraciones;
+    ui::Rejilla& elegidos = *f->FlxSeleccionados;
+    lista.setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&lista, Qt::Key_Return);
+    Esperar();
+    prueba::Clic(elegidos, 3, 1);
+    ASSERT_EQ(elegidos.Row(), 3);
+    Clic(f->cmdBuscar);
+    EXPECT_EQ(elegidos.Row(), 1);
+    EXPECT_EQ(oExportar().CSCOEXP(), elegidos.TextMatrix(1, 0).toInt());
+    EXPECT_EQ(elegidos.ColorFondoCelda(1, 1), ui::ColorFilaElegida);
+}
+
 // A refusal keeps the window with its lists, choices and target, and writes nothing.
 TEST_F(Ventanas, ARefusedExportKeepsTheWindowAsItWas) {
     Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMEROC = 123456 WHERE T02_DNIC = 'P1'");

@@ -208,6 +208,10 @@ TEST_F(Dialogos, TheAboutWindowInEachLanguage) {
         {"C", "Quelvaro", "Versión 1.27.1", "IMPUESTO SOBRE QUELVARO PATRIMONIALES Y ACTOS JURÍDICOS DOCUMENTADOS.", "&Aceptar"},
         {"E", "Bilortzak", "1.27.1 bertsioa", "ONDARE BILORTZEN ETA EGINTZA JURIDIKO DOKUMENTATUEN GAINEKO ZERGA.", "&Ados"},
     };
+    // A main window away from the corner of the screen, which the about window opens over.
+    m->setWindowState(Qt::WindowNoState);
+    m->setGeometry(300, 200, 700, 500);
+    prueba::Esperar();
     for (const Caso& c : casos) {
         CambiarIdiomaPrograma(QString::fromLatin1(c.idioma));
         bool visto = false;
@@ -220,6 +224,8 @@ TEST_F(Dialogos, TheAboutWindowInEachLanguage) {
             EXPECT_EQ(a->lblTitulo->text(), QString::fromUtf8(c.titulo));
             EXPECT_EQ(a->cmdAceptar->text(), QString::fromUtf8(c.boton));
             EXPECT_TRUE(a->lblDescription->text().contains(QStringLiteral("60A, 60S, 60T")));
+            // Centred over the main window, to the width of the window's frame.
+            EXPECT_LE((a->geometry().center() - m->geometry().center()).manhattanLength(), 4);
             // Escape closes it, as its one button is also the cancel button.
             QTest::keyClick(a->cmdAceptar, Qt::Key_Escape);
         });

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "Declaraciones/Instancias.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
+#include "Declaraciones/cDecLista.h"
 #include "General/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
 #include "Programa.h"
@@ -20,7 +22,7 @@ using prueba::Declaracion;
 // A working screen as every one behaves: the main window's menus closed while it is open.
 class Pantalla : public ui::Formulario {
 public:
-    Pantalla() : Formulario(QStringLiteral("FrmPantalla"), ui::TipoFormulario::Hijo) {}
+    explicit Pantalla(const QString& nombre = QStringLiteral("FrmPantalla")) : Formulario(nombre, ui::TipoFormulario::Hijo) {}
 
 protected:
     void Form_Load() override { DeshabilitarMenus(); }
@@ -155,6 +157,33 @@ TEST_F(Principal, AWorkingScreenClosesTheMenusAndTheRecentItemsUntilItGoes) {
     for (const char* boton : {"nuedec", "abrdec", "elidec", "ayu", "salir"}) EXPECT_TRUE(m->Boton(boton)->isEnabled()) << boton;
     ASSERT_EQ(Recientes().size(), 3);
     EXPECT_EQ(Recientes()[0], QStringLiteral("7 - 620 - NUEVA #7"));
+}
+
+// A first-time user opens the Declaración menu on an empty database, then saves a declaration:
+// the toolbar's Abrir and Eliminar open the list of declarations, though the menu's items were
+// last set while there was nothing to open.
+TEST_F(Principal, TheToolbarOpensTheDeclarationsWhateverTheMenuShowedLast) {
+    const QString lista = QStringLiteral("FrmDecLista");
+    ui::Formularios().RegistrarPantalla(lista, [lista] { return new Pantalla(lista); });
+    Abrir();
+    Desplegar(m->mnuDeclaracion);
+    ASSERT_FALSE(m->mnuAbrirDeclaracion->isEnabled());
+    auto* pantalla = ui::Formularios().Mostrar<Pantalla>();
+    Declaraciones(1);
+    pantalla->Descargar();
+    const std::pair<const char*, const char*> botones[] = {{"abrdec", "A"}, {"elidec", "E"}};
+    for (auto [boton, entrada] : botones) {
+        QWidget* w = m->Toolbar1->widgetForAction(m->Boton(boton));
+        ASSERT_TRUE(w && w->isEnabled()) << boton;
+        QTest::mouseClick(w, Qt::LeftButton);
+        prueba::Esperar();
+        ui::Formulario* abierta = ui::Formularios().Buscar(lista);
+        EXPECT_TRUE(abierta) << boton;
+        EXPECT_EQ(oDecLista().ENTRADA(), entrada);
+        if (abierta) abierta->Descargar();
+        prueba::Esperar();
+    }
+    ui::Formularios().QuitarPantalla(lista);
 }
 
 TEST_F(Principal, ClosingTheMainWindowUnloadsTheWorkingScreen) {

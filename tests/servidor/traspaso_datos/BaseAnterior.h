@@ -8,6 +8,7 @@
 //   anterior.Ejecutar("INSERT INTO T03_COMUNDECLA ...");
 //   general.mdbname(anterior.Ruta());
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ public:
 
     const std::string& Ruta() const { return ruta_; }
     void Ejecutar(const std::string& sql) const { Sqlite(ruta_, true).Ejecutar(sql); }
+
+    // The file as another program or damage may leave it: text in place of the database, or the
+    // database cut after its first pages (its structure whole, its tables' pages gone).
+    void Basura() const { std::ofstream(ruta_, std::ios::trunc) << "esto no es una base de datos\n"; }
+    void Truncar() const {
+        const auto pagina = std::stoul(Sqlite(ruta_).Valor("PRAGMA page_size"));
+        std::filesystem::resize_file(ruta_, 3 * pagina);
+    }
 
     // Every row of a table in key order, each value with its storage class ("integer 7",
     // "text  ", "null "), so that an empty text, a blank and a missing value all differ.

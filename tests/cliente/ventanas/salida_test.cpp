@@ -1,0 +1,257 @@
+// Leaving a screen. An entry form with changes not yet saved: Escape and the window's close box ask
+// first, in the language of the program, and keep the form on No; with nothing changed they close
+// at once; Cancelar closes without a question, as it always did. The button that leaves a screen
+// (Cancelar, Atrás) shows its picture.
+#include <functional>
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDatos.h"
+#include "Contribuyentes/cConLista.h"
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/cDecLista.h"
+#include "General/cGeneral.h"
+#include "Presentadores/Instancias.h"
+#include "Presentadores/cPreDatos.h"
+#include "Presentadores/cPreLista.h"
+#include "Principal/Pantallas.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "Terceros/cTerLista.h"
+#include "Usuario.h"
+#include "comun/Partes.h"
+#include "comun/TerceroEnMemoria.h"
+
+namespace {
+
+using prueba::Esperar;
+using prueba::Rellenar;
+using prueba::Tecla;
+
+// An entry form as its opener hands it a new record; the box the user types into, what is typed
+// there (a date in the order of each language) and what the record then holds.
+struct Caso {
+    const char* pantalla;
+    std::function<void()> abrir;
+    const char* caja;
+    const char* castellano;
+    const char* euskera;
+    std::function<QString()> registro;
+    const char* guardado;
+};
+
+template <class Registro>
+void Nueva(Registro& d, const char* modelo) {
+    d.ENTRADA(QStringLiteral("A"));
+    d.MODO(QStringLiteral("A"));
+    d.MODELO(QLatin1String(modelo));
+    d.LISTA(QString());
+    d.CSDE(0);
+}
+
+const Caso kCasos[] = {
+    {"FrmDeclaracion60X", [] { Nueva(oDecDatos60x(), "60A"); }, "txtfechadt", "15062010", "20100615",
+     [] { return QString::number(oDecDatos60x().FECHADEV()); }, "20100615"},
+    {"FrmDeclaracion620", [] { Nueva(oDecDatos620(), "620"); }, "txtfechadt", "15062010", "20100615",
+     [] { return QString::number(oDecDatos620().FECHATRA()); }, "20100615"},
+    {"frmConDatos",
+     [] {
+         oConDatos().MODO(QStringLiteral("A"));
+         oConDatos().LISTA(QString());
+         oConDatos().CSCO(0);
+     },
+     "txtnombrec", "garcia ruiz ana", "garcia ruiz ana", [] { return oConDatos().NOMBREC(); }, "GARCIA RUIZ ANA"},
+    {"FrmPreDatos",
+     [] {
+         oPreDatos().MODO(QStringLiteral("A"));
+         oPreDatos().LISTA(QString());
+         oPreDatos().CSPR(0);
+     },
+     "txtnombrep", "gestoria arvenza", "gestoria arvenza", [] { return oPreDatos().NOMBREP(); }, "GESTORIA ARVENZA"},
+    {"FrmTerDatos",
+     [] {
+         cTerDatos& t = oTerDatos();
+         t.ENTRADA(QStringLiteral("D"));
+         t.MODO(QStringLiteral("A"));
+         t.NUEVO(QString());
+         t.LISTA(QString());
+         t.MODELO(QStringLiteral("60A"));
+     },
+     "txtnombret", "lopez ruiz maria", "lopez ruiz maria", [] { return oTerDatos().NOMBRET(); }, "LOPEZ RUIZ MARIA"},
+};
+
+// The other screens with a button that leaves them, and what their openers hand them first.
+const std::pair<const char*, std::function<void()>> kOtras[] = {
+    {"FrmTerLista",
+     [] {
+         colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H")));
+         oTerLista().ENTRADA(QStringLiteral("A"));
+         oTerLista().MODELO(QStringLiteral("60A"));
+     }},
+    {"FrmConLista", [] { oConLista().ENTRADA(QStringLiteral("A")); }},
+    {"FrmPreLista", [] { oPreLista().ENTRADA(QStringLiteral("A")); }},
+    {"FrmDecLista", [] { oDecLista().ENTRADA(QStringLiteral("A")); }},
+    {"FrmConSeleccion", [] {}},
+    {"FrmPreSeleccion", [] {}},
+    {"FrmExportar", [] {}},
+    {"frmimport", [] {}},
+};
+
+class Salida : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        oGeneral().LeerFechaMinimaMaxima();
+        colSujetosPasivos().Nothing();
+        colTransmitentes().Nothing();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(1024, 768);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+    void TearDown() override {
+        ConServidor::TearDown();
+        colSujetosPasivos().Nothing();
+    }
+
+    static ui::Formulario* Abrir(const Caso& c) {
+        c.abrir();
+        ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(c.pantalla));
+        Esperar();
+        return f;
+    }
+    static bool Abierta(const Caso& c) { return ui::Formularios().Buscar(QLatin1String(c.pantalla)) != nullptr; }
+    static QLineEdit* Caja(ui::Formulario& f, const Caso& c) { return f.findChild<QLineEdit*>(QLatin1String(c.caja)); }
+
+    // A click on the close box in the title bar of the form's window.
+    static void CerrarVentana(ui::Formulario& f) {
+        auto* ventana = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+        ASSERT_TRUE(ventana);
+        QStyleOptionTitleBar o;
+        o.initFrom(ventana);
+        o.subControls = QStyle::SC_All;
+        o.titleBarFlags = ventana->windowFlags();
+        o.titleBarState = ventana->windowState();
+        o.rect = QRect(0, 0, ventana->width(), ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, ventana));
+        const QRect cerrar = ventana->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, ventana);
+        // The window marks the button under the pointer as the mouse comes over it (QTest's own
+        // move sets the cursor, which the offscreen platform does not follow).
+        const QPointF punto(cerrar.center());
+        QMouseEvent mover(QEvent::MouseMove, punto, ventana->mapToGlobal(punto), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(ventana, &mover);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, cerrar.center());
+        Esperar();
+    }
+
+    // The one question asked since the last look, checked and forgotten.
+    void Preguntado(const ui::Formulario& f, const QString& pregunta, const std::string& donde) {
+        const auto mostrados = mensajes_.Mostrados();
+        ASSERT_EQ(mostrados.size(), 1u) << donde;
+        EXPECT_EQ(mostrados[0].texto, pregunta) << donde;
+        EXPECT_EQ(mostrados[0].titulo, f.Caption()) << donde;
+        EXPECT_EQ(mostrados[0].estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2) << donde;
+        mensajes_.Olvidar();
+    }
+
+    // Whatever a closing form showed next goes too, so that the next case opens its form afresh.
+    static void Despejar() {
+        for (int vez = 0; vez < 3 && ui::Formularios().Cargados().size() > 1; ++vez) {
+            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+            Esperar();
+        }
+    }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(Salida, EscapeAndTheCloseBoxAskBeforeThrowingChangesAway) {
+    const std::pair<const char*, const char*> idiomas[] = {
+        {"C", "Hay cambios sin guardar. ¿Desea salir sin guardarlos?"},
+        {"E", "Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?"}};
+    for (const auto& [idioma, texto] : idiomas) {
+        Idioma(idioma);
+        const QString pregunta = QString::fromUtf8(texto);
+        for (const Caso& c : kCasos) {
+            const std::string donde = std::string(c.pantalla) + " " + idioma;
+            // Nothing typed yet: Escape closes at once.
+            ASSERT_TRUE(Abrir(c)) << donde;
+            Tecla(Qt::Key_Escape);
+            EXPECT_FALSE(Abierta(c)) << donde;
+            EXPECT_TRUE(mensajes_.Mostrados().empty()) << donde;
+            Despejar();
+
+            ui::Formulario* f = Abrir(c);
+            QLineEdit* caja = Caja(*f, c);
+            ASSERT_TRUE(caja) << donde;
+            Rellenar(caja, QString::fromUtf8(*idioma == 'E' ? c.euskera : c.castellano));
+            const QString mostrado = caja->text();
+            ASSERT_EQ(c.registro(), c.guardado) << donde;
+            mensajes_.Olvidar();
+
+            // No, the default, keeps the form with what was typed; so does No to the close box.
+            Tecla(Qt::Key_Escape);
+            Preguntado(*f, pregunta, donde + " Escape");
+            ASSERT_TRUE(Abierta(c)) << donde;
+            EXPECT_EQ(caja->text(), mostrado) << donde;
+            EXPECT_EQ(c.registro(), c.guardado) << donde;
+            CerrarVentana(*f);
+            Preguntado(*f, pregunta, donde + " close box");
+            ASSERT_TRUE(Abierta(c)) << donde;
+            EXPECT_EQ(c.registro(), c.guardado) << donde;
+
+            // Yes leaves.
+            mensajes_.Responder(ui::mb::Yes);
+            CerrarVentana(*f);
+            EXPECT_FALSE(Abierta(c)) << donde;
+            mensajes_.Olvidar();
+            Despejar();
+        }
+    }
+}
+
+TEST_F(Salida, CancelarLeavesWithoutAQuestion) {
+    for (const Caso& c : kCasos) {
+        ui::Formulario* f = Abrir(c);
+        ASSERT_TRUE(f) << c.pantalla;
+        Rellenar(Caja(*f, c), QString::fromUtf8(c.castellano));
+        mensajes_.Olvidar();
+        prueba::Pulsar(f->BotonCancelar());
+        EXPECT_FALSE(Abierta(c)) << c.pantalla;
+        EXPECT_TRUE(mensajes_.Mostrados().empty()) << c.pantalla;
+        Despejar();
+    }
+}
+
+TEST_F(Salida, TheButtonThatLeavesAScreenShowsItsPicture) {
+    {
+        Sqlite base = Mod();
+        base.Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        partes::ContribuyenteDirecto(base, 1, "11111111H", 0, 0);
+    }
+    oGeneral().InicializarContadores();
+    std::vector<std::pair<const char*, std::function<void()>>> pantallas(std::begin(kOtras), std::end(kOtras));
+    for (const Caso& c : kCasos) pantallas.emplace_back(c.pantalla, c.abrir);
+    for (const auto& [pantalla, abrir] : pantallas) {
+        mensajes_.Olvidar();
+        abrir();
+        ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(pantalla));
+        Esperar();
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) ADD_FAILURE() << pantalla << ": " << m.texto.toStdString();
+        ASSERT_TRUE(f && f->Cargado()) << pantalla;
+        const QPushButton* salir = f->BotonCancelar();
+        ASSERT_TRUE(salir) << pantalla;
+        EXPECT_FALSE(salir->icon().isNull()) << pantalla << ": " << salir->text().toStdString();
+        Despejar();
+    }
+}
+
+}  // namespace
