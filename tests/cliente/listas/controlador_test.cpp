@@ -44,6 +44,19 @@ protected:
         return *lista;
     }
 
+    // The taxpayer list of n taxpayers afresh, with those whose name begins so found when a name is
+    // given.
+    ControladorLista& Buscados(int n, const char* nombre) {
+        oConLista() = cConLista();
+        ControladorLista& l = Contribuyentes(prueba::Contribuyentes(n));
+        if (nombre) {
+            l.Buscar();
+            Teclear(1, QString::fromLatin1(nombre));
+            l.Buscar();
+        }
+        return l;
+    }
+
     // Types a criterion under a column as the user does: a click on the column, the text in the
     // box, and the box left (the focus moves to Búsqueda/Resultado).
     void Teclear(int32_t columna, const QString& texto) {
@@ -158,13 +171,7 @@ TEST_F(Lista, ADeletedRowGoesAsIfTheListWereReadAgain) {
     };
     const Caso casos[] = {{20, nullptr, 17}, {20, nullptr, 1}, {16, nullptr, 16}, {20, "NOMBRE 01", 3}, {12, "NOMBRE 012", 1}};
     for (const Caso& c : casos) {
-        oConLista() = cConLista();
-        ControladorLista& l = Contribuyentes(prueba::Contribuyentes(c.n));
-        if (c.nombre) {
-            l.Buscar();
-            Teclear(1, QString::fromLatin1(c.nombre));
-            l.Buscar();
-        }
+        ControladorLista& l = Buscados(c.n, c.nombre);
         vista.rejilla.ClicEn(l, c.fila, 1);
         const int32_t clave = oConLista().CSCO(), antes = oConLista().NUMCONTRISEL();
         servidor.registros.erase(servidor.registros.begin() + (clave - 1));
@@ -189,13 +196,7 @@ TEST_F(Lista, ShownAgainTheListIsWhatReadingItAgainShows) {
     };
     const Caso casos[] = {{40, nullptr, 33}, {20, nullptr, 0}, {20, "NOMBRE 01", 4}, {20, "OTRO", 0}};
     for (const Caso& c : casos) {
-        oConLista() = cConLista();
-        ControladorLista& l = Contribuyentes(prueba::Contribuyentes(c.n));
-        if (c.nombre) {
-            l.Buscar();
-            Teclear(1, QString::fromLatin1(c.nombre));
-            l.Buscar();
-        }
+        ControladorLista& l = Buscados(c.n, c.nombre);
         if (c.fila) vista.rejilla.ClicEn(l, c.fila, 1);
         const int llamadas = servidor.llamadas;
         l.PresentaOtraVez();
