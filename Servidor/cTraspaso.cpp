@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "EstructuraUsuario.h"
 #include "Fabrica.h"
 #include "dao/DBEngine.h"
 #include "dao/Dao.h"
@@ -126,12 +127,14 @@ void CrearGeneral(dao::Database& db) {
 
 }  // namespace
 
-void cTraspaso::Actualizar(dao::Database& db) {
+void cTraspaso::Actualizar(dao::Database& db) const {
     // The structure is read once: the upgrade runs at every start, and mostly finds nothing to do.
     auto tablas = db.TableDefs();
+    ComprobarEstructura(tablas, mdbmod_);
     for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, tablas, cp);
     if (TieneGeneral(tablas)) CompletarGeneral(tablas);
     else CrearGeneral(db);
+    ComprobarAjustes(db, mdbmod_);
     // Files of earlier versions lack the indexes that the saves, the imports and the screens look
     // rows up by: taxpayers by identity number, a presenter's declarations, a taxpayer's parties.
     for (const Indice& i : kIndices)

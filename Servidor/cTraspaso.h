@@ -19,7 +19,7 @@ public:
     bool Traspaso() override;
 
 private:
-    static void Actualizar(dao::Database& db);
+    void Actualizar(dao::Database& db) const;
 
     std::string mdblec_;
     std::string mdbmod_;

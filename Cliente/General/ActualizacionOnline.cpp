@@ -1,9 +1,9 @@
 #include "ActualizacionOnline.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <QUrl>
 
+#include "Ansi.h"
 #include "Compartido.h"
 #include "cActOnline.h"
 #include "vb/Error.h"
@@ -11,17 +11,6 @@
 #include "win32/Ini.h"
 
 namespace a = actualizacion;
-
-namespace {
-
-// The answer's text: UTF-8, or single-byte text as the platform's reader takes it.
-QString TextoDe(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
-}
-
-}  // namespace
 
 int16_t DescargarVersion(QByteArray& respuesta) {
     try {
@@ -34,14 +23,28 @@ int16_t DescargarVersion(QByteArray& respuesta) {
 }
 
 int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta) {
-    const auto contenido = win32::DescargarURL(direccion.toStdString());
-    if (!contenido) return a::kFallida;
-    respuesta = QByteArray::fromStdString(*contenido);
-    return a::kRecibida;
+    std::string contenido;
+    switch (win32::DescargarURL(direccion.toStdString(), contenido)) {
+    case win32::red::Resultado::Leida:
+        respuesta = QByteArray::fromStdString(contenido);
+        return a::kRecibida;
+    case win32::red::Resultado::Inservible:
+        return a::kInservible;
+    case win32::red::Resultado::Fallida:
+        break;
+    }
+    return a::kFallida;
 }
 
-QString LeerIni(const QString& seccion, const QString& clave, const QByteArray& ini) {
-    return QString::fromStdString(win32::LeerIni(TextoDe(ini).toStdString(), seccion.toStdString(), clave.toStdString(), " ", 1024));
+std::string TextoIni(const QByteArray& ini) {
+    if (ini.isValidUtf8()) return ini.toStdString();
+    std::string leido;
+    Windows1252AUtf8(ini, leido);
+    return leido;
+}
+
+QString LeerIni(const QString& seccion, const QString& clave, const std::string& texto) {
+    return QString::fromStdString(win32::LeerIni(texto, seccion.toStdString(), clave.toStdString(), " ", 1024));
 }
 
 bool DireccionDescargaValida(const QString& direccion) {
@@ -51,20 +54,23 @@ bool DireccionDescargaValida(const QString& direccion) {
 }
 
 int16_t CompararVersiones(const QByteArray& ini) {
-    const auto valor = [&](const char* clave) { return LeerIni(QStringLiteral("informacion"), QLatin1String(clave), ini).trimmed(); };
+    const std::string texto = TextoIni(ini);
+    const auto valor = [&](const char* clave) { return LeerIni(QStringLiteral("informacion"), QLatin1String(clave), texto).trimmed(); };
     const QStringList partes = valor("currentversion").split(QLatin1Char('.'));
-    const QString direccion = valor("downloadurl");
-    if (partes.size() < 3 || !DireccionDescargaValida(direccion)) return a::kError;
+    if (partes.size() < 3) return a::kError;
     cActOnline& act = oActOnline();
+    // Any difference counts, a newer version or an older one.
+    const bool distinta = partes[0].trimmed() != act.ProgVer1.trimmed() || partes[1].trimmed() != act.ProgVer2.trimmed() ||
+                          partes[2].trimmed() != act.ProgVer3.trimmed();
+    // Only a version on offer is downloaded from the address.
+    const QString direccion = valor("downloadurl");
+    if (distinta && !DireccionDescargaValida(direccion)) return a::kError;
     act.ActVer1 = partes[0];
     act.ActVer2 = partes[1];
     act.ActVer3 = partes[2];
     act.ActDownloadURL = direccion;
     act.ActDescripcion = valor("descripcion");
-    // Any difference counts, a newer version or an older one.
-    if (act.ActVer1.trimmed() != act.ProgVer1.trimmed() || act.ActVer2.trimmed() != act.ProgVer2.trimmed() ||
-        act.ActVer3.trimmed() != act.ProgVer3.trimmed())
-        act.ComVer = 1;
+    if (distinta) act.ComVer = 1;
     return a::kCorrecta;
 }
 
@@ -74,6 +80,9 @@ VentanaActualizacion BuscarActualizacion(bool preferenciasVisibles) {
     switch (DescargarVersion(respuesta)) {
     case a::kFallida:
         act.SitAct = a::kFallida;
+        return VentanaActualizacion::SinConexion;
+    case a::kInservible:
+        act.SitAct = a::kError;
         return VentanaActualizacion::SinConexion;
     case a::kRecibida:
         if (CompararVersiones(respuesta) == a::kError) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include <QByteArray>
 #include <QString>
@@ -15,21 +16,26 @@ constexpr int16_t kCorrecta = 0;  // the answer was read and compared
 constexpr int16_t kFallida = 1;   // no answer came: no connection, no server, an error status
 constexpr int16_t kRecibida = 3;  // the answer came
 constexpr int16_t kError = 4;     // the request could not be made, or the answer is unusable
+constexpr int16_t kInservible = 5;  // an answer came that passed its bounds of size or time: unusable
 }  // namespace actualizacion
 
 // The request for the program's version in the language of the interface
 // (URLAct?Programa=QUELVARO&idioma=c or e): kRecibida with the answer in `respuesta`, kFallida,
-// or kError when the request could not be prepared.
+// kInservible, or kError when the request could not be prepared.
 int16_t DescargarVersion(QByteArray& respuesta);
-// One download of an address: kRecibida with its content, or kFallida.
+// One download of an address: kRecibida with its content, kFallida, or kInservible for an answer
+// too long or too slow (nothing of it is kept).
 int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta);
-// One value of an INI text, as the platform's reader gives it (at most 1023 characters); " "
-// when the text has no such section or key.
-QString LeerIni(const QString& seccion, const QString& clave, const QByteArray& ini);
+// The answer's text in UTF-8: as it came when it is UTF-8, otherwise read as Windows-1252, the
+// code page the platform's reader takes it in.
+std::string TextoIni(const QByteArray& ini);
+// One value of that text, as the platform's reader gives it (at most 1023 characters); " " when
+// the text has no such section or key.
+QString LeerIni(const QString& seccion, const QString& clave, const std::string& texto);
 // Reads the answer's section "informacion" into oActOnline() and compares its version with the
 // program's, part by part as texts: any difference sets ComVer. kError, with nothing changed,
-// for an answer with fewer than three parts in its version or without a download address that
-// may be opened.
+// for an answer with fewer than three parts in its version, or that offers a different version
+// without a download address that may be opened.
 int16_t CompararVersiones(const QByteArray& ini);
 // Only an absolute http or https address with a host may be opened as the download address.
 bool DireccionDescargaValida(const QString& direccion);

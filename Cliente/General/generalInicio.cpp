@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "Clases.h"
@@ -17,6 +19,7 @@
 #include "_cTraspaso.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
+#include "general.h"
 #include "com/Objeto.h"
 #include "vb/Error.h"
 #include "win32/Mutex.h"
@@ -134,22 +137,47 @@ void Main(const Arranque& a) {
     if (!Valores().FinPedido) Llamar(a.MostrarPrincipal);
 }
 
+namespace {
+
+// The data server's upgrade of a user database, which refuses a file that is not one. Its answer
+// True is the server's word that the program must not go on.
+bool Actualizar(const QString& ruta) {
+    auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
+    traspaso->mdbmod(ruta.toStdString());
+    traspaso->mdbPath(RutaTablas().toStdString());
+    return traspaso->Traspaso();
+}
+
+}  // namespace
+
 void ComprobarBDVersion(bool relojDeArena) {
     try {
         std::optional<RelojDeArena> reloj;
         if (relojDeArena) reloj.emplace();
-        auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
-        traspaso->mdbmod(RutaBDMod().toStdString());
-        traspaso->mdbPath(RutaTablas().toStdString());
-        // The server's answer that the program must not go on. It ends at once, as it is: no
-        // exit handler tears the toolkit down under the threads that start-up may have started.
-        if (traspaso->Traspaso()) {
+        // It ends at once, as it is: no exit handler tears the toolkit down under the threads that
+        // start-up may have started.
+        if (Actualizar(RutaBDMod())) {
             std::fflush(nullptr);
             std::_Exit(0);
         }
     } catch (const vb::Error& e) {
         Relanzar(e, "MDIQuelva.ComprobarBDVersion");
     }
+}
+
+std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
+    QTemporaryDir carpeta;
+    const QString copia = carpeta.filePath(QFileInfo(fichero).fileName());
+    QFile elegido(fichero);
+    if (!carpeta.isValid() || !elegido.copy(copia))
+        return SegunIdioma(QStringLiteral("No se ha podido comprobar el fichero: "), QStringLiteral("Ezin izan da fitxategia egiaztatu: ")) +
+               (carpeta.isValid() ? elegido.errorString() : carpeta.errorString());
+    try {
+        Actualizar(copia);
+    } catch (const vb::Error& e) {
+        return QString::fromStdString(e.description()).replace(copia, fichero);
+    }
+    return std::nullopt;
 }
 
 void LeerConfiguracion() {

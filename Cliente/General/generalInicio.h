@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <QString>
@@ -65,6 +66,9 @@ void InicializarTodo(const QString& carpetaPrograma);
 // Has the data server bring the user database's structure up to date, showing the hourglass
 // meanwhile when asked to and there is a screen.
 void ComprobarBDVersion(bool relojDeArena = true);
+// Why a file cannot stand in for the user database: the check of the structure that start-up's
+// upgrade makes, run on a copy of the file so that the file stays as it is. Nothing when it can.
+std::optional<QString> MotivoBaseNoValida(const QString& fichero);
 // The update address, the language, the update-at-start setting and the date range.
 void LeerConfiguracion();
 // The version of the program file in the folder, into VersionPrograma, VersionProducto and

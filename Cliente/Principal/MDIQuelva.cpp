@@ -422,6 +422,17 @@ std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> MDIQuelva::Copia(bool restaurar) {
     c->BDLectura(RutaBDLec().toStdString());
     c->BDTabla("T10_GENERAL");
     c->BDCampo("T10_BACKUP_TVC");
+    if (restaurar) {
+        c->Comprobacion([](const std::string& fichero) -> std::optional<std::string> {
+            if (const auto motivo = MotivoBaseNoValida(QString::fromStdString(fichero))) return motivo->toStdString();
+            return std::nullopt;
+        });
+        // The restored database is upgraded and its settings read, as at start-up.
+        c->Apertura([] {
+            ComprobarBDVersion();
+            LeerConfiguracion();
+        });
+    }
     return c;
 }
 
@@ -432,8 +443,6 @@ void MDIQuelva::mnuBackup_Click() {
 
 void MDIQuelva::mnuRestore_Click() {
     if (Copia(true)->CrearRestore()) {
-        ComprobarBDVersion();
-        LeerConfiguracion();
         TraducirQt();
         Anadir_captions();
         // The recent items of the replaced database would open declarations it no longer holds.

@@ -17,6 +17,7 @@
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDatos.h"
 #include "Intercambio.h"
+#include "LectorLineas.h"
 #include "Recursos.h"
 #include "Registros.h"
 #include "_cAmbitoSvr.h"
@@ -109,6 +110,18 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
+// Closes the error file, the list of the format after the reasons when a line was not stored.
+void CerrarErrores(FicheroErroresAbierto& errores, const ResultadoImportacion& r) {
+    if (r.Incorrectos > 0) {
+        try {
+            EscribirFormato(errores);
+        } catch (const vb::Error&) {
+            // The lines' own reasons are written; the list of the format is only a help.
+        }
+    }
+    errores.Cerrar();
+}
+
 // Eight blanks at a time first: the wide fields of a line are mostly blanks.
 QByteArrayView SinBlancosFinales(QByteArrayView t) {
     constexpr uint64_t kOchoBlancos = 0x2020202020202020ULL;
@@ -155,39 +168,28 @@ void Leer(QByteArrayView linea, Registros& r) {
     r.dni = intercambio::Tramo(linea, campos[1]);
 }
 
-// The lines of a file: ended by CR LF, CR or LF; a last line without an end is a line too. Each
-// is a view into the file's bytes, which the object keeps.
-class Lineas {
-public:
-    explicit Lineas(QByteArray datos) : d_(std::move(datos)) {}
-    std::optional<QByteArrayView> Siguiente() {
-        const char* d = d_.constData();
-        const qsizetype n = d_.size();
-        if (p_ >= n) return std::nullopt;
-        const qsizetype fin = std::min(Proximo('\r', cr_), Proximo('\n', lf_));
-        const QByteArrayView linea(d + p_, fin - p_);
-        p_ = fin;
-        if (p_ < n && d[p_] == '\r') ++p_;
-        if (p_ < n && d[p_] == '\n' && (p_ == fin || d[p_ - 1] == '\r')) ++p_;
-        return linea;
+// Whether the file is plainly in UTF-8, not in the format's code page: it holds a valid multi-byte
+// sequence, and nothing that UTF-8 does not take. Counts its lines. A file in the code page is told
+// at its first line with an accented letter, which UTF-8 does not take alone.
+bool EnUtf8(QIODevice& fichero, int32_t& lineas) {
+    LectorLineas lector(fichero);
+    bool multibyte = false;
+    lineas = 0;
+    while (const auto linea = lector.Siguiente()) {
+        ++lineas;
+        if (std::all_of(linea->begin(), linea->end(), [](char c) { return (c & 0x80) == 0; })) continue;
+        if (!linea->isValidUtf8()) return false;
+        multibyte = true;
     }
+    return multibyte;
+}
 
-private:
-    // Where the next `c` from the current position lies (the end when none). The place found is
-    // kept until the reading passes it, so that a file ended in only one of the two characters
-    // is still searched once for the other.
-    qsizetype Proximo(char c, qsizetype& hallado) const {
-        if (hallado < p_) {
-            const void* f = std::memchr(d_.constData() + p_, c, static_cast<size_t>(d_.size() - p_));
-            hallado = f ? static_cast<const char*>(f) - d_.constData() : d_.size();
-        }
-        return hallado;
-    }
-
-    const QByteArray d_;
-    qsizetype p_ = 0;
-    qsizetype cr_ = -1, lf_ = -1;  // the next CR and LF found
-};
+QString TextoUtf8() {
+    return SegunIdioma(QStringLiteral("El fichero está en UTF-8, no en la página de códigos del formato de intercambio "
+                                      "(Windows-1252): no se ha importado ningún contribuyente"),
+                       QStringLiteral("Fitxategia UTF-8 kodean dago, ez trukatze-formatuaren kode-orrian (Windows-1252): ez da "
+                                      "zergadunik inportatu"));
+}
 
 bool MismoFichero(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
@@ -243,6 +245,12 @@ public:
 private:
     // False when the line is not stored for a reason the error file tells.
     bool Procesar(QByteArrayView linea) {
+        if (TieneControl(linea)) {
+            errores_.Escribir(Prefijo(r_.Total) + QStringLiteral(": ") +
+                              SegunIdioma(QStringLiteral("La línea contiene caracteres de control, que el formato no admite"),
+                                          QStringLiteral("lerroak kontrol-karaktereak ditu, eta formatuak ez ditu onartzen")));
+            return false;
+        }
         Registros& reg = registros_;
         Leer(linea, reg);
         const int32_t clave = svr_->ExisteContribuyente(reg.Clave());
@@ -311,6 +319,20 @@ private:
     ResultadoImportacion confirmado_;
 };
 
+// A file in UTF-8 is not read: in the format's code page, its accented letters would shift or
+// garble the fields. Its every line is counted as not stored, and the one reason is told once.
+void RechazarUtf8(ResultadoImportacion& r, FicheroErroresAbierto& errores, int32_t lineas) {
+    r.utf8 = true;
+    r.Total = r.Incorrectos = lineas;
+    try {
+        errores.Escribir(TextoUtf8());
+    } catch (const vb::Error&) {
+        // The summary says it too.
+    }
+    CerrarErrores(errores, r);
+    r.hecho = true;
+}
+
 }  // namespace
 
 QString LineaFallo(int32_t linea, const QString& dni, int codigo) {
@@ -336,11 +358,19 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
         AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
         return r;
     }
-    Lineas lineas(entrada.readAll());
-    entrada.close();
+    int32_t lineas = 0;
+    const bool utf8 = EnUtf8(entrada, lineas);
+    if (!entrada.seek(0)) {
+        AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+        return r;
+    }
     FicheroErroresAbierto errores(r.ficheroErrores);
     if (!errores.Abrir()) {
         AvisarError(errores.Numero(), errores.Error());
+        return r;
+    }
+    if (utf8) {
+        RechazarUtf8(r, errores, lineas);
         return r;
     }
     Ejecucion ejecucion(r, errores, automatico);
@@ -351,21 +381,18 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
         AvisarError(e.number(), QString::fromStdString(e.description()));
         return r;
     }
-    while (const auto linea = lineas.Siguiente()) ejecucion.Linea(*linea);
+    LectorLineas lector(entrada);
+    while (const auto linea = lector.Siguiente()) ejecucion.Linea(*linea);
     ejecucion.Confirmar();
-    if (r.Incorrectos > 0) {
-        try {
-            EscribirFormato(errores);
-        } catch (const vb::Error&) {
-            // The lines' own reasons are written; the list of the format is only a help.
-        }
-    }
-    errores.Cerrar();
+    // The lines read before the failure are counted and stored: the user is told the rest was not read.
+    if (lector.Fallo()) AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+    CerrarErrores(errores, r);
     r.hecho = true;
     return r;
 }
 
 void MensajeResumen(const ResultadoImportacion& r) {
+    if (r.utf8) return Aviso(TextoUtf8(), ui::mb::Exclamation, Texto(kCaption));
     const int32_t d = r.Total - r.Ignorados;
     if (r.Incorrectos == d && d != 0) return Aviso(Texto(kTodosErroneos), ui::mb::Information, Texto(kCaption));
     if (r.Incorrectos == 1)

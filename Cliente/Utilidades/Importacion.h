@@ -3,11 +3,12 @@
 
 #include <QString>
 
-// The taxpayer import: reads an interchange file line by line and stores every line that the data
-// server's check accepts as a taxpayer of the user database: a new one, or, when a stored taxpayer
-// has the line's identity number, in his place (at once when `automatico`, otherwise after a
-// Yes/No question; No leaves him as he is). Every reason why a line was not stored goes to the
-// error file "Errores.txt" beside the imported file, in the language of the interface.
+// The taxpayer import: reads an interchange file line by line (what it holds of the file is bounded
+// by a line) and stores every line that the data server's check accepts as a taxpayer of the user
+// database: a new one, or, when a stored taxpayer has the line's identity number, in his place (at
+// once when `automatico`, otherwise after a Yes/No question; No leaves him as he is). Every reason
+// why a line was not stored goes to the error file "Errores.txt" beside the imported file, in the
+// language of the interface.
 //
 // The whole run is one scope of the data server, so that it commits once: a line that fails undoes
 // only its own work. The scope is committed before each question and begun again after it, since
@@ -26,6 +27,8 @@ struct ResultadoImportacion {
     int32_t Incorrectos = 0;  // not stored: too short, refused by the check or by the save, or failed
     int32_t Sustituidos = 0;  // stored taxpayers replaced
     int32_t Ignorados = 0;    // stored taxpayers left as they were at the user's answer
+    // The file is in UTF-8, not in the format's code page: none of its lines was read as a taxpayer.
+    bool utf8 = false;
     QString ficheroErrores;   // the error file's path
 };
 

@@ -115,22 +115,29 @@ std::string FicheroTemporalJunto(const std::string& destino) {
 
 }  // namespace
 
-void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino) {
-    const std::string temporal = FicheroTemporalJunto(destino);
+std::string CopiarJunto(const std::string& origen, const std::string& junto) {
+    const std::string temporal = FicheroTemporalJunto(junto);
     try {
-        {
-            Base desde(origen, SQLITE_OPEN_READONLY);
-            Base hacia(temporal, SQLITE_OPEN_READWRITE, destino);
-            CopiarPaginas(desde, hacia);
-            if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(destino, *fallo);
-        }
-        std::error_code ec;
-        std::filesystem::rename(temporal, destino, ec);
-        if (ec) throw ErrorCopia(destino, ec.message());
+        Base desde(origen, SQLITE_OPEN_READONLY);
+        Base hacia(temporal, SQLITE_OPEN_READWRITE, junto);
+        CopiarPaginas(desde, hacia);
+        if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(junto, *fallo);
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove(temporal, ec);
         throw;
+    }
+    return temporal;
+}
+
+void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino) {
+    const std::string temporal = CopiarJunto(origen, destino);
+    std::error_code ec;
+    std::filesystem::rename(temporal, destino, ec);
+    if (ec) {
+        const std::string motivo = ec.message();
+        std::filesystem::remove(temporal, ec);
+        throw ErrorCopia(destino, motivo);
     }
 }
 

@@ -21,6 +21,10 @@ private:
     std::string motivo_;
 };
 
+// Writes a copy of `origen` into a new file beside `junto`, checked, and answers its path (a
+// hidden name of its own). Nothing is left behind when it fails.
+std::string CopiarJunto(const std::string& origen, const std::string& junto);
+
 // Writes a copy of `origen` into `destino`. The copy is made in a new file beside `destino`,
 // checked, and only then put in its place, so an earlier file `destino` survives any failure.
 void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino);

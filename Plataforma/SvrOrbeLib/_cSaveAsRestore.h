@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "com/Objeto.h"
@@ -26,12 +28,20 @@ public:
     virtual void BDLectura(const std::string& v) = 0;
     virtual void BDTabla(const std::string& v) = 0;
     virtual void BDCampo(const std::string& v) = 0;
+    // What the program knows of its own database, for a restore. `comprobar` answers why a chosen
+    // file cannot stand in for the destination, in words for the user, or nothing when it can; it
+    // runs on the file as chosen, before the user is asked. `abrir` opens the destination once it
+    // has been replaced, as the program opens it at its start, and raises when it cannot: the
+    // data replaced are kept until it has answered, and put back when it raises.
+    virtual void Comprobacion(std::function<std::optional<std::string>(const std::string& fichero)> comprobar) = 0;
+    virtual void Apertura(std::function<void()> abrir) = 0;
 
     // Copies the origin into the file the user chooses (the destination is offered). True when
     // a copy was written; an earlier copy is replaced only once the new one is complete.
     virtual bool CrearBackup() = 0;
     // Replaces the destination with the content of the copy the user chooses (the origin is
-    // offered). True only when the destination was replaced; in every other case it is as it was.
+    // offered). True only when the destination was replaced and opened; in every other case it is
+    // as it was.
     virtual bool CrearRestore() = 0;
 };
 

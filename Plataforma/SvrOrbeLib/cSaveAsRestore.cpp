@@ -26,9 +26,15 @@ std::string Sustituir(std::string texto, const std::string& marca, const std::st
     return texto;
 }
 
+// Two names of one file (another spelling of the path, a link) are the same file.
 bool MismoFichero(const std::string& a, const std::string& b) {
     std::error_code ec;
     return fs::equivalent(a, b, ec);
+}
+
+void Quitar(const std::string& fichero) {
+    std::error_code ec;
+    if (!fichero.empty()) fs::remove(fichero, ec);
 }
 
 }  // namespace
@@ -138,9 +144,73 @@ std::string cSaveAsRestore::Rechazo(const CopiaNoValida& motivo, const std::stri
     return porque + "\n" + (detalle.empty() ? "" : "(" + detalle + ")\n") + copia + "\n";
 }
 
+// Why the chosen file cannot stand in for the destination: the engine's checks of the file first,
+// then the program's own. A failure to read the destination raises.
+std::optional<CopiaNoValida> cSaveAsRestore::Motivo(const std::string& copia, const std::string& destino) const {
+    if (auto motivo = MotivoCopiaNoValida(copia, destino)) return motivo;
+    if (!comprobar_) return std::nullopt;
+    if (auto porque = comprobar_(copia)) return CopiaNoValida{CopiaNoValida::NoEsBase, *porque};
+    return std::nullopt;
+}
+
+std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu"); }
+
+// The restore failed, why, and that the user's data are as they were.
+void cSaveAsRestore::NoRestaurada(const std::string& motivo) const {
+    Error(TituloRestore(), Sustituir(Texto("No se ha podido restaurar la copia de seguridad:\n%MOTIVO%\n",
+                                           "Ezin izan da segurtasun kopia leheneratu:\n%MOTIVO%\n"),
+                                     "%MOTIVO%", motivo) +
+                               Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."));
+}
+
+// Replaces the destination with the copy and has the program open it. The data replaced are kept
+// aside meanwhile and put back when it does not open. True when the copy stands in their place.
+bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& destino) const {
+    std::string apartada;
+    try {
+        apartada = CopiarJunto(destino, destino);
+        SustituirContenido(copia, destino);
+    } catch (const ErrorCopia& e) {
+        Quitar(apartada);
+        NoRestaurada(e.what());
+        return false;
+    }
+    std::string motivo;
+    try {
+        if (abrir_) abrir_();
+        Quitar(apartada);
+        return true;
+    } catch (const std::exception& e) {
+        motivo = e.what();
+    }
+    try {
+        SustituirContenido(apartada, destino);
+    } catch (const ErrorCopia& e) {
+        // The data are not lost: the file set aside keeps them, and stays.
+        Error(TituloRestore(), Sustituir(Sustituir(Sustituir(Texto("La copia restaurada no ha podido abrirse:\n%MOTIVO%\n"
+                                                                   "Tampoco se han podido reponer sus datos anteriores:\n%ERROR%\n"
+                                                                   "Se conservan en el fichero:\n%RUTA%",
+                                                                   "Leheneratutako kopia ezin izan da ireki:\n%MOTIVO%\n"
+                                                                   "Ezin izan dira zure aurreko datuak berrezarri ere:\n%ERROR%\n"
+                                                                   "Fitxategi honetan gordeta daude:\n%RUTA%"),
+                                                             "%MOTIVO%", motivo),
+                                                   "%ERROR%", e.what()),
+                                         "%RUTA%", apartada));
+        return false;
+    }
+    Quitar(apartada);
+    // The program goes back to the data it had.
+    try {
+        abrir_();
+    } catch (const std::exception&) {
+    }
+    NoRestaurada(motivo);
+    return false;
+}
+
 bool cSaveAsRestore::CrearRestore() {
     Entorno& entorno = EntornoActual();
-    const std::string titulo = Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu");
+    const std::string titulo = TituloRestore();
     const std::string sinCambios = Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu.");
     const std::string datos = NombreDatos(archivoDestino_);
     const std::string destino = Unir(rutaDestino_, archivoDestino_);
@@ -157,13 +227,11 @@ bool cSaveAsRestore::CrearRestore() {
                             "Hautatutako fitxategia erabiltzen ari den datu-basea bera da; hautatu segurtasun kopia bat."));
         return false;
     }
-    const std::string fallo = Texto("No se ha podido restaurar la copia de seguridad:\n%MOTIVO%\n",
-                                    "Ezin izan da segurtasun kopia leheneratu:\n%MOTIVO%\n");
     std::optional<CopiaNoValida> motivo;
     try {
-        motivo = MotivoCopiaNoValida(copia, destino);
-    } catch (const ErrorCopia& e) {
-        Error(titulo, Sustituir(fallo, "%MOTIVO%", e.what()) + sinCambios);
+        motivo = Motivo(copia, destino);
+    } catch (const std::exception& e) {
+        NoRestaurada(e.what());
         return false;
     }
     if (motivo) {
@@ -183,12 +251,7 @@ bool cSaveAsRestore::CrearRestore() {
                        Texto("No se ha restaurado la copia de seguridad. ", "Ez da segurtasun kopia leheneratu. ") + sinCambios, false);
         return false;
     }
-    try {
-        SustituirContenido(copia, destino);
-    } catch (const ErrorCopia& e) {
-        Error(titulo, Sustituir(fallo, "%MOTIVO%", e.what()) + sinCambios);
-        return false;
-    }
+    if (!Reemplazar(copia, destino)) return false;
     entorno.Avisar(parent_, titulo,
                    Sustituir(Texto("Se ha restaurado la copia de seguridad\n%RUTA%", "Segurtasun kopia leheneratu da:\n%RUTA%"),
                              "%RUTA%", copia),

@@ -19,6 +19,8 @@ public:
     void BDLectura(const std::string& v) override { bdLectura_ = v; }
     void BDTabla(const std::string& v) override { bdTabla_ = v; }
     void BDCampo(const std::string& v) override { bdCampo_ = v; }
+    void Comprobacion(std::function<std::optional<std::string>(const std::string&)> f) override { comprobar_ = std::move(f); }
+    void Apertura(std::function<void()> f) override { abrir_ = std::move(f); }
 
     bool CrearBackup() override;
     bool CrearRestore() override;
@@ -28,11 +30,17 @@ private:
     std::string NombreDatos(const std::string& archivoBase) const;
     void Error(const std::string& titulo, const std::string& texto) const;
     std::string Rechazo(const CopiaNoValida& motivo, const std::string& copia) const;
+    std::optional<CopiaNoValida> Motivo(const std::string& copia, const std::string& destino) const;
+    std::string TituloRestore() const;
+    void NoRestaurada(const std::string& motivo) const;
+    bool Reemplazar(const std::string& copia, const std::string& destino) const;
 
     std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
     int16_t idioma_ = 0;
     int32_t parent_ = 0;
     std::string bdLectura_, bdTabla_, bdCampo_;
+    std::function<std::optional<std::string>(const std::string&)> comprobar_;
+    std::function<void()> abrir_;
 };
 
 }  // namespace SvrOrbeLib

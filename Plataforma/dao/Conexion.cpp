@@ -8,6 +8,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "Averia.h"
@@ -61,6 +62,7 @@ class Reposo {
 public:
     struct Conexion {
         sqlite3* db;
+        std::string ruta;
         dev_t dispositivo;
         ino_t nodo;
         bool soloLectura;
@@ -70,7 +72,9 @@ public:
 
     void Dejar(Conexion c) {
         std::lock_guard bloqueo(mutex_);
-        // A few: a program works on its two files.
+        // A few: a program works on its two files. A third file is mostly one worked on once (a copy
+        // checked and removed), whose connection would keep it on the disk while the program runs.
+        if (lista_.size() >= 2) QuitarSinFichero();
         constexpr size_t kMaximo = 4;
         if (lista_.size() >= kMaximo) {
             Cerrar(lista_.front());
@@ -90,7 +94,34 @@ public:
         return std::nullopt;
     }
 
+    // A connection that met a failure of its file or of the engine (a file closed to writing, a
+    // full disk, a lock held past the wait, damage) is not kept when it closes: whatever caused
+    // it may be lifted by the time of the next open, which is then given a new connection, not
+    // one that knows of the cause.
+    void Averiar(sqlite3* db) {
+        std::lock_guard bloqueo(mutex_);
+        averiadas_.insert(db);
+    }
+    // Whether it met one; it is forgotten, since its handle may be another's once it is closed.
+    bool Olvidar(sqlite3* db) {
+        std::lock_guard bloqueo(mutex_);
+        return averiadas_.erase(db) > 0;
+    }
+
 private:
+    // Closes the connections whose file is no longer under their path.
+    void QuitarSinFichero() {
+        for (auto it = lista_.begin(); it != lista_.end();) {
+            struct stat st {};
+            if (::stat(it->ruta.c_str(), &st) == 0 && st.st_dev == it->dispositivo && st.st_ino == it->nodo) {
+                ++it;
+                continue;
+            }
+            Cerrar(*it);
+            it = lista_.erase(it);
+        }
+    }
+
     static void Cerrar(Conexion& c) {
         for (auto& [forma, g] : c.preparadas) sqlite3_finalize(g.st);
         sqlite3_close_v2(c.db);
@@ -98,6 +129,7 @@ private:
 
     std::mutex mutex_;
     std::deque<Conexion> lista_;
+    std::unordered_set<sqlite3*> averiadas_;
 };
 
 // Never destroyed: databases may close while the process ends. What it keeps open holds no
@@ -107,10 +139,32 @@ Reposo& ConexionesEnReposo() {
     return *reposo;
 }
 
+// Closes a connection that is not kept.
+void Cerrar(sqlite3* db) {
+    ConexionesEnReposo().Olvidar(db);
+    sqlite3_close_v2(db);
+}
+
 }  // namespace
+
+void MarcarAveriada(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+    // The statement's own faults: the connection and its file are as sound as before.
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG:
+        return;
+    default:
+        if (db) ConexionesEnReposo().Averiar(db);
+    }
+}
 
 bool Conexion::enReposo() const {
     if (nodo == 0 || diarioPendiente || !sqlite3_get_autocommit(db)) return false;
+    // A file opened to be written that the system gave for reading only: the next open may write.
+    if (!soloLectura && sqlite3_db_readonly(db, "main") == 1) return false;
     size_t sentencias = 0;
     for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
         if (sqlite3_stmt_busy(st)) return false;
@@ -130,8 +184,8 @@ void Conexion::cerrar() {
     auto lista = abiertos;
     for (auto& rs : lista) rs->Close();
     abiertos.clear();
-    if (enReposo()) {
-        ConexionesEnReposo().Dejar({db, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
+    if (!ConexionesEnReposo().Olvidar(db) && enReposo()) {
+        ConexionesEnReposo().Dejar({db, ruta, dispositivo, nodo, soloLectura, funcionesJet, std::move(preparadas_)});
         preparadas_.clear();
         ultimaPrestada_ = nullptr;
     } else {
@@ -140,7 +194,7 @@ void Conexion::cerrar() {
         preparadas_.clear();
         ultimaPrestada_ = nullptr;
         // Closing with a transaction still open rolls it back.
-        sqlite3_close_v2(db);
+        Cerrar(db);
     }
     db = nullptr;
     transaccion = false;
@@ -280,7 +334,7 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
         try {
             Lanzar(h, codigo, fuente, {}, ruta);
         } catch (...) {
-            sqlite3_close_v2(h);
+            Cerrar(h);
             throw;
         }
     }

@@ -95,6 +95,10 @@ private:
 // the file anew for every call. The engine itself sees what other connections changed since.
 std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear);
 
+// Marks a connection that met a failure of `rc` for closing instead of keeping: any failure but the
+// statement's own (a constraint, an error of its text or of its values).
+void MarcarAveriada(sqlite3* db, int rc);
+
 // The prepared statement of a text that is exactly one statement; none, and no error raised,
 // when the engine does not take it or text follows it.
 sqlite3_stmt* PrepararUna(sqlite3* h, const std::string& sql);

@@ -1,5 +1,6 @@
 #include "Errores.h"
 
+#include "Conexion.h"
 #include "Dao.h"
 #include "vb/Error.h"
 
@@ -89,6 +90,7 @@ void Lanzar(int32_t numero, const std::string& fuente, const std::string& descri
 }
 
 void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql, const std::string& fichero) {
+    MarcarAveriada(db, rc);
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // The user is told which file failed: the program works on two.
     std::string f = fichero;

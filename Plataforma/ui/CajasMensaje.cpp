@@ -36,6 +36,8 @@ QMessageBox::Icon IconoQt(int icono) {
 int CajasMensaje::Mostrar(const Mensaje& m) {
     QMessageBox caja(IconoQt(m.icono()), m.titulo, m.texto, QMessageBox::NoButton,
                      QApplication::activeWindow());
+    // Messages name files and repeat what the engine said: their text is never read as markup.
+    caja.setTextFormat(Qt::PlainText);
     const std::vector<int> respuestas = m.respuestas();
     std::vector<QPushButton*> botones;
     for (int r : respuestas) {

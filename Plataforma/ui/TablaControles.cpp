@@ -32,8 +32,16 @@ bool Contenedor(Clase clase) { return clase == Clase::Marco || clase == Clase::I
 
 bool Tiene(const Control& fila, uint32_t opcion) { return (fila.p.opciones & opcion) != 0; }
 
-QLabel* Etiqueta(const Control& fila, QWidget& padre) {
+// What a label shows is read as the characters it holds, never as markup: labels show names,
+// paths and answers that come from outside the program.
+QLabel* EtiquetaLlana(QWidget& padre) {
     auto* l = new QLabel(&padre);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel* Etiqueta(const Control& fila, QWidget& padre) {
+    QLabel* l = EtiquetaLlana(padre);
     l->setWordWrap(!Tiene(fila, op::UnaLinea));
     Qt::Alignment horizontal = Qt::AlignLeft;
     if (fila.p.alineacion == Alineacion::Centro) horizontal = Qt::AlignHCenter;
@@ -148,7 +156,7 @@ QWidget* Controles::Crear(const Control& fila, QWidget& padre) const {
     case Clase::Rejilla: return new Rejilla(&padre);
     case Clase::Lista: return new ListaSeleccion(&padre);
     case Clase::Imagen: {
-        auto* l = new QLabel(&padre);
+        QLabel* l = EtiquetaLlana(padre);
         l->setAlignment(Qt::AlignCenter);
         return l;
     }

@@ -27,16 +27,15 @@ red::FuncionDescarga Descarga() {
 
 }  // namespace
 
-std::optional<std::string> DescargarURL(const std::string& direccion) {
-    if (!QCoreApplication::instance()) return std::nullopt;
+red::Resultado DescargarURL(const std::string& direccion, std::string& contenido) {
+    if (!QCoreApplication::instance()) return red::Resultado::Fallida;
     const QUrl url(QString::fromStdString(direccion), QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.host().isEmpty())
-        return std::nullopt;
+        return red::Resultado::Fallida;
     const red::FuncionDescarga descarga = Descarga();
-    std::string contenido;
-    if (!descarga || !descarga(direccion.c_str(), &contenido)) return std::nullopt;
-    return contenido;
+    if (!descarga) return red::Resultado::Fallida;
+    return descarga(direccion.c_str(), &contenido);
 }
 
 }  // namespace win32

@@ -1,7 +1,5 @@
 #include "Ini.h"
 
-#include <sstream>
-
 #include "vb/Cadenas.h"
 
 namespace win32 {
@@ -9,43 +7,48 @@ namespace win32 {
 namespace {
 
 // Blanks and tabs at both ends.
-std::string Recortar(const std::string& s) {
+std::string_view Recortar(std::string_view s) {
     const auto inicio = s.find_first_not_of(" \t\r");
-    if (inicio == std::string::npos) return {};
+    if (inicio == std::string_view::npos) return {};
     return s.substr(inicio, s.find_last_not_of(" \t\r") - inicio + 1);
 }
 
-bool Igual(const std::string& a, const std::string& b) { return vb::LCase(a) == vb::LCase(b); }
+bool Igual(std::string_view a, std::string_view b) { return vb::LCase(std::string(a)) == vb::LCase(std::string(b)); }
 
-std::string SinComillas(const std::string& valor) {
+std::string_view SinComillas(std::string_view valor) {
     if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') && valor.back() == valor.front())
         return valor.substr(1, valor.size() - 2);
     return valor;
 }
 
+// The next line of the text from `desde`, which moves past its end.
+std::string_view Linea(std::string_view texto, size_t& desde) {
+    const size_t fin = texto.find('\n', desde);
+    const std::string_view linea = texto.substr(desde, fin == std::string_view::npos ? std::string_view::npos : fin - desde);
+    desde = fin == std::string_view::npos ? texto.size() : fin + 1;
+    return linea;
+}
+
 }  // namespace
 
-std::string LeerIni(const std::string& texto, const std::string& seccion, const std::string& clave,
-                    const std::string& porDefecto, int tamano) {
-    std::string contenido = texto;
-    if (contenido.rfind("\xEF\xBB\xBF", 0) == 0) contenido.erase(0, 3);
-    std::istringstream lineas(contenido);
-    std::string linea;
+std::string LeerIni(std::string_view texto, std::string_view seccion, std::string_view clave, const std::string& porDefecto,
+                    int tamano) {
+    if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
     bool enSeccion = false, vista = false;
-    while (std::getline(lineas, linea)) {
-        const std::string l = Recortar(linea);
+    for (size_t desde = 0; desde < texto.size();) {
+        const std::string_view l = Recortar(Linea(texto, desde));
         if (l.empty() || l[0] == ';') continue;
         if (l[0] == '[') {
             const auto cierre = l.find(']');
             // Only the first section of the name counts.
             if (vista) break;
-            enSeccion = cierre != std::string::npos && Igual(Recortar(l.substr(1, cierre - 1)), seccion);
+            enSeccion = cierre != std::string_view::npos && Igual(Recortar(l.substr(1, cierre - 1)), seccion);
             vista = enSeccion;
             continue;
         }
         const auto igual = l.find('=');
-        if (!enSeccion || igual == std::string::npos || !Igual(Recortar(l.substr(0, igual)), clave)) continue;
-        return vb::Left(SinComillas(Recortar(l.substr(igual + 1))), tamano > 0 ? tamano - 1 : 0);
+        if (!enSeccion || igual == std::string_view::npos || !Igual(Recortar(l.substr(0, igual)), clave)) continue;
+        return vb::Left(std::string(SinComillas(Recortar(l.substr(igual + 1)))), tamano > 0 ? tamano - 1 : 0);
     }
     return porDefecto;
 }

@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
 
+#include "_cAmbitoSvr.h"
 #include "com/Objeto.h"
 
 namespace SvrQuelva {
 
 // Upgrade of the user database's structure at start-up: postal codes become 32-bit integer
-// columns and the settings table T00_GENERAL is created with its one row when it is missing.
+// columns and the settings table T00_GENERAL is created with its one row when it is missing. A
+// file without every table and column of the user database, or without its row of settings, is
+// refused before anything changes.
 class _cTraspaso : public com::Object {
 public:
     // Kept and not used.
@@ -16,8 +19,13 @@ public:
     // Kept and not used (the program sets the data folder).
     virtual void mdbPath(const std::string& path) = 0;
     // Upgrades the database named by mdbmod: all of it takes effect or none. Always False
-    // (True would tell the program to end); an error of the engine rises to the caller.
+    // (True would tell the program to end); an error of the engine rises to the caller, and
+    // EstructuraDesconocida for a file that is not a user database of this program.
     virtual bool Traspaso() = 0;
+
+    // The file lacks a table or a column of the user database, or its row of settings (source
+    // "svrQuelva.cTraspaso"); numbered after the errors of the scope.
+    static constexpr int32_t EstructuraDesconocida = _cAmbitoSvr::Perdido + 1;
 };
 
 }  // namespace SvrQuelva

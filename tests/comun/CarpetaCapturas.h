@@ -4,8 +4,9 @@
 // the folder "capturas" of the build the test program belongs to (the test programs stand in its
 // bin/), so that the pictures of one build stay with it and never mix with another's.
 #include <QDir>
-#include <QFileInfo>
 #include <QString>
+
+#include "CarpetaConstruccion.h"
 
 namespace prueba {
 
@@ -16,8 +17,7 @@ inline QString CarpetaCapturas() {
         return QStringLiteral(QUELVA_DOCS);
     }
 #endif
-    const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    const QString carpeta = QDir::cleanPath(bin + QStringLiteral("/../capturas"));
+    const QString carpeta = CarpetaConstruccion() + QStringLiteral("/capturas");
     QDir().mkpath(carpeta);
     return carpeta;
 }

@@ -43,7 +43,7 @@ inline void Medir(const QWidget& w, const QString& texto, const QRect& sitio, in
 
 inline void Etiqueta(const QLabel& l, QStringList& r) {
     const QString texto = l.text();
-    if (texto.isEmpty() || Qt::mightBeRichText(texto)) return;
+    if (texto.isEmpty() || (l.textFormat() != Qt::PlainText && Qt::mightBeRichText(texto))) return;
     const QRect sitio = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
     if (!l.wordWrap()) return Medir(l, texto, sitio, 0, r);
     // Wrapped at blanks: no word may be wider than the box, and all the lines must fit its height.

@@ -190,11 +190,7 @@ void FrmDeclaracion620::Conectar() {
         ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, comprobar] { AlSalir(comprobar); });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFechaTra(txtfechadt->Text()); });
-    alSalir(txtfechamat, [this] {
-        // The registration date is taken once a transfer date is typed.
-        if (txtfechadt->Text() == oFecha().FecVacia()) return;
-        modelo_.SalirFechaMat(txtfechamat->Text());
-    });
+    alSalir(txtfechamat, [this] { modelo_.SalirFechaMat(txtfechamat->Text()); });
     alSalir(txtpreciocv, [this] { modelo_.SalirPrecio(txtpreciocv->Text(), txtbasei->Text()); });
     alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtpreciocv->Text()); });
     const std::pair<ui::CajaTexto*, Caja> textos[] = {

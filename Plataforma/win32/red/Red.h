@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 // The network module, a library of its own beside the program, loaded at the first download:
@@ -6,11 +7,22 @@
 // good part of the time the program takes to show its main window.
 namespace win32::red {
 
+// What became of a download.
+enum class Resultado : int {
+    Fallida,     // the address could not be reached, or answered an error status
+    Leida,       // the whole answer is in the text
+    Inservible,  // the answer passed its bounds, or its redirections went round in a loop
+};
+
+// An answer is at most this long, and comes whole within this time from the request on; past
+// either bound the download stops and nothing of the answer is kept.
+inline constexpr size_t kMaximoBytes = 64 * 1024;
+inline constexpr int kMaximoMs = 15000;
+
 // Fetches an absolute http or https address into the text, following redirections, and blocks
-// until the answer is complete while the event loop runs for everything but the user's input;
-// false when the address cannot be reached, answers an error status or takes longer than the
-// wait. Needs the application object.
-using FuncionDescarga = bool (*)(const char* direccion, std::string* contenido);
+// until the answer is complete while the event loop runs for everything but the user's input.
+// Needs the application object.
+using FuncionDescarga = Resultado (*)(const char* direccion, std::string* contenido);
 
 // The module's one export, of that type.
 inline constexpr const char* kDescarga = "quelva_DescargarURL";

@@ -6,6 +6,7 @@
 #include "Listas.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
 #include "comun/Capturas.h"
+#include "comun/Marcado.h"
 #include "comun/FilasPresentadores.h"
 #include "ui/Boton.h"
 
@@ -92,6 +93,19 @@ TEST_F(DeclaracionesPersona, ATaxpayerSeesADeclarationOnceForEachOfItsRoles) {
     Clic(g, 1, 8);
     EXPECT_EQ(oConDeclaraciones().SELECCIONACTUAL(), "0");
     EXPECT_EQ(Etiqueta(f, "lblayuda"), T(70));
+}
+
+// A name as the database holds it (an import may have brought any characters) is shown as typed.
+TEST_F(DeclaracionesPersona, NamesShowAsTyped) {
+    const QString nombre = QStringLiteral("<b>GARCIA</b> &amp; <i>HIJOS</i>");
+    Contribuyente(1, nombre.toStdString(), "15000001A", 0, 0);
+    oConLista().CSCO(1);
+    oConDeclaraciones().ENTRADA(QStringLiteral("A"));
+    oConDeclaraciones().lblcontri(nombre);
+    oConDeclaraciones().lbldni(QStringLiteral("15000001A"));
+    auto* f = Mostrar<FrmConDeclaraciones>("FrmConDeclaraciones");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(prueba::Mostrado(*f->findChild<QLabel*>(QStringLiteral("lbldcontribuyente"))), nombre);
 }
 
 TEST_F(DeclaracionesPersona, HandsOverWithItsMarkerAndComesBackWithTheDeclarationChosen) {

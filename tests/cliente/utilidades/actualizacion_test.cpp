@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
@@ -23,6 +24,8 @@
 #include "Utilidades/Pantallas/FrmVersionCheck.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
+#include "comun/Marcado.h"
+#include "comun/Memoria.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
 
@@ -149,6 +152,8 @@ TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
     const QByteArray html = "<html><body>Quelvaro</body></html>";
     const Caso casos[] = {
         {"the same version", Servidor, 200, Ini("1.27.1"), "", 3, 0, ""},
+        // Nothing is on offer: there is nothing to download.
+        {"the same version without an address", Servidor, 200, Ini("1.27.1", ""), "", 3, 0, ""},
         {"blanks around the values", Servidor, 200, Ini("  1.27.1 ", "  " + kDescarga), "", 3, 0, ""},
         {"parts past the third", Servidor, 200, Ini("1.27.1.9"), "", 3, 0, ""},
         {"parts compared as texts", Servidor, 200, Ini("1.27.01"), "FrmVersionCheck", 3, 1, "1.27.01"},
@@ -221,6 +226,15 @@ TEST_F(Actualizacion, TheNoConnectionWindowSaysWhyInBothLanguagesAtOnce) {
     }
 }
 
+// An answer that is not UTF-8 is read in the code page of the platform's reader, Windows-1252: the
+// euro sign, the quotes and the dash of a description come as they were written.
+TEST_F(Actualizacion, AnAnswerNotInUtf8IsReadAsWindows1252) {
+    web_.Responder(200, "[informacion]\r\ncurrentversion=1.27.01\r\ndownloadurl=" + kDescarga.toLatin1() +
+                            "\r\ndescripcion=Versi\xf3n de 5 \x80 \x93nueva\x94 \x96 m\xe1s r\xe1pida\r\n");
+    Comprobar();
+    EXPECT_EQ(oActOnline().ActDescripcion, QStringLiteral("Versión de 5 € “nueva” – más rápida"));
+}
+
 // The request names the program and the language of the interface.
 TEST_F(Actualizacion, TheRequestCarriesTheLanguage) {
     web_.Responder(200, Ini("1.27.1"));
@@ -266,6 +280,19 @@ TEST_F(Actualizacion, TheVersionWindowShowsBothVersionsAndDownloads) {
         EXPECT_EQ(ui::Formularios().Buscar<FrmVersionCheck>(), nullptr);
     }
     EXPECT_EQ(abridor_.abiertas.size(), 2);
+}
+
+// What the answer says is shown as it came, markup and all, never read as markup.
+TEST_F(Actualizacion, TheAnswerShowsAsTyped) {
+    const QString descripcion = QStringLiteral("<img src=\"nada.png\"><b>Cambios</b> &amp; <i>arreglos</i>");
+    web_.Responder(200, Ini(QStringLiteral("<b>1</b>.27.<i>2</i>"), kDescarga, descripcion));
+    Comprobar([&](ui::Formulario& f) {
+        auto& c = static_cast<FrmVersionCheck&>(f);
+        EXPECT_EQ(prueba::Mostrado(*c.LblDisponible), QStringLiteral("<b>1</b>.27.<i>2</i>"));
+        EXPECT_EQ(prueba::Mostrado(*c.LblActual), QStringLiteral("1.27.1"));
+        EXPECT_EQ(c.TxtInfo->toPlainText(), descripcion);
+        Escape(f);
+    });
 }
 
 // The address is opened only when it is a web address, however it reached the window.
@@ -324,7 +351,12 @@ TEST_F(Actualizacion, AClickOnTheAddressEndsTheProgramThroughItsUsualClosing) {
         });
         m->mnuPreferencias->trigger();
     });
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+    // A guard against a program that would not end, gone with the test: it must not end the event
+    // loops of the tests after it.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guarda.start(20000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     prueba::Esperar();
     EXPECT_EQ(v.ventana, QStringLiteral("FrmVersionCheck"));
@@ -359,6 +391,87 @@ TEST_F(Actualizacion, TheSplashLooksWhenTheSettingIsOne) {
         prueba::Esperar();
     }
     EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
+}
+
+// An answer past the bounds of size or time (a body without end, a body of 10 MB, a body that
+// trickles in a byte a second, redirections in a loop) and an answer with markup in every field
+// are each unusable: the check stops within its bound at the no-connection window with the
+// wrong-data texts, taking little memory meanwhile, and the program goes on, from the splash as
+// from the preferences.
+TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
+    using Modo = prueba::ServidorWeb::Modo;
+    struct Caso {
+        const char* nombre;
+        Modo modo;
+        QByteArray cuerpo;
+    };
+    const Caso casos[] = {
+        {"a body without end", Modo::SinFin, {}},
+        {"a body of 10 MB", Modo::Texto, Ini("1.28.0") + QByteArray(10 << 20, ';')},
+        {"a body that trickles in", Modo::Goteo, {}},
+        {"redirections in a loop", Modo::Redireccion, {}},
+        {"markup in every field", Modo::Texto,
+         Ini(QStringLiteral("<b>1</b>.<i>28</i>.<img src=\"/dev/zero\">"), QStringLiteral("<a href=\"https://x.example\">x</a>"),
+             QStringLiteral("<img src=\"/dev/zero\">"))},
+    };
+    constexpr qint64 kPlazoMs = 15000 + 1500;  // the download's bound, and the windows' own time
+    constexpr qint64 kMemoria = qint64{100} << 20;
+    MDIQuelva* m = nullptr;
+    for (const bool desdeInicio : {true, false}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + (desdeInicio ? " at the splash" : " in the preferences"));
+            Ajustes("C", desdeInicio ? 1 : 0);
+            Reiniciar();
+            if (c.modo == Modo::Texto) web_.Responder(200, c.cuerpo);
+            else web_.Responder(c.modo);
+            Visto v;
+            QElapsedTimer reloj;
+            qint64 tardado = -1;
+            const auto continuar = [&](ui::Formulario& f) {
+                tardado = reloj.elapsed();
+                Escape(f);
+            };
+            qint64 memoria = 0;
+            bool usable = false;
+            if (desdeInicio) {
+                auto* inicio = new frmInicio;
+                Vigilar(v, continuar);
+                memoria = prueba::MemoriaTomada([&] {
+                    reloj.start();
+                    inicio->Mostrar();
+                });
+                vigia_.stop();
+                // Nothing stops the main window from opening.
+                usable = !Valores().FinPedido;
+                inicio->Descargar();
+            } else {
+                if (!m) m = AbrirPrincipal();
+                QTimer::singleShot(0, [&] {
+                    auto* p = ui::Formularios().Buscar<frmPreferencias>();
+                    ASSERT_TRUE(p);
+                    Vigilar(v, continuar);
+                    memoria = prueba::MemoriaTomada([&] {
+                        reloj.start();
+                        Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+                    });
+                    usable = p->isVisible();
+                    Clic(p->cmdCancelar);
+                });
+                m->mnuPreferencias->trigger();
+            }
+            prueba::Esperar();
+            EXPECT_EQ(v.ventana, QStringLiteral("FrmSinConexion"));
+            EXPECT_EQ(v.caption, QStringLiteral("Datu okerrak dira / Datos erroneos"));
+            EXPECT_EQ(oActOnline().SitAct, 4);
+            EXPECT_GE(tardado, 0);
+            EXPECT_LE(tardado, kPlazoMs);
+            if (prueba::kMemoriaMedible) {
+                EXPECT_LT(memoria, kMemoria) << (memoria >> 20) << " MB";
+            }
+            EXPECT_TRUE(usable);
+            EXPECT_TRUE(abridor_.abiertas.isEmpty());
+        }
+    }
 }
 
 // Its box stops the look at start-up (0); cleared, the language window asks again (-1).

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <map>
 #include <random>
@@ -11,7 +12,7 @@
 #include "Clases.h"
 #include "Intercambio.h"
 #include "Registros.h"
-#include "Utilidades/Ansi.h"
+#include "General/Ansi.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Importacion.h"
 #include "Utilidades/Instancias.h"
@@ -21,7 +22,9 @@
 #include "_cContribSvr.h"
 #include "cliente/ventanas/Programa.h"
 #include "com/Objeto.h"
+#include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
+#include "comun/Memoria.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ QByteArray Cambiar(QByteArray linea, int desde, const QByteArray& por) {
     linea.replace(desde - 1, por.size(), por);
     return linea;
 }
+
+// The error file's closing block: the fields of the format with their widths.
+const char* const kFormato =
+    "\r\nFORMATO: \r\n         TIPODNI(1)\r\n         DNI(9)\r\n         NOMBRE(40)\r\n         SIGLAS(2)\r\n"
+    "         DOMICILIO(20)\r\n         NUMERO(5)\r\n         LETRA(2)\r\n         ESCALERA(2)\r\n         PISO(2)\r\n"
+    "         MANO(3)\r\n         TIPODOMICILIO(1)\r\n         PAIS(20)\r\n         CODIGO PROVINCIA(2)\r\n"
+    "         NOMBRE PROVINCIA(20)\r\n         CODIGO POSTAL(5)\r\n         CODIGO MUNICIPIO(3)\r\n"
+    "         NOMBRE MUNICIOPIO(25)\r\n         NUMERO SUJETO PASIVO(7)\r\n         NUMERO TRANSMITENTE(7)\r\n";
 
 class Importacion : public prueba::ConServidor {
 protected:
@@ -104,12 +115,6 @@ TEST_F(Importacion, TheErrorFileInBothLanguages) {
     QByteArray tres = Cambiar(Cambiar(valida, 1, "X"), 73, "00A12");
     tres = Cambiar(tres, 11, QByteArray(40, ' '));
     Escribir(valida.left(175) + "\r\n" + tres + valida);
-    const char* const formato =
-        "\r\nFORMATO: \r\n         TIPODNI(1)\r\n         DNI(9)\r\n         NOMBRE(40)\r\n         SIGLAS(2)\r\n"
-        "         DOMICILIO(20)\r\n         NUMERO(5)\r\n         LETRA(2)\r\n         ESCALERA(2)\r\n         PISO(2)\r\n"
-        "         MANO(3)\r\n         TIPODOMICILIO(1)\r\n         PAIS(20)\r\n         CODIGO PROVINCIA(2)\r\n"
-        "         NOMBRE PROVINCIA(20)\r\n         CODIGO POSTAL(5)\r\n         CODIGO MUNICIPIO(3)\r\n"
-        "         NOMBRE MUNICIOPIO(25)\r\n         NUMERO SUJETO PASIVO(7)\r\n         NUMERO TRANSMITENTE(7)\r\n";
     struct Caso {
         const char* idioma;
         const char* lineas;
@@ -136,7 +141,7 @@ TEST_F(Importacion, TheErrorFileInBothLanguages) {
         const ResultadoImportacion r = Importar();
         EXPECT_TRUE(r.hecho);
         EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{3, 1, 2, 0, 0}));
-        EXPECT_EQ(Errores(), QByteArray(c.lineas) + formato);
+        EXPECT_EQ(Errores(), QByteArray(c.lineas) + kFormato);
         MensajeResumen(r);
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
         EXPECT_EQ(mensajes_.Mostrados()[0].texto, QString::fromUtf8(c.resumen));
@@ -363,6 +368,100 @@ TEST_F(Importacion, EveryKindOfLineEnd) {
         Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
         Escribir(caso.contenido);
         EXPECT_EQ(Cuentas(Importar()), caso.cuentas);
+    }
+}
+
+// A line that holds a NUL or a C1 control character is refused with its own error line, before
+// anything else is looked at; the lines around it are stored.
+TEST_F(Importacion, ALineWithAControlCharacterIsRefused) {
+    const QByteArray nul = Cambiar(LineaDe(Con("87654321X")), 14, QByteArray(1, '\0'));
+    const QByteArray c1 = Cambiar(LineaDe(Con("11111111H")), 14, "\x81");
+    Escribir(nul + LineaDe(Con("12345678Z")) + c1);
+    struct Caso {
+        const char* idioma;
+        const char* lineas;
+    };
+    const Caso casos[] = {
+        {"C",
+         "Linea 1: La l\xEDnea contiene caracteres de control, que el formato no admite\r\n"
+         "Linea 3: La l\xEDnea contiene caracteres de control, que el formato no admite\r\n"},
+        {"E",
+         "1. lerroa: lerroak kontrol-karaktereak ditu, eta formatuak ez ditu onartzen\r\n"
+         "3. lerroa: lerroak kontrol-karaktereak ditu, eta formatuak ez ditu onartzen\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{3, 1, 2, 0, 0}));
+        EXPECT_EQ(Errores(), QByteArray(c.lineas) + kFormato);
+        EXPECT_EQ(Mod().Filas("SELECT T02_DNIC FROM T02_CONTRIBUYENTES"), std::vector<Sqlite::Fila>{{"12345678Z"}});
+    }
+}
+
+// A file plainly in UTF-8 is not in the format's code page: none of its lines is stored, and that is
+// said once, in the error file and in the summary. A file whose bytes only here and there read as
+// UTF-8 is read in the code page, as the format says.
+TEST_F(Importacion, AFileInUtf8IsRefusedSayingSoOnce) {
+    RegistroContribuyente r = Con("12345678Z");
+    r.NOMBRE = QStringLiteral("MUÑOZ GARCÍA, IÑAKI");
+    r.Ajustar();
+    const QByteArray enCodigo = LineaDe(r);
+    const QByteArray enUtf8 = DesdeWindows1252(enCodigo).toUtf8();
+    Escribir(LineaDe(Con("87654321X")) + enUtf8 + enUtf8);
+    struct Caso {
+        const char* idioma;
+        const char* linea;
+    };
+    const Caso casos[] = {
+        {"C", "El fichero est\xE1 en UTF-8, no en la p\xE1gina de c\xF3" "digos del formato de intercambio (Windows-1252): "
+              "no se ha importado ning\xFAn contribuyente"},
+        {"E", "Fitxategia UTF-8 kodean dago, ez trukatze-formatuaren kode-orrian (Windows-1252): ez da zergadunik inportatu"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        const ResultadoImportacion resultado = Importar();
+        EXPECT_TRUE(resultado.hecho);
+        EXPECT_EQ(Cuentas(resultado), (std::vector<int32_t>{3, 0, 3, 0, 0}));
+        EXPECT_EQ(Errores(), QByteArray(c.linea) + "\r\n" + kFormato);
+        EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
+        MensajeResumen(resultado);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(AWindows1252(mensajes_.Mostrados()[0].texto), QByteArray(c.linea));
+        EXPECT_EQ(mensajes_.Mostrados()[0].titulo, Texto(236));
+    }
+
+    Escribir(enUtf8 + enCodigo);
+    const ResultadoImportacion mezcla = Importar();
+    EXPECT_EQ(mezcla.Total, 2);
+    EXPECT_EQ(Mod().Filas("SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_NOMBREC LIKE 'MU%' ORDER BY T02_CSCO DESC LIMIT 1"),
+              std::vector<Sqlite::Fila>{{"MUÑOZ GARCÍA, IÑAKI"}});
+}
+
+// The file is read a line at a time: importing a file of 200 MB takes the process's memory no
+// further than a line and the database's work need. The file is written in the build's folder, and
+// goes with the folder made for it. Where memory is not measured (under the sanitizer, which also
+// makes each line many times slower) a file of 4 MB shows as well that every line is read.
+TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
+    const QTemporaryDir carpeta(prueba::CarpetaConstruccion() + QStringLiteral("/importacion-XXXXXX"));
+    ASSERT_TRUE(carpeta.isValid());
+    ruta_ = carpeta.filePath(QStringLiteral("Contri.txt"));
+    const QByteArray linea = LineaDe(Con("12345678Z"));
+    const int32_t tamano = prueba::kMemoriaMedible ? 200 << 20 : 4 << 20;
+    const int32_t lineas = tamano / static_cast<int32_t>(linea.size());
+    {
+        QFile f(ruta_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray mil = linea.repeated(1000);
+        for (int32_t i = 0; i < lineas; i += 1000) ASSERT_EQ(f.write(i + 1000 <= lineas ? mil : linea.repeated(lineas - i)), mil.size() / 1000 * std::min(1000, lineas - i));
+    }
+    ResultadoImportacion r;
+    const qint64 mas = prueba::MemoriaTomada([&] { r = Importar(); });
+    // Every line after the first replaces the taxpayer of the one before.
+    EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{lineas, lineas, 0, lineas - 1, 0}));
+    if (prueba::kMemoriaMedible) {
+        EXPECT_LT(mas, qint64{50} << 20) << (mas >> 20) << " MB";
     }
 }
 

@@ -261,11 +261,22 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
              Completa(b);
              b.Ejecutar("UPDATE T03_COMUNDECLA SET T03_REFERENCIA = '" + std::string(50, 'R') + "' WHERE T03_CSDE = 7");
          },
-         "La declaración 7 no se puede traspasar: su dato T03_REFERENCIA tiene 50 caracteres, y la base de datos de "
+         "La declaración 7 no se puede traspasar: su casilla Referencia tiene 50 caracteres, y la base de datos de "
          "trabajo solo admite 10.",
-         "7 aitorpena ezin da lekualdatu: bere T03_REFERENCIA datuak 50 karaktere ditu, eta lan datu baseak 10 bakarrik "
+         "7 aitorpena ezin da lekualdatu: bere Erreferentzia laukiak 50 karaktere ditu, eta lan datu baseak 10 bakarrik "
          "onartzen ditu.",
          false, false, "traspaso-rechazo-"},
+        {"a transferor's name of 41 letters",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("UPDATE T06_TERCEROS SET T06_NOMBRET = '" + std::string(41, 'N') +
+                        "' WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3");
+         },
+         "El transmitente 3 de la declaración 7 no se puede traspasar: su casilla Apellidos y Nombre tiene 41 caracteres, y "
+         "la base de datos de trabajo solo admite 40.",
+         "7 aitorpenaren 3. eskualdatzailea ezin da lekualdatu: bere Deiturak eta izena laukiak 41 karaktere ditu, eta lan "
+         "datu baseak 40 bakarrik onartzen ditu.",
+         false},
         {"a 60X part whose declaration does not exist",
          [](const BaseAnterior& b) {
              Completa(b);

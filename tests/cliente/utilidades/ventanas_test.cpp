@@ -24,6 +24,7 @@
 #include "Utilidades/cExportar.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
+#include "comun/Marcado.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
 #include "ui/CajaTexto.h"
@@ -281,6 +282,35 @@ TEST_F(Ventanas, ImportingAFile) {
         EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());
     }
     EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), kContribuyentes + 3);
+}
+
+// Names of folders and files are shown as they are on the disk, markup and all.
+TEST_F(Ventanas, FileNamesShowAsTyped) {
+    const QString carpeta = QString::fromStdString(bases_.Ruta("<b>datos</b> &amp; <i>copias</i>")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+
+    FrmExportar* e = Abrir<FrmExportar>(m_->mnuExport);
+    ASSERT_TRUE(e);
+    prueba::ElegirEnDialogo(e->cmdModificar, carpeta + QStringLiteral("<u>Contri</u>.txt"));
+    Esperar();
+    EXPECT_EQ(prueba::Mostrado(*e->lblFichero), carpeta + QStringLiteral("<u>Contri</u>.txt"));
+    QTest::keyClick(e->cmdCancelar, Qt::Key_Escape);
+    Esperar();
+
+    const QString fichero = carpeta + QStringLiteral("Contri.txt");
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("O12345678ZCORTA\r\n");
+    }
+    frmimport* i = Abrir<frmimport>(m_->mnuImport);
+    ASSERT_TRUE(i);
+    prueba::ElegirEnDialogo(i->CmdDir, fichero);
+    Esperar();
+    Clic(i->cmdace);
+    EXPECT_EQ(prueba::Mostrado(*i->lblError2), carpeta + QStringLiteral("Errores.txt"));
+    QTest::keyClick(i->cmdcan, Qt::Key_Escape);
+    Esperar();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
 #include "SvrOrbeLib/cSaveAsRestore.h"
+#include "comun/Volcado.h"
+#include "plataforma/SvrOrbeLib/EntornoGuion.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ struct Componente : SvrOrbeLib::_cSaveAsRestore {
     static inline std::vector<std::string> llamadas;
     static inline bool restaurada = false;
     static inline std::function<void()> alRestaurar;
+    std::function<void()> abrir;
 
     void ArchivoOrigen(const std::string& v) override { Poner("ArchivoOrigen", v); }
     void ArchivoDestino(const std::string& v) override { Poner("ArchivoDestino", v); }
@@ -38,6 +42,8 @@ struct Componente : SvrOrbeLib::_cSaveAsRestore {
     void BDLectura(const std::string& v) override { Poner("BDLectura", v); }
     void BDTabla(const std::string& v) override { Poner("BDTabla", v); }
     void BDCampo(const std::string& v) override { Poner("BDCampo", v); }
+    void Comprobacion(std::function<std::optional<std::string>(const std::string&)>) override {}
+    void Apertura(std::function<void()> f) override { abrir = std::move(f); }
     bool CrearBackup() override {
         llamadas.push_back("CrearBackup");
         return true;
@@ -45,6 +51,7 @@ struct Componente : SvrOrbeLib::_cSaveAsRestore {
     bool CrearRestore() override {
         llamadas.push_back("CrearRestore");
         if (restaurada && alRestaurar) alRestaurar();
+        if (restaurada && abrir) abrir();
         return restaurada;
     }
     static void Poner(const std::string& p, const std::string& v) {
@@ -179,6 +186,91 @@ TEST_F(Componentes, HelpOpensAtTheStartPageOfTheLanguage) {
     MostrarAyuda(QStringLiteral("no-existe.html"), m);
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
     EXPECT_TRUE(mensajes_.Mostrados()[0].texto.contains(QStringLiteral("Laguntza/no-existe.html")));
+}
+
+// The database files this process holds open although they were removed.
+QStringList BorradosAbiertos() {
+    QStringList r;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string destino = std::filesystem::read_symlink(f.path(), ec).string();
+        if (destino.ends_with(".mdb (deleted)")) r << QString::fromStdString(destino);
+    }
+    return r;
+}
+
+// The restore as the user meets it, through the component and the program's own check.
+class Restaurar : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        com::Register("SvrOrbeLib.cSaveAsRestore", [] { return std::make_shared<SvrOrbeLib::cSaveAsRestore>(); });
+        m = AbrirPrincipal();
+    }
+    // A copy of the user database, changed by `sql`.
+    std::string Copia(const std::string& nombre, const std::string& sql) {
+        const std::string copia = bases_.Ruta(nombre);
+        std::filesystem::copy_file(bases_.Mod(), copia);
+        Sqlite(copia, true).Ejecutar(sql);
+        return copia;
+    }
+    MDIQuelva* m = nullptr;
+    EntornoGuion usuario_;
+};
+
+// Only a database of the program replaces the user's data: another program's file, one of this
+// program's that lacks a column and a damaged one are each refused before anything is asked or
+// changed, and the program goes on with the data it had; a sound backup replaces them and its
+// settings are read.
+TEST_F(Restaurar, OnlyADatabaseOfTheProgramReplacesTheUsersData) {
+    Declaraciones({{1, "60A", "UNO"}});
+    HabilitarMenus();
+    const std::string ajena = bases_.Ruta("ajena.mdb");
+    Sqlite(ajena, true).Ejecutar("CREATE TABLE clientes (id INTEGER PRIMARY KEY, nombre TEXT); INSERT INTO clientes VALUES (1, 'X')");
+    struct Caso {
+        const char* que;
+        std::string fichero;
+        const char* primera;  // the first line of the refusal
+        const char* dice;
+    };
+    const Caso casos[] = {
+        {"another program's database", ajena, "El fichero elegido no es una base de datos de este programa.", "Le falta la tabla"},
+        {"a column missing", Copia("sin_columna.mdb", "DROP INDEX IX_T02_DNIC; ALTER TABLE T02_CONTRIBUYENTES DROP COLUMN T02_DNIC"),
+         "El fichero elegido no es una base de datos de este programa.", "T02_DNIC"},
+        {"a damaged file", Danada(bases_.Mod(), bases_.Ruta("danada.mdb"), 0),
+         "El fichero elegido es una base de datos dañada: no puede restaurarse.", ""},
+    };
+    const std::string antes = Contenido(bases_.Mod());
+    for (const Caso& c : casos) {
+        usuario_.avisos.clear();
+        usuario_.ficheros.push_back(c.fichero);
+        usuario_.respuestas.push_back(true);
+        m->mnuRestore->trigger();
+        prueba::Esperar();
+        usuario_.respuestas.clear();
+        EXPECT_TRUE(usuario_.preguntas.empty()) << c.que;
+        ASSERT_EQ(usuario_.avisos.size(), 1u) << c.que;
+        const std::string& dicho = usuario_.avisos[0].texto;
+        EXPECT_EQ(dicho.substr(0, dicho.find('\n')), c.primera) << c.que << ": " << dicho;
+        EXPECT_NE(dicho.find(c.dice), std::string::npos) << c.que << ": " << dicho;
+        EXPECT_EQ(Contenido(bases_.Mod()), antes) << c.que;
+        EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO")) << c.que;
+        EXPECT_TRUE(mensajes_.Mostrados().empty()) << c.que;
+    }
+    // The copies the check was made on are gone, and no connection holds them on the disk.
+    oGeneral().InicializarContadores();
+    EXPECT_EQ(BorradosAbiertos(), QStringList());
+
+    const std::string copia = Copia("buena.mdb", "UPDATE T00_GENERAL SET T00_Idioma = 'E'; DELETE FROM T03_COMUNDECLA");
+    usuario_.ficheros.push_back(copia);
+    usuario_.respuestas.push_back(true);
+    m->mnuRestore->trigger();
+    prueba::Esperar();
+    EXPECT_EQ(usuario_.preguntas.size(), 1u);
+    EXPECT_EQ(Contenido(bases_.Mod()), Contenido(copia));
+    EXPECT_EQ(oGeneral().IDI(), QStringLiteral("E"));
+    EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
+    EXPECT_FALSE(m->d[0]->isVisible());
 }
 
 TEST(PaginasDeAyuda, EveryLinkReachesAPageAndAnAnchorOfTheSameLanguage) {

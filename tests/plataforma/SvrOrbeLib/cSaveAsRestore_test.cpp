@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "EntornoGuion.h"
@@ -12,40 +14,13 @@
 #include "com/Objeto.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Sqlite.h"
+#include "comun/Volcado.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every row of every table, to tell whether a database is as it was.
-std::string Contenido(const std::string& base) {
-    Sqlite db(base);
-    std::string todo;
-    for (const auto& tabla : db.Filas("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-        todo += "[" + tabla[0] + "]";
-        for (const auto& fila : db.Filas("SELECT * FROM \"" + tabla[0] + "\" ORDER BY 1"))
-            for (const auto& v : fila) todo += v + "|";
-    }
-    return todo;
-}
-
 void Escribir(const std::string& fichero, const std::string& texto) { std::ofstream(fichero) << texto; }
-
-// A copy of `base` in `destino` whose settings table has its page written over with garbage from
-// byte `desde` of the page on; the header of the file, and the list of its tables, stay sound.
-std::string Danada(const std::string& base, const std::string& destino, int desde) {
-    fs::copy_file(base, destino);
-    long pagina = 0, tamano = 0;
-    {
-        Sqlite db(destino);
-        pagina = std::stol(db.Valor("SELECT rootpage FROM sqlite_master WHERE name = 'T00_GENERAL'"));
-        tamano = std::stol(db.Valor("PRAGMA page_size"));
-    }
-    std::fstream f(destino, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp((pagina - 1) * tamano + desde);
-    f << std::string(tamano - desde, '\xff');
-    return destino;
-}
 
 // A program folder with the user and reference databases in its Tablas, and the component set
 // up as the main window sets it for a backup or a restore.
@@ -83,13 +58,21 @@ protected:
         c->RutaOrigen(Tablas());
         return c->CrearBackup();
     }
-    bool Restore(int16_t idioma = 0) {
+    std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> ParaRestaurar(int16_t idioma = 0) {
         auto c = Componente(idioma);
         c->ArchivoOrigen("QuelvaMod_bak.mdb");
         c->ArchivoDestino("QuelvaMod.mdb");
         c->RutaDestino(Tablas());
         c->RutaOrigen(Backups());
-        return c->CrearRestore();
+        return c;
+    }
+    bool Restore(int16_t idioma = 0) { return ParaRestaurar(idioma)->CrearRestore(); }
+    // The files the component set aside in Tablas and left there.
+    std::vector<std::string> Apartados() const {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(Tablas()))
+            if (e.path().filename().string().starts_with(".QuelvaMod.mdb.")) r.push_back(e.path().string());
+        return r;
     }
     void CambiarDatos() {
         Sqlite(Mod(), true).Ejecutar(
@@ -193,6 +176,11 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
     // A page whose cells point outside it, and a page the engine cannot read at all.
     const std::string celdas = Danada(Copia(), bases_.Ruta("celdas.mdb"), 8);
     const std::string pagina = Danada(Copia(), bases_.Ruta("pagina.mdb"), 0);
+    // The user database under other names.
+    const std::string enlace = bases_.Ruta("enlace.mdb");
+    fs::create_symlink(Mod(), enlace);
+    const std::string duro = bases_.Ruta("duro.mdb");
+    fs::create_hard_link(Mod(), duro);
 
     struct Caso {
         const char* que;
@@ -210,15 +198,21 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
         {"a backup with an unreadable page", pagina, true, true, "El fichero elegido es una base de datos dañada"},
         {"the reference database", Lec(), true, true, "no es una base de datos de este programa.\n(Le falta la tabla"},
         {"the user database itself", Mod(), true, true, "la propia base de datos"},
+        {"the user database through another spelling", Tablas() + "./QuelvaMod.mdb", true, true, "la propia base de datos"},
+        {"the user database through a symbolic link", enlace, true, true, "la propia base de datos"},
+        {"the user database through a hard link", duro, true, true, "la propia base de datos"},
         {"a file that is not there", bases_.Ruta("no-existe.mdb"), true, true, "No se encuentra"},
     };
     for (const Caso& c : casos) {
         usuario_.avisos.clear();
+        usuario_.preguntas.clear();
         usuario_.ficheros.push_back(c.fichero);
         usuario_.respuestas.push_back(c.respuesta);
         EXPECT_FALSE(Restore()) << c.que;
         usuario_.respuestas.clear();
         EXPECT_EQ(Contenido(Mod()), actual) << c.que;
+        // Only a file that may stand in for the data is offered to replace them.
+        EXPECT_EQ(usuario_.preguntas.size(), c.fichero == Copia() ? 1u : 0u) << c.que;
         ASSERT_EQ(usuario_.avisos.size(), c.aviso ? 1u : 0u) << c.que;
         if (c.aviso) {
             const std::string& dicho = usuario_.avisos[0].texto;
@@ -280,6 +274,93 @@ TEST_F(CopiaSeguridad, ARestoreThatCannotWriteLeavesTheUserDatabaseAsItWas) {
     ASSERT_FALSE(usuario_.avisos.empty());
     EXPECT_TRUE(usuario_.avisos.back().error);
     EXPECT_NE(usuario_.avisos.back().texto.find("Sus datos no se han modificado"), std::string::npos);
+}
+
+// The program's own check of the chosen file runs before the user is asked: a file it refuses is
+// told as no database of the program, with the program's words on the second line.
+TEST_F(CopiaSeguridad, AFileTheProgramRefusesIsToldBeforeTheUserIsAsked) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+    std::vector<std::string> comprobados;
+    auto c = ParaRestaurar();
+    c->Comprobacion([&](const std::string& fichero) -> std::optional<std::string> {
+        comprobados.push_back(fichero);
+        return "it lacks the column T02_DNIC";
+    });
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_FALSE(c->CrearRestore());
+    EXPECT_EQ(comprobados, std::vector<std::string>{Copia()});
+    EXPECT_TRUE(usuario_.preguntas.empty());
+    ASSERT_FALSE(usuario_.avisos.empty());
+    EXPECT_TRUE(usuario_.avisos.back().error);
+    EXPECT_EQ(usuario_.avisos.back().texto, "El fichero elegido no es una base de datos de este programa.\n"
+                                            "(it lacks the column T02_DNIC)\n" + Copia() + "\nSus datos no se han modificado.");
+    EXPECT_EQ(Contenido(Mod()), actual);
+}
+
+// The data replaced are set aside until the program has opened the restored database; when it
+// cannot, they are put back, the program opens them again, and the user is told. When not even
+// that can be done, the file set aside keeps them, and the user is told where it is.
+TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplaced) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    const std::string copia = Contenido(Copia());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+
+    // Opens: the restore stands, and nothing is left aside.
+    std::vector<std::string> abiertas;
+    auto c = ParaRestaurar();
+    c->Apertura([&] { abiertas.push_back(Contenido(Mod())); });
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_TRUE(c->CrearRestore());
+    EXPECT_EQ(abiertas, std::vector<std::string>{copia});
+    EXPECT_EQ(Contenido(Mod()), copia);
+    EXPECT_TRUE(Apartados().empty());
+
+    // Does not open: the data it replaced come back.
+    CambiarDatos();
+    abiertas.clear();
+    usuario_.avisos.clear();
+    c = ParaRestaurar();
+    c->Apertura([&] {
+        abiertas.push_back(Contenido(Mod()));
+        if (abiertas.size() == 1) throw std::runtime_error("the restored file does not open");
+    });
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_FALSE(c->CrearRestore());
+    EXPECT_EQ(abiertas, (std::vector<std::string>{copia, actual}));
+    EXPECT_EQ(Contenido(Mod()), actual);
+    EXPECT_TRUE(Apartados().empty());
+    ASSERT_EQ(usuario_.avisos.size(), 1u);
+    EXPECT_TRUE(usuario_.avisos[0].error);
+    EXPECT_EQ(usuario_.avisos[0].texto, "No se ha podido restaurar la copia de seguridad:\nthe restored file does not open\n"
+                                        "Sus datos no se han modificado.");
+
+    // Nor can they be put back: another program holds the file meanwhile.
+    usuario_.avisos.clear();
+    std::optional<Sqlite> otro;
+    c = ParaRestaurar();
+    c->Apertura([&] {
+        otro.emplace(Mod(), true);
+        otro->Ejecutar("BEGIN IMMEDIATE");
+        throw std::runtime_error("the restored file does not open");
+    });
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_FALSE(c->CrearRestore());
+    otro->Ejecutar("ROLLBACK");
+    const std::vector<std::string> apartados = Apartados();
+    ASSERT_EQ(apartados.size(), 1u);
+    EXPECT_EQ(Contenido(apartados[0]), actual);
+    ASSERT_EQ(usuario_.avisos.size(), 1u);
+    EXPECT_NE(usuario_.avisos[0].texto.find("Se conservan en el fichero:\n" + apartados[0]), std::string::npos)
+        << usuario_.avisos[0].texto;
 }
 
 TEST_F(CopiaSeguridad, TheComponentSpeaksTheCallersLanguage) {

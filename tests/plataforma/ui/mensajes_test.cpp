@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "comun/Marcado.h"
 #include "ui/CajasMensaje.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
@@ -36,6 +42,22 @@ TEST(Mensajes, SinServicioNiCajasUnMensajeEsUnError) {
     }
     ui::InstalarServicioMensajes(cajas);
     ui::CajasMensaje::Instalar();
+}
+
+// A message names files and repeats what the engine said: the box shows its text as typed.
+TEST(Mensajes, LaCajaMuestraElTextoTalCual) {
+    ui::ServicioMensajes* guion = ui::InstalarServicioMensajes(nullptr);
+    const QString texto = QStringLiteral("No se ha podido escribir el fichero /tmp/<b>datos</b> &amp; <i>copias</i>/Contri.txt");
+    QString mostrado;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(caja);
+        mostrado = prueba::Mostrado(*caja->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+        caja->buttons().constFirst()->click();
+    });
+    ui::MsgBox(texto);
+    ui::InstalarServicioMensajes(guion);
+    EXPECT_EQ(mostrado.toStdString(), texto.toStdString());
 }
 
 TEST(Mensajes, BotonesYRespuestaPorDefecto) {

@@ -2,12 +2,18 @@
 // which file and what is wrong with it, the numbers stay the ones the program knows, and a lock
 // is waited for once.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cDatosGeneral.h"
 #include "cDeclaSvr.h"
@@ -112,6 +118,54 @@ TEST_F(Ficheros, FicheroBloqueadoSeEsperaUnaVez) {
     }
     otro.Ejecutar("ROLLBACK");
     EXPECT_EQ(Leer(ruta), 0);
+}
+
+// A file closed to writing while the object lives: by its mode, and where the process writes
+// whatever the mode (the superuser), by the file system's flag that keeps anyone from changing the
+// file. Cerrado() tells whether it could be.
+class SinEscritura {
+public:
+    explicit SinEscritura(std::string fichero) : fichero_(std::move(fichero)) { cerrado_ = Cerrar(true); }
+    ~SinEscritura() { Abrir(); }
+    bool Cerrado() const { return cerrado_; }
+    bool Abrir() { return !std::exchange(cerrado_, false) || Cerrar(false); }
+
+private:
+    bool Cerrar(bool cerrar) {
+        chmod(fichero_.c_str(), cerrar ? 0444 : 0644);
+        if (geteuid() != 0) return (access(fichero_.c_str(), W_OK) != 0) == cerrar;
+        const int fd = open(fichero_.c_str(), O_RDONLY);
+        int banderas = 0;
+        bool hecho = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &banderas) == 0;
+        banderas = cerrar ? banderas | FS_IMMUTABLE_FL : banderas & ~FS_IMMUTABLE_FL;
+        hecho = hecho && ioctl(fd, FS_IOC_SETFLAGS, &banderas) == 0;
+        if (fd >= 0) close(fd);
+        return hecho;
+    }
+
+    std::string fichero_;
+    bool cerrado_ = false;
+};
+
+// The user database could not be written for a while (its permissions, a full disk, another
+// program's lock): once the cause is lifted, the next save is stored at its first try, whatever
+// connections were opened meanwhile.
+TEST_F(Ficheros, UnaBaseQueVuelveAAdmitirEscriturasGuardaALaPrimera) {
+    const std::string ruta = bases_.Mod();
+    const auto guardar = [&](int16_t valor) {
+        svr::cDatosGeneral s;
+        s.mdbname(ruta);
+        s.GuardarActOnline(vb::Variant(valor));
+    };
+    SinEscritura sinEscritura(ruta);
+    if (!sinEscritura.Cerrado()) GTEST_SKIP() << "the file cannot be closed to writing here";
+    EXPECT_NE(ErrorDe([&] { guardar(1); }).number(), 0) << "a save into a file closed to writing";
+    // Members that only read go on meanwhile.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Leer(ruta), 0);
+    ASSERT_TRUE(sinEscritura.Abrir());
+    const vb::Error e = ErrorDe([&] { guardar(1); });
+    EXPECT_EQ(e.number(), 0) << e.description();
+    EXPECT_EQ(Sqlite(ruta).Valor("SELECT T00_ActOnline FROM T00_GENERAL"), "1");
 }
 
 }  // namespace

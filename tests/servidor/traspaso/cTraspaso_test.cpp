@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -78,15 +79,23 @@ const Codigo kContribuyentes[] = {
     {"NULL", 0},
 };
 
-// A user database as an older installation left it: the postal code of presenters is text,
-// that of taxpayers a double, and there is no settings table unless one is asked for.
+// A user database as an older installation left it: every table and column of the program's, but
+// the postal code of presenters is text, that of taxpayers a double, the index of identity numbers
+// is missing, and there is no settings table unless one is asked for.
 void CrearBaseAntigua(const std::string& ruta, const std::string& general = "") {
+    std::filesystem::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", ruta);
+    {
+        Sqlite db(ruta, true);
+        // The declared types are changed where they stand, so that each column keeps its place.
+        db.Ejecutar(
+            "DROP TABLE T00_GENERAL; DROP INDEX IX_T02_DNIC; PRAGMA writable_schema = ON;"
+            "UPDATE sqlite_master SET sql = replace(sql, 'T01_CODPOSP     INTEGER', 'T01_CODPOSP TEXT(5) COLLATE NOCASE') "
+            "WHERE name = 'T01_PRESENTADORES';"
+            "UPDATE sqlite_master SET sql = replace(sql, 'T02_CODPOSC     INTEGER', 'T02_CODPOSC DOUBLE') "
+            "WHERE name = 'T02_CONTRIBUYENTES';"
+            "PRAGMA writable_schema = OFF;");
+    }
     Sqlite db(ruta, true);
-    db.Ejecutar(
-        "CREATE TABLE T01_PRESENTADORES (T01_CSPR INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "T01_DNIP TEXT(9) COLLATE NOCASE, T01_CODPOSP TEXT(5) COLLATE NOCASE, T01_TELEFONOP INTEGER);"
-        "CREATE TABLE T02_CONTRIBUYENTES (T02_CSCO INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "T02_DNIC TEXT(9) COLLATE NOCASE, T02_CODPOSC DOUBLE, T02_NOMMUNC TEXT(25) COLLATE NOCASE);");
     for (auto& c : kPresentadores)
         db.Ejecutar(std::string("INSERT INTO T01_PRESENTADORES (T01_DNIP, T01_CODPOSP, T01_TELEFONOP) "
                                 "VALUES ('12345678Z', ") + c.antes + ", 0)");
@@ -117,12 +126,12 @@ TEST(Traspaso, OldPostalCodesBecomeIntegerColumnsLastInTheirTablesWithTheNumeric
     EXPECT_FALSE(Traspasar(ruta));
 
     auto db = dao::DBEngine::OpenDatabase(ruta);
-    EXPECT_EQ(ColumnasDe(*db, "T01_PRESENTADORES"),
-              (Columnas{{"T01_CSPR", dao::dbLong}, {"T01_DNIP", dao::dbText},
-                        {"T01_TELEFONOP", dao::dbLong}, {"T01_CODPOSP", dao::dbLong}}));
-    EXPECT_EQ(ColumnasDe(*db, "T02_CONTRIBUYENTES"),
-              (Columnas{{"T02_CSCO", dao::dbLong}, {"T02_DNIC", dao::dbText},
-                        {"T02_NOMMUNC", dao::dbText}, {"T02_CODPOSC", dao::dbLong}}));
+    for (const auto& [tabla, codigo, columnas] : {std::tuple{"T01_PRESENTADORES", "T01_CODPOSP", 15},
+                                                  std::tuple{"T02_CONTRIBUYENTES", "T02_CODPOSC", 20}}) {
+        const Columnas c = ColumnasDe(*db, tabla);
+        EXPECT_EQ(c.size(), static_cast<size_t>(columnas)) << tabla;
+        EXPECT_EQ(c.back(), (std::pair<std::string, int16_t>{codigo, dao::dbLong})) << tabla;
+    }
     EsperarCodigos(*db, "Select T01_CSPR, T01_CODPOSP From T01_PRESENTADORES Order By T01_CSPR", kPresentadores);
     EsperarCodigos(*db, "Select T02_CSCO, T02_CODPOSC From T02_CONTRIBUYENTES Order By T02_CSCO", kContribuyentes);
     // The other columns keep their data.
@@ -210,26 +219,46 @@ TEST(Traspaso, UpgradedFileIsLeftUntouched) {
     }
 }
 
-TEST(Traspaso, FailureRisesAndLeavesTheFileAsItWas) {
+// A file that is not a user database of this program is refused before anything changes, and
+// the refusal names what it lacks (not the first statement it would break); a failure later in the
+// upgrade leaves the file as it was too.
+TEST(Traspaso, AFileWithoutTheStructureIsRefusedAndAFailureLeavesTheFileAsItWas) {
+    constexpr int32_t kDesconocida = SvrQuelva::_cTraspaso::EstructuraDesconocida;
+    struct Caso {
+        const char* que;
+        const char* cambio;
+        int32_t numero;
+        const char* dice;
+    };
+    const Caso casos[] = {
+        {"a missing table", "DROP TABLE T02_CONTRIBUYENTES", kDesconocida, "lacks the table T02_CONTRIBUYENTES."},
+        {"a missing column", "ALTER TABLE T02_CONTRIBUYENTES DROP COLUMN T02_DNIC", kDesconocida,
+         "lacks the column T02_DNIC of the table T02_CONTRIBUYENTES."},
+        {"a missing column of the settings", "CREATE TABLE T00_GENERAL (T00_ActOnline SMALLINT); INSERT INTO T00_GENERAL VALUES (1)",
+         kDesconocida, "lacks the column T00_Idioma of the table T00_GENERAL."},
+        {"settings without their row", "CREATE TABLE T00_GENERAL (T00_ActOnline SMALLINT, T00_Idioma TEXT(9))", kDesconocida,
+         "lacks the row of settings in the table T00_GENERAL."},
+        // The name of the index is taken: the columns are converted and the settings made before.
+        {"a failure of the last step", "CREATE TABLE IX_T02_DNIC (x)", dao::err::General, "IX_T02_DNIC"},
+    };
     BasesPrueba bases;
-    auto ruta = bases.Ruta("Antigua.mdb");
-    CrearBaseAntigua(ruta);
-    // The presenters' column is converted before the taxpayers' table is found missing.
-    Sqlite(ruta, true).Ejecutar("DROP TABLE T02_CONTRIBUYENTES");
-
-    try {
-        Traspasar(ruta);
-        ADD_FAILURE() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.number(), dao::err::ItemNotFound);
+    for (const Caso& c : casos) {
+        const std::string ruta = bases.Ruta(std::string(c.que) + ".mdb");
+        CrearBaseAntigua(ruta);
+        Sqlite(ruta, true).Ejecutar(c.cambio);
+        const std::string antes = Bytes(ruta);
+        try {
+            Traspasar(ruta);
+            ADD_FAILURE() << c.que << ": no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), c.numero) << c.que;
+            EXPECT_NE(e.description().find(c.dice), std::string::npos) << c.que << ": " << e.description();
+            if (c.numero == kDesconocida) {
+                EXPECT_NE(e.description().find("'" + ruta + "'"), std::string::npos) << e.description();
+            }
+        }
+        EXPECT_EQ(Bytes(ruta), antes) << c.que;
     }
-
-    Sqlite db(ruta);
-    EXPECT_EQ(db.Valor("select type from pragma_table_info('T01_PRESENTADORES') where name = 'T01_CODPOSP'"), "TEXT(5)");
-    EXPECT_EQ(db.Valor("select count(*) from pragma_table_info('T01_PRESENTADORES') where name = 'temp'"), "0");
-    EXPECT_EQ(db.Valor("select group_concat(ifnull(T01_CODPOSP, 'null'), ',') from T01_PRESENTADORES"),
-              "20001,01001, 48001,2000A,ABC,,null,99999999999");
-    EXPECT_EQ(db.Valor("select count(*) from sqlite_master where name like 't00_general'"), "0");
 }
 
 TEST(Traspaso, MissingFileRisesTheEngineErrorAndCreatesNothing) {

@@ -18,6 +18,10 @@ std::optional<QByteArray> AWindows1252(const QString& texto);
 // as the platform of origin reads them, so that a damaged file still reads at its full width.
 QString DesdeWindows1252(QByteArrayView bytes);
 
+// Whether the bytes, read as DesdeWindows1252 reads them, hold a NUL or a C1 control character
+// (U+0080 to U+009F): no text of the files holds one, and no field may take one.
+bool TieneControl(QByteArrayView bytes);
+
 // The same characters in UTF-8, as DesdeWindows1252(bytes).toUtf8() gives them, into `salida`
 // (whose room is used again): a file read field by field needs no text of its own for each.
 void Windows1252AUtf8(QByteArrayView bytes, std::string& salida);

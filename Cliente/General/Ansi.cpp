@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -20,6 +21,7 @@ struct Tablas {
     };
     std::array<char32_t, 256> desde{};
     std::array<Utf8, 256> utf8{};  // every character of the code page lies below U+10000
+    std::array<bool, 256> control{};  // NUL and the C1 control characters
     std::unordered_map<char32_t, char> hacia;
 
     Tablas() {
@@ -38,6 +40,7 @@ struct Tablas {
                            : static_cast<char32_t>(b);
             if (convertido) hacia.emplace(desde[static_cast<size_t>(b)], entrada);
             const char32_t u = desde[static_cast<size_t>(b)];
+            control[static_cast<size_t>(b)] = u == 0 || (u >= 0x80 && u <= 0x9F);
             Utf8& e = utf8[static_cast<size_t>(b)];
             if (u < 0x80) {
                 e = {1, {static_cast<char>(u)}};
@@ -79,6 +82,11 @@ QString DesdeWindows1252(QByteArrayView bytes) {
     QChar* d = salida.data();
     for (const char b : bytes) *d++ = QChar(static_cast<char16_t>(t.desde[static_cast<unsigned char>(b)]));
     return salida;
+}
+
+bool TieneControl(QByteArrayView bytes) {
+    const Tablas& t = CodigoPagina();
+    return std::any_of(bytes.begin(), bytes.end(), [&t](char b) { return t.control[static_cast<unsigned char>(b)]; });
 }
 
 void Windows1252AUtf8(QByteArrayView bytes, std::string& salida) {
