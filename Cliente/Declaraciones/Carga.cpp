@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Declaraciones/Servidores.h"
+#include "General/general.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/TercerosDeclaracion.h"
 #include "vb/Conversion.h"
@@ -31,6 +32,8 @@ QString DosCifras(const vb::Variant& v) {
     QString texto = QString::number(std::abs(numero), 'f', 0).rightJustified(2, QLatin1Char('0'));
     return numero < 0 ? QLatin1Char('-') + texto : texto;
 }
+
+double DosDecimales(const vb::Variant& v) { return Redondear(vb::CDbl(v), 2); }
 
 void Presentador(int32_t cspr, QString& dni, QString& nombre) {
     dni.clear();

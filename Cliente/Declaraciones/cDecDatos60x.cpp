@@ -132,12 +132,12 @@ void cDecDatos60x::CargarDeclaracion() {
     NOSUJETO(Texto(v(D::NOSUJETO)));
     BENEFICIO(Texto(v(D::BENEFICIO)));
     basei_ = vb::CDbl(v(D::BASEI));
-    porred_ = vb::CDbl(v(D::PORRED));
+    porred_ = carga::DosDecimales(v(D::PORRED));
     impred_ = vb::CDbl(v(D::IMPRED));
     basel_ = vb::CDbl(v(D::BASEL));
-    tipoimp_ = vb::CDbl(v(D::TIPOIMP));
+    tipoimp_ = carga::DosDecimales(v(D::TIPOIMP));
     cuota_ = vb::CDbl(v(D::CUOTA));
-    porbon_ = vb::CDbl(v(D::PORBON));
+    porbon_ = carga::DosDecimales(v(D::PORBON));
     impbon_ = vb::CDbl(v(D::IMPBON));
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }

@@ -13,6 +13,14 @@ const QString& Admitidos() {
     return admitidos;
 }
 
+// The accented vowels the boxes refuse, each with the plain capital it is taken as, so that a name
+// typed with its accents loses only the accents and no letter.
+QChar SinAcento(QChar mayuscula) {
+    static const QString acentuadas = QStringLiteral("ÁÀÄÉÍÓÚÜ"), llanas = QStringLiteral("AAAEIOUU");
+    const qsizetype i = acentuadas.indexOf(mayuscula);
+    return i < 0 ? mayuscula : llanas[i];
+}
+
 constexpr int16_t kRetroceso = 8;
 
 }  // namespace
@@ -20,7 +28,7 @@ constexpr int16_t kRetroceso = 8;
 int16_t FiltrarCaracter(int16_t codigo) {
     if (codigo == kRetroceso) return kRetroceso;
     if (codigo <= 0 || codigo > 0xFF) return 0;
-    const QChar mayuscula = QChar(static_cast<char16_t>(codigo)).toUpper();
+    const QChar mayuscula = SinAcento(QChar(static_cast<char16_t>(codigo)).toUpper());
     if (!Admitidos().contains(mayuscula)) return 0;
     return static_cast<int16_t>(mayuscula.unicode());
 }

@@ -1,5 +1,7 @@
 #include "CajasMensaje.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,17 +9,23 @@
 namespace ui {
 namespace {
 
+// The captions by answer (mb::OK to mb::No), Spanish until the program gives its own.
+std::array<QString, mb::No + 1>& TextosBotones() {
+    static std::array<QString, mb::No + 1> textos = {
+        QString(),
+        QStringLiteral("Aceptar"),
+        QStringLiteral("Cancelar"),
+        QStringLiteral("&Anular"),
+        QStringLiteral("&Reintentar"),
+        QStringLiteral("&Omitir"),
+        QStringLiteral("&Sí"),
+        QStringLiteral("&No"),
+    };
+    return textos;
+}
+
 QString TextoBoton(int respuesta) {
-    switch (respuesta) {
-    case mb::OK: return QStringLiteral("Aceptar");
-    case mb::Cancel: return QStringLiteral("Cancelar");
-    case mb::Abort: return QStringLiteral("&Anular");
-    case mb::Retry: return QStringLiteral("&Reintentar");
-    case mb::Ignore: return QStringLiteral("&Omitir");
-    case mb::Yes: return QStringLiteral("&Sí");
-    case mb::No: return QStringLiteral("&No");
-    }
-    return {};
+    return respuesta >= mb::OK && respuesta <= mb::No ? TextosBotones()[static_cast<size_t>(respuesta)] : QString();
 }
 
 QMessageBox::Icon IconoQt(int icono) {
@@ -56,6 +64,9 @@ int CajasMensaje::Mostrar(const Mensaje& m) {
     return m.respuestaPorDefecto();
 }
 
+void CajasMensaje::PonerTextoBoton(int respuesta, const QString& texto) {
+    if (respuesta >= mb::OK && respuesta <= mb::No) TextosBotones()[static_cast<size_t>(respuesta)] = texto;
+}
 
 void CajasMensaje::Instalar() {
     static CajasMensaje cajas;

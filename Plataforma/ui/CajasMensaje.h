@@ -9,6 +9,9 @@ class CajasMensaje : public ServicioMensajes {
 public:
     int Mostrar(const Mensaje& mensaje) override;
     static void Instalar();
+    // The caption of the button of an answer (mb::OK to mb::No) in the language of the
+    // interface, which the program gives at start and at every change of language.
+    static void PonerTextoBoton(int respuesta, const QString& texto);
 };
 
 }  // namespace ui

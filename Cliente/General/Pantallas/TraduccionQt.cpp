@@ -1,28 +1,49 @@
 #include "TraduccionQt.h"
 
+#include <memory>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "Compartido.h"
+#include "Recursos.h"
+#include "general.h"
+#include "ui/CajasMensaje.h"
+
+namespace {
+
+// The translations in place for the language of the interface, the last one consulted first.
+std::vector<std::unique_ptr<QTranslator>>& Instaladas() {
+    static std::vector<std::unique_ptr<QTranslator>> instaladas;
+    return instaladas;
+}
+
+bool Instalar(const QString& fichero, const QString& carpeta) {
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(fichero, carpeta)) return false;
+    QCoreApplication::installTranslator(t.get());
+    Instaladas().push_back(std::move(t));
+    return true;
+}
+
+// The buttons of the program's message boxes: Aceptar and Cancelar as the string table has them.
+void TraducirBotones() {
+    ui::CajasMensaje::PonerTextoBoton(ui::mb::OK, Texto(225));
+    ui::CajasMensaje::PonerTextoBoton(ui::mb::Cancel, Texto(5));
+    ui::CajasMensaje::PonerTextoBoton(ui::mb::Yes, SegunIdioma(QStringLiteral("&Sí"), QStringLiteral("&Bai")));
+    ui::CajasMensaje::PonerTextoBoton(ui::mb::No, SegunIdioma(QStringLiteral("&No"), QStringLiteral("&Ez")));
+}
+
+}  // namespace
 
 bool TraducirQt() {
-    static QTranslator* traduccion = nullptr;
-    if (traduccion) {
-        QCoreApplication::removeTranslator(traduccion);
-        delete traduccion;
-        traduccion = nullptr;
-    }
-    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const QStringList idiomas = Idioma() == 0 ? QStringList{QStringLiteral("es")} : QStringList{QStringLiteral("eu"), QStringLiteral("es")};
-    for (const QString& idioma : idiomas) {
-        auto* t = new QTranslator;
-        if (t->load(QStringLiteral("qtbase_") + idioma, carpeta)) {
-            QCoreApplication::installTranslator(t);
-            traduccion = t;
-            return true;
-        }
-        delete t;
-    }
-    return false;
+    for (const auto& t : Instaladas()) QCoreApplication::removeTranslator(t.get());
+    Instaladas().clear();
+    TraducirBotones();
+    // Basque mode puts the program's own translation over the Spanish one, which keeps the texts
+    // it does not cover out of English.
+    const bool espanol = Instalar(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return Idioma() == 0 ? espanol : Instalar(QStringLiteral("qt_eu"), QStringLiteral(":/traducciones"));
 }

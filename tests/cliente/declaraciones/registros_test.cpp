@@ -218,7 +218,8 @@ TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
     b(D60::RECIBI3) = "C3";
     const int32_t csde = Guardar(b);
     ASSERT_GT(csde, 0);
-    // Rates with more decimals than the form gives them stay as stored when loaded.
+    // Rates with more decimals than the form gives them are taken with two, as the form shows them;
+    // an amount stays as stored.
     Ejecutar("UPDATE T04_60XDECLA SET T04_PORRED = 12.125, T04_TIPOIMP = 6.375, T04_BASEI = 1200000.5");
 
     cDecDatos60x& d = oDecDatos60x();
@@ -255,8 +256,8 @@ TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
     // Texts saved empty come back as one blank.
     EXPECT_EQ(d.REFCAT(0), " ");
     EXPECT_EQ(d.EXENTO(), " ");
-    EXPECT_DOUBLE_EQ(d.PORRED(), 12.125);
-    EXPECT_DOUBLE_EQ(d.TIPOIMP(), 6.375);
+    EXPECT_DOUBLE_EQ(d.PORRED(), 12.13);
+    EXPECT_DOUBLE_EQ(d.TIPOIMP(), 6.38);
     EXPECT_DOUBLE_EQ(d.BASEI(), 1200000.5);
     EXPECT_DOUBLE_EQ(d.VALORD(), 1000000);
     EXPECT_DOUBLE_EQ(d.TOTAL(), 150025);
@@ -265,9 +266,6 @@ TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
     EXPECT_EQ(d.CSPR(), 0);
     EXPECT_EQ(d.DNIPR(), "");
     EXPECT_EQ(d.NOMBREPR(), "");
-    // Only the next assignment rounds.
-    d.PORRED(d.PORRED());
-    EXPECT_DOUBLE_EQ(d.PORRED(), 12.13);
 }
 
 TEST_F(Registro60X, IdentificationLoadsIntoItsTwoLines) {

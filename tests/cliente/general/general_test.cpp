@@ -89,8 +89,12 @@ TEST(FiltrarCaracter, UpperCasesAdmittedCharactersAndRefusesTheRest) {
                           Caso{0xE7 /* ç */, 0xC7 /* Ç */}, Caso{0xC7, 0xC7}, Caso{'7', '7'}, Caso{' ', ' '},
                           Caso{'\\', '\\'}, Caso{'_', '_'}, Caso{0xBA /* º */, 0xBA}, Caso{0xAA /* ª */, 0xAA},
                           Caso{0xBF /* ¿ */, 0xBF}, Caso{0xA1 /* ¡ */, 0xA1}, Caso{'&', '&'}, Caso{8, 8},
-                          // Refused: accented vowels, quotes and the other signs, Enter, Escape.
-                          Caso{0xE1 /* á */, 0}, Caso{0xC1 /* Á */, 0}, Caso{0xFC /* ü */, 0}, Caso{'\'', 0},
+                          // Accented vowels: their plain capitals.
+                          Caso{0xE1 /* á */, 'A'}, Caso{0xE0 /* à */, 'A'}, Caso{0xE4 /* ä */, 'A'}, Caso{0xC1 /* Á */, 'A'},
+                          Caso{0xE9 /* é */, 'E'}, Caso{0xC9 /* É */, 'E'}, Caso{0xED /* í */, 'I'}, Caso{0xF3 /* ó */, 'O'},
+                          Caso{0xFA /* ú */, 'U'}, Caso{0xFC /* ü */, 'U'}, Caso{0xDC /* Ü */, 'U'},
+                          // Refused: other accented letters, quotes and the other signs, Enter, Escape.
+                          Caso{0xE8 /* è */, 0}, Caso{0xF5 /* õ */, 0}, Caso{'\'', 0},
                           Caso{'"', 0}, Caso{'#', 0}, Caso{'@', 0}, Caso{'[', 0}, Caso{'{', 0}, Caso{'|', 0},
                           Caso{'~', 0}, Caso{'^', 0}, Caso{'`', 0}, Caso{13, 0}, Caso{27, 0}, Caso{0, 0},
                           Caso{0xFF /* ÿ */, 0}, Caso{0x131 /* dotless i */, 0}, Caso{-1, 0}}) {

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
+#include <QToolButton>
 
 #include "General/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
@@ -14,6 +16,7 @@
 #include "General/Pantallas/EntornoPrograma.h"
 #include "General/Pantallas/frmPreferencias.h"
 #include "Programa.h"
+#include "comun/Capturas.h"
 #include "ui/Boton.h"
 
 namespace {
@@ -246,42 +249,77 @@ QStringList BotonesDelModal(QWidget*& modal) {
     return textos;
 }
 
-// Qt's own windows speak Spanish, in Basque too (Qt has no Basque): the message boxes' buttons and
-// the file chooser of backup and restore.
-TEST_F(Dialogos, QtsOwnWindowsSpeakSpanishInBothLanguages) {
+// The texts of the labels of the modal window up now, without their access keys.
+QStringList EtiquetasDelModal(QWidget* modal) {
+    QStringList textos;
+    for (QLabel* l : modal->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) textos << l->text().remove(QLatin1Char('&'));
+    return textos;
+}
+
+// The message boxes' buttons and Qt's own windows (the file chooser of backup and restore) speak
+// the language of the interface: Qt's Spanish, and in Basque the program's own translation.
+TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface) {
+    struct Caso {
+        const char* idioma;
+        const char* captura;
+        QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros;
+        QString no, atras;
+    };
+    const Caso casos[] = {
+        {"C", "castellano", {"Sí", "No", "Cancelar"}, {"Aceptar"}, {"Abrir", "Cancelar"},
+         {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:"}, "No", "Atrás"},
+        {"E", "euskera", {"Bai", "Ez", "Utzi"}, {"Ados"}, {"Ireki", "Utzi"},
+         {"Begiratu hemen:", "Fitxategiaren izena:", "Fitxategi mota:"}, "Ez", "Atzera"},
+    };
     EntornoPrograma entorno;
     SvrOrbeLib::Entorno* anterior = SvrOrbeLib::InstalarEntorno(&entorno);
     // The real message boxes, not the scripted ones.
     ui::ServicioMensajes* guion = ui::InstalarServicioMensajes(nullptr);
-    for (const char* idioma : {"C", "E"}) {
-        CambiarIdiomaPrograma(QString::fromLatin1(idioma));
-        QStringList preguntas, avisos, elegir;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        CambiarIdiomaPrograma(QString::fromLatin1(c.idioma));
+        QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros;
+        QString atras;
         QTimer::singleShot(0, [&] {
             QWidget* modal = nullptr;
-            preguntas = BotonesDelModal(modal);
+            pregunta = BotonesDelModal(modal);
             if (!modal) return;
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*modal), QStringLiteral("mensaje-") + QLatin1String(c.captura)));
+            QPushButton* no = nullptr;
             for (QPushButton* b : modal->findChildren<QPushButton*>())
-                if (b->text().remove(QLatin1Char('&')) == QLatin1String("No")) b->click();
+                if (b->text().remove(QLatin1Char('&')) == c.no) no = b;
+            // Without its button the box is closed all the same, so that the test fails instead of waiting.
+            if (no) QTest::mouseClick(no, Qt::LeftButton);
+            else QTest::keyClick(modal, Qt::Key_Escape);
         });
-        EXPECT_EQ(ui::MsgBox(QStringLiteral("¿Seguro?"), ui::mb::YesNo + ui::mb::Question), ui::mb::No);
+        EXPECT_EQ(ui::MsgBox(Texto(170), ui::mb::YesNoCancel + ui::mb::Question, Texto(98)), ui::mb::No);
         QTimer::singleShot(0, [&] {
             QWidget* modal = nullptr;
-            avisos = BotonesDelModal(modal);
-            if (modal) modal->close();
+            aviso = BotonesDelModal(modal);
+            if (modal) QTest::keyClick(modal, Qt::Key_Return);
         });
-        ui::MsgBox(QStringLiteral("Hecho"), ui::mb::Information);
+        ui::MsgBox(Texto(98), ui::mb::Information);
         QTimer::singleShot(0, [&] {
             QWidget* modal = nullptr;
-            elegir = BotonesDelModal(modal);
-            if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) dialogo->reject();
-            else if (modal) modal->close();
+            botonesFicheros = BotonesDelModal(modal);
+            if (!modal) return;
+            etiquetasFicheros = EtiquetasDelModal(modal);
+            if (auto* b = modal->findChild<QToolButton*>(QStringLiteral("backButton"))) atras = b->toolTip();
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*modal), QStringLiteral("elegir-fichero-") + QLatin1String(c.captura)));
+            QTest::keyClick(modal, Qt::Key_Escape);
         });
+        // Qt's chooser keeps the width of its side bar from the last one shown, in the user's
+        // settings: the pictures show it as it first comes up in the language.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/sidebarWidth"));
         m->mnuRestore->trigger();
         prueba::Esperar();
-        EXPECT_EQ(preguntas, QStringList({"Sí", "No"})) << idioma;
-        EXPECT_EQ(avisos, QStringList({"Aceptar"})) << idioma;
-        EXPECT_TRUE(elegir.contains(QStringLiteral("Abrir")) && elegir.contains(QStringLiteral("Cancelar")))
-            << idioma << ": " << elegir.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(pregunta, c.pregunta);
+        EXPECT_EQ(aviso, c.aviso);
+        EXPECT_EQ(botonesFicheros, c.botonesFicheros);
+        for (const QString& e : c.etiquetasFicheros) EXPECT_TRUE(etiquetasFicheros.contains(e)) << e.toStdString();
+        EXPECT_EQ(atras, c.atras);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     ui::InstalarServicioMensajes(guion);
     SvrOrbeLib::InstalarEntorno(anterior);
