@@ -178,24 +178,21 @@ private:
     Lecturas lecturas_;
 };
 
-// Fills a (field, row) list with the rows of a query, from row 0; without rows, row 0 stays
-// empty. The rows are counted first, inside the member's transaction, so that the list is
-// sized once instead of being copied at every row it grows by.
+// The rows of a query packed as a (field, row) list, each row given by `fila`; without rows,
+// row 0 stays empty. The caller's variable is one row of Empty values until the whole list has
+// been read.
 template <class Fila>
-int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& cuenta,
-                    const std::string& consulta, Fila fila) {
-    auto rc = AbrirConsulta(cuenta);
-    int32_t previstas = vb::CLng(rc->Fields(0).Value());
-    rc->Close();
-    v.ReDim(0, ultimoCampo, 0, std::max(previstas - 1, 0));
+int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& consulta, Fila fila) {
+    v = vb::Variant::Array(0, ultimoCampo, 0, 0);
+    auto lista = std::make_shared<vb::PackedArray>(ultimoCampo + 1);
     auto rs = AbrirConsulta(consulta);
-    int32_t n = 0;
-    for (; !rs->Eof(); rs->MoveNext(), ++n) {
-        if (n >= previstas) v.ReDimPreserve(0, ultimoCampo, 0, n);
-        fila(*rs, n);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        lista->BeginRow();
+        fila(*rs, *lista);
     }
     rs->Close();
-    if (n < previstas) v.ReDimPreserve(0, ultimoCampo, 0, std::max(n - 1, 0));
+    const int32_t n = lista->Rows();
+    v = ListaEmpaquetada(std::move(lista));
     return n;
 }
 
@@ -362,16 +359,14 @@ int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     Ciclo ciclo(mdbnameM_, mdbnameL_);
     cT02 t;
     NombresMunicipio municipios;
-    vb::Variant& v = vBufferResultado;
-    int32_t n = LlenarLista(v, R::Ultimo, t.SQLCuentaBusqueda(arrayValores),
-                            t.SQLBusqueda(arrayValores, iorder), [&](dao::Recordset& rs, int32_t fila) {
-        v(R::CSCO, fila) = rs.Fields(0).Value();
-        v(R::NOMBREC, fila) = rs.Fields(1).Value();
-        v(R::DNIC, fila) = rs.Fields(2).Value();
-        v(R::DOMICILIOC, fila) = rs.Fields(3).Value();
-        v(R::NOMMUN, fila) = municipios.Nombre(rs.Fields(4).Value(), rs.Fields(5).Value());
-        v(R::NUMSP, fila) = rs.Fields(6).Value();
-        v(R::NUMTR, fila) = rs.Fields(7).Value();
+    static_assert(R::CSCO == 0 && R::NOMBREC == 1 && R::DNIC == 2 && R::DOMICILIOC == 3 && R::NOMMUN == 4 &&
+                  R::NUMSP == 5 && R::NUMTR == 6);
+    const int32_t n = LlenarLista(vBufferResultado, R::Ultimo, t.SQLBusqueda(arrayValores, iorder),
+                                  [&](dao::Recordset& rs, vb::PackedArray& fila) {
+        for (int32_t c = 0; c <= 3; ++c) rs.Fields(c).AppendTo(fila);
+        fila.Append(municipios.Nombre(rs.Fields(4).Value(), rs.Fields(5).Value()));
+        rs.Fields(6).AppendTo(fila);
+        rs.Fields(7).AppendTo(fila);
     });
     ciclo.Cerrar();
     return n;
@@ -392,10 +387,9 @@ int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
     namespace R = SvrQuelva::vBufferListaContribuyentesTodo;
     Ciclo ciclo(mdbnameM_);
     cT02 t;
-    vb::Variant& v = vBufferResultado;
-    const int32_t n = LlenarLista(v, R::Ultimo, t.SQLCuentaBusqueda(arrayValores),
-                                  t.SQLBusquedaTodo(arrayValores, iorder), [&](dao::Recordset& rs, int32_t fila) {
-        for (int32_t campo = 0; campo <= R::Ultimo; ++campo) v(campo, fila) = rs.Fields(campo).Value();
+    const int32_t n = LlenarLista(vBufferResultado, R::Ultimo, t.SQLBusquedaTodo(arrayValores, iorder),
+                                  [&](dao::Recordset& rs, vb::PackedArray& fila) {
+        for (int32_t campo = 0; campo <= R::Ultimo; ++campo) rs.Fields(campo).AppendTo(fila);
     });
     ciclo.Cerrar();
     return n;

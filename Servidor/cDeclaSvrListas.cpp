@@ -27,7 +27,7 @@ namespace Ultimas = SvrQuelva::vBufferUltimasDeclaraciones;
 int32_t Listar(const std::string& sql, int32_t columnas, vb::Variant& vBufferResultado) {
     vBufferResultado = vb::Variant::Array(0, columnas - 1, 0, 0);
     int32_t filas = 0;
-    vb::Variant lista = LeerFilas(*AbrirConsulta(sql), columnas, filas);
+    vb::Variant lista = LeerLista(*AbrirConsulta(sql), columnas, filas);
     vBufferResultado = std::move(lista);
     return filas;
 }

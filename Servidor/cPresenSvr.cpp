@@ -7,6 +7,7 @@
 #include "NombresMunicipio.h"
 #include "Registros.h"
 #include "cT01.h"
+#include "cT03.h"
 #include "dao/Recordset.h"
 #include "general.h"
 #include "vb/Conversion.h"
@@ -63,8 +64,7 @@ int16_t Guardar(cT01& t, bool btraspaso) {
 // Declarations of every model by presenter, counted in one pass over the declarations.
 std::unordered_map<int32_t, int32_t> DeclaracionesPorPresentador() {
     std::unordered_map<int32_t, int32_t> cuentas;
-    auto rs = AbrirConsulta(
-        "Select T03_CSPR, Count(*) From T03_COMUNDECLA Where T03_CSPR >= 1 Group By T03_CSPR");
+    auto rs = AbrirConsulta(cT03::SQLDeclaracionesPorPresentador());
     for (; !rs->Eof(); rs->MoveNext())
         cuentas[vb::CLng(rs->Fields(0).Value())] = vb::CLng(rs->Fields(1).Value());
     rs->Close();
@@ -132,27 +132,26 @@ int16_t cPresenSvr::ValidarDatosPresentador(const vb::Variant& vBufferResultado)
 int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
                                           vb::Variant& vBufferResultado, const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaPresentadores;
+    static_assert(R::CSPR == 0 && R::NOMBREP == 1 && R::DNIP == 2 && R::DOMICILIOP == 3 && R::NOMMUN == 4 &&
+                  R::NUMDECLA == 5);
     Ciclo ciclo(mdbnameM_, mdbnameL_);
     const std::string sql = cT01().SQLBusqueda(arrayValores, iorder);
-    vb::Variant& v = vBufferResultado;
-    v.ReDim(0, R::Ultimo, 0, 0);
+    vBufferResultado = vb::Variant::Array(0, R::Ultimo, 0, 0);
     auto rs = AbrirConsulta(sql);
     const auto declaraciones = DeclaracionesPorPresentador();
     NombresMunicipio municipios;
-    int32_t n = 0;
-    for (; !rs->Eof(); rs->MoveNext(), ++n) {
-        v.ReDimPreserve(0, R::Ultimo, 0, n);
-        const vb::Variant clave = rs->Fields(0).Value();
-        v(R::CSPR, n) = clave;
-        v(R::NOMBREP, n) = rs->Fields(1).Value();
-        v(R::DNIP, n) = rs->Fields(2).Value();
-        v(R::DOMICILIOP, n) = rs->Fields(3).Value();
-        v(R::NOMMUN, n) = municipios.Nombre(rs->Fields(4).Value(), rs->Fields(5).Value());
-        auto cuenta = declaraciones.find(vb::CLng(clave));
-        v(R::NUMDECLA, n) = cuenta == declaraciones.end() ? 0 : cuenta->second;
+    auto lista = std::make_shared<vb::PackedArray>(R::Ultimo + 1);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        lista->BeginRow();
+        for (int32_t c = 0; c <= 3; ++c) rs->Fields(c).AppendTo(*lista);
+        lista->Append(municipios.Nombre(rs->Fields(4).Value(), rs->Fields(5).Value()));
+        auto cuenta = declaraciones.find(vb::CLng(rs->Fields(0).Value()));
+        lista->Append(cuenta == declaraciones.end() ? 0 : cuenta->second);
     }
     rs->Close();
     ciclo.Cerrar();
+    const int32_t n = lista->Rows();
+    vBufferResultado = ListaEmpaquetada(std::move(lista));
     return n;
 }
 

@@ -18,7 +18,7 @@ std::string Clave(int32_t v) { return std::to_string(v); }
 std::string FiltrosNombreDni(const vb::Variant& arrayValores) {
     namespace F = SvrQuelva::arrayValoresNombreDni;
     return FiltroPrefijo(arrayValores(F::NOMBRE), " And T02_NOMBREC Like ") +
-           FiltroPrefijo(arrayValores(F::DNI), " And T02_DNIC Like ");
+           FiltroPrefijoIndexado(arrayValores(F::DNI), "T02_DNIC");
 }
 
 // Any order but the identity number's is the name's.

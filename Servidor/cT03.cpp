@@ -137,6 +137,10 @@ bool cT03::EsValorCorrecto(int32_t& csde) {
     return Existe();
 }
 
+std::string cT03::SQLDeclaracionesPorPresentador() {
+    return "Select T03_CSPR, Count(*) From T03_COMUNDECLA Where T03_CSPR >= 1 Group By T03_CSPR";
+}
+
 std::string cT03::SQLTodas() { return "Select * From T03_COMUNDECLA"; }
 std::string cT03::BorrarTodas() { return "Delete From T03_COMUNDECLA"; }
 

@@ -46,6 +46,8 @@ public:
     // The filters and the order of the declaration lists (arrayValoresDeclaracion), which the
     // list of a taxpayer's declarations shares.
     static std::string Filtros(const vb::Variant& arrayValores, int16_t iorder, const std::string& TipoOrden);
+    // Each presenter's key with the number of declarations that name him (the presenter list).
+    static std::string SQLDeclaracionesPorPresentador();
 
 private:
     std::string Valores() const;

@@ -73,11 +73,24 @@ void ConvertirCodigoPostal(dao::Database& db, dao::TableDefs& tablas, const Codi
     }
 }
 
-bool TieneGeneral(dao::TableDefs& tablas) {
+struct Indice {
+    const char* nombre;
+    const char* tabla;
+    const char* columna;
+};
+constexpr Indice kIndices[] = {
+    {"IX_T02_DNIC", "T02_CONTRIBUYENTES", "T02_DNIC COLLATE BINARY"},
+    {"IX_T03_CSPR", "T03_COMUNDECLA", "T03_CSPR"},
+    {"IX_T06_CSCO", "T06_TERCEROS", "T06_CSCO"},
+};
+
+bool Tiene(dao::TableDefs& tablas, const char* nombre) {
     for (auto& tabla : tablas)
-        if (vb::UCase(tabla->Name()) == "T00_GENERAL") return true;
+        if (vb::UCase(tabla->Name()) == nombre) return true;
     return false;
 }
+
+bool TieneGeneral(dao::TableDefs& tablas) { return Tiene(tablas, "T00_GENERAL"); }
 
 // The folder where print runs were last saved as PDF files: a text of any length, "" for none.
 void AnadirCarpetaPdf(dao::TableDef& general) {
@@ -122,9 +135,12 @@ void cTraspaso::Actualizar(dao::Database& db) const {
     if (TieneGeneral(tablas)) CompletarGeneral(tablas);
     else CrearGeneral(db);
     ComprobarAjustes(db, mdbmod_);
-    // Files of earlier versions lack the index that every save and import looks taxpayers up by.
-    db.Execute("CREATE INDEX IF NOT EXISTS IX_T02_DNIC ON T02_CONTRIBUYENTES (T02_DNIC COLLATE BINARY)",
-               dao::dbFailOnError);
+    // Files of earlier versions lack the indexes that the saves, the imports and the screens look
+    // rows up by: taxpayers by identity number, a presenter's declarations, a taxpayer's parties.
+    for (const Indice& i : kIndices)
+        if (Tiene(tablas, i.tabla))
+            db.Execute(std::string("CREATE INDEX IF NOT EXISTS ") + i.nombre + " ON " + i.tabla + " (" + i.columna + ")",
+                       dao::dbFailOnError);
 }
 
 bool cTraspaso::Traspaso() {

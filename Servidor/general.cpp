@@ -422,6 +422,26 @@ std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion) {
     return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
 }
 
+std::string FiltroPrefijoIndexado(const vb::Variant& entrada, const std::string& columna) {
+    if (entrada.isNull()) return "";
+    const std::string texto = vb::CStr(entrada);
+    if (texto.empty()) return "";
+    std::string r = " And ";
+    const std::string comienzo = texto.substr(0, texto.find_first_of("*?#["));
+    Grafias grafias(comienzo);
+    if (!comienzo.empty() && grafias.Listables()) {
+        r += '(';
+        for (uint32_t m = 0; m < grafias.Cuantas(); ++m) {
+            std::string desde = grafias.Grafia(m), hasta = desde;
+            ++hasta.back();  // plain ASCII: the byte after the last one ends the range
+            if (m) r += " Or ";
+            r += columna + " COLLATE BINARY >= " + TextoSQL(desde) + " And " + columna + " COLLATE BINARY < " + TextoSQL(hasta);
+        }
+        r += ") And ";
+    }
+    return r + columna + " Like " + TextoSQL(texto + "*");
+}
+
 namespace {
 
 // The number stays the one the members always raised; the user is told the cause.
@@ -457,6 +477,22 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
     for (int32_t f = 0; f < filas; ++f)
         for (int32_t c = 0; c < columnas; ++c) tabla(c, f) = std::move(valores[f * columnas + c]);
     return tabla;
+}
+
+vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
+    auto lista = std::make_shared<vb::PackedArray>(columnas);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        lista->BeginRow();
+        for (int32_t c = 0; c < columnas; ++c) rs.Fields(c).AppendTo(*lista);
+    }
+    rs.Close();
+    filas = lista->Rows();
+    return ListaEmpaquetada(std::move(lista));
+}
+
+vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas) {
+    if (filas->Rows() == 0) return vb::Variant::Array(0, filas->Fields() - 1, 0, 0);
+    return vb::Variant::Array(std::move(filas));
 }
 
 bool EjecutarConClave(int32_t clave, const std::string& sentencia) {

@@ -9,6 +9,7 @@
 #include "cConexionDAO.h"
 #include "dao/Recordset.h"
 #include "vb/Conversion.h"
+#include "vb/PackedArray.h"
 #include "vb/Variant.h"
 
 namespace svr {
@@ -123,6 +124,15 @@ std::string FiltroNumerico(const vb::Variant& entrada, const char* condicion);
 // "*" as a Like pattern, or nothing for an empty or Null entry.
 //   FiltroPrefijo(arrayValores(F::NOMBRE), " And T01_NOMBREP Like ")
 std::string FiltroPrefijo(const vb::Variant& entrada, const char* condicion);
+// The same for a text column that has an index in the exact (binary) order: the rows whose text
+// begins with a spelling in upper and lower case of the pattern's plain beginning (the part
+// before its first wildcard) are taken from the index, one range per spelling, and the Like
+// then keeps exactly the rows it kept before. A beginning that cannot be listed so (see
+// IgualdadIndexada) leaves the Like alone.
+//   FiltroPrefijoIndexado("1x*5", "T02_DNIC") ==
+//       " And (T02_DNIC COLLATE BINARY >= '1X' And T02_DNIC COLLATE BINARY < '1Y' Or "
+//       "T02_DNIC COLLATE BINARY >= '1x' And T02_DNIC COLLATE BINARY < '1y') And T02_DNIC Like '1x*5*'"
+std::string FiltroPrefijoIndexado(const vb::Variant& entrada, const std::string& columna);
 
 // The result set of a query on the main database, or on the auxiliary one. A query that cannot
 // be opened leaves none, and using it is the error that rises: 91, raised here, its description
@@ -135,6 +145,12 @@ std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql);
 // the engine gives them (Null stays Null), and their number in `filas`. Without rows the array
 // is one row of Empty values. Closes the result set.
 vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+
+// The same for the lists of the screens, which may hold every record of the register: the rows
+// are packed (vb::PackedArray), not one Variant each; their values read the same.
+vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+// A list of packed rows as the members answer it: without rows, one row of Empty values.
+vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas);
 
 // Sends an action statement on the row of a key: false, sending nothing, when the key is
 // below 1; true once sent, also when no row has the key.

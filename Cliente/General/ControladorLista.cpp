@@ -93,6 +93,7 @@ void ControladorLista::Formatear() {
 }
 
 void ControladorLista::Vaciar() {
+    respuesta_.reset();
     RejillaLista& g = Rejilla();
     g.HighLight(false);
     g.Rows(1);
@@ -151,28 +152,27 @@ void ControladorLista::Cargar() {
     const int32_t n = config_.cargar(criterios, resultado, estado_.ORDEN(), estado_.TIPOORDEN());
     estado_.Encontrados(n);
     // A load that finds nothing leaves no rows of an earlier load on show.
-    if (n > 0) Rellenar(resultado, n);
+    if (n > 0) Rellenar(std::move(resultado), n);
     else Vaciar();
 }
 
-void ControladorLista::Rellenar(const vb::Variant& resultado, int32_t n) {
-    RejillaLista& g = Rejilla();
+void ControladorLista::Rellenar(vb::Variant resultado, int32_t n) {
     // A count the answer does not bear out is not believed: only the records it holds are shown.
     const int32_t registros = resultado.dims() == 2 ? std::min(n, vb::RowCount(resultado)) : 0;
     if (registros != n) estado_.Encontrados(std::max(registros, 0));
     if (registros <= 0) return Vaciar();
-    const int32_t campo0 = resultado.LBound(1), fila0 = resultado.LBound(2);
-    const int32_t columnas = std::min(g.Cols(), resultado.UBound(1) - campo0 + 1);
+    std::vector<TextoDeCampo> textos;
+    for (const ColumnaLista& c : config_.columnas) textos.push_back(c.texto);
+    respuesta_ = std::make_shared<RespuestaLista>(std::move(resultado), registros, std::move(textos));
+    MostrarRespuesta();
+}
+
+void ControladorLista::MostrarRespuesta() {
+    RejillaLista& g = Rejilla();
     g.Redraw(false);
     g.Rows(1);
-    g.Rows(FilasPara(registros));
-    for (int32_t r = 0; r < registros; ++r) {
-        for (int32_t c = 0; c < columnas; ++c) {
-            const ColumnaLista* col = Columna(c);
-            g.TextMatrix(r + 1, c, col && col->texto ? col->texto(resultado, campo0 + c, fila0 + r)
-                                                      : TextoCampo(resultado(campo0 + c, fila0 + r)));
-        }
-    }
+    g.Rows(FilasPara(respuesta_->Filas()));
+    g.Datos(respuesta_);
     g.Redraw(true);
     vista_.Resultado(QString(), std::nullopt);
     utilidades_.SeleccionarGrid(ui::ColorFilaElegida, g.ForeColor(), 1);
@@ -212,8 +212,34 @@ void ControladorLista::PresentaBusqueda() {
 }
 
 void ControladorLista::PresentaLista() {
-    RejillaLista& g = Rejilla();
     Cargar();
+    MostrarLista();
+}
+
+void ControladorLista::PresentaOtraVez() {
+    if (EnBusqueda() || !respuesta_) return PresentaDatos();
+    Desarmado desarmado(armado_);
+    if (config_.antesDePresentar) config_.antesDePresentar();
+    MostrarRespuesta();
+    MostrarLista();
+}
+
+void ControladorLista::QuitarElegido() {
+    const int32_t fila = Rejilla().Row();
+    if (EnBusqueda() || !respuesta_ || fila < 1 || fila > respuesta_->Filas()) return PresentaDatos();
+    Desarmado desarmado(armado_);
+    if (config_.antesDePresentar) config_.antesDePresentar();
+    respuesta_->Quitar(fila);
+    estado_.Encontrados(respuesta_->Filas());
+    // The deleted key is found in no row: row 1 is chosen, as after a load.
+    OlvidarRegistro();
+    if (respuesta_->Filas() > 0) MostrarRespuesta();
+    else Vaciar();
+    MostrarLista();
+}
+
+void ControladorLista::MostrarLista() {
+    RejillaLista& g = Rejilla();
     const int32_t fila = config_.filaElegida ? config_.filaElegida() : BuscarFilaGrid(g, 0, estado_.Clave());
     if (!HayCriterios() || estado_.Encontrados() > 0) LlevarArriba(fila);
     TomarFila();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "RespuestaLista.h"
 #include "VistaLista.h"
 #include "cEstadoLista.h"
 #include "cUtilidadesGrid.h"
@@ -53,9 +54,9 @@ struct ColumnaLista {
     // Left of the sort arrow: this many twips right of the column's left edge, or, when negative,
     // left of its right edge.
     int flecha = -250;
-    // The cell's text from field `campo` of record `fila` of the server's answer; nullptr gives the
-    // field's own text.
-    QString (*texto)(const vb::Variant& resultado, int32_t campo, int32_t fila) = nullptr;
+    // The cell's text from field `campo` of record `fila` of the server's answer (`resultado`
+    // holds at least that record's row); nullptr gives the field's own text.
+    TextoDeCampo texto = nullptr;
 };
 
 // When a button that acts on the list is enabled.
@@ -162,16 +163,25 @@ public:
     void InicializarLista();
 
     vb::Variant ObtenerCriterios() const;
-    // Asks the data server, keeps the count and fills the grid when something was found.
+    // Asks the data server, keeps the count and shows its answer in the grid when something was
+    // found.
     void Cargar();
-    void Rellenar(const vb::Variant& resultado, int32_t n);
+    void Rellenar(vb::Variant resultado, int32_t n);
     // Description of criterion i (from 1) and of them all, for the result label.
     QString DescripcionCriterio(size_t i) const;
     QString TextoCriterios() const;
     void PosicionarFlechaOrden();
     // The list, or in search mode the criteria row, with the help and result labels.
     void PresentaDatos();
+    // PresentaDatos after an action that changes nothing the list reads (choosing every taxpayer
+    // for the export): the list is shown again from the answer it holds, without asking the
+    // server. In search mode, or without an answer, it is PresentaDatos.
+    void PresentaOtraVez();
     void PresentaBotones();
+    // The chosen record was deleted: its row goes from the list, which shows itself as after a
+    // load with the same search (row 1 chosen, the count one less) without asking the server
+    // again.
+    void QuitarElegido();
 
     // Events of the screen's controls.
     void AlPulsar(int y);  // mouse press on the grid, y in twips from its top edge
@@ -210,6 +220,10 @@ private:
     bool Cumple(const BotonLista& boton) const;
     void PresentaBusqueda();
     void PresentaLista();
+    // The answer held into the grid, by whole blocks, row 1 painted.
+    void MostrarRespuesta();
+    // The list as loaded: the chosen row brought up and painted, the labels and the arrow.
+    void MostrarLista();
     void MostrarResultado();
     void LlevarArriba(int32_t fila);
     void ElegirFilaActual();
@@ -222,6 +236,7 @@ private:
     cEstadoLista& estado_;
     VistaLista& vista_;
     cUtilidadesGrid utilidades_;
+    std::shared_ptr<RespuestaLista> respuesta_;  // the answer the grid shows, while it shows one
     bool armado_ = false;
     bool clicCabecera_ = false;
 };

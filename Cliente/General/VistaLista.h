@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QString>
 
 #include "ui/Colores.h"
+#include "ui/FuenteRejilla.h"
 
 // What the list machinery needs of a list screen's controls, so that it runs and is tested
 // without a window. Places and sizes are in twips; the grid's and the search box's are within the
@@ -22,6 +24,12 @@ public:
     virtual void Cols(int32_t columnas) = 0;
     virtual QString TextMatrix(int32_t fila, int32_t columna) const = 0;
     virtual void TextMatrix(int32_t fila, int32_t columna, const QString& texto) = 0;
+    // The texts of the rows from row 1 on, kept by `filas`: the program's grid asks it for the
+    // cells it paints and holds none of them; by default every cell is written.
+    virtual void Datos(std::shared_ptr<const ui::FuenteRejilla> filas) {
+        for (int32_t f = 1; f <= filas->Filas() && f < Rows(); ++f)
+            for (int32_t c = 0; c < Cols(); ++c) TextMatrix(f, c, filas->Texto(f, c));
+    }
 
     virtual int ColWidth(int32_t columna) const = 0;
     virtual void ColWidth(int32_t columna, int twips) = 0;

@@ -10,6 +10,7 @@
 #include "com/Objeto.h"
 #include "ui/FormatoNumero.h"
 #include "vb/Conversion.h"
+#include "vb/PackedArray.h"
 
 double Redondear(double valor, int16_t decimales) {
     if (decimales >= 7) return valor;
@@ -64,6 +65,21 @@ QString TextoCampo(const vb::Variant& valor) {
     QString texto = QString::fromStdString(vb::CStr(valor));
     if (valor.isNumber()) texto.replace(u'.', u',');
     return texto;
+}
+
+vb::Variant ValorCampo(const vb::Variant& lista, int32_t campo, int32_t fila) {
+    const vb::PackedArray* filas = lista.Packed();
+    return filas ? filas->Value(campo - lista.LBound(1), fila - lista.LBound(2)) : lista(campo, fila);
+}
+
+QString TextoCampo(const vb::Variant& lista, int32_t campo, int32_t fila) {
+    const vb::PackedArray* filas = lista.Packed();
+    if (!filas) return TextoCampo(lista(campo, fila));
+    const int32_t c = campo - lista.LBound(1), f = fila - lista.LBound(2);
+    // Most fields are texts, taken as they lie in the packed rows.
+    if (filas->Type(c, f) != vb::VarType::String) return TextoCampo(filas->Value(c, f));
+    const std::string_view t = filas->Text(c, f);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdString()); }

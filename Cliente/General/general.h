@@ -37,6 +37,10 @@ QString SegunIdioma(const QString& castellano, const QString& euskera);
 // A value as a cell or a box shows it: text as it is, numbers with a decimal comma, and nothing for
 // a value that is Empty or Null.
 QString TextoCampo(const vb::Variant& valor);
+// Field `campo` of row `fila` of a (field, row) list the data server answered, read where it lies:
+// a list of packed rows is not unpacked for it.
+vb::Variant ValorCampo(const vb::Variant& lista, int32_t campo, int32_t fila);
+QString TextoCampo(const vb::Variant& lista, int32_t campo, int32_t fila);
 // A text as the data server takes it in the vectors of a record.
 vb::Variant Variante(const QString& texto);
 // A province or postal code of a stored record as the forms show and check it, in the pattern

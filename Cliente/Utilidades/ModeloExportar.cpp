@@ -24,17 +24,8 @@ constexpr int kSeleccionados = 217;
 constexpr int32_t kColumnaNombre = 1;
 constexpr int32_t kColumnaDni = 2;
 
-QString Campo(const vb::Variant& lista, int32_t campo, int32_t fila) { return TextoCampo(lista(campo, fila)); }
-QString Nombre(const vb::Variant& lista, int32_t, int32_t fila) { return Campo(lista, L::NOMBREC, fila); }
-QString Dni(const vb::Variant& lista, int32_t, int32_t fila) { return Campo(lista, L::DNIC, fila); }
-
-// A number of the list; a text that is not one counts as 0.
-int32_t Numero(const vb::Variant& lista, int32_t campo, int32_t fila) {
-    const vb::Variant& v = lista(campo, fila);
-    if (v.isNumber()) return vb::CLng(v);
-    const std::string t = v.isString() ? v.str() : std::string();
-    return vb::IsNumeric(vb::Variant(t)) ? static_cast<int32_t>(vb::Val(t)) : 0;
-}
+QString Nombre(const vb::Variant& lista, int32_t, int32_t fila) { return TextoCampo(lista, L::NOMBREC, fila); }
+QString Dni(const vb::Variant& lista, int32_t, int32_t fila) { return TextoCampo(lista, L::DNIC, fila); }
 
 // The register's taxpayers by the criteria, into the grid and the listed table.
 int32_t Listar(const vb::Variant& criterios, vb::Variant& resultado, uint8_t orden, const QString&) {
@@ -44,9 +35,25 @@ int32_t Listar(const vb::Variant& criterios, vb::Variant& resultado, uint8_t ord
     const int32_t n = svr->dameResultadoBusquedaTodo(criterios, resultado, iorder);
     cExportar& e = oExportar();
     e.TablaContriCLEAR();
-    for (int32_t fila = 0; fila < n; ++fila) e.TablaContriANADIR(ModeloExportar::Registro(resultado, fila));
+    e.TablaContriANADIRLISTA(resultado, n);
     return n;
 }
+
+// The right grid's texts: the export table's key, name and identity number, as the records hold
+// them.
+class FilasExportadas : public ui::FuenteRejilla {
+public:
+    explicit FilasExportadas(const cExportar& e) : e_(e) {}
+    int32_t Filas() const override { return e_.TablaContriExpCOUNT(); }
+    QString Texto(int32_t fila, int32_t columna) const override {
+        if (columna == 0) return QString::number(e_.ClaveExportada(fila));
+        const RegistroContribuyente r = e_.TablaContriExpELEMENTO(fila);
+        return columna == kColumnaNombre ? r.NOMBRE : columna == kColumnaDni ? r.DNI : QString();
+    }
+
+private:
+    const cExportar& e_;
+};
 
 ConfiguracionLista ConfiguracionExportar() {
     ConfiguracionLista c;
@@ -101,30 +108,7 @@ int32_t ModeloExportar::Clave(const RejillaLista& g, int32_t fila) {
 }
 
 RegistroContribuyente ModeloExportar::Registro(const vb::Variant& lista, int32_t fila) {
-    RegistroContribuyente r;
-    auto texto = [&](int32_t campo) { return Campo(lista, campo, fila); };
-    r.CSCO = Numero(lista, L::CSCO, fila);
-    r.TIPODNI = texto(L::TIPODNI);
-    r.DNI = texto(L::DNIC);
-    r.NOMBRE = texto(L::NOMBREC);
-    r.VIA = texto(L::VIAC);
-    r.DOMICILIO = texto(L::DOMICILIOC);
-    r.NUMERO = Numero(lista, L::NUMEROC, fila);
-    r.LETRA = texto(L::LETRAC);
-    r.ESCALERA = texto(L::ESCALERAC);
-    r.PISO = texto(L::PISOC);
-    r.MANO = texto(L::MANOC);
-    r.TIPODOMICILIO = texto(L::TIPODOMI);
-    r.PAIS = texto(L::PAIS);
-    r.CODIGOPROVINCIA = Numero(lista, L::CODPROVC, fila);
-    r.NOMBREPROVINCIA = texto(L::NOMPROVC);
-    r.CODIGOPOSTAL = Numero(lista, L::CODPOSC, fila);
-    r.CODIGOMUNICIPIO = Numero(lista, L::CODMUNC, fila);
-    r.NOMBREMUNICIPIO = texto(L::NOMMUNC);
-    r.NUMSP = Numero(lista, L::NUMSP, fila);
-    r.NUMTR = Numero(lista, L::NUMTR, fila);
-    r.Ajustar();
-    return r;
+    return RegistroContribuyente::DeLista(lista, fila);
 }
 
 void ModeloExportar::Cargar() {
@@ -169,13 +153,7 @@ void ModeloExportar::PresentaSeleccionados() {
     derecha_.Redraw(false);
     derecha_.Rows(2);
     derecha_.Rows(ControladorLista::FilasPorBloques(n, kBloque));
-    for (int32_t i = 1; i < derecha_.Rows(); ++i) {
-        const bool lleno = i <= n;
-        const RegistroContribuyente* r = lleno ? &e.TablaContriExpELEMENTO(i) : nullptr;
-        derecha_.TextMatrix(i, 0, lleno ? QString::number(r->CSCO) : QString());
-        derecha_.TextMatrix(i, 1, lleno ? r->NOMBRE : QString());
-        derecha_.TextMatrix(i, 2, lleno ? r->DNI : QString());
-    }
+    derecha_.Datos(std::make_shared<FilasExportadas>(e));
     derecha_.Redraw(true);
     const int32_t fila = BuscarFilaGrid(derecha_, 0, e.CSCOEXP());
     if (e.NUMCONTRIEXP() <= 0) {
@@ -224,16 +202,13 @@ void ModeloExportar::SeleccionarUno() {
 
 void ModeloExportar::SeleccionarTodos() {
     cExportar& e = oExportar();
-    const RejillaLista& izquierda = izquierda_;
     e.CSCO(0);
-    for (int32_t fila = 1; fila < izquierda.Rows(); ++fila) {
-        if (!vb::IsNumeric(vb::Variant(izquierda.TextMatrix(fila, 0).toStdString()))) continue;
-        const int32_t csco = Clave(izquierda, fila);
-        const int32_t listado = e.TablaContriPERTENECE(csco);
-        if (e.TablaContriExpPERTENECE(csco) == 0 && listado != 0) e.COPIARELEMENTOENTRETABLAS(listado);
-    }
+    // The left grid shows the listed table row for row.
+    e.CopiarListadosNoExportados();
     e.CSCOEXP(0);
-    PresentaDatos();
+    // Choosing changes nothing in the register: the left list is shown again as it came, which for
+    // a large register takes far less than reading it again.
+    lista_.PresentaOtraVez();
     PresentaBotones();
 }
 
@@ -241,9 +216,10 @@ void ModeloExportar::DeseleccionarUno() {
     cExportar& e = oExportar();
     const int32_t posicion = BuscarFilaGrid(derecha_, 0, e.CSCOEXP());
     if (posicion < 1 || posicion > e.TablaContriExpCOUNT()) return;
-    e.TablaContriExpBORRAR(posicion);
-    // Row 1 becomes the current row: its key as the grid still shows it before the refresh.
+    // Row 1 becomes the current row: its key as the grid shows it before the refresh (the grid
+    // reads the table, so before the record goes).
     const int32_t primera = Clave(derecha_, 1);
+    e.TablaContriExpBORRAR(posicion);
     if (primera != 0) e.CSCOEXP(primera);
     PresentaDatos();
     PresentaBotones();

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <QString>
 
 #include "General/cEstadoLista.h"
 #include "RegistroContribuyente.h"
+#include "vb/Variant.h"
 
 // The export window's state and its two tables of taxpayers: the listed table, the taxpayers the
 // last search found (the left grid), and the export table, those the user chose, in the order he
@@ -13,6 +16,10 @@
 // from 1; a record is a value, copied whole into and between the tables. Counts and positions are
 // 32-bit, so a register of any size can be listed and chosen whole. The class talks to nobody
 // and reads no database. One instance, oExportar() (Instancias.h).
+//
+// A table holds each record where it lies: a row of the list the server answered (kept as it
+// came, the rows packed) or a record given whole; the record is made when it is asked for. So
+// listing and choosing every taxpayer of a large register copies no record.
 //
 // The list part of the state is the list machinery's: CSCO is the chosen row's key and
 // NUMCONTRISEL the number of taxpayers the last search found.
@@ -35,29 +42,49 @@ public:
     // sets it to the new count.
     void TablaContriCLEAR() { listados_.clear(); }
     void TablaContriANADIR(RegistroContribuyente r);
+    // Appends the first `filas` records of the server's list of taxpayers
+    // (vBufferListaContribuyentesTodo), in its order.
+    void TablaContriANADIRLISTA(const vb::Variant& lista, int32_t filas);
     int32_t TablaContriCOUNT() const { return Cuenta(listados_); }
     int32_t TablaContriPERTENECE(int32_t csco) const { return Posicion(listados_, csco); }
-    const RegistroContribuyente& TablaContriELEMENTO(int32_t posicion) const { return En(listados_, posicion); }
+    RegistroContribuyente TablaContriELEMENTO(int32_t posicion) const { return En(listados_, posicion).Registro(); }
 
     // The export table; every change sets NUMCONTRIEXP.
     void TablaContriExpCLEAR();
     // Appends a copy of the listed record at a position.
     void COPIARELEMENTOENTRETABLAS(int32_t posicion);
+    // Appends, in the listed order, every listed record whose key the export table does not hold.
+    void CopiarListadosNoExportados();
     // Removes the record at a position; the later ones move up.
     void TablaContriExpBORRAR(int32_t posicion);
     int32_t TablaContriExpCOUNT() const { return Cuenta(exportados_); }
-    int32_t TablaContriExpPERTENECE(int32_t csco) const { return Posicion(exportados_, csco); }
-    const RegistroContribuyente& TablaContriExpELEMENTO(int32_t posicion) const { return En(exportados_, posicion); }
+    int32_t TablaContriExpPERTENECE(int32_t csco) const;
+    RegistroContribuyente TablaContriExpELEMENTO(int32_t posicion) const { return En(exportados_, posicion).Registro(); }
+    // The key of the record at a position, without making the record.
+    int32_t ClaveExportada(int32_t posicion) const { return En(exportados_, posicion).csco; }
 
 private:
-    using Tabla = std::vector<RegistroContribuyente>;
+    // Where a record lies: row `fila` of a list, or the record itself.
+    struct Origen {
+        vb::Variant lista;
+        RegistroContribuyente registro;
+    };
+    struct Entrada {
+        int32_t csco;
+        int32_t fila;  // -1: the origin's record
+        std::shared_ptr<const Origen> origen;
+        RegistroContribuyente Registro() const;
+    };
+    using Tabla = std::vector<Entrada>;
     static int32_t Cuenta(const Tabla& t) { return static_cast<int32_t>(t.size()); }
     // The first position holding the key, 0 none.
     static int32_t Posicion(const Tabla& t, int32_t csco);
-    static const RegistroContribuyente& En(const Tabla& t, int32_t posicion);
+    static const Entrada& En(const Tabla& t, int32_t posicion);
+    void Exportar(const Entrada& e);
 
     Tabla listados_;
     Tabla exportados_;
+    std::unordered_map<int32_t, int32_t> vecesExportado_;  // key: records of the export table
     int32_t cscoExp_ = 0;
     int32_t numContriExp_ = 0;
     QString fichero_;

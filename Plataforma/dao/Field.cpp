@@ -16,11 +16,20 @@ void Field::setName(const std::string& name) {
     name_ = name;
 }
 
-vb::Variant Field::Value() const {
+void Field::EnFila() const {
     if (!cursor_) detail::Lanzar(err::OperationNotSupported, "DAO.Field", "Operation is not supported for this type of object.");
     if (!cursor_->stmt) detail::Lanzar(err::ObjectClosed, "DAO.Field", "Object invalid or no longer set.");
     if (cursor_->eof) detail::Lanzar(err::NoCurrentRecord, "DAO.Field", "No current record.");
+}
+
+vb::Variant Field::Value() const {
+    EnFila();
     return detail::Valor(cursor_->stmt, columna_, type_);
+}
+
+void Field::AppendTo(vb::PackedArray& rows) const {
+    EnFila();
+    detail::AnadirValor(rows, cursor_->stmt, columna_, type_);
 }
 
 void Field::setDefaultValue(const std::string& value) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "vb/PackedArray.h"
 #include "vb/Variant.h"
 
 namespace dao {
@@ -29,6 +30,8 @@ public:
     // The value in the current row (Null for a column without a value). Raises 3021 when the
     // recordset is past its last row and 3420 when it is closed. Only for recordset fields.
     vb::Variant Value() const;
+    // The same value appended to a row being packed (a list of many rows reads them so).
+    void AppendTo(vb::PackedArray& rows) const;
 
     // Text of the default value as written in the column's definition ("" = none).
     const std::string& DefaultValue() const { return defaultValue_; }
@@ -45,6 +48,8 @@ public:
     bool enTabla() const { return conexion_ != nullptr; }
 
 private:
+    // Raises the error of a field that is no column of a current row.
+    void EnFila() const;
     void cambiarDefinicion();
 
     std::string name_;

@@ -77,8 +77,23 @@ Peso peso(char32_t c) {
     return {0x2000 + static_cast<uint32_t>(c), 0};
 }
 
+// The weight of each ASCII character, which has no accent to break a tie with.
+struct PesosAscii {
+    uint32_t w[0x80];
+    PesosAscii() {
+        for (char32_t c = 0; c < 0x80; ++c) w[c] = peso(c).primario;
+    }
+};
+
 int comparar(std::string_view a, std::string_view b) {
+    static const PesosAscii ascii;
     size_t i = 0, j = 0;
+    // Names are mostly plain ASCII: compared byte by byte as long as both are, then as below.
+    for (; i < a.size() && j < b.size(); ++i, ++j) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+        if ((x | y) >= 0x80) break;
+        if (x != y && ascii.w[x] != ascii.w[y]) return ascii.w[x] < ascii.w[y] ? -1 : 1;
+    }
     int desempate = 0;
     while (i < a.size() && j < b.size()) {
         Peso x = peso(leer(a, i)), y = peso(leer(b, j));
@@ -201,9 +216,42 @@ std::string textoDe(sqlite3_value* v) {
     return texto(v);
 }
 
+// The text of a value as the engine holds it (a real number is not: see textoDe).
+std::string_view vista(sqlite3_value* v) {
+    const auto* s = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return s ? std::string_view(s, static_cast<size_t>(sqlite3_value_bytes(v))) : std::string_view();
+}
+
+// The searches' patterns: plain ASCII characters, none of them a wildcard, and one '*' at the end.
+bool esPrefijo(std::string_view patron) {
+    if (patron.empty() || patron.back() != '*') return false;
+    for (size_t i = 0; i + 1 < patron.size(); ++i) {
+        const auto c = static_cast<unsigned char>(patron[i]);
+        if (c >= 0x80 || c == '*' || c == '?' || c == '#' || c == '[') return false;
+    }
+    return true;
+}
+
+// Whether the text begins with the prefix, each character the same letter whatever its case, as
+// Like compares: an ASCII character of the pattern is matched only by an ASCII character, so the
+// text's bytes are compared as they lie, without decoding either.
+bool empiezaPor(std::string_view texto, std::string_view prefijo) {
+    if (texto.size() < prefijo.size()) return false;
+    for (size_t i = 0; i < prefijo.size(); ++i) {
+        const auto t = static_cast<unsigned char>(texto[i]), p = static_cast<unsigned char>(prefijo[i]);
+        if (t >= 0x80 || minuscula(t) != minuscula(p)) return false;
+    }
+    return true;
+}
+
 void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i)
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    if (argc == 2 && sqlite3_value_type(argv[0]) != SQLITE_FLOAT && sqlite3_value_type(argv[1]) != SQLITE_FLOAT) {
+        const std::string_view patron = vista(argv[0]);
+        if (esPrefijo(patron))
+            return sqlite3_result_int(ctx, empiezaPor(vista(argv[1]), patron.substr(0, patron.size() - 1)) ? 1 : 0);
+    }
     char32_t escape = 0;
     if (argc == 3) {
         auto e = decodificar(texto(argv[2]));

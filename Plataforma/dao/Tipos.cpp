@@ -152,8 +152,10 @@ std::string DefinirColumna(const std::string& columna, int16_t tipo, int32_t siz
     return d;
 }
 
-vb::Variant Valor(sqlite3_stmt* stmt, int columna, int16_t tipo) {
-    int clase = sqlite3_column_type(stmt, columna);
+namespace {
+
+// The value of a column whose storage class is known.
+vb::Variant ValorDeClase(sqlite3_stmt* stmt, int columna, int16_t tipo, int clase) {
     if (clase == SQLITE_NULL) return vb::Null;
     if (clase == SQLITE_TEXT || clase == SQLITE_BLOB) {
         const char* p = static_cast<const char*>(clase == SQLITE_TEXT
@@ -179,6 +181,21 @@ vb::Variant Valor(sqlite3_stmt* stmt, int columna, int16_t tipo) {
     if (tipo == dbSingle) return static_cast<float>(d);
     if (tipo == dbBoolean) return d != 0;
     return d;
+}
+
+}  // namespace
+
+vb::Variant Valor(sqlite3_stmt* stmt, int columna, int16_t tipo) {
+    return ValorDeClase(stmt, columna, tipo, sqlite3_column_type(stmt, columna));
+}
+
+void AnadirValor(vb::PackedArray& filas, sqlite3_stmt* stmt, int columna, int16_t tipo) {
+    const int clase = sqlite3_column_type(stmt, columna);
+    if (clase == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, columna));
+        return filas.AppendText(std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt, columna))));
+    }
+    filas.Append(ValorDeClase(stmt, columna, tipo, clase));
 }
 
 }  // namespace dao::detail

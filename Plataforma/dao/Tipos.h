@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "vb/PackedArray.h"
 #include "vb/Variant.h"
 
 // How field type codes map onto SQLite declared types, both ways:
@@ -31,5 +32,7 @@ std::string DefinirColumna(const std::string& columna, int16_t tipo, int32_t siz
                            const std::string& defaultValue, bool allowZeroLength);
 // The value of a result column as the field's type gives it.
 vb::Variant Valor(sqlite3_stmt* stmt, int columna, int16_t tipo);
+// The same value appended to packed rows; a text goes in without a Variant of its own.
+void AnadirValor(vb::PackedArray& filas, sqlite3_stmt* stmt, int columna, int16_t tipo);
 
 }  // namespace dao::detail

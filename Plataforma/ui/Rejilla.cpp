@@ -43,10 +43,9 @@ Qt::Alignment AlineacionQt(int alineacion, const QString& texto) {
 
 Rejilla::Rejilla(QWidget* parent)
     : QAbstractScrollArea(parent),
-      celdas_(4),
       anchos_(2, AnchoInicial),
       alineaciones_(2, General),
-      altos_(2, AltoInicial),
+      altos_{{0, AltoInicial}},
       altoNuevas_(AltoInicial),
       foco_([this] { emit GotFocus(); }, [this] { emit LostFocus(); }) {
     setFocusPolicy(Qt::StrongFocus);
@@ -55,12 +54,25 @@ Rejilla::Rejilla(QWidget* parent)
     AjustarBarras();
 }
 
-Rejilla::Celda& Rejilla::celda(int32_t fila, int32_t columna) {
-    return celdas_[static_cast<size_t>(fila) * static_cast<size_t>(columnas_) + static_cast<size_t>(columna)];
+Rejilla::Celda& Rejilla::celda(int32_t fila, int32_t columna) { return celdas_[Clave(fila, columna)]; }
+
+const Rejilla::Celda* Rejilla::BuscarCelda(int32_t fila, int32_t columna) const {
+    auto it = celdas_.find(Clave(fila, columna));
+    return it == celdas_.end() ? nullptr : &it->second;
 }
 
-const Rejilla::Celda& Rejilla::celda(int32_t fila, int32_t columna) const {
-    return celdas_[static_cast<size_t>(fila) * static_cast<size_t>(columnas_) + static_cast<size_t>(columna)];
+QString Rejilla::TextoDe(int32_t fila, int32_t columna, const Celda* celda) const {
+    if (celda && celda->texto) return *celda->texto;
+    if (fila >= 1 && fila <= filasFuente_) return fuente_->Texto(fila, columna);
+    return QString();
+}
+
+template <class Condicion>
+void Rejilla::QuitarCeldas(Condicion quitar) {
+    for (auto it = celdas_.begin(); it != celdas_.end();) {
+        const auto fila = static_cast<int32_t>(it->first >> 32), columna = static_cast<int32_t>(it->first & 0xFFFFFFFF);
+        it = quitar(fila, columna) ? celdas_.erase(it) : std::next(it);
+    }
 }
 
 void Rejilla::ComprobarCelda(int32_t fila, int32_t columna) const {
@@ -70,8 +82,14 @@ void Rejilla::ComprobarCelda(int32_t fila, int32_t columna) const {
 
 void Rejilla::setRows(int32_t filas) {
     if (filas < 1) throw vb::Error(kErrValorPropiedad, Origen, "Valor de Rows no válido");
-    celdas_.resize(static_cast<size_t>(filas) * static_cast<size_t>(columnas_));
-    altos_.resize(static_cast<size_t>(filas), altoNuevas_);
+    if (filas < filas_) {
+        QuitarCeldas([filas](int32_t f, int32_t) { return f >= filas; });
+        altos_.erase(altos_.lower_bound(filas), altos_.end());
+        filasFuente_ = std::min(filasFuente_, filas - 1);
+        if (filasFuente_ <= 0) fuente_.reset();
+    } else if (filas > filas_ && Alto(filas_ - 1) != altoNuevas_) {
+        altos_[filas_] = altoNuevas_;
+    }
     filas_ = filas;
     auto limitar = [this](int32_t f) { return filas_ > 1 ? std::clamp<int32_t>(f, 1, filas_ - 1) : 0; };
     filaSel_ = limitar(filaSel_);
@@ -83,11 +101,7 @@ void Rejilla::setRows(int32_t filas) {
 
 void Rejilla::setCols(int32_t columnas) {
     if (columnas < 1) throw vb::Error(kErrValorPropiedad, Origen, "Valor de Cols no válido");
-    std::vector<Celda> nuevas(static_cast<size_t>(filas_) * static_cast<size_t>(columnas));
-    for (int32_t f = 0; f < filas_; ++f)
-        for (int32_t c = 0; c < std::min(columnas, columnas_); ++c)
-            nuevas[static_cast<size_t>(f) * static_cast<size_t>(columnas) + static_cast<size_t>(c)] = celda(f, c);
-    celdas_ = std::move(nuevas);
+    QuitarCeldas([columnas](int32_t, int32_t c) { return c >= columnas; });
     columnas_ = columnas;
     anchos_.resize(static_cast<size_t>(columnas), AnchoInicial);
     alineaciones_.resize(static_cast<size_t>(columnas), General);
@@ -99,7 +113,13 @@ void Rejilla::setCols(int32_t columnas) {
 
 QString Rejilla::TextMatrix(int32_t fila, int32_t columna) const {
     ComprobarCelda(fila, columna);
-    return celda(fila, columna).texto;
+    return TextoDe(fila, columna, BuscarCelda(fila, columna));
+}
+
+void Rejilla::setFuente(std::shared_ptr<const FuenteRejilla> fuente) {
+    filasFuente_ = fuente ? std::min(fuente->Filas(), filas_ - 1) : 0;
+    fuente_ = filasFuente_ > 0 ? std::move(fuente) : nullptr;
+    Repintar();
 }
 
 void Rejilla::setTextMatrix(int32_t fila, int32_t columna, const QString& texto) {
@@ -134,21 +154,32 @@ void Rejilla::setColAlignment(int32_t columna, int alineacion) {
 
 int Rejilla::RowHeight(int32_t fila) const {
     ComprobarCelda(fila, 0);
-    return altos_[static_cast<size_t>(fila)];
+    return Alto(fila);
 }
 
 void Rejilla::setRowHeight(int32_t fila, int twips) {
     ComprobarCelda(fila, 0);
-    altos_[static_cast<size_t>(fila)] = std::max(0, twips);
+    FijarAlto(fila, std::max(0, twips));
     // Rows added later take the height last given to a row of data, even after the grid has been
     // cut down to its heading.
-    if (fila > 0) altoNuevas_ = altos_[static_cast<size_t>(fila)];
+    if (fila > 0) altoNuevas_ = Alto(fila);
     AjustarBarras();
     Repintar();
 }
 
+int Rejilla::Alto(int32_t fila) const { return std::prev(altos_.upper_bound(fila))->second; }
+
+// The row becomes a run of its own, joined to its neighbours when they are as high.
+void Rejilla::FijarAlto(int32_t fila, int twips) {
+    if (fila + 1 < filas_ && !altos_.count(fila + 1)) altos_[fila + 1] = Alto(fila + 1);
+    altos_[fila] = twips;
+    auto siguiente = altos_.find(fila + 1);
+    if (siguiente != altos_.end() && siguiente->second == twips) altos_.erase(siguiente);
+    if (fila > 0 && Alto(fila - 1) == twips) altos_.erase(fila);
+}
+
 int Rejilla::AnchoPx(int32_t columna) const { return APixeles(anchos_[static_cast<size_t>(columna)]); }
-int Rejilla::AltoPx(int32_t fila) const { return APixeles(altos_[static_cast<size_t>(fila)]); }
+int Rejilla::AltoPx(int32_t fila) const { return APixeles(Alto(fila)); }
 
 int Rejilla::XColumnaPx(int32_t columna) const {
     int x = -horizontalScrollBar()->value();
@@ -264,12 +295,14 @@ void Rejilla::VerFila(int32_t fila) {
 
 ColorVB Rejilla::ColorFondoCelda(int32_t fila, int32_t columna) const {
     ComprobarCelda(fila, columna);
-    return celda(fila, columna).fondo.value_or(fila == 0 ? fondoFijo_ : fondo_);
+    const Celda* c = BuscarCelda(fila, columna);
+    return c && c->fondo ? *c->fondo : fila == 0 ? fondoFijo_ : fondo_;
 }
 
 ColorVB Rejilla::ColorTextoCelda(int32_t fila, int32_t columna) const {
     ComprobarCelda(fila, columna);
-    return celda(fila, columna).tinta.value_or(fila == 0 ? textoFijo_ : texto_);
+    const Celda* c = BuscarCelda(fila, columna);
+    return c && c->tinta ? *c->tinta : fila == 0 ? textoFijo_ : texto_;
 }
 
 void Rejilla::setColorFondoCelda(int32_t fila, int32_t columna, ColorVB color) {
@@ -338,9 +371,10 @@ void Rejilla::paintEvent(QPaintEvent*) {
             const int w = AnchoPx(c);
             if (w > 0 && x + w > 0 && x < vista.width()) {
                 const QRect r(x, y, w, AltoPx(f));
-                const Celda& celda_ = celda(f, c);
-                ColorVB fondo = celda_.fondo.value_or(f == 0 ? fondoFijo_ : fondo_);
-                ColorVB tinta = celda_.tinta.value_or(f == 0 ? textoFijo_ : texto_);
+                const Celda* celda_ = BuscarCelda(f, c);
+                ColorVB fondo = celda_ && celda_->fondo ? *celda_->fondo : f == 0 ? fondoFijo_ : fondo_;
+                ColorVB tinta = celda_ && celda_->tinta ? *celda_->tinta : f == 0 ? textoFijo_ : texto_;
+                const QString texto = TextoDe(f, c, celda_);
                 if (resaltar && rango && f >= 1 && f >= f1 && f <= f2 && c >= c1 && c <= c2) {
                     fondo = SistemaResaltado;
                     tinta = SistemaTextoResaltado;
@@ -350,8 +384,7 @@ void Rejilla::paintEvent(QPaintEvent*) {
                 p.drawLine(r.topRight(), r.bottomRight());
                 p.drawLine(r.bottomLeft(), r.bottomRight());
                 p.setPen(AColor(tinta));
-                p.drawText(r.adjusted(3, 0, -3, 0), AlineacionQt(alineaciones_[static_cast<size_t>(c)], celda_.texto),
-                           celda_.texto);
+                p.drawText(r.adjusted(3, 0, -3, 0), AlineacionQt(alineaciones_[static_cast<size_t>(c)], texto), texto);
                 if (f == fila_ && c == columna_ && f >= 1 && hasFocus()) {
                     p.setPen(QPen(AColor(tinta), 1, Qt::DotLine));
                     p.drawRect(r.adjusted(1, 1, -2, -2));

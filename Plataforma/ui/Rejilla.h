@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <QAbstractScrollArea>
 
 #include "Colores.h"
 #include "Foco.h"
+#include "FuenteRejilla.h"
 
 namespace ui {
 
@@ -20,6 +24,11 @@ namespace ui {
 // on the heading makes the pressed column current and leaves the row. Setting Row or Col
 // outside the grid raises 30009 or 30010; TopRow is held between 1 and the last row that can
 // still stand at the top with the grid scrolled to its end.
+//
+// The grid keeps only what was given to it cell by cell (texts, colours) and the heights of runs
+// of rows; the texts of the data rows may come from a source instead (setFuente), which it asks
+// only for the cells it paints or is asked for. Its memory so follows what is written and shown,
+// not the number of rows.
 class Rejilla : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -41,6 +50,10 @@ public:
 
     QString TextMatrix(int32_t fila, int32_t columna) const;
     void setTextMatrix(int32_t fila, int32_t columna, const QString& texto);
+    // The texts of rows 1 to the source's Filas() (as far as the grid has rows), where no text
+    // was written into a cell; cutting the rows cuts the source's rows with them, and the source
+    // goes once none is left. nullptr: none.
+    void setFuente(std::shared_ptr<const FuenteRejilla> fuente);
     QString Text() const { return TextMatrix(fila_, columna_); }
     void setText(const QString& texto) { setTextMatrix(fila_, columna_, texto); }
 
@@ -125,13 +138,19 @@ protected:
 
 private:
     struct Celda {
-        QString texto;
+        std::optional<QString> texto;
         std::optional<ColorVB> fondo;
         std::optional<ColorVB> tinta;
     };
+    static uint64_t Clave(int32_t fila, int32_t columna) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(fila)) << 32 | static_cast<uint32_t>(columna);
+    }
 
     Celda& celda(int32_t fila, int32_t columna);
-    const Celda& celda(int32_t fila, int32_t columna) const;
+    const Celda* BuscarCelda(int32_t fila, int32_t columna) const;
+    QString TextoDe(int32_t fila, int32_t columna, const Celda* celda) const;
+    template <class Condicion>
+    void QuitarCeldas(Condicion quitar);
     void ComprobarCelda(int32_t fila, int32_t columna) const;
     void CambiarCelda(int32_t fila, int32_t columna);
     void VerFila(int32_t fila);
@@ -142,6 +161,8 @@ private:
     void CambiarColor(ColorVB& propiedad, ColorVB color);
     int AnchoPx(int32_t columna) const;
     int AltoPx(int32_t fila) const;
+    int Alto(int32_t fila) const;  // twips
+    void FijarAlto(int32_t fila, int twips);
     int XColumnaPx(int32_t columna) const;  // in the viewport
     int YFilaPx(int32_t fila) const;        // in the viewport; -1 when the row is not shown
     void Localizar(const QPoint& p, int32_t& fila, int32_t& columna) const;
@@ -151,10 +172,13 @@ private:
 
     int32_t filas_ = 2;
     int32_t columnas_ = 2;
-    std::vector<Celda> celdas_;
+    std::unordered_map<uint64_t, Celda> celdas_;  // the cells given a text or a colour
+    std::shared_ptr<const FuenteRejilla> fuente_;
+    int32_t filasFuente_ = 0;  // rows of the source still in the grid
     std::vector<int> anchos_;
     std::vector<int> alineaciones_;
-    std::vector<int> altos_;
+    // Heights in twips by runs of rows: each entry's height holds from its row to the next entry.
+    std::map<int32_t, int> altos_;
     int altoNuevas_;  // twips, of the rows setRows adds
     int32_t fila_ = 1;
     int32_t columna_ = 0;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "PackedArray.h"
+
 namespace vb {
 
 namespace {
@@ -143,12 +145,35 @@ void Variant::ReDim(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
     a_ = std::move(data);
 }
 
+Variant Variant::Array(std::shared_ptr<const PackedArray> rows) {
+    Variant v;
+    auto data = std::make_unique<ArrayData>();
+    data->bounds = makeBounds({0, rows->Fields() - 1, 0, rows->Rows() - 1});
+    data->packed = std::move(rows);
+    data->unpacked = false;
+    v.type_ = VarType::Array;
+    v.a_ = std::move(data);
+    return v;
+}
+
+const PackedArray* Variant::Packed() const { return a_ ? a_->packed.get() : nullptr; }
+
+void ArrayData::unpackRows() const {
+    const int32_t fields = packed->Fields(), rows = packed->Rows();
+    items.clear();
+    items.reserve(static_cast<size_t>(fields) * static_cast<size_t>(rows));
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t f = 0; f < fields; ++f) items.push_back(packed->Value(f, r));
+    unpacked = true;
+}
+
 void Variant::ReDimPreserve(int32_t lb, int32_t ub) {
     if (!isArray()) {
         ReDim(lb, ub);
         return;
     }
     ArrayData& a = array();
+    a.change();
     if (a.bounds.size() != 1) Raise(err::SubscriptOutOfRange);
     // Elements keep their position counted from the lower bound, as the runtime does.
     a.bounds[0] = {lb, ub};
@@ -161,6 +186,7 @@ void Variant::ReDimPreserve(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) 
         return;
     }
     ArrayData& a = array();
+    a.change();
     if (a.bounds.size() != 2 || a.bounds[0] != ArrayData::Bound{lb1, ub1})
         Raise(err::SubscriptOutOfRange);
     // The first subscript varies fastest, so growing or shrinking the last dimension only
@@ -195,7 +221,10 @@ bool operator==(const Variant& a, const Variant& b) {
     case VarType::Single: return a.f_ == b.f_;
     case VarType::Double: return a.d_ == b.d_;
     case VarType::String: return a.s_ == b.s_;
-    case VarType::Array: return a.a_->bounds == b.a_->bounds && a.a_->items == b.a_->items;
+    case VarType::Array:
+        a.a_->unpack();
+        b.a_->unpack();
+        return a.a_->bounds == b.a_->bounds && a.a_->items == b.a_->items;
     }
     return false;
 }

@@ -29,6 +29,7 @@ struct NullType {
 inline constexpr NullType Null{};
 
 class ArrayData;
+class PackedArray;
 
 // A value of any of the runtime's kinds: Empty (never assigned), Null (no value), a number,
 // text or Boolean, or an array of Variants with one or two dimensions and bounds of its own.
@@ -75,6 +76,11 @@ public:
     // Arrays. Bounds are inclusive; an upper bound below the lower one gives no elements.
     static Variant Array(int32_t lb, int32_t ub);
     static Variant Array(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2);
+    // The (field, row) array of packed rows, bounds from 0. Its elements stay packed until one
+    // is first reached by subscript; copies share them.
+    static Variant Array(std::shared_ptr<const PackedArray> rows);
+    // The packed rows the array was made from, while no element has been changed; else none.
+    const PackedArray* Packed() const;
     // ReDim: the value becomes a new array of Empty elements.
     void ReDim(int32_t lb, int32_t ub);
     void ReDim(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2);
@@ -119,10 +125,25 @@ public:
         friend bool operator==(const Bound&, const Bound&) = default;
     };
     std::vector<Bound> bounds;  // one or two
-    std::vector<Variant> items;  // first subscript varies fastest
+    // The elements, first subscript fastest. An array made from packed rows holds them in
+    // `packed` and unpacks them here when the first is reached; a change of an element lets the
+    // packed rows go, since they no longer tell the array's contents.
+    mutable std::vector<Variant> items;
+    std::shared_ptr<const PackedArray> packed;
+    mutable bool unpacked = true;
 
     size_t offset(int32_t i) const;
     size_t offset(int32_t i, int32_t j) const;
+    void unpack() const {
+        if (!unpacked) unpackRows();
+    }
+    void change() {
+        unpack();
+        packed.reset();
+    }
+
+private:
+    void unpackRows() const;
 };
 
 // Subscripts are inline: the server and the program read and fill arrays an element at a time.
@@ -143,18 +164,22 @@ inline size_t ArrayData::offset(int32_t i, int32_t j) const {
 
 inline Variant& Variant::operator()(int32_t i) {
     ArrayData& a = array();
+    a.change();
     return a.items[a.offset(i)];
 }
 inline const Variant& Variant::operator()(int32_t i) const {
     const ArrayData& a = array();
+    a.unpack();
     return a.items[a.offset(i)];
 }
 inline Variant& Variant::operator()(int32_t i, int32_t j) {
     ArrayData& a = array();
+    a.change();
     return a.items[a.offset(i, j)];
 }
 inline const Variant& Variant::operator()(int32_t i, int32_t j) const {
     const ArrayData& a = array();
+    a.unpack();
     return a.items[a.offset(i, j)];
 }
 

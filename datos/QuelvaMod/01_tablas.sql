@@ -7,7 +7,8 @@
 -- program replaces by its Spanish order when it opens the file). No index holds that order,
 -- since other tools that write the file have their own: the one index on a text column, on
 -- the taxpayer's identity number (looked up at every save and import), is in the exact
--- binary order, the same for every tool.
+-- binary order, the same for every tool. The number keys that screens look rows up by are
+-- indexed too: the declarations of a presenter, and the parties of a taxpayer.
 
 CREATE TABLE T00_GENERAL (
     T00_ActOnline  SMALLINT NOT NULL DEFAULT -1,
@@ -70,6 +71,8 @@ CREATE TABLE T03_COMUNDECLA (
     T03_TOTAL       DOUBLE,
     T03_MONEDA      TEXT(1)  COLLATE NOCASE
 );
+
+CREATE INDEX IX_T03_CSPR ON T03_COMUNDECLA (T03_CSPR);
 
 CREATE TABLE T04_60XDECLA (
     T04_CSDE            INTEGER NOT NULL PRIMARY KEY,
@@ -144,3 +147,5 @@ CREATE TABLE T06_TERCEROS (
     T06_PPARTI      SINGLE,
     PRIMARY KEY (T06_CSDE, T06_CLAVEST COLLATE BINARY, T06_CST)
 );
+
+CREATE INDEX IX_T06_CSCO ON T06_TERCEROS (T06_CSCO);

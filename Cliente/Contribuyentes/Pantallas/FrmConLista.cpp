@@ -156,7 +156,7 @@ void FrmConLista::Eliminar() {
     const ModeloConLista::Fila fila{lista.TextoElegido(ColumnaContribuyente::Dni), lista.TextoElegido(ColumnaContribuyente::Nombre),
                                     valor(ColumnaContribuyente::SujetoPasivo), valor(ColumnaContribuyente::Transmitente)};
     if (ModeloConLista::Eliminar(fila)) {
-        lista.PresentaDatos();
+        lista.QuitarElegido();
         lista.PresentaBotones();
     }
     pieza_->Flex().setFocus(Qt::OtherFocusReason);

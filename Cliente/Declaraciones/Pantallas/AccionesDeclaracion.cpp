@@ -86,9 +86,10 @@ void AccionesDeclaracion::Eliminar() {
     const QString pregunta = PreguntaBorrarDeclaracion(c.TextoElegido(0), c.TextoElegido(kColumnaNombre));
     const int respuesta = ui::MsgBox(pregunta, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Texto(74));
     if (respuesta == ui::mb::Yes) {
-        // A deletion that did not take effect has told the user so; the list shows what is stored.
-        BorrarDeclaracionCompleta(estado_.CSDE(), estado_.MODELO());
-        c.PresentaDatos();
+        // A deletion that did not take effect has told the user so; the list then shows what is
+        // stored.
+        if (BorrarDeclaracionCompleta(estado_.CSDE(), estado_.MODELO())) c.QuitarElegido();
+        else c.PresentaDatos();
         c.PresentaBotones();
     }
     pieza_.Flex().setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@ int32_t RejillaQt::Cols() const { return r_.Cols(); }
 void RejillaQt::Cols(int32_t columnas) { r_.setCols(columnas); }
 QString RejillaQt::TextMatrix(int32_t fila, int32_t columna) const { return r_.TextMatrix(fila, columna); }
 void RejillaQt::TextMatrix(int32_t fila, int32_t columna, const QString& texto) { r_.setTextMatrix(fila, columna, texto); }
+void RejillaQt::Datos(std::shared_ptr<const ui::FuenteRejilla> filas) { r_.setFuente(std::move(filas)); }
 int RejillaQt::ColWidth(int32_t columna) const { return r_.ColWidth(columna); }
 void RejillaQt::ColWidth(int32_t columna, int twips) { r_.setColWidth(columna, twips); }
 void RejillaQt::ColAlignment(int32_t columna, int alineacion) { r_.setColAlignment(columna, alineacion); }

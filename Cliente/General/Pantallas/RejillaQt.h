@@ -17,6 +17,7 @@ public:
     void Cols(int32_t columnas) override;
     QString TextMatrix(int32_t fila, int32_t columna) const override;
     void TextMatrix(int32_t fila, int32_t columna, const QString& texto) override;
+    void Datos(std::shared_ptr<const ui::FuenteRejilla> filas) override;
     int ColWidth(int32_t columna) const override;
     void ColWidth(int32_t columna, int twips) override;
     void ColAlignment(int32_t columna, int alineacion) override;

@@ -153,8 +153,8 @@ void FrmPreLista::Eliminar() {
                                                            c.TextoElegido(columna_presentador::Nombre));
         if (ui::MsgBox(pregunta, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, titulo) == ui::mb::Yes) {
             oPreDatos().CSPR(oPreLista().CSPR());
-            oPreDatos().BorrarPresentador();
-            c.PresentaDatos();
+            if (oPreDatos().BorrarPresentador()) c.QuitarElegido();
+            else c.PresentaDatos();
             c.PresentaBotones();
             pieza_->Flex().setFocus(Qt::OtherFocusReason);
             if (oPreLista().NUMPRESENSEL() == 0) Descargar();

@@ -44,6 +44,19 @@ protected:
         return *lista;
     }
 
+    // The taxpayer list of n taxpayers afresh, with those whose name begins so found when a name is
+    // given.
+    ControladorLista& Buscados(int n, const char* nombre) {
+        oConLista() = cConLista();
+        ControladorLista& l = Contribuyentes(prueba::Contribuyentes(n));
+        if (nombre) {
+            l.Buscar();
+            Teclear(1, QString::fromLatin1(nombre));
+            l.Buscar();
+        }
+        return l;
+    }
+
     // Types a criterion under a column as the user does: a click on the column, the text in the
     // box, and the box left (the focus moves to Búsqueda/Resultado).
     void Teclear(int32_t columna, const QString& texto) {
@@ -51,6 +64,22 @@ protected:
         ASSERT_TRUE(vista.cajaVisible);
         vista.textoCaja = texto;
         lista->AlSalirBusqueda();
+    }
+
+    // What the user sees of the list and what its state holds.
+    struct Vista {
+        std::vector<QStringList> filas;
+        std::vector<int32_t> pintadas;
+        int32_t arriba, clave, encontrados;
+        QString resultado;
+        bool aceptar;
+        bool operator==(const Vista&) const = default;
+    };
+    Vista Mirar() {
+        Vista v{{}, vista.rejilla.FilasPintadas(), vista.rejilla.TopRow(), oConLista().CSCO(), oConLista().NUMCONTRISEL(),
+                vista.resultado.texto, vista.Habilitado("cmdAceptar")};
+        for (int32_t f = 0; f < vista.rejilla.Rows(); ++f) v.filas.push_back(vista.rejilla.Fila(f));
+        return v;
     }
 
     prueba::VistaFalsa vista;
@@ -129,6 +158,55 @@ TEST_F(Lista, AKeyNoLongerListedChoosesRowOneAndTakesItsKey) {
     EXPECT_EQ(vista.rejilla.FilasPintadas(), std::vector<int32_t>{1});
     EXPECT_EQ(oConLista().CSCO(), 1);
     EXPECT_TRUE(vista.Habilitado("cmdAceptar"));
+}
+
+// After the chosen record was deleted the list drops its row instead of asking the server again,
+// and shows exactly what reading the list again shows: with or without a search in force, and
+// when the deletion leaves the search without records.
+TEST_F(Lista, ADeletedRowGoesAsIfTheListWereReadAgain) {
+    struct Caso {
+        int n;
+        const char* nombre;  // the name criterion, nullptr none
+        int32_t fila;        // the row deleted
+    };
+    const Caso casos[] = {{20, nullptr, 17}, {20, nullptr, 1}, {16, nullptr, 16}, {20, "NOMBRE 01", 3}, {12, "NOMBRE 012", 1}};
+    for (const Caso& c : casos) {
+        ControladorLista& l = Buscados(c.n, c.nombre);
+        vista.rejilla.ClicEn(l, c.fila, 1);
+        const int32_t clave = oConLista().CSCO(), antes = oConLista().NUMCONTRISEL();
+        servidor.registros.erase(servidor.registros.begin() + (clave - 1));
+        const int llamadas = servidor.llamadas;
+        l.QuitarElegido();
+        EXPECT_EQ(servidor.llamadas, llamadas) << c.n << "/" << c.fila;
+        const Vista quitada = Mirar();
+        l.PresentaDatos();
+        EXPECT_TRUE(quitada == Mirar()) << c.n << "/" << c.fila;
+        EXPECT_EQ(quitada.encontrados, antes - 1) << c.n << "/" << c.fila;
+    }
+}
+
+// Shown again after an action that changes nothing it reads, the list is what reading it again
+// shows, and the server is not asked: a list of several blocks with a row far down chosen, a
+// search in force, and one that found nothing.
+TEST_F(Lista, ShownAgainTheListIsWhatReadingItAgainShows) {
+    struct Caso {
+        int n;
+        const char* nombre;  // the name criterion, nullptr none
+        int32_t fila;        // the row clicked, 0 none
+    };
+    const Caso casos[] = {{40, nullptr, 33}, {20, nullptr, 0}, {20, "NOMBRE 01", 4}, {20, "OTRO", 0}};
+    for (const Caso& c : casos) {
+        ControladorLista& l = Buscados(c.n, c.nombre);
+        if (c.fila) vista.rejilla.ClicEn(l, c.fila, 1);
+        const int llamadas = servidor.llamadas;
+        l.PresentaOtraVez();
+        const Vista otraVez = Mirar();
+        if (oConLista().NUMCONTRISEL() > 0) {
+            EXPECT_EQ(servidor.llamadas, llamadas) << c.n << "/" << c.fila;
+        }
+        l.PresentaDatos();
+        EXPECT_TRUE(otraVez == Mirar()) << c.n << "/" << c.fila;
+    }
 }
 
 TEST_F(Lista, AnEntryFromTheMenuStartsAfreshAndAReturnKeepsTheSearch) {

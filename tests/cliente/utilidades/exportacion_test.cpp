@@ -9,10 +9,13 @@
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Instancias.h"
 #include "Utilidades/Intercambio.h"
+#include "Registros.h"
+#include "Utilidades/ModeloExportar.h"
 #include "Utilidades/cExportar.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Casos.h"
 #include "vb/Error.h"
+#include "vb/PackedArray.h"
 
 namespace {
 
@@ -147,6 +150,53 @@ TEST(TablasExportar, ChoosingGivingBackAndLookingUp) {
     e.TablaContriCLEAR();
     EXPECT_EQ(e.NUMCONTRISEL(), 4);
     EXPECT_THROW(e.TablaContriExpBORRAR(1), vb::Error);
+}
+
+// Choosing all takes every listed taxpayer the export table lacks, once, in the listed order, after
+// those already chosen; one given back lacks again.
+TEST(TablasExportar, ChoosingAllAddsWhatTheExportTableLacks) {
+    cExportar e;
+    for (int32_t csco : {7, 9, 7, 40000, 3}) e.TablaContriANADIR(ConClave(csco));
+    e.COPIARELEMENTOENTRETABLAS(4);
+    e.CopiarListadosNoExportados();
+    auto claves = [&e] {
+        std::vector<int32_t> r;
+        for (int32_t p = 1; p <= e.TablaContriExpCOUNT(); ++p) r.push_back(e.TablaContriExpELEMENTO(p).CSCO);
+        return r;
+    };
+    EXPECT_EQ(claves(), (std::vector<int32_t>{40000, 7, 9, 3}));
+    e.TablaContriExpBORRAR(2);
+    EXPECT_EQ(e.TablaContriExpPERTENECE(7), 0);
+    EXPECT_EQ(e.TablaContriExpPERTENECE(3), 3);
+    e.CopiarListadosNoExportados();
+    EXPECT_EQ(claves(), (std::vector<int32_t>{40000, 9, 3, 7}));
+    EXPECT_EQ(e.NUMCONTRIEXP(), 4);
+}
+
+// The listed table keeps the server's list of packed rows as it came: its records are those the
+// rows give, as when each was appended on its own.
+TEST(TablasExportar, AListOfPackedRowsGivesTheRecordsOfItsRows) {
+    namespace L = SvrQuelva::vBufferListaContribuyentesTodo;
+    auto filas = std::make_shared<vb::PackedArray>(L::Ultimo + 1);
+    const vb::Variant primera[] = {int32_t{12}, "O", "12345678Z", std::string(45, 'N'), "CL", "MAYOR", int32_t{7}, "", vb::Null, "2",
+                                   "IZQ", "N", "", int16_t{20}, "", int16_t{69}, "ARVENZA", 3.0, 0.0, int32_t{20069}};
+    const vb::Variant segunda[] = {int32_t{40000}, "N", "X1", "ÑUÑEZ", vb::Null, "", "12A", "", "", "", "", "E", "FRANCIA",
+                                   int16_t{0}, "PARÍS", int16_t{0}, "PARÍS", vb::Null, 1.0, "75001"};
+    vb::Variant plana = vb::Variant::Array(0, L::Ultimo, 0, 1);
+    for (const auto* fila : {primera, segunda}) {
+        filas->BeginRow();
+        for (int32_t c = 0; c <= L::Ultimo; ++c) {
+            filas->Append(fila[c]);
+            plana(c, fila == primera ? 0 : 1) = fila[c];
+        }
+    }
+    cExportar e;
+    e.TablaContriANADIRLISTA(vb::Variant::Array(std::shared_ptr<const vb::PackedArray>(filas)), 2);
+    EXPECT_EQ(e.NUMCONTRISEL(), 2);
+    EXPECT_EQ(e.TablaContriPERTENECE(40000), 2);
+    for (int32_t fila = 0; fila < 2; ++fila) EXPECT_TRUE(e.TablaContriELEMENTO(fila + 1) == ModeloExportar::Registro(plana, fila)) << fila;
+    EXPECT_EQ(e.TablaContriELEMENTO(1).NOMBRE, QString(40, QLatin1Char('N')));
+    EXPECT_EQ(e.TablaContriELEMENTO(2).NUMERO, 0) << "a number field holding no number";
 }
 
 // ---- The identity numbers ---------------------------------------------------------------------

@@ -48,6 +48,23 @@ TEST_F(Recordsets, ValuesTakeTheKindOfTheirDeclaredType) {
     EXPECT_EQ(ErrorDe([&] { rs->Fields(8); }), dao::err::ItemNotFound);
 }
 
+// A list packs its rows instead of taking a Variant per value: they read back the same.
+TEST_F(Recordsets, PackedRowsHoldTheValuesTheFieldsGive) {
+    vb::PackedArray filas(8);
+    std::vector<vb::Variant> valores;
+    auto rs = db_->OpenRecordset("SELECT * FROM T ORDER BY CLAVE");
+    for (; !rs->Eof(); rs->MoveNext()) {
+        filas.BeginRow();
+        for (int32_t c = 0; c < 8; ++c) {
+            rs->Fields(c).AppendTo(filas);
+            valores.push_back(rs->Fields(c).Value());
+        }
+    }
+    ASSERT_EQ(filas.Rows(), 2);
+    for (int32_t f = 0; f < 2; ++f)
+        for (int32_t c = 0; c < 8; ++c) EXPECT_EQ(filas.Value(c, f), valores[static_cast<size_t>(f * 8 + c)]) << f << "," << c;
+}
+
 TEST_F(Recordsets, AQueryWithoutRowsStartsAtEof) {
     auto rs = db_->OpenRecordset("SELECT * FROM T WHERE CLAVE = 99");
     EXPECT_TRUE(rs->Eof());

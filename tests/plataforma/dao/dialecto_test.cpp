@@ -48,6 +48,9 @@ TEST_F(Dialecto, LikeKeepsTheWildcardsOfJetWithoutRegardToCase) {
         {"ñ", "[a-z]", true},        {"*", "[*]", true},           {"x", "[*]", false},
         {"", "*", true},             {"abc", "a*c", true},         {"abcd", "a*c", false},
         {"a[b", "a[b", true},        {"x & y", "x & y", true},
+        // A plain beginning and '*': as many characters at least, an ASCII one for each.
+        {"GAR", "gar*", true},       {"GA", "GAR*", false},        {"GÁRCIA", "GAR*", false},
+        {"Ñandú", "N*", false},      {"50%x", "50%*", true},       {"a_bc", "A_B*", true},
         // # is any one digit: both ends of the range, and the characters just outside it.
         {"0", "#", true},            {"9", "#", true},             {"/", "#", false},
         {":", "#", false},
@@ -141,6 +144,14 @@ TEST_F(Dialecto, NamesSortInSpanishOrderWithoutRegardToCase) {
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'Nuñez'").number(), 2);
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'ÇELIK'").number(), 1);
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'alvarez'").number(), 1);
+}
+
+// Plain ASCII names are compared a byte at a time: signs still come before digits, digits before
+// letters, and the case of a letter only matters when nothing else does.
+TEST_F(Dialecto, PlainNamesSortInTheSameOrder) {
+    personas({"Ñu", "d-arcy", "DARCY", "1ABC", "[ABC]", "D ARCY", "darcy", "ABC", "abç", "A_C"});
+    EXPECT_EQ(columna("SELECT NOMBRE FROM PERSONAS ORDER BY NOMBRE, ID"),
+              (Filas{"[ABC]", "1ABC", "A_C", "ABC", "abç", "D ARCY", "d-arcy", "DARCY", "darcy", "Ñu"}));
 }
 
 TEST_F(Dialecto, InsertSelectMatchesColumnsByName) {

@@ -226,4 +226,35 @@ TEST(Rejilla, PosicionYTamanoDeLaCeldaActual) {
     EXPECT_LE(l.rejilla.RowPos(0) + l.rejilla.RowHeight(0), 225);  // a press on it is below 225
 }
 
+// A list's rows come from a source that the grid asks only for the cells it paints or is asked
+// for, however many rows it has: a text written into a cell stands over the source's, and cutting
+// the rows cuts the source's with them.
+TEST(Rejilla, LasFilasDeUnaFuenteSoloSePidenCuandoHacenFalta) {
+    struct Fuente : ui::FuenteRejilla {
+        mutable int pedidas = 0;
+        int32_t Filas() const override { return 300000; }
+        QString Texto(int32_t fila, int32_t columna) const override {
+            ++pedidas;
+            return QStringLiteral("%1/%2").arg(fila).arg(columna);
+        }
+    };
+    Lista l(300001);
+    auto fuente = std::make_shared<Fuente>();
+    l.rejilla.setFuente(fuente);
+    l.rejilla.setTopRow(150000);
+    l.rejilla.viewport()->repaint();
+    EXPECT_GT(fuente->pedidas, 0);
+    EXPECT_LE(fuente->pedidas, 16 * 3) << "the rows in view, in the three columns shown";
+    EXPECT_EQ(l.rejilla.TextMatrix(300000, 2), "300000/2");
+    l.rejilla.setTextMatrix(150001, 1, "propia");
+    EXPECT_EQ(l.rejilla.TextMatrix(150001, 1), "propia");
+    EXPECT_EQ(l.rejilla.TextMatrix(150001, 2), "150001/2");
+    l.rejilla.setRows(11);
+    l.rejilla.setRows(16);
+    EXPECT_EQ(l.rejilla.TextMatrix(10, 1), "10/1");
+    EXPECT_EQ(l.rejilla.TextMatrix(11, 1), "") << "rows cut and added again are empty";
+    l.rejilla.setRows(1);
+    EXPECT_EQ(fuente.use_count(), 1) << "a grid emptied lets its source go";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "comun/Errores.h"
+#include "vb/PackedArray.h"
 #include "vb/Variant.h"
 
 using vb::Variant;
@@ -84,6 +85,49 @@ TEST(Variant, ATextSetInPlaceIsTheTextAssigned) {
     a(0) = std::string(40, 'z');
     a(0).setString(std::string_view(a(0).str()).substr(1, 5));
     EXPECT_EQ(a(0), Variant("zzzzz"));
+}
+
+// The lists of many records pack their rows: the array made of them reads, compares and copies as
+// one whose elements were set one by one, and lets them go once an element is changed.
+TEST(Variant, PackedRowsReadAsTheValuesPutIn) {
+    const Variant valores[] = {Variant(),          Variant(vb::Null), Variant(int16_t{-3}),  Variant(70000),
+                               Variant(2.5f),      Variant(1e300),    Variant("uno"),        Variant(std::string(300, 'x')),
+                               Variant(true),      Variant(uint8_t{200})};
+    auto filas = std::make_shared<vb::PackedArray>(5);
+    Variant esperada = Variant::Array(0, 4, 0, 1);
+    for (int32_t i = 0; i < 10; ++i) {
+        if (i % 5 == 0) filas->BeginRow();
+        filas->Append(valores[i]);
+        esperada(i % 5, i / 5) = valores[i];
+    }
+    const Variant v = Variant::Array(std::shared_ptr<const vb::PackedArray>(filas));
+    EXPECT_EQ(v.UBound(1), 4);
+    EXPECT_EQ(v.UBound(2), 1);
+    for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(v(i % 5, i / 5), valores[i]) << i;
+    EXPECT_EQ(v, esperada);
+    EXPECT_EQ(filas->Text(1, 1), std::string_view("uno"));
+    EXPECT_EQ(filas->Text(2, 1).size(), 300u) << "a text longer than its length's first byte counts";
+
+    Variant copia = v;
+    copia(0, 0) = "cambiada";
+    EXPECT_EQ(copia.Packed(), nullptr);
+    EXPECT_EQ(v.Packed(), filas.get());
+    EXPECT_TRUE(v(0, 0).isEmpty());
+}
+
+TEST(Variant, PackedRowsKeepTheirFields) {
+    vb::PackedArray filas(2);
+    EXPECT_EQ(ErrorDe([&] { filas.Append(1); }), vb::err::SubscriptOutOfRange) << "a value before any row";
+    filas.BeginRow();
+    filas.Append(1);
+    filas.BeginRow();
+    EXPECT_TRUE(filas.Value(1, 0).isEmpty()) << "a field not given";
+    filas.Append(2);
+    filas.Append(3);
+    EXPECT_EQ(ErrorDe([&] { filas.Append(4); }), vb::err::SubscriptOutOfRange) << "more values than fields";
+    EXPECT_EQ(ErrorDe([&] { filas.Append(Variant::Array(0, 1)); }), vb::err::TypeMismatch) << "an array";
+    EXPECT_EQ(ErrorDe([&] { filas.Text(0, 0); }), vb::err::TypeMismatch) << "the text of a number";
+    EXPECT_EQ(ErrorDe([&] { filas.Value(0, 2); }), vb::err::SubscriptOutOfRange) << "a row past the last";
 }
 
 }  // namespace

@@ -119,8 +119,12 @@ const CasoBusqueda kBusquedas[] = {
     {"", "", 2, " Order by T02_DNIC"},
     {vb::Null, vb::Null, 1, " Order by T02_NOMBREC"},
     {"GAR", "", 1, " And T02_NOMBREC Like 'GAR*' Order by T02_NOMBREC"},
-    {"", "123", 2, " And T02_DNIC Like '123*' Order by T02_DNIC"},
-    {"GAR", "1", 2, " And T02_NOMBREC Like 'GAR*' And T02_DNIC Like '1*' Order by T02_DNIC"},
+    // The identity number's beginning is also asked of its index, as ranges.
+    {"", "123", 2,
+     " And (T02_DNIC COLLATE BINARY >= '123' And T02_DNIC COLLATE BINARY < '124') And T02_DNIC Like '123*' Order by T02_DNIC"},
+    {"GAR", "1", 2,
+     " And T02_NOMBREC Like 'GAR*' And (T02_DNIC COLLATE BINARY >= '1' And T02_DNIC COLLATE BINARY < '2') And T02_DNIC Like "
+     "'1*' Order by T02_DNIC"},
     {"D'AR", "", 1, " And T02_NOMBREC Like 'D''AR*' Order by T02_NOMBREC"},
     // Pattern characters keep their meaning inside a prefix.
     {"G?R", "", 1, " And T02_NOMBREC Like 'G?R*' Order by T02_NOMBREC"},
