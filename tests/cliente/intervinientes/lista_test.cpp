@@ -209,6 +209,7 @@ TEST_F(Lista, NoTextIsClippedAndScreenshots) {
     oDecDatos60x().EscribirIDENTIFICACION(QStringLiteral("COMPRAVENTA DE VIVIENDA EN ARVENZA"), 0);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmTerLista* f = Abrir();
         EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_),

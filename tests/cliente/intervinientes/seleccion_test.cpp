@@ -123,6 +123,7 @@ TEST_F(Seleccion, NoTextIsClippedAndScreenshots) {
     Presentadores(4);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmPreSeleccion* f = Abrir("60A");
         EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), *idioma == 'C' ? QStringLiteral("seleccion-presentador-castellano")
@@ -251,6 +252,7 @@ TEST_F(SeleccionContribuyente, NoTextIsClippedAndScreenshots) {
     Registro(4);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         FrmConSeleccion* f = DesdeTercero();
         ASSERT_TRUE(f);
         EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;

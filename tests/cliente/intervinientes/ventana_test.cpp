@@ -212,6 +212,7 @@ TEST_F(Ventana, NoTextIsClippedAndScreenshots) {
     Contribuyente(7, kDniA);
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        m_->Anadir_captions();
         colSujetosPasivos().Nothing();
         FrmTerDatos* f = Abrir();
         Teclear(f, QStringLiteral("11111111H"));
