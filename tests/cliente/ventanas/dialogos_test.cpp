@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -37,8 +38,10 @@ protected:
         QTimer::singleShot(0, f, [f, mientras, corrido] {
             *corrido = true;
             EXPECT_TRUE(f->isVisible() && f->isModal()) << "the window is up and modal";
+            // `mientras` may close the window, and then it is gone.
+            const QPointer<F> ventana(f);
             mientras(*f);
-            if (f->Cargado()) f->Descargar();
+            if (ventana && ventana->Cargado()) ventana->Descargar();
         });
         f->MostrarModal();
         prueba::Esperar();
@@ -120,9 +123,10 @@ TEST_F(Dialogos, EnterOnALanguageChoosesIt) {
         ASSERT_EQ(f.focusWidget(), f.cmdeuskera);
         QTest::keyClick(f.cmdeuskera, Qt::Key_Tab);
         ASSERT_EQ(f.focusWidget(), f.cmdcastellano);
+        const QPointer<FrmIdioma> ventana(&f);
         QTest::keyClick(f.cmdcastellano, Qt::Key_Return);
         prueba::Esperar();
-        abierta = f.Cargado();
+        abierta = ventana && ventana->Cargado();
     });
     EXPECT_FALSE(abierta);
     EXPECT_EQ(IdiomaGuardado(), "C");
