@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -10,14 +11,29 @@
 
 namespace escala {
 
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM"), read whatever the process locale.
 inline double KbDe(const char* campo) {
     std::ifstream estado("/proc/self/status");
     std::string linea;
     const std::string clave = std::string(campo) + ":";
-    while (std::getline(estado, linea))
-        if (linea.rfind(clave, 0) == 0) return std::stod(linea.substr(clave.size()));
+    while (std::getline(estado, linea)) {
+        if (linea.rfind(clave, 0) != 0) continue;
+        const size_t inicio = linea.find_first_not_of(" \t", clave.size());
+        double kb = 0;
+        if (inicio != std::string::npos) std::from_chars(linea.data() + inicio, linea.data() + linea.size(), kb);
+        return kb;
+    }
     return 0;
+}
+
+// The kernel's peak of resident memory set back to what is resident now.
+inline void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A figure with a point and `decimales` decimals whatever the process locale: the benchmarks make
+// the program's application object, which takes the desktop's locale for printf.
+inline std::string Cifra(double v, int decimales) {
+    char texto[64];
+    return std::string(texto, std::to_chars(texto, texto + sizeof texto, v, std::chars_format::fixed, decimales).ptr);
 }
 
 // From its making: the peak of resident memory above what was resident then, in MB. The memory
@@ -27,7 +43,7 @@ class PicoMemoria {
 public:
     PicoMemoria() {
         malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
+        ReiniciarPico();
         base_ = KbDe("VmRSS");
     }
     double MB() const { return std::max(0.0, KbDe("VmHWM") - base_) / 1024; }

@@ -324,8 +324,9 @@ std::vector<Accion> Escala::Acciones() {
 }
 
 void Informar(const Accion& a, int32_t n, double programa, double comparada, double pico, int64_t recorridas) {
-    std::printf("escala %s %d: program %.1f ms, %s %.1f ms, ratio %.2f, peak +%.0f MB", a.nombre, n, programa, a.comparada, comparada,
-                comparada > 0 ? programa / comparada : 0.0, pico);
+    std::printf("escala %s %d: program %s ms, %s %s ms, ratio %s, peak +%s MB", a.nombre, n, escala::Cifra(programa, 1).c_str(),
+                a.comparada, escala::Cifra(comparada, 1).c_str(), escala::Cifra(comparada > 0 ? programa / comparada : 0.0, 2).c_str(),
+                escala::Cifra(pico, 0).c_str());
     if (a.pocasFilas) std::printf(", table rows scanned %lld", static_cast<long long>(recorridas));
     std::printf("\n");
     std::fflush(stdout);

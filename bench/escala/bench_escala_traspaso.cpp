@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -25,6 +24,7 @@
 #include "comun/Informe.h"
 #include "comun/ServidorEnProceso.h"
 #include "comun/Sqlite.h"
+#include "escala/Medida.h"
 
 namespace {
 
@@ -99,18 +99,6 @@ std::string UsuarioVacio() {
     return ruta.string();
 }
 
-// The peak resident memory of the process since the last Olvidar, in MB.
-struct Pico {
-    static void Olvidar() { std::ofstream("/proc/self/clear_refs") << "5"; }
-    static double Mb() {
-        std::ifstream estado("/proc/self/status");
-        std::string linea;
-        while (std::getline(estado, linea))
-            if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024;
-        return 0;
-    }
-};
-
 std::map<std::string, double> picos;
 
 // Plain SQLite: each table read by its SELECT and written by one prepared INSERT, value by value.
@@ -171,11 +159,11 @@ void Programa(benchmark::State& state, int32_t n, const std::string& nombre) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::string usuario = UsuarioVacio();
-        Pico::Olvidar();
+        escala::ReiniciarPico();
         state.ResumeTiming();
         const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior), QString::fromStdString(usuario));
         state.PauseTiming();
-        picos[nombre] = Pico::Mb();
+        picos[nombre] = escala::KbDe("VmHWM") / 1024;
         if (!r.Hecho()) state.SkipWithError(MensajeFallo(r).toStdString().c_str());
         else if (r.contribuyentes != n || r.declaraciones != n)
             state.SkipWithError("the earlier database was not copied whole");
@@ -222,10 +210,11 @@ int main(int argc, char** argv) {
             if (programa <= 0 || consulta <= 0) continue;
             const double razon = programa / consulta;
             const double pico = PicoMaximo(n);
-            std::printf("escala traspaso %d: program %.0f ms, query %.0f ms, ratio %.2f, peak %.0f MB (goal: ratio at most %.0f, "
-                        "peak under %.0f MB) %s\n",
-                        n, programa, consulta, razon, pico, kRazonObjetivo, kPicoObjetivoMb,
-                        razon <= kRazonObjetivo && pico < kPicoObjetivoMb ? "met" : "NOT MET");
+            std::printf("escala traspaso %d: program %s ms, query %s ms, ratio %s, peak %s MB (goal: ratio at most %s, "
+                        "peak under %s MB) %s\n",
+                        n, escala::Cifra(programa, 0).c_str(), escala::Cifra(consulta, 0).c_str(), escala::Cifra(razon, 2).c_str(),
+                        escala::Cifra(pico, 0).c_str(), escala::Cifra(kRazonObjetivo, 0).c_str(),
+                        escala::Cifra(kPicoObjetivoMb, 0).c_str(), razon <= kRazonObjetivo && pico < kPicoObjetivoMb ? "met" : "NOT MET");
         }
     });
 }
