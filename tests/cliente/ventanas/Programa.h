@@ -11,6 +11,7 @@
 
 #include "General/Compartido.h"
 #include "General/Recursos.h"
+#include "General/Pantallas/TraduccionQt.h"
 #include "Principal/MDIQuelva.h"
 #include "General/cActOnline.h"
 #include "General/cGeneral.h"
@@ -56,12 +57,14 @@ protected:
         EXPECT_TRUE(ui::Formularios().Cargados().empty());
     }
 
-    // The settings stored in the user database, then read as start-up reads them.
+    // The settings stored in the user database, then read as start-up reads them, the message
+    // boxes' buttons and the toolkit's dialogs put into their language as start-up puts them.
     void Ajustes(const std::string& idioma, int16_t actOnline) {
         Mod().Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = '" + idioma + "', T00_ActOnline = " + std::to_string(actOnline));
         oActOnline().ObtenerURLAct();
         oGeneral().LeerIdioma();
         oActOnline().LeerActOnline();
+        TraducirQt();
     }
     void Idioma(const std::string& codigo) { Ajustes(codigo, ActOnline()); }
     std::string IdiomaGuardado() { return Mod().Valor("SELECT T00_Idioma FROM T00_GENERAL"); }
