@@ -143,6 +143,10 @@ void ModeloExportar::FormatearDerecha() {
 
 void ModeloExportar::PresentaDatos() { lista_.PresentaDatos(); }
 
+// Choosing and giving back change nothing in the register, so the left list is shown again from
+// the answer it holds instead of reading every taxpayer again.
+void ModeloExportar::PresentaOtraVez() { lista_.PresentaOtraVez(); }
+
 void ModeloExportar::PresentaBotones() { lista_.PresentaBotones(); }
 
 // The right grid from the export table, its current row painted and brought into view, and the
@@ -196,7 +200,7 @@ void ModeloExportar::SeleccionarUno() {
         lista_.Armar(armado);
     }
     e.CSCO(Clave(izquierda, fila));
-    PresentaDatos();
+    PresentaOtraVez();
     PresentaBotones();
 }
 
@@ -206,9 +210,7 @@ void ModeloExportar::SeleccionarTodos() {
     // The left grid shows the listed table row for row.
     e.CopiarListadosNoExportados();
     e.CSCOEXP(0);
-    // Choosing changes nothing in the register: the left list is shown again as it came, which for
-    // a large register takes far less than reading it again.
-    lista_.PresentaOtraVez();
+    PresentaOtraVez();
     PresentaBotones();
 }
 
@@ -221,7 +223,7 @@ void ModeloExportar::DeseleccionarUno() {
     const int32_t primera = Clave(derecha_, 1);
     e.TablaContriExpBORRAR(posicion);
     if (primera != 0) e.CSCOEXP(primera);
-    PresentaDatos();
+    PresentaOtraVez();
     PresentaBotones();
 }
 
@@ -229,7 +231,7 @@ void ModeloExportar::DeseleccionarTodos() {
     cExportar& e = oExportar();
     e.TablaContriExpCLEAR();
     e.CSCOEXP(0);
-    PresentaDatos();
+    PresentaOtraVez();
     PresentaBotones();
 }
 
@@ -253,13 +255,13 @@ void ModeloExportar::AlEntrarCeldaDerecha() {
 
 void ModeloExportar::AlHacerDobleClicDerecha() {
     if (!cabeceraDerecha_ && lista_.Habilitado(QStringLiteral("CmdDeselUno"))) return DeseleccionarUno();
-    PresentaDatos();
+    PresentaOtraVez();
     PresentaBotones();
 }
 
 void ModeloExportar::AlPulsarTeclaDerecha(int16_t codigo) {
     if (codigo == ui::tecla::Intro && lista_.Habilitado(QStringLiteral("CmdDeselUno"))) return DeseleccionarUno();
-    PresentaDatos();
+    PresentaOtraVez();
     PresentaBotones();
 }
 

@@ -64,6 +64,7 @@ public:
     static RegistroContribuyente Registro(const vb::Variant& lista, int32_t fila);
 
 private:
+    void PresentaOtraVez();
     void FormatearDerecha();
     void PintarDerecha(int32_t fila, ui::ColorVB fondo);
     void TomarFilaDerecha();

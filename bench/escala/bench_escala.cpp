@@ -291,12 +291,31 @@ std::vector<Accion> Escala::Acciones() {
                      return r;
                  },
                  "query", true});
-    a.push_back({"abrir-exportar", {}, [=, this] { Menu(m->mnuExport); }, [this] { Cerrar("FrmExportar"); },
+    // Choosing one taxpayer and giving him back change nothing in the register: the left list
+    // is not read again, so both are compared with that list's query.
+    const auto consultaExportar = [this] {
+        svr::cT02 t;
+        return directa_.Correr({t.SQLBusquedaTodo(CriteriosNombreDni(), SvrQuelva::OrdenNombreDni::NOMBRE)});
+    };
+    a.push_back({"abrir-exportar", {}, [=, this] { Menu(m->mnuExport); }, [this] { Cerrar("FrmExportar"); }, consultaExportar});
+    const auto elegirUno = [this] {
+        auto* f = Abierta<FrmExportar>("FrmExportar");
+        Clic(*f->flxDeclaraciones, 3, 1);
+        Pulsar(f->CmdSelUno);
+    };
+    a.push_back({"exportar-elegir-uno", [=, this] { Menu(m->mnuExport); }, elegirUno, [this] { Cerrar("FrmExportar"); },
+                 consultaExportar, "list query"});
+    a.push_back({"exportar-devolver-uno",
+                 [=, this] {
+                     Menu(m->mnuExport);
+                     elegirUno();
+                 },
                  [this] {
-                     svr::cT02 t;
-                     const vb::Variant c = CriteriosNombreDni();
-                     return directa_.Correr({t.SQLBusquedaTodo(c, SvrQuelva::OrdenNombreDni::NOMBRE)});
-                 }});
+                     auto* f = Abierta<FrmExportar>("FrmExportar");
+                     Clic(*f->FlxSeleccionados, 1, 1);
+                     Pulsar(f->CmdDeselUno);
+                 },
+                 [this] { Cerrar("FrmExportar"); }, consultaExportar, "list query"});
     const QString fichero = QString::fromStdString((fs::path(mod_).parent_path() / "Contri.txt").string());
     a.push_back({"exportar",
                  [=, this] {
