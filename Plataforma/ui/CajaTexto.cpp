@@ -15,6 +15,9 @@ CajaTexto::CajaTexto(QWidget* parent)
             }) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // An edit corrected while it is announced is announced again afterwards with the text
+        // it had left, which the box no longer shows.
+        if (t != text()) return;
         anterior_ = actual_;
         actual_ = t;
     });
@@ -68,10 +71,16 @@ void CajaTexto::keyPressEvent(QKeyEvent* e) {
     const bool caracter = codigo > 31 && codigo != 127;
     if (codigo && caracter && filtro_) codigo = filtro_(codigo);
     if (!codigo) return e->accept();
-    if (codigo == original) return QLineEdit::keyPressEvent(e);
-    if (!caracter) return e->accept();
-    QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, QString(CaracterDe(codigo)));
-    QLineEdit::keyPressEvent(&cambiada);
+    if (!caracter && codigo != original) return e->accept();
+    // A key whose edit is refused puts the selection back as it was before the key.
+    seleccionPrevia_ = {selectionStart(), selectionLength(), cursorPosition()};
+    if (codigo == original) {
+        QLineEdit::keyPressEvent(e);
+    } else {
+        QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, QString(CaracterDe(codigo)));
+        QLineEdit::keyPressEvent(&cambiada);
+    }
+    seleccionPrevia_.reset();
 }
 
 void CajaTexto::Insertado(const QString& previo, const QString& nuevo, int& inicio, int& largo) {
@@ -110,10 +119,16 @@ void CajaTexto::AlEditar(const QString& nuevo) {
         else if (cursor > inicio) nuevoCursor = inicio;
         if (corregido == previo) nuevoCursor = std::min<int>(inicio, corregido.size());
         setCursorPosition(std::clamp<int>(nuevoCursor, 0, corregido.size()));
+        if (corregido == previo && seleccionPrevia_) Seleccionar(*seleccionPrevia_);
     }
     if (text() == previo) return;
     foco_.Editar();
     emit Change();
+}
+
+void CajaTexto::Seleccionar(const Seleccion& s) {
+    if (s.largo > 0) setSelection(s.inicio, s.largo);
+    else setCursorPosition(s.cursor);
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include <QLineEdit>
 
@@ -59,7 +60,11 @@ protected:
     static void Insertado(const QString& previo, const QString& nuevo, int& inicio, int& largo);
 
 private:
+    struct Seleccion {
+        int inicio, largo, cursor;
+    };
     void AlEditar(const QString& nuevo);
+    void Seleccionar(const Seleccion& s);
 
     Foco foco_;
     FiltroTecla filtro_;
@@ -67,6 +72,7 @@ private:
     bool seleccionarAlEntrar_ = true;
     QString actual_;
     QString anterior_;
+    std::optional<Seleccion> seleccionPrevia_;  // while a key is typed
 };
 
 }  // namespace ui

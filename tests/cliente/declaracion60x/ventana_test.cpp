@@ -229,6 +229,20 @@ TEST_F(Ventana, ABaseBelowTheDeclaredValueIsRefusedAndTheOldBaseComesBack) {
     EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T03_COMUNDECLA"), "0");
 }
 
+// The amount and percentage boxes refuse a key that does not fit and every key after it that
+// does not fit either; a refused key leaves the selection, so what is typed next replaces it.
+TEST_F(Ventana, KeysTheAmountBoxesRefuseLeaveThemAsTheyWere) {
+    FrmDeclaracion60X* f = Teclear();
+    Rellenar(f->txtporred, QStringLiteral("12,345,6"));
+    EXPECT_EQ(f->txtporred->text(), "12,34");
+    EXPECT_EQ(oDecDatos60x().PORRED(), 12.34);
+    Rellenar(f->txtbasei, QStringLiteral(" 1500"));
+    EXPECT_EQ(f->txtbasei->text(), "1.500,00");
+    EXPECT_EQ(oDecDatos60x().BASEI(), 150000);
+    EXPECT_EQ(f->txtimpred->text(), "185,10");
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+}
+
 TEST_F(Ventana, APrivateDocumentEmptiesAndClosesTheNotaryAndTheProtocol) {
     FrmDeclaracion60X* f = Nueva("60T");
     Teclas(QStringLiteral("15062010"));

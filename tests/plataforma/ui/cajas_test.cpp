@@ -127,6 +127,8 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
         {12, 2, "###,###,###,##0.00", "1234,5", "1.234,50", 123450},
         {12, 2, "###,###,###,##0.00", "1234.5", "1.234,50", 123450},  // the keypad's point
         {12, 2, "###,###,###,##0.00", "1,234", "1,23", 123},          // a third decimal is refused
+        {12, 2, "###,###,###,##0.00", "1,2356", "1,23", 123},         // and so is every key after it
+        {12, 2, "###,###,###,##0.00", "1.234,5", "1,23", 123},        // a second comma too
         {12, 0, "###,###,###,##0", "1234567", "1.234.567", 1234567},
         {2, 0, "00", "5", "05", 5},
         {2, 0, "00", "123", "12", 12},                                 // a third digit is refused
@@ -150,6 +152,23 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
         EXPECT_EQ(f.numero->Text(), QString(c.textoAlSalir));
         EXPECT_EQ(f.numero->ValorEnUnidades(), c.unidades);
     }
+}
+
+// A key the box refuses leaves it as it was, its selection included: what is typed next replaces
+// the selected text.
+TEST(CajaNum, UnaTeclaRechazadaDejaLaSeleccion) {
+    Formulario f;
+    f.numero->setDecimales(2);
+    f.numero->setFormato("###,###,###,##0.00");
+    f.numero->setText("13,00");
+    f.numero->setFocus();
+    f.numero->selectAll();
+    QTest::keyClicks(f.numero, " ");
+    EXPECT_EQ(f.numero->Text(), "13,00");
+    EXPECT_EQ(f.numero->selectedText(), "13,00");
+    QTest::keyClicks(f.numero, "12");
+    f.Salir(f.numero);
+    EXPECT_EQ(f.numero->Text(), "12,00");
 }
 
 TEST(CajaNum, ElFormatoYaEstaPuestoCuandoLlegaLostFocus) {
