@@ -546,8 +546,10 @@ void MDIQuelva::AbrirMenus() {
         const bool hay = i < filas && !ultimas(i, campo::CSDE).isEmpty();
         item->setVisible(hay);
         if (!hay) continue;
+        // A name such as "ROS & HIJOS" shows its ampersand instead of taking it as an access key.
+        const QString nombre = TextoDe(ultimas(i, campo::NOMBRESP)).replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(TextoDe(ultimas(i, campo::CSDE)) + QStringLiteral(" - ") + TextoDe(ultimas(i, campo::MODELO)) +
-                      QStringLiteral(" - ") + TextoDe(ultimas(i, campo::NOMBRESP)));
+                      QStringLiteral(" - ") + nombre);
         item->setData(TextoDe(ultimas(i, campo::CSDE)));
     }
     m->Boton("nuedec")->setEnabled(true);
