@@ -35,7 +35,8 @@ const ui::Control kControles[] = {
     {"picAbajo", Clase::Imagen, {30, 3120, 7410, 330}},
     {"lblAviso", Clase::Etiqueta, {90, 45, 3500, 240}, {.padre = "picAbajo", .puntos = 6}},
     {"LblAct", Clase::Etiqueta, {3110, 45, 2300, 240},
-     {.caption = 418, .padre = "picAbajo", .opciones = op::Negrita | op::Oculto | op::UnaLinea, .puntos = 8.25, .alineacion = ui::Alineacion::Centro}},
+     {.caption = 418, .padre = "picAbajo", .opciones = op::Negrita | op::Oculto | op::UnaLinea, .puntos = 8.25,
+      .alineacion = ui::Alineacion::Centro}},
     {"lblVersion", Clase::Etiqueta, {5220, 45, 2100, 240}, {.padre = "picAbajo", .puntos = 8.25, .alineacion = ui::Alineacion::Derecha}},
 };
 

@@ -69,7 +69,8 @@ TEST_F(Principal, TheFourMostRecentDeclarationsHighestFirst) {
     lista[4].nombre = "ROS & HIJOS, S.L.";
     Declaraciones(lista);
     Abrir();
-    EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"), QStringLiteral("5 - 620 - ROS & HIJOS, S.L. #5"),
+    EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"),
+                                        QStringLiteral("5 - 620 - ROS & HIJOS, S.L. #5"),
                                         QStringLiteral("4 - 60S - NOMBRE 4 #4"), QStringLiteral("3 - 60T - NOMBRE 3 #3")}));
     EXPECT_TRUE(m->Boton("abrdec")->isEnabled());
     EXPECT_TRUE(m->Boton("elidec")->isEnabled());
