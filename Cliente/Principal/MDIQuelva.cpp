@@ -263,6 +263,14 @@ void MDIQuelva::Form_Activate() {
     HabilitarMenus();
 }
 
+// The user closing the program closes each working screen as its own close box does, so that a
+// screen with changes not yet saved asks first and may keep the program open.
+void MDIQuelva::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) {
+    if (modoDescarga != ui::modo::MenuControl) return;
+    for (ui::Formulario* f : ui::Formularios().Cargados())
+        if (f->Tipo() == ui::TipoFormulario::Hijo && !f->Descargar(ui::modo::MenuControl)) cancelar = 1;
+}
+
 void MDIQuelva::Form_Unload(int16_t&) {
     DescargarTodosLosFormularios(QString());
     componente_.reset();
@@ -538,8 +546,10 @@ void MDIQuelva::AbrirMenus() {
         const bool hay = i < filas && !ultimas(i, campo::CSDE).isEmpty();
         item->setVisible(hay);
         if (!hay) continue;
+        // A name such as "ROS & HIJOS" shows its ampersand instead of taking it as an access key.
+        const QString nombre = TextoDe(ultimas(i, campo::NOMBRESP)).replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(TextoDe(ultimas(i, campo::CSDE)) + QStringLiteral(" - ") + TextoDe(ultimas(i, campo::MODELO)) +
-                      QStringLiteral(" - ") + TextoDe(ultimas(i, campo::NOMBRESP)));
+                      QStringLiteral(" - ") + nombre);
         item->setData(TextoDe(ultimas(i, campo::CSDE)));
     }
     m->Boton("nuedec")->setEnabled(true);

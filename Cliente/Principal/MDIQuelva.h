@@ -83,6 +83,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) override;
     void Form_Unload(int16_t& cancelar) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -34,8 +34,9 @@ const ui::Control kControles[] = {
     {"lblDescripcion1", Clase::Etiqueta, {90, 2115, 7155, 975}, {.opciones = op::Negrita, .puntos = 8.25}},
     {"picAbajo", Clase::Imagen, {30, 3120, 7410, 330}},
     {"lblAviso", Clase::Etiqueta, {90, 45, 3500, 240}, {.padre = "picAbajo", .puntos = 6}},
-    {"LblAct", Clase::Etiqueta, {3600, 45, 1600, 240},
-     {.caption = 418, .padre = "picAbajo", .opciones = op::Negrita | op::Oculto, .puntos = 8.25, .alineacion = ui::Alineacion::Centro}},
+    {"LblAct", Clase::Etiqueta, {3110, 45, 2300, 240},
+     {.caption = 418, .padre = "picAbajo", .opciones = op::Negrita | op::Oculto | op::UnaLinea, .puntos = 8.25,
+      .alineacion = ui::Alineacion::Centro}},
     {"lblVersion", Clase::Etiqueta, {5220, 45, 2100, 240}, {.padre = "picAbajo", .puntos = 8.25, .alineacion = ui::Alineacion::Derecha}},
 };
 

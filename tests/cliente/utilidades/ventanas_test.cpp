@@ -2,6 +2,8 @@
 // listed, searched, chosen row by row and whole with the keys and the mouse, the target file
 // chosen and written; an interchange file chosen, imported and reported; both in Spanish and in
 // Basque, with their pictures.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -200,6 +202,72 @@ TEST_F(Ventanas, BusquedaPutsTheChosenGridBackOnItsFirstRow) {
     EXPECT_EQ(elegidos.Row(), 1);
     EXPECT_EQ(oExportar().CSCOEXP(), elegidos.TextMatrix(1, 0).toInt());
     EXPECT_EQ(elegidos.ColorFondoCelda(1, 1), ui::ColorFilaElegida);
+}
+
+// Choosing and giving back keep the list the search found, in its order, with its count and
+// criteria, while the chosen ones come and go on the right.
+TEST_F(Ventanas, ChoosingFromASearchKeepsTheListFound) {
+    FrmExportar* f = Abrir<FrmExportar>(m_->mnuExport);
+    ASSERT_TRUE(f);
+    ui::Rejilla& lista = *f->flxDeclaraciones;
+    ui::Rejilla& elegidos = *f->FlxSeleccionados;
+    Clic(f->cmdBuscar);
+    prueba::Criterio(lista, 1, QStringLiteral("mu"));
+    Clic(f->cmdBuscar);
+    const QStringList hallados = Nombres(lista);
+    ASSERT_EQ(hallados.size(), 3);
+    const QString resultado = QStringLiteral("3") + Texto(215) + QStringLiteral("Nombre empieza por 'MU' ");
+    EXPECT_EQ(f->lblResultado1->text(), resultado);
+
+    lista.setFocus();
+    QTest::keyClick(&lista, Qt::Key_Return);
+    Esperar();
+    EXPECT_EQ(Nombres(elegidos), QStringList{hallados[0]});
+    EXPECT_EQ(Nombres(lista), hallados);
+    EXPECT_EQ(f->lblResultado1->text(), resultado);
+    EXPECT_EQ(lista.Row(), 2);
+    EXPECT_EQ(oExportar().CSCO(), lista.TextMatrix(2, 0).toInt());
+
+    // Sorted by the identity number, the same three.
+    prueba::Clic(lista, 0, 2);
+    QStringList dnis = prueba::Columna(lista, 2, 3);
+    EXPECT_TRUE(std::is_sorted(dnis.begin(), dnis.end())) << dnis.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Nombres(lista).size(), 3);
+    prueba::DobleClic(lista, 3, 1);
+    const QString tercero = lista.TextMatrix(3, 1).trimmed();
+    EXPECT_EQ(Nombres(elegidos).size(), 2);
+    EXPECT_EQ(Nombres(elegidos).last(), tercero);
+    EXPECT_EQ(prueba::Columna(lista, 2, 3), dnis);
+    EXPECT_EQ(f->lblResultado1->text(), resultado);
+
+    // Given back: the list found stays as it was.
+    prueba::DobleClic(elegidos, 1, 1);
+    EXPECT_EQ(Nombres(elegidos), QStringList{tercero});
+    EXPECT_EQ(prueba::Columna(lista, 2, 3), dnis);
+    EXPECT_EQ(Nombres(lista).size(), 3);
+    EXPECT_EQ(f->lblResultado1->text(), resultado);
+    Clic(f->CmdDeselTodos);
+    EXPECT_TRUE(Nombres(elegidos).isEmpty());
+    EXPECT_EQ(Nombres(lista).size(), 3);
+    EXPECT_EQ(f->lblResultado1->text(), resultado);
+    Clic(f->CmdSelTodos);
+    EXPECT_EQ(Nombres(elegidos).size(), 3);
+    EXPECT_EQ(Nombres(lista).size(), 3);
+    EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+
+    // A search that finds nothing says so, and giving back keeps saying it.
+    Clic(f->cmdBuscar);
+    prueba::Criterio(lista, 1, QStringLiteral("zz"));
+    Clic(f->cmdBuscar);
+    const QString nada = Texto(65) + QStringLiteral("Nombre empieza por 'ZZ' ");
+    EXPECT_EQ(f->lblResultado1->text(), nada);
+    EXPECT_FALSE(f->CmdSelUno->isEnabled());
+    prueba::DobleClic(elegidos, 1, 1);
+    EXPECT_EQ(Nombres(elegidos).size(), 2);
+    EXPECT_TRUE(Nombres(lista).isEmpty());
+    EXPECT_EQ(f->lblResultado1->text(), nada);
+    EXPECT_FALSE(f->CmdSelUno->isEnabled());
+    EXPECT_FALSE(f->CmdSelTodos->isEnabled());
 }
 
 // A refusal keeps the window with its lists, choices and target, and writes nothing.

@@ -3,6 +3,8 @@
 #include "Principal/MDIQuelva.h"
 #include "General/Pantallas/frmInicio.h"
 #include "Programa.h"
+#include "comun/Capturas.h"
+#include "comun/Recortes.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ TEST_F(Inicio, TitlesInBothLanguagesAndOnlyTheUpdateLabelInTheUsers) {
         EXPECT_EQ(f->lblVersion->text(), QStringLiteral("Bertsioa/Versión1.27.1"));
         EXPECT_EQ(f->LblAct->text(), QString::fromUtf8(c.buscando));
         EXPECT_FALSE(f->LblAct->isVisible());
+        // As the look for a newer version shows it: on one line, clear of the notice and the version.
+        f->LblAct->show();
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << c.idioma;
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*f), QStringLiteral("inicio-buscando-") +
+                                                                      (*c.idioma == 'C' ? QStringLiteral("castellano")
+                                                                                        : QStringLiteral("euskera"))));
         f->Descargar();
         prueba::Esperar();
     }

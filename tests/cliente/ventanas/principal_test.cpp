@@ -12,6 +12,7 @@
 #include "General/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
 #include "Programa.h"
+#include "comun/Marcado.h"
 #include "ui/Boton.h"
 #include "ui/Twips.h"
 
@@ -46,7 +47,7 @@ protected:
     QStringList Recientes() const {
         QStringList r;
         for (QAction* d : m->d)
-            if (d->isVisible()) r << d->text() + QStringLiteral(" #") + d->data().toString();
+            if (d->isVisible()) r << prueba::Mostrado(*d) + QStringLiteral(" #") + d->data().toString();
         return r;
     }
     // Declarations 1 to n, of the four models in turn.
@@ -65,9 +66,11 @@ protected:
 TEST_F(Principal, TheFourMostRecentDeclarationsHighestFirst) {
     auto lista = Lista(6);
     lista[5].nombre = "GARCÍA PÉREZ, ANA";
+    lista[4].nombre = "ROS & HIJOS, S.L.";
     Declaraciones(lista);
     Abrir();
-    EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"), QStringLiteral("5 - 620 - NOMBRE 5 #5"),
+    EXPECT_EQ(Recientes(), QStringList({QStringLiteral("6 - 60A - GARCÍA PÉREZ, ANA #6"),
+                                        QStringLiteral("5 - 620 - ROS & HIJOS, S.L. #5"),
                                         QStringLiteral("4 - 60S - NOMBRE 4 #4"), QStringLiteral("3 - 60T - NOMBRE 3 #3")}));
     EXPECT_TRUE(m->Boton("abrdec")->isEnabled());
     EXPECT_TRUE(m->Boton("elidec")->isEnabled());

@@ -1,7 +1,7 @@
-// Leaving a screen. An entry form with changes not yet saved: Escape and the window's close box ask
-// first, in the language of the program, and keep the form on No; with nothing changed they close
-// at once; Cancelar closes without a question, as it always did. The button that leaves a screen
-// (Cancelar, Atrás) shows its picture.
+// Leaving a screen. An entry form with changes not yet saved: Escape, the window's close box and
+// the main window's ask first, in the language of the program, and keep the form on No; with
+// nothing changed they close at once; Cancelar closes without a question, as it always did. The
+// button that leaves a screen (Cancelar, Atrás) shows its picture.
 #include <functional>
 
 #include <QMdiSubWindow>
@@ -207,6 +207,14 @@ TEST_F(Salida, EscapeAndTheCloseBoxAskBeforeThrowingChangesAway) {
             Preguntado(*f, pregunta, donde + " close box");
             ASSERT_TRUE(Abierta(c)) << donde;
             EXPECT_EQ(c.registro(), c.guardado) << donde;
+            // The main window's close box would end the program: No keeps it, with the form.
+            m_->close();
+            Esperar();
+            Preguntado(*f, pregunta, donde + " main window's close box");
+            ASSERT_EQ(MDIQuelva::Actual(), m_) << donde;
+            ASSERT_TRUE(Abierta(c)) << donde;
+            EXPECT_EQ(caja->text(), mostrado) << donde;
+            EXPECT_EQ(c.registro(), c.guardado) << donde;
 
             // Yes leaves.
             mensajes_.Responder(ui::mb::Yes);
@@ -216,6 +224,20 @@ TEST_F(Salida, EscapeAndTheCloseBoxAskBeforeThrowingChangesAway) {
             Despejar();
         }
     }
+}
+
+// Yes to the question of the main window's close box ends the program.
+TEST_F(Salida, ClosingTheProgramOverChangesEndsItOnYes) {
+    ui::Formulario* f = Abrir(kCasos[2]);
+    ASSERT_TRUE(f);
+    Rellenar(Caja(*f, kCasos[2]), QString::fromUtf8(kCasos[2].castellano));
+    mensajes_.Olvidar();
+    mensajes_.Responder(ui::mb::Yes);
+    m_->close();
+    Esperar();
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
+    EXPECT_FALSE(Abierta(kCasos[2]));
 }
 
 // A box typed into and not left holds a change: Escape and the close box ask, and No keeps the
