@@ -267,8 +267,12 @@ void MDIQuelva::Form_Activate() {
 // screen with changes not yet saved asks first and may keep the program open.
 void MDIQuelva::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) {
     if (modoDescarga != ui::modo::MenuControl) return;
-    for (ui::Formulario* f : ui::Formularios().Cargados())
-        if (f->Tipo() == ui::TipoFormulario::Hijo && !f->Descargar(ui::modo::MenuControl)) cancelar = 1;
+    for (ui::Formulario* f : ui::Formularios().Cargados()) {
+        if (f->Tipo() == ui::TipoFormulario::Hijo && !f->Descargar(ui::modo::MenuControl)) {
+            cancelar = 1;
+            return;
+        }
+    }
 }
 
 void MDIQuelva::Form_Unload(int16_t&) {
