@@ -108,6 +108,12 @@ const Elemento kFila[] = {
     Centrado(162, 0.5, 17, Negrita(8), Campo(kCodigoPostal)),
 };
 
+// The room each value of a row has, by field: its cell less half a millimetre on each side. The
+// municipality is centred 20.5 mm from its cell's left edge, which gives it 41 mm.
+constexpr double kHueco[kCampos] = {14, 27, 87, 93, 30, 40, 16};
+// A value wider than its room is set smaller, down to this size, so that it stays in its cell.
+constexpr double kTamanoMinimo = 5;
+
 QImage TiraAnexo(const QString& copia) {
     if (copia == QLatin1String("BO")) return Ilustraciones::Borrador();
     if (copia == QLatin1String("AD")) return Ilustraciones::Administracion();
@@ -161,6 +167,19 @@ std::array<QString, kCampos> ValoresFila(const cTerceros& t) {
             t.CODPOS()};
 }
 
+// The item of a value: as the row has it, or, for a value wider than its room, half a point
+// smaller at a time until it fits, lowered so that it stands on the line of the row's values.
+Elemento Ajustado(impresora::Printer& p, Elemento e, const QString& texto, double hueco) {
+    Dibujar({p, 0, 0, 8}, std::array{Fuente(e.letra)});
+    const double alto = p.TextHeight(texto);
+    while (e.letra.tamano > kTamanoMinimo && p.TextWidth(texto) > hueco) {
+        e.letra.tamano -= 0.5;
+        Dibujar({p, 0, 0, 8}, std::array{Fuente(e.letra)});
+    }
+    e.y1 += alto - p.TextHeight(texto);
+    return e;
+}
+
 // The live parties of page k of one role, each on its row from the block's first one.
 void ImprimirFilas(impresora::Printer& p, double x, double y, const ColeccionTerceros& partes, int32_t pagina) {
     const std::vector<const cTerceros*> vivos = partes.Vivos();
@@ -169,7 +188,12 @@ void ImprimirFilas(impresora::Printer& p, double x, double y, const ColeccionTer
     for (size_t i = desde; i < vivos.size() && i < desde + kFilasPorRol; ++i) {
         t += 10;
         const auto valores = ValoresFila(*vivos[i]);
-        Dibujar({p, x, t, 8, valores}, kFila);
+        std::array<Elemento, std::size(kFila)> fila;
+        for (size_t k = 0; k < fila.size(); ++k) {
+            const auto campo = static_cast<size_t>(kFila[k].texto.campo);
+            fila[k] = Ajustado(p, kFila[k], valores[campo], kHueco[campo]);
+        }
+        Dibujar({p, x, t, 8, valores}, fila);
     }
 }
 
