@@ -111,8 +111,6 @@ const Elemento kFila[] = {
 // The room each value of a row has, by field: its cell less half a millimetre on each side. The
 // municipality is centred 20.5 mm from its cell's left edge, which gives it 41 mm.
 constexpr double kHueco[kCampos] = {14, 27, 87, 93, 30, 40, 16};
-// A value wider than its room is set smaller, down to this size, so that it stays in its cell.
-constexpr double kTamanoMinimo = 5;
 
 QImage TiraAnexo(const QString& copia) {
     if (copia == QLatin1String("BO")) return Ilustraciones::Borrador();
@@ -165,19 +163,6 @@ std::array<QString, kCampos> ValoresFila(const cTerceros& t) {
     const QString municipio = t.CODPROV() == QLatin1String("20") ? NombreMunicipio(t.CODMUN()) : t.NOMMUN();
     return {ui::FormatearNumero(t.PORCEN(), QStringLiteral("##0.00")), t.DNI(), t.NOMBRE(), calle, provincia, municipio,
             t.CODPOS()};
-}
-
-// The item of a value: as the row has it, or, for a value wider than its room, half a point
-// smaller at a time until it fits, lowered so that it stands on the line of the row's values.
-Elemento Ajustado(impresora::Printer& p, Elemento e, const QString& texto, double hueco) {
-    Dibujar({p, 0, 0, 8}, std::array{Fuente(e.letra)});
-    const double alto = p.TextHeight(texto);
-    while (e.letra.tamano > kTamanoMinimo && p.TextWidth(texto) > hueco) {
-        e.letra.tamano -= 0.5;
-        Dibujar({p, 0, 0, 8}, std::array{Fuente(e.letra)});
-    }
-    e.y1 += alto - p.TextHeight(texto);
-    return e;
 }
 
 // The live parties of page k of one role, each on its row from the block's first one.
