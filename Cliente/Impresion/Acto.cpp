@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/Servidores.h"
@@ -99,8 +101,10 @@ const Elemento kDatosActo60S[] = {
     Centrado(51, 21.5, 136.5, Negrita(9), Campo(kIdentificacion2)),
 };
 
-// How much of the concept's description the cell takes.
-constexpr qsizetype kLargoConcepto = 48;
+// The room of the concept's description: its cell less half a millimetre on each side; on the
+// 60S block the description is centred 58 mm from the cell's right edge.
+constexpr double kHuecoConcepto = 135;
+constexpr double kHuecoConcepto60S = 115;
 
 // The concept of the declaration at its accrual date, in the user's language, or an empty
 // concept when the catalogue has none at that date. Looked up for the page alone: printing must
@@ -117,10 +121,12 @@ cConcepto ConceptoImpreso(cDecDatos60x& d) {
     return concepto;
 }
 
-// The description as the cell shows it: the catalogue pads a description to the length of its
-// other language's, for the lists, which on the page would leave a gap before the code part.
+// The description as the cell shows it, whole and in capitals: the catalogue pads a description
+// to the length of its other language's, for the lists, which on the page would leave a gap
+// before the code part. With its code part a description runs to some 57 characters: a cut at a
+// fixed length would leave half a word, or half the code part, on the form.
 QString DescripcionImpresa(const QString& descripcion) {
-    QString texto = descripcion.left(kLargoConcepto).toUpper();
+    QString texto = descripcion.trimmed().toUpper();
     static const QRegularExpression kBlancos(QStringLiteral(" {2,}"));
     return texto.replace(kBlancos, QStringLiteral(" "));
 }
@@ -145,6 +151,15 @@ std::array<QString, kCampos> ValoresActo() {
             d.RECIBI(2)};
 }
 
+// The values by a table, the concept's description kept inside its cell.
+void ImprimirValores(impresora::Printer& p, double y, std::span<const Elemento> tabla, double huecoConcepto) {
+    const auto valores = ValoresActo();
+    std::vector<Elemento> elementos(tabla.begin(), tabla.end());
+    for (Elemento& e : elementos)
+        if (e.texto.campo == kConcepto) e = Ajustado(p, e, valores[kConcepto], huecoConcepto);
+    Dibujar({p, 0, y, 8, valores}, elementos);
+}
+
 }  // namespace
 
 void ImprimirMarcoActo(impresora::Printer& p, double y, const QString& captionEu, const QString& captionEs,
@@ -155,12 +170,6 @@ void ImprimirMarcoActo(impresora::Printer& p, double y, const QString& captionEu
 
 void ImprimirMarcoActo60S(impresora::Printer& p, double y) { Dibujar({p, 0, y}, kMarcoActo60S); }
 
-void ImprimirDatosActo(impresora::Printer& p, double y) {
-    const auto valores = ValoresActo();
-    Dibujar({p, 0, y, 8, valores}, kDatosActo);
-}
+void ImprimirDatosActo(impresora::Printer& p, double y) { ImprimirValores(p, y, kDatosActo, kHuecoConcepto); }
 
-void ImprimirDatosActo60S(impresora::Printer& p, double y) {
-    const auto valores = ValoresActo();
-    Dibujar({p, 0, y, 8, valores}, kDatosActo60S);
-}
+void ImprimirDatosActo60S(impresora::Printer& p, double y) { ImprimirValores(p, y, kDatosActo60S, kHuecoConcepto60S); }

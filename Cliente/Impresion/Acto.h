@@ -23,7 +23,7 @@ void ImprimirMarcoActo60S(impresora::Printer& p, double y);
 // The values of the declaration in oDecDatos60x, in Arial bold. The concept is the one that
 // applies at the accrual date, looked up for the page alone: a concept the catalogue lacks at
 // that date leaves the concept and key cells empty, and the declaration and its concept stay
-// as they were. Its description prints in its first 48 characters, in capitals, in the user's
-// language.
+// as they were. Its description prints whole, in capitals, in the user's language, smaller when
+// it is wider than its cell.
 void ImprimirDatosActo(impresora::Printer& p, double y);
 void ImprimirDatosActo60S(impresora::Printer& p, double y);

@@ -108,6 +108,10 @@ const Elemento kFila[] = {
     Centrado(162, 0.5, 17, Negrita(8), Campo(kCodigoPostal)),
 };
 
+// The room each value of a row has, by field: its cell less half a millimetre on each side. The
+// municipality is centred 20.5 mm from its cell's left edge, which gives it 41 mm.
+constexpr double kHueco[kCampos] = {14, 27, 87, 93, 30, 40, 16};
+
 QImage TiraAnexo(const QString& copia) {
     if (copia == QLatin1String("BO")) return Ilustraciones::Borrador();
     if (copia == QLatin1String("AD")) return Ilustraciones::Administracion();
@@ -169,7 +173,12 @@ void ImprimirFilas(impresora::Printer& p, double x, double y, const ColeccionTer
     for (size_t i = desde; i < vivos.size() && i < desde + kFilasPorRol; ++i) {
         t += 10;
         const auto valores = ValoresFila(*vivos[i]);
-        Dibujar({p, x, t, 8, valores}, kFila);
+        std::array<Elemento, std::size(kFila)> fila;
+        for (size_t k = 0; k < fila.size(); ++k) {
+            const auto campo = static_cast<size_t>(kFila[k].texto.campo);
+            fila[k] = Ajustado(p, kFila[k], valores[campo], kHueco[campo]);
+        }
+        Dibujar({p, x, t, 8, valores}, fila);
     }
 }
 

@@ -12,7 +12,8 @@ class Printer;
 
 // Annex page k (from 1) of a copy, as one print job after the pause every annex page makes: of
 // each of colSujetosPasivos and colTransmitentes, the live parties (not marked deleted) at
-// places 10(k - 1) + 1 to 10k among the live ones, in collection order. Changes no party.
+// places 10(k - 1) + 1 to 10k among the live ones, in collection order. A value wider than its
+// cell is printed smaller so that it stays inside the cell. Changes no party.
 void ImprimirAnexo(impresora::Printer& p, const QString& copia, int32_t pagina);
 
 // How many annex pages follow each copy: none for at most one party of each role, else one page

@@ -90,4 +90,16 @@ void Dibujar(const Hoja& hoja, std::span<const Elemento> elementos) {
     for (const Elemento& e : elementos) DibujarUno(hoja, e);
 }
 
+Elemento Ajustado(impresora::Printer& p, Elemento e, const QString& texto, double hueco) {
+    constexpr double kTamanoMinimo = 5;
+    PonerLetra(p, e.letra);
+    const double alto = p.TextHeight(texto);
+    while (e.letra.tamano > kTamanoMinimo && p.TextWidth(texto) > hueco) {
+        e.letra.tamano -= 0.5;
+        PonerLetra(p, e.letra);
+    }
+    e.y1 += alto - p.TextHeight(texto);
+    return e;
+}
+
 }  // namespace tabla

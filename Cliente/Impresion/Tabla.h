@@ -142,4 +142,9 @@ struct Hoja {
 // Draws the items in order. A field or picture number the table was not given raises 9.
 void Dibujar(const Hoja& hoja, std::span<const Elemento> elementos);
 
+// A text item for a value that must stay inside its cell: as it is when the text is no wider
+// than `hueco` millimetres, else half a point smaller at a time until it fits (5 points at
+// least), lowered so that it stands on the line it had.
+Elemento Ajustado(impresora::Printer& p, Elemento e, const QString& texto, double hueco);
+
 }  // namespace tabla

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Impreso60x.h"
 
 namespace {
@@ -45,9 +47,11 @@ TEST_F(Impreso60x, ElTipoDeDocumentoMarcaSuCelda) {
 }
 
 // The concept that applies at the accrual date prints its description in capitals, in the
-// user's language, cut at 48 characters, without the catalogue's padding, and its key; the act's own values stand at their
-// places on both blocks.
-TEST_F(Impreso60x, ElConceptoSeImprimeEnMayusculasYCortado) {
+// user's language, whole and without the catalogue's padding, and its key; the act's own values
+// stand at their places on both blocks. A description wider than its cell, such as the Basque
+// one of the transfer of urban property, is printed smaller until it fits inside the cell, on
+// the line of the key, instead of losing the end of a word or of its code part.
+TEST_F(Impreso60x, ElConceptoSeImprimeEnMayusculasYEntero) {
     Concepto("INSERT INTO T11_CONCEPTOS (T11_MODELO, T11_FECHA, T11_CODIGO, T11_ORDEN, T11_DESCC, T11_DESCE, "
              "T11_CODEXT, T11_SUJETOP, T11_TRANSMI, T11_TIPODOC, T11_PROVINCIA, T11_REFCAT, T11_VALORD, "
              "T11_EXENTO, T11_TIPOIMP) VALUES ('60A', 20090101, 'LRG', 99, "
@@ -64,9 +68,12 @@ TEST_F(Impreso60x, ElConceptoSeImprimeEnMayusculasYCortado) {
     const Caso casos[] = {
         {"60A", "ONU", 0, "ESCRITURAS DE DECLARACIÓN DE OBRA NUEVA (201)", "201"},
         {"60A", "ONU", 10000, "OBRA BERRIA AITORTZEKO ESKRITURAK (201)", "201"},
-        {"60A", "LRG", 0, "ESCRITURA DE RATIFICACIÓN, SUBSANACIÓN O ACLARAC", "299"},
-        {"60A", "LRG", 10000, "AURREKO ESKRITURA BERRESTEKO, ZUZENTZEKO EDO ARG", "299"},
+        {"60A", "LRG", 0, "ESCRITURA DE RATIFICACIÓN, SUBSANACIÓN O ACLARACIÓN DE OTRA ANTERIOR (299)", "299"},
+        {"60A", "LRG", 10000, "AURREKO ESKRITURA BERRESTEKO, ZUZENTZEKO EDO ARGITZEKO ESKRITURA (299)", "299"},
+        {"60T", "TIU", 10000, "HIRI-ONDASUN HIGIEZINEN KOSTU BIDEZKO ESKUALDAKETA (101)", "101"},
+        {"60T", "VPO", 0, "TRANSMISIÓN DE VIVIENDAS DE PROTECCIÓN OFICIAL (103)", "103"},
         {"60S", "CON", 0, "CONSTITUCIÓN DE SOCIEDADES (301)", "301"},
+        {"60S", "APS", 0, "APORTACIONES DE SOCIOS SIN AUMENTO DE CAPITAL (305)", "305"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.modelo) + " " + c.codcon + " " + std::to_string(c.idioma));
@@ -76,8 +83,19 @@ TEST_F(Impreso60x, ElConceptoSeImprimeEnMayusculasYCortado) {
         const impresora::Trabajo t = Imprimir(QStringLiteral("IF"));
         const bool s = QString::fromLatin1(c.modelo) == QLatin1String("60S");
         const double y = s ? kActo60S : kActo;
-        EXPECT_EQ(Centrado(t, s ? 124 : 112, y + 5), QString::fromUtf8(c.concepto));
+        const auto concepto = std::find_if(t.begin(), t.end(), [&](const Primitiva& d) {
+            return d.texto == QString::fromUtf8(c.concepto);
+        });
+        if (concepto == t.end()) {
+            ADD_FAILURE() << "the description is not printed whole";
+            continue;
+        }
+        EXPECT_TRUE(concepto->fuente.negrita);
+        EXPECT_NEAR(concepto->CentroX(), s ? 124 : 112, 0.01);
+        EXPECT_GE(concepto->x1, s ? 65 : 44);
+        EXPECT_LE(concepto->x2, s ? 182 : 180);
         EXPECT_EQ(Centrado(t, 186, y + 5), QString::fromLatin1(c.clave));
+        EXPECT_NEAR(concepto->base, Texto(t, QString::fromLatin1(c.clave)).base, 0.2);
         EXPECT_EQ(Centrado(t, s ? 93 : 70.5, y + 12), QStringLiteral("LARRAÑAGA URIBE JOSU"));
         EXPECT_EQ(Centrado(t, s ? 175.5 : 168, y + 12), QStringLiteral("1234"));
         EXPECT_EQ(Centrado(t, s ? 119.25 : 99.25, y + 18.5), QStringLiteral("VIVIENDA EN CALLE MAYOR 12, 2º IZQUIERDA"));

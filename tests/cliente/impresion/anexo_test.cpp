@@ -85,4 +85,58 @@ TEST_F(Anexo, EachValueOfARowInItsCell) {
                                  }));
 }
 
+// A value wider than its cell, such as the province of Santa Cruz de Tenerife, a foreign province
+// or municipality typed at its full length, is printed smaller until it fits inside its cell,
+// still bold Arial, centred where the row places it and standing on the line of the row's other
+// values, instead of running over the cell's lines and into the postal code or past the frame. A
+// value that fits keeps its 8 points.
+TEST_F(Anexo, AValueWiderThanItsCellIsPrintedSmallerInsideIt) {
+    cTerceros& s = colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H")));
+    s.CODPROV(QStringLiteral("38"));
+    s.NOMMUN(QStringLiteral("SAN BARTOLOME DE TIRAJANA"));
+    colSujetosPasivos().Add(Parte(2, QStringLiteral("22222222J")));
+    cTerceros& t = colTransmitentes().Add(Parte(1, QStringLiteral("33333333P")));
+    t.TIPODOMI(QStringLiteral("E"));
+    t.CODPROV(QStringLiteral("99"));
+    t.NOMPROV(QStringLiteral("PROVENCE ALPES COTES"));
+    t.NOMMUN(QStringLiteral("SAINT REMY DE PROVENCE BB"));
+
+    ImprimirAnexo(p, QStringLiteral("BO"), 1);
+    ASSERT_EQ(grabacion->Trabajos().size(), 1u);
+    const impresora::Trabajo& pagina = grabacion->Trabajos().back();
+    // The value, the cell it must stay in (from the origin at x 10), where its middle stands and a
+    // value of its row's line that fits, whose top is given.
+    struct Caso {
+        const char* valor;
+        double izquierda, derecha, centro;
+        const char* vecino;
+        double top;
+    };
+    const Caso casos[] = {
+        {"SANTA CRUZ DE TENERIFE", 141, 172, 156.5, "11111111H", 38.5},
+        {"SAN BARTOLOME DE TIRAJANA", 147, 189, 167.5, "MAYOR", 42.5},
+        {"PROVENCE ALPES COTES", 141, 172, 156.5, "33333333P", 148.5},
+        {"SAINT REMY DE PROVENCE BB", 147, 189, 167.5, "MAYOR", 152.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const auto it = std::find_if(pagina.begin(), pagina.end(),
+                                     [&](const Primitiva& d) { return d.texto == QLatin1String(c.valor); });
+        ASSERT_NE(it, pagina.end());
+        const auto linea = TextosEn(pagina, c.top);
+        const auto vecino = std::find_if(linea.begin(), linea.end(),
+                                         [&](const Primitiva& d) { return d.texto == QLatin1String(c.vecino); });
+        ASSERT_NE(vecino, linea.end());
+        EXPECT_NEAR(it->base, vecino->base, 0.2);
+        EXPECT_GE(it->x1, c.izquierda);
+        EXPECT_LE(it->x2, c.derecha);
+        EXPECT_NEAR(it->CentroX(), c.centro, 0.01);
+        EXPECT_TRUE(it->fuente.negrita);
+        EXPECT_EQ(it->fuente.nombre, "arial");
+        EXPECT_GE(it->fuente.tamano, 5);
+    }
+    // The second subject liable's values fit: 8 points.
+    for (const Primitiva& d : TextosEn(pagina, 48.5)) EXPECT_EQ(d.fuente.tamano, 8) << d.texto.toStdString();
+}
+
 }  // namespace
