@@ -229,10 +229,13 @@ void ControladorLista::QuitarElegido() {
     if (EnBusqueda() || !respuesta_ || fila < 1 || fila > respuesta_->Filas()) return PresentaDatos();
     Desarmado desarmado(armado_);
     if (config_.antesDePresentar) config_.antesDePresentar();
-    // A record may stand on several rows (a taxpayer's declaration, once for each role): all go.
-    const QString clave = respuesta_->Texto(fila, 0);
-    for (int32_t r = respuesta_->Filas(); r >= 1; --r)
-        if (respuesta_->Texto(r, 0) == clave) respuesta_->Quitar(r);
+    if (config_.claveRepetida) {
+        const QString clave = respuesta_->Texto(fila, 0);
+        for (int32_t r = respuesta_->Filas(); r >= 1; --r)
+            if (respuesta_->Texto(r, 0) == clave) respuesta_->Quitar(r);
+    } else {
+        respuesta_->Quitar(fila);
+    }
     estado_.Encontrados(respuesta_->Filas());
     // The deleted key is found in no row: row 1 is chosen, as after a load.
     OlvidarRegistro();
