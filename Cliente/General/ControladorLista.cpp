@@ -1,6 +1,7 @@
 #include "ControladorLista.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Compartido.h"
 #include "Recursos.h"
@@ -460,6 +461,7 @@ void ControladorLista::AlTeclearBusqueda(int16_t& codigo) {
 }
 
 void ControladorLista::AlSalirBusqueda() {
+    rechazado_ = false;
     if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return;
     CajaBusqueda& caja = vista_.Busqueda();
     const QString texto = caja.Text();
@@ -468,6 +470,7 @@ void ControladorLista::AlSalirBusqueda() {
         ui::MsgBox(TextoLista(kFechaNoValida), ui::mb::Exclamation, TextoLista(kTituloFecha));
         caja.Enfocar();
         caja.SeleccionarTexto();
+        rechazado_ = true;
         return;
     }
     GuardarCriterio(texto);
@@ -501,6 +504,7 @@ void ControladorLista::GuardarCriterio(const QString& texto) {
 }
 
 void ControladorLista::Buscar() {
+    if (std::exchange(rechazado_, false)) return;
     if (estado_.BUSQUEDA() == kLista) {
         estado_.BUSQUEDA(kBusqueda);
         estado_.SELECCIONACTUAL(kNinguna);
@@ -518,6 +522,7 @@ void ControladorLista::Buscar() {
 }
 
 void ControladorLista::Todos() {
+    rechazado_ = false;
     estado_.BUSQUEDA(kLista);
     estado_.SELECCIONACTUAL(kNinguna);
     estado_.TABLASELECCION(std::nullopt);

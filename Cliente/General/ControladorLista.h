@@ -241,4 +241,7 @@ private:
     std::shared_ptr<RespuestaLista> respuesta_;  // the answer the grid shows, while it shows one
     bool armado_ = false;
     bool clicCabecera_ = false;
+    // The search box refused its date and kept the focus: the press of Resultado that was taking
+    // the focus from it does nothing (Todos, which drops every criterion, still acts).
+    bool rechazado_ = false;
 };

@@ -62,6 +62,50 @@ TEST_F(Teclado, ACriterionReachesTheSearchHoweverItsBoxIsLeft) {
     }
 }
 
+// A date criterion that is no date keeps the user in its box: Resultado, clicked or by its access
+// key, does nothing more, search mode stays with the criteria held so far, and the box still
+// shows what was typed.
+TEST_F(Teclado, ARefusedDateStopsTheButtonThatTookTheFocusFromIt) {
+    Declaraciones(10);
+    struct Via {
+        const char* que;
+        std::function<void(FrmDecLista*)> pulsar;
+    };
+    const Via vias[] = {
+        {"a click on Resultado", [](FrmDecLista* f) { prueba::Clicar(f->cmdBuscar); }},
+        {"the access key of Resultado", [](FrmDecLista*) { prueba::Tecla(Qt::Key_R, Qt::AltModifier); }},
+    };
+    for (const Via& v : vias) {
+        SCOPED_TRACE(v.que);
+        FrmDecLista* f = Abrir();
+        ASSERT_TRUE(f);
+        ui::Rejilla& g = *f->flxDeclaraciones;
+        prueba::Clicar(f->cmdBuscar);
+        prueba::Criterio(g, 0, QStringLiteral("3"));
+        prueba::Clic(g, 1, 2);
+        prueba::Teclas(QStringLiteral("31/02/2024"));
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::OK);
+        v.pulsar(f);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, Texto(75));
+        EXPECT_EQ(oDecLista().BUSQUEDA(), "B");
+        auto* caja = f->findChild<QLineEdit*>(QStringLiteral("txtBusqueda"));
+        ASSERT_TRUE(caja);
+        EXPECT_TRUE(caja->isVisible());
+        EXPECT_EQ(caja->text(), "31/02/2024");
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(Criterio(QStringLiteral("1")), "3");
+        EXPECT_EQ(Criterio(QStringLiteral("3")), "(none)");
+        // Put right, the date reaches the search with the next press on Resultado.
+        caja->selectAll();
+        prueba::Teclas(QStringLiteral("08/01/2024"));
+        prueba::Clicar(f->cmdBuscar);
+        EXPECT_EQ(Etiqueta(f, "lblResultado"), "3" + Texto(206) + "Código Declaración >= 3 ,Fecha >= '08/01/2024' ");
+        prueba::Clicar(f->cmdCancelar);
+    }
+}
+
 // A list's own access keys win over the main window's menus, which are closed while the list is
 // open: in Spanish &Datos and &Copiar against &Declaración and &Contribuyente, in Basque Bi&latu
 // against &Laguntza and &Atzera against the menu that shares its letter.
