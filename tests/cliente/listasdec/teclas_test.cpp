@@ -25,22 +25,24 @@ protected:
     }
 };
 
+// The ways out of a search box.
+struct Via {
+    const char* que;
+    std::function<void(FrmDecLista*)> salir;
+    bool resultado;  // leaving the box was itself the press on Resultado
+};
+const Via kVias[] = {
+    {"Tab", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Tab); }, false},
+    {"Enter", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Return); }, false},
+    {"a click on Resultado", [](FrmDecLista* f) { prueba::Clicar(f->cmdBuscar); }, true},
+    {"the access key of Resultado", [](FrmDecLista*) { prueba::Tecla(Qt::Key_R, Qt::AltModifier); }, true},
+};
+
 // However the box of a criterion is left (Tab, Enter, a click on Resultado, its access key), the
 // criterion stands in its cell, the search holds it, and Resultado lists by it.
 TEST_F(Teclado, ACriterionReachesTheSearchHoweverItsBoxIsLeft) {
     Declaraciones(10);
-    struct Via {
-        const char* que;
-        std::function<void(FrmDecLista*)> salir;
-        bool resultado;  // leaving the box was itself the press on Resultado
-    };
-    const Via vias[] = {
-        {"Tab", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Tab); }, false},
-        {"Enter", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Return); }, false},
-        {"a click on Resultado", [](FrmDecLista* f) { prueba::Clicar(f->cmdBuscar); }, true},
-        {"the access key of Resultado", [](FrmDecLista*) { prueba::Tecla(Qt::Key_R, Qt::AltModifier); }, true},
-    };
-    for (const Via& v : vias) {
+    for (const Via& v : kVias) {
         SCOPED_TRACE(v.que);
         FrmDecLista* f = Abrir();
         ASSERT_TRUE(f);
@@ -67,15 +69,8 @@ TEST_F(Teclado, ACriterionReachesTheSearchHoweverItsBoxIsLeft) {
 // shows what was typed.
 TEST_F(Teclado, ARefusedDateStopsTheButtonThatTookTheFocusFromIt) {
     Declaraciones(10);
-    struct Via {
-        const char* que;
-        std::function<void(FrmDecLista*)> pulsar;
-    };
-    const Via vias[] = {
-        {"a click on Resultado", [](FrmDecLista* f) { prueba::Clicar(f->cmdBuscar); }},
-        {"the access key of Resultado", [](FrmDecLista*) { prueba::Tecla(Qt::Key_R, Qt::AltModifier); }},
-    };
-    for (const Via& v : vias) {
+    for (const Via& v : kVias) {
+        if (!v.resultado) continue;
         SCOPED_TRACE(v.que);
         FrmDecLista* f = Abrir();
         ASSERT_TRUE(f);
@@ -86,7 +81,7 @@ TEST_F(Teclado, ARefusedDateStopsTheButtonThatTookTheFocusFromIt) {
         prueba::Teclas(QStringLiteral("31/02/2024"));
         mensajes_.Olvidar();
         mensajes_.Responder(ui::mb::OK);
-        v.pulsar(f);
+        v.salir(f);
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
         EXPECT_EQ(mensajes_.Mostrados()[0].texto, Texto(75));
         EXPECT_EQ(oDecLista().BUSQUEDA(), "B");
