@@ -412,6 +412,27 @@ TEST_F(Ventana620, ARefusedEntryStopsTheButtonThatTookTheFocusFromIt) {
     }
 }
 
+// A box left with nothing but its decimal separator holds no amount: it reads as zero, as an
+// emptied box does, and no error is shown.
+TEST_F(Ventana620, ABoxLeftWithOnlyItsSeparatorReadsAsZero) {
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    const std::pair<ui::CajaNum*, std::function<double()>> cajas[] = {
+        {f->txtpotencia, [] { return D().POTENCIA(); }},
+        {f->txtpreciocv, [] { return D().PRECIOCV(); }},
+        {f->txtbasei, [] { return D().BASEI(); }}};
+    for (auto [caja, registro] : cajas) {
+        for (const char* tecleado : {",", "."}) {
+            const std::string que = caja->objectName().toStdString() + " " + tecleado;
+            mensajes_.Olvidar();
+            Rellenar(caja, QLatin1String(tecleado));
+            EXPECT_TRUE(mensajes_.Mostrados().empty()) << que;
+            EXPECT_EQ(registro(), 0) << que;
+            EXPECT_NE(caja->text(), ",") << que;
+        }
+    }
+}
+
 // A press on Cancelar takes the focus from a box holding a refused entry: the form closes without
 // a message and stores nothing. Escape checks nothing either; it asks first, what is typed being
 // a change not yet saved, and on Yes closes the same way.
