@@ -14,9 +14,11 @@ CajaTexto::CajaTexto(QWidget* parent)
                 emit LostFocus();
             }) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+    // The box's own text, not the signal's: an edit corrected while it was being told is told
+    // again afterwards with the text it had before the correction.
+    connect(this, &QLineEdit::textChanged, this, [this] {
         anterior_ = actual_;
-        actual_ = t;
+        actual_ = text();
     });
     connect(this, &QLineEdit::textEdited, this, &CajaTexto::AlEditar);
 }

@@ -433,6 +433,28 @@ TEST_F(Ventana620, ABoxLeftWithOnlyItsSeparatorReadsAsZero) {
     }
 }
 
+// A key a box refuses leaves the box as it was, however many such keys come one visit after
+// another: never a refused character in the box, nor the text of an earlier visit.
+TEST_F(Ventana620, RefusedKeysLeaveTheBoxAsItWas) {
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    const std::pair<QLineEdit*, const char*> cajas[] = {{f->txtpotencia, "75,00"}, {f->txtmarca, "SEAT IBIZA 1.6"}};
+    for (auto [caja, texto] : cajas) {
+        for (char tecla : {'#', '@', '\''}) {
+            caja->setFocus(Qt::MouseFocusReason);
+            Esperar();
+            caja->selectAll();
+            QTest::keyClick(caja, tecla);
+            Esperar();
+            EXPECT_EQ(caja->text(), texto) << caja->objectName().toStdString() << " " << tecla;
+            Tecla(Qt::Key_Tab);
+        }
+    }
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(D().POTENCIA(), 75);
+    EXPECT_EQ(D().MARCA(), "SEAT IBIZA 1.6");
+}
+
 // A press on Cancelar takes the focus from a box holding a refused entry: the form closes without
 // a message and stores nothing. Escape checks nothing either; it asks first, what is typed being
 // a change not yet saved, and on Yes closes the same way.
