@@ -133,6 +133,7 @@ ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado) {
     c.ayudaBusqueda = 70;
     c.resultado = 68;
     c.resultadoCriterios = 69;
+    c.claveRepetida = true;
     c.cargar = [&estado](const vb::Variant& criterios, vb::Variant& resultado, uint8_t orden, const QString& tipoOrden) {
         const int16_t iorder = orden;
         const int32_t csco = estado.CSCO();

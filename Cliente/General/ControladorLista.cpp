@@ -1,6 +1,7 @@
 #include "ControladorLista.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Compartido.h"
 #include "Recursos.h"
@@ -229,7 +230,13 @@ void ControladorLista::QuitarElegido() {
     if (EnBusqueda() || !respuesta_ || fila < 1 || fila > respuesta_->Filas()) return PresentaDatos();
     Desarmado desarmado(armado_);
     if (config_.antesDePresentar) config_.antesDePresentar();
-    respuesta_->Quitar(fila);
+    if (config_.claveRepetida) {
+        const QString clave = respuesta_->Texto(fila, 0);
+        for (int32_t r = respuesta_->Filas(); r >= 1; --r)
+            if (respuesta_->Texto(r, 0) == clave) respuesta_->Quitar(r);
+    } else {
+        respuesta_->Quitar(fila);
+    }
     estado_.Encontrados(respuesta_->Filas());
     // The deleted key is found in no row: row 1 is chosen, as after a load.
     OlvidarRegistro();
@@ -454,6 +461,7 @@ void ControladorLista::AlTeclearBusqueda(int16_t& codigo) {
 }
 
 void ControladorLista::AlSalirBusqueda() {
+    rechazado_ = false;
     if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return;
     CajaBusqueda& caja = vista_.Busqueda();
     const QString texto = caja.Text();
@@ -462,6 +470,7 @@ void ControladorLista::AlSalirBusqueda() {
         ui::MsgBox(TextoLista(kFechaNoValida), ui::mb::Exclamation, TextoLista(kTituloFecha));
         caja.Enfocar();
         caja.SeleccionarTexto();
+        rechazado_ = true;
         return;
     }
     GuardarCriterio(texto);
@@ -495,6 +504,7 @@ void ControladorLista::GuardarCriterio(const QString& texto) {
 }
 
 void ControladorLista::Buscar() {
+    if (std::exchange(rechazado_, false)) return;
     if (estado_.BUSQUEDA() == kLista) {
         estado_.BUSQUEDA(kBusqueda);
         estado_.SELECCIONACTUAL(kNinguna);
@@ -512,6 +522,7 @@ void ControladorLista::Buscar() {
 }
 
 void ControladorLista::Todos() {
+    rechazado_ = false;
     estado_.BUSQUEDA(kLista);
     estado_.SELECCIONACTUAL(kNinguna);
     estado_.TABLASELECCION(std::nullopt);

@@ -106,6 +106,8 @@ struct ConfiguracionLista {
 
     // A column whose text goes with the key into the state's ValorFila (-1 none).
     int32_t columnaValor = -1;
+    // A record may stand on several rows (a taxpayer's declaration, once for each role).
+    bool claveRepetida = false;
 
     // Texts, by string id in the current language.
     int ayudaLista = 63;         // help label, list shown
@@ -178,7 +180,7 @@ public:
     // server. In search mode, or without an answer, it is PresentaDatos.
     void PresentaOtraVez();
     void PresentaBotones();
-    // The chosen record was deleted: its row goes from the list, which shows itself as after a
+    // The chosen record was deleted: its rows go from the list, which shows itself as after a
     // load with the same search (row 1 chosen, the count one less) without asking the server
     // again.
     void QuitarElegido();
@@ -239,4 +241,7 @@ private:
     std::shared_ptr<RespuestaLista> respuesta_;  // the answer the grid shows, while it shows one
     bool armado_ = false;
     bool clicCabecera_ = false;
+    // The search box refused its date and kept the focus: the press of Resultado that was taking
+    // the focus from it does nothing (Todos, which drops every criterion, still acts).
+    bool rechazado_ = false;
 };

@@ -1,5 +1,6 @@
 #include "CajaNum.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "FormatoNumero.h"
@@ -56,7 +57,11 @@ QString CajaNum::CorregirEdicion(const QString& previo, const QString& nuevo) {
 }
 
 void CajaNum::AntesDeSalir() {
-    if (!text().trimmed().isEmpty()) setText(Formatear(Valor()));
+    const QString t = text().trimmed();
+    if (t.isEmpty()) return;
+    // A comma alone is no number: the box is left empty, as for 0.
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); })) return setText(QString());
+    setText(Formatear(Valor()));
 }
 
 }  // namespace ui

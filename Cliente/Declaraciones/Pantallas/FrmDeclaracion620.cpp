@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <utility>
+
 #include "General/Pantallas/MostrarPantalla.h"
 #include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
@@ -205,7 +207,7 @@ void FrmDeclaracion620::Conectar() {
     // A click that changes nothing (an option already selected) leaves the amounts alone.
     auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {
         ui::Conectar(boton, &QAbstractButton::clicked, this, [this, accion] {
-            accion();
+            if (!Rechazada()) accion();
             Presentar();
             Enfocar();
         });
@@ -226,8 +228,12 @@ void FrmDeclaracion620::Conectar() {
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] { cmdimprimir_Click(); });
-    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Entregar(kPreSeleccion); });
-    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Entregar(modelo_.PantallaTerceros()); });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] {
+        if (!Rechazada()) Entregar(kPreSeleccion);
+    });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] {
+        if (!Rechazada()) Entregar(modelo_.PantallaTerceros());
+    });
 }
 
 void FrmDeclaracion620::Form_Load() {
@@ -305,15 +311,24 @@ void FrmDeclaracion620::Presentar() {
 
 // The focus goes where the model says; the leave check of the box it passes through on the way
 // does not run.
-void FrmDeclaracion620::Enfocar() {
+bool FrmDeclaracion620::Enfocar() {
     const QString nombre = modelo_.TomarFoco();
-    if (nombre.isEmpty()) return;
+    if (nombre.isEmpty()) return false;
     QWidget* w = controles_.Buscar(nombre.toLatin1().constData());
-    if (!w) return;
+    if (!w) return false;
     ui::DoEvents();
     volviendo_ = true;
     w->setFocus(Qt::OtherFocusReason);
     volviendo_ = false;
+    return true;
+}
+
+// The press of a button or a box that took the focus from a refused entry comes after the
+// check has put the focus back: it does nothing, and the control shows the record again.
+bool FrmDeclaracion620::Rechazada() {
+    if (!std::exchange(rechazada_, false)) return false;
+    Presentar();
+    return true;
 }
 
 void FrmDeclaracion620::AlSalir(const std::function<void()>& comprobar) {
@@ -323,12 +338,14 @@ void FrmDeclaracion620::AlSalir(const std::function<void()>& comprobar) {
 
 void FrmDeclaracion620::Salir(const std::function<void()>& accion) {
     if (volviendo_) return;
+    rechazada_ = false;
     accion();
     Presentar();
-    Enfocar();
+    rechazada_ = Enfocar();
 }
 
 void FrmDeclaracion620::cmdAceptar_Click() {
+    if (Rechazada()) return;
     const bool cerrar = modelo_.Aceptar();
     Presentar();
     Enfocar();
@@ -336,6 +353,7 @@ void FrmDeclaracion620::cmdAceptar_Click() {
 }
 
 void FrmDeclaracion620::cmdimprimir_Click() {
+    if (Rechazada()) return;
     const bool imprimir = modelo_.Imprimir();
     Presentar();
     Enfocar();

@@ -118,8 +118,8 @@ protected:
         QTest::keyClicks(Foco(), texto);
         Esperar();
     }
-    static void Tecla(Qt::Key tecla) {
-        QTest::keyClick(Foco(), tecla);
+    static void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
+        QTest::keyClick(Foco(), tecla, modificadores);
         Esperar();
     }
     // Clicks into the box, types over its text and leaves it with Tab.
@@ -357,6 +357,104 @@ TEST_F(Ventana620, RejectedEntriesPutTheStoredValueBackAndKeepTheFocus) {
     EXPECT_EQ(Foco(), f->txtfechadt);
 }
 
+// A refused entry keeps the user on its box however the box is left for a button: the click or
+// the access key that took the focus from it does nothing more, the form stays open and nothing is
+// stored. The button acts once it is pressed again on what the box shows then.
+TEST_F(Ventana620, ARefusedEntryStopsTheButtonThatTookTheFocusFromIt) {
+    Prestar(QStringLiteral("FrmTerDatos"));
+    Prestar(QStringLiteral("FrmImOf"));
+    struct Caso {
+        const char* caja;
+        const char* tecleado;
+        int mensaje;
+        const char* mostrado;  // what the box shows again
+    };
+    const Caso casos[] = {{"txtpreciocv", "7000", 201, "5.000,00"},
+                          {"txtbasei", "4000", 200, "6.000,00"},
+                          {"txtfechadt", "31022005", 185, "15/03/2005"},
+                          {"txtfechamat", "01012006", 190, "20/04/1999"}};
+    enum class Via { Clic, Tecla };
+    const std::pair<const char*, Via> vias[] = {{"cmdAceptar", Via::Clic}, {"cmdAceptar", Via::Tecla},
+                                                {"cmdimprimir", Via::Clic}, {"chkexento", Via::Clic}};
+    for (const Caso& c : casos) {
+        for (auto [boton, via] : vias) {
+            const std::string que = std::string(c.caja) + " " + boton + (via == Via::Tecla ? " tecla" : " clic");
+            FrmDeclaracion620* f = Abrir("A");
+            Teclear(f);
+            Pulsar(f->CmdTerceros);
+            f = ConPartes();
+            ASSERT_TRUE(f) << que;
+            auto* caja = f->findChild<QLineEdit*>(QLatin1String(c.caja));
+            caja->setFocus(Qt::MouseFocusReason);
+            Esperar();
+            caja->selectAll();
+            Teclas(QLatin1String(c.tecleado));
+            mensajes_.Olvidar();
+            auto* destino = f->findChild<QAbstractButton*>(QLatin1String(boton));
+            if (via == Via::Tecla) Tecla(Qt::Key_A, Qt::AltModifier);
+            else Pulsar(destino);
+            EXPECT_EQ(Mostrados(), std::vector<int>{c.mensaje}) << que;
+            ASSERT_TRUE(Cargada(kForma)) << que;
+            EXPECT_EQ(Foco(), caja) << que;
+            EXPECT_EQ(caja->text(), c.mostrado) << que;
+            EXPECT_FALSE(f->chkexento->isChecked()) << que;
+            EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 0) << que;
+            // Pressed again on the value the box shows, Aceptar stores the declaration.
+            mensajes_.Olvidar();
+            Pulsar(f->cmdAceptar);
+            EXPECT_TRUE(mensajes_.Mostrados().empty()) << que;
+            EXPECT_FALSE(Cargada(kForma)) << que;
+            EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 1) << que;
+            Mod().Ejecutar("DELETE FROM T06_TERCEROS");
+            Mod().Ejecutar("DELETE FROM T05_620DECLA");
+            Mod().Ejecutar("DELETE FROM T03_COMUNDECLA");
+        }
+    }
+}
+
+// A box left with nothing but its decimal separator holds no amount: it reads as zero, as an
+// emptied box does, and no error is shown.
+TEST_F(Ventana620, ABoxLeftWithOnlyItsSeparatorReadsAsZero) {
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    const std::pair<ui::CajaNum*, std::function<double()>> cajas[] = {
+        {f->txtpotencia, [] { return D().POTENCIA(); }},
+        {f->txtpreciocv, [] { return D().PRECIOCV(); }},
+        {f->txtbasei, [] { return D().BASEI(); }}};
+    for (auto [caja, registro] : cajas) {
+        for (const char* tecleado : {",", "."}) {
+            const std::string que = caja->objectName().toStdString() + " " + tecleado;
+            mensajes_.Olvidar();
+            Rellenar(caja, QLatin1String(tecleado));
+            EXPECT_TRUE(mensajes_.Mostrados().empty()) << que;
+            EXPECT_EQ(registro(), 0) << que;
+            EXPECT_NE(caja->text(), ",") << que;
+        }
+    }
+}
+
+// A key a box refuses leaves the box as it was, however many such keys come one visit after
+// another: never a refused character in the box, nor the text of an earlier visit.
+TEST_F(Ventana620, RefusedKeysLeaveTheBoxAsItWas) {
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    const std::pair<QLineEdit*, const char*> cajas[] = {{f->txtpotencia, "75,00"}, {f->txtmarca, "SEAT IBIZA 1.6"}};
+    for (auto [caja, texto] : cajas) {
+        for (char tecla : {'#', '@', '\''}) {
+            caja->setFocus(Qt::MouseFocusReason);
+            Esperar();
+            caja->selectAll();
+            QTest::keyClick(caja, tecla);
+            Esperar();
+            EXPECT_EQ(caja->text(), texto) << caja->objectName().toStdString() << " " << tecla;
+            Tecla(Qt::Key_Tab);
+        }
+    }
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(D().POTENCIA(), 75);
+    EXPECT_EQ(D().MARCA(), "SEAT IBIZA 1.6");
+}
+
 // A press on Cancelar takes the focus from a box holding a refused entry: the form closes without
 // a message and stores nothing. Escape checks nothing either; it asks first, what is typed being
 // a change not yet saved, and on Yes closes the same way.
@@ -448,6 +546,8 @@ TEST_F(Ventana620, ButtonsToScreensNotYetInTheProgramAreDisabled) {
     f = Abrir("A");
     EXPECT_TRUE(f->CmdTerceros->isEnabled());
     EXPECT_TRUE(f->CmdPresentador->isEnabled());
+    // The transfer date first: an empty one keeps the focus.
+    Rellenar(f->txtfechadt, QStringLiteral("15032005"));
     Pulsar(f->CmdPresentador);
     EXPECT_FALSE(Cargada(kForma));
     EXPECT_TRUE(Cargada(QStringLiteral("FrmPreSeleccion")));

@@ -95,6 +95,33 @@ TEST_F(DeclaracionesPersona, ATaxpayerSeesADeclarationOnceForEachOfItsRoles) {
     EXPECT_EQ(Etiqueta(f, "lblayuda"), T(70));
 }
 
+// A declaration in which the taxpayer takes both roles stands on two rows: deleting it drops both,
+// and the list shows what reading it again shows.
+TEST_F(DeclaracionesPersona, ADeletedDeclarationLeavesNoneOfItsRows) {
+    Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 2, 1);
+    Declaracion(1, "60A", 20240105, "GARCIA PEREZ ANA");
+    Declaracion(2, "620", 20240106, "GARCIA PEREZ ANA");
+    Parte(1, "S", 1, 1);
+    Parte(2, "S", 1, 1);
+    Parte(2, "T", 1, 1);
+    auto* f = DeContribuyente(1);
+    ui::Rejilla& g = *f->flxDeclaraciones;
+    ASSERT_EQ(Columna(g, 0, 3), (QStringList{"2", "2", "1"}));
+    mensajes_.Responder(ui::mb::Yes);
+    Pulsar(f->cmdEliminar);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(Columna(g, 0, 2), (QStringList{"1", ""}));
+    EXPECT_EQ(Etiqueta(f, "lblResultado"), "1" + T(68));
+    EXPECT_EQ(oConDeclaraciones().CSDE(), 1);
+    EXPECT_EQ(Etiqueta(f, "lblnumsp"), "1");
+    EXPECT_EQ(Etiqueta(f, "lblnumtr"), "0");
+    // The last one goes too, and with it the screen.
+    mensajes_.Responder(ui::mb::Yes);
+    Pulsar(f->cmdEliminar);
+    EXPECT_FALSE(Abierta<FrmConDeclaraciones>("FrmConDeclaraciones"));
+    EXPECT_EQ(Mod().Cuenta("T03_COMUNDECLA"), 0);
+}
+
 // A name as the database holds it (an import may have brought any characters) is shown as typed.
 TEST_F(DeclaracionesPersona, NamesShowAsTyped) {
     const QString nombre = QStringLiteral("<b>GARCIA</b> &amp; <i>HIJOS</i>");

@@ -25,22 +25,24 @@ protected:
     }
 };
 
+// The ways out of a search box.
+struct Via {
+    const char* que;
+    std::function<void(FrmDecLista*)> salir;
+    bool resultado;  // leaving the box was itself the press on Resultado
+};
+const Via kVias[] = {
+    {"Tab", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Tab); }, false},
+    {"Enter", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Return); }, false},
+    {"a click on Resultado", [](FrmDecLista* f) { prueba::Clicar(f->cmdBuscar); }, true},
+    {"the access key of Resultado", [](FrmDecLista*) { prueba::Tecla(Qt::Key_R, Qt::AltModifier); }, true},
+};
+
 // However the box of a criterion is left (Tab, Enter, a click on Resultado, its access key), the
 // criterion stands in its cell, the search holds it, and Resultado lists by it.
 TEST_F(Teclado, ACriterionReachesTheSearchHoweverItsBoxIsLeft) {
     Declaraciones(10);
-    struct Via {
-        const char* que;
-        std::function<void(FrmDecLista*)> salir;
-        bool resultado;  // leaving the box was itself the press on Resultado
-    };
-    const Via vias[] = {
-        {"Tab", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Tab); }, false},
-        {"Enter", [](FrmDecLista*) { prueba::Tecla(Qt::Key_Return); }, false},
-        {"a click on Resultado", [](FrmDecLista* f) { prueba::Clicar(f->cmdBuscar); }, true},
-        {"the access key of Resultado", [](FrmDecLista*) { prueba::Tecla(Qt::Key_R, Qt::AltModifier); }, true},
-    };
-    for (const Via& v : vias) {
+    for (const Via& v : kVias) {
         SCOPED_TRACE(v.que);
         FrmDecLista* f = Abrir();
         ASSERT_TRUE(f);
@@ -58,6 +60,43 @@ TEST_F(Teclado, ACriterionReachesTheSearchHoweverItsBoxIsLeft) {
         }
         EXPECT_EQ(prueba::Columna(g, 0, 5), (QStringList{"7", "8", "9", "10", ""}));
         EXPECT_EQ(Etiqueta(f, "lblResultado"), "4" + Texto(206) + "Código Declaración >= 7 ");
+        prueba::Clicar(f->cmdCancelar);
+    }
+}
+
+// A date criterion that is no date keeps the user in its box: Resultado, clicked or by its access
+// key, does nothing more, search mode stays with the criteria held so far, and the box still
+// shows what was typed.
+TEST_F(Teclado, ARefusedDateStopsTheButtonThatTookTheFocusFromIt) {
+    Declaraciones(10);
+    for (const Via& v : kVias) {
+        if (!v.resultado) continue;
+        SCOPED_TRACE(v.que);
+        FrmDecLista* f = Abrir();
+        ASSERT_TRUE(f);
+        ui::Rejilla& g = *f->flxDeclaraciones;
+        prueba::Clicar(f->cmdBuscar);
+        prueba::Criterio(g, 0, QStringLiteral("3"));
+        prueba::Clic(g, 1, 2);
+        prueba::Teclas(QStringLiteral("31/02/2024"));
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::OK);
+        v.salir(f);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, Texto(75));
+        EXPECT_EQ(oDecLista().BUSQUEDA(), "B");
+        auto* caja = f->findChild<QLineEdit*>(QStringLiteral("txtBusqueda"));
+        ASSERT_TRUE(caja);
+        EXPECT_TRUE(caja->isVisible());
+        EXPECT_EQ(caja->text(), "31/02/2024");
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(Criterio(QStringLiteral("1")), "3");
+        EXPECT_EQ(Criterio(QStringLiteral("3")), "(none)");
+        // Put right, the date reaches the search with the next press on Resultado.
+        caja->selectAll();
+        prueba::Teclas(QStringLiteral("08/01/2024"));
+        prueba::Clicar(f->cmdBuscar);
+        EXPECT_EQ(Etiqueta(f, "lblResultado"), "3" + Texto(206) + "Código Declaración >= 3 ,Fecha >= '08/01/2024' ");
         prueba::Clicar(f->cmdCancelar);
     }
 }
