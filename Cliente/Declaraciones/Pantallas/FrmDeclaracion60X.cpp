@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <type_traits>
+#include <utility>
 
 #include "General/Pantallas/MostrarPantalla.h"
 #include "Declaraciones/Instancias.h"
@@ -287,8 +288,13 @@ void FrmDeclaracion60X::Conectar() {
     // The checks that give the focus back to their box skip a box left for a press on Cancelar,
     // and the moves of the focus while the window is put on the screen.
     const auto alSalir = [this](auto* control, std::function<void()> accion) {
-        ui::Conectar(control, &std::remove_pointer_t<decltype(control)>::LostFocus, this, [this, accion] {
-            if (activada_) guardia_->AlSalir([this, accion] { Ejecutar(accion); });
+        ui::Conectar(control, &std::remove_pointer_t<decltype(control)>::LostFocus, this, [this, control, accion] {
+            if (!activada_) return;
+            guardia_->AlSalir([this, control, accion] {
+                rechazada_ = false;
+                Ejecutar(accion);
+                rechazada_ = control->hasFocus();
+            });
         });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFecha(txtfechadt->Text()); });
@@ -308,32 +314,50 @@ void FrmDeclaracion60X::Conectar() {
     // An option acts when the user changes the choice; a click on the chosen one changes nothing.
     for (size_t k = 0; k < 2; ++k) {
         ui::Conectar(optmoneda[k], &QRadioButton::clicked, this, [this, k] {
+            if (Rechazada()) return;
             if ((k == 0) != modelo_.Pantalla().pesetas) Ejecutar([this, k] { modelo_.ElegirMoneda(k == 0); });
         });
         ui::Conectar(opttipodoc[k], &QRadioButton::clicked, this, [this, k] {
+            if (Rechazada()) return;
             if ((k == 1) != modelo_.Pantalla().tipoDocPrivado) Ejecutar([this, k] { modelo_.ElegirTipoDoc(k == 1); });
         });
     }
-    ui::Conectar(chkexento, &QCheckBox::clicked, this,
-                 [this](bool marcado) { Ejecutar([this, marcado] { modelo_.MarcarExento(marcado); }); });
-    ui::Conectar(chknosujeto, &QCheckBox::clicked, this,
-                 [this](bool marcado) { Ejecutar([this, marcado] { modelo_.MarcarNoSujeto(marcado); }); });
-    ui::Conectar(chkConPresentador, &QCheckBox::clicked, this,
-                 [this](bool marcado) { Ejecutar([this, marcado] { modelo_.MarcarConPresentador(marcado); }); });
+    const auto alMarcar = [this](QCheckBox* casilla, std::function<void(bool)> accion) {
+        ui::Conectar(casilla, &QCheckBox::clicked, this, [this, accion](bool marcado) {
+            if (!Rechazada()) Ejecutar([&] { accion(marcado); });
+        });
+    };
+    alMarcar(chkexento, [this](bool marcado) { modelo_.MarcarExento(marcado); });
+    alMarcar(chknosujeto, [this](bool marcado) { modelo_.MarcarNoSujeto(marcado); });
+    alMarcar(chkConPresentador, [this](bool marcado) { modelo_.MarcarConPresentador(marcado); });
 
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] {
+        if (Rechazada()) return;
         bool cerrar = false;
         Ejecutar([&] { cerrar = modelo_.Aceptar(); });
         if (cerrar) Descargar();
     });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] {
+        if (Rechazada()) return;
         bool imprimir = false;
         Ejecutar([&] { imprimir = modelo_.Imprimir(); });
         if (imprimir) Subpantalla(QStringLiteral("FrmImOf"));
     });
-    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Subpantalla(QStringLiteral("FrmPreSeleccion")); });
-    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Subpantalla(modelo_.PantallaTerceros()); });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] {
+        if (!Rechazada()) Subpantalla(QStringLiteral("FrmPreSeleccion"));
+    });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] {
+        if (!Rechazada()) Subpantalla(modelo_.PantallaTerceros());
+    });
+}
+
+// The press of a button, option or box that took the focus from a refused entry comes after the
+// check has put the focus back: it does nothing, and the control shows the record again.
+bool FrmDeclaracion60X::Rechazada() {
+    if (!std::exchange(rechazada_, false)) return false;
+    Presentar();
+    return true;
 }
 
 void FrmDeclaracion60X::Form_Load() {

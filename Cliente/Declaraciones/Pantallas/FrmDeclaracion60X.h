@@ -95,6 +95,9 @@ private:
     void PresentarListas();
     void PresentarBotones();
     void Enfocar(const QString& control);
+    // A leave check refused an entry and put the focus back: the press that was taking the focus
+    // away is dropped. Answers once for each refusal.
+    bool Rechazada();
     // Hands the declaration over to another screen: the form unloads and that screen shows.
     void Subpantalla(const QString& pantalla);
 
@@ -103,6 +106,7 @@ private:
     GuardiaCancelar* guardia_ = nullptr;
     bool activada_ = false;  // on the screen, active once
     bool cerrando_ = false;
+    bool rechazada_ = false;  // the last box left refused its entry and took the focus back
     QString formatos_;  // the currency whose formats the amount boxes have
     QStringList conceptos_, tipos_;  // the entries the two lists hold
 };

@@ -229,6 +229,48 @@ TEST_F(Ventana, ABaseBelowTheDeclaredValueIsRefusedAndTheOldBaseComesBack) {
     EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T03_COMUNDECLA"), "0");
 }
 
+// A base typed below the declared value and left by a press of a button: the message comes, the
+// old base comes back and the user stays on the box; the press does not save, print or hand over.
+TEST_F(Ventana, ARefusedBaseStopsTheButtonThatTookTheFocusFromIt) {
+    Padron();
+    prueba::Ventana60X::Registrar("FrmTerDatos");
+    FrmDeclaracion60X* f = Teclear();
+    Intervinientes(f);
+    f = Forma();
+    ASSERT_TRUE(f);
+    mensajes_.Olvidar();
+    const std::vector<std::pair<const char*, std::function<void(FrmDeclaracion60X*)>>> salidas = {
+        {"click on Aceptar", [](FrmDeclaracion60X* g) { Pulsar(g->cmdAceptar); }},
+        {"Alt+A", [](FrmDeclaracion60X*) { Tecla(Qt::Key_A, Qt::AltModifier); }},
+        {"click on Intervinientes", [](FrmDeclaracion60X* g) { Pulsar(g->CmdTerceros); }},
+    };
+    for (const auto& [salida, salir] : salidas) {
+        SCOPED_TRACE(salida);
+        f->txtbasei->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        f->txtbasei->selectAll();
+        Teclas(QStringLiteral("900"));
+        salir(f);
+        EXPECT_EQ(Mostrados(), std::vector<int>{166});
+        mensajes_.Olvidar();
+        ASSERT_EQ(Forma(), f);
+        EXPECT_EQ(f->txtbasei->text(), "1.200,50");
+        EXPECT_EQ(Foco(), f->txtbasei);
+        EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T03_COMUNDECLA"), "0");
+    }
+    // Refused on Tab, then put right and left by Alt+A: Aceptar saves.
+    Rellenar(f->txtbasei, QStringLiteral("900"));
+    EXPECT_EQ(Mostrados(), std::vector<int>{166});
+    mensajes_.Olvidar();
+    ASSERT_EQ(Foco(), f->txtbasei);
+    f->txtbasei->selectAll();
+    Teclas(QStringLiteral("1500"));
+    Tecla(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_FALSE(Forma());
+    EXPECT_EQ(vb::CDbl(Mod().Valor("SELECT T04_BASEI FROM T04_60XDECLA")), 150000);
+}
+
 // The amount and percentage boxes refuse a key that does not fit and every key after it that
 // does not fit either; a refused key leaves the selection, so what is typed next replaces it.
 TEST_F(Ventana, KeysTheAmountBoxesRefuseLeaveThemAsTheyWere) {
