@@ -23,12 +23,12 @@ namespace {
 namespace campo = SvrQuelva::vBufferListaDeclaraciones;
 
 QString FechaDeCampo(const vb::Variant& resultado, int32_t c, int32_t fila) {
-    return oFecha().LongToString(static_cast<int32_t>(vb::Val(vb::CStr(resultado(c, fila)))));
+    return oFecha().LongToString(static_cast<int32_t>(vb::Val(vb::CStr(ValorCampo(resultado, c, fila)))));
 }
 
 // The currency is the field before the amount.
 QString ImporteDeCampo(const vb::Variant& resultado, int32_t c, int32_t fila) {
-    return TextoImporteLista(vb::Val(vb::CStr(resultado(c, fila))), TextoCampo(resultado(c - 1, fila)));
+    return TextoImporteLista(vb::Val(vb::CStr(ValorCampo(resultado, c, fila))), TextoCampo(resultado, c - 1, fila));
 }
 
 ColumnaLista Columna(const char* es, const char* eu, int ancho, int alineacion, Cabecera cabecera, Criterio criterio,

@@ -2,6 +2,7 @@
 
 #include "Clases.h"
 #include "General/Compartido.h"
+#include "General/general.h"
 #include "Instancias.h"
 #include "Intervinientes.h"
 #include "Presentadores/Instancias.h"
@@ -24,7 +25,7 @@ int32_t BuscarEnServidor(const vb::Variant& criterios, vb::Variant& resultado, u
 
 // The presenter's texts without the blanks the store pads them with.
 QString Recortado(const vb::Variant& resultado, int32_t campo, int32_t fila) {
-    return QString::fromStdString(vb::CStr(resultado(campo, fila))).trimmed();
+    return QString::fromStdString(vb::CStr(ValorCampo(resultado, campo, fila))).trimmed();
 }
 
 template <class Registro>

@@ -7,7 +7,6 @@
 
 RespuestaLista::RespuestaLista(vb::Variant resultado, int32_t registros, std::vector<TextoDeCampo> textos)
     : resultado_(std::move(resultado)),
-      empaquetada_(resultado_.Packed()),
       registros_(registros),
       campo0_(resultado_.LBound(1)),
       fila0_(resultado_.LBound(2)),
@@ -36,15 +35,6 @@ QString RespuestaLista::Texto(int32_t fila, int32_t columna) const {
     const int32_t registro = Registro(fila);
     const TextoDeCampo texto = static_cast<size_t>(columna) < textos_.size() ? textos_[static_cast<size_t>(columna)] : nullptr;
     if (!texto) return TextoCampo(resultado_, campo0_ + columna, fila0_ + registro);
-    if (!empaquetada_) return texto(resultado_, campo0_ + columna, fila0_ + registro);
-    return texto(SoloRegistro(registro), campo0_ + columna, 0);
+    return texto(resultado_, campo0_ + columna, fila0_ + registro);
 }
 
-const vb::Variant& RespuestaLista::SoloRegistro(int32_t registro) const {
-    if (registro != registroSolo_) {
-        solo_ = vb::Variant::Array(campo0_, campo0_ + campos_ - 1, 0, 0);
-        for (int32_t c = 0; c < campos_; ++c) solo_(campo0_ + c, 0) = ValorCampo(resultado_, campo0_ + c, fila0_ + registro);
-        registroSolo_ = registro;
-    }
-    return solo_;
-}

@@ -7,7 +7,8 @@
 #include "ui/FuenteRejilla.h"
 #include "vb/Variant.h"
 
-// The text of a cell from field `campo` of record `fila` of a list's answer (field, row).
+// The text of a cell from field `campo` of record `fila` of a list's answer (field, row), which
+// may be packed: read through ValorCampo or TextoCampo.
 using TextoDeCampo = QString (*)(const vb::Variant& resultado, int32_t campo, int32_t fila);
 
 // The records of a list as the data server answered them, shown by the list's grid from its row
@@ -29,15 +30,10 @@ public:
 private:
     // The answer's row of a grid row.
     int32_t Registro(int32_t fila) const;
-    // The record alone, as a (field, row) array of one row, for the columns' functions.
-    const vb::Variant& SoloRegistro(int32_t registro) const;
 
     vb::Variant resultado_;
-    const vb::PackedArray* empaquetada_;
     int32_t registros_;
     int32_t campo0_, fila0_, campos_;
     std::vector<TextoDeCampo> textos_;
     std::vector<int32_t> quitados_;  // answer rows dropped, ascending
-    mutable vb::Variant solo_;
-    mutable int32_t registroSolo_ = -1;
 };
