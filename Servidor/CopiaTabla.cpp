@@ -78,6 +78,14 @@ dao::Database& Usuario() {
     return *bd;
 }
 
+// The answer of a copy that stopped at the table, why; the caller adds where.
+vb::Variant Parada(int16_t motivo, const std::string& tabla) {
+    vb::Variant r = vb::Variant::Array(0, R::Ultimo);
+    r(R::MOTIVO) = motivo;
+    r(R::TABLA) = tabla;
+    return r;
+}
+
 std::vector<int32_t> Claves(const std::string& tabla, const std::string& columna) {
     std::vector<int32_t> claves;
     auto rs = AbrirConsulta("Select " + columna + " From " + tabla);
@@ -180,9 +188,7 @@ std::optional<vb::Variant> CopiaTabla::ComprobarUnicos() const {
                            TextoSQL(*repetido) + " Order By " + u.clave);
         const vb::Variant primera = rs->Fields(0).Value();
         rs->MoveNext();
-        vb::Variant r = vb::Variant::Array(0, R::Ultimo);
-        r(R::MOTIVO) = u.motivo;
-        r(R::TABLA) = tabla_;
+        vb::Variant r = Parada(u.motivo, tabla_);
         r(R::CLAVE) = rs->Fields(0).Value();
         r(R::COLUMNA) = u.columna;
         r(R::VALOR) = rs->Fields(1).Value();
@@ -194,9 +200,7 @@ std::optional<vb::Variant> CopiaTabla::ComprobarUnicos() const {
 }
 
 vb::Variant CopiaTabla::Rechazo(int16_t motivo, const vb::Variant& fila) const {
-    vb::Variant r = vb::Variant::Array(0, R::Ultimo);
-    r(R::MOTIVO) = motivo;
-    r(R::TABLA) = tabla_;
+    vb::Variant r = Parada(motivo, tabla_);
     r(R::CLAVE) = QuitarNulo(fila(0));
     if (claves_ >= 3) {
         r(R::CLAVEST) = QuitarNulo(fila(1));
@@ -206,9 +210,7 @@ vb::Variant CopiaTabla::Rechazo(int16_t motivo, const vb::Variant& fila) const {
 }
 
 vb::Variant CopiaTabla::Ilegible(const vb::Error& error) const {
-    vb::Variant r = vb::Variant::Array(0, R::Ultimo);
-    r(R::MOTIVO) = MotivoDeLectura(error.number());
-    r(R::TABLA) = tabla_;
+    vb::Variant r = Parada(MotivoDeLectura(error.number()), tabla_);
     r(R::NUMERO) = error.number();
     r(R::DESCRIPCION) = error.description();
     return r;

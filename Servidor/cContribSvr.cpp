@@ -184,15 +184,9 @@ private:
 template <class Fila>
 int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& consulta, Fila fila) {
     v = vb::Variant::Array(0, ultimoCampo, 0, 0);
-    auto lista = std::make_shared<vb::PackedArray>(ultimoCampo + 1);
-    auto rs = AbrirConsulta(consulta);
-    for (; !rs->Eof(); rs->MoveNext()) {
-        lista->BeginRow();
-        fila(*rs, *lista);
-    }
-    rs->Close();
-    const int32_t n = lista->Rows();
-    v = ListaEmpaquetada(std::move(lista));
+    int32_t n = 0;
+    vb::Variant lista = LeerLista(*AbrirConsulta(consulta), ultimoCampo + 1, n, fila);
+    v = std::move(lista);
     return n;
 }
 

@@ -140,18 +140,15 @@ int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     auto rs = AbrirConsulta(sql);
     const auto declaraciones = DeclaracionesPorPresentador();
     NombresMunicipio municipios;
-    auto lista = std::make_shared<vb::PackedArray>(R::Ultimo + 1);
-    for (; !rs->Eof(); rs->MoveNext()) {
-        lista->BeginRow();
-        for (int32_t c = 0; c <= 3; ++c) rs->Fields(c).AppendTo(*lista);
-        lista->Append(municipios.Nombre(rs->Fields(4).Value(), rs->Fields(5).Value()));
-        auto cuenta = declaraciones.find(vb::CLng(rs->Fields(0).Value()));
-        lista->Append(cuenta == declaraciones.end() ? 0 : cuenta->second);
-    }
-    rs->Close();
+    int32_t n = 0;
+    vb::Variant lista = LeerLista(*rs, R::Ultimo + 1, n, [&](dao::Recordset& r, vb::PackedArray& fila) {
+        for (int32_t c = 0; c <= 3; ++c) r.Fields(c).AppendTo(fila);
+        fila.Append(municipios.Nombre(r.Fields(4).Value(), r.Fields(5).Value()));
+        auto cuenta = declaraciones.find(vb::CLng(r.Fields(0).Value()));
+        fila.Append(cuenta == declaraciones.end() ? 0 : cuenta->second);
+    });
     ciclo.Cerrar();
-    const int32_t n = lista->Rows();
-    vBufferResultado = ListaEmpaquetada(std::move(lista));
+    vBufferResultado = std::move(lista);
     return n;
 }
 

@@ -84,13 +84,11 @@ constexpr Indice kIndices[] = {
     {"IX_T06_CSCO", "T06_TERCEROS", "T06_CSCO"},
 };
 
-bool Tiene(dao::TableDefs& tablas, const char* nombre) {
+bool TieneGeneral(dao::TableDefs& tablas) {
     for (auto& tabla : tablas)
-        if (vb::UCase(tabla->Name()) == nombre) return true;
+        if (vb::UCase(tabla->Name()) == "T00_GENERAL") return true;
     return false;
 }
-
-bool TieneGeneral(dao::TableDefs& tablas) { return Tiene(tablas, "T00_GENERAL"); }
 
 // The folder where print runs were last saved as PDF files: a text of any length, "" for none.
 void AnadirCarpetaPdf(dao::TableDef& general) {
@@ -137,10 +135,10 @@ void cTraspaso::Actualizar(dao::Database& db) const {
     ComprobarAjustes(db, mdbmod_);
     // Files of earlier versions lack the indexes that the saves, the imports and the screens look
     // rows up by: taxpayers by identity number, a presenter's declarations, a taxpayer's parties.
+    // Their tables are there: the structure was checked above.
     for (const Indice& i : kIndices)
-        if (Tiene(tablas, i.tabla))
-            db.Execute(std::string("CREATE INDEX IF NOT EXISTS ") + i.nombre + " ON " + i.tabla + " (" + i.columna + ")",
-                       dao::dbFailOnError);
+        db.Execute(std::string("CREATE INDEX IF NOT EXISTS ") + i.nombre + " ON " + i.tabla + " (" + i.columna + ")",
+                   dao::dbFailOnError);
 }
 
 bool cTraspaso::Traspaso() {

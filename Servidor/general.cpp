@@ -480,14 +480,9 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
 }
 
 vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
-    auto lista = std::make_shared<vb::PackedArray>(columnas);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        lista->BeginRow();
-        for (int32_t c = 0; c < columnas; ++c) rs.Fields(c).AppendTo(*lista);
-    }
-    rs.Close();
-    filas = lista->Rows();
-    return ListaEmpaquetada(std::move(lista));
+    return LeerLista(rs, columnas, filas, [columnas](dao::Recordset& r, vb::PackedArray& lista) {
+        for (int32_t c = 0; c < columnas; ++c) r.Fields(c).AppendTo(lista);
+    });
 }
 
 vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas) {

@@ -151,6 +151,19 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
 vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas);
 // A list of packed rows as the members answer it: without rows, one row of Empty values.
 vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas);
+// The same with each row's `columnas` values appended by `fila(rs, lista)`, for a list that
+// shows a value the query does not give as it is.
+template <class Fila>
+vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas, Fila fila) {
+    auto lista = std::make_shared<vb::PackedArray>(columnas);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        lista->BeginRow();
+        fila(rs, *lista);
+    }
+    rs.Close();
+    filas = lista->Rows();
+    return ListaEmpaquetada(std::move(lista));
+}
 
 // Sends an action statement on the row of a key: false, sending nothing, when the key is
 // below 1; true once sent, also when no row has the key.
