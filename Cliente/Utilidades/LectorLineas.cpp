@@ -32,6 +32,11 @@ qsizetype LectorLineas::Proximo(char c, qsizetype& hallado) const {
     return hallado;
 }
 
+qsizetype LectorLineas::FinDeLinea() {
+    const qsizetype cr = Proximo('\r', cr_), lf = Proximo('\n', lf_);
+    return cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+}
+
 void LectorLineas::PasarFin(qsizetype fin) {
     p_ = fin + 1;
     crAlFinal_ = false;
@@ -45,9 +50,8 @@ void LectorLineas::PasarFin(qsizetype fin) {
 
 bool LectorLineas::Saltar() {
     for (;;) {
-        const qsizetype cr = Proximo('\r', cr_), lf = Proximo('\n', lf_);
-        if (cr >= 0 || lf >= 0) {
-            PasarFin(cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf));
+        if (const qsizetype fin = FinDeLinea(); fin >= 0) {
+            PasarFin(fin);
             saltando_ = false;
             return true;
         }
@@ -67,9 +71,7 @@ std::optional<QByteArrayView> LectorLineas::Siguiente() {
                 continue;
             }
         }
-        const qsizetype cr = Proximo('\r', cr_), lf = Proximo('\n', lf_);
-        if (cr >= 0 || lf >= 0) {
-            const qsizetype fin = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (const qsizetype fin = FinDeLinea(); fin >= 0) {
             const QByteArrayView linea(datos_.constData() + p_, std::min(fin - p_, kLargoMaximo));
             PasarFin(fin);
             return linea;

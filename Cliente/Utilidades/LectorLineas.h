@@ -27,6 +27,8 @@ private:
     // Where the next `c` from the current position lies in the block, or -1; kept until the reading
     // passes it, so that a block with only one of the two ends is searched once for the other.
     qsizetype Proximo(char c, qsizetype& hallado) const;
+    // Where the line from the current position ends in the block: its first CR or LF, or -1.
+    qsizetype FinDeLinea();
     // Passes the end of the line ending at `fin`, and the LF after a CR.
     void PasarFin(qsizetype fin);
     // Passes over the rest of a line too long to keep.

@@ -155,12 +155,14 @@ std::optional<CopiaNoValida> cSaveAsRestore::Motivo(const std::string& copia, co
 
 std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu"); }
 
+std::string cSaveAsRestore::SinCambios() const { return Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."); }
+
 // The restore failed, why, and that the user's data are as they were.
 void cSaveAsRestore::NoRestaurada(const std::string& motivo) const {
     Error(TituloRestore(), Sustituir(Texto("No se ha podido restaurar la copia de seguridad:\n%MOTIVO%\n",
                                            "Ezin izan da segurtasun kopia leheneratu:\n%MOTIVO%\n"),
                                      "%MOTIVO%", motivo) +
-                               Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."));
+                               SinCambios());
 }
 
 // Replaces the destination with the copy and has the program open it. The data replaced are kept
@@ -211,7 +213,7 @@ bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& des
 bool cSaveAsRestore::CrearRestore() {
     Entorno& entorno = EntornoActual();
     const std::string titulo = TituloRestore();
-    const std::string sinCambios = Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu.");
+    const std::string sinCambios = SinCambios();
     const std::string datos = NombreDatos(archivoDestino_);
     const std::string destino = Unir(rutaDestino_, archivoDestino_);
     const auto elegido = entorno.ElegirFicheroAbrir(parent_, titulo, Unir(rutaOrigen_, archivoOrigen_), LeerFiltro(filtro_));

@@ -32,6 +32,7 @@ private:
     std::string Rechazo(const CopiaNoValida& motivo, const std::string& copia) const;
     std::optional<CopiaNoValida> Motivo(const std::string& copia, const std::string& destino) const;
     std::string TituloRestore() const;
+    std::string SinCambios() const;
     void NoRestaurada(const std::string& motivo) const;
     bool Reemplazar(const std::string& copia, const std::string& destino) const;
 
