@@ -67,6 +67,14 @@ QString Rejilla::TextoDe(int32_t fila, int32_t columna, const Celda* celda) cons
     return QString();
 }
 
+ColorVB Rejilla::FondoDe(int32_t fila, const Celda* celda) const {
+    return celda && celda->fondo ? *celda->fondo : fila == 0 ? fondoFijo_ : fondo_;
+}
+
+ColorVB Rejilla::TintaDe(int32_t fila, const Celda* celda) const {
+    return celda && celda->tinta ? *celda->tinta : fila == 0 ? textoFijo_ : texto_;
+}
+
 template <class Condicion>
 void Rejilla::QuitarCeldas(Condicion quitar) {
     for (auto it = celdas_.begin(); it != celdas_.end();) {
@@ -295,14 +303,12 @@ void Rejilla::VerFila(int32_t fila) {
 
 ColorVB Rejilla::ColorFondoCelda(int32_t fila, int32_t columna) const {
     ComprobarCelda(fila, columna);
-    const Celda* c = BuscarCelda(fila, columna);
-    return c && c->fondo ? *c->fondo : fila == 0 ? fondoFijo_ : fondo_;
+    return FondoDe(fila, BuscarCelda(fila, columna));
 }
 
 ColorVB Rejilla::ColorTextoCelda(int32_t fila, int32_t columna) const {
     ComprobarCelda(fila, columna);
-    const Celda* c = BuscarCelda(fila, columna);
-    return c && c->tinta ? *c->tinta : fila == 0 ? textoFijo_ : texto_;
+    return TintaDe(fila, BuscarCelda(fila, columna));
 }
 
 void Rejilla::setColorFondoCelda(int32_t fila, int32_t columna, ColorVB color) {
@@ -372,8 +378,8 @@ void Rejilla::paintEvent(QPaintEvent*) {
             if (w > 0 && x + w > 0 && x < vista.width()) {
                 const QRect r(x, y, w, AltoPx(f));
                 const Celda* celda_ = BuscarCelda(f, c);
-                ColorVB fondo = celda_ && celda_->fondo ? *celda_->fondo : f == 0 ? fondoFijo_ : fondo_;
-                ColorVB tinta = celda_ && celda_->tinta ? *celda_->tinta : f == 0 ? textoFijo_ : texto_;
+                ColorVB fondo = FondoDe(f, celda_);
+                ColorVB tinta = TintaDe(f, celda_);
                 const QString texto = TextoDe(f, c, celda_);
                 if (resaltar && rango && f >= 1 && f >= f1 && f <= f2 && c >= c1 && c <= c2) {
                     fondo = SistemaResaltado;

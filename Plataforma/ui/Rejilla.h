@@ -148,7 +148,11 @@ private:
 
     Celda& celda(int32_t fila, int32_t columna);
     const Celda* BuscarCelda(int32_t fila, int32_t columna) const;
+    // A cell's text and colours: its own where it was given them, else the source's or the
+    // grid's (`celda` nullptr for a cell given nothing).
     QString TextoDe(int32_t fila, int32_t columna, const Celda* celda) const;
+    ColorVB FondoDe(int32_t fila, const Celda* celda) const;
+    ColorVB TintaDe(int32_t fila, const Celda* celda) const;
     template <class Condicion>
     void QuitarCeldas(Condicion quitar);
     void ComprobarCelda(int32_t fila, int32_t columna) const;
