@@ -185,8 +185,7 @@ template <class Fila>
 int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& consulta, Fila fila) {
     v = vb::Variant::Array(0, ultimoCampo, 0, 0);
     int32_t n = 0;
-    vb::Variant lista = LeerLista(*AbrirConsulta(consulta), ultimoCampo + 1, n, fila);
-    v = std::move(lista);
+    v = LeerLista(*AbrirConsulta(consulta), ultimoCampo + 1, n, fila);
     return n;
 }
 
