@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <type_traits>
-#include <utility>
 
 #include "General/Pantallas/MostrarPantalla.h"
 #include "Declaraciones/Instancias.h"
@@ -289,12 +288,7 @@ void FrmDeclaracion60X::Conectar() {
     // and the moves of the focus while the window is put on the screen.
     const auto alSalir = [this](auto* control, std::function<void()> accion) {
         ui::Conectar(control, &std::remove_pointer_t<decltype(control)>::LostFocus, this, [this, control, accion] {
-            if (!activada_) return;
-            guardia_->AlSalir([this, control, accion] {
-                rechazada_ = false;
-                Ejecutar(accion);
-                rechazada_ = control->hasFocus();
-            });
+            if (activada_) guardia_->AlSalir(*control, [this, accion] { Ejecutar(accion); });
         });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFecha(txtfechadt->Text()); });
@@ -355,7 +349,7 @@ void FrmDeclaracion60X::Conectar() {
 // The press of a button, option or box that took the focus from a refused entry comes after the
 // check has put the focus back: it does nothing, and the control shows the record again.
 bool FrmDeclaracion60X::Rechazada() {
-    if (!std::exchange(rechazada_, false)) return false;
+    if (!guardia_->Rechazada()) return false;
     Presentar();
     return true;
 }

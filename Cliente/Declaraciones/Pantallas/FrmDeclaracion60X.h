@@ -106,7 +106,6 @@ private:
     GuardiaCancelar* guardia_ = nullptr;
     bool activada_ = false;  // on the screen, active once
     bool cerrando_ = false;
-    bool rechazada_ = false;  // the last box left refused its entry and took the focus back
     QString formatos_;  // the currency whose formats the amount boxes have
     QStringList conceptos_, tipos_;  // the entries the two lists hold
 };

@@ -189,7 +189,7 @@ void FrmDeclaracion620::Conectar() {
         });
 
     auto alSalir = [this](ui::CajaTexto* caja, std::function<void()> comprobar) {
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, comprobar] { AlSalir(comprobar); });
+        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, comprobar] { AlSalir(*caja, comprobar); });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFechaTra(txtfechadt->Text()); });
     alSalir(txtfechamat, [this] { modelo_.SalirFechaMat(txtfechamat->Text()); });
@@ -311,37 +311,35 @@ void FrmDeclaracion620::Presentar() {
 
 // The focus goes where the model says; the leave check of the box it passes through on the way
 // does not run.
-bool FrmDeclaracion620::Enfocar() {
+void FrmDeclaracion620::Enfocar() {
     const QString nombre = modelo_.TomarFoco();
-    if (nombre.isEmpty()) return false;
+    if (nombre.isEmpty()) return;
     QWidget* w = controles_.Buscar(nombre.toLatin1().constData());
-    if (!w) return false;
+    if (!w) return;
     ui::DoEvents();
     volviendo_ = true;
     w->setFocus(Qt::OtherFocusReason);
     volviendo_ = false;
-    return true;
 }
 
 // The press of a button or a box that took the focus from a refused entry comes after the
 // check has put the focus back: it does nothing, and the control shows the record again.
 bool FrmDeclaracion620::Rechazada() {
-    if (!std::exchange(rechazada_, false)) return false;
+    if (!guardia_->Rechazada()) return false;
     Presentar();
     return true;
 }
 
-void FrmDeclaracion620::AlSalir(const std::function<void()>& comprobar) {
+void FrmDeclaracion620::AlSalir(QWidget& caja, const std::function<void()>& comprobar) {
     if (volviendo_) return;
-    guardia_->AlSalir([this, comprobar] { Salir(comprobar); });
+    guardia_->AlSalir(caja, [this, comprobar] { Salir(comprobar); });
 }
 
 void FrmDeclaracion620::Salir(const std::function<void()>& accion) {
     if (volviendo_) return;
-    rechazada_ = false;
     accion();
     Presentar();
-    rechazada_ = Enfocar();
+    Enfocar();
 }
 
 void FrmDeclaracion620::cmdAceptar_Click() {

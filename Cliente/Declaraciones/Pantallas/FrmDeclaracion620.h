@@ -73,14 +73,13 @@ private:
     void Conectar();
     // After each handler of the model: what it shows onto the controls, then the focus.
     void Presentar();
-    // True when the focus went where the model said.
-    bool Enfocar();
+    void Enfocar();
     // A leave check refused an entry and put the focus back: the press that was taking the focus
     // away is dropped. Answers once for each refusal.
     bool Rechazada();
     // A leave check of a box runs, unless the form is putting the focus back after a rejected
     // entry or the user is going for Cancelar or out of the form.
-    void AlSalir(const std::function<void()>& comprobar);
+    void AlSalir(QWidget& caja, const std::function<void()>& comprobar);
     // A box's leave handler runs, unless the form is putting the focus back after a rejected entry.
     void Salir(const std::function<void()>& accion);
 
@@ -93,5 +92,4 @@ private:
     Declaracion620 modelo_;
     GuardiaCancelar* guardia_ = nullptr;
     bool volviendo_ = false;  // the focus is being put back after a rejected entry
-    bool rechazada_ = false;  // the last box left refused its entry and took the focus back
 };

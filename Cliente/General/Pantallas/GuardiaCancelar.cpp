@@ -33,6 +33,14 @@ void GuardiaCancelar::AlSalir(std::function<void()> consulta) {
     consulta();
 }
 
+void GuardiaCancelar::AlSalir(QWidget& caja, std::function<void()> comprobacion) {
+    AlSalir([this, caja = QPointer<QWidget>(&caja), comprobacion = std::move(comprobacion)] {
+        rechazada_ = false;
+        comprobacion();
+        rechazada_ = caja && caja->hasFocus();
+    });
+}
+
 bool GuardiaCancelar::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
         AlSoltar();
