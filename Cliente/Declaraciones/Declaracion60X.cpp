@@ -57,8 +57,8 @@ void Declaracion60X::InicializarDeclaracion() {
         d_.CAMBIADOCONCEPTO(true);
         d_.CargarDeclaracion();
         if (d_.MONEDA() == QLatin1String("P")) {
-            d_.VALORD(reglas::PesetasACentimos(d_.VALORD()));
-            d_.BASEI(reglas::PesetasACentimos(d_.BASEI()));
+            d_.VALORD(d_.VALORD().EnEuros());
+            d_.BASEI(d_.BASEI().EnEuros());
         }
         d_.MONEDA(QStringLiteral("E"));
         PrepararListas();
@@ -87,13 +87,6 @@ std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) {
 }
 
 // ---- Display ----
-
-int16_t Declaracion60X::Decimales() const { return pantalla_.monedaFormatos == QLatin1String("P") ? 0 : 2; }
-
-// An amount as its box shows it with the box's format: empty for 0, euros from cents.
-QString Declaracion60X::Importe(double valor, const char* caja) const {
-    return reglas::TextoImporte(valor, d_.MONEDA(), FormatosMoneda(pantalla_.monedaFormatos), caja);
-}
 
 void Declaracion60X::PresentaDatosDeclaracion() {
     Pantalla60X& p = pantalla_;
@@ -124,18 +117,18 @@ void Declaracion60X::PresentaDatosDeclaracion() {
         p.recibi[static_cast<size_t>(i)] = d_.RECIBI(i);
     }
     p.catastroBloqueado = c_.T_CAT() == QLatin1String("0");
-    p.valord = Importe(d_.VALORD(), "txtvalord");
+    p.valord = d_.VALORD().Texto(dinero::Uso::Caja);
     p.valordBloqueado = c_.T_VAL() == QLatin1String("0");
     p.exentoHabilitado = vacio(c_.T_EXE());
     p.exento = marcado(d_.EXENTO());
     p.nosujeto = marcado(d_.NOSUJETO());
     p.beneficio = d_.BENEFICIO();
-    p.basei = Importe(d_.BASEI(), "txtbasei");
+    p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !vacio(d_.NOSUJETO()) || !vacio(d_.EXENTO());
     p.porred = ui::FormatearNumero(d_.PORRED(), kPorcentaje);
     p.porredBloqueado = d_.BASEI() == 0;
-    p.impred = Importe(d_.IMPRED(), "txtimpred");
-    p.basel = Importe(d_.BASEL(), "txtbasel");
+    p.impred = d_.IMPRED().Texto(dinero::Uso::Caja);
+    p.basel = d_.BASEL().Texto(dinero::Uso::Caja);
 
     p.tipoEnLista = c_.T_TIP() == cConcepto::kTipoElegido;
     if (p.tipoEnLista) {
@@ -143,11 +136,11 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     } else {
         p.tipoimp = ui::FormatearNumero(d_.TIPOIMP(), kTipo);
     }
-    p.cuota = Importe(d_.CUOTA(), "txtcuota");
+    p.cuota = d_.CUOTA().Texto(dinero::Uso::Caja);
     p.porbon = ui::FormatearNumero(d_.PORBON(), kPorcentaje);
     p.porbonBloqueado = d_.CUOTA() == 0;
-    p.impbon = Importe(d_.IMPBON(), "txtimpbon");
-    p.total = Importe(d_.TOTAL(), "txttotal");
+    p.impbon = d_.IMPBON().Texto(dinero::Uso::Caja);
+    p.total = d_.TOTAL().Texto(dinero::Uso::Caja);
     p.conPresentador = d_.CSPR() != 0;
     p.nombrepr = d_.NOMBREPR();
     p.dnipr = d_.DNIPR();

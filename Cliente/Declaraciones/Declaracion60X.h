@@ -134,9 +134,6 @@ private:
     bool FechaVacia() const;
     const QString& FechaMostrada() const override { return pantalla_.fecha; }
     void PrepararListas();
-    int16_t Decimales() const;
-    double LeerCaja(const QString& texto) const;
-    QString Importe(double valor, const char* caja) const;
     static QString TextoTipo(double tipo);
     void TomarConcepto(int32_t indice);
     void TomarTipo();

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Pesetas in a euro cent.
-constexpr double kPesetasCentimo = 1.66386;
-
 // The fixed scale: up to each net base in pesetas, the tax in pesetas.
 struct Tramo {
     double hasta;
@@ -48,8 +45,8 @@ void Declaracion60X::CalcularValores() {
 }
 
 double Declaracion60X::CalcularCuota() const {
-    const bool euros = d_.MONEDA() == QLatin1String("E");
-    const double c = euros ? d_.BASEL() * kPesetasCentimo : d_.BASEL();
+    // The scale is in pesetas: the net base in pesetas, the tax back into the currency.
+    const double c = d_.BASEL().Pesetas();
     if (c == 0) return 0;
     double t = 0;
     const Tramo* tramo = std::find_if(std::begin(kEscala), std::end(kEscala), [c](const Tramo& x) { return c <= x.hasta; });
@@ -60,7 +57,7 @@ double Declaracion60X::CalcularCuota() const {
         if (e != std::floor(e)) e = std::floor(e) + 1;
         t = e * kPorMil;
     }
-    return euros ? t / kPesetasCentimo : t;
+    return dinero::Importe::DePesetas(t, dinero::MonedaDe(d_.MONEDA()));
 }
 
 // ---- Currency ----
@@ -153,15 +150,13 @@ bool Declaracion60X::EsPrestamo60A() const {
            (d_.CODCON() == QLatin1String("PG0") || d_.CODCON() == QLatin1String("PG1"));
 }
 
-double Declaracion60X::LeerCaja(const QString& texto) const { return LeerImporte(texto, Decimales()); }
-
 void Declaracion60X::SalirBase(const QString& texto, const QString& textoValord) {
     if (pantalla_.baseiBloqueada) return;
-    const double base = LeerCaja(texto);
+    const dinero::Importe base = LeerCaja(texto);
     if (base == d_.BASEI()) return;
     if (!pantalla_.valordBloqueado && base != 0 && base < LeerCaja(textoValord) && !EsPrestamo60A()) {
         Mensaje(166, ui::mb::Exclamation);
-        pantalla_.basei = Importe(d_.BASEI(), "txtbasei");
+        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
         foco_ = QStringLiteral("txtbasei");
         return;
     }
@@ -174,10 +169,10 @@ void Declaracion60X::SalirBase(const QString& texto, const QString& textoValord)
 
 void Declaracion60X::SalirValorDeclarado(const QString& texto, const QString& textoBase) {
     if (pantalla_.valordBloqueado) return;
-    const double valor = LeerCaja(texto);
+    const dinero::Importe valor = LeerCaja(texto);
     if (valor == d_.VALORD()) return;
     if (!pantalla_.baseiBloqueada) {
-        const double base = LeerCaja(textoBase);
+        const dinero::Importe base = LeerCaja(textoBase);
         if (valor != 0 && base != 0 && base < valor && !EsPrestamo60A()) {
             Mensaje(171, ui::mb::Exclamation);
             foco_ = QStringLiteral("txtvalord");

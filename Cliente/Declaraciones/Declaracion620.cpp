@@ -58,8 +58,8 @@ void Declaracion620::InicializarDeclaracion() {
         modificado_ = true;
         d_.CargarDeclaracion();
         if (d_.MONEDA() == QLatin1String("P")) {
-            d_.PRECIOCV(reglas::PesetasACentimos(d_.PRECIOCV()));
-            d_.BASEI(reglas::PesetasACentimos(d_.BASEI()));
+            d_.PRECIOCV(d_.PRECIOCV().EnEuros());
+            d_.BASEI(d_.BASEI().EnEuros());
         }
         d_.MONEDA(QStringLiteral("E"));
         CalcularValores();
@@ -77,10 +77,6 @@ std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) {
 
 // ---- Display ----
 
-QString Declaracion620::Importe(double valor, const char* caja) const {
-    return reglas::TextoImporte(valor, d_.MONEDA(), FormatosMoneda(pantalla_.monedaFormatos), caja);
-}
-
 void Declaracion620::PresentaDatosDeclaracion() {
     Pantalla620& p = pantalla_;
     p.modelo = d_.MODELO();
@@ -96,12 +92,12 @@ void Declaracion620::PresentaDatosDeclaracion() {
     p.nmatricula = d_.NMATRICULA();
     p.fechamat = oFecha().LongToString(d_.FECHAMAT());
     p.anos = ui::FormatearNumero(d_.ANOS(), kAnos);
-    p.preciocv = Importe(d_.PRECIOCV(), "txtpreciocv");
+    p.preciocv = d_.PRECIOCV().Texto(dinero::Uso::Caja);
     p.exento = d_.EXENTO() == kX;
-    p.basei = Importe(d_.BASEI(), "txtbasei");
+    p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !d_.EXENTO().trimmed().isEmpty();
     p.tipoimp = ui::FormatearNumero(d_.TIPOIMP(), kTipoImp);
-    p.total = Importe(d_.TOTAL(), "txttotal");
+    p.total = d_.TOTAL().Texto(dinero::Uso::Caja);
     p.conPresentador = d_.CSPR() != 0;
     p.nombrepr = d_.NOMBREPR();
     p.dnipr = d_.DNIPR();
@@ -263,14 +259,10 @@ void Declaracion620::SalirCilindrada(const QString& texto) {
     PresentaDatosDeclaracion();
 }
 
-double Declaracion620::LeerCaja(const QString& texto) const {
-    return LeerImporte(texto, pantalla_.monedaFormatos == QLatin1String("P") ? 0 : 2);
-}
-
 void Declaracion620::SalirPrecio(const QString& texto, const QString& textoBase) {
-    const double precio = LeerCaja(texto);
+    const dinero::Importe precio = LeerCaja(texto);
     if (precio == d_.PRECIOCV()) return;
-    const double base = LeerCaja(textoBase);
+    const dinero::Importe base = LeerCaja(textoBase);
     if (!pantalla_.baseiBloqueada && precio != 0 && base != 0 && base < precio) {
         Mensaje(201);
         foco_ = QStringLiteral("txtpreciocv");
@@ -283,11 +275,11 @@ void Declaracion620::SalirPrecio(const QString& texto, const QString& textoBase)
 
 void Declaracion620::SalirBase(const QString& texto, const QString& textoPrecio) {
     if (pantalla_.baseiBloqueada) return;
-    const double base = LeerCaja(texto);
+    const dinero::Importe base = LeerCaja(texto);
     if (base == d_.BASEI()) return;
     if (base != 0 && base < LeerCaja(textoPrecio)) {
         Mensaje(200);
-        pantalla_.basei = Importe(d_.BASEI(), "txtbasei");
+        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
         foco_ = QStringLiteral("txtbasei");
         return;
     }

@@ -93,8 +93,6 @@ private:
     void Mensaje(int id);
     bool FechaVacia(const QString& texto) const;
     const QString& FechaMostrada() const override { return pantalla_.fechadt; }
-    double LeerCaja(const QString& texto) const;
-    QString Importe(double valor, const char* caja) const;
 
     Pantalla620 pantalla_;
 };

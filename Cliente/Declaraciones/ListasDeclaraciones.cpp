@@ -15,7 +15,7 @@
 #include "Presentadores/cPreDeclaraciones.h"
 #include "Registros.h"
 #include "Servidores.h"
-#include "ui/FormatoNumero.h"
+#include "ui/Importe.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -28,7 +28,8 @@ QString FechaDeCampo(const vb::Variant& resultado, int32_t c, int32_t fila) {
 
 // The currency is the field before the amount.
 QString ImporteDeCampo(const vb::Variant& resultado, int32_t c, int32_t fila) {
-    return TextoImporteLista(vb::Val(vb::CStr(ValorCampo(resultado, c, fila))), TextoCampo(resultado, c - 1, fila));
+    const dinero::Moneda moneda = dinero::MonedaDe(TextoCampo(resultado, c - 1, fila));
+    return dinero::Importe(vb::Val(vb::CStr(ValorCampo(resultado, c, fila))), moneda).Texto(dinero::Uso::Lista);
 }
 
 ColumnaLista Columna(const char* es, const char* eu, int ancho, int alineacion, Cabecera cabecera, Criterio criterio,
@@ -96,11 +97,6 @@ ConfiguracionLista DePersona(std::vector<ColumnaLista> columnas) {
 }
 
 }  // namespace
-
-QString TextoImporteLista(double valor, const QString& moneda) {
-    if (moneda == QLatin1String("P")) return ui::FormatearNumero(valor, QStringLiteral("###,###,###,##0"));
-    return ui::FormatearNumero(valor / 100, QStringLiteral("###,###,###,##0.00"));
-}
 
 ConfiguracionLista ListaDeclaraciones() {
     // The key column is wide enough for its sort arrow to stand clear of its heading; the name

@@ -24,10 +24,6 @@ ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado);
 // taxpayer's.
 ConfiguracionLista ListaDeclaracionesPresentador(cPreDeclaraciones& estado);
 
-// The amount of a row as the lists show it: stored pesetas whole, stored euro cents as euros
-// with two decimals, with thousands separators.
-QString TextoImporteLista(double valor, const QString& moneda);
-
 // The entry form of a model: "FrmDeclaracion620" for "620", "FrmDeclaracion60X" for the others.
 QString PantallaDeclaracion(const QString& modelo);
 // The model of an entry of the model chooser (1 60A, 2 60T, 3 60S, 4 620); "" for another.

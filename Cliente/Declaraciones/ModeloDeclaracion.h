@@ -75,6 +75,10 @@ protected:
 
     // The amount boxes take the formats of the record's currency.
     void FormatosMoneda();
+    // The text of an amount box read in the currency whose formats the boxes have.
+    dinero::Importe LeerCaja(const QString& texto) const {
+        return dinero::Importe::Leer(texto, dinero::MonedaDe(moneda_.monedaFormatos));
+    }
     // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
     // them when a sub-screen hands back.
     void ContarTerceros();

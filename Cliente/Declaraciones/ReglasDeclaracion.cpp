@@ -11,15 +11,10 @@
 #include "Terceros/ColeccionTerceros.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/TercerosDeclaracion.h"
-#include "ui/FormatoNumero.h"
+#include "ui/Importe.h"
 #include "ui/Mensajes.h"
 
 namespace reglas {
-
-namespace {
-// Pesetas to the euro.
-constexpr double kPesetasEuro = 166.386;
-}  // namespace
 
 QString Texto(int id) { return LoadResString(id + Idioma()); }
 
@@ -40,25 +35,11 @@ QString MensajeRango(const QString& castellano, const QString& euskera) {
                            maximo + crlf + QStringLiteral(" baino beranduagokoa ere"));
 }
 
-double PesetasACentimos(double pesetas) { return Redondear(pesetas / kPesetasEuro, 2) * 100; }
-
-QString TextoImporte(double importe, const QString& moneda, const QString& formato) {
-    if (importe == 0) return QString();
-    return ui::FormatearNumero(moneda == QLatin1String("P") ? importe : importe / 100, formato);
-}
-
 FormatoCaja CajaImporte(const char* caja, const QString& moneda, bool larga) {
-    const bool p = moneda == QLatin1String("P");
-    const QString enteros = larga ? QStringLiteral("###,###,###,") : QStringLiteral("##,###,###,");
-    return {caja, static_cast<int16_t>(p ? 0 : 2), static_cast<int16_t>(larga ? 12 : 11),
-            enteros + (p ? QStringLiteral("###") : QStringLiteral("##0.00"))};
-}
-
-QString TextoImporte(double importe, const QString& moneda, const std::vector<FormatoCaja>& cajas, const char* caja) {
-    for (const FormatoCaja& f : cajas) {
-        if (qstrcmp(f.caja, caja) == 0) return TextoImporte(importe, moneda, f.formato);
-    }
-    return QString();
+    // Only pesetas have formats of their own: any other currency is shown as euros.
+    const dinero::Moneda m = moneda == QLatin1String("P") ? dinero::Moneda::Pesetas : dinero::Moneda::Euros;
+    const int16_t enteros = larga ? 12 : 11;
+    return {caja, dinero::Decimales(m), enteros, dinero::Patron(dinero::Uso::Caja, m, enteros)};
 }
 
 int64_t SumaCentesimas(const ColeccionTerceros& col) {

@@ -42,18 +42,9 @@ QString Texto(int id);
 // date ("La Fecha de Devengo", "Sortzapen data") and the limits come from the settings.
 QString MensajeRango(const QString& castellano, const QString& euskera);
 
-// A peseta amount as whole cents, as a copy of a peseta declaration takes it: the euros to two
-// decimals, halves away from zero, times 100.
-double PesetasACentimos(double pesetas);
-// An amount in its box: empty for 0, otherwise the euros of the cents, or the pesetas, written
-// with the box's format.
-QString TextoImporte(double importe, const QString& moneda, const QString& formato);
-
 // An amount box in a currency ("P" pesetas, any other euros): whole pesetas or cents with two
 // decimals, with 11 whole digits (the total and the tax boxes) or 12 (`larga`, the others).
 FormatoCaja CajaImporte(const char* caja, const QString& moneda, bool larga);
-// The text of an amount in the box of that name among the boxes given.
-QString TextoImporte(double importe, const QString& moneda, const std::vector<FormatoCaja>& cajas, const char* caja);
 
 // The shares of the live parties of a role in whole hundredths (each share holds two decimals).
 int64_t SumaCentesimas(const ColeccionTerceros& col);
@@ -85,7 +76,7 @@ vb::Variant VectorDeclaracion(const Registro& d, int32_t fecha, int32_t ultimo) 
     v(C::DNISP) = Variante(d.DNISP());
     v(C::NOMBRESP) = Variante(d.NOMBRESP());
     v(C::FECHADT) = fecha;
-    v(C::TOTAL) = d.TOTAL();
+    v(C::TOTAL) = d.TOTAL().Unidades();
     v(C::MONEDA) = Variante(d.MONEDA());
     return v;
 }

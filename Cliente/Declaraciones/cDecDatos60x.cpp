@@ -70,7 +70,13 @@ void cDecDatos60x::InicializaFecha() {
 }
 
 void cDecDatos60x::InicializaImportes() {
-    valord_ = basei_ = porred_ = impred_ = basel_ = tipoimp_ = cuota_ = porbon_ = impbon_ = total_ = 0;
+    for (dinero::Importe* i : Importes()) *i = dinero::Importe(0, Moneda());
+    porred_ = tipoimp_ = porbon_ = 0;
+}
+
+void cDecDatos60x::MONEDA(const QString& v) {
+    moneda_ = v;
+    for (dinero::Importe* i : Importes()) *i = dinero::Importe(i->Unidades(), Moneda());
 }
 
 void cDecDatos60x::ObtenerDatosConcepto() {
@@ -108,7 +114,7 @@ void cDecDatos60x::CargarDeclaracion() {
     DNISP(Texto(v(D::DNISP)));
     NOMBRESP(Texto(v(D::NOMBRESP)));
     FECHADEV(vb::CLng(v(D::FECHADT)));
-    total_ = vb::CDbl(v(D::TOTAL));
+    total_ = dinero::Importe(vb::CDbl(v(D::TOTAL)), Moneda());
     MONEDA(Texto(v(D::MONEDA)));
     CODCON(Texto(v(D::CODCON)));
     TIPODOC(Texto(v(D::TIPODOC)));
@@ -127,28 +133,28 @@ void cDecDatos60x::CargarDeclaracion() {
     EscribirRECIBI(Texto(v(D::RECIBI2)), 1);
     EscribirREFCAT(Texto(v(D::REFCAT3)), 2);
     EscribirRECIBI(Texto(v(D::RECIBI3)), 2);
-    valord_ = vb::CDbl(v(D::VALORD));
+    valord_ = dinero::Importe(vb::CDbl(v(D::VALORD)), Moneda());
     EXENTO(Texto(v(D::EXENTO)));
     NOSUJETO(Texto(v(D::NOSUJETO)));
     BENEFICIO(Texto(v(D::BENEFICIO)));
-    basei_ = vb::CDbl(v(D::BASEI));
+    basei_ = dinero::Importe(vb::CDbl(v(D::BASEI)), Moneda());
     porred_ = carga::DosDecimales(v(D::PORRED));
-    impred_ = vb::CDbl(v(D::IMPRED));
-    basel_ = vb::CDbl(v(D::BASEL));
+    impred_ = dinero::Importe(vb::CDbl(v(D::IMPRED)), Moneda());
+    basel_ = dinero::Importe(vb::CDbl(v(D::BASEL)), Moneda());
     tipoimp_ = carga::DosDecimales(v(D::TIPOIMP));
-    cuota_ = vb::CDbl(v(D::CUOTA));
+    cuota_ = dinero::Importe(vb::CDbl(v(D::CUOTA)), Moneda());
     porbon_ = carga::DosDecimales(v(D::PORBON));
-    impbon_ = vb::CDbl(v(D::IMPBON));
+    impbon_ = dinero::Importe(vb::CDbl(v(D::IMPBON)), Moneda());
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
 
-void cDecDatos60x::TOTAL(double v) { total_ = Redondear(v, 0); }
-void cDecDatos60x::IMPBON(double v) { impbon_ = Redondear(v, 0); }
+void cDecDatos60x::TOTAL(double v) { total_ = Redondeado(v); }
+void cDecDatos60x::IMPBON(double v) { impbon_ = Redondeado(v); }
 void cDecDatos60x::PORBON(double v) { porbon_ = Redondear(v, 0); }
-void cDecDatos60x::CUOTA(double v) { cuota_ = Redondear(v, 0); }
+void cDecDatos60x::CUOTA(double v) { cuota_ = Redondeado(v); }
 void cDecDatos60x::TIPOIMP(double v) { tipoimp_ = Redondear(v, 2); }
-void cDecDatos60x::BASEL(double v) { basel_ = Redondear(v, 0); }
-void cDecDatos60x::IMPRED(double v) { impred_ = Redondear(v, 0); }
+void cDecDatos60x::BASEL(double v) { basel_ = Redondeado(v); }
+void cDecDatos60x::IMPRED(double v) { impred_ = Redondeado(v); }
 void cDecDatos60x::PORRED(double v) { porred_ = Redondear(v, 2); }
-void cDecDatos60x::BASEI(double v) { basei_ = Redondear(v, 0); }
-void cDecDatos60x::VALORD(double v) { valord_ = Redondear(v, 0); }
+void cDecDatos60x::BASEI(double v) { basei_ = Redondeado(v); }
+void cDecDatos60x::VALORD(double v) { valord_ = Redondeado(v); }

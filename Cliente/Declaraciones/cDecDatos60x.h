@@ -5,14 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/Importe.h"
 #include "vb/Error.h"
 #include "vb/Variant.h"
 
 // The 60A, 60S or 60T declaration being created, opened, copied or printed, and the hand-over
 // between the screens around its entry form. One shared instance, oDecDatos60x(); it stays
-// filled after the form closes. Texts and keys are stored as given; the amounts and rates are
-// rounded on assignment, to whole units of MONEDA (cents or pesetas) or to 2 decimals. The
-// record traps no error: one of the data server rises to the caller.
+// filled after the form closes. Texts and keys are stored as given; the amounts (dinero::Importe
+// in the currency MONEDA) and rates are rounded on assignment, to whole units of MONEDA (cents or
+// pesetas) or to 2 decimals. The record traps no error: one of the data server rises to the
+// caller.
 class cDecDatos60x {
 public:
     // ---- Data server ----
@@ -107,9 +109,9 @@ public:
     void FECHACON(int32_t v) { fechacon_ = v; }
     const QString& Referencia() const { return referencia_; }
     void Referencia(const QString& v) { referencia_ = v; }
-    // "E" euros (whole cents) or "P" pesetas.
+    // "E" euros (whole cents) or "P" pesetas. The amounts keep their units, now of this currency.
     const QString& MONEDA() const { return moneda_; }
-    void MONEDA(const QString& v) { moneda_ = v; }
+    void MONEDA(const QString& v);
     const QString& CODCON() const { return codcon_; }
     void CODCON(const QString& v) { codcon_ = v; }
     // "1" public, "2" private document.
@@ -120,28 +122,28 @@ public:
     void CAMBIADOCONCEPTO(bool v) { cambiadoConcepto_ = v; }
 
     // ---- Amounts (whole units of MONEDA) and rates ----
-    double TOTAL() const { return total_; }
+    const dinero::Importe& TOTAL() const { return total_; }
     void TOTAL(double v);
-    double IMPBON() const { return impbon_; }
+    const dinero::Importe& IMPBON() const { return impbon_; }
     void IMPBON(double v);
     // A whole percent.
     double PORBON() const { return porbon_; }
     void PORBON(double v);
-    double CUOTA() const { return cuota_; }
+    const dinero::Importe& CUOTA() const { return cuota_; }
     void CUOTA(double v);
     // 2 decimals.
     double TIPOIMP() const { return tipoimp_; }
     void TIPOIMP(double v);
-    double BASEL() const { return basel_; }
+    const dinero::Importe& BASEL() const { return basel_; }
     void BASEL(double v);
-    double IMPRED() const { return impred_; }
+    const dinero::Importe& IMPRED() const { return impred_; }
     void IMPRED(double v);
     // 2 decimals.
     double PORRED() const { return porred_; }
     void PORRED(double v);
-    double BASEI() const { return basei_; }
+    const dinero::Importe& BASEI() const { return basei_; }
     void BASEI(double v);
-    double VALORD() const { return valord_; }
+    const dinero::Importe& VALORD() const { return valord_; }
     void VALORD(double v);
 
 private:
@@ -154,6 +156,12 @@ private:
     template <size_t N>
     static const QString& Elemento(const std::array<QString, N>& a, int16_t i) {
         return Elemento(const_cast<std::array<QString, N>&>(a), i);
+    }
+    dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
+    // The amount `v` of the record's currency, rounded to whole units.
+    dinero::Importe Redondeado(double v) const { return dinero::Importe::Redondeado(v, Moneda()); }
+    std::array<dinero::Importe*, 7> Importes() {
+        return {&total_, &impbon_, &cuota_, &basel_, &impred_, &basei_, &valord_};
     }
 
     QString entrada_, criterio_, lista_, modo_, modelo_;
@@ -168,6 +176,6 @@ private:
     int32_t fechadev_ = 0, fechacon_ = 0;
     QString referencia_, moneda_, codcon_, tipodoc_;
     bool cambiadoConcepto_ = false;
-    double total_ = 0, impbon_ = 0, porbon_ = 0, cuota_ = 0, tipoimp_ = 0, basel_ = 0, impred_ = 0,
-           porred_ = 0, basei_ = 0, valord_ = 0;
+    dinero::Importe total_, impbon_, cuota_, basel_, impred_, basei_, valord_;
+    double porbon_ = 0, tipoimp_ = 0, porred_ = 0;
 };

@@ -45,7 +45,15 @@ void cDecDatos620::MODO(const QString& v) {
     InicializaImportes();
 }
 
-void cDecDatos620::InicializaImportes() { preciocv_ = basei_ = tipoimp_ = total_ = 0; }
+void cDecDatos620::InicializaImportes() {
+    for (dinero::Importe* i : Importes()) *i = dinero::Importe(0, Moneda());
+    tipoimp_ = 0;
+}
+
+void cDecDatos620::MONEDA(const QString& v) {
+    moneda_ = v;
+    for (dinero::Importe* i : Importes()) *i = dinero::Importe(i->Unidades(), Moneda());
+}
 
 
 void cDecDatos620::CargarTablasMemoria() { carga::Terceros(CSDE(), pSuj_, pTra_); }
@@ -59,7 +67,7 @@ void cDecDatos620::CargarDeclaracion() {
     DNISP(Texto(v(D::DNISP)));
     NOMBRESP(Texto(v(D::NOMBRESP)));
     FECHATRA(vb::CLng(v(D::FECHADT)));
-    total_ = vb::CDbl(v(D::TOTAL));
+    total_ = dinero::Importe(vb::CDbl(v(D::TOTAL)), Moneda());
     MONEDA(Texto(v(D::MONEDA)));
     MARCA(Texto(v(D::MARCA)));
     potencia_ = vb::CDbl(v(D::POTENCIA));
@@ -70,15 +78,15 @@ void cDecDatos620::CargarDeclaracion() {
     NMATRICULA(Texto(v(D::NMATRICULA)));
     FECHAMAT(vb::CLng(v(D::FECHAM)));
     ANOS(vb::CInt(v(D::ANOS)));
-    preciocv_ = vb::CDbl(v(D::PRECIOCV));
+    preciocv_ = dinero::Importe(vb::CDbl(v(D::PRECIOCV)), Moneda());
     EXENTO(Texto(v(D::EXENTO)));
-    basei_ = vb::CDbl(v(D::BASEI));
+    basei_ = dinero::Importe(vb::CDbl(v(D::BASEI)), Moneda());
     tipoimp_ = vb::CDbl(v(D::TIPOIMP));
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
 
-void cDecDatos620::TOTAL(double v) { total_ = Redondear(v, 0); }
+void cDecDatos620::TOTAL(double v) { total_ = Redondeado(v); }
 void cDecDatos620::POTENCIA(double v) { potencia_ = Redondear(v, 2); }
-void cDecDatos620::PRECIOCV(double v) { preciocv_ = Redondear(v, 0); }
+void cDecDatos620::PRECIOCV(double v) { preciocv_ = Redondeado(v); }
 void cDecDatos620::TIPOIMP(double v) { tipoimp_ = Redondear(v, 2); }
-void cDecDatos620::BASEI(double v) { basei_ = Redondear(v, 0); }
+void cDecDatos620::BASEI(double v) { basei_ = Redondeado(v); }

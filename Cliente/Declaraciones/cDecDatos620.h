@@ -1,14 +1,17 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include <QString>
 
+#include "ui/Importe.h"
 #include "vb/Variant.h"
 
 // The 620 declaration (sale of a used vehicle) being created, opened, copied or printed, and the
 // hand-over between the screens around its entry form. One shared instance, oDecDatos620(); it
 // stays filled after the form closes. Texts, dates, counts and keys are stored as given; the
-// amounts and rates are rounded on assignment. The record traps no error.
+// amounts (dinero::Importe in the currency MONEDA) and rates are rounded on assignment. The
+// record traps no error.
 class cDecDatos620 {
 public:
     // ---- Data server ----
@@ -83,24 +86,30 @@ public:
     void FECHAMAT(int32_t v) { fechamat_ = v; }
     const QString& Referencia() const { return referencia_; }
     void Referencia(const QString& v) { referencia_ = v; }
+    // "E" or "P": the amounts keep their units, now of this currency.
     const QString& MONEDA() const { return moneda_; }
-    void MONEDA(const QString& v) { moneda_ = v; }
+    void MONEDA(const QString& v);
 
     // ---- Amounts (whole units of MONEDA) and rates ----
-    double TOTAL() const { return total_; }
+    const dinero::Importe& TOTAL() const { return total_; }
     void TOTAL(double v);
     // 2 decimals.
     double POTENCIA() const { return potencia_; }
     void POTENCIA(double v);
-    double PRECIOCV() const { return preciocv_; }
+    const dinero::Importe& PRECIOCV() const { return preciocv_; }
     void PRECIOCV(double v);
     // 2 decimals.
     double TIPOIMP() const { return tipoimp_; }
     void TIPOIMP(double v);
-    double BASEI() const { return basei_; }
+    const dinero::Importe& BASEI() const { return basei_; }
     void BASEI(double v);
 
 private:
+    dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
+    // The amount `v` of the record's currency, rounded to whole units.
+    dinero::Importe Redondeado(double v) const { return dinero::Importe::Redondeado(v, Moneda()); }
+    std::array<dinero::Importe*, 3> Importes() { return {&total_, &preciocv_, &basei_}; }
+
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
     QString dnipr_, nombrepr_, dnisp_, nombresp_;
@@ -109,5 +118,6 @@ private:
     QString nmatricula_, exento_, nbastidor_, marca_, gasolina_, diesel_;
     int32_t fechatra_ = 0, fechamat_ = 0;
     QString referencia_, moneda_;
-    double total_ = 0, potencia_ = 0, preciocv_ = 0, tipoimp_ = 0, basei_ = 0;
+    dinero::Importe total_, preciocv_, basei_;
+    double potencia_ = 0, tipoimp_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "general.h"
 
-#include <cmath>
 #include <string>
 
 #include <QLocale>
@@ -11,21 +10,6 @@
 #include "ui/FormatoNumero.h"
 #include "vb/Conversion.h"
 #include "vb/PackedArray.h"
-
-double Redondear(double valor, int16_t decimales) {
-    if (decimales >= 7) return valor;
-    const double p = std::pow(10.0, decimales);
-    const double s = valor < 0 ? -1.0 : 1.0;
-    const double e = std::floor(std::fabs(valor)) * s;
-    const double f = std::fabs(valor - e) * p;
-    const double r = RedondearUnidad(f) * s;
-    return r / p + e;
-}
-
-double RedondearUnidad(double valor) {
-    const double i = std::floor(valor);
-    return valor - i >= 0.5 ? i + 1 : i;
-}
 
 QString ComaAPunto(const QString& valor) {
     const qsizetype coma = valor.indexOf(QLatin1Char(','));
@@ -114,18 +98,6 @@ void SoloDigitos(int16_t& codigo) {
 
 void SoloDigitosYBarra(int16_t& codigo) {
     if (codigo != 8 && codigo != '/' && (codigo < '0' || codigo > '9')) codigo = 0;
-}
-
-// ---- Numbers with Spanish separators ----
-
-QString TextoImporte(double importe, const QString& moneda) {
-    if (importe == 0) return QString();
-    if (moneda == QLatin1String("P")) return ui::FormatearNumero(importe, QStringLiteral("###,###,###,##0"));
-    return ui::FormatearNumero(importe / 100, QStringLiteral("###,###,###,##0.00"));
-}
-
-double LeerImporte(const QString& texto, int decimales) {
-    return std::round(ui::LeerNumero(texto) * std::pow(10.0, decimales));
 }
 
 // ---- Reference lists ----

@@ -7,17 +7,15 @@
 #include <QStringList>
 
 #include "_cDatosGeneral.h"
+#include "ui/Importe.h"
 #include "vb/Variant.h"
 
 // Shared procedures of the program that hold no state of their own. Those that act on
 // controls are in generalControles.h; the start-up is in generalInicio.h.
 
-// Rounds to `decimales` decimals, halves away from zero, in double precision and in a fixed
-// order so that a value held just below the half rounds down (1.005 to 2 decimals gives 1).
-// 7 or more decimals leave the value unchanged.
-double Redondear(double valor, int16_t decimales);
-// Rounds a value that is not negative to a whole number, halves up.
-double RedondearUnidad(double valor);
+// Rounding halves away from zero (Redondear, RedondearUnidad) is the money type's.
+using dinero::Redondear;
+using dinero::RedondearUnidad;
 
 // The text of the value with its first comma turned into a point; a value without a comma
 // comes back unchanged (a number keeps its type). Numbers are written with a decimal comma.
@@ -51,15 +49,6 @@ QString CodigoConCeros(const vb::Variant& valor, const QString& formato);
 // Key filters of the numeric boxes (the code is set to 0 when the key is refused).
 void SoloDigitos(int16_t& codigo);
 void SoloDigitosYBarra(int16_t& codigo);
-
-// Amounts as the program shows and reads them, with the Spanish separators whatever the
-// system's locale (the numeric box's own formatter, ui::FormatearNumero / ui::LeerNumero).
-// An amount held in the declaration's unit (cents for euros, whole pesetas for "P"), as the
-// lists and boxes show it; 0 shows as an empty text.
-QString TextoImporte(double importe, const QString& moneda);
-// An amount box read in its unit: the number times 10^decimales, rounded to a whole number
-// ("1.234,56" with 2 decimals is 123456 cents, "1.234" with none is 1234 pesetas).
-double LeerImporte(const QString& texto, int decimales);
 
 // SELECT texts of the reference lists, in the current language.
 QString SqlVias();

@@ -5,7 +5,6 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Tabla.h"
-#include "Valores.h"
 #include "ui/FormatoNumero.h"
 
 using namespace tabla;
@@ -73,9 +72,6 @@ const Elemento kMarcoIngreso[] = {
     ParEnLinea(114, 119, 21, 5, "Data", "/ Fecha  "),
     ParEnLinea(158, 168, 21, 5, "Zenbatekoa", "/ Importe"),
 };
-
-const QString kImporte = QStringLiteral("###,###,###,##0.00");
-const QString kImporteCorto = QStringLiteral("##,###,###,##0.00");
 
 // The accrual date's digits, one per cell: characters 7 and 8 (day), 5 and 6 (month), 1 to 4
 // (year) of its decimal text; a shorter text leaves the cells it lacks empty.
@@ -151,23 +147,22 @@ void ImprimirMarcoAutoliquidacion(impresora::Printer& p, double y, int16_t groso
 
 void ImprimirDatosAutoliquidacion(impresora::Printer& p, double y) {
     const cDecDatos60x& d = oDecDatos60x();
-    const QString& m = d.MONEDA();
     const auto fecha = CifrasFecha(d.FECHADEV());
     const QString valores[kCampos] = {
         fecha[0], fecha[1], fecha[2], fecha[3], fecha[4], fecha[5], fecha[6], fecha[7],
-        ImporteImpreso(d.VALORD(), m, kImporte),
+        d.VALORD().Texto(dinero::Uso::Pagina),
         d.EXENTO(),
         d.NOSUJETO(),
         d.BENEFICIO(),
-        ImporteImpreso(d.BASEI(), m, kImporte),
+        d.BASEI().Texto(dinero::Uso::Pagina),
         ui::FormatearNumero(d.PORRED(), QStringLiteral("##0.00")),
-        ImporteImpreso(d.IMPRED(), m, kImporte),
-        ImporteImpreso(d.BASEL(), m, kImporte),
+        d.IMPRED().Texto(dinero::Uso::Pagina),
+        d.BASEL().Texto(dinero::Uso::Pagina),
         ui::FormatearNumero(d.TIPOIMP(), QStringLiteral("#0.00")),
-        ImporteImpreso(d.CUOTA(), m, kImporteCorto),
+        d.CUOTA().Texto(dinero::Uso::Pagina),
         ui::FormatearNumero(d.PORBON(), QStringLiteral("##0.00")),
-        ImporteImpreso(d.IMPBON(), m, kImporteCorto),
-        ImporteImpreso(d.TOTAL(), m, kImporteCorto),
+        d.IMPBON().Texto(dinero::Uso::Pagina),
+        d.TOTAL().Texto(dinero::Uso::Pagina),
     };
     Dibujar({p, 0, y, 8, valores}, kDatosAutoliquidacion);
 }
@@ -180,7 +175,7 @@ void ImprimirDatosTotalBanco(impresora::Printer& p, double y) {
     const cDecDatos60x& d = oDecDatos60x();
     // A peseta total is centred over a wider span than a euro one, as the form has it.
     const double ancho = d.MONEDA() == QLatin1String("P") ? 32 : 26;
-    const QString total[] = {ImporteImpreso(d.TOTAL(), d.MONEDA(), kImporteCorto)};
+    const QString total[] = {d.TOTAL().Texto(dinero::Uso::Pagina)};
     const Elemento valor[] = {Centrado(159, 44.5, ancho, Negrita(9), Campo(0))};
     Dibujar({p, 0, y, 8, total}, valor);
 }

@@ -4,20 +4,12 @@
 #include "General/general.h"
 #include "Presentadores/cPreDatos.h"
 #include "Terceros/cTerDatos.h"
-#include "ui/FormatoNumero.h"
 
 namespace {
 
-constexpr double kPesetasPorEuro = 166.386;
 constexpr QLatin1String kProvinciaPropia("20");
 
 }  // namespace
-
-QString ImporteImpreso(double importe, const QString& moneda, const QString& formato) {
-    if (moneda == QLatin1String("P")) return ui::FormatearNumero(Redondear(importe / kPesetasPorEuro, 2), formato);
-    if (moneda == QLatin1String("E")) return ui::FormatearNumero(importe / 100, formato);
-    return {};
-}
 
 QString NumeroConSigno(int32_t numero) {
     return numero >= 0 ? QLatin1Char(' ') + QString::number(numero) : QString::number(numero);

@@ -8,12 +8,6 @@ class cTerDatos;
 
 // The values of the printed pages as the forms print them, worked out from the records.
 
-// An amount held in the declaration's unit, printed in euros: pesetas ("P") divided by 166.386
-// and rounded to 2 decimals, cents ("E") divided by 100, written with the pattern and the
-// Spanish separators ("###,###,###,##0.00": 995 cents give "9,95"). Any other currency leaves
-// the amount's cell empty.
-QString ImporteImpreso(double importe, const QString& moneda, const QString& formato);
-
 // A number as the number-to-text conversion writes it: a blank in the sign position of a number
 // not below 0 (" 12", " 0"), the minus sign otherwise.
 QString NumeroConSigno(int32_t numero);

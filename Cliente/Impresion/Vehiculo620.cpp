@@ -10,7 +10,6 @@ using namespace tabla;
 
 namespace {
 
-const QString kImporte = QStringLiteral("###,###,###,##0.00");
 const QString kPorcentaje = QStringLiteral("##0.00");
 
 // A label and its leader of full stops, right after it or after two blanks.
@@ -172,12 +171,12 @@ void ImprimirDatosAutoliquidacion620(impresora::Printer& p, double y) {
         Caracter(fecha, 3), Caracter(fecha, 4),
         // One digit fills the right cell alone; of more than two only the last prints.
         anos.right(1), anos.size() == 2 ? anos.left(1) : QString(),
-        ImporteImpreso(d.PRECIOCV(), m, kImporte),
+        d.PRECIOCV().Texto(dinero::Uso::Pagina),
         d.EXENTO(),
-        ImporteImpreso(d.BASEI(), m, kImporte),
+        d.BASEI().Texto(dinero::Uso::Pagina),
         ui::FormatearNumero(d.TIPOIMP(), kPorcentaje),
-        ImporteImpreso(d.TOTAL(), m, kImporte),
-        ImporteImpreso(d.TOTAL(), m, kImporte),
+        d.TOTAL().Texto(dinero::Uso::Pagina),
+        d.TOTAL().Texto(dinero::Uso::Pagina),
     };
     const Elemento datos[] = {
         Centrado(76, 5, 5, Negrita(9), Campo(kDia1)),
@@ -211,7 +210,7 @@ void ImprimirMarcoTotalBanco620(impresora::Printer& p, double x, double y, doubl
 
 void ImprimirDatosTotalBanco620(impresora::Printer& p, double y) {
     const cDecDatos620& d = oDecDatos620();
-    const QString total[] = {ImporteImpreso(d.TOTAL(), d.MONEDA(), kImporte)};
+    const QString total[] = {d.TOTAL().Texto(dinero::Uso::Pagina)};
     const Elemento valor[] = {Centrado(146, 30.5, AnchoTotal(d.MONEDA()), Negrita(9), Campo(0))};
     Dibujar({p, 0, y, 8, total}, valor);
 }

@@ -10,7 +10,7 @@ class Printer;
 // Sections 2 and 3 of the model 620 page, the vehicle and the self-assessment, and the total
 // alone that takes their place on the bank copy. Frames take their place and size; values take
 // the top y and print at the places of frames drawn at x 20 with width 169. Amounts print in
-// euros (see ImporteImpreso).
+// euros (dinero::Uso::Pagina).
 
 // The vehicle's frame and labels. Leaves the draw width 6 and the font Arial 5, not bold,
 // upright.

@@ -1,7 +1,6 @@
 #include "CajaNum.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "FormatoNumero.h"
 
@@ -11,20 +10,7 @@ CajaNum::CajaNum(QWidget* parent) : CajaTexto(parent) { setAlignment(Qt::AlignRi
 
 double CajaNum::Valor() const { return LeerNumero(text()); }
 
-int64_t CajaNum::ValorEnUnidades() const {
-    QString t = text().trimmed();
-    t.remove(u'.');
-    const qsizetype coma = t.indexOf(u',');
-    const QString entera = coma < 0 ? t : t.left(coma);
-    const QString fraccion = coma < 0 ? QString() : t.mid(coma + 1);
-    if (fraccion.size() <= decimales_) {
-        const QString digitos = entera + fraccion + QString(decimales_ - fraccion.size(), u'0');
-        bool ok = false;
-        const qlonglong v = digitos.isEmpty() ? 0 : digitos.toLongLong(&ok);
-        if (digitos.isEmpty() || ok) return v;
-    }
-    return std::llround(Valor() * std::pow(10.0, decimales_));
-}
+int64_t CajaNum::ValorEnUnidades() const { return LeerUnidades(text(), decimales_); }
 
 QString CajaNum::Formatear(double valor) const { return FormatearNumero(valor, formato_); }
 

@@ -43,7 +43,7 @@ Patron LeerPatron(const QString& formato) {
 
 // The absolute value rounded half up to `decimales` decimals, as its whole digits and its
 // decimal digits (exactly `decimales` of them).
-void Redondear(double valor, int decimales, std::string& entera, std::string& fraccion) {
+void RedondearDigitos(double valor, int decimales, std::string& entera, std::string& fraccion) {
     char buf[64] = {};
     std::to_chars(buf, buf + sizeof buf - 1, std::fabs(valor), std::chars_format::scientific, 14);
     std::string digitos;
@@ -98,7 +98,7 @@ QString FormatearNumero(double valor, const QString& formato) {
     if (formato.isEmpty()) return Plano(valor);
     const Patron p = LeerPatron(formato);
     std::string e, f;
-    Redondear(valor, p.maximoDecimales, e, f);
+    RedondearDigitos(valor, p.maximoDecimales, e, f);
     QString entera = QString::fromStdString(e);
     while (entera.startsWith(u'0')) entera.remove(0, 1);
     while (entera.size() < p.minimoEnteros) entera.prepend(u'0');
@@ -120,6 +120,22 @@ double LeerNumero(const QString& texto) {
     const double v = t.toDouble(&ok);
     if (!ok) throw vb::Error(kErrTiposNoCoinciden, "Quelvaro", "No coinciden los tipos: \"" + texto.toStdString() + "\"");
     return v;
+}
+
+int64_t LeerUnidades(const QString& texto, int decimales) {
+    QString t = texto.trimmed();
+    t.remove(u'.');
+    const qsizetype coma = t.indexOf(u',');
+    const QString entera = coma < 0 ? t : t.left(coma);
+    const QString fraccion = coma < 0 ? QString() : t.mid(coma + 1);
+    // Read digit by digit where the decimals fit, so that no amount is off by a unit.
+    if (fraccion.size() <= decimales) {
+        const QString digitos = entera + fraccion + QString(decimales - fraccion.size(), u'0');
+        bool ok = false;
+        const qlonglong v = digitos.isEmpty() ? 0 : digitos.toLongLong(&ok);
+        if (digitos.isEmpty() || ok) return v;
+    }
+    return std::llround(LeerNumero(texto) * std::pow(10.0, decimales));
 }
 
 }  // namespace ui

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <QString>
 
 namespace ui {
@@ -14,5 +16,8 @@ QString FormatearNumero(double valor, const QString& formato);
 // A number as the boxes show it: points group thousands, a comma comes before the decimals;
 // the empty text is 0. Anything else raises 13.
 double LeerNumero(const QString& texto);
+// The same number in units of its last decimal, `decimales` of them: "1.234,56" with 2 decimals
+// is 123456, "1.234" with none is 1234; more decimals than that round half away from zero.
+int64_t LeerUnidades(const QString& texto, int decimales);
 
 }  // namespace ui

@@ -156,32 +156,45 @@ TEST_F(Registro60XEnMemoria, InicializaFechaClearsWhatDependsOnTheConceptVersion
 }
 
 TEST_F(Registro60XEnMemoria, AmountsRoundOnAssignmentToTheirDecimals) {
-    struct Caso {
+    using R = cDecDatos60x;
+    // The rates and percentages are read as numbers, the amounts as money.
+    struct Tasa {
         const char* campo;
-        void (cDecDatos60x::*poner)(double);
-        double (cDecDatos60x::*leer)() const;
+        void (R::*poner)(double);
+        double (R::*leer)() const;
         double valor;
         double esperado;
     };
-    using R = cDecDatos60x;
-    for (const Caso& c : {
-             Caso{"PORBON", &R::PORBON, &R::PORBON, 95.5, 96},  // whole percent, unlike PORRED
-             Caso{"PORRED", &R::PORRED, &R::PORRED, 12.125, 12.13},
-             Caso{"TIPOIMP", &R::TIPOIMP, &R::TIPOIMP, 6.995, 7},
-             Caso{"TIPOIMP", &R::TIPOIMP, &R::TIPOIMP, 99.01, 99.01},
-             Caso{"BASEI", &R::BASEI, &R::BASEI, 1234.5, 1235},
-             Caso{"BASEI", &R::BASEI, &R::BASEI, -1234.5, -1235},
-             Caso{"VALORD", &R::VALORD, &R::VALORD, 0.49, 0},
-             Caso{"IMPRED", &R::IMPRED, &R::IMPRED, 2.5, 3},
-             Caso{"BASEL", &R::BASEL, &R::BASEL, 1234566.5, 1234567},
-             Caso{"CUOTA", &R::CUOTA, &R::CUOTA, 86419.69, 86420},
-             Caso{"IMPBON", &R::IMPBON, &R::IMPBON, -0.5, -1},
-             Caso{"TOTAL", &R::TOTAL, &R::TOTAL, 43209.5, 43210},
-         }) {
-        cDecDatos60x d;
-        (d.*c.poner)(c.valor);
-        EXPECT_DOUBLE_EQ((d.*c.leer)(), c.esperado) << c.campo << " " << c.valor;
-    }
+    struct Importe {
+        const char* campo;
+        void (R::*poner)(double);
+        const dinero::Importe& (R::*leer)() const;
+        double valor;
+        double esperado;
+    };
+    const auto comprobar = [](const auto& casos) {
+        for (const auto& c : casos) {
+            cDecDatos60x d;
+            (d.*c.poner)(c.valor);
+            EXPECT_DOUBLE_EQ((d.*c.leer)(), c.esperado) << c.campo << " " << c.valor;
+        }
+    };
+    comprobar(std::vector<Tasa>{
+        {"PORBON", &R::PORBON, &R::PORBON, 95.5, 96},  // whole percent, unlike PORRED
+        {"PORRED", &R::PORRED, &R::PORRED, 12.125, 12.13},
+        {"TIPOIMP", &R::TIPOIMP, &R::TIPOIMP, 6.995, 7},
+        {"TIPOIMP", &R::TIPOIMP, &R::TIPOIMP, 99.01, 99.01},
+    });
+    comprobar(std::vector<Importe>{
+        {"BASEI", &R::BASEI, &R::BASEI, 1234.5, 1235},
+        {"BASEI", &R::BASEI, &R::BASEI, -1234.5, -1235},
+        {"VALORD", &R::VALORD, &R::VALORD, 0.49, 0},
+        {"IMPRED", &R::IMPRED, &R::IMPRED, 2.5, 3},
+        {"BASEL", &R::BASEL, &R::BASEL, 1234566.5, 1234567},
+        {"CUOTA", &R::CUOTA, &R::CUOTA, 86419.69, 86420},
+        {"IMPBON", &R::IMPBON, &R::IMPBON, -0.5, -1},
+        {"TOTAL", &R::TOTAL, &R::TOTAL, 43209.5, 43210},
+    });
 }
 
 TEST_F(Registro60XEnMemoria, IndexedTextsKeepTheirElementsAndRefuseOtherIndexes) {

@@ -135,29 +135,7 @@ TEST(Formatear, SpanishSeparatorsWhateverTheLocale) {
     }
 }
 
-TEST(Importes, ShownInTheUnitOfTheCurrency) {
-    struct Caso {
-        double importe;
-        const char* moneda;
-        const char* texto;
-    };
-    for (const Caso& c : {Caso{123456, "E", "1.234,56"}, Caso{5, "E", "0,05"}, Caso{0, "E", ""}, Caso{1234, "P", "1.234"},
-                          Caso{0, "P", ""}, Caso{123456, "", "1.234,56"}}) {
-        EXPECT_EQ(TextoImporte(c.importe, c.moneda), c.texto) << c.importe << c.moneda;
-    }
-}
-
-TEST(Importes, ReadInTheUnitOfTheBox) {
-    struct Caso {
-        const char* texto;
-        int decimales;
-        double unidades;
-    };
-    for (const Caso& c : {Caso{"1.234,56", 2, 123456}, Caso{"1234,56", 2, 123456}, Caso{"1.234,5", 2, 123450},
-                          Caso{"0,07", 2, 7}, Caso{"", 2, 0}, Caso{"1.234", 0, 1234}, Caso{"1.234.567", 0, 1234567},
-                          Caso{"12", 2, 1200}, Caso{"-3,5", 2, -350}}) {
-        EXPECT_EQ(LeerImporte(c.texto, c.decimales), c.unidades) << c.texto;
-    }
+TEST(LeerNumero, PointsGroupThousandsAndTheCommaBeginsTheDecimals) {
     EXPECT_DOUBLE_EQ(ui::LeerNumero("12,50"), 12.5);
     EXPECT_DOUBLE_EQ(ui::LeerNumero(" "), 0);
     for (const char* malo : {"1,2,3", "abc", "12a"}) {

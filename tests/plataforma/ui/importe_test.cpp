@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "ui/Importe.h"
+#include "vb/Error.h"
+
+namespace {
+
+using dinero::Importe;
+using dinero::Moneda;
+using dinero::Uso;
+
+const char* Nombre(Moneda m) { return m == Moneda::Euros ? "E" : m == Moneda::Pesetas ? "P" : "other"; }
+const char* Nombre(Uso u) { return u == Uso::Caja ? "box" : u == Uso::Lista ? "list" : "page"; }
+
+TEST(Importe, TheLetterOfTheCurrency) {
+    EXPECT_EQ(dinero::MonedaDe("E"), Moneda::Euros);
+    EXPECT_EQ(dinero::MonedaDe("P"), Moneda::Pesetas);
+    for (const char* otra : {"", " ", "X", "e"}) EXPECT_EQ(dinero::MonedaDe(otra), Moneda::Otra) << otra;
+    EXPECT_EQ(dinero::Decimales(Moneda::Pesetas), 0);
+    EXPECT_EQ(dinero::Decimales(Moneda::Euros), 2);
+    EXPECT_EQ(dinero::Decimales(Moneda::Otra), 2);
+}
+
+TEST(Importe, RoundedToWholeUnitsHalvesAwayFromZero) {
+    for (auto [unidades, esperado] : std::initializer_list<std::pair<double, double>>{
+             {1234.5, 1235}, {-1234.5, -1235}, {0.49, 0}, {-0.5, -1}, {86419.69, 86420}, {100.49999999999999, 100}, {0, 0}}) {
+        EXPECT_DOUBLE_EQ(Importe::Redondeado(unidades, Moneda::Euros).Unidades(), esperado) << unidades;
+    }
+}
+
+// Each use writes the amount with the Spanish separators: a box leaves 0 empty, a list shows it,
+// a page prints euros (pesetas converted and rounded to the cent) and nothing for a currency the
+// program does not know.
+TEST(Importe, WrittenForEachUse) {
+    struct Caso {
+        double unidades;
+        Moneda moneda;
+        Uso uso;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {123456, Moneda::Euros, Uso::Caja, "1.234,56"},     {5, Moneda::Euros, Uso::Caja, "0,05"},
+        {0, Moneda::Euros, Uso::Caja, ""},                   {1234, Moneda::Pesetas, Uso::Caja, "1.234"},
+        {0, Moneda::Pesetas, Uso::Caja, ""},                 {123456, Moneda::Otra, Uso::Caja, "1.234,56"},
+        {-350, Moneda::Euros, Uso::Caja, "-3,50"},          {99999999999999, Moneda::Euros, Uso::Caja, "999.999.999.999,99"},
+        {0, Moneda::Euros, Uso::Lista, "0,00"},              {0, Moneda::Pesetas, Uso::Lista, "0"},
+        {123456, Moneda::Euros, Uso::Lista, "1.234,56"},     {1234567, Moneda::Pesetas, Uso::Lista, "1.234.567"},
+        {123456, Moneda::Otra, Uso::Lista, "1.234,56"},      {-350, Moneda::Euros, Uso::Lista, "-3,50"},
+        {995, Moneda::Euros, Uso::Pagina, "9,95"},           {500, Moneda::Pesetas, Uso::Pagina, "3,01"},
+        {1, Moneda::Pesetas, Uso::Pagina, "0,01"},           {0, Moneda::Euros, Uso::Pagina, "0,00"},
+        {123456789, Moneda::Euros, Uso::Pagina, "1.234.567,89"}, {1000000, Moneda::Pesetas, Uso::Pagina, "6.010,12"},
+        {1792500, Moneda::Pesetas, Uso::Pagina, "10.773,14"}, {995, Moneda::Otra, Uso::Pagina, ""},
+        {-500, Moneda::Pesetas, Uso::Pagina, "-3,01"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Importe(c.unidades, c.moneda).Texto(c.uso).toStdString(), c.texto)
+            << c.unidades << " " << Nombre(c.moneda) << " " << Nombre(c.uso);
+    }
+}
+
+// The display patterns the amount boxes take by their whole digits.
+TEST(Importe, ThePatternOfEachUse) {
+    EXPECT_EQ(dinero::Patron(Uso::Caja, Moneda::Euros, 12), "###,###,###,##0.00");
+    EXPECT_EQ(dinero::Patron(Uso::Caja, Moneda::Euros, 11), "##,###,###,##0.00");
+    EXPECT_EQ(dinero::Patron(Uso::Caja, Moneda::Pesetas, 12), "###,###,###,###");
+    EXPECT_EQ(dinero::Patron(Uso::Caja, Moneda::Pesetas, 11), "##,###,###,###");
+    EXPECT_EQ(dinero::Patron(Uso::Lista, Moneda::Pesetas), "###,###,###,##0");
+    EXPECT_EQ(dinero::Patron(Uso::Pagina, Moneda::Pesetas), "###,###,###,##0.00");
+}
+
+// A box's text read in the unit of its currency: points group thousands, the comma begins the
+// decimals.
+TEST(Importe, ReadFromTheTextOfItsBox) {
+    struct Caso {
+        const char* texto;
+        Moneda moneda;
+        double unidades;
+    };
+    const Caso casos[] = {
+        {"1.234,56", Moneda::Euros, 123456},  {"1234,56", Moneda::Euros, 123456},    {"1.234,5", Moneda::Euros, 123450},
+        {"0,07", Moneda::Euros, 7},           {"", Moneda::Euros, 0},                {"1.234", Moneda::Pesetas, 1234},
+        {"1.234.567", Moneda::Pesetas, 1234567}, {"12", Moneda::Euros, 1200},        {"-3,5", Moneda::Euros, -350},
+        {"250.000,00", Moneda::Euros, 25000000}, {"999.999.999.999,99", Moneda::Euros, 99999999999999},
+        {"1,234", Moneda::Euros, 123},        {"12", Moneda::Otra, 1200},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Importe::Leer(c.texto, c.moneda).Unidades(), c.unidades) << c.texto << " " << Nombre(c.moneda);
+    }
+    for (const char* malo : {"1,2,3", "abc", "12a"}) {
+        EXPECT_THROW(Importe::Leer(malo, Moneda::Euros), vb::Error) << malo;
+    }
+}
+
+// Between the currencies at 166,386 pesetas to the euro.
+TEST(Importe, PesetasAndEuros) {
+    // A copy of a peseta declaration: the euros to the cent, as cents.
+    EXPECT_DOUBLE_EQ(Importe(100000, Moneda::Pesetas).EnEuros().Unidades(), 60101);
+    EXPECT_DOUBLE_EQ(Importe(120000, Moneda::Pesetas).EnEuros().Unidades(), 72121);
+    EXPECT_DOUBLE_EQ(Importe(-100000, Moneda::Pesetas).EnEuros().Unidades(), -60101);
+    EXPECT_EQ(Importe(1200000.5, Moneda::Euros).EnEuros().Unidades(), 1200000.5);
+    EXPECT_EQ(Importe(100000, Moneda::Pesetas).EnEuros().Texto(Uso::Caja), "601,01");
+    // The euros an amount is worth.
+    EXPECT_DOUBLE_EQ(Importe(1792500, Moneda::Pesetas).Euros(), 10773.14);
+    EXPECT_DOUBLE_EQ(Importe(995, Moneda::Euros).Euros(), 9.95);
+    // The peseta scale of a tax: cents into pesetas and back, neither rounded.
+    EXPECT_LT(Importe(3005, Moneda::Euros).Pesetas(), 5000);
+    EXPECT_GT(Importe(3006, Moneda::Euros).Pesetas(), 5000);
+    EXPECT_EQ(Importe(5000, Moneda::Pesetas).Pesetas(), 5000);
+    EXPECT_NEAR(Importe::DePesetas(15, Moneda::Euros).Unidades(), 15 / 1.66386, 1e-12);
+    EXPECT_EQ(Importe::DePesetas(15, Moneda::Pesetas).Unidades(), 15);
+}
+
+}  // namespace
