@@ -23,6 +23,8 @@
 #include "cliente/ventanas/Programa.h"
 #include "comun/Partes.h"
 #include "comun/TerceroEnMemoria.h"
+#include "ui/Boton.h"
+#include "ui/CajaNum.h"
 #include "ui/Combo.h"
 
 namespace prueba {
@@ -149,6 +151,20 @@ protected:
         Esperar();
         while (f->cmbconcepto->currentIndex() < i) Tecla(Qt::Key_Down);
         while (f->cmbconcepto->currentIndex() > i) Tecla(Qt::Key_Up);
+    }
+
+    // The party screen enters the parties a concept asks for (a transferor too, when it wants
+    // one) and hands the declaration back.
+    static FrmDeclaracion60X* Intervinientes(bool transmitente) {
+        Pulsar(Forma()->CmdTerceros);
+        Abierta("FrmTerDatos")->Volver(QStringLiteral("P"), [transmitente] {
+            colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H"), QStringLiteral("A"), 1, 100));
+            if (transmitente) colTransmitentes().Add(Parte(1, QStringLiteral("22222222J"), QStringLiteral("A"), 2, 100));
+            oDecDatos60x().DNISP(QStringLiteral("11111111H"));
+            oDecDatos60x().NOMBRESP(QStringLiteral("NOMBRE 11111111H"));
+        });
+        Esperar();
+        return Forma();
     }
 
     // The ids of the texts shown, in the current language.

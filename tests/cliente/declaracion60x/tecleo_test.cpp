@@ -80,18 +80,6 @@ protected:
         e.mensajes = [this] { return Mostrados(); };
         return e;
     }
-    // The party screen enters the parties the concept asks for and hands the declaration back.
-    static ui::Formulario* Intervinientes(bool transmitente) {
-        Pulsar(Forma()->CmdTerceros);
-        Abierta("FrmTerDatos")->Volver(QStringLiteral("P"), [transmitente] {
-            colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H"), QStringLiteral("A"), 1, 100));
-            if (transmitente) colTransmitentes().Add(Parte(1, QStringLiteral("22222222J"), QStringLiteral("A"), 2, 100));
-            oDecDatos60x().DNISP(QStringLiteral("11111111H"));
-            oDecDatos60x().NOMBRESP(QStringLiteral("NOMBRE 11111111H"));
-        });
-        prueba::Esperar();
-        return Forma();
-    }
 };
 
 TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {

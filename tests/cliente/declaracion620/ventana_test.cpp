@@ -774,4 +774,62 @@ TEST_F(Ventana620, PicturesInBothLanguagesShowTheKeyTexts) {
     }
 }
 
+// Amounts typed as users write them, with thousands points, the decimal comma or the keypad's
+// decimal key ('|'): once the box is left it shows the amount regrouped, the record holds it,
+// the tax of 4 % of the base is computed on it to the cent, and Aceptar stores it. The amounts go
+// up, the base first, so that the price never stands above the base.
+TEST_F(Ventana620, AmountsTypedWithThousandsPointsOrTheKeypadAreComputedAndStoredToTheCent) {
+    struct Tecleo {
+        const char* teclas;
+        const char* texto;
+        const char* total;
+    };
+    const Tecleo tecleos[] = {
+        {",5", "0,50", "0,02"},           {"1234|56", "1.234,56", "49,38"},  {"1.234,56", "1.234,56", "49,38"},
+        {"1234,56", "1.234,56", "49,38"}, {"3.000", "3.000,00", "120,00"},   {"3.000,50", "3.000,50", "120,02"},
+        {"250.000,00", "250.000,00", "10.000,00"},
+    };
+    const auto centimos = [](const char* texto) { return QString::fromLatin1(texto).remove(u'.').remove(u',').toLongLong(); };
+    const auto escribir = [](QLineEdit* caja, const char* teclas) {
+        caja->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        caja->selectAll();
+        for (const char* c = teclas; *c; ++c) {
+            if (*c == '|') QTest::keyClick(caja, Qt::Key_Period, Qt::KeypadModifier);
+            else QTest::keyClick(caja, *c);
+        }
+        Esperar();
+        Tecla(Qt::Key_Tab);
+    };
+    Prestar(QStringLiteral("FrmTerDatos"));
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    Rellenar(f->txtpreciocv, QString());
+    for (const Tecleo& t : tecleos) {
+        SCOPED_TRACE(t.teclas);
+        escribir(f->txtbasei, t.teclas);
+        EXPECT_EQ(f->txtbasei->text().toStdString(), t.texto);
+        EXPECT_EQ(D().BASEI(), centimos(t.texto));
+        escribir(f->txtpreciocv, t.teclas);
+        EXPECT_EQ(f->txtpreciocv->text().toStdString(), t.texto);
+        EXPECT_EQ(D().PRECIOCV(), centimos(t.texto));
+        EXPECT_EQ(f->txttotal->text().toStdString(), t.total);
+        EXPECT_EQ(D().TOTAL(), centimos(t.total));
+        EXPECT_EQ(Mostrados(), std::vector<int>{});
+    }
+    // Down to the amount typed with the keypad's key, the price first, and stored.
+    const Tecleo& t = tecleos[1];
+    escribir(f->txtpreciocv, t.teclas);
+    escribir(f->txtbasei, t.teclas);
+    Pulsar(f->CmdTerceros);
+    f = ConPartes();
+    ASSERT_TRUE(f);
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_FALSE(Cargada(kForma));
+    EXPECT_EQ(Columna("CAST(T05_PRECIOCV AS INTEGER)"), std::to_string(centimos(t.texto)));
+    EXPECT_EQ(Columna("CAST(T05_BASEI AS INTEGER)"), std::to_string(centimos(t.texto)));
+    EXPECT_EQ(Columna("CAST(T03_TOTAL AS INTEGER)", "T03_COMUNDECLA"), std::to_string(centimos(t.total)));
+}
+
 }  // namespace

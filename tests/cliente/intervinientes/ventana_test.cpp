@@ -226,4 +226,37 @@ TEST_F(Ventana, NoTextIsClippedAndScreenshots) {
     }
 }
 
+// The share box holds at most three whole digits, so it has no thousands: the main keyboard's
+// point, the keypad's decimal key ('|') and the comma all give its decimals. Once left, the box
+// shows the share, the party record holds it, and Aceptar hands it to the declaration's parties.
+TEST_F(Ventana, AShareTakesItsDecimalsFromThePointTheKeypadOrTheComma) {
+    struct Caso {
+        const char* teclas;
+        const char* texto;
+        double parte;
+    };
+    const Caso casos[] = {{"33.33", "33,33", 33.33}, {"33|33", "33,33", 33.33}, {"33,33", "33,33", 33.33},
+                          {",5", "0,50", 0.5},       {"12.5", "12,50", 12.5},   {"100", "100,00", 100}};
+    FrmTerDatos* f = Abrir();
+    ASSERT_TRUE(f);
+    Teclear(f, kDniA);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        f->txtpparti->setFocus(Qt::MouseFocusReason);
+        Esperar();
+        f->txtpparti->selectAll();
+        for (const char* k = c.teclas; *k; ++k) {
+            if (*k == '|') QTest::keyClick(f->txtpparti, Qt::Key_Period, Qt::KeypadModifier);
+            else QTest::keyClick(f->txtpparti, *k);
+        }
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(f->txtpparti->text().toStdString(), c.texto);
+        EXPECT_DOUBLE_EQ(oTerDatos().PPARTI(), c.parte);
+    }
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    ASSERT_EQ(Vivos(), std::vector<QString>{QStringLiteral("S1 ") + kDniA});
+    EXPECT_DOUBLE_EQ(colSujetosPasivos().Vivos().front()->PORCEN(), 100);
+}
+
 }  // namespace

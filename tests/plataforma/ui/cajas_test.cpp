@@ -113,6 +113,16 @@ TEST(CajaTexto, SeleccionaTodoAlEntrarYBloqueadaNoSeEdita) {
     EXPECT_EQ(f.otra->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
 }
 
+// Types the text into the box key by key: '|' is the keypad's decimal key, '~' the same key where
+// the keyboard's layout writes a comma with it.
+void Teclear(QWidget* caja, const char* texto) {
+    for (const char* c = texto; *c; ++c) {
+        if (*c == '|') QTest::keyClick(caja, Qt::Key_Period, Qt::KeypadModifier);
+        else if (*c == '~') QTest::keyClick(caja, Qt::Key_Comma, Qt::KeypadModifier);
+        else QTest::keyClick(caja, *c);
+    }
+}
+
 struct CasoNumero {
     int enteros;
     int decimales;
@@ -125,10 +135,10 @@ struct CasoNumero {
 TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
     const CasoNumero casos[] = {
         {12, 2, "###,###,###,##0.00", "1234,5", "1.234,50", 123450},
-        {12, 2, "###,###,###,##0.00", "1234.5", "1.234,50", 123450},  // the keypad's point
+        {12, 2, "###,###,###,##0.00", "1234|5", "1.234,50", 123450},  // the keypad's point
         {12, 2, "###,###,###,##0.00", "1,234", "1,23", 123},          // a third decimal is refused
         {12, 2, "###,###,###,##0.00", "1,2356", "1,23", 123},         // and so is every key after it
-        {12, 2, "###,###,###,##0.00", "1.234,5", "1,23", 123},        // a second comma too
+        {12, 2, "###,###,###,##0.00", "1,2,34", "1,23", 123},         // a second comma too
         {12, 0, "###,###,###,##0", "1234567", "1.234.567", 1234567},
         {2, 0, "00", "5", "05", 5},
         {2, 0, "00", "123", "12", 12},                                 // a third digit is refused
@@ -147,9 +157,61 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
         f.numero->setDecimales(c.decimales);
         f.numero->setFormato(c.formato);
         f.numero->setFocus();
-        QTest::keyClicks(f.numero, c.tecleado);
+        Teclear(f.numero, c.tecleado);
         f.Salir(f.numero);
         EXPECT_EQ(f.numero->Text(), QString(c.textoAlSalir));
+        EXPECT_EQ(f.numero->ValorEnUnidades(), c.unidades);
+    }
+}
+
+// The main keyboard's point groups thousands: it stays as typed while the box has the focus and
+// the number is regrouped when the box is left. The decimals come after the comma or the keypad's
+// decimal key. A box of three whole digits or fewer has no thousands to group: there the point
+// is the decimal comma. No key changes what the digits typed before it mean.
+TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
+    struct Caso {
+        int enteros;
+        int decimales;
+        const char* formato;
+        const char* tecleado;
+        const char* alTeclear;
+        const char* alSalir;
+        int64_t unidades;
+    };
+    const char* const euros = "###,###,###,##0.00";
+    const char* const pesetas = "###,###,###,###";
+    const Caso casos[] = {
+        {12, 2, euros, "1.234,56", "1.234,56", "1.234,56", 123456},
+        {12, 2, euros, "1234,56", "1234,56", "1.234,56", 123456},
+        {12, 2, euros, "1234|56", "1234,56", "1.234,56", 123456},
+        {12, 2, euros, "1234~56", "1234,56", "1.234,56", 123456},
+        {12, 2, euros, "3.000", "3.000", "3.000,00", 300000},
+        {12, 2, euros, ",5", ",5", "0,50", 50},
+        {12, 2, euros, "3.000,50", "3.000,50", "3.000,50", 300050},
+        {12, 2, euros, "250.000,00", "250.000,00", "250.000,00", 25000000},
+        {12, 2, euros, "1234.5", "1234.5", "12.345,00", 1234500},           // the point groups, wherever it stands
+        {12, 2, euros, "1,5.0", "1,50", "1,50", 150},                       // no point among the decimals
+        {12, 2, euros, "999.999.999.999,99", "999.999.999.999,99", "999.999.999.999,99", 99999999999999},
+        {12, 0, pesetas, "1.234", "1.234", "1.234", 1234},
+        {12, 0, pesetas, "1234|5", "12345", "12.345", 12345},               // no decimals: the keypad's key too is refused
+        {4, 0, "#,###", "1.598", "1.598", "1.598", 1598},
+        {5, 0, "#####", "12.345", "12.345", "12345", 12345},
+        {2, 2, "#0.00", "1.5", "1,5", "1,50", 150},
+        {2, 2, "#0.00", "12|5", "12,5", "12,50", 1250},
+        {3, 2, "##0.00", "33.33", "33,33", "33,33", 3333},
+        {3, 2, "##0.00", "75~5", "75,5", "75,50", 7550},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
+        Formulario f;
+        f.numero->setEnteros(c.enteros);
+        f.numero->setDecimales(c.decimales);
+        f.numero->setFormato(c.formato);
+        f.numero->setFocus();
+        Teclear(f.numero, c.tecleado);
+        EXPECT_EQ(f.numero->Text().toStdString(), c.alTeclear);
+        f.Salir(f.numero);
+        EXPECT_EQ(f.numero->Text().toStdString(), c.alSalir);
         EXPECT_EQ(f.numero->ValorEnUnidades(), c.unidades);
     }
 }
