@@ -5,6 +5,7 @@
 
 #include "Ansi.h"
 #include "Compartido.h"
+#include "Reloj.h"
 #include "cActOnline.h"
 #include "vb/Error.h"
 #include "win32/Http.h"
@@ -24,7 +25,8 @@ int16_t DescargarVersion(QByteArray& respuesta) {
 
 int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta) {
     std::string contenido;
-    switch (win32::DescargarURL(direccion.toStdString(), contenido)) {
+    const auto plazo = Reloj::Limite(std::chrono::milliseconds(win32::red::kMaximoMs));
+    switch (win32::DescargarURL(direccion.toStdString(), contenido, static_cast<int>(plazo.count()))) {
     case win32::red::Resultado::Leida:
         respuesta = QByteArray::fromStdString(contenido);
         return a::kRecibida;

@@ -27,7 +27,7 @@ red::FuncionDescarga Descarga() {
 
 }  // namespace
 
-red::Resultado DescargarURL(const std::string& direccion, std::string& contenido) {
+red::Resultado DescargarURL(const std::string& direccion, std::string& contenido, int plazoMs) {
     if (!QCoreApplication::instance()) return red::Resultado::Fallida;
     const QUrl url(QString::fromStdString(direccion), QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
@@ -35,7 +35,7 @@ red::Resultado DescargarURL(const std::string& direccion, std::string& contenido
         return red::Resultado::Fallida;
     const red::FuncionDescarga descarga = Descarga();
     if (!descarga) return red::Resultado::Fallida;
-    return descarga(direccion.c_str(), &contenido);
+    return descarga(direccion.c_str(), plazoMs, &contenido);
 }
 
 }  // namespace win32

@@ -14,12 +14,13 @@
 
 #include "General/Pantallas/ComprobarActualizacion.h"
 #include "General/Recursos.h"
+#include "General/Reloj.h"
 #include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmInicio.h"
 #include "General/Pantallas/frmPreferencias.h"
 #include "General/generalInicio.h"
 #include "Principal/Pantallas.h"
-#include "ServidorWeb.h"
+#include "comun/ServidorWeb.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"
 #include "Utilidades/Pantallas/FrmVersionCheck.h"
 #include "cliente/ventanas/Programa.h"
@@ -69,6 +70,7 @@ protected:
     void TearDown() override {
         for (const char* esquema : kEsquemas) QDesktopServices::unsetUrlHandler(QLatin1String(esquema));
         Valores().FinPedido = false;
+        Reloj::FijarEscalaLimites(1);
         ConServidor::TearDown();
     }
 
@@ -393,10 +395,12 @@ TEST_F(Actualizacion, TheSplashLooksWhenTheSettingIsOne) {
     EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
 }
 
-// An answer past the bounds of size or time (a body without end, a body of 10 MB, a body that
-// trickles in a byte a second, redirections in a loop) and an answer with markup in every field
-// are each unusable: the check stops within its bound at the no-connection window with the
-// wrong-data texts, taking little memory meanwhile, and the program goes on, from the splash as
+// An answer past the bounds of size (a body without end, a body of 10 MB, headers without end),
+// redirections in a loop and an answer with markup in every field are each unusable: the check
+// stops at the no-connection window with the wrong-data texts. A server that never answers, or
+// whose answer is not whole within the bound (late, or trickling in a byte a second), is a failed
+// connection, told with the connection texts. Either way the check stops within its bound (a
+// short one here), taking little memory meanwhile, and the program goes on, from the splash as
 // from the preferences.
 TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
     using Modo = prueba::ServidorWeb::Modo;
@@ -404,17 +408,25 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
         const char* nombre;
         Modo modo;
         QByteArray cuerpo;
+        int32_t sitAct;
     };
     const Caso casos[] = {
-        {"a body without end", Modo::SinFin, {}},
-        {"a body of 10 MB", Modo::Texto, Ini("1.28.0") + QByteArray(10 << 20, ';')},
-        {"a body that trickles in", Modo::Goteo, {}},
-        {"redirections in a loop", Modo::Redireccion, {}},
+        {"a body without end", Modo::SinFin, {}, 4},
+        {"a body of 10 MB", Modo::Texto, Ini("1.28.0") + QByteArray(10 << 20, ';'), 4},
+        {"headers without end", Modo::Inundacion, {}, 4},
+        {"redirections in a loop", Modo::Redireccion, {}, 4},
         {"markup in every field", Modo::Texto,
          Ini(QStringLiteral("<b>1</b>.<i>28</i>.<img src=\"/dev/zero\">"), QStringLiteral("<a href=\"https://x.example\">x</a>"),
-             QStringLiteral("<img src=\"/dev/zero\">"))},
+             QStringLiteral("<img src=\"/dev/zero\">")),
+         4},
+        {"a server that never answers", Modo::Mudo, {}, 1},
+        {"an answer after the bound", Modo::Tarde, Ini("1.28.0"), 1},
+        {"a body that trickles in", Modo::Goteo, {}, 1},
     };
-    constexpr qint64 kPlazoMs = 15000 + 1500;  // the download's bound, and the windows' own time
+    // The download's bound, a tenth of its length here, and the windows' own time.
+    Reloj::FijarEscalaLimites(0.1);
+    constexpr qint64 kPlazoMs = 1500 + 1500;
+    web_.Retraso(2 * 1500);
     constexpr qint64 kMemoria = qint64{100} << 20;
     MDIQuelva* m = nullptr;
     for (const bool desdeInicio : {true, false}) {
@@ -422,8 +434,7 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
             SCOPED_TRACE(std::string(c.nombre) + (desdeInicio ? " at the splash" : " in the preferences"));
             Ajustes("C", desdeInicio ? 1 : 0);
             Reiniciar();
-            if (c.modo == Modo::Texto) web_.Responder(200, c.cuerpo);
-            else web_.Responder(c.modo);
+            web_.Responder(200, c.cuerpo, c.modo);
             Visto v;
             QElapsedTimer reloj;
             qint64 tardado = -1;
@@ -461,8 +472,9 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
             }
             prueba::Esperar();
             EXPECT_EQ(v.ventana, QStringLiteral("FrmSinConexion"));
-            EXPECT_EQ(v.caption, QStringLiteral("Datu okerrak dira / Datos erroneos"));
-            EXPECT_EQ(oActOnline().SitAct, 4);
+            EXPECT_EQ(v.caption, c.sitAct == 1 ? QStringLiteral("Konexio akatsa gertatu da / Fallo en la conexión")
+                                               : QStringLiteral("Datu okerrak dira / Datos erroneos"));
+            EXPECT_EQ(oActOnline().SitAct, c.sitAct);
             EXPECT_GE(tardado, 0);
             EXPECT_LE(tardado, kPlazoMs);
             if (prueba::kMemoriaMedible) {
