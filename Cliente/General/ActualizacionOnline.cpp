@@ -76,6 +76,8 @@ int16_t CompararVersiones(const QByteArray& ini) {
     return a::kCorrecta;
 }
 
+bool HayDireccionActualizacion() { return !oActOnline().URLAct.trimmed().isEmpty(); }
+
 VentanaActualizacion BuscarActualizacion(bool preferenciasVisibles) {
     cActOnline& act = oActOnline();
     QByteArray respuesta;

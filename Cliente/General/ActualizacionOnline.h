@@ -41,6 +41,10 @@ int16_t CompararVersiones(const QByteArray& ini);
 // Only an absolute http or https address with a host may be opened as the download address.
 bool DireccionDescargaValida(const QString& direccion);
 
+// An update address is configured (the reference database's, not blank): without one the
+// program looks for no newer version.
+bool HayDireccionActualizacion();
+
 // The window the check ends in.
 enum class VentanaActualizacion { Ninguna, SinConexion, Version };
 // The request and the comparison: SitAct is set for the no-connection window (1 or 4), or 3

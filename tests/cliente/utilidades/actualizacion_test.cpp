@@ -169,7 +169,8 @@ TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
         {"no address", Servidor, 200, Ini("1.28.0", ""), "FrmSinConexion", 4, 0, ""},
         {"not found", Servidor, 404, html, "FrmSinConexion", 1, 0, ""},
         {"no server", Nadie, 200, Ini("1.28.0"), "FrmSinConexion", 1, 0, ""},
-        {"no update address", Vacia, 200, Ini("1.28.0"), "FrmSinConexion", 1, 0, ""},
+        // While no address is configured nothing is asked and nothing is shown.
+        {"no update address", Vacia, 200, Ini("1.28.0"), "", 0, 0, ""},
     };
     const QString programa = CarpetaPrograma();
     const QStringList antes = Contenido(programa);
@@ -193,6 +194,7 @@ TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
         }
         // An answer that could not be used changes nothing of the state.
         EXPECT_EQ(a.ActDescripcion, c.sitAct == 3 ? QStringLiteral("Nueva versión") : QStringLiteral("de antes"));
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
     }
     // Nothing was opened, and nothing was written beside the program.
     EXPECT_TRUE(abridor_.abiertas.isEmpty()) << abridor_.abiertas.join(QLatin1Char(' ')).toStdString();
@@ -334,6 +336,47 @@ TEST_F(Actualizacion, UpdateNowFromThePreferences) {
     EXPECT_TRUE(preferencias);
     EXPECT_EQ(oActOnline().SitAct, 3);
     EXPECT_EQ(web_.Peticiones().size(), 1);
+}
+
+// Without an update address, "Actualizar Ahora" asks nothing and says why, in the user's language;
+// the splash, at a start with the setting 1, asks nothing and shows nothing.
+TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
+    Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = ''");
+    MDIQuelva* m = AbrirPrincipal();
+    for (const char* idioma : {"C", "E"}) {
+        Ajustes(idioma, 1);
+        Reiniciar();
+        Visto v;
+        Vigilar(v, Escape);
+        QTimer::singleShot(0, [&] {
+            auto* p = ui::Formularios().Buscar<frmPreferencias>();
+            ASSERT_TRUE(p);
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+            Clic(p->cmdCancelar);
+        });
+        m->mnuPreferencias->trigger();
+        prueba::Esperar();
+        vigia_.stop();
+        EXPECT_EQ(v.ventana, QString());
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+                  *idioma == 'C' ? QStringLiteral("No se puede buscar una versión nueva: no hay configurada ninguna dirección de actualizaciones.")
+                                 : QStringLiteral("Ezin da bertsio berririk bilatu: ez dago eguneratzeen helbiderik konfiguratuta."));
+        mensajes_.Olvidar();
+    }
+    m->Descargar();
+    prueba::Esperar();
+    auto* inicio = new frmInicio;
+    Visto v;
+    Vigilar(v, Escape);
+    inicio->Mostrar();
+    vigia_.stop();
+    inicio->Descargar();
+    prueba::Esperar();
+    EXPECT_EQ(v.ventana, QString());
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_TRUE(web_.Peticiones().isEmpty());
+    EXPECT_EQ(oActOnline().SitAct, 0);
 }
 
 // A click on the address opens it and ends the program as closing its main window does: every
@@ -496,7 +539,7 @@ TEST_F(Actualizacion, TheNoConnectionBoxStoresTheSettingAtOnce) {
     for (const Caso& c : {Caso{0, true, {-1, 0}}, Caso{1, false, {0, -1}}}) {
         Ajustes("C", c.act);
         Reiniciar();
-        oActOnline().URLAct.clear();
+        oActOnline().URLAct = prueba::ServidorWeb::SinServidor();
         bool marcada = false;
         std::vector<int16_t> tras;
         Comprobar([&](ui::Formulario& f) {
