@@ -49,11 +49,7 @@ QString LeerIni(const QString& seccion, const QString& clave, const std::string&
     return QString::fromStdString(win32::LeerIni(texto, seccion.toStdString(), clave.toStdString(), " ", 1024));
 }
 
-bool DireccionDescargaValida(const QString& direccion) {
-    const QUrl url(direccion, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !url.host().isEmpty();
-}
+bool DireccionDescargaValida(const QString& direccion) { return win32::red::DireccionWeb(QUrl(direccion, QUrl::StrictMode)); }
 
 int16_t CompararVersiones(const QByteArray& ini) {
     const std::string texto = TextoIni(ini);

@@ -206,11 +206,6 @@ struct Desenlace {
     std::optional<QUrl> redireccion;
 };
 
-bool DireccionWeb(const QUrl& url) {
-    const QString esquema = url.scheme().toLower();
-    return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !url.host().isEmpty();
-}
-
 QByteArray Peticion(const QUrl& url) {
     QByteArray ruta = url.path(QUrl::FullyEncoded).toLatin1();
     if (ruta.isEmpty()) ruta = "/";
@@ -298,7 +293,7 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     const QDeadlineTimer fin(plazoMs, Qt::PreciseTimer);
     QUrl url(QString::fromUtf8(direccion), QUrl::StrictMode);
     for (int redirecciones = 0;; ++redirecciones) {
-        if (!DireccionWeb(url)) return Resultado::Fallida;
+        if (!win32::red::DireccionWeb(url)) return Resultado::Fallida;
         const Desenlace d = Pedir(url, fin);
         if (!d.redireccion) {
             if (d.resultado == Resultado::Leida) *contenido = d.cuerpo.toStdString();

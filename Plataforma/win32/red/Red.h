@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include <QUrl>
+
 // The network module, a library of its own beside the program, loaded at the first download:
 // most runs never download anything, and loading the network library with all it stands on is a
 // good part of the time the program takes to show its main window.
@@ -19,6 +21,12 @@ enum class Resultado : int {
 // and nothing of the answer is kept.
 inline constexpr size_t kMaximoBytes = 64 * 1024;
 inline constexpr int kMaximoMs = 15000;
+
+// Only an absolute http or https address with a host is asked for, or followed to, or opened.
+inline bool DireccionWeb(const QUrl& url) {
+    const QString esquema = url.scheme().toLower();
+    return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !url.host().isEmpty();
+}
 
 // Fetches an absolute http or https address into the text, following redirections, and blocks
 // until the answer is complete, or `plazoMs` have passed, while the event loop runs for everything
