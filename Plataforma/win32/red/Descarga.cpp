@@ -260,7 +260,8 @@ Desenlace Pedir(const QUrl& url, const QDeadlineTimer& fin) {
         socket->connectToHost(url.host(), puerto);
     }
     plazo.start(static_cast<int>(qMax<qint64>(0, fin.remainingTime())));
-    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    // Every way out but the bound leaves the reader done: one taken before the loop runs counts.
+    if (lector.estado() == Estado::Leyendo) bucle.exec(QEventLoop::ExcludeUserInputEvents);
     // Whatever came after the answer, or is still on its way, is not waited for.
     QObject::disconnect(socket.get(), nullptr, nullptr, nullptr);
     socket->abort();
