@@ -5,6 +5,7 @@
 
 #include "Ansi.h"
 #include "Compartido.h"
+#include "Reloj.h"
 #include "cActOnline.h"
 #include "vb/Error.h"
 #include "win32/Http.h"
@@ -24,7 +25,8 @@ int16_t DescargarVersion(QByteArray& respuesta) {
 
 int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta) {
     std::string contenido;
-    switch (win32::DescargarURL(direccion.toStdString(), contenido)) {
+    const auto plazo = Reloj::Limite(std::chrono::milliseconds(win32::red::kMaximoMs));
+    switch (win32::DescargarURL(direccion.toStdString(), contenido, static_cast<int>(plazo.count()))) {
     case win32::red::Resultado::Leida:
         respuesta = QByteArray::fromStdString(contenido);
         return a::kRecibida;
@@ -47,11 +49,7 @@ QString LeerIni(const QString& seccion, const QString& clave, const std::string&
     return QString::fromStdString(win32::LeerIni(texto, seccion.toStdString(), clave.toStdString(), " ", 1024));
 }
 
-bool DireccionDescargaValida(const QString& direccion) {
-    const QUrl url(direccion, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !url.host().isEmpty();
-}
+bool DireccionDescargaValida(const QString& direccion) { return win32::red::DireccionWeb(QUrl(direccion, QUrl::StrictMode)); }
 
 int16_t CompararVersiones(const QByteArray& ini) {
     const std::string texto = TextoIni(ini);
@@ -73,6 +71,8 @@ int16_t CompararVersiones(const QByteArray& ini) {
     if (distinta) act.ComVer = 1;
     return a::kCorrecta;
 }
+
+bool HayDireccionActualizacion() { return !oActOnline().URLAct.trimmed().isEmpty(); }
 
 VentanaActualizacion BuscarActualizacion(bool preferenciasVisibles) {
     cActOnline& act = oActOnline();

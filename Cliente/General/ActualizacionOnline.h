@@ -13,18 +13,19 @@
 // Answers of the request and of the comparison.
 namespace actualizacion {
 constexpr int16_t kCorrecta = 0;  // the answer was read and compared
-constexpr int16_t kFallida = 1;   // no answer came: no connection, no server, an error status
+constexpr int16_t kFallida = 1;   // no answer came: no connection, no server, an error status, none in time
 constexpr int16_t kRecibida = 3;  // the answer came
 constexpr int16_t kError = 4;     // the request could not be made, or the answer is unusable
-constexpr int16_t kInservible = 5;  // an answer came that passed its bounds of size or time: unusable
+constexpr int16_t kInservible = 5;  // an answer came that passed its bound of size: unusable
 }  // namespace actualizacion
 
 // The request for the program's version in the language of the interface
 // (URLAct?Programa=QUELVARO&idioma=c or e): kRecibida with the answer in `respuesta`, kFallida,
 // kInservible, or kError when the request could not be prepared.
 int16_t DescargarVersion(QByteArray& respuesta);
-// One download of an address: kRecibida with its content, kFallida, or kInservible for an answer
-// too long or too slow (nothing of it is kept).
+// One download of an address, within the download's bound of time as the clock scales it:
+// kRecibida with its content, kFallida (also for an answer not whole in time), or kInservible for
+// an answer too long (nothing of it is kept).
 int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta);
 // The answer's text in UTF-8: as it came when it is UTF-8, otherwise read as Windows-1252, the
 // code page the platform's reader takes it in.
@@ -39,6 +40,10 @@ QString LeerIni(const QString& seccion, const QString& clave, const std::string&
 int16_t CompararVersiones(const QByteArray& ini);
 // Only an absolute http or https address with a host may be opened as the download address.
 bool DireccionDescargaValida(const QString& direccion);
+
+// An update address is configured (the reference database's, not blank): without one the
+// program looks for no newer version.
+bool HayDireccionActualizacion();
 
 // The window the check ends in.
 enum class VentanaActualizacion { Ninguna, SinConexion, Version };

@@ -13,6 +13,10 @@ double& EscalaActual() {
     static double escala = 1.0;
     return escala;
 }
+double& EscalaLimites() {
+    static double escala = 1.0;
+    return escala;
+}
 Oyente& OyenteActual() {
     static Oyente oyente;
     return oyente;
@@ -46,6 +50,11 @@ void Esperar(double segundos, bool procesarEventos) {
 
 void FijarEscala(double escala) { EscalaActual() = escala; }
 double Escala() { return EscalaActual(); }
+
+std::chrono::milliseconds Limite(std::chrono::milliseconds limite) {
+    return std::chrono::round<std::chrono::milliseconds>(limite * EscalaLimites());
+}
+void FijarEscalaLimites(double escala) { EscalaLimites() = escala; }
 
 void Escuchar(Oyente oyente) { OyenteActual() = std::move(oyente); }
 

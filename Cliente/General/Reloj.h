@@ -20,6 +20,12 @@ void Esperar(double segundos, bool procesarEventos);
 void FijarEscala(double escala);
 double Escala();
 
+// The bounds set on what comes from outside (the time the update endpoint has to answer) last
+// `escala` times their length: 1 normally, a small fraction in tests. They are shortened apart
+// from the waits, which tests cut to nothing: a bound of nothing would leave no time for any answer.
+std::chrono::milliseconds Limite(std::chrono::milliseconds limite);
+void FijarEscalaLimites(double escala);
+
 // Who hears of every wait of Esperar as it begins, with its length as asked, before the scale:
 // tests, which see what a shortened wait would hide. An empty one: nobody.
 using Oyente = std::function<void(double segundos, bool procesarEventos)>;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -27,9 +29,49 @@
 
 namespace {
 
-// Start-up errors reach the user with the procedure's qualified name in front.
-[[noreturn]] void Relanzar(const vb::Error& e, const std::string& procedimiento) {
-    throw vb::Error(e.number(), e.source(), procedimiento + e.description() + "\r\n");
+using Base = BaseInutilizable::Base;
+
+// A database's first bytes, which the engine writes in every file of its own.
+bool TieneCabeceraDeBase(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// Why the file cannot be used, as the user can act on it: the file is not there, cannot be read,
+// is not this program's, or is no database at all; in Spanish and in Basque.
+std::pair<QString, QString> Causa(const vb::Error& e, Base base, const QString& ruta) {
+    const bool usuario = base == Base::Usuario;
+    const QString c = (usuario ? QStringLiteral("el fichero de sus datos (%1)") : QStringLiteral("el fichero de datos de referencia del programa (%1)")).arg(ruta);
+    const QString k = (usuario ? QStringLiteral("zure datuen fitxategia (%1)") : QStringLiteral("programaren erreferentziako datuen fitxategia (%1)")).arg(ruta);
+    const QFileInfo fichero(ruta);
+    std::pair<QString, QString> r;
+    if (!fichero.exists())
+        r = {QStringLiteral("no se encuentra ") + c, QStringLiteral("ez da aurkitu ") + k};
+    else if (!fichero.isReadable() || (usuario && !fichero.isWritable()))
+        r = {QStringLiteral("no tiene permiso para abrir ") + c, QStringLiteral("ez duzu baimenik ") + k + QStringLiteral(" irekitzeko")};
+    else if (usuario && e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida)
+        r = {c + QStringLiteral(" no es una base de datos de este programa"), k + QStringLiteral(" ez da programa honen datu-basea")};
+    else if (!TieneCabeceraDeBase(ruta))
+        r = {c + QStringLiteral(" está dañado o no es una base de datos"), k + QStringLiteral(" hondatuta dago edo ez da datu-basea")};
+    else
+        r = {QStringLiteral("no se puede abrir ") + c, QStringLiteral("ezin da ") + k + QStringLiteral(" ireki")};
+    // The reference data come with the program.
+    if (!usuario) {
+        r.first += QStringLiteral("; vuelva a instalar el programa");
+        r.second += QStringLiteral("; instalatu berriro programa");
+    }
+    return {r.first + QLatin1Char('.'), r.second + QLatin1Char('.')};
+}
+
+// The reads of one database: a failure rises as the database's, unchanged.
+void EnBase(Base base, const QString& ruta, const std::function<void()>& leer) {
+    try {
+        leer();
+    } catch (const BaseInutilizable&) {
+        throw;
+    } catch (const vb::Error& e) {
+        throw BaseInutilizable(e, e.description(), base, ruta);
+    }
 }
 
 // The hourglass while the user database is upgraded, where there is a screen; the usual pointer
@@ -161,8 +203,20 @@ void ComprobarBDVersion(bool relojDeArena) {
             std::_Exit(0);
         }
     } catch (const vb::Error& e) {
-        Relanzar(e, "MDIQuelva.ComprobarBDVersion");
+        // Start-up errors reach the user with the procedure's qualified name in front.
+        throw BaseInutilizable(e, "MDIQuelva.ComprobarBDVersion" + e.description() + "\r\n", Base::Usuario, RutaBDMod());
     }
+}
+
+BaseInutilizable::BaseInutilizable(const vb::Error& error, std::string descripcion, Base base, const QString& ruta)
+    : vb::Error(error.number(), error.source(), std::move(descripcion)),
+      motor_(QString::fromStdString(error.description()).trimmed()) {
+    std::tie(castellano_, euskera_) = Causa(error, base, ruta);
+}
+
+QString MensajeArranqueFallido(const BaseInutilizable& e) {
+    return QStringLiteral("No se puede iniciar el programa: ") + e.Castellano() + QStringLiteral("\n\nEzin da programa abiarazi: ") +
+           e.Euskera() + QStringLiteral("\n\n") + e.TextoMotor();
 }
 
 std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
@@ -181,10 +235,12 @@ std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
 }
 
 void LeerConfiguracion() {
-    oActOnline().ObtenerURLAct();
-    oGeneral().LeerIdioma();
-    oActOnline().LeerActOnline();
-    oGeneral().LeerFechaMinimaMaxima();
+    EnBase(Base::Referencia, RutaBDLec(), [] { oActOnline().ObtenerURLAct(); });
+    EnBase(Base::Usuario, RutaBDMod(), [] {
+        oGeneral().LeerIdioma();
+        oActOnline().LeerActOnline();
+    });
+    EnBase(Base::Referencia, RutaBDLec(), [] { oGeneral().LeerFechaMinimaMaxima(); });
 }
 
 bool LeerVersionPrograma(const QString& carpetaPrograma) {

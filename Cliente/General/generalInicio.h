@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "vb/Error.h"
+
 // Start-up of the program and the reading of its settings.
 
 class PasosPrevios;
@@ -63,13 +65,34 @@ void Main(const Arranque& arranque);
 QString RutaDeTablas(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
+// One of the two databases could not be used: the error as it rose (the same number and source,
+// and the description start-up gives it), with the cause told in the user's words, in Spanish and
+// in Basque, since the language is kept in the user database and may not be known yet.
+class BaseInutilizable : public vb::Error {
+public:
+    enum class Base { Usuario, Referencia };
+    BaseInutilizable(const vb::Error& error, std::string descripcion, Base base, const QString& ruta);
+
+    const QString& Castellano() const { return castellano_; }
+    const QString& Euskera() const { return euskera_; }
+    // The error's own description, as the engine gave it, without a procedure's name in front.
+    const QString& TextoMotor() const { return motor_; }
+
+private:
+    QString castellano_, euskera_, motor_;
+};
+// What a start-up that ends on it says: that the program cannot start and why, in Spanish and then
+// in Basque, then the engine's own text, each after a blank line.
+QString MensajeArranqueFallido(const BaseInutilizable& e);
+
 // Has the data server bring the user database's structure up to date, showing the hourglass
-// meanwhile when asked to and there is a screen.
+// meanwhile when asked to and there is a screen. A failure rises as BaseInutilizable.
 void ComprobarBDVersion(bool relojDeArena = true);
 // Why a file cannot stand in for the user database: the check of the structure that start-up's
 // upgrade makes, run on a copy of the file so that the file stays as it is. Nothing when it can.
 std::optional<QString> MotivoBaseNoValida(const QString& fichero);
-// The update address, the language, the update-at-start setting and the date range.
+// The update address, the language, the update-at-start setting and the date range. A failure of
+// the database read rises as BaseInutilizable, its number, source and description unchanged.
 void LeerConfiguracion();
 // The version of the program file in the folder, into VersionPrograma, VersionProducto and
 // the version parts of oActOnline(); false when the file carries no readable version.

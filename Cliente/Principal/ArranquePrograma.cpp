@@ -38,6 +38,9 @@ ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPro
     arranque.MostrarPrincipal = [] { (new MDIQuelva)->Mostrar(); };
     try {
         Main(arranque);
+    } catch (const BaseInutilizable& e) {
+        ui::MsgBox(MensajeArranqueFallido(e), ui::mb::Critical);
+        return Resultado::Fallido;
     } catch (const vb::Error& e) {
         // A failed start-up ends the program, after saying why.
         ui::MostrarError(e);

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 #include "Compartido.h"
@@ -231,6 +232,10 @@ void MDIQuelva::ConectarMenus() {
     al(mnuDescripAsisOnline, [this] { mnuDescripAsisOnline_Click(); });
     al(mnuAsisOnline, [this] { mnuAsisOnline_Click(); });
     al(mnucontind, [this] { mnucontind_Click(); });
+    // F1, wherever the focus is in the main window, opens the help at the page of the working
+    // screen on view, or at the contents.
+    ui::Conectar(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+                 [this] { MostrarAyudaDe(ui::Formularios().HijoActivo(), this); });
     al(mnuacerca, [this] { mnuacerca_Click(); });
     al(mnuNuevoPresentador, [this] { mnuNuevoPresentador_Click(); });
     al(mnuNuevoContribuyente, [this] { mnuNuevoContribuyente_Click(); });

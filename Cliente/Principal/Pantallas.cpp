@@ -14,6 +14,7 @@
 #include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmAbout.h"
 #include "General/Pantallas/frmPreferencias.h"
+#include "General/Pantallas/gAyudaVentana.h"
 #include "Impresion/Pantallas/FrmImOf.h"
 #include "MDIQuelva.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
@@ -32,6 +33,16 @@ void Registrar(const char* nombre) {
     ui::Formularios().RegistrarPantalla(QLatin1String(nombre), [] { return new F(); });
 }
 
+// A screen of one of the main tasks, with its page of the help (Spanish, Basque) for F1.
+template <class F>
+void Registrar(const char* nombre, const char* ayuda, const char* laguntza) {
+    ui::Formularios().RegistrarPantalla(QLatin1String(nombre), [ayuda, laguntza] {
+        F* f = new F();
+        AsignarAyuda(*f, QLatin1String(ayuda), QLatin1String(laguntza));
+        return f;
+    });
+}
+
 }  // namespace
 
 void RegistrarPantallas() {
@@ -40,20 +51,20 @@ void RegistrarPantallas() {
     Registrar<frmAbout>("frmAbout");
     Registrar<frmPreferencias>("frmPreferencias");
     Registrar<FrmDecNueva>("FrmDecNueva");
-    Registrar<FrmDeclaracion60X>("FrmDeclaracion60X");
-    Registrar<FrmDeclaracion620>("FrmDeclaracion620");
+    Registrar<FrmDeclaracion60X>("FrmDeclaracion60X", "rellenar.html#60x", "bete.html#60x");
+    Registrar<FrmDeclaracion620>("FrmDeclaracion620", "rellenar.html#620", "bete.html#620");
     Registrar<FrmPreDatos>("FrmPreDatos");
     Registrar<FrmPreSeleccion>("FrmPreSeleccion");
     Registrar<FrmConSeleccion>("FrmConSeleccion");
-    Registrar<FrmTerDatos>("FrmTerDatos");
-    Registrar<FrmTerLista>("FrmTerLista");
+    Registrar<FrmTerDatos>("FrmTerDatos", "intervinientes.html#datos", "partaideak.html#datos");
+    Registrar<FrmTerLista>("FrmTerLista", "intervinientes.html#lista", "partaideak.html#lista");
     Registrar<frmConDatos>("frmConDatos");
     Registrar<FrmConLista>("FrmConLista");
     Registrar<FrmDecLista>("FrmDecLista");
     Registrar<FrmConDeclaraciones>("FrmConDeclaraciones");
     Registrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
     Registrar<FrmPreLista>("FrmPreLista");
-    Registrar<FrmImOf>("FrmImOf");
+    Registrar<FrmImOf>("FrmImOf", "imprimir.html", "inprimatu.html");
     Registrar<FrmTraspaso>("FrmTraspaso");
     Registrar<FrmExportar>("FrmExportar");
     Registrar<frmimport>("frmimport");

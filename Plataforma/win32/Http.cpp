@@ -27,15 +27,12 @@ red::FuncionDescarga Descarga() {
 
 }  // namespace
 
-red::Resultado DescargarURL(const std::string& direccion, std::string& contenido) {
+red::Resultado DescargarURL(const std::string& direccion, std::string& contenido, int plazoMs) {
     if (!QCoreApplication::instance()) return red::Resultado::Fallida;
-    const QUrl url(QString::fromStdString(direccion), QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.host().isEmpty())
-        return red::Resultado::Fallida;
+    if (!red::DireccionWeb(QUrl(QString::fromStdString(direccion), QUrl::StrictMode))) return red::Resultado::Fallida;
     const red::FuncionDescarga descarga = Descarga();
     if (!descarga) return red::Resultado::Fallida;
-    return descarga(direccion.c_str(), &contenido);
+    return descarga(direccion.c_str(), plazoMs, &contenido);
 }
 
 }  // namespace win32

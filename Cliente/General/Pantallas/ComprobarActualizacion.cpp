@@ -5,7 +5,9 @@
 #include "cActOnline.h"
 #include "Compartido.h"
 #include "ui/Anfitrion.h"
+#include "general.h"
 #include "ui/FormularioMDI.h"
+#include "ui/Mensajes.h"
 
 namespace {
 
@@ -17,6 +19,14 @@ bool PreferenciasVisibles() {
 }  // namespace
 
 void ComprobarActualizacion() {
+    if (!HayDireccionActualizacion()) {
+        // Only the user who asked for the look in the preferences hears why nothing was looked at.
+        if (PreferenciasVisibles())
+            ui::MsgBox(SegunIdioma(QStringLiteral("No se puede buscar una versión nueva: no hay configurada ninguna dirección de actualizaciones."),
+                                   QStringLiteral("Ezin da bertsio berririk bilatu: ez dago eguneratzeen helbiderik konfiguratuta.")),
+                       ui::mb::Information);
+        return;
+    }
     Reloj::Esperar(1, true);
     switch (BuscarActualizacion(PreferenciasVisibles())) {
     case VentanaActualizacion::SinConexion:

@@ -20,6 +20,12 @@ QPointer<VentanaAyuda>& Abierta() {
     static QPointer<VentanaAyuda> ventana;
     return ventana;
 }
+
+// Where a screen keeps its own page of the help.
+constexpr char kPaginaPropia[] = "quelvaAyuda";
+
+// The contents page of the current language.
+QString Contenido() { return SegunIdioma(QStringLiteral("cap.html"), QStringLiteral("kap.html")); }
 }  // namespace
 
 QString RutaAyuda(const QString& tema) {
@@ -28,7 +34,7 @@ QString RutaAyuda(const QString& tema) {
 }
 
 void MostrarAyuda(const QString& tema, QWidget* formulario) {
-    const QString fichero = RutaAyuda(tema);
+    const QString fichero = RutaAyuda(tema.section(QLatin1Char('#'), 0, 0));
     if (!QFileInfo(fichero).isFile()) {
         ui::MsgBox(SegunIdioma(QStringLiteral("No se encuentra la ayuda:\n"), QStringLiteral("Ez da laguntza aurkitu:\n")) + fichero,
                    ui::mb::Exclamation);
@@ -39,7 +45,18 @@ void MostrarAyuda(const QString& tema, QWidget* formulario) {
     if (!propietario && formulario) propietario = formulario->window();
     VentanaAyuda* ventana = Abierta();
     if (!ventana) ventana = new VentanaAyuda(propietario);
-    ventana->Abrir(fichero, fichero);
+    QUrl pagina = QUrl::fromLocalFile(fichero);
+    if (tema.contains(QLatin1Char('#'))) pagina.setFragment(tema.section(QLatin1Char('#'), 1));
+    ventana->Abrir(pagina, QUrl::fromLocalFile(RutaAyuda(Contenido())));
+}
+
+void AsignarAyuda(QWidget& pantalla, const QString& castellano, const QString& euskera) {
+    pantalla.setProperty(kPaginaPropia, QStringList{castellano, euskera});
+}
+
+void MostrarAyudaDe(const QWidget* pantalla, QWidget* formulario) {
+    const QStringList pagina = pantalla ? pantalla->property(kPaginaPropia).toStringList() : QStringList();
+    MostrarAyuda(pagina.size() == 2 ? SegunIdioma(pagina[0], pagina[1]) : Contenido(), formulario);
 }
 
 VentanaAyuda* VentanaAyuda::Actual() { return Abierta(); }
@@ -64,7 +81,7 @@ VentanaAyuda::VentanaAyuda(QWidget* propietario) : QWidget(propietario, Qt::Wind
     disposicion->addWidget(Pagina);
     connect(Atras, &QAction::triggered, Pagina, &QTextBrowser::backward);
     connect(Adelante, &QAction::triggered, Pagina, &QTextBrowser::forward);
-    connect(Inicio, &QAction::triggered, this, [this] { Pagina->setSource(QUrl::fromLocalFile(inicio_)); });
+    connect(Inicio, &QAction::triggered, this, [this] { Pagina->setSource(inicio_); });
     connect(Pagina, &QTextBrowser::backwardAvailable, Atras, &QAction::setEnabled);
     connect(Pagina, &QTextBrowser::forwardAvailable, Adelante, &QAction::setEnabled);
     connect(Pagina, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(Pagina->documentTitle()); });
@@ -73,12 +90,12 @@ VentanaAyuda::VentanaAyuda(QWidget* propietario) : QWidget(propietario, Qt::Wind
     resize(720, 560);
 }
 
-void VentanaAyuda::Abrir(const QString& fichero, const QString& inicio) {
+void VentanaAyuda::Abrir(const QUrl& pagina, const QUrl& inicio) {
     Atras->setText(SegunIdioma(QStringLiteral("Atrás"), QStringLiteral("Atzera")));
     Adelante->setText(SegunIdioma(QStringLiteral("Adelante"), QStringLiteral("Aurrera")));
     Inicio->setText(SegunIdioma(QStringLiteral("Contenido"), QStringLiteral("Edukia")));
     inicio_ = inicio;
-    Pagina->setSource(QUrl::fromLocalFile(fichero));
+    Pagina->setSource(pagina);
     setWindowTitle(Pagina->documentTitle());
     // It opens centred over its owner (its frame known once shown); once open, it stays where
     // the user put it.

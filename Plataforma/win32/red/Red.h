@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include <QUrl>
+
 // The network module, a library of its own beside the program, loaded at the first download:
 // most runs never download anything, and loading the network library with all it stands on is a
 // good part of the time the program takes to show its main window.
@@ -9,20 +11,27 @@ namespace win32::red {
 
 // What became of a download.
 enum class Resultado : int {
-    Fallida,     // the address could not be reached, or answered an error status
+    Fallida,     // the address could not be reached, answered an error status, or gave no whole answer in time
     Leida,       // the whole answer is in the text
-    Inservible,  // the answer passed its bounds, or its redirections went round in a loop
+    Inservible,  // the answer passed its bound of size, or its redirections went round in a loop
 };
 
-// An answer is at most this long, and comes whole within this time from the request on; past
-// either bound the download stops and nothing of the answer is kept.
+// An answer's headers and its body are each at most this long, and the whole exchange ends within
+// the time given, by default this one, from the request on; past either bound the download stops
+// and nothing of the answer is kept.
 inline constexpr size_t kMaximoBytes = 64 * 1024;
 inline constexpr int kMaximoMs = 15000;
 
+// Only an absolute http or https address with a host is asked for, or followed to, or opened.
+inline bool DireccionWeb(const QUrl& url) {
+    const QString esquema = url.scheme().toLower();
+    return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !url.host().isEmpty();
+}
+
 // Fetches an absolute http or https address into the text, following redirections, and blocks
-// until the answer is complete while the event loop runs for everything but the user's input.
-// Needs the application object.
-using FuncionDescarga = Resultado (*)(const char* direccion, std::string* contenido);
+// until the answer is complete, or `plazoMs` have passed, while the event loop runs for everything
+// but the user's input. Needs the application object.
+using FuncionDescarga = Resultado (*)(const char* direccion, int plazoMs, std::string* contenido);
 
 // The module's one export, of that type.
 inline constexpr const char* kDescarga = "quelva_DescargarURL";

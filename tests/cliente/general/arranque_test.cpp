@@ -103,7 +103,7 @@ TEST_P(ArranqueConPrevios, StartsInOrderOnAUserDatabaseOfAnEarlierVersion) {
     EXPECT_EQ(Idioma(), 0);
     EXPECT_EQ(oFecha().fecidioma(), "C");
     EXPECT_EQ(oActOnline().ActOnline, -1);
-    EXPECT_EQ(oActOnline().URLAct, "http://actualizaciones.quelvaro.example/version");
+    EXPECT_EQ(oActOnline().URLAct, "");
     EXPECT_EQ(oGeneral().FECMIN(), 19900101);
     EXPECT_EQ(oGeneral().FECMAX(), 20301231);
 

@@ -14,12 +14,13 @@
 
 #include "General/Pantallas/ComprobarActualizacion.h"
 #include "General/Recursos.h"
+#include "General/Reloj.h"
 #include "General/Pantallas/FrmIdioma.h"
 #include "General/Pantallas/frmInicio.h"
 #include "General/Pantallas/frmPreferencias.h"
 #include "General/generalInicio.h"
 #include "Principal/Pantallas.h"
-#include "ServidorWeb.h"
+#include "comun/ServidorWeb.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"
 #include "Utilidades/Pantallas/FrmVersionCheck.h"
 #include "cliente/ventanas/Programa.h"
@@ -69,6 +70,7 @@ protected:
     void TearDown() override {
         for (const char* esquema : kEsquemas) QDesktopServices::unsetUrlHandler(QLatin1String(esquema));
         Valores().FinPedido = false;
+        Reloj::FijarEscalaLimites(1);
         ConServidor::TearDown();
     }
 
@@ -167,7 +169,8 @@ TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
         {"no address", Servidor, 200, Ini("1.28.0", ""), "FrmSinConexion", 4, 0, ""},
         {"not found", Servidor, 404, html, "FrmSinConexion", 1, 0, ""},
         {"no server", Nadie, 200, Ini("1.28.0"), "FrmSinConexion", 1, 0, ""},
-        {"no update address", Vacia, 200, Ini("1.28.0"), "FrmSinConexion", 1, 0, ""},
+        // While no address is configured nothing is asked and nothing is shown.
+        {"no update address", Vacia, 200, Ini("1.28.0"), "", 0, 0, ""},
     };
     const QString programa = CarpetaPrograma();
     const QStringList antes = Contenido(programa);
@@ -191,6 +194,7 @@ TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
         }
         // An answer that could not be used changes nothing of the state.
         EXPECT_EQ(a.ActDescripcion, c.sitAct == 3 ? QStringLiteral("Nueva versión") : QStringLiteral("de antes"));
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
     }
     // Nothing was opened, and nothing was written beside the program.
     EXPECT_TRUE(abridor_.abiertas.isEmpty()) << abridor_.abiertas.join(QLatin1Char(' ')).toStdString();
@@ -334,6 +338,47 @@ TEST_F(Actualizacion, UpdateNowFromThePreferences) {
     EXPECT_EQ(web_.Peticiones().size(), 1);
 }
 
+// Without an update address, "Actualizar Ahora" asks nothing and says why, in the user's language;
+// the splash, at a start with the setting 1, asks nothing and shows nothing.
+TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
+    Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = ''");
+    MDIQuelva* m = AbrirPrincipal();
+    for (const char* idioma : {"C", "E"}) {
+        Ajustes(idioma, 1);
+        Reiniciar();
+        Visto v;
+        Vigilar(v, Escape);
+        QTimer::singleShot(0, [&] {
+            auto* p = ui::Formularios().Buscar<frmPreferencias>();
+            ASSERT_TRUE(p);
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+            Clic(p->cmdCancelar);
+        });
+        m->mnuPreferencias->trigger();
+        prueba::Esperar();
+        vigia_.stop();
+        EXPECT_EQ(v.ventana, QString());
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+                  *idioma == 'C' ? QStringLiteral("No se puede buscar una versión nueva: no hay configurada ninguna dirección de actualizaciones.")
+                                 : QStringLiteral("Ezin da bertsio berririk bilatu: ez dago eguneratzeen helbiderik konfiguratuta."));
+        mensajes_.Olvidar();
+    }
+    m->Descargar();
+    prueba::Esperar();
+    auto* inicio = new frmInicio;
+    Visto v;
+    Vigilar(v, Escape);
+    inicio->Mostrar();
+    vigia_.stop();
+    inicio->Descargar();
+    prueba::Esperar();
+    EXPECT_EQ(v.ventana, QString());
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_TRUE(web_.Peticiones().isEmpty());
+    EXPECT_EQ(oActOnline().SitAct, 0);
+}
+
 // A click on the address opens it and ends the program as closing its main window does: every
 // window unloads and the event loop ends.
 TEST_F(Actualizacion, AClickOnTheAddressEndsTheProgramThroughItsUsualClosing) {
@@ -393,10 +438,12 @@ TEST_F(Actualizacion, TheSplashLooksWhenTheSettingIsOne) {
     EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
 }
 
-// An answer past the bounds of size or time (a body without end, a body of 10 MB, a body that
-// trickles in a byte a second, redirections in a loop) and an answer with markup in every field
-// are each unusable: the check stops within its bound at the no-connection window with the
-// wrong-data texts, taking little memory meanwhile, and the program goes on, from the splash as
+// An answer past the bounds of size (a body without end, a body of 10 MB, headers without end),
+// redirections in a loop and an answer with markup in every field are each unusable: the check
+// stops at the no-connection window with the wrong-data texts. A server that never answers, or
+// whose answer is not whole within the bound (late, or trickling in a byte a second), is a failed
+// connection, told with the connection texts. Either way the check stops within its bound (a
+// short one here), taking little memory meanwhile, and the program goes on, from the splash as
 // from the preferences.
 TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
     using Modo = prueba::ServidorWeb::Modo;
@@ -404,17 +451,25 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
         const char* nombre;
         Modo modo;
         QByteArray cuerpo;
+        int32_t sitAct;
     };
     const Caso casos[] = {
-        {"a body without end", Modo::SinFin, {}},
-        {"a body of 10 MB", Modo::Texto, Ini("1.28.0") + QByteArray(10 << 20, ';')},
-        {"a body that trickles in", Modo::Goteo, {}},
-        {"redirections in a loop", Modo::Redireccion, {}},
+        {"a body without end", Modo::SinFin, {}, 4},
+        {"a body of 10 MB", Modo::Texto, Ini("1.28.0") + QByteArray(10 << 20, ';'), 4},
+        {"headers without end", Modo::Inundacion, {}, 4},
+        {"redirections in a loop", Modo::Redireccion, {}, 4},
         {"markup in every field", Modo::Texto,
          Ini(QStringLiteral("<b>1</b>.<i>28</i>.<img src=\"/dev/zero\">"), QStringLiteral("<a href=\"https://x.example\">x</a>"),
-             QStringLiteral("<img src=\"/dev/zero\">"))},
+             QStringLiteral("<img src=\"/dev/zero\">")),
+         4},
+        {"a server that never answers", Modo::Mudo, {}, 1},
+        {"an answer after the bound", Modo::Tarde, Ini("1.28.0"), 1},
+        {"a body that trickles in", Modo::Goteo, {}, 1},
     };
-    constexpr qint64 kPlazoMs = 15000 + 1500;  // the download's bound, and the windows' own time
+    // The download's bound, a tenth of its length here, and the windows' own time.
+    Reloj::FijarEscalaLimites(0.1);
+    constexpr qint64 kPlazoMs = 1500 + 1500;
+    web_.Retraso(2 * 1500);
     constexpr qint64 kMemoria = qint64{100} << 20;
     MDIQuelva* m = nullptr;
     for (const bool desdeInicio : {true, false}) {
@@ -422,8 +477,7 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
             SCOPED_TRACE(std::string(c.nombre) + (desdeInicio ? " at the splash" : " in the preferences"));
             Ajustes("C", desdeInicio ? 1 : 0);
             Reiniciar();
-            if (c.modo == Modo::Texto) web_.Responder(200, c.cuerpo);
-            else web_.Responder(c.modo);
+            web_.Responder(200, c.cuerpo, c.modo);
             Visto v;
             QElapsedTimer reloj;
             qint64 tardado = -1;
@@ -461,8 +515,9 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
             }
             prueba::Esperar();
             EXPECT_EQ(v.ventana, QStringLiteral("FrmSinConexion"));
-            EXPECT_EQ(v.caption, QStringLiteral("Datu okerrak dira / Datos erroneos"));
-            EXPECT_EQ(oActOnline().SitAct, 4);
+            EXPECT_EQ(v.caption, c.sitAct == 1 ? QStringLiteral("Konexio akatsa gertatu da / Fallo en la conexión")
+                                               : QStringLiteral("Datu okerrak dira / Datos erroneos"));
+            EXPECT_EQ(oActOnline().SitAct, c.sitAct);
             EXPECT_GE(tardado, 0);
             EXPECT_LE(tardado, kPlazoMs);
             if (prueba::kMemoriaMedible) {
@@ -484,7 +539,7 @@ TEST_F(Actualizacion, TheNoConnectionBoxStoresTheSettingAtOnce) {
     for (const Caso& c : {Caso{0, true, {-1, 0}}, Caso{1, false, {0, -1}}}) {
         Ajustes("C", c.act);
         Reiniciar();
-        oActOnline().URLAct.clear();
+        oActOnline().URLAct = prueba::ServidorWeb::SinServidor();
         bool marcada = false;
         std::vector<int16_t> tras;
         Comprobar([&](ui::Formulario& f) {

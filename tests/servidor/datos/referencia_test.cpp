@@ -68,11 +68,8 @@ TEST(Referencia, SettingsRowHoldsTheDateRangeTheUpdateAddressAndTheBackupValue) 
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0][0], "19900101");
     EXPECT_EQ(filas[0][1], "20301231");
-    // No real endpoint answers: the address lies under the reserved domain.
-    const std::string& url = filas[0][2];
-    auto host = url.substr(url.find("://") + 3);
-    host = host.substr(0, host.find('/'));
-    EXPECT_TRUE(host.size() > 8 && host.ends_with(".example")) << url;
+    // No update service exists: no address is configured, and the program asks nothing.
+    EXPECT_EQ(filas[0][2], "");
     EXPECT_FALSE(filas[0][3].empty());
 }
 

@@ -88,7 +88,7 @@ TEST_F(Fabrica, GeneralDataThroughTheLibrary) {
 
     auto lec = Crear<_cDatosGeneral>(clsid::cDatosGeneral);
     lec->mdbname(bases_.Lec());
-    EXPECT_NE(lec->ObtenerURLAct(), "");
+    EXPECT_EQ(lec->ObtenerURLAct(), "");
     Variant v;
     lec->DameFechaMinimaMaxima(v);
     EXPECT_EQ(vb::CLng(v(vBufferFechaMinimaMaxima::FECMIN)), 19900101);

@@ -35,7 +35,7 @@ protected:
 TEST_F(DatosGeneral, BuiltDatabasesGiveTheShippedSettings) {
     EXPECT_EQ(SobreMod()->ObtenerActOnline(), -1);
     EXPECT_EQ(SobreMod()->DameIdioma(), "C");
-    EXPECT_EQ(SobreLec()->ObtenerURLAct(), "http://actualizaciones.quelvaro.example/version");
+    EXPECT_EQ(SobreLec()->ObtenerURLAct(), "");
     vb::Variant fechas;
     SobreLec()->DameFechaMinimaMaxima(fechas);
     ASSERT_EQ(fechas.UBound(), vBufferFechaMinimaMaxima::Ultimo);

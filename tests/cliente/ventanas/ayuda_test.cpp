@@ -1,0 +1,210 @@
+// The help as the build leaves it beside the program, in both languages: every page reachable from
+// the contents, every link leading to a page and a place that exist, and F1 on the screens of the
+// three main tasks (a declaration, its parties, printing) opening the page of that task.
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
+
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "Declaraciones/cDecDatos620.h"
+#include "General/Pantallas/gAyudaVentana.h"
+#include "General/cGeneral.h"
+#include "General/cImOf.h"
+#include "General/generalInicio.h"
+#include "Impresion/Instancias.h"
+#include "Principal/Pantallas.h"
+#include "Programa.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerLista.h"
+#include "comun/TerceroEnMemoria.h"
+#include "Usuario.h"
+#include "ui/Boton.h"
+
+namespace {
+
+using prueba::Esperar;
+
+struct Lengua {
+    const char* codigo;
+    const char* carpeta;
+    const char* contenido;
+    // The pages of the three main tasks.
+    const char* declaracion;
+    const char* intervinientes;
+    const char* impresion;
+};
+const Lengua kLenguas[] = {
+    {"C", "Ayuda", "cap.html", "rellenar.html", "intervinientes.html", "imprimir.html"},
+    {"E", "Laguntza", "kap.html", "bete.html", "partaideak.html", "inprimatu.html"},
+};
+
+QString Leer(const QString& fichero) {
+    QFile f(fichero);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+// The targets of a page's links, as written.
+QStringList Enlaces(const QString& pagina) {
+    QStringList r;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+    for (auto m = href.globalMatch(pagina); m.hasNext();) r << m.next().captured(1);
+    return r;
+}
+bool TieneAncla(const QString& pagina, const QString& ancla) {
+    return pagina.contains(QStringLiteral("<a name=\"%1\">").arg(ancla));
+}
+
+TEST(Ayuda, EveryPageIsReachedFromTheContentsAndEveryLinkLeadsSomewhere) {
+    for (const Lengua& i : kLenguas) {
+        SCOPED_TRACE(i.carpeta);
+        const QString carpeta = CarpetaPrograma() + QStringLiteral("/Ayuda/") + QLatin1String(i.carpeta) + QLatin1Char('/');
+        // The three main tasks stand in the contents' list itself.
+        const QString contenido = Leer(carpeta + QLatin1String(i.contenido));
+        const QString lista = contenido.section(QStringLiteral("<ul>"), 1, 1).section(QStringLiteral("</ul>"), 0, 0);
+        for (const char* tarea : {i.declaracion, i.intervinientes, i.impresion})
+            EXPECT_TRUE(lista.contains(QStringLiteral("href=\"%1\"").arg(QLatin1String(tarea)))) << tarea;
+        // From the contents, following the links, every page of the folder is reached.
+        QSet<QString> vistas{QLatin1String(i.contenido)};
+        QStringList pendientes{QLatin1String(i.contenido)};
+        while (!pendientes.isEmpty()) {
+            const QString nombre = pendientes.takeFirst();
+            const QString pagina = Leer(carpeta + nombre);
+            ASSERT_FALSE(pagina.isEmpty()) << nombre.toStdString();
+            EXPECT_TRUE(pagina.contains(QStringLiteral("<title>"))) << nombre.toStdString();
+            for (const QString& enlace : Enlaces(pagina)) {
+                const QString destino = enlace.section(QLatin1Char('#'), 0, 0);
+                const QString ancla = enlace.section(QLatin1Char('#'), 1);
+                const QString texto = Leer(carpeta + destino);
+                EXPECT_FALSE(texto.isEmpty()) << nombre.toStdString() << " -> " << enlace.toStdString();
+                if (!ancla.isEmpty()) {
+                    EXPECT_TRUE(TieneAncla(texto, ancla)) << nombre.toStdString() << " -> " << enlace.toStdString();
+                }
+                if (!texto.isEmpty() && !vistas.contains(destino)) {
+                    vistas.insert(destino);
+                    pendientes << destino;
+                }
+            }
+        }
+        QSet<QString> todas;
+        for (const QString& f : QDir(carpeta).entryList({QStringLiteral("*.html")}, QDir::Files)) todas.insert(f);
+        EXPECT_EQ(vistas, todas);
+    }
+}
+
+class AyudaF1 : public prueba::ConServidor {
+protected:
+    void SetUp() override {
+        ConServidor::SetUp();
+        oGeneral().LeerFechaMinimaMaxima();
+        colSujetosPasivos().Nothing();
+        colTransmitentes().Nothing();
+        RegistrarPantallas();
+        m_ = AbrirPrincipal();
+        m_->setWindowState(Qt::WindowNoState);
+        m_->resize(1024, 768);
+        QApplication::setActiveWindow(m_);
+        Esperar();
+    }
+    void TearDown() override {
+        if (auto* ayuda = VentanaAyuda::Actual()) delete ayuda;
+        ConServidor::TearDown();
+    }
+
+    // F1 pressed on the screen, as the user presses it; the page the help then shows, by its
+    // file and place, and the help closed again.
+    QString F1(const QString& pantalla, const Lengua& i) {
+        QApplication::setActiveWindow(m_);
+        Esperar();
+        ui::Formulario* f = ui::Formularios().Buscar(pantalla);
+        if (!f || !f->isVisible()) {
+            ADD_FAILURE() << pantalla.toStdString() << " is not on view";
+            return {};
+        }
+        // Where the focus is, or on the screen when nothing in it has the focus (the print window
+        // opens so).
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco && f->isAncestorOf(foco) ? foco : f, Qt::Key_F1);
+        Esperar();
+        VentanaAyuda* ayuda = VentanaAyuda::Actual();
+        if (!ayuda) return {};
+        const QUrl pagina = ayuda->Pagina->source();
+        EXPECT_EQ(QFileInfo(pagina.toLocalFile()).absolutePath(),
+                  CarpetaPrograma() + QStringLiteral("/Ayuda/") + QLatin1String(i.carpeta));
+        // The contents stay one click away.
+        ayuda->Inicio->trigger();
+        EXPECT_EQ(QFileInfo(ayuda->Pagina->source().toLocalFile()).fileName(), QLatin1String(i.contenido));
+        delete ayuda;
+        Esperar();
+        return QFileInfo(pagina.toLocalFile()).fileName() + (pagina.hasFragment() ? QLatin1Char('#') + pagina.fragment() : QString());
+    }
+    // Every screen closed; a screen that goes gives control back to the one that opened it,
+    // which goes next.
+    void CerrarPantallas() {
+        for (int i = 0; i < 5 && ui::Formularios().Cargados().size() > 1; ++i) {
+            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+            Esperar();
+        }
+        ASSERT_EQ(ui::Formularios().Cargados().size(), 1u);
+    }
+
+    MDIQuelva* m_ = nullptr;
+};
+
+TEST_F(AyudaF1, F1OnTheScreensOfTheMainTasksOpensTheirPage) {
+    for (const Lengua& i : kLenguas) {
+        SCOPED_TRACE(i.codigo);
+        Idioma(i.codigo);
+        const QString declaracion = QLatin1String(i.declaracion);
+        const QString intervinientes = QLatin1String(i.intervinientes);
+
+        // A new 60A from the menu, and its first party: a declaration without parties opens the
+        // party form at once.
+        m_->mnuDecla60A->trigger();
+        Esperar();
+        EXPECT_EQ(F1(QStringLiteral("FrmDeclaracion60X"), i), declaracion + QStringLiteral("#60x"));
+        auto* f60 = ui::Formularios().Buscar<FrmDeclaracion60X>();
+        ASSERT_TRUE(f60);
+        prueba::Pulsar(f60->CmdTerceros);
+        EXPECT_EQ(F1(QStringLiteral("FrmTerDatos"), i), intervinientes + QStringLiteral("#datos"));
+        CerrarPantallas();
+
+        // The list of a declaration's parties, as the declaration form opens it.
+        colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H")));
+        oTerLista().ENTRADA(QStringLiteral("A"));
+        oTerLista().MODELO(QStringLiteral("60A"));
+        ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista"));
+        Esperar();
+        EXPECT_EQ(F1(QStringLiteral("FrmTerLista"), i), intervinientes + QStringLiteral("#lista"));
+        CerrarPantallas();
+        colSujetosPasivos().Nothing();
+
+        // A new 620 from the menu.
+        m_->mnuDecla620->trigger();
+        Esperar();
+        EXPECT_EQ(F1(QStringLiteral("FrmDeclaracion620"), i), declaracion + QStringLiteral("#620"));
+        CerrarPantallas();
+
+        // The print window, as a declaration form opens it.
+        oDecDatos60x().CSDE(5);
+        oDecDatos60x().MODELO(QStringLiteral("60A"));
+        oDecDatos60x().CSPR(0);
+        oDecDatos60x().MONEDA(QStringLiteral("E"));
+        oDecDatos60x().LISTA(QStringLiteral("ST"));
+        oImOf().CSDE(5);
+        oImOf().MODELO(QStringLiteral("60A"));
+        oImOf().ENTRADA(QStringLiteral("A"));
+        ui::Formularios().MostrarPantalla(QStringLiteral("FrmImOf"));
+        Esperar();
+        EXPECT_EQ(F1(QStringLiteral("FrmImOf"), i), QLatin1String(i.impresion));
+        CerrarPantallas();
+
+        // With no working screen on view, F1 opens the contents.
+        EXPECT_EQ(F1(QStringLiteral("MDIQuelva"), i), QLatin1String(i.contenido));
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
+    }
+}
+
+}  // namespace
