@@ -63,8 +63,10 @@ private:
 
 // Writes each job to a PDF file of its own in a folder, named after the destination and the
 // part of the document the job holds (<nombre>-interesado.pdf), or numbered when the job does
-// not say (<nombre>-1.pdf, <nombre>-2.pdf, ...); a file of that name is replaced. A4 paper with
-// the unprintable margins of a usual office printer, at 600 dots per inch.
+// not say (<nombre>-1.pdf, <nombre>-2.pdf, ...); a file of that name is replaced once the new one
+// is written whole (EscribirEntero), and is left as it was when it cannot be. The first job
+// removes what killed runs left in the folder (QuitarRestos). A4 paper with the unprintable
+// margins of a usual office printer, at 600 dots per inch.
 class DestinoPdf : public Destino {
 public:
     DestinoPdf(QString carpeta, QString nombre);
@@ -82,6 +84,7 @@ private:
     QString carpeta_;
     QString nombre_;
     QStringList ficheros_;
+    bool restosQuitados_ = false;
 };
 
 // A printer of the system, through its print service; an empty name is the default printer.
