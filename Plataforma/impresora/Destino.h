@@ -74,12 +74,15 @@ public:
     double PuntosPorPulgada() const override { return 600; }
     QString Nombre() const override { return nombre_; }
 
+    const QString& Carpeta() const { return carpeta_; }
+    // The file the next job of that title goes to.
+    QString Fichero(const Titulo& titulo) const;
+    // The files written so far, in order.
     const QStringList& Ficheros() const { return ficheros_; }
     // The page and its margins, the same for every file.
     static QPageLayout Pagina();
 
 private:
-    QString Fichero(const Titulo& titulo) const;
 
     QString carpeta_;
     QString nombre_;

@@ -23,11 +23,13 @@ namespace {
 const QLatin1String kMarca(".quelvaro-");
 constexpr int kLetrasAzar = 6;
 
+std::string TextoDelSistema(int codigo) { return std::generic_category().message(codigo); }
+
 std::string Descripcion(const QString& fichero, int codigo) {
     return QStringLiteral("No se ha podido escribir el fichero %1. / Ezin izan da %1 fitxategia idatzi.\n")
                .arg(fichero)
                .toStdString() +
-           std::generic_category().message(codigo);
+           TextoDelSistema(codigo);
 }
 
 bool EsResto(const QString& nombre) {
@@ -117,6 +119,8 @@ private:
 
 ErrorFichero::ErrorFichero(QString fichero, int codigo)
     : vb::Error(err::ErrorImpresora, "Printer", Descripcion(fichero, codigo)), fichero_(std::move(fichero)), codigo_(codigo) {}
+
+QString ErrorFichero::TextoSistema() const { return QString::fromLocal8Bit(TextoDelSistema(codigo_)); }
 
 void EscribirEntero(const QString& destino, const QByteArray& contenido) {
     Temporal temporal(destino);

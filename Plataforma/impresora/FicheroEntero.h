@@ -14,6 +14,8 @@ public:
     ErrorFichero(QString fichero, int codigo);
     const QString& Fichero() const { return fichero_; }
     int Codigo() const { return codigo_; }
+    // The system's text for the error number.
+    QString TextoSistema() const;
 
 private:
     QString fichero_;
