@@ -4,7 +4,9 @@
 // writer killed or stopped half way is a child process too.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +91,15 @@ QByteArray Contenido(const QString& fichero) {
 // A PDF file ends with its end-of-file mark, possibly followed by a line end.
 bool Entero(const QByteArray& pdf) { return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF"); }
 
+// A writer holds the file locked while it writes it.
+bool EnUso(const QString& fichero) {
+    const int fd = open(QFile::encodeName(fichero).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool libre = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return !libre;
+}
+
 QStringList Todo(const QString& carpeta) {
     return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -161,7 +172,7 @@ TEST(PdfEntero, UnaTiradaQuitaLosRestosDeLasMatadasYNadaMas) {
     if (hijo == 0) {
         for (;;) ImprimirUno(carpeta.path());
     }
-    // The other copy is stopped while it writes a file.
+    // The other copy is stopped while it writes a file, holding it.
     QString resto;
     const auto plazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (resto.isEmpty() && std::chrono::steady_clock::now() < plazo) {
@@ -169,7 +180,7 @@ TEST(PdfEntero, UnaTiradaQuitaLosRestosDeLasMatadasYNadaMas) {
             if (!ajenos.contains(nombre) && !nombre.endsWith(QLatin1String(".pdf"))) resto = nombre;
         if (resto.isEmpty()) continue;
         kill(hijo, SIGSTOP);
-        if (QFile::exists(carpeta.filePath(resto))) break;
+        if (EnUso(carpeta.filePath(resto))) break;
         resto.clear();
         kill(hijo, SIGCONT);
     }
