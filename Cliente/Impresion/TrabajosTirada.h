@@ -38,6 +38,6 @@ QString PreguntaReemplazar(const QString& carpeta, const QStringList& nombres);
 QString TextoFicherosGuardados(int n, const QString& carpeta);
 
 // A file of the run that could not be saved (its full path), with the cause in words as the
-// system's error number tells it; the system's own text follows on a line of its own only when
-// the number says nothing the words say.
+// system's error number tells it; for a number that has no words here, the system's own text
+// on a line of its own instead.
 QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString& textoSistema);

@@ -83,7 +83,6 @@ public:
     static QPageLayout Pagina();
 
 private:
-
     QString carpeta_;
     QString nombre_;
     QStringList ficheros_;

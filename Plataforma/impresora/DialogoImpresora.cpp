@@ -90,9 +90,8 @@ void GuionDialogoImpresora::Responder(RespuestaDialogo respuesta, std::shared_pt
     respuestas_.emplace_back(respuesta, std::move(elegido));
 }
 
-RespuestaDialogo GuionDialogoImpresora::Mostrar(Printer& impresora, const QString& carpeta) {
+RespuestaDialogo GuionDialogoImpresora::Mostrar(Printer& impresora, const QString&) {
     ++mostrado_;
-    carpeta_ = carpeta;
     if (respuestas_.empty()) return RespuestaDialogo::Aceptado;
     auto [respuesta, elegido] = respuestas_.front();
     respuestas_.pop_front();

@@ -40,14 +40,11 @@ public:
 
     void Responder(RespuestaDialogo respuesta, std::shared_ptr<Destino> elegido = nullptr);
     int Mostrado() const { return mostrado_; }
-    // The folder the last showing proposed for a file.
-    const QString& CarpetaPropuesta() const { return carpeta_; }
     RespuestaDialogo Mostrar(Printer& impresora, const QString& carpeta) override;
 
 private:
     std::deque<std::pair<RespuestaDialogo, std::shared_ptr<Destino>>> respuestas_;
     int mostrado_ = 0;
-    QString carpeta_;
     DialogoImpresora* anterior_;
 };
 
