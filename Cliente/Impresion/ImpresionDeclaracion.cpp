@@ -1,5 +1,6 @@
 #include "ImpresionDeclaracion.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "Anexo.h"
@@ -20,6 +21,7 @@
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "TrabajosTirada.h"
+#include "impresora/FicheroEntero.h"
 #include "impresora/Printer.h"
 #include "impresora/Printers.h"
 #include "ui/Mensajes.h"
@@ -119,6 +121,27 @@ void AvisarCopiaFallida(const QString& copia, const QString& descripcion) {
     ui::MsgBox(TextoEjemplar(copia) + QStringLiteral("\n\n") + descripcion, ui::mb::Critical, Texto(56));
 }
 
+// The PDF files the printer writes, unless they stand for a printer's pages.
+const impresora::DestinoPdf* FicherosPdf(const impresora::Printer& p) {
+    const auto* pdf = dynamic_cast<const impresora::DestinoPdf*>(p.DestinoActual().get());
+    return pdf && !pdf->EsImpresora() ? pdf : nullptr;
+}
+
+impresora::Titulo TituloDe(const TrabajoTirada& t) { return {ModeloImOf::NombreDocumento(), ParteTrabajo(t)}; }
+
+// A run into a folder that already holds files of its names replaces them only when the user
+// agrees.
+bool ReemplazarFicheros(const impresora::DestinoPdf& pdf, const std::vector<TrabajoTirada>& trabajos) {
+    QStringList existen;
+    for (const TrabajoTirada& t : trabajos) {
+        const QFileInfo fichero(pdf.Fichero(TituloDe(t)));
+        if (fichero.exists()) existen << fichero.fileName();
+    }
+    return existen.isEmpty() ||
+           ui::MsgBox(PreguntaReemplazar(pdf.Carpeta(), existen), ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2,
+                      Texto(56)) == ui::mb::Yes;
+}
+
 // "" for a text shorter than 2 characters, else its first character: takes off the "T" the
 // declaration form appended before it opened the window.
 QString SinMarcaDeImpresion(const QString& lista) { return lista.size() < 2 ? QString() : lista.left(1); }
@@ -128,10 +151,14 @@ QString SinMarcaDeImpresion(const QString& lista) { return lista.size() < 2 ? QS
 bool ImprimirTrabajo(impresora::Printer& p, const TrabajoTirada& t, PaginaModelo pagina, AvanceImpresion* avance) {
     QString fallo;
     try {
-        p.setTituloTrabajo({ModeloImOf::NombreDocumento(), ParteTrabajo(t)});
+        p.setTituloTrabajo(TituloDe(t));
         if (t.anexo == 0) pagina(p, t.copia);
         else ImprimirAnexo(p, t.copia, t.anexo);
         return true;
+    } catch (const impresora::ErrorFichero& e) {
+        if (avance) avance->Terminar();
+        ui::MsgBox(TextoFicheroNoGuardado(e.Fichero(), e.Codigo(), e.TextoSistema()), ui::mb::Critical, Texto(56));
+        return false;
     } catch (const vb::Error& e) {
         fallo = QString::fromStdString(e.description());
     } catch (const std::exception& e) {
@@ -213,23 +240,24 @@ bool ModeloImOf::SinImpresora(const impresora::Printer& p) {
 QString ModeloImOf::NombreDocumento() { return ::NombreDocumento(oImOf().MODELO(), oImOf().CSDE()); }
 
 bool ModeloImOf::Imprimir(impresora::Printer& p, AvanceImpresion* avance) {
+    const PaginaModelo pagina = PaginaDelModelo(oImOf().MODELO());
+    const auto trabajos = pagina ? TrabajosTirada(CopiasAImprimir(c_), PaginasAnexo()) : std::vector<TrabajoTirada>();
+    const impresora::DestinoPdf* pdf = FicherosPdf(p);
+    if (pdf && !ReemplazarFicheros(*pdf, trabajos)) return false;
     if (avance) avance->Empezar();
     CargarPrimerSujetoPasivo();
     CargarPrimerTransmitente();
     CargarPresentadorImpresion();
-    const PaginaModelo pagina = PaginaDelModelo(oImOf().MODELO());
-    if (pagina) {
-        // Refuses before anything prints when the face is missing.
-        p.setFontName(QStringLiteral("arial"));
-        const auto trabajos = TrabajosTirada(CopiasAImprimir(c_), PaginasAnexo());
-        const int n = static_cast<int>(trabajos.size());
-        for (int k = 0; k < n; ++k) {
-            const TrabajoTirada& t = trabajos[static_cast<size_t>(k)];
-            if (avance) avance->Avanzar(TextoImprimiendo(k + 1, n, t));
-            if (!ImprimirTrabajo(p, t, pagina, avance)) return false;
-        }
+    const int n = static_cast<int>(trabajos.size());
+    // Refuses before anything prints when the face is missing.
+    if (pagina) p.setFontName(QStringLiteral("arial"));
+    for (int k = 0; k < n; ++k) {
+        const TrabajoTirada& t = trabajos[static_cast<size_t>(k)];
+        if (avance) avance->Avanzar(TextoImprimiendo(k + 1, n, t));
+        if (!ImprimirTrabajo(p, t, pagina, avance)) return false;
     }
     if (avance) avance->Terminar();
+    if (pdf && n > 0) ui::MsgBox(TextoFicherosGuardados(n, pdf->Carpeta()), ui::mb::Information, Texto(56));
     return true;
 }
 

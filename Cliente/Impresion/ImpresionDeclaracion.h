@@ -49,7 +49,9 @@ public:
     // The print run on p, each job titled with the declaration and its part, telling `avance`
     // how it goes. Answers true when it ran to its end (the window closes), false when a copy
     // could not print: the user was told which, the job that failed was given up, those before
-    // it stay printed and the window stays open.
+    // it stay printed and the window stays open. A run to PDF files first asks before it
+    // replaces files of its names (declined, nothing prints and it answers false) and closes
+    // with a line that says which folder holds them.
     bool Imprimir(impresora::Printer& p, AvanceImpresion* avance = nullptr);
 
     // Hands control back to the opener by oImOf.ENTRADA: writes its hand-over and answers the

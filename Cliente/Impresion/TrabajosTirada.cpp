@@ -1,5 +1,9 @@
 #include "TrabajosTirada.h"
 
+#include <cerrno>
+
+#include <QFileInfo>
+
 #include "Cabecera.h"
 #include "General/general.h"
 
@@ -42,6 +46,32 @@ QString QueSeImprime(const TrabajoTirada& t) {
     return copia + SegunIdioma(QStringLiteral(", anexo ") + n, QStringLiteral(", ") + n + QStringLiteral(". eranskina"));
 }
 
+// Names listed one a line; past the fifth, how many more.
+constexpr qsizetype kNombresALaVista = 5;
+QString ListaNombres(const QStringList& nombres) {
+    QString lista = nombres.mid(0, kNombresALaVista).join(QLatin1Char('\n'));
+    const qsizetype mas = nombres.size() - kNombresALaVista;
+    if (mas > 0)
+        lista += QLatin1Char('\n') + SegunIdioma(QStringLiteral("y %1 más."), QStringLiteral("eta beste %1.")).arg(mas);
+    return lista;
+}
+
+// Why a file could not be written, in words; "" when the error number says nothing more than
+// that it failed.
+QString Motivo(int codigo) {
+    switch (codigo) {
+    case ENOSPC: case EFBIG: case EDQUOT:
+        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago lekurik"));
+    case EACCES: case EPERM: case EROFS:
+        return SegunIdioma(QStringLiteral("no hay permiso para escribir en esa carpeta"),
+                           QStringLiteral("ez dago karpeta horretan idazteko baimenik"));
+    case ENOENT: case ENOTDIR:
+        return SegunIdioma(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
+    default:
+        return {};
+    }
+}
+
 }  // namespace
 
 std::vector<TrabajoTirada> TrabajosTirada(const QStringList& copias, int32_t anexos) {
@@ -70,4 +100,36 @@ QString TextoImprimiendo(int k, int n, const TrabajoTirada& t) {
     return SegunIdioma(QStringLiteral("Imprimiendo ") + de + QStringLiteral(" de ") + total,
                        QStringLiteral("Inprimatzen (") + de + QLatin1Char('/') + total + QLatin1Char(')')) +
            QStringLiteral(": ") + QueSeImprime(t);
+}
+
+QString PreguntaReemplazar(const QString& carpeta, const QStringList& nombres) {
+    if (nombres.size() == 1)
+        return SegunIdioma(QStringLiteral("El fichero %1 ya existe en la carpeta «%2».\n\n¿Desea reemplazarlo?"),
+                           QStringLiteral("«%2» karpetan badago dagoeneko %1 fitxategia.\n\nOrdeztu nahi duzu?"))
+            .arg(nombres[0], carpeta);
+    return SegunIdioma(QStringLiteral("Estos %1 ficheros ya existen en la carpeta «%2»:\n\n%3\n\n¿Desea reemplazarlos?"),
+                       QStringLiteral("«%2» karpetan badaude dagoeneko %1 fitxategi hauek:\n\n%3\n\nOrdeztu nahi dituzu?"))
+        .arg(QString::number(nombres.size()), carpeta, ListaNombres(nombres));
+}
+
+QString TextoFicherosGuardados(int n, const QString& carpeta) {
+    if (n == 1)
+        return SegunIdioma(QStringLiteral("El fichero PDF se ha guardado en la carpeta «%1»."),
+                           QStringLiteral("PDF fitxategia «%1» karpetan gorde da."))
+            .arg(carpeta);
+    return SegunIdioma(QStringLiteral("Los %1 ficheros PDF se han guardado en la carpeta «%2»."),
+                       QStringLiteral("%1 PDF fitxategiak «%2» karpetan gorde dira."))
+        .arg(QString::number(n), carpeta);
+}
+
+QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString& textoSistema) {
+    const QFileInfo f(fichero);
+    const QString motivo = Motivo(codigo);
+    QString texto = SegunIdioma(QStringLiteral("No se ha podido guardar el fichero %1 en la carpeta «%2»"),
+                                QStringLiteral("Ezin izan da %1 fitxategia «%2» karpetan gorde"))
+                        .arg(f.fileName(), f.path());
+    texto += motivo.isEmpty() ? QStringLiteral(".\n") + textoSistema : QStringLiteral(": ") + motivo + QLatin1Char('.');
+    return texto + QLatin1Char('\n') +
+           SegunIdioma(QStringLiteral("La impresión se ha detenido; si ya había un fichero con ese nombre, sigue como estaba."),
+                       QStringLiteral("Inprimaketa gelditu egin da; izen hori zuen fitxategirik bazegoen, lehen bezala dago."));
 }

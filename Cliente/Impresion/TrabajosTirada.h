@@ -29,3 +29,15 @@ QString ParteTrabajo(const TrabajoTirada& t);
 // What the window says while job k of n prints: "Imprimiendo 3 de 9: ejemplar para el
 // interesado".
 QString TextoImprimiendo(int k, int n, const TrabajoTirada& t);
+
+// Before a run replaces files that already exist in its folder: their names, five at most and
+// then how many more, and whether to replace them.
+QString PreguntaReemplazar(const QString& carpeta, const QStringList& nombres);
+
+// The line that closes a run saved as n PDF files in the folder.
+QString TextoFicherosGuardados(int n, const QString& carpeta);
+
+// A file of the run that could not be saved (its full path), with the cause in words as the
+// system's error number tells it; for a number that has no words here, the system's own text
+// on a line of its own instead.
+QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString& textoSistema);

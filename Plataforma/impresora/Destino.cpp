@@ -1,11 +1,13 @@
 #include "Destino.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
 #include "Errores.h"
+#include "FicheroEntero.h"
 #include "vb/Error.h"
 
 namespace impresora {
@@ -80,9 +82,16 @@ QString DestinoPdf::Fichero(const Titulo& titulo) const {
 }
 
 void DestinoPdf::Enviar(const Trabajo& trabajo, const Titulo& titulo) {
+    if (!restosQuitados_) {
+        QuitarRestos(carpeta_);
+        restosQuitados_ = true;
+    }
     const QString fichero = Fichero(titulo);
+    QByteArray contenido;
     {
-        QPdfWriter pdf(fichero);
+        QBuffer memoria(&contenido);
+        memoria.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&memoria);
         pdf.setResolution(static_cast<int>(PuntosPorPulgada()));
         pdf.setPageLayout(Pagina());
         pdf.setCreator(QStringLiteral("Quelvaro"));
@@ -92,6 +101,7 @@ void DestinoPdf::Enviar(const Trabajo& trabajo, const Titulo& titulo) {
         Pintar(p, trabajo, PuntosPorPulgada() / 25.4);
         if (!p.end()) Fallo(QStringLiteral("No se ha podido terminar el fichero %1. / Ezin izan da %1 fitxategia amaitu.").arg(fichero));
     }
+    EscribirEntero(fichero, contenido);
     ficheros_.append(fichero);
 }
 

@@ -63,8 +63,10 @@ private:
 
 // Writes each job to a PDF file of its own in a folder, named after the destination and the
 // part of the document the job holds (<nombre>-interesado.pdf), or numbered when the job does
-// not say (<nombre>-1.pdf, <nombre>-2.pdf, ...); a file of that name is replaced. A4 paper with
-// the unprintable margins of a usual office printer, at 600 dots per inch.
+// not say (<nombre>-1.pdf, <nombre>-2.pdf, ...); a file of that name is replaced once the new one
+// is written whole (EscribirEntero), and is left as it was when it cannot be. The first job
+// removes what killed runs left in the folder (QuitarRestos). A4 paper with the unprintable
+// margins of a usual office printer, at 600 dots per inch.
 class DestinoPdf : public Destino {
 public:
     DestinoPdf(QString carpeta, QString nombre);
@@ -72,16 +74,19 @@ public:
     double PuntosPorPulgada() const override { return 600; }
     QString Nombre() const override { return nombre_; }
 
+    const QString& Carpeta() const { return carpeta_; }
+    // The file the next job of that title goes to.
+    QString Fichero(const Titulo& titulo) const;
+    // The files written so far, in order.
     const QStringList& Ficheros() const { return ficheros_; }
     // The page and its margins, the same for every file.
     static QPageLayout Pagina();
 
 private:
-    QString Fichero(const Titulo& titulo) const;
-
     QString carpeta_;
     QString nombre_;
     QStringList ficheros_;
+    bool restosQuitados_ = false;
 };
 
 // A printer of the system, through its print service; an empty name is the default printer.

@@ -42,8 +42,10 @@ bool TraducirQt() {
     for (const auto& t : Instaladas()) QCoreApplication::removeTranslator(t.get());
     Instaladas().clear();
     TraducirBotones();
-    // Basque mode puts the program's own translation over the Spanish one, which keeps the texts
-    // it does not cover out of English.
-    const bool espanol = Instalar(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's Spanish lacks a few texts, which the program's own Spanish adds over it. Basque mode
+    // puts the program's own translation over both, which keeps the texts it does not cover out
+    // of English.
+    const bool deQt = Instalar(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool espanol = Instalar(QStringLiteral("qt_es"), QStringLiteral(":/traducciones")) && deQt;
     return Idioma() == 0 ? espanol : Instalar(QStringLiteral("qt_eu"), QStringLiteral(":/traducciones"));
 }

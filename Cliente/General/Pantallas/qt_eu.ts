@@ -253,6 +253,11 @@ Hala ere ezabatu nahi duzu?</translation>
         <translation>Karpeta</translation>
     </message>
     <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Lasterbidea</translation>
+    </message>
+    <message>
         <source>Drive</source>
         <translation>Unitatea</translation>
     </message>

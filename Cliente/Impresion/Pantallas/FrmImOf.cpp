@@ -61,8 +61,8 @@ const ui::Control kControles[] = {
 constexpr const char* kCasillas[kCopiasImOf] = {"chkCopiaInformatica", "chkCopiaAdministracion", "chkCopiaInteresado",
                                                "chkCopiaRegistro", "chkCopiaBanco"};
 
-// The folder the chooser opens in: the one last chosen while it is there, else the user's
-// documents.
+// The folder proposed for PDF files, by the chooser and by the printer dialog: the one last
+// chosen while it is there, else the user's documents.
 QString CarpetaInicial() {
     const QString guardada = CarpetaPdf();
     if (!guardada.isEmpty() && QDir(guardada).exists()) return guardada;
@@ -172,24 +172,22 @@ void FrmImOf::btnAceptar_Click() {
     if (!carpeta.isEmpty()) ImprimirEn(std::make_shared<impresora::DestinoPdf>(carpeta, ModeloImOf::NombreDocumento()));
 }
 
+// Declined, the offer has said all there is to say: there is no printer.
 QString FrmImOf::CarpetaParaPdf() {
-    if (!AceptaPdf()) {
-        ui::MsgBox(Texto(367), ui::mb::Information, Texto(56));
-        return {};
-    }
+    if (!AceptaPdf()) return {};
     const QString carpeta = ElegirCarpeta(this);
     if (!carpeta.isEmpty()) GuardarCarpetaPdf(carpeta);
     return carpeta;
 }
 
-// A file chosen in the printer dialog serves the run it starts; a printer chosen there stays the
-// program's printer.
+// A file chosen in the printer dialog serves the run it starts, and its folder is remembered; a
+// printer chosen there stays the program's printer.
 void FrmImOf::btnOpcionesImpresora_Click() {
     impresora::Printer& p = Printer();
     const auto anterior = p.DestinoActual();
     p.setTituloTrabajo({ModeloImOf::NombreDocumento(), {}});
     try {
-        impresora::ShowPrinter(p, true);
+        impresora::ShowPrinter(p, true, CarpetaInicial());
     } catch (const vb::Error& e) {
         if (e.number() == impresora::err::DialogoCancelado) return;
         // A dialog that could not be shown leaves the printer as it was; the print goes on.
@@ -200,6 +198,7 @@ void FrmImOf::btnOpcionesImpresora_Click() {
         return;
     }
     p.setDestino(anterior);
+    if (const auto* pdf = dynamic_cast<const impresora::DestinoPdf*>(elegido.get())) GuardarCarpetaPdf(pdf->Carpeta());
     ImprimirEn(elegido);
 }
 
@@ -217,7 +216,14 @@ void FrmImOf::ImprimirEn(std::shared_ptr<impresora::Destino> destino) {
     Imprimir();
 }
 
-void FrmImOf::Empezar() { PunteroReloj(); }
+// The run takes no event until it ends, so the screen would go on showing whatever stood over
+// the window until now (the folder chooser, a question): the window is painted again at once.
+// A repaint leaves out the opaque pieces that cover a widget (the working area, the print
+// window's frame), so each of them is repainted, from the print window up to the main window.
+void FrmImOf::Empezar() {
+    PunteroReloj();
+    for (QWidget* w = this; w; w = w->isWindow() ? nullptr : w->parentWidget()) w->repaint();
+}
 
 // The run processes no events: the line is painted at once.
 void FrmImOf::Avanzar(const QString& texto) {

@@ -23,8 +23,9 @@ class Boton;
 // without the presenter, the printer) and the print run. Its rules are ModeloImOf's. Opened by
 // name by the declaration forms and lists, which write oImOf first; on closing it hands control
 // back to the screen oImOf.ENTRADA names. On a machine without printers it offers to save the run
-// as PDF files in a folder the user picks. While the run prints, the hourglass stands and a line
-// under the buttons says which job is printing; the window takes no other event meanwhile.
+// as PDF files in a folder the user picks; the folder chooser, and the printer dialog for a file,
+// propose the folder last used. While the run prints, the hourglass stands and a line under the
+// buttons says which job is printing; the window takes no other event meanwhile.
 class FrmImOf : public ui::Formulario, private AvanceImpresion {
     Q_OBJECT
 public:

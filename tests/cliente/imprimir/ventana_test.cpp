@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
@@ -95,6 +98,42 @@ int PaginasPdf(const QString& fichero) {
         if (linea.startsWith(QLatin1String("Pages:"))) return linea.mid(6).trimmed().toInt();
     return 0;
 }
+
+QByteArray Contenido(const QString& fichero) {
+    QFile f(fichero);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Escribir(const QString& fichero, const QByteArray& contenido) {
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+}
+// Every file of a folder, hidden ones too.
+QStringList Todo(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A disk that fills up: files of this process cannot grow past 64 KB (a write past it fails as on
+// a full disk) while it lives.
+class DiscoLleno {
+public:
+    DiscoLleno() {
+        getrlimit(RLIMIT_FSIZE, &antes_);
+        senal_ = signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{64 * 1024, antes_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~DiscoLleno() {
+        setrlimit(RLIMIT_FSIZE, &antes_);
+        signal(SIGXFSZ, senal_);
+    }
+    DiscoLleno(const DiscoLleno&) = delete;
+    DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+private:
+    rlimit antes_{};
+    sighandler_t senal_;
+};
 
 class VentanaImOf : public prueba::ConServidor {
 protected:
@@ -321,9 +360,9 @@ TEST_F(VentanaImOf, El620NoTieneCopiaDeRegistro) {
     EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
 }
 
-// With no printer installed Aceptar offers to save the run as PDF files. Declined, the window
-// says it cannot print (367) and stays for Cancelar; a folder chooser cancelled prints nothing
-// and says no more. The hourglass stands over no message.
+// With no printer installed Aceptar offers to save the run as PDF files. Declined, nothing more
+// is said (the offer already said there is no printer) and the window stays for Cancelar; a
+// folder chooser cancelled prints nothing and says no more. The hourglass stands over no message.
 TEST_F(VentanaImOf, SinImpresorasElPdfRehusado) {
     impresora::ListaImpresoras ninguna({});
     MensajesConPuntero mensajes;
@@ -331,15 +370,13 @@ TEST_F(VentanaImOf, SinImpresorasElPdfRehusado) {
     FrmImOf* f = Abrir("60A");
     Pulsar(f->btnAceptar);
     EXPECT_TRUE(Abierta());
-    ASSERT_EQ(mensajes.Mostrados().size(), 2u);
+    ASSERT_EQ(mensajes.Mostrados().size(), 1u);
     const ui::Mensaje& oferta = mensajes.Mostrados()[0];
     EXPECT_EQ(oferta.texto,
               "No hay impresoras instaladas. ¿Desea guardar los impresos como ficheros PDF en una carpeta?");
     EXPECT_EQ(oferta.titulo, "Imprimir");
     EXPECT_EQ(oferta.estilo, ui::mb::YesNo + ui::mb::Question);
-    EXPECT_EQ(mensajes.Mostrados()[1].texto, "No es posible imprimir. No hay impresoras instaladas.");
-    EXPECT_EQ(mensajes.Mostrados()[1].icono(), ui::mb::Information);
-    EXPECT_EQ(mensajes.conReloj, (std::vector<bool>{false, false}));
+    EXPECT_EQ(mensajes.conReloj, (std::vector<bool>{false}));
 
     mensajes.Olvidar();
     EXPECT_EQ(prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, QString()), "Carpeta para los ficheros PDF");
@@ -486,6 +523,203 @@ TEST_F(VentanaImOf, ElDialogoOfreceImprimirEnPdf) {
     EXPECT_EQ(PaginasPdf(QDir(carpeta.path()).filePath(QStringLiteral("mio-banco.pdf"))), 1);
     EXPECT_EQ(Printer().DestinoActual(), grabacion_);
     EXPECT_TRUE(grabacion_->Trabajos().empty());
+}
+
+// A second run into the folder of a first one asks before it replaces the files the first left
+// there, naming them (five, then how many more): No leaves every file as it was and the window
+// open; Sí replaces them. Each PDF run ends with one line that says where its files are. The
+// hourglass stands over no message. In both languages.
+TEST_F(VentanaImOf, UnaSegundaTiradaEnLaMismaCarpetaPreguntaAntesDeReemplazar) {
+    struct Caso {
+        const char* idioma;
+        const char* banco;
+        const char* guardados;
+        const char* pregunta;
+        const char* preguntaUno;
+        const char* guardadoUno;
+    };
+    const Caso casos[] = {
+        {"C", "60A-000005-banco.pdf", "Los 13 ficheros PDF se han guardado en la carpeta «%1».",
+         "Estos 13 ficheros ya existen en la carpeta «%1»:\n\n60A-000005-informatica.pdf\n"
+         "60A-000005-informatica-anexo-1.pdf\n60A-000005-informatica-anexo-2.pdf\n60A-000005-administracion.pdf\n"
+         "60A-000005-administracion-anexo-1.pdf\ny 8 más.\n\n¿Desea reemplazarlos?",
+         "El fichero 60A-000005-banco.pdf ya existe en la carpeta «%1».\n\n¿Desea reemplazarlo?",
+         "El fichero PDF se ha guardado en la carpeta «%1»."},
+        {"E", "60A-000005-diruetxea.pdf", "13 PDF fitxategiak «%1» karpetan gorde dira.",
+         "«%1» karpetan badaude dagoeneko 13 fitxategi hauek:\n\n60A-000005-informatika.pdf\n"
+         "60A-000005-informatika-eranskina-1.pdf\n60A-000005-informatika-eranskina-2.pdf\n"
+         "60A-000005-administrazioa.pdf\n60A-000005-administrazioa-eranskina-1.pdf\neta beste 8.\n\nOrdeztu nahi dituzu?",
+         "«%1» karpetan badago dagoeneko 60A-000005-diruetxea.pdf fitxategia.\n\nOrdeztu nahi duzu?",
+         "PDF fitxategia «%1» karpetan gorde da."},
+    };
+    DeclaracionConAnexos();
+    impresora::ListaImpresoras ninguna({});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        QTemporaryDir carpeta;
+        const QString banco = carpeta.filePath(QLatin1String(c.banco));
+        const auto texto = [&](const char* t) { return QString::fromUtf8(t).arg(carpeta.path()); };
+        MensajesConPuntero mensajes;
+
+        FrmImOf* f = Abrir("60A", 0);
+        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        EXPECT_FALSE(Abierta());
+        EXPECT_EQ(Pdfs(carpeta.path()).size(), 13);
+        ASSERT_EQ(mensajes.Mostrados().size(), 2u);
+        EXPECT_EQ(mensajes.Mostrados()[1].texto, texto(c.guardados));
+        EXPECT_EQ(mensajes.Mostrados()[1].estilo, ui::mb::Information);
+        Cerrar();
+
+        Escribir(banco, "el ejemplar de ayer");
+        mensajes.Olvidar();
+        mensajes.Responder(ui::mb::Yes);
+        mensajes.Responder(ui::mb::No);
+        f = Abrir("60A", 0);
+        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        EXPECT_TRUE(Abierta());
+        ASSERT_EQ(mensajes.Mostrados().size(), 2u);
+        EXPECT_EQ(mensajes.Mostrados()[1].texto, texto(c.pregunta));
+        EXPECT_EQ(mensajes.Mostrados()[1].estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2);
+        EXPECT_EQ(Contenido(banco), "el ejemplar de ayer");
+        EXPECT_EQ(Pdfs(carpeta.path()).size(), 13);
+
+        // Only the bank copy: the one file it would replace is named.
+        for (size_t i : {0u, 1u, 2u, 3u}) Pulsar(f->chkCopia[i]);
+        mensajes.Olvidar();
+        mensajes.Responder(ui::mb::Yes);
+        mensajes.Responder(ui::mb::Yes);
+        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        EXPECT_FALSE(Abierta());
+        QStringList dichos;
+        for (const ui::Mensaje& m : mensajes.Mostrados()) dichos << m.texto;
+        ASSERT_EQ(dichos.size(), 3);
+        EXPECT_EQ(dichos[1], texto(c.preguntaUno));
+        EXPECT_EQ(dichos[2], texto(c.guardadoUno));
+        EXPECT_EQ(PaginasPdf(banco), 1);
+        EXPECT_EQ(Todo(carpeta.path()).size(), 13);
+        for (bool reloj : mensajes.conReloj) EXPECT_FALSE(reloj);
+        Cerrar();
+    }
+}
+
+// A disk that fills up during a PDF run: the user is told, in words and in the language of the
+// interface, which file could not be saved and where; the run stops there, the window stays
+// open and the earlier file of that name keeps what it held, with nothing else left in the
+// folder.
+TEST_F(VentanaImOf, UnDiscoLlenoSeDiceYNoRompeElFicheroAnterior) {
+    struct Caso {
+        const char* idioma;
+        const char* fichero;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"C", "60A-000005-informatica.pdf",
+         "No se ha podido guardar el fichero 60A-000005-informatica.pdf en la carpeta «%1»: no queda espacio en el "
+         "disco.\nLa impresión se ha detenido; si ya había un fichero con ese nombre, sigue como estaba."},
+        {"E", "60A-000005-informatika.pdf",
+         "Ezin izan da 60A-000005-informatika.pdf fitxategia «%1» karpetan gorde: diskoan ez dago lekurik.\n"
+         "Inprimaketa gelditu egin da; izen hori zuen fitxategirik bazegoen, lehen bezala dago."},
+    };
+    DeclaracionConAnexos();
+    impresora::ListaImpresoras ninguna({});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        QTemporaryDir carpeta;
+        const QString anterior = carpeta.filePath(QLatin1String(c.fichero));
+        Escribir(anterior, "el ejemplar de ayer");
+        // The disk fills up once the user agreed to replace the earlier file.
+        struct LlenoAlReemplazar : MensajesConPuntero {
+            int Mostrar(const ui::Mensaje& m) override {
+                if (m.texto.contains(QLatin1String("60A-000005-")) && !lleno) lleno.emplace();
+                return MensajesConPuntero::Mostrar(m);
+            }
+            std::optional<DiscoLleno> lleno;
+        } mensajes;
+        mensajes.Responder(ui::mb::Yes);
+        mensajes.Responder(ui::mb::Yes);
+        FrmImOf* f = Abrir("60A", 0);
+        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        mensajes.lleno.reset();
+        EXPECT_TRUE(Abierta());
+        ASSERT_EQ(mensajes.Mostrados().size(), 3u);
+        EXPECT_EQ(mensajes.Mostrados()[2].texto, QString::fromUtf8(c.aviso).arg(carpeta.path()));
+        EXPECT_EQ(mensajes.Mostrados()[2].titulo, Texto(56));
+        EXPECT_EQ(mensajes.conReloj, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(Contenido(anterior), "el ejemplar de ayer");
+        EXPECT_EQ(Todo(carpeta.path()), QStringList{QLatin1String(c.fichero)});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        Pulsar(f->btnCancelar);
+        Cerrar();
+    }
+}
+
+// Printing to a file from the printer dialog proposes the folder the program remembers; a file
+// put in another folder there makes that folder the remembered one, where the folder chooser
+// then opens.
+TEST_F(VentanaImOf, ElDialogoProponeLaCarpetaRecordada) {
+    QTemporaryDir recordada, otra;
+    Mod().Ejecutar("UPDATE T00_GENERAL SET T00_CarpetaPdf = '" + recordada.path().toStdString() + "'");
+    FrmImOf* f = Abrir("60A");
+    QString propuesto;
+    prueba::AlAparecer dialogo([] { return prueba::Modal<QPrintDialog>(); }, [&](QWidget& w) {
+        auto& d = static_cast<QPrintDialog&>(w);
+        auto* impresoras = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fichero = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!impresoras || !fichero) return d.reject();
+        impresoras->setCurrentIndex(impresoras->count() - 1);
+        propuesto = fichero->text();
+        fichero->setText(QDir(otra.path()).filePath(QStringLiteral("mio.pdf")));
+        QTest::keyClick(fichero, Qt::Key_Return);
+    });
+    Pulsar(f->btnOpcionesImpresora);
+    EXPECT_TRUE(dialogo.Visto());
+    EXPECT_EQ(propuesto, QDir(recordada.path()).filePath(QStringLiteral("60A-000005.pdf")));
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Pdfs(otra.path()).size(), 5);
+    EXPECT_EQ(Mod().Valor("SELECT T00_CarpetaPdf FROM T00_GENERAL"), otra.path().toStdString());
+    ASSERT_FALSE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(mensajes_.Mostrados().back().texto,
+              QStringLiteral("Los 5 ficheros PDF se han guardado en la carpeta «%1».").arg(otra.path()));
+    Cerrar();
+
+    impresora::ListaImpresoras ninguna({});
+    f = Abrir("60A");
+    QString inicial;
+    prueba::AlAparecer ver([] { return prueba::Modal<QFileDialog>(); }, [&](QWidget& w) {
+        inicial = static_cast<QFileDialog&>(w).directory().absolutePath();
+        static_cast<QFileDialog&>(w).reject();
+    });
+    Pulsar(f->btnAceptar);
+    EXPECT_EQ(inicial, QDir(otra.path()).absolutePath());
+    Pulsar(f->btnCancelar);
+}
+
+// The folder chooser closes and the run begins at once, taking no event until it ends: the print
+// window is painted again whole before the files are written, so the closed chooser does not
+// stay on the screen over it.
+TEST_F(VentanaImOf, ElSelectorCerradoNoQuedaPintadoSobreLaVentana) {
+    impresora::ListaImpresoras ninguna({});
+    QTemporaryDir carpeta;
+    FrmImOf* f = Abrir("60A");
+    // What of the print window was painted while the hourglass stood.
+    struct Pintado : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && QApplication::overrideCursor())
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+        QRegion region;
+    } pintado;
+    f->installEventFilter(&pintado);
+    const QRegion visible = f->visibleRegion();
+    ASSERT_FALSE(visible.isEmpty());
+    prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Pdfs(carpeta.path()).size(), 5);
+    EXPECT_TRUE(visible.subtracted(pintado.region).isEmpty()) << pintado.region.boundingRect().height();
+    Cerrar();
 }
 
 }  // namespace

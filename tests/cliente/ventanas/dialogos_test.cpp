@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -278,19 +279,20 @@ QStringList EtiquetasDelModal(QWidget* modal) {
 }
 
 // The message boxes' buttons and Qt's own windows (the file chooser of backup and restore) speak
-// the language of the interface: Qt's Spanish, and in Basque the program's own translation.
+// the language of the interface: Qt's Spanish, and in Basque the program's own translation. The
+// chooser's type column calls a folder a folder in the language too.
 TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface) {
     struct Caso {
         const char* idioma;
         const char* captura;
         QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros;
-        QString no, atras;
+        QString no, atras, carpeta;
     };
     const Caso casos[] = {
         {"C", "castellano", {"Sí", "No", "Cancelar"}, {"Aceptar"}, {"Abrir", "Cancelar"},
-         {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:"}, "No", "Atrás"},
+         {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:"}, "No", "Atrás", "Carpeta"},
         {"E", "euskera", {"Bai", "Ez", "Utzi"}, {"Ados"}, {"Ireki", "Utzi"},
-         {"Begiratu hemen:", "Fitxategiaren izena:", "Fitxategi mota:"}, "Ez", "Atzera"},
+         {"Begiratu hemen:", "Fitxategiaren izena:", "Fitxategi mota:"}, "Ez", "Atzera", "Karpeta"},
     };
     EntornoPrograma entorno;
     SvrOrbeLib::Entorno* anterior = SvrOrbeLib::InstalarEntorno(&entorno);
@@ -300,7 +302,7 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
         SCOPED_TRACE(c.idioma);
         CambiarIdiomaPrograma(QString::fromLatin1(c.idioma));
         QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros;
-        QString atras;
+        QString atras, carpeta;
         QTimer::singleShot(0, [&] {
             QWidget* modal = nullptr;
             pregunta = BotonesDelModal(modal);
@@ -326,6 +328,10 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
             if (!modal) return;
             etiquetasFicheros = EtiquetasDelModal(modal);
             if (auto* b = modal->findChild<QToolButton*>(QStringLiteral("backButton"))) atras = b->toolTip();
+            // The type column of the folder the chooser shows, as its row in the folder above it.
+            auto* elegir = qobject_cast<QFileDialog*>(modal);
+            auto* modelo = modal->findChild<QFileSystemModel*>();
+            if (elegir && modelo) carpeta = modelo->index(elegir->directory().absolutePath(), 2).data().toString();
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*modal), QStringLiteral("elegir-fichero-") + QLatin1String(c.captura)));
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -339,6 +345,7 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
         EXPECT_EQ(botonesFicheros, c.botonesFicheros);
         for (const QString& e : c.etiquetasFicheros) EXPECT_TRUE(etiquetasFicheros.contains(e)) << e.toStdString();
         EXPECT_EQ(atras, c.atras);
+        EXPECT_EQ(carpeta, c.carpeta);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     ui::InstalarServicioMensajes(guion);
