@@ -151,7 +151,7 @@ void Anfitrion::Pulsar(Formulario& forma, QAbstractButton& boton) {
 void Anfitrion::NuevaEntrega(const QEvent* tecla) { teclaNueva_ = tecla; }
 
 bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
-    if (Compuerta::Actual().Traga(evento)) return true;
+    if (Compuerta::Actual().Traga(objeto, evento)) return true;
     const bool atajo = evento->type() == QEvent::ShortcutOverride;
     if ((evento->type() != QEvent::KeyPress && !atajo) || reenviando_) return false;
     auto* receptor = qobject_cast<QWidget*>(objeto);

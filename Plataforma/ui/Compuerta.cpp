@@ -63,7 +63,10 @@ void Compuerta::Termina(QEvent* evento) {
         TerminaCancelar();
 }
 
-bool Compuerta::Traga(QEvent* evento) {
+bool Compuerta::Traga(QObject* receptor, QEvent* evento) {
+    // The window of the platform hands the mouse's events on to its widgets and keeps its own
+    // account of the button that is down: only the widgets miss the refused press.
+    if (!receptor->isWidgetType()) return false;
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

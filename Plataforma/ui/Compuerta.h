@@ -34,8 +34,9 @@ public:
     // The application is about to deliver an event, and has delivered it (AplicacionProtegida).
     void Empieza(QObject* receptor, QEvent* evento);
     void Termina(QEvent* evento);
-    // Whether the event is part of a refused press, and goes no further.
-    bool Traga(QEvent* evento);
+    // Whether the event, on its way to the receiver, is part of a refused press and goes no
+    // further.
+    bool Traga(QObject* receptor, QEvent* evento);
 
     // A box that was left took the focus back (Foco).
     void Rechazo();
