@@ -21,7 +21,9 @@
 //    whether to leave without saving (No, the default, keeps everything as it was). Closing the
 //    program asks it for every record of the working screen, and for a declaration handed to
 //    one of its screens (its parties, its presenter).
-// 6. Cancelar, by a click or its access key, leaves without checks and without the question.
+// 6. Cancelar, by a click or its access key, leaves without checks and without the question. On a
+//    list its Atrás does the same, and so does Escape, which presses it; Todos drops the search
+//    without checking the criterion being typed.
 //
 // A new entry form derives from FormularioDatos, answers Modificado from its model, names its
 // cancel button in its table of controls (op::Cancelar) and the box the user starts at
