@@ -88,9 +88,11 @@ public:
     // ---- Concept and rate ----
     void AplicarConcepto();
     void CargarTiposImpositivos();
-    // The user picks an entry of the concept list (-1 none), or leaves the list with a text.
+    // The user picks an entry of the concept list (-1 none), or leaves the list with a text. A
+    // text that names no concept is refused (message 145), unless the user is going back to
+    // the date: the concept then stays as it was.
     void ClickConcepto(int32_t indice);
-    void SalirConcepto(const QString& texto);
+    void SalirConcepto(const QString& texto, bool haciaLaFecha = false);
     // The same for the rate list.
     void ClickTipo(int32_t indice);
     void SalirTipo(const QString& texto);

@@ -166,9 +166,13 @@ void Declaracion60X::ClickConcepto(int32_t indice) {
     CargarTiposImpositivos();
 }
 
-void Declaracion60X::SalirConcepto(const QString& texto) {
+void Declaracion60X::SalirConcepto(const QString& texto, bool haciaLaFecha) {
     if (FechaVacia()) return;
     conceptoElegido_ = IndiceComboPorInicio(conceptos_, texto);
+    if (conceptoElegido_ < 0 && haciaLaFecha) {
+        conceptoElegido_ = IndiceComboPorInicio(conceptos_, c_.NOMBRE());
+        return;
+    }
     if (conceptoElegido_ < 0) {
         Mensaje(145, ui::mb::Exclamation);
         foco_ = QStringLiteral("cmbconcepto");

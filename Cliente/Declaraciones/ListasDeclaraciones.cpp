@@ -191,6 +191,12 @@ QString EntregarImpresion(int32_t csde, const QString& modelo, const QString& en
     return QStringLiteral("FrmImOf");
 }
 
+bool DeclaracionSinGuardar(const QString& pantalla) {
+    if (pantalla == QLatin1String("FrmImOf")) return false;
+    const auto entregada = [](const QString& lista) { return lista.endsWith(QLatin1Char('T')); };
+    return entregada(oDecDatos60x().LISTA()) || entregada(oDecDatos620().LISTA());
+}
+
 QString VolverAListaDeclaraciones(const QString& lista, int32_t nueva) {
     cEstadoDeclaraciones* estado = nullptr;
     QString pantalla;

@@ -42,6 +42,11 @@ QString EntregarImpresion(int32_t csde, const QString& modelo, const QString& en
 // `nueva` is above 0, the declaration just saved as its chosen one. Answers the list's screen;
 // another letter writes nothing and answers "".
 QString VolverAListaDeclaraciones(const QString& lista, int32_t nueva = 0);
+// A declaration of either form handed to one of its screens (LISTA marked "T") holds changes not
+// yet saved, as its form counts them once that screen hands it back: the party and presenter
+// screens may change it, while the print window (`pantalla` names the screen showing) has it as
+// Imprimir stored it.
+bool DeclaracionSinGuardar(const QString& pantalla);
 
 // The question before a declaration is deleted (messages 71 to 73): its key and the trimmed
 // name of its subject liable.

@@ -461,7 +461,6 @@ void ControladorLista::AlTeclearBusqueda(int16_t& codigo) {
 }
 
 void ControladorLista::AlSalirBusqueda() {
-    rechazado_ = false;
     if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return;
     CajaBusqueda& caja = vista_.Busqueda();
     const QString texto = caja.Text();
@@ -470,7 +469,6 @@ void ControladorLista::AlSalirBusqueda() {
         ui::MsgBox(TextoLista(kFechaNoValida), ui::mb::Exclamation, TextoLista(kTituloFecha));
         caja.Enfocar();
         caja.SeleccionarTexto();
-        rechazado_ = true;
         return;
     }
     GuardarCriterio(texto);
@@ -504,7 +502,6 @@ void ControladorLista::GuardarCriterio(const QString& texto) {
 }
 
 void ControladorLista::Buscar() {
-    if (std::exchange(rechazado_, false)) return;
     if (estado_.BUSQUEDA() == kLista) {
         estado_.BUSQUEDA(kBusqueda);
         estado_.SELECCIONACTUAL(kNinguna);
@@ -522,7 +519,6 @@ void ControladorLista::Buscar() {
 }
 
 void ControladorLista::Todos() {
-    rechazado_ = false;
     estado_.BUSQUEDA(kLista);
     estado_.SELECCIONACTUAL(kNinguna);
     estado_.TABLASELECCION(std::nullopt);

@@ -193,6 +193,8 @@ public:
     void AlPulsarTecla(int16_t& codigo);  // key pressed on the grid
     void AlEntrarBusqueda();
     void AlTeclearBusqueda(int16_t& codigo);
+    // The search box's check, as the screen runs the checks of its boxes: a date that is no date
+    // is refused (the box takes the focus back), any other criterion is kept and shown.
     void AlSalirBusqueda();
     void Buscar();  // cmdBuscar: Búsqueda or Resultado
     void Todos();   // cmdTodos
@@ -241,7 +243,4 @@ private:
     std::shared_ptr<RespuestaLista> respuesta_;  // the answer the grid shows, while it shows one
     bool armado_ = false;
     bool clicCabecera_ = false;
-    // The search box refused its date and kept the focus: the press of Resultado that was taking
-    // the focus from it does nothing (Todos, which drops every criterion, still acts).
-    bool rechazado_ = false;
 };

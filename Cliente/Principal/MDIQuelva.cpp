@@ -16,11 +16,13 @@
 
 #include "Compartido.h"
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "Declaraciones/cDecLista.h"
 #include "Declaraciones/generalDeclaraciones.h"
+#include "FormularioDatos.h"
 #include "FrmIdioma.h"
 #include "Imagenes.h"
 #include "Recursos.h"
@@ -268,16 +270,19 @@ void MDIQuelva::Form_Activate() {
     HabilitarMenus();
 }
 
-// The user closing the program closes each working screen as its own close box does, so that a
-// screen with changes not yet saved asks first and may keep the program open.
+// The user closing the program: the working screen hands over the box being edited, then one
+// question covers the changes not saved of its record and of a declaration handed to it; No keeps
+// the program open on that screen as it stands. The working screens then go without asking again.
 void MDIQuelva::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) {
     if (modoDescarga != ui::modo::MenuControl) return;
+    ui::Formulario* pantalla = ui::Formularios().HijoActivo();
+    bool cambios = DeclaracionSinGuardar(pantalla ? pantalla->Nombre() : QString());
     for (ui::Formulario* f : ui::Formularios().Cargados()) {
-        if (f->Tipo() == ui::TipoFormulario::Hijo && !f->Descargar(ui::modo::MenuControl)) {
-            cancelar = 1;
-            return;
-        }
+        if (f->Tipo() != ui::TipoFormulario::Hijo) continue;
+        f->EntregarEdicion();
+        if (auto* datos = qobject_cast<FormularioDatos*>(f)) cambios = datos->CambiosSinGuardar() || cambios;
     }
+    if (cambios && !FormularioDatos::SalirSinGuardar(pantalla ? pantalla->Caption() : Caption())) cancelar = 1;
 }
 
 void MDIQuelva::Form_Unload(int16_t&) {

@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "Compuerta.h"
 #include "FormularioMDI.h"
 #include "Guardia.h"
 #include "Teclas.h"
@@ -96,9 +97,9 @@ void Anfitrion::VolverAPrincipal() {
 }
 
 // Enter and Escape as a form's buttons take them: Enter presses the button that has the focus
-// (and then moves on, on a form where Enter moves on as Tab does), else the form's default button,
-// else moves on as Tab does on a form that asks for it; Escape presses the cancel button. An open
-// drop-down list keeps both keys for itself.
+// (which keeps the focus where the button's action left it, as a click does), else the form's
+// default button, else moves on as Tab does on a form that asks for it; Escape presses the cancel
+// button. An open drop-down list keeps both keys for itself.
 bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo) {
     if (forma.HayListaVisible() || receptor->window()->windowType() == Qt::Popup) return false;
     auto pulsable = [](QPushButton* b) { return b && b->isVisible() && b->isEnabled(); };
@@ -109,11 +110,10 @@ bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo
     }
     if (auto* boton = qobject_cast<QPushButton*>(receptor)) {
         boton->click();
-        if (forma.EnterComoTab()) EnviarTab(&forma);
         return true;
     }
     if (pulsable(forma.BotonPorDefecto())) {
-        Pulsar(*forma.BotonPorDefecto());
+        Pulsar(forma, *forma.BotonPorDefecto());
         return true;
     }
     if (!forma.EnterComoTab()) return false;
@@ -138,15 +138,20 @@ QAbstractButton* Anfitrion::BotonDeTecla(const Formulario& forma, const QKeyEven
     return hallado;
 }
 
-void Anfitrion::Pulsar(QAbstractButton& boton) {
+void Anfitrion::Pulsar(Formulario& forma, QAbstractButton& boton) {
     const QPointer<QAbstractButton> pulsado = &boton;
+    Compuerta& compuerta = Compuerta::Actual();
+    const bool cancelar = forma.SinComprobar(&boton);
+    if (cancelar) compuerta.EmpiezaCancelar(forma);
     boton.setFocus(Qt::ShortcutFocusReason);
-    if (pulsado && pulsado->isVisible()) pulsado->click();
+    if (pulsado && pulsado->isVisible() && !compuerta.Rechazada()) pulsado->click();
+    if (cancelar) compuerta.TerminaCancelar();
 }
 
 void Anfitrion::NuevaEntrega(const QEvent* tecla) { teclaNueva_ = tecla; }
 
 bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
+    if (Compuerta::Actual().Traga(objeto, evento)) return true;
     const bool atajo = evento->type() == QEvent::ShortcutOverride;
     if ((evento->type() != QEvent::KeyPress && !atajo) || reenviando_) return false;
     auto* receptor = qobject_cast<QWidget*>(objeto);
@@ -155,7 +160,7 @@ bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
     // The access keys of a working screen's buttons are the screen's, whatever menu of the main
     // window has the same letter: claimed here, they come back as a key press.
     if (atajo) {
-        Formulario* forma = FormaDe(receptor);
+        Formulario* forma = Formulario::De(receptor);
         if (!forma || !BotonDeTecla(*forma, *tecla)) return false;
         tecla->accept();
         return true;
@@ -168,23 +173,13 @@ bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
     return TeclaAnticipada(receptor, tecla);
 }
 
-// The form of the window the widget is in; nullptr for a window that is not a form (a dialog of
-// the platform's own, such as a file chooser, opened over a form).
-Formulario* Anfitrion::FormaDe(QWidget* receptor) {
-    for (QWidget* w = receptor; w; w = w->parentWidget()) {
-        if (auto* forma = qobject_cast<Formulario*>(w)) return forma;
-        if (w->isWindow()) break;
-    }
-    return nullptr;
-}
-
 bool Anfitrion::TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla) {
     // A dialog of the platform's own opened over a form keeps its keys, which must not press the
     // form's buttons behind it.
-    Formulario* forma = FormaDe(receptor);
+    Formulario* forma = Formulario::De(receptor);
     if (!forma) return false;
     if (QAbstractButton* boton = BotonDeTecla(*forma, *tecla)) {
-        Pulsar(*boton);
+        Pulsar(*forma, *boton);
         return true;
     }
     const int16_t original = CodigoDeTecla(*tecla);

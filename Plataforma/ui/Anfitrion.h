@@ -84,11 +84,12 @@ private:
     void NuevaEntrega(const QEvent* tecla);
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
     bool PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo);
-    static Formulario* FormaDe(QWidget* receptor);
     static QAbstractButton* BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla);
     // A button pressed by a key acts as one clicked with the mouse: the focus goes to it first,
-    // so that the box being left has handed its text over (or refused it) before it acts.
-    static void Pulsar(QAbstractButton& boton);
+    // so that the box being left has handed its text over (or refused it, and then the button
+    // does nothing) before it acts. Cancelar, and any button that drops what the boxes hold,
+    // leaves them without that check.
+    static void Pulsar(Formulario& forma, QAbstractButton& boton);
 
     std::vector<QPointer<Formulario>> cargados_;
     std::map<QString, Fabrica> pantallas_;  // by name in capitals

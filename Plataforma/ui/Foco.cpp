@@ -3,9 +3,18 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+#include "Compuerta.h"
+
 namespace ui {
 namespace {
 Foco* actual = nullptr;
+
+// The control has the focus of its window again, whether that window is active or waits, behind
+// a message box, for the activation to come back to it.
+bool TieneFocoDeSuVentana(const QWidget& control) {
+    const QWidget* foco = control.window()->focusWidget();
+    return foco && (foco == &control || foco->focusProxy() == &control);
+}
 }
 
 Foco::Foco(std::function<void()> entrar, std::function<void()> salir)
@@ -38,7 +47,14 @@ void Foco::Salir(const QFocusEvent& e) {
 void Foco::Dejar() {
     dentro_ = false;
     if (actual == this) actual = nullptr;
+    Compuerta& compuerta = Compuerta::Actual();
+    if (control_ && compuerta.Aplaza(*control_, *this)) return;
     salir_();
+    if (control_ && TieneFocoDeSuVentana(*control_)) compuerta.Rechazo();
+}
+
+void Foco::Avisar() {
+    if (!dentro_) salir_();
 }
 
 Foco* Foco::De(const QWidget& ventana) {

@@ -9,7 +9,8 @@ namespace ui {
 // GotFocus and LostFocus of a control, as the forms rely on them: raised once per visit of
 // the focus, not when the whole window loses or regains the activation (a message box, a menu,
 // another program), and with the control that loses the focus told before the one that gets it.
-// A LostFocus handler may give the focus back to its control; the focus then stays there.
+// A LostFocus handler may give the focus back to its control, which refuses what it holds: the
+// focus then stays there, and the press that took the focus away does nothing (Compuerta).
 class Foco {
 public:
     Foco(std::function<void()> entrar, std::function<void()> salir);
@@ -34,7 +35,12 @@ public:
     static bool Editado(const QWidget& ventana);
 
 private:
+    friend class Compuerta;
+
     void Dejar();
+    // LostFocus, raised late: the box was left for a press on its form's cancel button that did
+    // not close the form.
+    void Avisar();
     static Foco* De(const QWidget& ventana);
 
     const QWidget* control_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QThread>
+#include <QTimer>
 
 #include "Anfitrion.h"
 #include "Foco.h"
@@ -22,15 +23,23 @@ Formulario::Formulario(const QString& nombre, TipoFormulario tipo) : QWidget(nul
 }
 
 Formulario::~Formulario() {
-    if (cargado_) Anfitrion::Actual().Quitar(this);
+    if (Cargado()) Anfitrion::Actual().Quitar(this);
+}
+
+Formulario* Formulario::De(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* forma = qobject_cast<Formulario*>(w)) return forma;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
 }
 
 QWidget* Formulario::Marco() { return subventana_ ? static_cast<QWidget*>(subventana_) : this; }
 
 void Formulario::Cargar() {
     Anfitrion& a = Anfitrion::Actual();
-    if (cargado_ || descargado_ || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
-    cargado_ = true;
+    if (fase_ != Fase::Nueva || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
+    fase_ = Fase::Abriendo;
     a.Registrar(this);
     bool cargada = false;
     Proteger([this, &cargada] {
@@ -45,7 +54,10 @@ void Formulario::Mostrar() {
     Anfitrion& a = Anfitrion::Actual();
     if (a.Cerrando()) return;
     Cargar();
-    if (!cargado_) return;
+    if (!Cargado()) return;
+    // The window puts the focus somewhere of its own as it comes up; the form takes the user's
+    // once that has settled.
+    if (fase_ == Fase::Abriendo) QTimer::singleShot(0, this, [this] { Asentar(); });
     FormularioMDI* principal = a.Principal();
     switch (tipo_) {
     case TipoFormulario::Hijo:
@@ -78,18 +90,24 @@ void Formulario::MostrarModal() {
     Anfitrion& a = Anfitrion::Actual();
     if (a.Cerrando()) return;
     Cargar();
-    if (!cargado_) return;
+    if (!Cargado()) return;
     QPointer<Formulario> yo(this);
     QEventLoop bucle;
     bucleModal_ = &bucle;
     setWindowModality(Qt::ApplicationModal);
     Mostrar();
-    if (yo && yo->cargado_ && yo->isVisible()) bucle.exec(QEventLoop::DialogExec);
+    if (yo && yo->Cargado() && yo->isVisible()) bucle.exec(QEventLoop::DialogExec);
     if (yo) {
         yo->bucleModal_ = nullptr;
         yo->setWindowModality(Qt::NonModal);
     }
     a.VolverAPrincipal();
+}
+
+void Formulario::Asentar() {
+    if (fase_ != Fase::Abriendo) return;
+    if (primerControl_) primerControl_->setFocus(Qt::OtherFocusReason);
+    fase_ = Fase::Abierta;
 }
 
 void Formulario::Ocultar() {
@@ -98,15 +116,17 @@ void Formulario::Ocultar() {
 }
 
 bool Formulario::Descargar(int16_t modoDescarga) {
-    if (!cargado_) return true;
-    if (descargando_) return false;
+    if (!Cargado()) return true;
+    // Deciding already, or going.
+    if (fase_ >= Fase::Entregando) return false;
     Anfitrion& a = Anfitrion::Actual();
     const bool principal = tipo_ == TipoFormulario::Principal;
     const bool yaCerrando = a.cerrando_;
     if (principal) a.cerrando_ = true;
-    descargando_ = true;
+    const Fase antes = fase_;
+    fase_ = Fase::Entregando;
     // What the box being left shows reaches its record before the form decides anything.
-    EntregarEdicion();
+    Proteger([this] { Foco::Confirmar(*this); });
     int16_t cancelar = 0;
     Proteger([&] { Form_QueryUnload(cancelar, modoDescarga); });
     // The main window's working screens go before it does; any of them may keep it open.
@@ -114,14 +134,16 @@ bool Formulario::Descargar(int16_t modoDescarga) {
         for (Formulario* f : a.Cargados())
             if (f->tipo_ == TipoFormulario::Hijo && !f->Descargar(modo::FormularioMDI)) cancelar = 1;
     }
-    if (!cancelar) Proteger([&] { Form_Unload(cancelar); });
-    descargando_ = false;
+    if (!cancelar) {
+        fase_ = Fase::Descargando;
+        Proteger([&] { Form_Unload(cancelar); });
+    }
     if (cancelar) {
+        fase_ = antes;
         if (principal) a.cerrando_ = yaCerrando;
         return false;
     }
-    cargado_ = false;
-    descargado_ = true;
+    fase_ = Fase::Descargada;
     a.Quitar(this);
     if (bucleModal_) bucleModal_->exit();
     emit Descargado();
@@ -138,15 +160,22 @@ bool Formulario::Descargar(int16_t modoDescarga) {
 }
 
 void Formulario::EntregarEdicion() {
-    const bool yaSaliendo = saliendo_;
-    saliendo_ = true;
+    const Fase antes = fase_;
+    if (!Saliendo()) fase_ = Fase::Entregando;
     Proteger([this] { Foco::Confirmar(*this); });
-    saliendo_ = yaSaliendo;
+    fase_ = antes;
 }
 
 void Formulario::Mover(int left, int top) { move(APixeles(left), APixeles(top)); }
 
 void Formulario::Dimensionar(int width, int height) { resize(APixeles(width), APixeles(height)); }
+
+bool Formulario::SinComprobar(const QAbstractButton* boton) const {
+    if (boton && boton == cancelar_) return true;
+    for (const auto& b : sinComprobar_)
+        if (b == boton) return true;
+    return false;
+}
 
 bool Formulario::HayListaVisible() const {
     for (ListaSeleccion* l : findChildren<ListaSeleccion*>())
@@ -155,13 +184,13 @@ bool Formulario::HayListaVisible() const {
 }
 
 void Formulario::closeEvent(QCloseEvent* e) {
-    if (!cargado_ || descargando_) return e->accept();
+    if (!Cargado() || fase_ >= Fase::Entregando) return e->accept();
     if (Descargar(modo::MenuControl)) e->accept();
     else e->ignore();
 }
 
 bool Formulario::event(QEvent* e) {
-    if (isWindow() && cargado_) {
+    if (isWindow() && Cargado()) {
         if (e->type() == QEvent::WindowActivate) Anfitrion::Actual().ActivarVentana(this);
         else if (e->type() == QEvent::WindowDeactivate && tipo_ == TipoFormulario::Emergente)
             QMetaObject::invokeMethod(this, [this] { Descargar(modo::Codigo); }, Qt::QueuedConnection);

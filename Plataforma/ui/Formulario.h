@@ -1,9 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+
+#include "Guardia.h"
 
 class QEventLoop;
 class QMdiSubWindow;
@@ -24,6 +29,19 @@ constexpr int16_t Codigo = 1;       // the program unloaded it
 constexpr int16_t FormularioMDI = 4;  // the main window is closing
 }  // namespace modo
 
+// Where a form is in its life, one value: what the checks of its boxes on leaving need to know.
+enum class Fase : uint8_t {
+    Nueva,        // not loaded yet
+    Abriendo,     // loaded and being put on the screen: the focus moves by itself, nothing is checked
+    Abierta,      // the user's: a box is checked as it is left
+    Cancelando,   // a press of Cancelar (or of a button that drops what the boxes hold) is under
+                  // way: the box it took the focus from waits for its end
+    Entregando,   // it may go (Escape, its close box, the program closing): the box being edited
+                  // hands its text over, and a check that would hold the user waits
+    Descargando,  // going: its handlers run for the last time, nothing is checked or shown
+    Descargada,   // gone
+};
+
 // A window of the program with the life the forms expect: Load runs once when it is loaded,
 // Activate each time it becomes the active form (also when a modal window opened over it
 // closes), Unload when it goes, whichever way it goes (a button, its close box, the main
@@ -36,14 +54,24 @@ public:
     Formulario(const QString& nombre, TipoFormulario tipo);
     ~Formulario() override;
 
+    // The form a widget lies in; nullptr for a window that is not a form (a dialog of the
+    // platform's own, such as a file chooser).
+    static Formulario* De(QWidget* widget);
+
     QString Nombre() const { return objectName(); }
     TipoFormulario Tipo() const { return tipo_; }
-    bool Cargado() const { return cargado_; }
+    Fase fase() const { return fase_; }
+    bool Cargado() const { return fase_ != Fase::Nueva && fase_ != Fase::Descargada; }
     // The form is about to go, or may: checks that would hold the user in a control wait.
-    bool Saliendo() const { return saliendo_ || descargando_; }
+    bool Saliendo() const { return fase_ >= Fase::Entregando; }
+    // A box left now is left by the user on a form that stays: its check runs.
+    bool Comprueba() const { return fase_ == Fase::Abierta; }
     // What the control being edited shows reaches its record now, as when it is left, for a form
     // that may go: its LostFocus runs (once for each edit), with Saliendo true.
     void EntregarEdicion();
+    // The control the user starts at: it takes the focus once the form stands on the screen, and
+    // from then on the boxes are checked when left.
+    void setPrimerControl(QWidget* control) { primerControl_ = control; }
 
     // Runs Form_Load; a form whose Form_Load fails is unloaded again once the error is shown.
     void Cargar();
@@ -77,6 +105,11 @@ public:
     void setBotonPorDefecto(QPushButton* boton) { porDefecto_ = boton; }
     QPushButton* BotonCancelar() const { return cancelar_; }
     void setBotonCancelar(QPushButton* boton) { cancelar_ = boton; }
+    // A button that drops what the boxes hold (a list's Todos drops its search): as Cancelar, it
+    // takes the focus from a box without the box's check.
+    void setSinComprobar(QAbstractButton* boton) { sinComprobar_.push_back(boton); }
+    // Cancelar, or one of those buttons.
+    bool SinComprobar(const QAbstractButton* boton) const;
 
 signals:
     // Raised while the form unloads, for an owner that keeps a reference to it.
@@ -93,22 +126,37 @@ protected:
 
 private:
     friend class Anfitrion;
+    friend class Compuerta;
 
     QWidget* Marco();
+    // Once the window has settled on the screen: the first control takes the focus, and the form
+    // is the user's.
+    void Asentar();
 
     TipoFormulario tipo_;
-    bool cargado_ = false;
-    // Unloaded, its window is on its way out: it is never loaded again (a Cargar followed by
+    // Once unloaded, its window is on its way out: it is never loaded again (a Cargar followed by
     // Mostrar after a failed loading shows the error once).
-    bool descargado_ = false;
-    bool descargando_ = false;
-    bool saliendo_ = false;
+    Fase fase_ = Fase::Nueva;
+    QPointer<QWidget> primerControl_;
     bool keyPreview_ = false;
     bool enterComoTab_ = false;
     QMdiSubWindow* subventana_ = nullptr;
     QEventLoop* bucleModal_ = nullptr;
     QPointer<QPushButton> porDefecto_;
     QPointer<QPushButton> cancelar_;
+    std::vector<QPointer<QAbstractButton>> sinComprobar_;
 };
+
+// Connects the check a control runs when the user leaves it (its LostFocus): on a form, it runs
+// only while the form is the user's (Comprueba), never while the form opens, may go or goes. A
+// check that refuses the entry gives the control the focus back; the press that took the focus
+// from it then does nothing (Compuerta).
+template <class Control, class Funcion>
+void ComprobarAlSalir(Control* control, Funcion comprobacion) {
+    Conectar(control, &Control::LostFocus, control, [control, comprobacion = std::move(comprobacion)]() mutable {
+        const Formulario* forma = Formulario::De(control);
+        if (!forma || forma->Comprueba()) comprobacion();
+    });
+}
 
 }  // namespace ui

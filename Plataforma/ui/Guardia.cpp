@@ -4,6 +4,7 @@
 
 #include "Anfitrion.h"
 #include "CajasMensaje.h"
+#include "Compuerta.h"
 #include "FormularioMDI.h"
 #include "Mensajes.h"
 #include "vb/Error.h"
@@ -51,8 +52,11 @@ AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(
 
 bool AplicacionProtegida::notify(QObject* receptor, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) Anfitrion::Actual().NuevaEntrega(evento);
+    Compuerta& compuerta = Compuerta::Actual();
+    compuerta.Empieza(receptor, evento);
     bool resultado = false;
     Proteger([&] { resultado = QApplication::notify(receptor, evento); });
+    compuerta.Termina(evento);
     return resultado;
 }
 

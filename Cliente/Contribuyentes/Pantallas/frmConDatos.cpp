@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-#include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/VistaDomicilio.h"
@@ -143,13 +142,12 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     // The check boxes have their box right of the caption.
     for (QCheckBox* casilla : {chktipodni, chktipodomi}) casilla->setLayoutDirection(Qt::RightToLeft);
 
-    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "c", "c");
     c.trasVia = txtdomicilioc;
     c.trasProvincia = txtcodposc;
     c.trasMunicipio = cmdAceptar;
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, *guardia_, [this] { PresentaDatosContribuyente(); }, this);
+    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { PresentaDatosContribuyente(); }, this);
 
     for (const char* nombre : kCajasPropias) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
@@ -219,7 +217,6 @@ void frmConDatos::cmdAceptar_Click() {
 }
 
 void frmConDatos::Form_Unload(int16_t&) {
-    guardia_->Cerrar();
     HabilitarMenus();
     if (modelo_.VolverALista() && ui::Formularios().PantallaRegistrada(QStringLiteral("FrmConLista")))
         ui::Formularios().MostrarPantalla(QStringLiteral("FrmConLista"));

@@ -5,7 +5,6 @@
 #include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
-class GuardiaCancelar;
 class QCheckBox;
 class QGroupBox;
 class VistaDomicilio;
@@ -75,6 +74,5 @@ private:
 
     ui::Controles controles_;
     ModeloConDatos modelo_;
-    GuardiaCancelar* guardia_ = nullptr;
     VistaDomicilio* domicilio_ = nullptr;
 };

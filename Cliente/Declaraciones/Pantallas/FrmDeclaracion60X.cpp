@@ -1,5 +1,6 @@
 #include "FrmDeclaracion60X.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -7,13 +8,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <type_traits>
-
 #include "General/Pantallas/MostrarPantalla.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
-#include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/generalControles.h"
@@ -211,7 +209,7 @@ FrmDeclaracion60X::FrmDeclaracion60X() : FormularioDatos(QStringLiteral("FrmDecl
             });
         });
     }
-    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
+    setPrimerControl(txtfechadt);
     Conectar();
 }
 
@@ -284,17 +282,19 @@ void FrmDeclaracion60X::Conectar() {
         ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
                      [this, caja, t] { Ejecutar([&] { modelo_.SalirTexto(t.caja, t.indice, caja->Text()); }); });
     }
-    // The checks that give the focus back to their box skip a box left for a press on Cancelar,
-    // and the moves of the focus while the window is put on the screen.
+    // The checks that give the focus back to their box.
     const auto alSalir = [this](auto* control, std::function<void()> accion) {
-        ui::Conectar(control, &std::remove_pointer_t<decltype(control)>::LostFocus, this, [this, control, accion] {
-            if (activada_) guardia_->AlSalir(*control, [this, accion] { Ejecutar(accion); });
-        });
+        ui::ComprobarAlSalir(control, [this, accion] { Ejecutar(accion); });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFecha(txtfechadt->Text()); });
     alSalir(txtvalord, [this] { modelo_.SalirValorDeclarado(txtvalord->Text(), txtbasei->Text()); });
     alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtvalord->Text()); });
-    alSalir(cmbconcepto, [this] { modelo_.SalirConcepto(cmbconcepto->Text()); });
+    // The way back to the date (its box, or the reference on the way with Shift+Tab) is open
+    // whatever the list holds, so that a date without concepts can be put right.
+    alSalir(cmbconcepto, [this] {
+        const QWidget* destino = QApplication::focusWidget();
+        modelo_.SalirConcepto(cmbconcepto->Text(), destino == txtfechadt || destino == txtreferencia);
+    });
     alSalir(cmbtipoimp, [this] { modelo_.SalirTipo(cmbtipoimp->Text()); });
     ui::Conectar(txtporred, &ui::CajaTexto::LostFocus, this,
                  [this] { Ejecutar([this] { modelo_.SalirPorcentaje(false, txtporred->Text()); }); });
@@ -308,50 +308,32 @@ void FrmDeclaracion60X::Conectar() {
     // An option acts when the user changes the choice; a click on the chosen one changes nothing.
     for (size_t k = 0; k < 2; ++k) {
         ui::Conectar(optmoneda[k], &QRadioButton::clicked, this, [this, k] {
-            if (Rechazada()) return;
             if ((k == 0) != modelo_.Pantalla().pesetas) Ejecutar([this, k] { modelo_.ElegirMoneda(k == 0); });
         });
         ui::Conectar(opttipodoc[k], &QRadioButton::clicked, this, [this, k] {
-            if (Rechazada()) return;
             if ((k == 1) != modelo_.Pantalla().tipoDocPrivado) Ejecutar([this, k] { modelo_.ElegirTipoDoc(k == 1); });
         });
     }
     const auto alMarcar = [this](QCheckBox* casilla, std::function<void(bool)> accion) {
-        ui::Conectar(casilla, &QCheckBox::clicked, this, [this, accion](bool marcado) {
-            if (!Rechazada()) Ejecutar([&] { accion(marcado); });
-        });
+        ui::Conectar(casilla, &QCheckBox::clicked, this, [this, accion](bool marcado) { Ejecutar([&] { accion(marcado); }); });
     };
     alMarcar(chkexento, [this](bool marcado) { modelo_.MarcarExento(marcado); });
     alMarcar(chknosujeto, [this](bool marcado) { modelo_.MarcarNoSujeto(marcado); });
     alMarcar(chkConPresentador, [this](bool marcado) { modelo_.MarcarConPresentador(marcado); });
 
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] {
-        if (Rechazada()) return;
         bool cerrar = false;
         Ejecutar([&] { cerrar = modelo_.Aceptar(); });
         if (cerrar) Descargar();
     });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] {
-        if (Rechazada()) return;
         bool imprimir = false;
         Ejecutar([&] { imprimir = modelo_.Imprimir(); });
         if (imprimir) Subpantalla(QStringLiteral("FrmImOf"));
     });
-    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] {
-        if (!Rechazada()) Subpantalla(QStringLiteral("FrmPreSeleccion"));
-    });
-    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] {
-        if (!Rechazada()) Subpantalla(modelo_.PantallaTerceros());
-    });
-}
-
-// The press of a button, option or box that took the focus from a refused entry comes after the
-// check has put the focus back: it does nothing, and the control shows the record again.
-bool FrmDeclaracion60X::Rechazada() {
-    if (!guardia_->Rechazada()) return false;
-    Presentar();
-    return true;
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Subpantalla(QStringLiteral("FrmPreSeleccion")); });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Subpantalla(modelo_.PantallaTerceros()); });
 }
 
 void FrmDeclaracion60X::Form_Load() {
@@ -361,16 +343,7 @@ void FrmDeclaracion60X::Form_Load() {
     Presentar();
 }
 
-void FrmDeclaracion60X::Form_Activate() {
-    DeshabilitarMenus();
-    // The user starts at the accrual date, once the window stands maximised on the screen.
-    if (!activada_) {
-        QTimer::singleShot(0, this, [this] {
-            activada_ = true;
-            txtfechadt->setFocus(Qt::OtherFocusReason);
-        });
-    }
-}
+void FrmDeclaracion60X::Form_Activate() { DeshabilitarMenus(); }
 
 void FrmDeclaracion60X::Anadir_captions() {
     setCaption(Texto(98));
@@ -405,7 +378,8 @@ void FrmDeclaracion60X::Ejecutar(const std::function<void()>& accion) {
         Enfocar(modelo_.TomarFoco());
         throw;
     }
-    if (cerrando_) return;
+    // The boxes the focus leaves on the way out show nothing any more.
+    if (fase() >= ui::Fase::Descargando) return;
     Presentar();
     Enfocar(modelo_.TomarFoco());
 }
@@ -509,9 +483,6 @@ void FrmDeclaracion60X::Subpantalla(const QString& pantalla) {
 }
 
 void FrmDeclaracion60X::Form_Unload(int16_t&) {
-    // The boxes the focus leaves on the way out show nothing any more.
-    cerrando_ = true;
-    guardia_->Cerrar();
     HabilitarMenus();
     MostrarBannerConcepto(false);
     const QString lista = modelo_.Devolver();

@@ -9,7 +9,6 @@
 #include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
-class GuardiaCancelar;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -95,17 +94,11 @@ private:
     void PresentarListas();
     void PresentarBotones();
     void Enfocar(const QString& control);
-    // A leave check refused an entry and put the focus back: the press that was taking the focus
-    // away is dropped. Answers once for each refusal.
-    bool Rechazada();
     // Hands the declaration over to another screen: the form unloads and that screen shows.
     void Subpantalla(const QString& pantalla);
 
     ui::Controles controles_;
     Declaracion60X modelo_;
-    GuardiaCancelar* guardia_ = nullptr;
-    bool activada_ = false;  // on the screen, active once
-    bool cerrando_ = false;
     QString formatos_;  // the currency whose formats the amount boxes have
     QStringList conceptos_, tipos_;  // the entries the two lists hold
 };

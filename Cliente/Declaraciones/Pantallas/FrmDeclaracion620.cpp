@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "General/Pantallas/MostrarPantalla.h"
-#include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/generalControles.h"
@@ -168,7 +167,7 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
     for (const char* nombre : {"lblbasei", "lbltotal(1)"}) c.Dar<QLabel>(nombre)->setAutoFillBackground(true);
     // Diesel until a record marks its engine.
     optmotor[1]->setChecked(true);
-    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
+    setPrimerControl(txtfechadt);
     Conectar();
 }
 
@@ -189,7 +188,7 @@ void FrmDeclaracion620::Conectar() {
         });
 
     auto alSalir = [this](ui::CajaTexto* caja, std::function<void()> comprobar) {
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, comprobar] { AlSalir(*caja, comprobar); });
+        ui::ComprobarAlSalir(caja, [this, comprobar] { Salir(comprobar); });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFechaTra(txtfechadt->Text()); });
     alSalir(txtfechamat, [this] { modelo_.SalirFechaMat(txtfechamat->Text()); });
@@ -206,11 +205,7 @@ void FrmDeclaracion620::Conectar() {
 
     // A click that changes nothing (an option already selected) leaves the amounts alone.
     auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {
-        ui::Conectar(boton, &QAbstractButton::clicked, this, [this, accion] {
-            if (!Rechazada()) accion();
-            Presentar();
-            Enfocar();
-        });
+        ui::Conectar(boton, &QAbstractButton::clicked, this, [this, accion] { Salir(accion); });
     };
     for (int i = 0; i < 2; ++i) {
         const bool pesetas = i == 0, diesel = i == 1;
@@ -228,12 +223,8 @@ void FrmDeclaracion620::Conectar() {
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] { cmdimprimir_Click(); });
-    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] {
-        if (!Rechazada()) Entregar(kPreSeleccion);
-    });
-    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] {
-        if (!Rechazada()) Entregar(modelo_.PantallaTerceros());
-    });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Entregar(kPreSeleccion); });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Entregar(modelo_.PantallaTerceros()); });
 }
 
 void FrmDeclaracion620::Form_Load() {
@@ -242,13 +233,6 @@ void FrmDeclaracion620::Form_Load() {
     FormatoFechas();
     modelo_.Abrir();
     Presentar();
-    // The form opens on the transfer date, its first open box, once the window around it has
-    // settled its own focus; until then no box is checked on leaving it.
-    volviendo_ = true;
-    QTimer::singleShot(0, this, [this] {
-        txtfechadt->setFocus(Qt::OtherFocusReason);
-        volviendo_ = false;
-    });
 }
 
 void FrmDeclaracion620::Anadir_captions() {
@@ -309,41 +293,20 @@ void FrmDeclaracion620::Presentar() {
     cmdimprimir->setEnabled(host.PantallaRegistrada(kImOf));
 }
 
-// The focus goes where the model says; the leave check of the box it passes through on the way
-// does not run.
+// The focus goes where the model says.
 void FrmDeclaracion620::Enfocar() {
     const QString nombre = modelo_.TomarFoco();
     if (nombre.isEmpty()) return;
-    QWidget* w = controles_.Buscar(nombre.toLatin1().constData());
-    if (!w) return;
-    ui::DoEvents();
-    volviendo_ = true;
-    w->setFocus(Qt::OtherFocusReason);
-    volviendo_ = false;
-}
-
-// The press of a button or a box that took the focus from a refused entry comes after the
-// check has put the focus back: it does nothing, and the control shows the record again.
-bool FrmDeclaracion620::Rechazada() {
-    if (!guardia_->Rechazada()) return false;
-    Presentar();
-    return true;
-}
-
-void FrmDeclaracion620::AlSalir(QWidget& caja, const std::function<void()>& comprobar) {
-    if (volviendo_) return;
-    guardia_->AlSalir(caja, [this, comprobar] { Salir(comprobar); });
+    if (QWidget* w = controles_.Buscar(nombre.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmDeclaracion620::Salir(const std::function<void()>& accion) {
-    if (volviendo_) return;
     accion();
     Presentar();
     Enfocar();
 }
 
 void FrmDeclaracion620::cmdAceptar_Click() {
-    if (Rechazada()) return;
     const bool cerrar = modelo_.Aceptar();
     Presentar();
     Enfocar();
@@ -351,7 +314,6 @@ void FrmDeclaracion620::cmdAceptar_Click() {
 }
 
 void FrmDeclaracion620::cmdimprimir_Click() {
-    if (Rechazada()) return;
     const bool imprimir = modelo_.Imprimir();
     Presentar();
     Enfocar();
@@ -365,7 +327,6 @@ void FrmDeclaracion620::Entregar(const QString& pantalla) {
 }
 
 void FrmDeclaracion620::Form_Unload(int16_t&) {
-    guardia_->Cerrar();
     HabilitarMenus();
     const QString lista = modelo_.Devolver();
     MostrarSiRegistrada(lista);

@@ -6,7 +6,6 @@
 #include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
-class GuardiaCancelar;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -74,13 +73,7 @@ private:
     // After each handler of the model: what it shows onto the controls, then the focus.
     void Presentar();
     void Enfocar();
-    // A leave check refused an entry and put the focus back: the press that was taking the focus
-    // away is dropped. Answers once for each refusal.
-    bool Rechazada();
-    // A leave check of a box runs, unless the form is putting the focus back after a rejected
-    // entry or the user is going for Cancelar or out of the form.
-    void AlSalir(QWidget& caja, const std::function<void()>& comprobar);
-    // A box's leave handler runs, unless the form is putting the focus back after a rejected entry.
+    // A box's leave handler, then what it shows and the focus.
     void Salir(const std::function<void()>& accion);
 
     void cmdAceptar_Click();
@@ -90,6 +83,4 @@ private:
 
     ui::Controles controles_;
     Declaracion620 modelo_;
-    GuardiaCancelar* guardia_ = nullptr;
-    bool volviendo_ = false;  // the focus is being put back after a rejected entry
 };

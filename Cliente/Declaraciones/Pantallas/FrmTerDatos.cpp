@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "General/Pantallas/MostrarPantalla.h"
-#include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/VistaDomicilio.h"
@@ -160,13 +159,12 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
         sinBorde->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(sinBorde->objectName()));
     }
 
-    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "t", "");
     c.trasVia = txtdomiciliot;
     c.trasProvincia = txtcodpost;
     c.trasMunicipio = txtpparti;
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, *guardia_, [this] { Presentar(); }, this);
+    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
 
     for (const char* nombre : kCajasPropias) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
@@ -303,7 +301,6 @@ void FrmTerDatos::cmdContribuyentes_Click() {
 }
 
 void FrmTerDatos::Form_Unload(int16_t&) {
-    guardia_->Cerrar();
     HabilitarMenus();
     const QString siguiente = modelo_.Cerrar();
     MostrarSiRegistrada(siguiente);

@@ -5,7 +5,6 @@
 #include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
-class GuardiaCancelar;
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
@@ -79,7 +78,6 @@ private:
 
     ui::Controles controles_;
     ModeloTerDatos modelo_;
-    GuardiaCancelar* guardia_ = nullptr;
     VistaDomicilio* domicilio_ = nullptr;
     // The Click handlers of the role options and the switches act only on the user's clicks,
     // not while the form writes them.

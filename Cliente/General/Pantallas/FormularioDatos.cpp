@@ -7,18 +7,17 @@
 #include "ui/Mensajes.h"
 #include "ui/Teclas.h"
 
-namespace {
-
-QString PreguntaSalir() {
-    return SegunIdioma(QStringLiteral("Hay cambios sin guardar. ¿Desea salir sin guardarlos?"),
-                       QStringLiteral("Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?"));
-}
-
-}  // namespace
-
 // The form sees Escape before its cancel button does.
 FormularioDatos::FormularioDatos(const QString& nombre) : Formulario(nombre, ui::TipoFormulario::Hijo) {
     setKeyPreview(true);
+}
+
+bool FormularioDatos::CambiosSinGuardar() const { return Modificado() || ui::Foco::Editado(*this); }
+
+bool FormularioDatos::SalirSinGuardar(const QString& titulo) {
+    const QString pregunta = SegunIdioma(QStringLiteral("Hay cambios sin guardar. ¿Desea salir sin guardarlos?"),
+                                         QStringLiteral("Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?"));
+    return ui::MsgBox(pregunta, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, titulo) == ui::mb::Yes;
 }
 
 // Escape in an open pick list only closes the list, and a cancel button that cannot be pressed
@@ -28,15 +27,11 @@ void FormularioDatos::Form_KeyPress(int16_t& KeyAscii) {
     const QPushButton* cancelar = BotonCancelar();
     if (!cancelar || !cancelar->isVisible() || !cancelar->isEnabled()) return;
     EntregarEdicion();
-    if (!SalirSinGuardar()) KeyAscii = 0;
+    if (!Salir()) KeyAscii = 0;
 }
 
 void FormularioDatos::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) {
-    if (modoDescarga == ui::modo::MenuControl && !SalirSinGuardar()) cancelar = 1;
+    if (modoDescarga == ui::modo::MenuControl && !Salir()) cancelar = 1;
 }
 
-// A box being edited whose check waits for the form to stay holds a change of its own.
-bool FormularioDatos::SalirSinGuardar() {
-    if (!Modificado() && !ui::Foco::Editado(*this)) return true;
-    return ui::MsgBox(PreguntaSalir(), ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Caption()) == ui::mb::Yes;
-}
+bool FormularioDatos::Salir() { return !CambiosSinGuardar() || SalirSinGuardar(Caption()); }

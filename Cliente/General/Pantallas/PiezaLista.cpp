@@ -8,6 +8,7 @@
 #include "generalControles.h"
 #include "ui/Boton.h"
 #include "ui/CajaTexto.h"
+#include "ui/Formulario.h"
 #include "ui/Guardia.h"
 #include "ui/ListaImagenes.h"
 #include "ui/Rejilla.h"
@@ -106,12 +107,15 @@ void PiezaLista::Conectar() {
     if (caja_) {
         ui::Conectar(caja_.data(), &ui::CajaTexto::GotFocus, caja_.data(), [c] { c->AlEntrarBusqueda(); });
         ui::Conectar(caja_.data(), &ui::CajaTexto::KeyPress, caja_.data(), [c](int16_t& codigo) { c->AlTeclearBusqueda(codigo); });
-        ui::Conectar(caja_.data(), &ui::CajaTexto::LostFocus, caja_.data(), [c] { c->AlSalirBusqueda(); });
+        ui::ComprobarAlSalir(caja_.data(), [c] { c->AlSalirBusqueda(); });
     }
     if (QPushButton* b = BuscarBoton(QStringLiteral("cmdBuscar")))
         ui::Conectar(b, &QPushButton::clicked, b, [c] { c->Buscar(); });
-    if (QPushButton* b = BuscarBoton(QStringLiteral("cmdTodos")))
+    if (QPushButton* b = BuscarBoton(QStringLiteral("cmdTodos"))) {
         ui::Conectar(b, &QPushButton::clicked, b, [c] { c->Todos(); });
+        // Todos drops every criterion: the one being typed is not checked on the way.
+        if (ui::Formulario* forma = ui::Formulario::De(&pantalla_)) forma->setSinComprobar(b);
+    }
 }
 
 QPushButton* PiezaLista::BuscarBoton(const QString& nombre) const { return pantalla_.findChild<QPushButton*>(nombre); }

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 
-#include "GuardiaCancelar.h"
 #include "generalControles.h"
 #include "ui/CajaNum.h"
+#include "ui/Formulario.h"
 #include "ui/Guardia.h"
 #include "ui/ListaSeleccion.h"
 #include "ui/TablaControles.h"
@@ -38,9 +38,9 @@ ControlesDomicilio ControlesDomicilio::DeTabla(const ui::Controles& tabla, const
     return c;
 }
 
-VistaDomicilio::VistaDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles, GuardiaCancelar& guardia,
-                               std::function<void()> presentar, QObject* parent)
-    : QObject(parent), modelo_(modelo), c_(std::move(controles)), guardia_(guardia), presentar_(std::move(presentar)) {
+VistaDomicilio::VistaDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles, std::function<void()> presentar,
+                               QObject* parent)
+    : QObject(parent), modelo_(modelo), c_(std::move(controles)), presentar_(std::move(presentar)) {
     Conectar();
 }
 
@@ -78,10 +78,7 @@ void VistaDomicilio::Conectar() {
     }
     const std::pair<ui::CajaTexto*, ListaDomicilio> codigos[] = {
         {c_.via, ListaDomicilio::Vias}, {c_.codprov, ListaDomicilio::Provincias}, {c_.codmun, ListaDomicilio::Municipios}};
-    for (auto [caja, lista] : codigos) {
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
-                     [this, lista = lista] { guardia_.AlSalir([this, lista] { SalirCodigo(lista); }); });
-    }
+    for (auto [caja, lista] : codigos) ui::ComprobarAlSalir(caja, [this, lista = lista] { SalirCodigo(lista); });
     for (CajaDomicilio caja : {CajaDomicilio::CodPos, CajaDomicilio::NombreProv, CajaDomicilio::NombreMun, CajaDomicilio::Pais}) {
         ui::CajaTexto* c = Caja(caja);
         if (!c) continue;

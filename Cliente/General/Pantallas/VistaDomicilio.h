@@ -8,7 +8,6 @@
 
 class QAbstractButton;
 class QWidget;
-class GuardiaCancelar;
 namespace ui {
 class CajaNum;
 class CajaTexto;
@@ -50,15 +49,16 @@ struct ControlesDomicilio {
 
 // The address block of a form's window, a view over its ModeloDomicilio: the boxes show the
 // block and take what is typed when the focus leaves them, the code boxes look their codes up
-// (through the form's Cancelar guard) and open their pick list for an unknown code, the buttons
+// (a check of the form's, as the form runs its checks) and open their pick list for an unknown
+// code, the buttons
 // open the lists, and a list closes by a choice (Enter or a double click) or by Escape. Whenever
 // the record takes a value the form shows the whole record again (`presentar`), which calls
 // Presentar here for the block's part.
 class VistaDomicilio : public QObject {
     Q_OBJECT
 public:
-    VistaDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles, GuardiaCancelar& guardia,
-                   std::function<void()> presentar, QObject* parent);
+    VistaDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles, std::function<void()> presentar,
+                   QObject* parent);
 
     // Fills the three pick lists from the model's lists.
     void CargarListas();
@@ -77,6 +77,5 @@ private:
 
     ModeloDomicilio& modelo_;
     ControlesDomicilio c_;
-    GuardiaCancelar& guardia_;
     std::function<void()> presentar_;
 };

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 
-#include "General/Pantallas/GuardiaCancelar.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/VistaDomicilio.h"
@@ -123,13 +122,12 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     fraBotones->setFlat(true);
     fraBotones->setStyleSheet(QStringLiteral("QGroupBox#fraBotones { border: none; }"));
 
-    guardia_ = new GuardiaCancelar(*cmdCancelar, this);
     ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "p", "p");
     c.trasVia = txtdomiciliop;
     c.trasProvincia = txtcodposp;
     c.trasMunicipio = txttelefonop;
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, *guardia_, [this] { Presentar(); }, this);
+    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
 
     for (const char* nombre : kCajasPropias) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
@@ -177,7 +175,6 @@ void FrmPreDatos::cmdAceptar_Click() {
 }
 
 void FrmPreDatos::Form_Unload(int16_t&) {
-    guardia_->Cerrar();
     HabilitarMenus();
     if (modelo_.VolverALista() && ui::Formularios().PantallaRegistrada(QStringLiteral("FrmPreLista")))
         ui::Formularios().MostrarPantalla(QStringLiteral("FrmPreLista"));

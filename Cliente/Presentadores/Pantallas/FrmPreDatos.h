@@ -5,7 +5,6 @@
 #include "General/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
-class GuardiaCancelar;
 class QGroupBox;
 class VistaDomicilio;
 namespace ui {
@@ -68,6 +67,5 @@ private:
 
     ui::Controles controles_;
     ModeloPreDatos modelo_;
-    GuardiaCancelar* guardia_ = nullptr;
     VistaDomicilio* domicilio_ = nullptr;
 };

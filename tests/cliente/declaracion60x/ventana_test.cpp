@@ -374,6 +374,50 @@ TEST_F(Ventana, TheConceptListDropsDownOnAClickOfItsArrowAndRefusesAnUnknownText
     EXPECT_EQ(Foco(), lista);
 }
 
+// An accrual date from 1990 to 1997 is allowed, but its concept table has no concepts: the empty
+// concept list holds the user going on (message 145) and lets them go back without it, with
+// Shift+Tab through the reference or with a click in the date box, so that the date can be put
+// right; a later date then fills the list.
+TEST_F(Ventana, GoingBackToTheDateFromAListWithoutConceptsAsksNothing) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        const bool euskera = *idioma == 'E';
+        FrmDeclaracion60X* f = Nueva();
+        Teclas(euskera ? QStringLiteral("19950615") : QStringLiteral("15061995"));
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), f->txtreferencia);
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), f->cmbconcepto);
+        ASSERT_LE(f->cmbconcepto->count(), 1);
+        mensajes_.Olvidar();
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Mostrados(), std::vector<int>{145});
+        EXPECT_EQ(Foco(), f->cmbconcepto);
+        mensajes_.Olvidar();
+        Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Mostrados(), std::vector<int>{});
+        EXPECT_EQ(Foco(), f->txtreferencia);
+        Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(Foco(), f->txtfechadt);
+        // Back in the list, a click in the date box.
+        Tecla(Qt::Key_Tab);
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), f->cmbconcepto);
+        QTest::mouseClick(f->txtfechadt, Qt::LeftButton);
+        Esperar();
+        EXPECT_EQ(Mostrados(), std::vector<int>{});
+        EXPECT_EQ(Foco(), f->txtfechadt);
+        f->txtfechadt->selectAll();
+        Teclas(euskera ? QStringLiteral("20100615") : QStringLiteral("15062010"));
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Mostrados(), std::vector<int>{});
+        EXPECT_EQ(oDecDatos60x().FECHADEV(), 20100615);
+        EXPECT_GT(f->cmbconcepto->count(), 5);
+        Pulsar(f->cmdCancelar);
+    }
+}
+
 TEST_F(Ventana, InBasqueTheCaptionsAreBasqueAndTheDateIsTypedYearFirst) {
     Idioma("E");
     FrmDeclaracion60X* f = Nueva("60S");

@@ -3,8 +3,11 @@
 #include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
 #include "General/Compartido.h"
 #include "General/cImOf.h"
+#include "Declaraciones/Pantallas/FrmDecLista.h"
 #include "Listas.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
+#include "cliente/ventanas/MensajesReales.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Marcado.h"
 #include "comun/FilasPresentadores.h"
@@ -93,6 +96,75 @@ TEST_F(DeclaracionesPersona, ATaxpayerSeesADeclarationOnceForEachOfItsRoles) {
     Clic(g, 1, 8);
     EXPECT_EQ(oConDeclaraciones().SELECCIONACTUAL(), "0");
     EXPECT_EQ(Etiqueta(f, "lblayuda"), T(70));
+}
+
+// The three lists of declarations, each with a date typed into its search box that is no date and
+// not yet left. Leaving the screen, by Escape, by a click on Atrás or by its access key, is leaving
+// without a check: the screen goes and no message is shown. A press on Resultado keeps the user in
+// the box with the message, and the button is not left drawn down even when the release of the
+// mouse went to the message box.
+TEST_F(DeclaracionesPersona, LeavingAListIsLeftAlikeHoweverItIsLeftFromADateThatIsNoDate) {
+    Presentador(1);
+    Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 1, 0);
+    for (int i = 1; i <= 3; ++i) Declaracion(i, "60A", 20240100 + i, "GARCIA PEREZ ANA", "E", 0, 1);
+    for (int i = 1; i <= 3; ++i) Parte(i, "S", 1, 1);
+    const std::vector<std::pair<const char*, std::function<ui::Formulario*()>>> listas = {
+        {"FrmDecLista",
+         [this]() -> ui::Formulario* {
+             HabilitarMenus();
+             EXPECT_TRUE(prueba::ElegirMenu(m_->mnuAbrirDeclaracion));
+             return Abierta<ui::Formulario>("FrmDecLista");
+         }},
+        {"FrmConDeclaraciones", [this]() -> ui::Formulario* { return DeContribuyente(1); }},
+        {"FrmPreDeclaraciones", [this]() -> ui::Formulario* { return DePresentador(1); }},
+    };
+    const std::vector<std::pair<const char*, std::function<void(ui::Formulario*)>>> salidas = {
+        {"Escape", [](ui::Formulario*) { prueba::Tecla(Qt::Key_Escape); }},
+        {"a click on Atras", [](ui::Formulario* f) { prueba::Clicar(f->BotonCancelar()); }},
+        {"the access key of Atras", [](ui::Formulario*) { prueba::Tecla(Qt::Key_A, Qt::AltModifier); }},
+    };
+    // The search box, open on the date column with the date typed.
+    const auto fecha = [](ui::Formulario* f) {
+        auto* g = f->findChild<ui::Rejilla*>(QStringLiteral("flxDeclaraciones"));
+        prueba::Clicar(f->findChild<QPushButton*>(QStringLiteral("cmdBuscar")));
+        Clic(*g, 1, 2);
+        prueba::Teclas(QStringLiteral("31/02/2024"));
+        auto* caja = f->findChild<QLineEdit*>(QStringLiteral("txtBusqueda"));
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        return caja;
+    };
+    for (const auto& [lista, abrir] : listas) {
+        for (const auto& [salida, salir] : salidas) {
+            const std::string que = std::string(lista) + " " + salida;
+            ui::Formulario* f = abrir();
+            ASSERT_TRUE(f) << que;
+            fecha(f);
+            mensajes_.Olvidar();
+            salir(f);
+            EXPECT_EQ(mensajes_.Mostrados().size(), 0u) << que;
+            EXPECT_FALSE(ui::Formularios().Buscar(QLatin1String(lista))) << que;
+            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+            Esperar();
+            QApplication::setActiveWindow(m_);
+        }
+        // The mouse goes down on Resultado; its release reaches the message box, not the button.
+        ui::Formulario* f = abrir();
+        ASSERT_TRUE(f) << lista;
+        QLineEdit* caja = fecha(f);
+        auto* resultado = f->findChild<QPushButton*>(QStringLiteral("cmdBuscar"));
+        {
+            prueba::MensajesReales reales;
+            QTest::mousePress(resultado, Qt::LeftButton, {}, QPoint(resultado->width() / 2, resultado->height() / 2));
+            Esperar();
+            EXPECT_EQ(reales.Textos(), QStringList{Texto(75)}) << lista;
+        }
+        EXPECT_FALSE(resultado->isDown()) << lista;
+        EXPECT_EQ(QApplication::focusWidget(), caja) << lista;
+        EXPECT_EQ(caja->text(), "31/02/2024") << lista;
+        ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+        Esperar();
+        QApplication::setActiveWindow(m_);
+    }
 }
 
 // A declaration in which the taxpayer takes both roles stands on two rows: deleting it drops both,

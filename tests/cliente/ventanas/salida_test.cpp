@@ -17,6 +17,7 @@
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "Declaraciones/cDecLista.h"
+#include "General/cFecha.h"
 #include "General/cGeneral.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDatos.h"
@@ -25,8 +26,14 @@
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
+#include "Declaraciones/Pantallas/FrmTerDatos.h"
+#include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Usuario.h"
 #include "comun/Partes.h"
+#include "ui/Boton.h"
+#include "ui/CajaTexto.h"
+#include <QLabel>
 #include "comun/TerceroEnMemoria.h"
 
 namespace {
@@ -34,6 +41,7 @@ namespace {
 using prueba::Esperar;
 using prueba::Rellenar;
 using prueba::Tecla;
+using prueba::Teclas;
 
 // An entry form as its opener hands it a new record; the box the user types into, what is typed
 // there (a date in the order of each language) and what the record then holds.
@@ -307,6 +315,138 @@ TEST_F(Salida, CancelarLeavesWithoutAQuestion) {
         EXPECT_TRUE(mensajes_.Mostrados().empty()) << c.pantalla;
         Despejar();
     }
+}
+
+// A declaration handed to one of its screens: its party list, after a party was deleted there, the
+// party form with a name typed and not yet left, the taxpayer selection, the presenter selection;
+// a stored declaration with a changed notary, a new declaration and a new 620. Closing the program
+// asks the question of the declaration's form, in the language of the program, with the caption of
+// the screen showing; No keeps the program open on that screen with what was typed.
+class Cierre : public Salida {
+protected:
+    // A stored 60A with two subjects liable and a transferor, opened from a list, its notary
+    // changed on the form.
+    FrmDeclaracion60X* Cambiada() {
+        namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+        vb::Variant b = partes::Declaracion60A(0, "REF", "NOMBRE 11111111H", "11111111H", 20100615);
+        b(D60::CODCON) = "HIP";
+        b(D60::TIPOIMP) = 0.5f;
+        const int32_t csde = oDecDatos60x().GuardarDeclaracion(b);
+        const char* partes[][3] = {{"S", "1", "11111111H"}, {"S", "2", "22222222J"}, {"T", "1", "44444444A"}};
+        for (const auto& p : partes)
+            Mod().Ejecutar("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, "
+                           "T06_NOMBRET, T06_VIAT, T06_DOMICILIOT, T06_NUMEROT, T06_LETRAT, T06_ESCALERAT, T06_PISOT, "
+                           "T06_MANOT, T06_TIPODOMI, T06_PAIS, T06_CODPROVT, T06_NOMPROVT, T06_CODPOST, T06_CODMUN, "
+                           "T06_NOMMUN, T06_PPARTI) VALUES (" + std::to_string(csde) + ", '" + p[0] + "', " + p[1] +
+                           ", 0, 'O', '" + p[2] + "', 'NOMBRE " + p[2] + "', 'CL', 'MAYOR', 1, '', '', '', '', 'N', '', "
+                           "20, 'ARVENZA', 20069, 69, '', " + (p[0][0] == 'S' ? "50" : "100") + ")");
+        cDecDatos60x& d = oDecDatos60x();
+        d.ENTRADA(QStringLiteral("A"));
+        d.MODO(QStringLiteral("C"));
+        d.MODELO(QStringLiteral("60A"));
+        d.LISTA(QString());
+        d.CSDE(csde);
+        auto* f = static_cast<FrmDeclaracion60X*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmDeclaracion60X")));
+        Esperar();
+        Rellenar(f->txtnotfed, QStringLiteral("nuevo notario"));
+        EXPECT_EQ(oDecDatos60x().NOTFED(), "NUEVO NOTARIO");
+        return f;
+    }
+    template <class F>
+    static F* Abierta(const char* nombre) {
+        return static_cast<F*>(ui::Formularios().Buscar(QLatin1String(nombre)));
+    }
+    // The main window's close box on the screen: the question, answered No, and the screen stays.
+    void NoCierra(const char* pantalla, const QString& pregunta) {
+        ui::Formulario* f = ui::Formularios().HijoActivo();
+        ASSERT_TRUE(f) << pantalla;
+        ASSERT_EQ(f->Nombre(), QLatin1String(pantalla));
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::No);
+        m_->close();
+        Esperar();
+        Preguntado(*f, pregunta, pantalla);
+        ASSERT_EQ(MDIQuelva::Actual(), m_) << pantalla;
+        EXPECT_EQ(ui::Formularios().HijoActivo(), f) << pantalla;
+    }
+};
+
+TEST_F(Cierre, ClosingTheProgramAsksForTheDeclarationWhateverScreenOfItIsShowing) {
+    {
+        Sqlite base = Mod();
+        partes::ContribuyenteDirecto(base, 1, "33333333P", 0, 0);
+    }
+    oGeneral().InicializarContadores();
+    const std::pair<const char*, const char*> idiomas[] = {
+        {"C", "Hay cambios sin guardar. ¿Desea salir sin guardarlos?"},
+        {"E", "Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?"}};
+    for (const auto& [idioma, texto] : idiomas) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        const QString pregunta = QString::fromUtf8(texto);
+        FrmDeclaracion60X* f = Cambiada();
+        prueba::Pulsar(f->CmdTerceros);
+        NoCierra("FrmTerLista", pregunta);
+        auto* lista = Abierta<FrmTerLista>("FrmTerLista");
+        mensajes_.Responder(ui::mb::Yes);
+        prueba::Pulsar(lista->cmdEliminar);
+        ASSERT_EQ(lista->lblSujetosValor->text(), "1");
+        NoCierra("FrmTerLista", pregunta);
+        prueba::Pulsar(lista->cmdNuevo);
+        auto* parte = Abierta<FrmTerDatos>("FrmTerDatos");
+        ASSERT_TRUE(parte);
+        QTest::mouseClick(parte->txtnombret, Qt::LeftButton);
+        Teclas(QStringLiteral("ruiz"));
+        NoCierra("FrmTerDatos", pregunta);
+        EXPECT_EQ(parte->txtnombret->text(), "RUIZ");
+        EXPECT_EQ(oDecDatos60x().NOTFED(), "NUEVO NOTARIO");
+        prueba::Pulsar(parte->cmdContribuyentes);
+        NoCierra("FrmConSeleccion", pregunta);
+        Despejar();
+
+        f = Cambiada();
+        prueba::Pulsar(f->CmdPresentador);
+        NoCierra("FrmPreSeleccion", pregunta);
+        Despejar();
+
+        for (QAction* nueva : {m_->mnuDecla60A, m_->mnuDecla620}) {
+            nueva->trigger();
+            Esperar();
+            Teclas(oFecha().FecVacia().startsWith(QLatin1String("____")) ? QStringLiteral("20100615") : QStringLiteral("15062010"));
+            Tecla(Qt::Key_Tab);
+            prueba::Pulsar(ui::Formularios().HijoActivo()->findChild<QPushButton*>(QStringLiteral("CmdTerceros")));
+            NoCierra("FrmTerDatos", pregunta);
+            Despejar();
+        }
+    }
+}
+
+// The print window has a declaration that Imprimir stored first: closing the program there
+// throws nothing away and asks nothing.
+TEST_F(Cierre, ThePrintWindowHoldsNothingUnsaved) {
+    FrmDeclaracion60X* f = Cambiada();
+    mensajes_.Olvidar();
+    prueba::Pulsar(f->cmdimprimir);
+    ASSERT_TRUE(ui::Formularios().Buscar(QStringLiteral("FrmImOf")));
+    EXPECT_EQ(Mod().Valor("SELECT T04_NOTFED FROM T04_60XDECLA"), "NUEVO NOTARIO");
+    mensajes_.Olvidar();
+    m_->close();
+    Esperar();
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
+}
+
+// Yes to the question ends the program from the declaration's screen too.
+TEST_F(Cierre, YesEndsTheProgramFromTheDeclarationsScreen) {
+    FrmDeclaracion60X* f = Cambiada();
+    prueba::Pulsar(f->CmdTerceros);
+    ASSERT_TRUE(ui::Formularios().Buscar(QStringLiteral("FrmTerLista")));
+    mensajes_.Olvidar();
+    mensajes_.Responder(ui::mb::Yes);
+    m_->close();
+    Esperar();
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
 }
 
 TEST_F(Salida, TheButtonThatLeavesAScreenShowsItsPicture) {

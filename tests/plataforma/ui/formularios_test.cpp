@@ -383,8 +383,8 @@ TEST_F(Teclado, ConUnaListaAbiertaIntroEligeYNoMueveElFoco) {
     EXPECT_EQ(elegidas, 1);
 }
 
-// Enter on a button presses it, as Space does; on a form where Enter moves on as Tab does, it
-// moves on once the button has acted.
+// Enter on a button presses it, as Space does, and the focus stays where the button's action left
+// it, as after a click: also on a form where Enter moves on as Tab does from a box.
 TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
     int pulsado = 0;
     QObject::connect(f->boton, &QPushButton::clicked, [&] { ++pulsado; });
@@ -396,13 +396,13 @@ TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
         QTest::keyClick(f->boton, Qt::Key_Return);
         prueba::Esperar();
         EXPECT_EQ(pulsado, 1);
-        EXPECT_EQ(QApplication::focusWidget(), comoTab ? static_cast<QWidget*>(f->tres) : f->boton);
+        EXPECT_EQ(QApplication::focusWidget(), f->boton);
     }
 }
 
 // However the user presses a button (a click, its access key, Enter for the default button), the
-// box is left first: its LostFocus handler has run when the button acts, whether it took the text
-// or refused it and kept the focus.
+// box is left first: its LostFocus handler has run when the button acts. A box that refused the
+// text and kept the focus leaves the button without acting.
 TEST_F(Teclado, LaCajaSeDejaAntesDeQueElBotonActue) {
     ui::GuionMensajes guion;
     QStringList orden;
@@ -439,9 +439,9 @@ TEST_F(Teclado, LaCajaSeDejaAntesDeQueElBotonActue) {
             QTest::keyClicks(f->uno, texto);
             v.pulsar();
             prueba::Esperar();
-            EXPECT_EQ(orden, (QStringList{texto, "pulsado"}));
-            EXPECT_EQ(f->uno->Text(), texto);
             const bool bien = QString(texto) == "BIEN";
+            EXPECT_EQ(orden, bien ? (QStringList{texto, "pulsado"}) : QStringList{texto});
+            EXPECT_EQ(f->uno->Text(), texto);
             EXPECT_EQ(f->boton->hasFocus(), bien);
             EXPECT_EQ(guion.Mostrados().size(), bien ? 0u : 1u);
         }
