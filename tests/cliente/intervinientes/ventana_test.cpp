@@ -12,6 +12,7 @@
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Intervinientes.h"
 #include "Principal/Pantallas.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
@@ -149,6 +150,21 @@ TEST_F(Ventana, AForeignSubjectLiableIsRefusedAtAceptarWithTheFocusOnItsSwitch) 
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("T1 ") + kDniA});
+}
+
+// The boxes keep no marked letter: each is taken as its plain capital instead of being dropped, and
+// the party's Aceptar writes the name so into the register.
+TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
+    FrmTerDatos* f = Abrir();
+    ASSERT_TRUE(f);
+    Teclear(f, kDniA);
+    Rellenar(f->txtnombret, prueba::kNombreConMarcas);
+    EXPECT_EQ(f->txtnombret->text(), prueba::kNombreSinMarcas);
+    EXPECT_EQ(oTerDatos().NOMBRET(), prueba::kNombreSinMarcas);
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(Mod().Valor("SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '" + kDniA.toStdString() + "'"),
+              prueba::kNombreSinMarcas.toStdString());
 }
 
 TEST_F(Ventana, CancelarAfterAnUnknownCodeClosesWithoutOpeningAPickList) {
