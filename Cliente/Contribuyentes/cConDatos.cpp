@@ -71,7 +71,7 @@ void cConDatos::CargarContribuyente(int32_t csco) {
     pais_ = Texto(v(C::PAIS));
     codprovc_ = CodigoConCeros(v(C::CODPROVC), QStringLiteral("00"));
     nomprovc_ = Texto(v(C::NOMPROVC));
-    codposc_ = CodigoConCeros(v(C::CODPOSC), QStringLiteral("00000"));
+    codposc_ = CodigoPostal(v(C::CODPOSC), tipodomi_);
     codmunc_ = Texto(v(C::CODMUNC));
     nommunc_ = Texto(v(C::NOMMUNC));
     numsp_ = vb::CDbl(v(C::NUMSP));

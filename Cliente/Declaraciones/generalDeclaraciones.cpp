@@ -15,6 +15,7 @@
 #include "Presentadores/Instancias.h"
 #include "Presentadores/ModeloPreDatos.h"
 #include "Presentadores/cPreDatos.h"
+#include "Registros.h"
 #include "Terceros/Instancias.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
@@ -100,4 +101,12 @@ bool BorrarDeclaracionCompleta(int32_t csde, const QString& modelo) {
 
 void LeerUltimasDeclaraciones(vb::Variant& resultado) {
     servidores::Declaraciones(RutaBDMod())->ObtenerUltimasDeclaraciones(resultado);
+}
+
+bool DeclaracionGuardada(int32_t csde) {
+    vb::Variant v;
+    servidores::Declaraciones(RutaBDMod())->CargarDeclaracion60X(csde, v);
+    // A key that is not stored comes back with empty texts, while every stored declaration has
+    // its model.
+    return !vb::CStr(v(SvrQuelva::vBufferDeclaracion60X::MODELO)).empty();
 }

@@ -26,3 +26,6 @@ bool ValidarNifInterviniente(const QString& dni);
 bool BorrarDeclaracionCompleta(int32_t csde, const QString& modelo);
 // vBufferUltimasDeclaraciones: the four declarations with the highest keys, (row, column).
 void LeerUltimasDeclaraciones(vb::Variant& resultado);
+// Whether declaration `csde` is still stored: another running copy of the program may have
+// deleted it since a menu or a list showed it.
+bool DeclaracionGuardada(int32_t csde);

@@ -73,6 +73,11 @@ QString CodigoConCeros(const vb::Variant& valor, const QString& formato) {
     return texto.empty() ? QString() : ui::FormatearNumero(vb::Val(texto), formato);
 }
 
+QString CodigoPostal(const vb::Variant& valor, const QString& tipodomi) {
+    if (tipodomi == QLatin1String("E")) return QString::fromStdString(vb::CStr(valor));
+    return CodigoConCeros(valor, QStringLiteral("00000"));
+}
+
 double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor) {
     if (valor != 0) return valor;
     QString texto(std::max<int16_t>(enteros, 0), QLatin1Char('9'));

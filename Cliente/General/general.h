@@ -45,6 +45,10 @@ vb::Variant Variante(const QString& texto);
 // `formato` ("00" gives "01" for "1"): the server keeps the codes as numbers, without their leading
 // zeros. An empty value stays empty.
 QString CodigoConCeros(const vb::Variant& valor, const QString& formato);
+// The postal code of a stored address as the forms show and print it: a Spanish one (`tipodomi`
+// other than "E") in five digits with the zeros of its province ("1001" gives "01001"); a foreign
+// one as it was typed ("1900" stays "1900"), for other countries' codes have no such zeros.
+QString CodigoPostal(const vb::Variant& valor, const QString& tipodomi);
 
 // Key filters of the numeric boxes (the code is set to 0 when the key is refused).
 void SoloDigitos(int16_t& codigo);

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "Compartido.h"
+#include "Declaraciones/Guardado.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
@@ -49,6 +50,7 @@
 #include "ui/Colores.h"
 #include "ui/EstiloBarra.h"
 #include "ui/Guardia.h"
+#include "ui/Mensajes.h"
 #include "ui/Twips.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
@@ -421,7 +423,15 @@ void MDIQuelva::d_Click(int indice) {
     const QString modelo = caption.mid(guion + 2, 3);
     if (std::find(kModelos.begin(), kModelos.end(), modelo) == kModelos.end()) return;
     const std::string tag = d[static_cast<size_t>(indice)]->data().toString().toStdString();
-    AbrirDeclaracion(modelo, vb::CLng(vb::Variant(tag)));
+    const int32_t csde = vb::CLng(vb::Variant(tag));
+    // Another running copy may have deleted it since the menu was filled: nothing opens, and the
+    // menu is filled again without it.
+    if (!DeclaracionGuardada(csde)) {
+        ui::MsgBox(guardado::DeclaracionDesaparecida(), ui::mb::OKOnly + ui::mb::Exclamation);
+        HabilitarMenus();
+        return;
+    }
+    AbrirDeclaracion(modelo, csde);
 }
 
 int32_t MDIQuelva::Manejador() { return static_cast<int32_t>(winId()); }

@@ -32,7 +32,7 @@ cTerceros DeLaFila(const vb::Variant& v, int32_t i) {
     t.PAIS(Texto(v(L::PAIS, i)));
     t.CODPROV(CodigoConCeros(v(L::CODPROVT, i), QStringLiteral("00")));
     t.NOMPROV(Texto(v(L::NOMPROVT, i)));
-    t.CODPOS(CodigoConCeros(v(L::CODPOST, i), QStringLiteral("00000")));
+    t.CODPOS(CodigoPostal(v(L::CODPOST, i), t.TIPODOMI()));
     t.CODMUN(Texto(v(L::CODMUN, i)));
     t.NOMMUN(Texto(v(L::NOMMUN, i)));
     t.PORCEN(vb::CDbl(v(L::PPARTI, i)));

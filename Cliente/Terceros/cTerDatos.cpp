@@ -60,7 +60,7 @@ void cTerDatos::CopiarContribuyente(const vb::Variant& b) {
     PAIS(Texto(b(C::PAIS)));
     CODPROVT(CodigoConCeros(b(C::CODPROVC), QStringLiteral("00")));
     NOMPROVT(Texto(b(C::NOMPROVC)));
-    CODPOST(CodigoConCeros(b(C::CODPOSC), QStringLiteral("00000")));
+    CODPOST(CodigoPostal(b(C::CODPOSC), TIPODOMI()));
     CODMUN(Texto(b(C::CODMUNC)));
     NOMMUN(Texto(b(C::NOMMUNC)));
 }

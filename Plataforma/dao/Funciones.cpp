@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vb/Letras.h"
+
 namespace dao::detail {
 
 namespace {
@@ -37,7 +39,8 @@ std::vector<char32_t> decodificar(std::string_view s) {
     return r;
 }
 
-// Lower case of the letters the program's texts hold: ASCII and Latin-1 (Ñ, Ç, accented vowels).
+// Lower case of the ASCII and Latin-1 letters; the marked letters beyond (š, ł) need none, as
+// both their forms have one weight.
 char32_t minuscula(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
@@ -49,31 +52,15 @@ struct Peso {
     uint8_t acento;
 };
 
-// Base letter and accent of a lower-case Latin-1 letter.
-struct Base {
-    char32_t letra;
-    uint8_t acento;
-};
-constexpr Base kLatin1[32] = {
-    {'a', 1}, {'a', 2}, {'a', 3}, {'a', 4}, {'a', 5}, {'a', 6}, {0xE6, 0}, {'c', 1},  // àáâãäåæç
-    {'e', 1}, {'e', 2}, {'e', 3}, {'e', 4}, {'i', 1}, {'i', 2}, {'i', 3}, {'i', 4},    // èéêëìíîï
-    {0xF0, 0}, {0xF1, 0}, {'o', 1}, {'o', 2}, {'o', 3}, {'o', 4}, {'o', 5}, {0xF7, 0}, // ðñòóôõö÷
-    {0xF8, 0}, {'u', 1}, {'u', 2}, {'u', 3}, {'u', 4}, {'y', 1}, {0xFE, 0}, {'y', 2},  // øùúûüýþÿ
-};
-
-// Blanks and signs first, then digits, then letters in Spanish order (ñ between n and o),
-// then every other character by its code.
+// Blanks and signs first, then digits, then letters in Spanish order (ñ between n and o), a marked
+// letter with its plain one (its mark only breaks ties), then every other character by its code.
 Peso peso(char32_t c) {
     c = minuscula(c);
-    uint8_t acento = 0;
-    if (c >= 0xE0 && c <= 0xFF) {
-        acento = kLatin1[c - 0xE0].acento;
-        c = kLatin1[c - 0xE0].letra;
-    }
     if (c == 0xF1) return {0x1000 + ('n' - 'a') * 2 + 1, 0};
-    if (c >= 'a' && c <= 'z') return {0x1000 + static_cast<uint32_t>(c - 'a') * 2, acento};
+    if (c >= 'a' && c <= 'z') return {0x1000 + static_cast<uint32_t>(c - 'a') * 2, 0};
     if (c >= '0' && c <= '9') return {0x800 + static_cast<uint32_t>(c - '0'), 0};
     if (c < 0x80) return {static_cast<uint32_t>(c), 0};
+    if (const vb::LetraMarcada m = vb::Marcada(c); m.llana) return {0x1000 + static_cast<uint32_t>(m.llana - 'a') * 2, m.marca};
     return {0x2000 + static_cast<uint32_t>(c), 0};
 }
 
@@ -110,7 +97,14 @@ int colacion(void*, int na, const void* a, int nb, const void* b) {
                     std::string_view(static_cast<const char*>(b), nb));
 }
 
-bool mismaLetra(char32_t a, char32_t b) { return minuscula(a) == minuscula(b); }
+// Whether a character of the text is the one the pattern asks for: the same letter whatever its
+// case, and for a plain letter of the pattern also any of its marked forms (the boxes type plain
+// capitals, while imported and copied names keep their accents). Ñ is a letter of its own.
+bool mismaLetra(char32_t patron, char32_t texto) {
+    if (patron == texto) return true;
+    const Peso p = peso(patron), t = peso(texto);
+    return p.primario == t.primario && (p.acento == 0 || p.acento == t.acento);
+}
 
 // One bracket class starting after '['; p is left after the closing ']'. False when the
 // bracket never closes (the '[' is then an ordinary character).
@@ -232,14 +226,20 @@ bool esPrefijo(std::string_view patron) {
     return true;
 }
 
-// Whether the text begins with the prefix, each character the same letter whatever its case, as
-// Like compares: an ASCII character of the pattern is matched only by an ASCII character, so the
-// text's bytes are compared as they lie, without decoding either.
+// Whether the text begins with the prefix, each character the letter Like takes for it: an ASCII
+// character of the text is compared as it lies, a longer one decoded.
 bool empiezaPor(std::string_view texto, std::string_view prefijo) {
     if (texto.size() < prefijo.size()) return false;
-    for (size_t i = 0; i < prefijo.size(); ++i) {
-        const auto t = static_cast<unsigned char>(texto[i]), p = static_cast<unsigned char>(prefijo[i]);
-        if (t >= 0x80 || minuscula(t) != minuscula(p)) return false;
+    size_t i = 0;
+    for (const char c : prefijo) {
+        if (i == texto.size()) return false;
+        const auto p = static_cast<unsigned char>(c), t = static_cast<unsigned char>(texto[i]);
+        if (t < 0x80) {
+            if (minuscula(t) != minuscula(p)) return false;
+            ++i;
+        } else if (!mismaLetra(p, leer(texto, i))) {
+            return false;
+        }
     }
     return true;
 }

@@ -12,9 +12,10 @@ void RegistrarOrden(sqlite3* db);
 void RegistrarFuncionesJet(sqlite3* db);
 
 // The order of the collation: negative, 0 or positive. Letters compare without regard to
-// case, Ñ comes after N, accents only break ties.
+// case, Ñ comes after N, a letter's marks (accents, diaeresis, caron...) only break ties.
 int CompararTexto(const std::string& a, const std::string& b);
-// Jet Like: * any text, ? one character, # one digit, [abc], [a-z], [!abc]; case-insensitive.
+// Jet Like: * any text, ? one character, # one digit, [abc], [a-z], [!abc]; case-insensitive, and
+// a plain letter of the pattern also matches its marked forms (a matches á, à, ä...; n never ñ).
 bool Coincide(const std::string& texto, const std::string& patron, char32_t escape = 0);
 
 }  // namespace dao::detail

@@ -12,6 +12,7 @@
 #include "CajaNum.h"
 #include "CajaTexto.h"
 #include "Combo.h"
+#include "Enlace.h"
 #include "Formulario.h"
 #include "ListaImagenes.h"
 #include "ListaSeleccion.h"
@@ -143,7 +144,7 @@ QWidget* Controles::Crear(const Control& fila, QWidget& padre) const {
     case Clase::Casilla: return new QCheckBox(&padre);
     case Clase::Opcion: return new QRadioButton(&padre);
     case Clase::Boton: {
-        auto* b = new Boton(&padre);
+        Boton* b = Tiene(fila, op::Enlace) ? new Enlace(&padre) : new Boton(&padre);
         const ListaImagenes* imagenes = recursos_.imagenes;
         const int k = fila.p.imagen;
         if (k <= 0 || !imagenes) return b;

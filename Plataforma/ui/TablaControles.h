@@ -46,7 +46,9 @@ constexpr uint32_t Bloqueado = 1u << 3;   // a box closed to the user (locked, g
 constexpr uint32_t Oculto = 1u << 4;
 constexpr uint32_t Negrita = 1u << 5;
 constexpr uint32_t UnaLinea = 1u << 6;    // a label that does not wrap
-constexpr uint32_t Enlace = 1u << 7;      // a label drawn as a link: blue, underlined, hand pointer
+// A label or a button drawn as a link: blue, underlined, hand pointer. A button so drawn is still
+// reached by Tab (its focus shown by a dotted frame) and pressed by Space, Enter and its access key.
+constexpr uint32_t Enlace = 1u << 7;
 constexpr uint32_t SoloLista = 1u << 8;   // a combo whose text is always one of its entries
 constexpr uint32_t Deshabilitado = 1u << 9;
 }  // namespace op

@@ -99,7 +99,32 @@ inline void Lista(const QListWidget& l, const QWidget& ventana, QStringList& r) 
     }
 }
 
+// The room a button leaves on each side of its picture and caption, drawn side by side in the
+// middle of its contents.
+inline int Holgura(const QAbstractButton& b) {
+    QStyleOptionButton opcion;
+    opcion.initFrom(&b);
+    opcion.text = b.text();
+    const QRect sitio = b.style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, &b);
+    const QString texto = QString(b.text()).remove(QRegularExpression(QStringLiteral("^ +")));
+    const int ancho = b.iconSize().width() + 4 + QFontMetrics(b.font()).size(Qt::TextShowMnemonic, texto).width();
+    return (sitio.width() - ancho) / 2;
+}
+
 }  // namespace recortes
+
+// The command buttons of the window with a picture beside their caption that leave less than
+// `holgura` pixels between the two and their edges, one line each with the room they leave.
+inline QStringList BotonesSinHolgura(const QWidget& ventana, int holgura) {
+    QStringList r;
+    for (const QPushButton* b : ventana.findChildren<QPushButton*>()) {
+        const auto* boton = qobject_cast<const ui::Boton*>(b);
+        if (!b->isVisibleTo(&ventana) || b->text().isEmpty() || b->icon().isNull() || (boton && boton->Grafico())) continue;
+        const int queda = recortes::Holgura(*b);
+        if (queda < holgura) r << recortes::Quien(*b, b->text()) + QStringLiteral(" leaves %1 px a side").arg(queda);
+    }
+    return r;
+}
 
 // Every text of the window's visible controls that its box cuts, one line each; empty when all fit.
 // A control that stands partly outside the box that holds it is told as well.

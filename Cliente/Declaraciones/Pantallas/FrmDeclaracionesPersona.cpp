@@ -83,11 +83,12 @@ const std::vector<ui::Control>& Contribuyente() {
         },
         {
             {"fraBotones", Clase::Marco, {120, 5250, 9195, 615}},
-            Boton("cmdAceptar", 30, 1350, 57, 4, 2),
+            // Eliminar is wider, so that "Deuseztatu" and its picture stand clear of its edges.
+            Boton("cmdAceptar", 60, 1350, 57, 4, 2),
             Boton("cmdCancelar", 1575, 1350, 59, 5, 0, op::Cancelar),
-            Boton("cmdNuevo", 3135, 1350, 53, 6, 3),
-            Boton("cmdCopiarDeclaracion", 4680, 1350, 51, 7, 4),
-            Boton("cmdEliminar", 6225, 1350, 61, 8, 5),
+            Boton("cmdNuevo", 3090, 1350, 53, 6, 3),
+            Boton("cmdCopiarDeclaracion", 4605, 1350, 51, 7, 4),
+            Boton("cmdEliminar", 6120, 1500, 61, 8, 5),
             Boton("cmdImprimir", 7785, 1350, 55, 9, 6),
         });
     return t;
@@ -107,12 +108,14 @@ const std::vector<ui::Control>& Presentador() {
         },
         {
             {"fraBotones", Clase::Marco, {120, 5370, 9195, 615}},
-            Boton("cmdAceptar", 90, 1200, 57, 4, 2),
-            Boton("cmdCancelar", 1635, 1200, 59, 5, 0, op::Cancelar),
-            Boton("cmdNuevo", 3195, 1200, 53, 6, 3),
-            Boton("cmdCopiarDeclaracion", 4740, 1200, 51, 7, 4),
-            Boton("cmdEliminar", 6285, 1290, 61, 8, 5),
-            Boton("cmdImprimir", 7845, 1290, 135, 9, 6),
+            // Eliminar and Imprimir are wider, so that "Deuseztatu" and "Inprimatu" with their
+            // pictures stand clear of their edges.
+            Boton("cmdAceptar", 135, 1200, 57, 4, 2),
+            Boton("cmdCancelar", 1590, 1200, 59, 5, 0, op::Cancelar),
+            Boton("cmdNuevo", 3045, 1200, 53, 6, 3),
+            Boton("cmdCopiarDeclaracion", 4500, 1200, 51, 7, 4),
+            Boton("cmdEliminar", 5955, 1500, 61, 8, 5),
+            Boton("cmdImprimir", 7710, 1350, 135, 9, 6),
         });
     return t;
 }

@@ -25,8 +25,9 @@ namespace op = ui::op;
 constexpr const char* kCabecera = "fraCabecera";
 
 // Places in twips. The header frame names the declaration: its model and date on the first
-// line, the concept and the legal act (or the registration and the vehicle) under them, and the
-// counts of each role at the right.
+// line with the count of subjects liable at the right, the concept (or the registration) on the
+// second with the count of transferors, and the legal act (or the vehicle) across the whole third
+// line, where an act of the 50 characters its box takes shows whole.
 const ui::Control kControles[] = {
     {"fraCabecera", Clase::Marco, {90, 60, 9255, 1140}},
     {"lblModelo", Clase::Etiqueta, {150, 240, 1095, 225}, {.caption = 317, .padre = kCabecera, .opciones = op::UnaLinea}},
@@ -36,12 +37,12 @@ const ui::Control kControles[] = {
     {"lblPrimera", Clase::Etiqueta, {150, 540, 1575, 225}, {.padre = kCabecera, .opciones = op::UnaLinea}},
     {"lblPrimeraValor", Clase::Etiqueta, {1770, 540, 3600, 225}, {.padre = kCabecera, .opciones = op::UnaLinea | op::Negrita}},
     {"lblSegunda", Clase::Etiqueta, {150, 840, 1575, 225}, {.padre = kCabecera, .opciones = op::UnaLinea}},
-    {"lblSegundaValor", Clase::Etiqueta, {1770, 840, 4200, 225}, {.padre = kCabecera, .opciones = op::UnaLinea | op::Negrita}},
-    {"lblSujetos", Clase::Etiqueta, {6120, 390, 2400, 225}, {.caption = 318, .padre = kCabecera, .opciones = op::UnaLinea}},
-    {"lblSujetosValor", Clase::Etiqueta, {8580, 390, 540, 225},
+    {"lblSegundaValor", Clase::Etiqueta, {1770, 840, 7350, 225}, {.padre = kCabecera, .opciones = op::UnaLinea | op::Negrita}},
+    {"lblSujetos", Clase::Etiqueta, {6120, 240, 2400, 225}, {.caption = 318, .padre = kCabecera, .opciones = op::UnaLinea}},
+    {"lblSujetosValor", Clase::Etiqueta, {8580, 240, 540, 225},
      {.padre = kCabecera, .opciones = op::UnaLinea | op::Negrita, .alineacion = ui::Alineacion::Derecha}},
-    {"lblTransmitentes", Clase::Etiqueta, {6120, 720, 2400, 225}, {.caption = 319, .padre = kCabecera, .opciones = op::UnaLinea}},
-    {"lblTransmitentesValor", Clase::Etiqueta, {8580, 720, 540, 225},
+    {"lblTransmitentes", Clase::Etiqueta, {6120, 540, 2400, 225}, {.caption = 319, .padre = kCabecera, .opciones = op::UnaLinea}},
+    {"lblTransmitentesValor", Clase::Etiqueta, {8580, 540, 540, 225},
      {.padre = kCabecera, .opciones = op::UnaLinea | op::Negrita, .alineacion = ui::Alineacion::Derecha}},
     {"flxTerceros", Clase::Rejilla, {90, 1320, 9255, 3225}, {.tab = 0}},
     {"lblResultado", Clase::Etiqueta, {180, 4620, 5000, 240}, {.caption = 64, .opciones = op::UnaLinea}},
@@ -50,6 +51,25 @@ const ui::Control kControles[] = {
     {"cmdEliminar", Clase::Boton, {4950, 4995, 1800, 495}, {.caption = 61, .tab = 3, .imagen = 5}},
     {"cmdNuevo", Clase::Boton, {7320, 4995, 1800, 495}, {.caption = 81, .tab = 4, .imagen = 3}},
 };
+
+// What a one-line label `ancho` pixels wide can show of the text: all of it when it fits,
+// otherwise its words that fit followed by " …", never a word cut.
+QString QueQuepa(const QString& texto, const QFontMetrics& medida, int ancho) {
+    if (medida.horizontalAdvance(texto) <= ancho) return texto;
+    const QString marca = QStringLiteral(" …");
+    for (qsizetype blanco = texto.lastIndexOf(u' '); blanco > 0; blanco = texto.lastIndexOf(u' ', blanco - 1)) {
+        const QString palabras = texto.left(blanco);
+        if (medida.horizontalAdvance(palabras + marca) <= ancho) return palabras + marca;
+    }
+    return marca.trimmed();
+}
+
+// The label shows what it can of the text, and the whole text as its tip when that is not all.
+void MostrarLoQueQuepa(QLabel& etiqueta, const QString& texto) {
+    const QString visto = QueQuepa(texto, etiqueta.fontMetrics(), etiqueta.contentsRect().width());
+    etiqueta.setText(visto);
+    etiqueta.setToolTip(visto == texto ? QString() : texto);
+}
 
 }  // namespace
 
@@ -116,7 +136,7 @@ void FrmTerLista::PresentaCabecera() {
     lblPrimera->setText(modelo_.EtiquetaPrimera());
     lblPrimeraValor->setText(modelo_.ValorPrimero());
     lblSegunda->setText(modelo_.EtiquetaSegunda());
-    lblSegundaValor->setText(modelo_.ValorSegundo());
+    MostrarLoQueQuepa(*lblSegundaValor, modelo_.ValorSegundo());
     lblSujetosValor->setText(QString::number(e.P_SUJ()));
     lblTransmitentesValor->setText(QString::number(e.P_TRA()));
 }

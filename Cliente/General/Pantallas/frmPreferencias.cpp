@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "ComprobarActualizacion.h"
@@ -15,6 +14,7 @@
 #include "TablaPrograma.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
+#include "general.h"
 #include "ui/Boton.h"
 #include "ui/Guardia.h"
 #include "ui/Twips.h"
@@ -31,11 +31,19 @@ const ui::Control kControles[] = {
     {"Line1", Clase::Linea, {120, 810, 5130, 30}},
     {"lblActualizaciones", Clase::Etiqueta, {120, 900, 5000, 285}, {.caption = 421, .opciones = op::Negrita, .puntos = 9.75}},
     {"chkActOnline", Clase::Casilla, {360, 1215, 4900, 285}, {.caption = 422, .tab = 2}},
-    {"lblActAhora", Clase::Etiqueta, {360, 1530, 3000, 285}, {.caption = 419, .opciones = op::Enlace | op::UnaLinea}},
+    // A link the keyboard reaches as well: in the tab order, and with an access key of its own.
+    {"lblActAhora", Clase::Boton, {360, 1530, 3000, 285}, {.caption = 419, .tab = 3, .opciones = op::Enlace}},
     {"Line2", Clase::Linea, {120, 1905, 5130, 30}},
-    {"cmdAceptar", Clase::Boton, {2565, 2100, 1215, 420}, {.caption = 6, .tab = 3, .opciones = op::PorDefecto}},
-    {"cmdCancelar", Clase::Boton, {3960, 2100, 1215, 420}, {.caption = 4, .tab = 4, .opciones = op::Cancelar}},
+    {"cmdAceptar", Clase::Boton, {2565, 2100, 1215, 420}, {.caption = 6, .tab = 4, .opciones = op::PorDefecto}},
+    {"cmdCancelar", Clase::Boton, {3960, 2100, 1215, 420}, {.caption = 4, .tab = 5, .opciones = op::Cancelar}},
 };
+
+// The caption with its access key on the first `letra` it holds, whatever its case.
+QString ConTeclaDeAcceso(QString caption, QChar letra) {
+    const qsizetype i = caption.indexOf(letra, 0, Qt::CaseInsensitive);
+    if (i >= 0) caption.insert(i, QLatin1Char('&'));
+    return caption;
+}
 
 }  // namespace
 
@@ -51,12 +59,12 @@ frmPreferencias::frmPreferencias() : Formulario(QStringLiteral("frmPreferencias"
     controles_.Tomar(lblActAhora, "lblActAhora");
     controles_.Tomar(cmdAceptar, "cmdAceptar");
     controles_.Tomar(cmdCancelar, "cmdCancelar");
-    lblActAhora->installEventFilter(this);
 
     ui::Conectar(optCast, &QRadioButton::clicked, this,
                  [this] { idioma_ = optCast->isChecked() ? QStringLiteral("C") : QStringLiteral("E"); });
     ui::Conectar(optEusk, &QRadioButton::clicked, this,
                  [this] { idioma_ = optEusk->isChecked() ? QStringLiteral("E") : QStringLiteral("C"); });
+    ui::Conectar(lblActAhora, &QPushButton::clicked, this, [this] { lblActAhora_Click(); });
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
 }
@@ -82,15 +90,8 @@ void frmPreferencias::MostrarValores() {
 void frmPreferencias::Anadir_captions() {
     setCaption(Texto(428));
     controles_.Captions();
-}
-
-bool frmPreferencias::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == lblActAhora && evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        ui::Proteger([this] { lblActAhora_Click(); });
-        return true;
-    }
-    return Formulario::eventFilter(objeto, evento);
+    // Alt+H and Alt+E: Aceptar and Cancelar hold A and C, Ados and Utzi A and U.
+    lblActAhora->setText(ConTeclaDeAcceso(Texto(419), SegunIdioma(QStringLiteral("h"), QStringLiteral("e")).front()));
 }
 
 // Looks for a newer version now, under the hourglass. As this window is showing, the version

@@ -23,7 +23,8 @@ public:
     QRadioButton* optEusk;
     QLabel* lblActualizaciones;
     QCheckBox* chkActOnline;
-    QLabel* lblActAhora;
+    // "Actualizar Ahora", drawn as a link.
+    ui::Boton* lblActAhora;
     ui::Boton* cmdAceptar;
     ui::Boton* cmdCancelar;
 
@@ -33,7 +34,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void MostrarValores();

@@ -138,6 +138,23 @@ TEST_F(Ventana, AStoredForeignTaxpayerOpensWithItsCodesLocked) {
     EXPECT_EQ(Columna(5, "T02_NOMBREC"), "CAMBIADO FUERA");
 }
 
+// A foreign postal code is no Spanish one: it shows and is kept as it was typed ("1900", never
+// "01900"), also once the taxpayer is changed and accepted.
+TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
+    Fila fila = Extranjero(5);
+    fila.codpos = 1900;
+    Guardado(fila);
+    frmConDatos* f = Abrir("C", "S", 5);
+    EXPECT_EQ(f->txtcodposc->text(), "1900");
+    EXPECT_EQ(oConDatos().CODPOSC(), "1900");
+    Rellenar(f->txtnombrec, QStringLiteral("dupont marie"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Columna(5, "T02_CODPOSC"), "1900");
+    EXPECT_EQ(Columna(5, "T02_NOMBREC"), "DUPONT MARIE");
+}
+
 TEST_F(Ventana, TheForeignAddressBoxSwitchesTheLayout) {
     frmConDatos* f = Abrir();
     Teclear(f);

@@ -180,6 +180,40 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     EXPECT_FALSE(Forma());
 }
 
+// A recent declaration that another copy of the program deleted since the menu was filled opens
+// nothing: the user is told in his language that it no longer exists, and it leaves the menu.
+TEST_F(Ventana, ARecentDeclarationDeletedMeanwhileIsSaidToBeGoneAndLeavesTheMenu) {
+    struct Caso {
+        const char* idioma;
+        const char* dicho;
+    };
+    const Caso casos[] = {
+        {"C", "La declaración ya no existe en la base de datos; puede haberla eliminado otra copia del programa."},
+        {"E", "Aitorpena jada ez dago datu-basean; programaren beste kopia batek ezabatu ahal izan du."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        const int32_t queda = Guardada(20100615), borrada = Guardada(20100616);
+        HabilitarMenus();
+        Esperar();
+        ASSERT_TRUE(m_->d[0]->text().startsWith(QString::number(borrada) + QStringLiteral(" - 60A")));
+        Mod().Ejecutar("DELETE FROM T04_60XDECLA WHERE T04_CSDE = " + std::to_string(borrada));
+        Mod().Ejecutar("DELETE FROM T03_COMUNDECLA WHERE T03_CSDE = " + std::to_string(borrada));
+        mensajes_.Olvidar();
+        ASSERT_TRUE(prueba::ElegirMenu(m_->d[0]));
+        EXPECT_FALSE(Forma());
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, QString::fromUtf8(c.dicho));
+        EXPECT_TRUE(m_->d[0]->isVisible());
+        EXPECT_TRUE(m_->d[0]->text().startsWith(QString::number(queda) + QStringLiteral(" - 60A")));
+        for (size_t i = 1; i < m_->d.size(); ++i) EXPECT_FALSE(m_->d[i]->isVisible()) << i;
+        EXPECT_TRUE(m_->mnuDeclaracion->menuAction()->isEnabled());
+        Mod().Ejecutar("DELETE FROM T04_60XDECLA");
+        Mod().Ejecutar("DELETE FROM T03_COMUNDECLA");
+    }
+}
+
 TEST_F(Ventana, ACopyOfAPesetaDeclarationOf2001IsInEuros) {
     const int32_t csde = Guardada(20010615, "P", 100000, 120000);
     FrmDeclaracion60X* f = Abrir("D", csde);

@@ -79,7 +79,7 @@ TEST(SegunIdioma, PicksByTheLanguageOffset) {
     Valores().Idioma = antes;
 }
 
-// Key codes are the characters' Latin-1 codes.
+// Key codes are the characters' codes.
 TEST(FiltrarCaracter, UpperCasesAdmittedCharactersAndRefusesTheRest) {
     struct Caso {
         int16_t tecla;
@@ -89,15 +89,23 @@ TEST(FiltrarCaracter, UpperCasesAdmittedCharactersAndRefusesTheRest) {
                           Caso{0xE7 /* ç */, 0xC7 /* Ç */}, Caso{0xC7, 0xC7}, Caso{'7', '7'}, Caso{' ', ' '},
                           Caso{'\\', '\\'}, Caso{'_', '_'}, Caso{0xBA /* º */, 0xBA}, Caso{0xAA /* ª */, 0xAA},
                           Caso{0xBF /* ¿ */, 0xBF}, Caso{0xA1 /* ¡ */, 0xA1}, Caso{'&', '&'}, Caso{8, 8},
-                          // Accented vowels: their plain capitals.
+                          // Letters with a mark, small or capital: their plain capitals.
                           Caso{0xE1 /* á */, 'A'}, Caso{0xE0 /* à */, 'A'}, Caso{0xE4 /* ä */, 'A'}, Caso{0xC1 /* Á */, 'A'},
                           Caso{0xE9 /* é */, 'E'}, Caso{0xC9 /* É */, 'E'}, Caso{0xED /* í */, 'I'}, Caso{0xF3 /* ó */, 'O'},
                           Caso{0xFA /* ú */, 'U'}, Caso{0xFC /* ü */, 'U'}, Caso{0xDC /* Ü */, 'U'},
-                          // Refused: other accented letters, quotes and the other signs, Enter, Escape.
-                          Caso{0xE8 /* è */, 0}, Caso{0xF5 /* õ */, 0}, Caso{'\'', 0},
-                          Caso{'"', 0}, Caso{'#', 0}, Caso{'@', 0}, Caso{'[', 0}, Caso{'{', 0}, Caso{'|', 0},
-                          Caso{'~', 0}, Caso{'^', 0}, Caso{'`', 0}, Caso{13, 0}, Caso{27, 0}, Caso{0, 0},
-                          Caso{0xFF /* ÿ */, 0}, Caso{0x131 /* dotless i */, 0}, Caso{-1, 0}}) {
+                          Caso{0xF6 /* ö */, 'O'}, Caso{0xEF /* ï */, 'I'}, Caso{0xF2 /* ò */, 'O'}, Caso{0xE8 /* è */, 'E'},
+                          Caso{0xCC /* Ì */, 'I'}, Caso{0xF9 /* ù */, 'U'}, Caso{0xE2 /* â */, 'A'}, Caso{0xCA /* Ê */, 'E'},
+                          Caso{0xEE /* î */, 'I'}, Caso{0xD4 /* Ô */, 'O'}, Caso{0xFB /* û */, 'U'}, Caso{0xEB /* ë */, 'E'},
+                          Caso{0xF5 /* õ */, 'O'}, Caso{0xE5 /* å */, 'A'}, Caso{0xF8 /* ø */, 'O'}, Caso{0xFD /* ý */, 'Y'},
+                          Caso{0xFF /* ÿ */, 'Y'}, Caso{0x160 /* Š */, 'S'}, Caso{0x10D /* č */, 'C'}, Caso{0x142 /* ł */, 'L'},
+                          Caso{0x144 /* ń */, 'N'}, Caso{0x151 /* ő */, 'O'}, Caso{0x17E /* ž */, 'Z'}, Caso{0x219 /* ș */, 'S'},
+                          Caso{0x1EC5 /* ễ */, 'E'}, Caso{0x131 /* dotless i */, 'I'},
+                          // Refused: letters with no plain capital of their own, quotes and the other
+                          // signs, Enter, Escape.
+                          Caso{0xDF /* ß */, 0}, Caso{0xE6 /* æ */, 0}, Caso{0x153 /* œ */, 0}, Caso{0xFE /* þ */, 0},
+                          Caso{0x3B1 /* α */, 0}, Caso{0x3AC /* ά */, 0}, Caso{0xB4 /* ´ */, 0}, Caso{0xA8 /* ¨ */, 0},
+                          Caso{'\'', 0}, Caso{'"', 0}, Caso{'#', 0}, Caso{'@', 0}, Caso{'[', 0}, Caso{'{', 0}, Caso{'|', 0},
+                          Caso{'~', 0}, Caso{'^', 0}, Caso{'`', 0}, Caso{13, 0}, Caso{27, 0}, Caso{0, 0}, Caso{-1, 0}}) {
         EXPECT_EQ(FiltrarCaracter(c.tecla), c.esperado) << "key " << c.tecla;
     }
 }

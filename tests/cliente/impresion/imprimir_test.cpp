@@ -16,6 +16,7 @@
 #include "Impresion/Cabecera.h"
 #include "Impresion/ImpresionDeclaracion.h"
 #include "Terceros/ColeccionTerceros.h"
+#include "Terceros/TercerosDeclaracion.h"
 #include "comun/TerceroEnMemoria.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreDeclaraciones.h"
@@ -337,6 +338,53 @@ TEST_F(Tirada, DevolverAlQueAbrio) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(estados[i]->ENTRADA(), letras[i] == *c.entrada ? "P" : "AI") << letras[i];
             EXPECT_EQ(estados[i]->CSDE(), kCsde);
+        }
+    }
+}
+
+// Postal codes as the stored parties give them back, printed in the person blocks of the form and
+// in the annex: a Spanish code keeps the zeros of its province ("1001" prints 01001), a foreign
+// one prints as it was typed ("1900" is no 01900, "900" no 00900).
+TEST_F(Tirada, UnCodigoPostalExtranjeroSeImprimeComoSeEscribio) {
+    auto extranjero = [](vb::Variant b, const char* postal) {
+        b(partes::T::TIPODOMI) = "E";
+        b(partes::T::PAIS) = "FRANCIA";
+        b(partes::T::CODPROVT) = "";
+        b(partes::T::NOMPROVT) = "LANDES";
+        b(partes::T::CODPOST) = postal;
+        b(partes::T::CODMUN) = "";
+        b(partes::T::NOMMUN) = "BAYONNE";
+        return b;
+    };
+    vb::Variant alava = partes::Tercero(kCsde, "S", 2, 0, "22222222J");
+    alava(partes::T::CODPROVT) = "1";
+    alava(partes::T::CODPOST) = "1001";
+    alava(partes::T::CODMUN) = "0";
+    alava(partes::T::NOMMUN) = "VITORIA";
+    for (const char* modelo : {"60A", "620"}) {
+        SCOPED_TRACE(modelo);
+        BorrarGuardadas();
+        ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(extranjero(partes::Tercero(kCsde, "S", 1, 0, "11111111H"), "1900")));
+        ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(alava));
+        ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(extranjero(partes::Tercero(kCsde, "T", 1, 0, "33333333P"), "900")));
+        CargarColeccionesTerceros(kCsde);
+        Abrir(modelo, "A");
+        for (const CopiaImOf copia : {CopiaImOf::Administracion, CopiaImOf::Interesado, CopiaImOf::Registro, CopiaImOf::Banco})
+            modelo_.MarcarCopia(copia, false);
+        QTemporaryDir carpeta;
+        auto pdf = std::make_shared<impresora::DestinoPdf>(carpeta.path(), QLatin1String(modelo));
+        p.setDestino(pdf);
+        ASSERT_TRUE(modelo_.Imprimir(p));
+        ASSERT_EQ(pdf->Ficheros().size(), 2) << "the form and its annex";
+        // The form shows the first subject liable and the first transferor, the annex every party.
+        const QStringList impresos[] = {{"1900", "900"}, {"1900", "01001", "900"}};
+        for (qsizetype i = 0; i < 2; ++i) {
+            const QString fichero = pdf->Ficheros()[i];
+            QStringList palabras;
+            for (const PalabraPdf& w : PalabrasPdf(fichero)) palabras << w.texto;
+            for (const QString& postal : impresos[i]) EXPECT_EQ(palabras.count(postal), 1) << postal.toStdString() << " in " << fichero.toStdString();
+            for (const char* postal : {"01900", "00900", "1001"})
+                EXPECT_FALSE(palabras.contains(QLatin1String(postal))) << postal << " in " << fichero.toStdString();
         }
     }
 }

@@ -202,6 +202,47 @@ TEST_F(Lista, NuevoOpensAnEmptyPartyAndItsTransferorIsChosenOnTheWayBack) {
     EXPECT_EQ(lista->flxTerceros->Row(), 1);
 }
 
+// The header shows the legal act whole, in both languages, for an act as long as its box takes
+// (50 characters). One too wide for the room all the same is cut after its last word that fits
+// and marked so, never inside a word; its whole text is then the label's tip.
+TEST_F(Lista, TheHeaderShowsTheLegalActWhole) {
+    Partes(2, 1);
+    struct Caso {
+        QString acto, mostrado;
+    };
+    const QString ancho = QStringLiteral("WWWWWWWWWW MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM WWWWWW");
+    const Caso casos[] = {
+        {QStringLiteral("COMPRAVENTA DE VIVIENDA CON GARAJE EN KALE NAGUSIA"), QStringLiteral("COMPRAVENTA DE VIVIENDA CON GARAJE EN KALE NAGUSIA")},
+        {QStringLiteral("DONACION"), QStringLiteral("DONACION")},
+        {ancho, QString()},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + c.acto.toStdString());
+            oDecDatos60x().EscribirIDENTIFICACION(c.acto, 0);
+            FrmTerLista* f = Abrir();
+            ASSERT_TRUE(f);
+            EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+            const QString mostrado = f->lblSegundaValor->text();
+            if (!c.mostrado.isEmpty()) {
+                EXPECT_EQ(mostrado, c.mostrado);
+            } else {
+                ASSERT_TRUE(mostrado.endsWith(QStringLiteral(" …"))) << mostrado.toStdString();
+                const QString parte = mostrado.chopped(2);
+                EXPECT_TRUE(c.acto.startsWith(parte + QLatin1Char(' '))) << mostrado.toStdString();
+                EXPECT_EQ(f->lblSegundaValor->toolTip(), c.acto);
+            }
+            if (c.acto == casos[0].acto) {
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("intervinientes-acto-") + QLatin1String(idioma)));
+            }
+            f->Descargar();
+            Esperar();
+        }
+    }
+}
+
 TEST_F(Lista, NoTextIsClippedAndScreenshots) {
     Partes(2, 1);
     oDecDatos60x().FECHADEV(20240105);

@@ -12,6 +12,7 @@
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Intervinientes.h"
 #include "Principal/Pantallas.h"
+#include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
@@ -151,6 +152,21 @@ TEST_F(Ventana, AForeignSubjectLiableIsRefusedAtAceptarWithTheFocusOnItsSwitch) 
     EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("T1 ") + kDniA});
 }
 
+// The boxes keep no marked letter: each is taken as its plain capital instead of being dropped, and
+// the party's Aceptar writes the name so into the register.
+TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
+    FrmTerDatos* f = Abrir();
+    ASSERT_TRUE(f);
+    Teclear(f, kDniA);
+    Rellenar(f->txtnombret, prueba::kNombreConMarcas);
+    EXPECT_EQ(f->txtnombret->text(), prueba::kNombreSinMarcas);
+    EXPECT_EQ(oTerDatos().NOMBRET(), prueba::kNombreSinMarcas);
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_EQ(Mod().Valor("SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '" + kDniA.toStdString() + "'"),
+              prueba::kNombreSinMarcas.toStdString());
+}
+
 TEST_F(Ventana, CancelarAfterAnUnknownCodeClosesWithoutOpeningAPickList) {
     FrmTerDatos* f = Abrir();
     f->txtviat->setFocus(Qt::MouseFocusReason);
@@ -206,6 +222,45 @@ TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
     EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("S1 ") + kDniB});
+}
+
+// A foreign postal code is no Spanish one: a stored foreign transferor and a new party filled from
+// a foreign taxpayer show it, hold it and store it as it was typed ("1900", never "01900").
+TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
+    const std::string dni = kDniB.toStdString();
+    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (3, 'O', '" + dni + "', 'DUPONT MARIE', 'CL', 'DATO', 3, '', '', "
+                   "'', '', 'E', 'FRANCIA', 0, 'LANDES', 1900, 0, 'BAYONNE', 1, 0)");
+    oGeneral().NUMCONTRI(1);
+    Mod().Ejecutar("INSERT INTO T06_TERCEROS VALUES (1, 'T', 1, 3, 'O', '" + dni + "', 'DUPONT MARIE', 'CL', 'DATO', 3, '', '', '', "
+                   "'', 'E', 'FRANCIA', 0, 'LANDES', 1900, 0, 'BAYONNE', 100)");
+    int32_t sujetos = 0, transmitentes = 0;
+    carga::Terceros(1, sujetos, transmitentes);
+    ASSERT_EQ(transmitentes, 1);
+    EXPECT_EQ(colTransmitentes().BuscarCST(1)->CODPOS(), "1900");
+    oTerLista().ENTRADA(QStringLiteral("A"));
+    oTerLista().MODELO(QStringLiteral("60A"));
+    auto* lista = static_cast<FrmTerLista*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista")));
+    Esperar();
+    Pulsar(lista->cmdAceptar);
+    auto* f = ui::Formularios().Buscar<FrmTerDatos>();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->chktipodomi->isChecked());
+    EXPECT_EQ(f->txtcodpost->text(), "1900");
+    EXPECT_EQ(oTerDatos().CODPOST(), "1900");
+    Rellenar(f->txtnombret, QStringLiteral("dupont marie claire"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+    EXPECT_EQ(Mod().Valor("SELECT T02_CODPOSC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 3"), "1900");
+    EXPECT_EQ(colTransmitentes().BuscarCST(1)->CODPOS(), "1900");
+    ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+    Esperar();
+
+    // A new party takes the taxpayer's address from the register by the identity number.
+    colTransmitentes().Nothing();
+    f = Abrir();
+    Rellenar(f->txtdnit, kDniB);
+    EXPECT_EQ(f->txtcodpost->text(), "1900");
+    EXPECT_EQ(oTerDatos().CODPOST(), "1900");
 }
 
 TEST_F(Ventana, NoTextIsClippedAndScreenshots) {

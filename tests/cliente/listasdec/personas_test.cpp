@@ -10,6 +10,7 @@
 #include "cliente/ventanas/Salidas.h"
 #include "comun/Capturas.h"
 #include "comun/Marcado.h"
+#include "comun/Recortes.h"
 #include "comun/FilasPresentadores.h"
 #include "ui/Boton.h"
 
@@ -318,6 +319,26 @@ TEST_F(DeclaracionesPersona, TheModelChooserOpensUnderNuevaOnAWideDesktop) {
     ASSERT_TRUE(selector);
     EXPECT_GE(f->mapToGlobal(QPoint(0, 0)).x(), 1958);
     EXPECT_EQ(selector->x(), f->mapToGlobal(QPoint(0, 0)).x() + ui::APixeles(3400));
+}
+
+// The buttons that draw a picture beside their caption leave room on both sides of the two, in
+// both languages: no caption touches its button's edge ("Deuseztatu" did in Basque).
+constexpr int kHolgura = 4;
+TEST_F(DeclaracionesPersona, TheButtonCaptionsStandClearOfTheirEdges) {
+    Presentador(1);
+    Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 1, 0);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        for (const bool delContribuyente : {true, false}) {
+            ui::Formulario* f = delContribuyente ? static_cast<ui::Formulario*>(DeContribuyente(1)) : DePresentador(1);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(prueba::BotonesSinHolgura(*f, kHolgura), QStringList()) << idioma << " " << f->Nombre().toStdString();
+            (delContribuyente ? static_cast<cEstadoDeclaraciones&>(oConDeclaraciones()) : oPreDeclaraciones()).ENTRADA(QStringLiteral("AD"));
+            f->Descargar();
+            Esperar();
+        }
+    }
 }
 
 TEST_F(DeclaracionesPersona, PicturesInBothLanguagesShowTheKeyTexts) {

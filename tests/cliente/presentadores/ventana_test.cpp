@@ -144,6 +144,21 @@ TEST_F(Ventana, ANewPresenterFromTheMenuIsTypedInAndSaved) {
     EXPECT_EQ(oGeneral().NUMPRESEN(), 1);
 }
 
+// The boxes keep no marked letter: each is taken as its plain capital instead of being dropped.
+TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
+    FrmPreDatos* f = Abrir();
+    ASSERT_TRUE(f);
+    Teclear(f);
+    Rellenar(f->txtnombrep, prueba::kNombreConMarcas);
+    EXPECT_EQ(f->txtnombrep->text(), prueba::kNombreSinMarcas);
+    EXPECT_EQ(oPreDatos().NOMBREP(), prueba::kNombreSinMarcas);
+    Rellenar(f->txtcodposp, QStringLiteral("20069"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    EXPECT_FALSE(Abierta());
+    EXPECT_EQ(Columna(oPreDatos().ObtenerCodigoPresentador(kDni1), "T01_NOMBREP"), prueba::kNombreSinMarcas.toStdString());
+}
+
 TEST_F(Ventana, AProvinceCodeOfZerosOpensTheProvinceListAndEmptiesTheBox) {
     FrmPreDatos* f = Abrir();
     Rellenar(f->txtcodprovp, QStringLiteral("00"));

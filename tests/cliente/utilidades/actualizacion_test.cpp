@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -377,6 +378,69 @@ TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_TRUE(web_.Peticiones().isEmpty());
     EXPECT_EQ(oActOnline().SitAct, 0);
+}
+
+// "Actualizar Ahora" is reached from the keyboard as well, in both languages: by Tab from the box
+// above it and then Space or Enter, and by its own access key, which no other control of the
+// window has.
+TEST_F(Actualizacion, UpdateNowFromThePreferencesByTheKeyboard) {
+    web_.Responder(200, Ini("1.27.1"));
+    MDIQuelva* m = AbrirPrincipal();
+    struct Idioma {
+        const char* codigo;
+        Qt::Key tecla;
+    };
+    struct Via {
+        const char* que;
+        std::function<void(frmPreferencias&, const Idioma&)> pulsar;
+    };
+    // From the window as it opens: the focus on the first language. The link with the focus is
+    // pictured.
+    const auto tabulando = [](frmPreferencias& p, const Idioma& idioma, Qt::Key tecla) {
+        EXPECT_EQ(p.focusWidget(), p.optCast);
+        QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(p.focusWidget(), p.chkActOnline);
+        QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(p.focusWidget(), p.lblActAhora);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(p), QStringLiteral("preferencias-enlace-") + QLatin1String(idioma.codigo)));
+        QTest::keyClick(p.focusWidget(), tecla);
+    };
+    const Via vias[] = {
+        {"Tab and Space", [&](frmPreferencias& p, const Idioma& i) { tabulando(p, i, Qt::Key_Space); }},
+        {"Tab and Enter", [&](frmPreferencias& p, const Idioma& i) { tabulando(p, i, Qt::Key_Return); }},
+        {"its access key", [](frmPreferencias& p, const Idioma& i) { QTest::keyClick(p.focusWidget(), i.tecla, Qt::AltModifier); }},
+    };
+    for (const Idioma& idioma : {Idioma{"C", Qt::Key_H}, Idioma{"E", Qt::Key_E}}) {
+        Ajustes(idioma.codigo, 0);
+        for (const Via& via : vias) {
+            SCOPED_TRACE(std::string(idioma.codigo) + ", " + via.que);
+            Visto v;
+            bool abierta = false;
+            QStringList teclas;
+            QTimer::singleShot(0, [&] {
+                auto* p = ui::Formularios().Buscar<frmPreferencias>();
+                ASSERT_TRUE(p);
+                // The window the user opened is the active one.
+                QApplication::setActiveWindow(p);
+                prueba::Esperar();
+                for (const QAbstractButton* b : p->findChildren<QAbstractButton*>())
+                    if (const QKeySequence k = QKeySequence::mnemonic(b->text()); !k.isEmpty()) teclas << k.toString();
+                Vigilar(v, [](ui::Formulario& f) { Clic(static_cast<FrmVersionCheck&>(f).CmdContinuar); });
+                const QPointer<frmPreferencias> ventana(p);
+                via.pulsar(*p, idioma);
+                prueba::Esperar();
+                abierta = ventana && ventana->isVisible();
+                if (abierta) Clic(ventana->cmdCancelar);
+            });
+            m->mnuPreferencias->trigger();
+            prueba::Esperar();
+            vigia_.stop();
+            EXPECT_EQ(v.ventana, QStringLiteral("FrmVersionCheck"));
+            EXPECT_TRUE(abierta);
+            EXPECT_EQ(teclas.count(QKeySequence(Qt::ALT | idioma.tecla).toString()), 1) << teclas.join(u' ').toStdString();
+            EXPECT_EQ(teclas.removeDuplicates(), 0) << teclas.join(u' ').toStdString();
+        }
+    }
 }
 
 // A click on the address opens it and ends the program as closing its main window does: every

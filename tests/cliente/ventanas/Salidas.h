@@ -120,6 +120,11 @@ inline const Valores kProvincia = Tal(P("20"));
 inline const Valores kCodigoPostal = Tal(P("2010%1"));
 inline const Valores kMunicipio = Tal(De({"1", "4", "6", "9", "12"}));
 
+// A name typed with the marks of the languages users write names in, and the capitals the name
+// boxes keep of it: every marked letter as its plain capital, Ñ and Ç as they are.
+inline const QString kNombreConMarcas = QStringLiteral("köhler lluïsa mòra, îñigo çeşme šimić");
+inline const QString kNombreSinMarcas = QStringLiteral("KOHLER LLUISA MORA, IÑIGO ÇESME SIMIC");
+
 // A box of an entry form, its values, the record's value as text and the stored row's (an SQL
 // expression; none for a value the form's Aceptar does not store). Some boxes are open only while
 // the record is new.

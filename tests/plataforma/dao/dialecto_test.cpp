@@ -48,8 +48,9 @@ TEST_F(Dialecto, LikeKeepsTheWildcardsOfJetWithoutRegardToCase) {
         {"ñ", "[a-z]", true},        {"*", "[*]", true},           {"x", "[*]", false},
         {"", "*", true},             {"abc", "a*c", true},         {"abcd", "a*c", false},
         {"a[b", "a[b", true},        {"x & y", "x & y", true},
-        // A plain beginning and '*': as many characters at least, an ASCII one for each.
-        {"GAR", "gar*", true},       {"GA", "GAR*", false},        {"GÁRCIA", "GAR*", false},
+        // A plain beginning and '*': as many characters at least, each the same letter with or
+        // without a mark.
+        {"GAR", "gar*", true},       {"GA", "GAR*", false},        {"GÁRCIA", "GAR*", true},
         {"Ñandú", "N*", false},      {"50%x", "50%*", true},       {"a_bc", "A_B*", true},
         // # is any one digit: both ends of the range, and the characters just outside it.
         {"0", "#", true},            {"9", "#", true},             {"/", "#", false},
@@ -59,6 +60,37 @@ TEST_F(Dialecto, LikeKeepsTheWildcardsOfJetWithoutRegardToCase) {
         auto sql = std::string("SELECT count(*) FROM (SELECT 1) WHERE '") + c.texto + "' Like '" + c.patron + "'";
         EXPECT_EQ(valor(sql).number(), c.coincide ? 1 : 0) << c.texto << " Like " << c.patron;
     }
+}
+
+// The boxes type plain capitals, while imported and copied names keep their marks: a plain letter
+// of a pattern finds its marked forms, a marked one only itself; Ñ is a letter of its own.
+TEST_F(Dialecto, APlainLetterOfAPatternFindsItsMarkedForms) {
+    struct Caso {
+        const char* texto;
+        const char* patron;
+        bool coincide;
+    };
+    const Caso casos[] = {
+        {"GARCÍA LÓPEZ, JOSÉ", "GARCIA*", true}, {"GARCÍA LÓPEZ, JOSÉ", "garcia lopez, jose", true},
+        {"KÖHLER", "KOH*", true},                {"Lluïsa", "LLUIS*", true},
+        {"ŠIMIĆ", "simic", true},                {"ŠIMIĆ", "S?MIC", true},
+        {"ÇELIK", "CEL*", true},                 {"øster", "OST*", true},
+        {"NGUYỄN", "NGUYEN", true},              {"Ÿves", "[XYZ]VES", true},
+        {"ZOË", "*OE", true},                    {"ANDRÉ1", "ANDRE#", true},
+        {"LÓPEZ", "LÓP*", true},                 {"LOPEZ", "LÓP*", false},
+        {"LÒPEZ", "LÓP*", false},                {"MUÑOZ", "MUN*", false},
+        {"MUÑOZ", "MUÑ*", true},                 {"MUNOZ", "MUÑ*", false},
+        {"GARCÍA", "GARCIAS*", false},           {"SÁNCHEZ", "SAL*", false},
+        {"ÆBLE", "AB*", false},                  {"ßA", "S*", false},
+    };
+    for (const auto& c : casos) {
+        auto sql = std::string("SELECT count(*) FROM (SELECT 1) WHERE '") + c.texto + "' Like '" + c.patron + "'";
+        EXPECT_EQ(valor(sql).number(), c.coincide ? 1 : 0) << c.texto << " Like " << c.patron;
+    }
+    personas({"GARCÍA LÓPEZ, JOSÉ", "GARCIA PEREZ, ANA", "Garcés", "GÓMEZ", "GARZÓN"});
+    EXPECT_EQ(columna("SELECT NOMBRE FROM PERSONAS WHERE NOMBRE Like 'GARCI*' ORDER BY NOMBRE"),
+              (Filas{"GARCÍA LÓPEZ, JOSÉ", "GARCIA PEREZ, ANA"}));
+    EXPECT_EQ(columna("SELECT NOMBRE FROM PERSONAS WHERE NOMBRE Like 'gom*'"), (Filas{"GÓMEZ"}));
 }
 
 TEST_F(Dialecto, LikeOnAColumnFindsPrefixes) {
@@ -138,9 +170,13 @@ TEST_F(Dialecto, SelectShapes) {
 }
 
 TEST_F(Dialecto, NamesSortInSpanishOrderWithoutRegardToCase) {
-    personas({"OCHOA", "NUÑEZ", "nuñez", "NUNEZ", "Álvarez", "alvaro", "ALVAREZ", "Ñandú", "Zubiri", "çelik"});
+    personas({"OCHOA", "NUÑEZ", "nuñez", "NUNEZ", "Álvarez", "alvaro", "ALVAREZ", "Ñandú", "Zubiri", "çelik", "Šimić", "SANZ",
+              "øster", "Ostolaza", "ŁUKASZ", "LUNA", "TORRES"});
     EXPECT_EQ(columna("SELECT NOMBRE FROM PERSONAS ORDER BY NOMBRE, ID"),
-              (Filas{"ALVAREZ", "Álvarez", "alvaro", "çelik", "NUNEZ", "NUÑEZ", "nuñez", "Ñandú", "OCHOA", "Zubiri"}));
+              (Filas{"ALVAREZ", "Álvarez", "alvaro", "çelik", "ŁUKASZ", "LUNA", "NUNEZ", "NUÑEZ", "nuñez", "Ñandú", "OCHOA",
+                     "øster", "Ostolaza", "SANZ", "Šimić", "TORRES", "Zubiri"}));
+    EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'ŠIMIĆ'").number(), 1);
+    EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'SIMIC'").number(), 0);
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'Nuñez'").number(), 2);
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'ÇELIK'").number(), 1);
     EXPECT_EQ(valor("SELECT count(*) FROM PERSONAS WHERE NOMBRE = 'alvarez'").number(), 1);

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+namespace vb {
+
+// A Latin letter written with a mark (accent, diaeresis, cedilla, caron, stroke, ring, dot,
+// hook...): á, Ö, ç, Š, ł, ễ. `llana` is its plain letter in lower case; `marca` tells its mark
+// apart from the letter's other marked forms (1, 2, ...; à 1, á 2, â 3, ã 4, ä 5, å 6), and is the
+// same for its small and its capital form. Ñ is a letter of its own in Spanish, not an N with a
+// mark. For any other character `llana` is 0.
+struct LetraMarcada {
+    char llana = 0;
+    uint8_t marca = 0;
+};
+
+LetraMarcada Marcada(char32_t c);
+
+}  // namespace vb
