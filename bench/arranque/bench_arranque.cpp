@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/BasesPrueba.h"
 #include "comun/Informe.h"
 #include "comun/Sqlite.h"
 
@@ -49,7 +50,8 @@ public:
         fs::create_directories(carpeta_ / "Tablas");
         fs::copy_file(Medidos() / "Quelvar", carpeta_ / "Quelvar");
         for (const char* modulo : {"libsvrQuelva.so", "libquelvaRed.so"}) fs::create_symlink(bin / modulo, carpeta_ / modulo);
-        for (const char* base : {"QuelvaLec.mdb", "QuelvaMod.mdb"}) fs::copy_file(bin / "Tablas" / base, carpeta_ / "Tablas" / base);
+        fs::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaLec.mdb", carpeta_ / "Tablas" / "QuelvaLec.mdb");
+        fs::copy_file(BasesPrueba::UsuarioVacia(), carpeta_ / "Tablas" / "QuelvaMod.mdb");
         Sqlite((carpeta_ / "Tablas" / "QuelvaMod.mdb").string(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = 0");
     }
     ~Instalacion() {

@@ -202,7 +202,7 @@ std::string BaseEnCache(const std::string& carpeta, int32_t n) {
     // Made under another name and renamed at the end, so that a fill cut short is never taken
     // for a finished one.
     const fs::path haciendose = ruta.string() + ".llenandose";
-    fs::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", haciendose, fs::copy_options::overwrite_existing);
+    fs::copy_file(BasesPrueba::UsuarioVacia(), haciendose, fs::copy_options::overwrite_existing);
     Llenar(haciendose.string(), n);
     fs::rename(haciendose, ruta);
     return ruta.string();

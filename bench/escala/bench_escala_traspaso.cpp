@@ -84,7 +84,7 @@ std::string Anterior(int32_t n) {
     if (fs::exists(ruta)) return ruta.string();
     fs::create_directories(carpeta);
     const fs::path haciendose = carpeta / "BdQuelva.mdb.nueva";
-    fs::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", haciendose, fs::copy_options::overwrite_existing);
+    fs::copy_file(BasesPrueba::UsuarioVacia(), haciendose, fs::copy_options::overwrite_existing);
     Llenar(haciendose.string(), n);
     fs::rename(haciendose, ruta);
     return ruta.string();
@@ -95,7 +95,7 @@ std::string UsuarioVacio() {
     const fs::path ruta = Cache() / "trabajo" / "QuelvaMod.mdb";
     fs::create_directories(ruta.parent_path());
     fs::remove(ruta.string() + "-journal");
-    fs::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", ruta, fs::copy_options::overwrite_existing);
+    fs::copy_file(BasesPrueba::UsuarioVacia(), ruta, fs::copy_options::overwrite_existing);
     return ruta.string();
 }
 

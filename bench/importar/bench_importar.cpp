@@ -63,7 +63,7 @@ struct Datos {
         v.RutaBDMod = QString::fromStdString(bases.Mod());
     }
     void Vaciar() {
-        std::filesystem::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", bases.Mod(),
+        std::filesystem::copy_file(BasesPrueba::UsuarioVacia(), bases.Mod(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
 };

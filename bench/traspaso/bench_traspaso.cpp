@@ -24,7 +24,7 @@ void Copia(benchmark::State& state, bool enAmbito) {
     BasesPrueba bases;
     BaseAnterior anterior(bases);
     anterior_grande::Llenar(anterior);
-    const auto vacia = BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb";
+    const auto vacia = BasesPrueba::UsuarioVacia();
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::copy_file(vacia, bases.Mod(), std::filesystem::copy_options::overwrite_existing);

@@ -1,13 +1,14 @@
 #pragma once
 // Test fixture: fresh copies of the two databases that the build makes, in a temporary folder
 // of their own that goes away with the object. Tests write on the copies, never on the files
-// beside the program.
+// the build made.
 //
 //   BasesPrueba bases;
 //   svr->mdbname(bases.Mod());   // full path of the copy of QuelvaMod.mdb
 //
-// The built files are looked for in the folder Tablas beside the test executable (the
-// program folder of the build).
+// The reference database is taken from the folder Tablas beside the test executable (the program
+// folder of the build), the user database from the empty one the build keeps in its datos folder:
+// the one in Tablas is the user database of whoever runs the program from the build.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,8 +20,8 @@
 class BasesPrueba {
 public:
     BasesPrueba() : carpeta_(CrearCarpeta()) {
-        Copiar("QuelvaLec.mdb");
-        Copiar("QuelvaMod.mdb");
+        Copiar(TablasConstruidas() / "QuelvaLec.mdb");
+        Copiar(UsuarioVacia());
     }
     ~BasesPrueba() {
         std::error_code ec;
@@ -37,29 +38,30 @@ public:
     // A path in the temporary folder.
     std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
 
-    // The folder Tablas of the build, where the originals are.
-    static std::filesystem::path TablasConstruidas() {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (!ec) {
-            auto junto = exe.parent_path() / "Tablas";
-            if (std::filesystem::exists(junto / "QuelvaMod.mdb")) return junto;
-        }
-        return std::filesystem::current_path() / "Tablas";
-    }
+    // The folder Tablas of the build's program folder, where the reference database is made.
+    static std::filesystem::path TablasConstruidas() { return CarpetaPrograma() / "Tablas"; }
+    // The empty user database the build makes afresh at every build.
+    static std::filesystem::path UsuarioVacia() { return CarpetaPrograma().parent_path() / "datos" / "QuelvaMod.mdb"; }
 
 private:
+    // The program folder of the build (bin), where the test executables are built too.
+    static std::filesystem::path CarpetaPrograma() {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec && std::filesystem::exists(exe.parent_path() / "Tablas" / "QuelvaLec.mdb")) return exe.parent_path();
+        return std::filesystem::current_path();
+    }
+
     static std::filesystem::path CrearCarpeta() {
         auto plantilla = (std::filesystem::temp_directory_path() / "quelva-XXXXXX").string();
         if (!mkdtemp(plantilla.data())) throw std::runtime_error("BasesPrueba: cannot make a temporary folder");
         return plantilla;
     }
 
-    void Copiar(const std::string& nombre) {
-        auto origen = TablasConstruidas() / nombre;
+    void Copiar(const std::filesystem::path& origen) {
         if (!std::filesystem::exists(origen))
             throw std::runtime_error("BasesPrueba: " + origen.string() + " not built");
-        std::filesystem::copy_file(origen, carpeta_ / nombre);
+        std::filesystem::copy_file(origen, carpeta_ / origen.filename());
     }
 
     std::filesystem::path carpeta_;

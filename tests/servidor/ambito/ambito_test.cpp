@@ -295,7 +295,7 @@ TEST_F(Ambito, LaConexionDeOtroFicheroSirveAlSiguienteMiembro) {
 
     // Another file put in its place, as a restore of a copy does.
     const std::string nueva = otra.Ruta("nueva.mdb");
-    std::filesystem::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", nueva);
+    std::filesystem::copy_file(BasesPrueba::UsuarioVacia(), nueva);
     std::filesystem::rename(nueva, otra.Mod());
     guardarEnOtra("EN LA NUEVA");
     EXPECT_EQ(cuentaEnOtra(), 1);

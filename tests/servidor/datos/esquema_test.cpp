@@ -84,13 +84,13 @@ Esquema Leer(const std::string& ruta) {
 }
 
 TEST(Esquema, BuiltDatabasesHoldExactlyTheTablesAndColumnsOfTheSystem) {
-    EXPECT_EQ(Leer((BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb").string()), kUsuario);
+    EXPECT_EQ(Leer(BasesPrueba::UsuarioVacia().string()), kUsuario);
     EXPECT_EQ(Leer((BasesPrueba::TablasConstruidas() / "QuelvaLec.mdb").string()), kReferencia);
 }
 
 TEST(Esquema, TextColumnsCompareWithoutCaseAndNoIndexDependsOnThatOrder) {
-    for (const char* base : {"QuelvaMod.mdb", "QuelvaLec.mdb"}) {
-        Sqlite db((BasesPrueba::TablasConstruidas() / base).string());
+    for (const auto& base : {BasesPrueba::UsuarioVacia(), BasesPrueba::TablasConstruidas() / "QuelvaLec.mdb"}) {
+        Sqlite db(base.string());
         // Every text column is declared with the collation the program replaces.
         for (auto& f : db.Filas("select m.name, c.name from sqlite_master m, pragma_table_info(m.name) c "
                                 "where m.type = 'table' and m.name not like 'sqlite%' and c.type like 'TEXT%'"))
@@ -105,7 +105,7 @@ TEST(Esquema, TextColumnsCompareWithoutCaseAndNoIndexDependsOnThatOrder) {
 }
 
 TEST(Esquema, UserDatabaseShipsWithItsSettingsRowAndNoOtherRow) {
-    Sqlite db((BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb").string());
+    Sqlite db(BasesPrueba::UsuarioVacia().string());
     EXPECT_EQ(db.Filas("select T00_ActOnline, T00_Idioma from T00_GENERAL"), (std::vector<Sqlite::Fila>{{"-1", "C"}}));
     for (const char* tabla : {"T01_PRESENTADORES", "T02_CONTRIBUYENTES", "T03_COMUNDECLA", "T04_60XDECLA",
                               "T05_620DECLA", "T06_TERCEROS"})

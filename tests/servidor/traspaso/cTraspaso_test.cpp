@@ -83,7 +83,7 @@ const Codigo kContribuyentes[] = {
 // the postal code of presenters is text, that of taxpayers a double, the index of identity numbers
 // is missing, and there is no settings table unless one is asked for.
 void CrearBaseAntigua(const std::string& ruta, const std::string& general = "") {
-    std::filesystem::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", ruta);
+    std::filesystem::copy_file(BasesPrueba::UsuarioVacia(), ruta);
     {
         Sqlite db(ruta, true);
         // The declared types are changed where they stand, so that each column keeps its place.

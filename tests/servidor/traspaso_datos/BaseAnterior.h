@@ -20,7 +20,7 @@ public:
     explicit BaseAnterior(const BasesPrueba& bases)
         : ruta_((std::filesystem::path(bases.Carpeta()) / "anterior" / "QuelvaMod.mdb").string()) {
         std::filesystem::create_directory(std::filesystem::path(ruta_).parent_path());
-        std::filesystem::copy_file(BasesPrueba::TablasConstruidas() / "QuelvaMod.mdb", ruta_);
+        std::filesystem::copy_file(BasesPrueba::UsuarioVacia(), ruta_);
     }
 
     const std::string& Ruta() const { return ruta_; }
