@@ -279,7 +279,7 @@ int32_t cContribSvr::ObtenerCodigoContribuyente(const std::string& sdni) {
 }
 
 vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     t.KeyT02_CSCO(csco);
     t.Seleccionar();
@@ -292,7 +292,7 @@ vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
 
 void cContribSvr::CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) {
     namespace C = SvrQuelva::vBufferContribuyente;
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     t.KeyT02_CSCO(csco);
     t.Seleccionar();
@@ -349,7 +349,7 @@ int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {
 int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
                                            vb::Variant& vBufferResultado, const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentes;
-    Ciclo ciclo(mdbnameM_, mdbnameL_);
+    Ciclo ciclo(mdbnameM_, mdbnameL_, Ciclo::SoloConsulta{});
     cT02 t;
     NombresMunicipio municipios;
     static_assert(R::CSCO == 0 && R::NOMBREC == 1 && R::DNIC == 2 && R::DOMICILIOC == 3 && R::NOMMUN == 4 &&
@@ -378,7 +378,7 @@ int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
                                                vb::Variant& vBufferResultado,
                                                const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentesTodo;
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     const int32_t n = LlenarLista(vBufferResultado, R::Ultimo, t.SQLBusquedaTodo(arrayValores, iorder),
                                   [&](dao::Recordset& rs, vb::PackedArray& fila) {

@@ -253,7 +253,7 @@ int32_t cDeclaSvr::GuardarDeclaracion620(const vb::Variant& vBufferResultado) {
 // identification of a 60X declaration). The caller's variable is replaced only when the
 // whole record was read.
 void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
     cT03 comun;
     comun.KeyT03_CSDE(csde);
@@ -268,7 +268,7 @@ void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferRe
 }
 
 void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferResultado) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
     cT03 comun;
     comun.KeyT03_CSDE(csde);
@@ -283,7 +283,7 @@ void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferRe
 }
 
 void cDeclaSvr::ObtenerDNIPrimerTransmitente(const int32_t& csde, std::string& sdni) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 tercero;
     tercero.KeyT06_CSDE(csde);
     tercero.keyT06_CLAVEST("T");

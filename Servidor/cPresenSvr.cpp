@@ -90,7 +90,7 @@ vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, cons
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {
     namespace P = SvrQuelva::vBufferPresentador;
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.KeyT01_CSPR(cspr);
     t.Seleccionar();
@@ -134,7 +134,7 @@ int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     namespace R = SvrQuelva::vBufferListaPresentadores;
     static_assert(R::CSPR == 0 && R::NOMBREP == 1 && R::DNIP == 2 && R::DOMICILIOP == 3 && R::NOMMUN == 4 &&
                   R::NUMDECLA == 5);
-    Ciclo ciclo(mdbnameM_, mdbnameL_);
+    Ciclo ciclo(mdbnameM_, mdbnameL_, Ciclo::SoloConsulta{});
     const std::string sql = cT01().SQLBusqueda(arrayValores, iorder);
     vBufferResultado = vb::Variant::Array(0, R::Ultimo, 0, 0);
     auto rs = AbrirConsulta(sql);
@@ -162,7 +162,7 @@ int16_t cPresenSvr::BorrarPresentador(const int32_t& cspr) {
 }
 
 int32_t cPresenSvr::ObtenerCodigoPresentador(const std::string& sdni) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.datT01_DNIP(sdni);
     const int32_t clave = t.ObtenerCodigoPresentador();
@@ -172,7 +172,7 @@ int32_t cPresenSvr::ObtenerCodigoPresentador(const std::string& sdni) {
 
 void cPresenSvr::ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
                                              std::string& snombre) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.KeyT01_CSPR(cspr);
     t.Seleccionar();
@@ -182,7 +182,7 @@ void cPresenSvr::ObtenerDNINombrePresentador(const int32_t& cspr, std::string& s
 }
 
 int32_t cPresenSvr::NumDeclaPresentador(const int32_t& cspr) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.KeyT01_CSPR(cspr);
     const int32_t n = t.DeclaracionesPresentador();

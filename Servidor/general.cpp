@@ -183,17 +183,17 @@ void DejarConsulta(bool aux) {
 
 // The connection of a cycle on another file while a scope is open: one left by an earlier
 // cycle on the file, in a new transaction, or a new one.
-ConexionAparte AbrirAparte(Fichero fichero) {
+ConexionAparte AbrirAparte(Fichero fichero, bool lectura) {
     auto& reposo = Estado().enReposo;
     for (auto it = reposo.begin(); it != reposo.end(); ++it) {
         if (!it->fichero.Es(fichero)) continue;
         ConexionAparte c = std::move(*it);
         reposo.erase(it);
-        if (c.conexion->Reanudar()) return c;
+        if (c.conexion->Reanudar(lectura)) return c;
         break;
     }
     auto propia = std::make_unique<cConexionDAO>();
-    propia->InicializaBD(fichero.Ruta());
+    propia->InicializaBD(fichero.Ruta(), lectura);
     return {std::move(fichero), std::move(propia)};
 }
 
@@ -519,14 +519,19 @@ void Ciclo::Empezar(const std::string& ruta) {
             modo_ = Modo::Unido;
             return;
         }
-        e.aparte.push_back(AbrirAparte(std::move(*fichero)));
+        e.aparte.push_back(AbrirAparte(std::move(*fichero), consulta_));
         modo_ = Modo::Aparte;
         return;
     }
-    Conexion().InicializaBD(ruta);
+    Conexion().InicializaBD(ruta, consulta_);
 }
 
 Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) {
+    aux_ = true;
+    Conexion().AbrirBDAux(rutaAux);
+}
+
+Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux, SoloConsulta c) : Ciclo(ruta, c) {
     aux_ = true;
     Conexion().AbrirBDAux(rutaAux);
 }

@@ -224,10 +224,13 @@ class Ciclo {
 public:
     explicit Ciclo(const std::string& ruta);
     Ciclo(const std::string& ruta, const std::string& rutaAux);
-    // A cycle whose work only reads: in a scope it needs no savepoint, as it leaves nothing to
-    // undo, and it leaves what is known of another file's answers as it was (see Lecturas).
+    // A cycle whose work only reads: it takes no write lock, so it runs beside another copy of the
+    // program that is saving (see dao::Database::BeginReadTrans); in a scope it needs no
+    // savepoint, as it leaves nothing to undo, and it leaves what is known of another file's
+    // answers as it was (see Lecturas). Its work must not write.
     struct SoloConsulta {};
     Ciclo(const std::string& ruta, SoloConsulta);
+    Ciclo(const std::string& ruta, const std::string& rutaAux, SoloConsulta);
     ~Ciclo();
     Ciclo(const Ciclo&) = delete;
     Ciclo& operator=(const Ciclo&) = delete;
