@@ -331,6 +331,41 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
     return respuesta;
 }
 
+std::string cContribSvr::HuellaContribuyente(const int32_t& csco) {
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
+    cT02 t;
+    t.KeyT02_CSCO(csco);
+    std::string huella = Huella({t.SentenciaHuella()});
+    ciclo.Cerrar();
+    return huella;
+}
+
+// The check and the save are one piece of work: no other copy can write between them.
+int16_t cContribSvr::GuardarContribuyenteCargado(const std::string& shuella, const vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    Rellenar(t, Entradas(vBufferResultado));
+    int16_t respuesta = -1;
+    if (t.KeyT02_CSCO() != 0) {
+        cT02 guardado;
+        guardado.KeyT02_CSCO(t.KeyT02_CSCO());
+        const std::string huella = Huella({guardado.SentenciaHuella()});
+        if (huella.empty()) {
+            respuesta = NoGuardado;
+        } else if (huella != shuella) {
+            respuesta = CambiadoPorOtro;
+        } else {
+            // The counters count the parties that the saves of declarations store, in any copy.
+            guardado.Seleccionar();
+            t.datT02_NUMSP(guardado.datT02_NUMSP());
+            t.datT02_NUMTR(guardado.datT02_NUMTR());
+        }
+    }
+    if (respuesta < 0) respuesta = Guardar(t, false);
+    ciclo.Cerrar();
+    return respuesta;
+}
+
 vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
     copia.ExigirUnico("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);

@@ -83,6 +83,31 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
     return respuesta;
 }
 
+std::string cPresenSvr::HuellaPresentador(const int32_t& cspr) {
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
+    cT01 t;
+    t.KeyT01_CSPR(cspr);
+    std::string huella = Huella({t.SentenciaSeleccionar()});
+    ciclo.Cerrar();
+    return huella;
+}
+
+// The check and the save are one piece of work: no other copy can write between them.
+int16_t cPresenSvr::GuardarPresentadorCargado(const std::string& shuella, const vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    Rellenar(t, Entradas(vBufferResultado));
+    int16_t respuesta = -1;
+    if (t.KeyT01_CSPR() != 0) {
+        const std::string huella = Huella({t.SentenciaSeleccionar()});
+        if (huella.empty()) respuesta = NoGuardado;
+        else if (huella != shuella) respuesta = CambiadoPorOtro;
+    }
+    if (respuesta < 0) respuesta = Guardar(t, false);
+    ciclo.Cerrar();
+    return respuesta;
+}
+
 vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
     return CopiarRegistros<cT01>(copia, scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo, Rellenar);

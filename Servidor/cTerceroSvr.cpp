@@ -325,6 +325,27 @@ int32_t cTerceroSvr::InsertarContribuyente(const vb::Variant& vBufferResultado) 
     return csco;
 }
 
+bool cTerceroSvr::EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) {
+    namespace N = SvrQuelva::vBufferEnlacesTerceros;
+    const vb::Variant& v = vBufferEnlacesTerceros;
+    if (!v.isArray()) return true;
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
+    bool vigentes = true;
+    for (int32_t f = v.LBound(2); vigentes && f <= v.UBound(2); ++f) {
+        cT02 contribuyente;
+        contribuyente.KeyT02_CSCO(vb::CLng(v(N::CSCO, f)));
+        contribuyente.datT02_DNIC(Texto(v(N::DNIT, f)));
+        if (contribuyente.KeyT02_CSCO() <= 0) continue;
+        cT06 tercero;
+        tercero.KeyT06_CSDE(csde);
+        tercero.datT06_CSCO(contribuyente.KeyT02_CSCO());
+        tercero.datT06_DNIT(contribuyente.datT02_DNIC());
+        vigentes = tercero.EnlaceGuardado() || contribuyente.Existe();
+    }
+    ciclo.Cerrar();
+    return vigentes;
+}
+
 int32_t cTerceroSvr::NumeroTerceros(const int32_t& csde, const std::string& sclavest) {
     Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 t;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -501,6 +502,62 @@ bool CuentaMayorQueCero(const std::string& sql) {
     const bool mayor = !rs->Eof() && vb::CDbl(rs->Fields(0).Value()) > 0;
     rs->Close();
     return mayor;
+}
+
+namespace {
+
+// FNV-1a, 64 bits: the fingerprint of a save's check needs no secrecy, only to change with any
+// change of the values.
+class Fnv {
+public:
+    void Bytes(const void* datos, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(datos);
+        for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ULL;
+    }
+    template <class T>
+    void Valor(T v) {
+        Bytes(&v, sizeof v);
+    }
+    // Each value by its kind: the number 1 and the text "1" differ, and so do "ab","c" and "a","bc".
+    void Valor(const vb::Variant& v) {
+        Valor(static_cast<uint16_t>(v.type()));
+        if (v.isString()) {
+            Valor(v.str().size());
+            Bytes(v.str().data(), v.str().size());
+        } else if (v.isNumber() || v.type() == vb::VarType::Boolean) {
+            Valor(v.number());
+        }
+    }
+    uint64_t Valor() const { return h_; }
+
+private:
+    uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
+std::string Huella(std::initializer_list<std::string> consultas) {
+    Fnv fnv;
+    bool primera = true;
+    for (const std::string& sql : consultas) {
+        auto rs = AbrirConsulta(sql);
+        if (primera && rs->Eof()) {
+            rs->Close();
+            return {};
+        }
+        primera = false;
+        int64_t filas = 0;
+        for (; !rs->Eof(); rs->MoveNext(), ++filas) {
+            const int32_t n = rs->Fields().Count();
+            fnv.Valor(n);
+            for (int32_t c = 0; c < n; ++c) fnv.Valor(rs->Fields(c).Value());
+        }
+        rs->Close();
+        fnv.Valor(filas);
+    }
+    char texto[17] = {};
+    const auto r = std::to_chars(texto, texto + 16, fnv.Valor(), 16);
+    return std::string(texto, r.ptr);
 }
 
 Ciclo::Ciclo(const std::string& ruta) { Empezar(ruta); }

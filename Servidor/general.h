@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,6 +181,13 @@ bool CuentaMayorQueCero(const std::string& sql);
 // before the check and again when saving it, and nobody else can write the file while the scope
 // holds it.
 std::optional<vb::Variant> MenorValorRepetible(const std::string& sql);
+
+// What a save checks before it writes over a record that this copy of the program loaded: a short
+// text drawn from every value (kind and exact content) of every row that the queries read in the
+// open cycle, in their order. Another copy's change to any of them gives another text (short of a
+// chance of one in 2^64); reading the same values gives the same text, in any locale. "" when the
+// first query gives no row: the record is not stored.
+std::string Huella(std::initializer_list<std::string> consultas);
 
 // Hands the first row of a query to `leer` as a function from a column name to its value;
 // without a row every value is Empty, which converts to "" and 0. Answers whether there was
