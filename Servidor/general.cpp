@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "_cAmbitoSvr.h"
+#include "dao/Dao.h"
 #include "dao/Database.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -580,7 +581,12 @@ void Ciclo::Empezar(const std::string& ruta) {
         modo_ = Modo::Aparte;
         return;
     }
-    Conexion().InicializaBD(ruta, consulta_);
+    auto& c = Conexion();
+    c.InicializaBD(ruta, consulta_);
+    // A file that another copy of the program kept locked past the wait is told as such at once,
+    // never as a query that answered nothing (91): the program tells the user to wait for the
+    // other copy.
+    if (!c.BaseDatos() && c.FalloBD().number() == dao::err::Locked) throw c.FalloBD();
 }
 
 Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) {

@@ -224,6 +224,9 @@ private:
 //   Ciclo ciclo(mdbname_);             // or Ciclo ciclo(mdbnameM_, mdbnameL_);
 //   ... statements and queries ...
 //   ciclo.Cerrar();
+// A file that another copy of the program keeps locked past the wait raises the engine's error
+// (3260) as the cycle begins; any other file that cannot be opened raises from the member's first
+// statement, or as the query that answered nothing (91).
 // While a scope is open, a cycle on the scope's file joins the scope's transaction instead:
 // its work is a savepoint, which Cerrar keeps in the scope and an error undoes alone. A cycle
 // on another file runs on a connection of its own, exactly as outside a scope. A cycle that

@@ -84,4 +84,27 @@ TEST_F(DosCopias, TheCountersAnotherCopyChangedAreKept) {
     EXPECT_EQ(Columna(3, "T02_NUMSP || '/' || T02_NUMTR"), "5.0/4.0");
 }
 
+// Another copy holds the file for a long save: the save waits a few seconds, writes nothing and
+// says in words that the other copy is saving; the form keeps what was typed.
+TEST_F(DosCopias, ASaveThatMeetsAnotherCopySavingSaysSo) {
+    Guardado(Con(3, kDni1));
+    cConDatos registro;
+    auto a = Abierto(registro);
+    ASSERT_TRUE(a->Salir(QStringLiteral("txtnombrec"), QStringLiteral("OTRO NOMBRE")));
+    {
+        Sqlite otraCopia(bases_.Mod(), true);
+        otraCopia.Ejecutar("BEGIN IMMEDIATE; UPDATE T00_GENERAL SET T00_ActOnline = T00_ActOnline");
+        EXPECT_FALSE(a->Aceptar());
+        otraCopia.Ejecutar("ROLLBACK");
+    }
+    EXPECT_EQ(Lineas(), (QStringList{QStringLiteral("No se han guardado los datos del contribuyente."),
+                                     QStringLiteral("Otra copia del programa está guardando datos en la base de datos. "
+                                                    "Espere a que termine y vuelva a intentarlo.")}));
+    EXPECT_EQ(Columna(3, "T02_NOMBREC"), "GARCIA PEREZ ANA");
+    EXPECT_EQ(registro.NOMBREC(), "OTRO NOMBRE");
+    mensajes_.Olvidar();
+    EXPECT_TRUE(a->Aceptar());
+    EXPECT_EQ(Columna(3, "T02_NOMBREC"), "OTRO NOMBRE");
+}
+
 }  // namespace
