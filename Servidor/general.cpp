@@ -516,20 +516,20 @@ public:
         for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ULL;
     }
     template <class T>
-    void Valor(T v) {
+    void Dato(T v) {
         Bytes(&v, sizeof v);
     }
     // Each value by its kind: the number 1 and the text "1" differ, and so do "ab","c" and "a","bc".
     void Valor(const vb::Variant& v) {
-        Valor(static_cast<uint16_t>(v.type()));
+        Dato(static_cast<uint16_t>(v.type()));
         if (v.isString()) {
-            Valor(v.str().size());
+            Dato(v.str().size());
             Bytes(v.str().data(), v.str().size());
         } else if (v.isNumber() || v.type() == vb::VarType::Boolean) {
-            Valor(v.number());
+            Dato(v.number());
         }
     }
-    uint64_t Valor() const { return h_; }
+    uint64_t Final() const { return h_; }
 
 private:
     uint64_t h_ = 0xcbf29ce484222325ULL;
@@ -550,14 +550,14 @@ std::string Huella(std::initializer_list<std::string> consultas) {
         int64_t filas = 0;
         for (; !rs->Eof(); rs->MoveNext(), ++filas) {
             const int32_t n = rs->Fields().Count();
-            fnv.Valor(n);
+            fnv.Dato(n);
             for (int32_t c = 0; c < n; ++c) fnv.Valor(rs->Fields(c).Value());
         }
         rs->Close();
-        fnv.Valor(filas);
+        fnv.Dato(filas);
     }
     char texto[17] = {};
-    const auto r = std::to_chars(texto, texto + 16, fnv.Valor(), 16);
+    const auto r = std::to_chars(texto, texto + 16, fnv.Final(), 16);
     return std::string(texto, r.ptr);
 }
 

@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "Clases.h"
-#include "Registros.h"
-#include "vb/Conversion.h"
 #include "Declaraciones/Servidores.h"
 #include "General/Compartido.h"
 #include "General/OtraCopia.h"
 #include "General/Puntero.h"
 #include "General/general.h"
+#include "Registros.h"
 #include "Terceros/TercerosDeclaracion.h"
 #include "_cAmbitoSvr.h"
 #include "com/Objeto.h"
 #include "ui/Mensajes.h"
+#include "vb/Conversion.h"
 #include "vb/Error.h"
 
 namespace guardado {

@@ -40,6 +40,7 @@ TEST_F(DosCopias, ALaterSaveDoesNotUndoTheOtherCopysChange) {
     EXPECT_FALSE(a->Aceptar());
     EXPECT_EQ(Columna(3, "T02_NOMBREC"), "NOMBRE DE B");
     EXPECT_EQ(Columna(3, "T02_NUMEROC"), "1");
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
     EXPECT_EQ(Lineas(), (QStringList{QStringLiteral("No se han guardado los datos del contribuyente: otra copia del "
                                                     "programa lo ha modificado desde que lo abrió."),
                                      QStringLiteral("¿Desea volver a cargar los datos guardados? Se perderán los "

@@ -157,4 +157,20 @@ TEST_F(DosCopias, PartiesOfANewDeclarationAreNotLinkedToOtherPeople) {
     EXPECT_EQ(f.Valor("Select sum(T02_NUMSP + T02_NUMTR) From T02_CONTRIBUYENTES Where T02_CSCO <= 4"), "0.0");
 }
 
+// A stored party keeps the link it was saved with: a taxpayer whose identity number was changed
+// in the register since (by this copy, before the declaration was opened) is no reason to refuse
+// the declaration's later saves.
+TEST_F(DosCopias, AStoredLinkToATaxpayerRenumberedLongBeforeStillSaves) {
+    Completa();
+    ASSERT_TRUE(m->Aceptar());
+    const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
+    Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '99999999R' WHERE T02_CSCO = 1");
+    Abierta(csde);
+    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+    guion_.Olvidar();
+    EXPECT_TRUE(m->Aceptar());
+    EXPECT_TRUE(guion_.Mostrados().empty());
+    EXPECT_EQ(Valor("Select T03_REFERENCIA From T03_COMUNDECLA"), "CAMBIADA");
+}
+
 }  // namespace
