@@ -22,22 +22,23 @@ void cConexionDAO::CrearWorkSpace() {
     }
 }
 
-void cConexionDAO::InicializaBD(const std::string& ruta) {
+void cConexionDAO::InicializaBD(const std::string& ruta, bool lectura) {
     CrearWorkSpace();
-    AbrirBD(ruta);
+    AbrirBD(ruta, lectura);
 }
 
 vb::Error cConexionDAO::sinBase() {
     return vb::Error(vb::err::ObjectVariableNotSet, "svrQuelva", vb::DescriptionOf(vb::err::ObjectVariableNotSet));
 }
 
-void cConexionDAO::AbrirBD(const std::string& ruta) {
+void cConexionDAO::AbrirBD(const std::string& ruta, bool lectura) {
     cerrarBase(bd_, false);
     falloBd_ = sinBase();
     if (!ws_) return;
     try {
         auto bd = ws_->OpenDatabase(ruta, false, false, "");
-        bd->BeginTrans();
+        if (lectura) bd->BeginReadTrans();
+        else bd->BeginTrans();
         bd_ = bd;
     } catch (const vb::Error& e) {
         falloBd_ = e;  // reported by the member's first statement
@@ -116,10 +117,11 @@ void cConexionDAO::Terminar() {
     }
 }
 
-bool cConexionDAO::Reanudar() {
+bool cConexionDAO::Reanudar(bool lectura) {
     if (!bd_) return false;
     try {
-        bd_->BeginTrans();
+        if (lectura) bd_->BeginReadTrans();
+        else bd_->BeginTrans();
         return true;
     } catch (const std::exception&) {
         cerrarBase(bd_, false);

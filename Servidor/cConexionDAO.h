@@ -12,7 +12,8 @@ namespace svr {
 // Every member of the server that reads or writes tables runs one cycle on it:
 //   InicializaBD(path); statements and queries; Cerrar().
 // The cycle is one transaction on the main database: InicializaBD begins it (taking the write
-// lock, waiting for another process up to a few seconds) and Cerrar commits it. A member that
+// lock, waiting for another process up to a few seconds) and Cerrar commits it. A cycle that only
+// reads takes no write lock: it runs beside another copy of the program that is saving. A member that
 // fails before its Cerrar leaves its work uncommitted; the next InicializaBD, or the end of
 // the library, rolls it back. (The members reach it through the cycle guard of general.h,
 // which also lets a scope hold one such transaction across several members.)
@@ -32,10 +33,11 @@ public:
     // A new workspace in place of the one held (which closes with its databases).
     void CrearWorkSpace();
     // CrearWorkSpace, then AbrirBD.
-    void InicializaBD(const std::string& ruta);
-    // Opens the main database and begins its transaction. Whatever was held before is
-    // released first, so a failed open leaves no database: later work never reaches another file.
-    void AbrirBD(const std::string& ruta);
+    void InicializaBD(const std::string& ruta, bool lectura = false);
+    // Opens the main database and begins its transaction, one that only reads when `lectura`
+    // (dao::Database::BeginReadTrans). Whatever was held before is released first, so a failed
+    // open leaves no database: later work never reaches another file.
+    void AbrirBD(const std::string& ruta, bool lectura = false);
     // The same for the auxiliary database, which is only read and takes no transaction.
     void AbrirBDAux(const std::string& ruta);
     // Closes each recordset open on the main database, commits, closes the database.
@@ -45,9 +47,9 @@ public:
     // The same, but the database stays open for a later Reanudar; on a failed commit it is
     // closed, as by Cerrar.
     void Terminar();
-    // Begins a new transaction on the main database held open by Terminar; false, with
-    // nothing held, when there is none or it cannot be begun.
-    bool Reanudar();
+    // Begins a new transaction on the main database held open by Terminar (one that only reads
+    // when `lectura`); false, with nothing held, when there is none or it cannot be begun.
+    bool Reanudar(bool lectura = false);
     void CerrarAux();
     // Closes each recordset open on the main database and leaves the database open.
     void CerrarConsultas();

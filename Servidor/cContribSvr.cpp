@@ -279,7 +279,7 @@ int32_t cContribSvr::ObtenerCodigoContribuyente(const std::string& sdni) {
 }
 
 vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     t.KeyT02_CSCO(csco);
     t.Seleccionar();
@@ -292,7 +292,7 @@ vb::Variant cContribSvr::ObtenerNumspNumtr(const int32_t& csco) {
 
 void cContribSvr::CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) {
     namespace C = SvrQuelva::vBufferContribuyente;
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     t.KeyT02_CSCO(csco);
     t.Seleccionar();
@@ -331,6 +331,41 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
     return respuesta;
 }
 
+std::string cContribSvr::HuellaContribuyente(const int32_t& csco) {
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
+    cT02 t;
+    t.KeyT02_CSCO(csco);
+    std::string huella = Huella({t.SentenciaHuella()});
+    ciclo.Cerrar();
+    return huella;
+}
+
+// The check and the save are one piece of work: no other copy can write between them.
+int16_t cContribSvr::GuardarContribuyenteCargado(const std::string& shuella, const vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbnameM_);
+    cT02 t;
+    Rellenar(t, Entradas(vBufferResultado));
+    int16_t respuesta = -1;
+    if (t.KeyT02_CSCO() != 0) {
+        cT02 guardado;
+        guardado.KeyT02_CSCO(t.KeyT02_CSCO());
+        const std::string huella = Huella({guardado.SentenciaHuella()});
+        if (huella.empty()) {
+            respuesta = NoGuardado;
+        } else if (huella != shuella) {
+            respuesta = CambiadoPorOtro;
+        } else {
+            // The counters count the parties that the saves of declarations store, in any copy.
+            guardado.Seleccionar();
+            t.datT02_NUMSP(guardado.datT02_NUMSP());
+            t.datT02_NUMTR(guardado.datT02_NUMTR());
+        }
+    }
+    if (respuesta < 0) respuesta = Guardar(t, false);
+    ciclo.Cerrar();
+    return respuesta;
+}
+
 vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
     copia.ExigirUnico("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
@@ -349,7 +384,7 @@ int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {
 int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
                                            vb::Variant& vBufferResultado, const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentes;
-    Ciclo ciclo(mdbnameM_, mdbnameL_);
+    Ciclo ciclo(mdbnameM_, mdbnameL_, Ciclo::SoloConsulta{});
     cT02 t;
     NombresMunicipio municipios;
     static_assert(R::CSCO == 0 && R::NOMBREC == 1 && R::DNIC == 2 && R::DOMICILIOC == 3 && R::NOMMUN == 4 &&
@@ -378,7 +413,7 @@ int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
                                                vb::Variant& vBufferResultado,
                                                const int16_t& iorder) {
     namespace R = SvrQuelva::vBufferListaContribuyentesTodo;
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     const int32_t n = LlenarLista(vBufferResultado, R::Ultimo, t.SQLBusquedaTodo(arrayValores, iorder),
                                   [&](dao::Recordset& rs, vb::PackedArray& fila) {

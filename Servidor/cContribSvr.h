@@ -41,6 +41,8 @@ public:
                                       vb::Variant& vBufferResultado,
                                       const int16_t& iorder) override;
     bool ValidarNifInterv(const std::string& strDNI) override;
+    std::string HuellaContribuyente(const int32_t& csco) override;
+    int16_t GuardarContribuyenteCargado(const std::string& shuella, const vb::Variant& vBufferResultado) override;
 
 private:
     std::string mdbnameL_;

@@ -23,7 +23,7 @@ vb::Variant PrimerValor(const std::string& sql) {
 
 // The same in a cycle of its own.
 vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
-    Ciclo ciclo(ruta);
+    Ciclo ciclo(ruta, Ciclo::SoloConsulta{});
     vb::Variant valor = PrimerValor(sql);
     ciclo.Cerrar();
     return valor;
@@ -31,7 +31,7 @@ vb::Variant PrimerValor(const std::string& ruta, const std::string& sql) {
 
 // A look-up by code in a cycle of its own.
 std::string EnCiclo(const std::string& ruta, std::string (*consulta)(const std::string&), const std::string& scod) {
-    Ciclo ciclo(ruta);
+    Ciclo ciclo(ruta, Ciclo::SoloConsulta{});
     std::string nombre = consulta(scod);
     ciclo.Cerrar();
     return nombre;
@@ -44,7 +44,7 @@ std::string ClaveDeLista(const vb::Variant& codigo) { return "c" + (codigo.isNul
 template <class Rellenar>
 void CargarLista(const std::string& ruta, const std::string& scadena, vb::Variant& v, Rellenar rellenar) {
     v = vb::Variant::Array(0, 1, 0, 0);
-    Ciclo ciclo(ruta);
+    Ciclo ciclo(ruta, Ciclo::SoloConsulta{});
     auto rs = AbrirConsulta(scadena);
     int32_t fila = 0;
     while (!rs->Eof()) {
@@ -87,7 +87,7 @@ std::string cDatosGeneral::DameIdioma() {
 void cDatosGeneral::DameFechaMinimaMaxima(vb::Variant& vBufferResultado) {
     using namespace SvrQuelva;
     vBufferResultado = vb::Variant::Array(0, vBufferFechaMinimaMaxima::Ultimo);
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     auto rs = AbrirConsulta("select T10_FECMIN,T10_FECMAX from T10_GENERAL");
     if (!rs->Eof()) {
         vBufferResultado(vBufferFechaMinimaMaxima::FECMIN) = rs->Fields(0).Value();
@@ -106,7 +106,7 @@ void cDatosGeneral::CargarVias(const std::string& scadena, vb::Variant& vBufferR
 
 void cDatosGeneral::CargarTipos(const std::string& scadena, vb::Variant& vBufferResultado) {
     vBufferResultado = vb::Variant::Array(0, 0);
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     auto rs = AbrirConsulta(scadena);
     for (int32_t fila = 0; !rs->Eof(); ++fila) {
         vBufferResultado.ReDimPreserve(0, fila);
@@ -174,7 +174,19 @@ void cDatosGeneral::GuardarCarpetaPdf(const std::string& scarpeta) {
     GuardarAjuste("T00_CarpetaPdf", TextoSQL(scarpeta));
 }
 
+// A setting already stored as given is not written again: the start-up writes the language it has
+// just read, and must not wait for another copy of the program that is saving.
+bool cDatosGeneral::AjusteGuardado(const std::string& columna, const std::string& valor) {
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
+    const bool guardado = TieneFilaGeneral() &&
+                          !CuentaMayorQueCero("select count(*) from T00_GENERAL where " + columna + " is null or not (" +
+                                              columna + " COLLATE BINARY = " + valor + ")");
+    ciclo.Cerrar();
+    return guardado;
+}
+
 void cDatosGeneral::GuardarAjuste(const std::string& columna, const std::string& valor) {
+    if (AjusteGuardado(columna, valor)) return;
     Ciclo ciclo(mdbname_);
     if (TieneFilaGeneral())
         Conexion().execute("Update T00_GENERAL Set " + columna + " =" + valor, 0);

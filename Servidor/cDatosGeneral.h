@@ -42,6 +42,8 @@ public:
 private:
     // On the open database: whether T00_GENERAL has its row.
     bool TieneFilaGeneral();
+    // Whether every row of T00_GENERAL holds the setting (a value as SQL text) exactly as given.
+    bool AjusteGuardado(const std::string& columna, const std::string& valor);
     // Writes one setting (a value as SQL text) into T00_GENERAL; a table without its row gets
     // the row, so that the setting is kept, the other columns taking their defaults.
     void GuardarAjuste(const std::string& columna, const std::string& valor);

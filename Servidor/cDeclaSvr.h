@@ -46,6 +46,7 @@ public:
                                            vb::Variant& vBufferResultado, const int32_t& csco,
                                            const int16_t& iorder,
                                            const std::string& TipoOrden) override;
+    std::string HuellaDeclaracion(const int32_t& csde) override;
 
 private:
     std::string mdbname_;

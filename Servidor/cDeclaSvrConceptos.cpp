@@ -62,7 +62,7 @@ bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
 }  // namespace
 
 int32_t cDeclaSvr::ObtenerFechaConcepto(const std::string& smodelo, const int32_t& fechadev) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     auto rs = AbrirConsulta("Select T11_FECHA From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
                             " AND T11_FECHA <=" + std::to_string(fechadev) + " ORDER BY T11_FECHA DESC");
     int32_t fecha = 0;
@@ -79,7 +79,7 @@ int32_t cDeclaSvr::ObtenerFechaConcepto(const std::string& smodelo, const int32_
 void cDeclaSvr::ObtenerConceptosModelo(const std::string& smodelo, const int32_t& lfechacon,
                                        vb::Variant& vBufferResultado, const int16_t& iidioma) {
     vBufferResultado = vb::Variant::Array(0, 0);
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     const std::string sql = kSelectLista + DeModeloYVersion(smodelo, lfechacon);
     int32_t i = 0;
     try {
@@ -97,7 +97,7 @@ bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::stri
                                      const int16_t& iidioma) {
     using SvrQuelva::vBufferDatosConcepto::Ultimo;
     vBufferResultado = vb::Variant::Array(0, Ultimo);
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     const std::string donde = " From T11_CONCEPTOS WHERE T11_MODELO=" + TextoSQL(smodelo) +
                               " AND T11_CODIGO=" + TextoSQL(scodcon) +
                               " AND T11_FECHA=" + std::to_string(lfechacon);
@@ -116,7 +116,7 @@ bool cDeclaSvr::ObtenerDatosConcepto(const std::string& smodelo, const std::stri
 // mistaken for another whose description begins alike.
 vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, const std::string& sdescri,
                                                   const int32_t& lfechacon, const int16_t& iidioma) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     auto rs = AbrirConsulta("Select T11_CODIGO, " + TextoLista(iidioma == 0 ? "T11_DESCC" : "T11_DESCE") +
                             " From T11_CONCEPTOS" + DeModeloYVersion(smodelo, lfechacon));
     vb::Variant codigo;

@@ -253,7 +253,7 @@ int32_t cDeclaSvr::GuardarDeclaracion620(const vb::Variant& vBufferResultado) {
 // identification of a 60X declaration). The caller's variable is replaced only when the
 // whole record was read.
 void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
     cT03 comun;
     comun.KeyT03_CSDE(csde);
@@ -268,7 +268,7 @@ void cDeclaSvr::CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferRe
 }
 
 void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferResultado) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
     cT03 comun;
     comun.KeyT03_CSDE(csde);
@@ -282,8 +282,25 @@ void cDeclaSvr::CargarDeclaracion620(const int32_t& csde, vb::Variant& vBufferRe
     vBufferResultado = std::move(b);
 }
 
+std::string cDeclaSvr::HuellaDeclaracion(const int32_t& csde) {
+    const std::string clave = std::to_string(csde);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
+    std::string huella = Huella({
+        "Select * From T03_COMUNDECLA Where T03_CSDE=" + clave,
+        // Both model parts: a part of the other model beside the common part is a change too.
+        "Select * From T04_60XDECLA Where T04_CSDE=" + clave,
+        "Select * From T05_620DECLA Where T05_CSDE=" + clave,
+        "Select * From T06_TERCEROS Where T06_CSDE=" + clave + " Order by T06_CLAVEST, T06_CST",
+        // Whom the parties' taxpayer keys name.
+        "Select T02_CSCO, T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO In (Select T06_CSCO From T06_TERCEROS "
+        "Where T06_CSDE=" + clave + ") Order by T02_CSCO",
+    });
+    ciclo.Cerrar();
+    return huella;
+}
+
 void cDeclaSvr::ObtenerDNIPrimerTransmitente(const int32_t& csde, std::string& sdni) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 tercero;
     tercero.KeyT06_CSDE(csde);
     tercero.keyT06_CLAVEST("T");

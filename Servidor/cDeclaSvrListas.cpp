@@ -40,7 +40,7 @@ int32_t cDeclaSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     vb::Variant filtro = arrayValores;
     int16_t orden = iorder;
     std::string direccion = TipoOrden;
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT03 comun;
     const int32_t filas =
         Listar(comun.SQLBusqueda(filtro, orden, direccion), Lista::Ultimo + 1, vBufferResultado);
@@ -55,7 +55,7 @@ int32_t cDeclaSvr::dameDeclaracionesPresentador(const vb::Variant& arrayValores,
     vb::Variant filtro = arrayValores;
     int16_t orden = iorder;
     std::string direccion = TipoOrden;
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT03 comun;
     comun.datT03_CSPR(cspr);
     const int32_t filas = Listar(comun.SQLDeclaracionesPresentador(filtro, orden, direccion),
@@ -68,7 +68,7 @@ int32_t cDeclaSvr::dameDeclaracionesContribuyente(const vb::Variant& arrayValore
                                                   vb::Variant& vBufferResultado,
                                                   const int32_t& csco, const int16_t& iorder,
                                                   const std::string& TipoOrden) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 tercero;
     tercero.datT06_CSCO(csco);
     const std::string conjunto = tercero.ConjuntoDeclaraciones();
@@ -83,7 +83,7 @@ int32_t cDeclaSvr::dameDeclaracionesContribuyente(const vb::Variant& arrayValore
 void cDeclaSvr::ObtenerUltimasDeclaraciones(vb::Variant& vBufferResultado) {
     vb::Variant ultimas = vb::Variant::Array(0, Ultimas::UltimaFila, 0, Ultimas::Ultimo);
     vBufferResultado = ultimas;
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     auto rs = AbrirConsulta(
         "Select T03_CSDE,T03_MODELO,T03_NOMBRESP From T03_COMUNDECLA ORDER BY T03_CSDE DESC");
     for (int32_t i = 0; i <= Ultimas::UltimaFila && !rs->Eof(); ++i, rs->MoveNext()) {

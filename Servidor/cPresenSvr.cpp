@@ -83,6 +83,31 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
     return respuesta;
 }
 
+std::string cPresenSvr::HuellaPresentador(const int32_t& cspr) {
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
+    cT01 t;
+    t.KeyT01_CSPR(cspr);
+    std::string huella = Huella({t.SentenciaSeleccionar()});
+    ciclo.Cerrar();
+    return huella;
+}
+
+// The check and the save are one piece of work: no other copy can write between them.
+int16_t cPresenSvr::GuardarPresentadorCargado(const std::string& shuella, const vb::Variant& vBufferResultado) {
+    Ciclo ciclo(mdbnameM_);
+    cT01 t;
+    Rellenar(t, Entradas(vBufferResultado));
+    int16_t respuesta = -1;
+    if (t.KeyT01_CSPR() != 0) {
+        const std::string huella = Huella({t.SentenciaSeleccionar()});
+        if (huella.empty()) respuesta = NoGuardado;
+        else if (huella != shuella) respuesta = CambiadoPorOtro;
+    }
+    if (respuesta < 0) respuesta = Guardar(t, false);
+    ciclo.Cerrar();
+    return respuesta;
+}
+
 vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
     return CopiarRegistros<cT01>(copia, scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo, Rellenar);
@@ -90,7 +115,7 @@ vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, cons
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {
     namespace P = SvrQuelva::vBufferPresentador;
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.KeyT01_CSPR(cspr);
     t.Seleccionar();
@@ -134,7 +159,7 @@ int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     namespace R = SvrQuelva::vBufferListaPresentadores;
     static_assert(R::CSPR == 0 && R::NOMBREP == 1 && R::DNIP == 2 && R::DOMICILIOP == 3 && R::NOMMUN == 4 &&
                   R::NUMDECLA == 5);
-    Ciclo ciclo(mdbnameM_, mdbnameL_);
+    Ciclo ciclo(mdbnameM_, mdbnameL_, Ciclo::SoloConsulta{});
     const std::string sql = cT01().SQLBusqueda(arrayValores, iorder);
     vBufferResultado = vb::Variant::Array(0, R::Ultimo, 0, 0);
     auto rs = AbrirConsulta(sql);
@@ -162,7 +187,7 @@ int16_t cPresenSvr::BorrarPresentador(const int32_t& cspr) {
 }
 
 int32_t cPresenSvr::ObtenerCodigoPresentador(const std::string& sdni) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.datT01_DNIP(sdni);
     const int32_t clave = t.ObtenerCodigoPresentador();
@@ -172,7 +197,7 @@ int32_t cPresenSvr::ObtenerCodigoPresentador(const std::string& sdni) {
 
 void cPresenSvr::ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
                                              std::string& snombre) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.KeyT01_CSPR(cspr);
     t.Seleccionar();
@@ -182,7 +207,7 @@ void cPresenSvr::ObtenerDNINombrePresentador(const int32_t& cspr, std::string& s
 }
 
 int32_t cPresenSvr::NumDeclaPresentador(const int32_t& cspr) {
-    Ciclo ciclo(mdbnameM_);
+    Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT01 t;
     t.KeyT01_CSPR(cspr);
     const int32_t n = t.DeclaracionesPresentador();

@@ -7,12 +7,6 @@ namespace svr {
 
 class cPresenSvr : public SvrQuelva::_cPresenSvr {
 public:
-    // Answers of GuardarPresentador.
-    static constexpr int16_t Guardado = 0;
-    static constexpr int16_t DniExistente = 1;
-    static constexpr int16_t DniDeOtro = 2;
-    static constexpr int16_t NoGuardado = 3;
-
     void mdbname(const std::string& path) override { mdbnameL_ = mdbnameM_ = path; }
     void mdbnameL(const std::string& path) override { mdbnameL_ = path; }
     void mdbnameM(const std::string& path) override { mdbnameM_ = path; }
@@ -28,6 +22,8 @@ public:
     void ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
                                      std::string& snombre) override;
     int32_t NumDeclaPresentador(const int32_t& cspr) override;
+    std::string HuellaPresentador(const int32_t& cspr) override;
+    int16_t GuardarPresentadorCargado(const std::string& shuella, const vb::Variant& vBufferResultado) override;
 
 private:
     std::string mdbnameL_;

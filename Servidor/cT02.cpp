@@ -120,6 +120,12 @@ std::string cT02::SentenciaSeleccionar() const {
     return "Select * From T02_CONTRIBUYENTES WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
+std::string cT02::SentenciaHuella() const {
+    return "Select T02_CSCO,T02_TIPODNI,T02_DNIC,T02_NOMBREC,T02_VIAC,T02_DOMICILIOC,T02_NUMEROC,T02_LETRAC,"
+           "T02_ESCALERAC,T02_PISOC,T02_MANOC,T02_TIPODOMI,T02_PAIS,T02_CODPROVC,T02_NOMPROVC,T02_CODPOSC,"
+           "T02_CODMUNC,T02_NOMMUNC From T02_CONTRIBUYENTES WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
 std::string cT02::SentenciaBorrar() const {
     return "Delete From T02_CONTRIBUYENTES Where T02_CSCO=" + Clave(KeyT02_CSCO_);
 }

@@ -86,6 +86,8 @@ public:
     std::string SentenciaExisteContribAlta() const;
     std::string SentenciaExisteClave() const;
     std::string SentenciaSeleccionar() const;
+    // The taxpayer's own data, without the counters: what the entry form's save checks.
+    std::string SentenciaHuella() const;
     std::string SentenciaBorrar() const;
     std::string SentenciaModificar() const;
     std::string SentenciaInsertar(bool btraspaso) const;

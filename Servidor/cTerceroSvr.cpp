@@ -154,7 +154,7 @@ void cTerceroSvr::ModificarContribuyente(const vb::Variant& vBufferResultado) {
 
 void cTerceroSvr::CargarTablasMemoria(const int32_t& csde, vb::Variant& vBufferResultadoSP,
                                       vb::Variant& vBufferResultadoTR) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 tercero;
     tercero.KeyT06_CSDE(csde);
     vb::Variant sujetos = PartesDelRol(tercero, "S");
@@ -168,7 +168,7 @@ bool cTerceroSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
                                         vb::Variant& vBufferResultado, const int32_t& csde,
                                         const vb::Variant* iorder) {
     const std::optional<int16_t> orden = Orden(iorder);
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 tercero;
     tercero.KeyT06_CSDE(csde);
     const std::string sql = tercero.SQLBusqueda(arrayValores, orden);
@@ -201,7 +201,7 @@ int16_t cTerceroSvr::ValidarDatosTercero(const vb::Variant& vBufferResultado) {
 }
 
 bool cTerceroSvr::CargarTercero(const std::string& dni, vb::Variant& vBufferResultado) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 t;
     t.datT06_DNIT(dni);
     const bool encontrado = t.SeleccionarContribuyente();
@@ -234,7 +234,7 @@ bool cTerceroSvr::CargarTercero(const std::string& dni, vb::Variant& vBufferResu
 // municipality code "0".
 void cTerceroSvr::CargarTerceroDec(const int32_t& csde, const std::string& dni,
                                    vb::Variant& vBufferResultado) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 t;
     t.datT06_DNIT(dni);
     t.KeyT06_CSDE(csde);
@@ -267,7 +267,7 @@ bool cTerceroSvr::ExisteTercero(const vb::Variant& vBufferResultado) {
     cT06 t;
     t.KeyT06_CSDE(vb::CLng(vBufferResultado(E::CSDE)));
     t.datT06_DNIT(Texto(vBufferResultado(E::DNIT)));
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     const bool existe = t.Existe();
     ciclo.Cerrar();
     return existe;
@@ -325,8 +325,29 @@ int32_t cTerceroSvr::InsertarContribuyente(const vb::Variant& vBufferResultado) 
     return csco;
 }
 
+bool cTerceroSvr::EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) {
+    namespace N = SvrQuelva::vBufferEnlacesTerceros;
+    const vb::Variant& v = vBufferEnlacesTerceros;
+    if (!v.isArray()) return true;
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
+    bool vigentes = true;
+    for (int32_t f = v.LBound(2); vigentes && f <= v.UBound(2); ++f) {
+        cT02 contribuyente;
+        contribuyente.KeyT02_CSCO(vb::CLng(v(N::CSCO, f)));
+        contribuyente.datT02_DNIC(Texto(v(N::DNIT, f)));
+        if (contribuyente.KeyT02_CSCO() <= 0) continue;
+        cT06 tercero;
+        tercero.KeyT06_CSDE(csde);
+        tercero.datT06_CSCO(contribuyente.KeyT02_CSCO());
+        tercero.datT06_DNIT(contribuyente.datT02_DNIC());
+        vigentes = tercero.EnlaceGuardado() || contribuyente.Existe();
+    }
+    ciclo.Cerrar();
+    return vigentes;
+}
+
 int32_t cTerceroSvr::NumeroTerceros(const int32_t& csde, const std::string& sclavest) {
-    Ciclo ciclo(mdbname_);
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     cT06 t;
     t.KeyT06_CSDE(csde);
     const int32_t n = t.NumeroTerceros(sclavest);

@@ -19,6 +19,11 @@ namespace {
 
 const bool registrado = Fabrica::Registrar("cTraspaso", [] { return new cTraspaso; });
 
+// The start-up cannot go on without the file: beside another copy of the program that is writing a
+// long piece of work into it (an import of a large file holds it for seconds) it waits this many
+// times as long as a save waits for the file.
+constexpr int kEsperasArranque = 12;
+
 // A postal-code column that older files hold in another type than the 32-bit integer.
 struct CodigoPostal {
     const char* tabla;
@@ -57,19 +62,24 @@ void CopiarValores(dao::Database& db, const CodigoPostal& cp, const std::string&
                    dao::dbFailOnError);
 }
 
+// The postal-code column when it is not yet a 32-bit integer column.
+std::shared_ptr<dao::Field> CodigoPostalAntiguo(dao::TableDefs& tablas, const CodigoPostal& cp) {
+    for (auto& campo : tablas(cp.tabla)->Fields().Items())
+        if (vb::UCase(campo->Name()) == cp.campo && campo->Type() != dao::dbLong) return campo;
+    return nullptr;
+}
+
 // Replaces the column by a 32-bit integer column of the same name at the end of the table,
 // default value 0.
 void ConvertirCodigoPostal(dao::Database& db, dao::TableDefs& tablas, const CodigoPostal& cp) {
     dao::TableDef& tabla = *tablas(cp.tabla);
-    for (auto& campo : tabla.Fields().Items()) {
-        if (vb::UCase(campo->Name()) != cp.campo || campo->Type() == dao::dbLong) continue;
+    if (auto campo = CodigoPostalAntiguo(tablas, cp)) {
         auto temp = tabla.CreateField("temp", dao::dbLong);
         tabla.Fields().Append(temp);
         temp->setDefaultValue("0");
         CopiarValores(db, cp, campo->Name());
         tabla.Fields().Delete(campo->Name());
         temp->setName(cp.campo);
-        return;
     }
 }
 
@@ -99,12 +109,38 @@ void AnadirCarpetaPdf(dao::TableDef& general) {
     general.Fields().Append(carpeta);
 }
 
+bool TieneCarpetaPdf(dao::TableDefs& tablas) {
+    for (auto& campo : tablas("T00_GENERAL")->Fields())
+        if (vb::UCase(campo->Name()) == "T00_CARPETAPDF") return true;
+    return false;
+}
+
 // Files of earlier versions lack the settings added since.
 void CompletarGeneral(dao::TableDefs& tablas) {
-    dao::TableDef& general = *tablas("T00_GENERAL");
-    for (auto& campo : general.Fields())
-        if (vb::UCase(campo->Name()) == "T00_CARPETAPDF") return;
-    AnadirCarpetaPdf(general);
+    if (!TieneCarpetaPdf(tablas)) AnadirCarpetaPdf(*tablas("T00_GENERAL"));
+}
+
+bool TieneIndice(dao::Database& db, const Indice& i) {
+    auto rs = db.OpenRecordset(std::string("Select count(*) From sqlite_master Where type = 'index' And name = '") +
+                               i.nombre + "'");
+    const bool tiene = vb::CLng(rs->Fields(0).Value()) > 0;
+    rs->Close();
+    return tiene;
+}
+
+// Whether the file lacks anything the upgrade makes; a file that is not a user database of this
+// program is refused as the upgrade refuses it.
+bool FaltaAlgo(dao::Database& db, const std::string& ruta) {
+    auto tablas = db.TableDefs();
+    ComprobarEstructura(tablas, ruta);
+    for (auto& cp : kCodigosPostales)
+        if (CodigoPostalAntiguo(tablas, cp)) return true;
+    if (!TieneGeneral(tablas)) return true;
+    ComprobarAjustes(db, ruta);
+    if (!TieneCarpetaPdf(tablas)) return true;
+    for (const Indice& i : kIndices)
+        if (!TieneIndice(db, i)) return true;
+    return false;
 }
 
 void CrearGeneral(dao::Database& db) {
@@ -143,9 +179,20 @@ void cTraspaso::Actualizar(dao::Database& db) const {
 
 bool cTraspaso::Traspaso() {
     auto db = dao::DBEngine::OpenDatabase(mdbmod_, false, false, "");
-    // The whole upgrade takes effect or none of it: a failure leaves the file as it was.
-    db->BeginTrans();
+    db->EsperaBloqueoMs(dao::DBEngine::EsperaBloqueoMs() * kEsperasArranque);
     try {
+        // The file is first only read: most starts find nothing to upgrade, and a start beside
+        // another copy of the program that is saving must not wait for that copy's write lock.
+        db->BeginReadTrans();
+        const bool falta = FaltaAlgo(*db, mdbmod_);
+        db->Rollback();
+        if (!falta) {
+            db->Close();
+            return false;
+        }
+        // The whole upgrade takes effect or none of it: a failure leaves the file as it was. It
+        // looks again under the write lock: another copy may have upgraded the file meanwhile.
+        db->BeginTrans();
         Actualizar(*db);
         db->CommitTrans();
     } catch (...) {

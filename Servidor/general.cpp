@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "_cAmbitoSvr.h"
+#include "dao/Dao.h"
 #include "dao/Database.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -183,17 +185,17 @@ void DejarConsulta(bool aux) {
 
 // The connection of a cycle on another file while a scope is open: one left by an earlier
 // cycle on the file, in a new transaction, or a new one.
-ConexionAparte AbrirAparte(Fichero fichero) {
+ConexionAparte AbrirAparte(Fichero fichero, bool lectura) {
     auto& reposo = Estado().enReposo;
     for (auto it = reposo.begin(); it != reposo.end(); ++it) {
         if (!it->fichero.Es(fichero)) continue;
         ConexionAparte c = std::move(*it);
         reposo.erase(it);
-        if (c.conexion->Reanudar()) return c;
+        if (c.conexion->Reanudar(lectura)) return c;
         break;
     }
     auto propia = std::make_unique<cConexionDAO>();
-    propia->InicializaBD(fichero.Ruta());
+    propia->InicializaBD(fichero.Ruta(), lectura);
     return {std::move(fichero), std::move(propia)};
 }
 
@@ -503,6 +505,62 @@ bool CuentaMayorQueCero(const std::string& sql) {
     return mayor;
 }
 
+namespace {
+
+// FNV-1a, 64 bits: the fingerprint of a save's check needs no secrecy, only to change with any
+// change of the values.
+class Fnv {
+public:
+    void Bytes(const void* datos, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(datos);
+        for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ULL;
+    }
+    template <class T>
+    void Dato(T v) {
+        Bytes(&v, sizeof v);
+    }
+    // Each value by its kind: the number 1 and the text "1" differ, and so do "ab","c" and "a","bc".
+    void Valor(const vb::Variant& v) {
+        Dato(static_cast<uint16_t>(v.type()));
+        if (v.isString()) {
+            Dato(v.str().size());
+            Bytes(v.str().data(), v.str().size());
+        } else if (v.isNumber() || v.type() == vb::VarType::Boolean) {
+            Dato(v.number());
+        }
+    }
+    uint64_t Final() const { return h_; }
+
+private:
+    uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
+std::string Huella(std::initializer_list<std::string> consultas) {
+    Fnv fnv;
+    bool primera = true;
+    for (const std::string& sql : consultas) {
+        auto rs = AbrirConsulta(sql);
+        if (primera && rs->Eof()) {
+            rs->Close();
+            return {};
+        }
+        primera = false;
+        int64_t filas = 0;
+        for (; !rs->Eof(); rs->MoveNext(), ++filas) {
+            const int32_t n = rs->Fields().Count();
+            fnv.Dato(n);
+            for (int32_t c = 0; c < n; ++c) fnv.Valor(rs->Fields(c).Value());
+        }
+        rs->Close();
+        fnv.Dato(filas);
+    }
+    char texto[17] = {};
+    const auto r = std::to_chars(texto, texto + 16, fnv.Final(), 16);
+    return std::string(texto, r.ptr);
+}
+
 Ciclo::Ciclo(const std::string& ruta) { Empezar(ruta); }
 
 Ciclo::Ciclo(const std::string& ruta, SoloConsulta) : consulta_(true) { Empezar(ruta); }
@@ -519,14 +577,24 @@ void Ciclo::Empezar(const std::string& ruta) {
             modo_ = Modo::Unido;
             return;
         }
-        e.aparte.push_back(AbrirAparte(std::move(*fichero)));
+        e.aparte.push_back(AbrirAparte(std::move(*fichero), consulta_));
         modo_ = Modo::Aparte;
         return;
     }
-    Conexion().InicializaBD(ruta);
+    auto& c = Conexion();
+    c.InicializaBD(ruta, consulta_);
+    // A file that another copy of the program kept locked past the wait is told as such at once,
+    // never as a query that answered nothing (91): the program tells the user to wait for the
+    // other copy.
+    if (!c.BaseDatos() && c.FalloBD().number() == dao::err::Locked) throw c.FalloBD();
 }
 
 Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux) : Ciclo(ruta) {
+    aux_ = true;
+    Conexion().AbrirBDAux(rutaAux);
+}
+
+Ciclo::Ciclo(const std::string& ruta, const std::string& rutaAux, SoloConsulta c) : Ciclo(ruta, c) {
     aux_ = true;
     Conexion().AbrirBDAux(rutaAux);
 }

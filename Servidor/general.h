@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,6 +182,13 @@ bool CuentaMayorQueCero(const std::string& sql);
 // holds it.
 std::optional<vb::Variant> MenorValorRepetible(const std::string& sql);
 
+// What a save checks before it writes over a record that this copy of the program loaded: a short
+// text drawn from every value (kind and exact content) of every row that the queries read in the
+// open cycle, in their order. Another copy's change to any of them gives another text (short of a
+// chance of one in 2^64); reading the same values gives the same text, in any locale. "" when the
+// first query gives no row: the record is not stored.
+std::string Huella(std::initializer_list<std::string> consultas);
+
 // Hands the first row of a query to `leer` as a function from a column name to its value;
 // without a row every value is Empty, which converts to "" and 0. Answers whether there was
 // a row, and closes the result set.
@@ -216,6 +224,9 @@ private:
 //   Ciclo ciclo(mdbname_);             // or Ciclo ciclo(mdbnameM_, mdbnameL_);
 //   ... statements and queries ...
 //   ciclo.Cerrar();
+// A file that another copy of the program keeps locked past the wait raises the engine's error
+// (3260) as the cycle begins; any other file that cannot be opened raises from the member's first
+// statement, or as the query that answered nothing (91).
 // While a scope is open, a cycle on the scope's file joins the scope's transaction instead:
 // its work is a savepoint, which Cerrar keeps in the scope and an error undoes alone. A cycle
 // on another file runs on a connection of its own, exactly as outside a scope. A cycle that
@@ -224,10 +235,13 @@ class Ciclo {
 public:
     explicit Ciclo(const std::string& ruta);
     Ciclo(const std::string& ruta, const std::string& rutaAux);
-    // A cycle whose work only reads: in a scope it needs no savepoint, as it leaves nothing to
-    // undo, and it leaves what is known of another file's answers as it was (see Lecturas).
+    // A cycle whose work only reads: it takes no write lock, so it runs beside another copy of the
+    // program that is saving (see dao::Database::BeginReadTrans); in a scope it needs no
+    // savepoint, as it leaves nothing to undo, and it leaves what is known of another file's
+    // answers as it was (see Lecturas). Its work must not write.
     struct SoloConsulta {};
     Ciclo(const std::string& ruta, SoloConsulta);
+    Ciclo(const std::string& ruta, const std::string& rutaAux, SoloConsulta);
     ~Ciclo();
     Ciclo(const Ciclo&) = delete;
     Ciclo& operator=(const Ciclo&) = delete;

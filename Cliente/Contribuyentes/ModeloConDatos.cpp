@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "General/OtraCopia.h"
+#include "General/Puntero.h"
 #include "General/Recursos.h"
 #include "General/general.h"
 #include "Instancias.h"
@@ -192,8 +194,39 @@ bool ModeloConDatos::ValidarCampos() {
     return false;
 }
 
+void ModeloConDatos::Recargar() {
+    CargarDatosContribuyente();
+    domicilio_.Presentar();
+    bModificado_ = false;
+}
+
 int16_t ModeloConDatos::GuardarContribuyente() {
-    const int16_t resultado = registro_.GuardarContribuyente(vBufferContribuyente());
+    int16_t resultado = NoGuardado;
+    try {
+        // Another copy that is saving is waited for a few seconds.
+        EsperaConReloj reloj;
+        resultado = registro_.GuardarContribuyente(vBufferContribuyente());
+    } catch (const vb::Error& e) {
+        if (!BloqueadaPorOtraCopia(e)) throw;
+        ui::MsgBox(SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente."),
+                               QStringLiteral("Zergadunaren datuak ez dira gorde.")) +
+                       QStringLiteral("\r\n") + OtraCopiaGuardando(),
+                   ui::mb::Exclamation, Texto(kCaption));
+        return NoGuardado;
+    }
+    if (resultado == CambiadoPorOtro) {
+        // Another copy saved the taxpayer since it was loaded: writing over it would undo that
+        // copy's change. What was typed stays unless the user takes the stored taxpayer instead.
+        const QString texto =
+            SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente: otra copia del programa lo ha "
+                                       "modificado desde que lo abrió."),
+                        QStringLiteral("Zergadunaren datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
+                                       "zenuenetik."));
+        if (ui::MsgBox(texto + QStringLiteral("\r\n") + PreguntaRecargar(),
+                       ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, Texto(kCaption)) == ui::mb::Yes)
+            Recargar();
+        return resultado;
+    }
     QString mensaje;
     if (resultado == DniExistente) mensaje = Texto(41);
     else if (resultado == DniDeOtro) mensaje = Texto(42);

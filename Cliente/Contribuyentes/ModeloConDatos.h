@@ -25,6 +25,7 @@ public:
     static constexpr int16_t DniExistente = SvrQuelva::_cContribSvr::DniExistente;
     static constexpr int16_t DniDeOtro = SvrQuelva::_cContribSvr::DniDeOtro;
     static constexpr int16_t NoGuardado = SvrQuelva::_cContribSvr::NoGuardado;
+    static constexpr int16_t CambiadoPorOtro = SvrQuelva::_cContribSvr::CambiadoPorOtro;
 
     // Works on oConDatos() unless given another record.
     ModeloConDatos();
@@ -61,6 +62,10 @@ public:
     bool ValidarCampos();
     void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
     // Saves the record and answers the data server's result; a refused save is told to the user.
+    // When another copy of the program changed the stored taxpayer since it was loaded, nothing
+    // is written and the user may take the stored taxpayer in place of what was typed (the
+    // record is loaded again); another copy that keeps the file locked past the wait is told too,
+    // as NoGuardado. The form stays open either way.
     int16_t GuardarContribuyente();
     // Aceptar: the check, then the save when something changed; true when the form may close.
     // A new taxpayer saved from the taxpayer list becomes the list's chosen one.
@@ -82,6 +87,8 @@ public:
 
 private:
     const CampoTexto* CajaPlana(const QString& control) const;
+    // The stored taxpayer again in place of what was typed.
+    void Recargar();
 
     cConDatos& registro_;
     ModeloDomicilio domicilio_;

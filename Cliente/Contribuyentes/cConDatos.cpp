@@ -56,7 +56,10 @@ void cConDatos::BorrarContribuyente() { Servicio()->BorrarContribuyente(csco_); 
 void cConDatos::CargarContribuyente(int32_t csco) {
     namespace C = SvrQuelva::vBufferContribuyente;
     vb::Variant v;
-    Servicio()->CargarContribuyente(csco, v);
+    auto svr = Servicio();
+    // Taken first: a change made between the two readings is seen by the save, never missed.
+    huella_ = svr->HuellaContribuyente(csco);
+    svr->CargarContribuyente(csco, v);
     tipodni_ = Texto(v(C::TIPODNI));
     dnic_ = Texto(v(C::DNIC));
     nombrec_ = Texto(v(C::NOMBREC));
@@ -87,5 +90,5 @@ int32_t cConDatos::ObtenerCodigoContribuyente(const QString& sdni) {
 }
 
 int16_t cConDatos::GuardarContribuyente(const vb::Variant& vbufferResultado) {
-    return Servicio()->GuardarContribuyente(vbufferResultado);
+    return Servicio()->GuardarContribuyenteCargado(huella_, vbufferResultado);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <memory>
 
 #include <QString>
@@ -76,6 +77,7 @@ public:
     void BorrarContribuyente();
     // Loads the stored taxpayer with key `csco` into TIPODNI to NUMTR; MODO, LISTA and CSCO keep
     // their values. The province code comes back with two digits, the postal code with five.
+    // What was loaded is remembered (a fingerprint), for the save to check.
     void CargarContribuyente(int32_t csco);
     // The data server's check of a vBufferValidacionContribuyente: 0, or the first failed rule 1
     // to 13.
@@ -84,7 +86,9 @@ public:
     int32_t ObtenerCodigoContribuyente(const QString& sdni);
     // Saves the taxpayer of a vBufferContribuyente: 0 saved, 1 a new taxpayer whose identity
     // number another one has, 2 an identity number changed to another taxpayer's, 3 nothing
-    // written (the taxpayer is no longer stored).
+    // written (the taxpayer is no longer stored), 4 nothing written because another copy of the
+    // program changed the stored taxpayer since CargarContribuyente loaded it. A stored taxpayer
+    // keeps its stored counters.
     int16_t GuardarContribuyente(const vb::Variant& vbufferResultado);
 
 private:
@@ -92,6 +96,8 @@ private:
     // reference database it was last given.
     std::shared_ptr<SvrQuelva::_cContribSvr> comprobacion_;
     QString rutaComprobacion_;
+    // The fingerprint of the stored taxpayer as CargarContribuyente found it.
+    std::string huella_;
 
     QString modo_;
     QString lista_;

@@ -158,7 +158,13 @@ bool ModeloDeclaracion<Registro>::Imprimir() {
 // memory stay as typed.
 template <class Registro>
 bool ModeloDeclaracion<Registro>::Guardar(int32_t& clave) {
-    return reglas::GuardarConTerceros(d_, [this] { return GuardarDeclaracion(); }, clave);
+    return reglas::GuardarConTerceros(d_, [this] { return GuardarDeclaracion(); }, clave, [this] { Recargar(); });
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::Recargar() {
+    d_.ENTRADA(QStringLiteral("A"));
+    Abrir();
 }
 
 template class ModeloDeclaracion<cDecDatos60x>;

@@ -94,6 +94,8 @@ protected:
 
 private:
     bool Guardar(int32_t& clave);
+    // The stored declaration again in place of what was typed, as the form opens it.
+    void Recargar();
 
     bool nifAlImprimir_;
     int32_t claveEntregada_ = 0;

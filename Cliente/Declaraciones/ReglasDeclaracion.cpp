@@ -97,10 +97,14 @@ Moneda ReglaMoneda(const QString& modo, const QString& moneda, bool antes2002, O
     return Moneda::Nada;
 }
 
-bool GuardarConTerceros(const QString& modo, const std::function<int32_t()>& guardar,
-                        const std::function<void(int32_t)>& ponerClave, int32_t& clave) {
+bool GuardarConTerceros(const QString& modo, guardado::Cargada& cargada, const std::function<int32_t()>& guardar,
+                        const std::function<void(int32_t)>& ponerClave, int32_t& clave,
+                        const std::function<void()>& recargar) {
     const bool nueva = modo == QLatin1String("A") || modo == QLatin1String("D");
-    return guardado::TodoONada(guardado::NoGuardada(), Texto(98), [&] {
+    std::string guardada;
+    const bool hecho = guardado::TodoONada(guardado::NoGuardada(), Texto(98), [&] {
+        if (!nueva) guardado::ComprobarDeclaracion(cargada, recargar);
+        guardado::ComprobarEnlaces(nueva ? 0 : cargada.csde);
         clave = guardar();
         if (clave <= 0) guardado::Rechazar(guardado::DeclaracionDesaparecida());
         if (nueva) {
@@ -109,7 +113,10 @@ bool GuardarConTerceros(const QString& modo, const std::function<int32_t()>& gua
             ponerClave(clave);
             GuardarTercerosModificacion(clave);
         }
+        guardada = guardado::HuellaDeclaracion(clave);
     });
+    if (hecho) cargada.huella = guardada;
+    return hecho;
 }
 
 }  // namespace reglas

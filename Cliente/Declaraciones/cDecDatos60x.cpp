@@ -107,7 +107,10 @@ void cDecDatos60x::CargarTablasMemoria() { carga::Terceros(CSDE(), pSuj_, pTra_)
 
 void cDecDatos60x::CargarDeclaracion() {
     vb::Variant v;
-    servidores::Declaraciones(RutaBDMod())->CargarDeclaracion60X(CSDE(), v);
+    auto svr = servidores::Declaraciones(RutaBDMod());
+    // Taken first: a change made between the readings is seen by the save, never missed.
+    huella_ = svr->HuellaDeclaracion(CSDE());
+    svr->CargarDeclaracion60X(CSDE(), v);
     Referencia(Texto(v(D::REFERENCIA)));
     CSPR(vb::CLng(v(D::CSPR)));
     MODELO(Texto(v(D::MODELO)));

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,10 @@ public:
     void MODELO(const QString& v) { modelo_ = v; }
     int32_t CSDE() const { return csde_; }
     void CSDE(int32_t v) { csde_ = v; }
+    // The fingerprint of the stored declaration CSDE as CargarDeclaracion found it, or as the last
+    // save left it: a save writes over the stored declaration only while it is still so.
+    const std::string& HUELLA() const { return huella_; }
+    void HUELLA(const std::string& v) { huella_ = v; }
 
     // ---- Presenter and first subject liable ----
     const QString& DNIPR() const { return dnipr_; }
@@ -166,6 +171,7 @@ private:
 
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
+    std::string huella_;
     QString dnipr_, nombrepr_, dnisp_, nombresp_;
     int32_t cspr_ = 0, pSuj_ = 0, pTra_ = 0;
     QString beneficio_, exento_, nosujeto_;

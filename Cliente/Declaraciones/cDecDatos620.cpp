@@ -60,7 +60,10 @@ void cDecDatos620::CargarTablasMemoria() { carga::Terceros(CSDE(), pSuj_, pTra_)
 
 void cDecDatos620::CargarDeclaracion() {
     vb::Variant v;
-    servidores::Declaraciones(RutaBDMod())->CargarDeclaracion620(CSDE(), v);
+    auto svr = servidores::Declaraciones(RutaBDMod());
+    // Taken first: a change made between the readings is seen by the save, never missed.
+    huella_ = svr->HuellaDeclaracion(CSDE());
+    svr->CargarDeclaracion620(CSDE(), v);
     Referencia(Texto(v(D::REFERENCIA)));
     CSPR(vb::CLng(v(D::CSPR)));
     MODELO(Texto(v(D::MODELO)));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "General/OtraCopia.h"
+#include "General/Puntero.h"
 #include "General/general.h"
 #include "General/Recursos.h"
 #include "Instancias.h"
@@ -165,8 +167,39 @@ bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
     return false;
 }
 
+void ModeloPreDatos::Recargar() {
+    CargarDatosPresentador();
+    domicilio_.Presentar();
+    bModificado_ = false;
+}
+
 int16_t ModeloPreDatos::GuardarPresentador() {
-    const int16_t resultado = registro_.GuardarPresentador(vBufferPresentador());
+    int16_t resultado = NoGuardado;
+    try {
+        // Another copy that is saving is waited for a few seconds.
+        EsperaConReloj reloj;
+        resultado = registro_.GuardarPresentador(vBufferPresentador());
+    } catch (const vb::Error& e) {
+        if (!BloqueadaPorOtraCopia(e)) throw;
+        ui::MsgBox(SegunIdioma(QStringLiteral("No se han guardado los datos del presentador."),
+                               QStringLiteral("Aurkezlearen datuak ez dira gorde.")) +
+                       QStringLiteral("\r\n") + OtraCopiaGuardando(),
+                   ui::mb::Exclamation, Texto(266));
+        return NoGuardado;
+    }
+    if (resultado == CambiadoPorOtro) {
+        // Another copy saved the presenter since it was loaded: writing over it would undo that
+        // copy's change. What was typed stays unless the user takes the stored presenter instead.
+        const QString texto =
+            SegunIdioma(QStringLiteral("No se han guardado los datos del presentador: otra copia del programa lo ha "
+                                       "modificado desde que lo abrió."),
+                        QStringLiteral("Aurkezlearen datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
+                                       "zenuenetik."));
+        if (ui::MsgBox(texto + QStringLiteral("\r\n") + PreguntaRecargar(),
+                       ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, Texto(266)) == ui::mb::Yes)
+            Recargar();
+        return resultado;
+    }
     QString mensaje;
     if (resultado == DniExistente) mensaje = Texto(269);
     else if (resultado == DniDeOtro) mensaje = Texto(270);

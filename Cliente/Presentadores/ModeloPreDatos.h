@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "General/ModeloDomicilio.h"
+#include "_cPresenSvr.h"
 #include "vb/Variant.h"
 
 class cPreDatos;
@@ -17,11 +18,12 @@ class cPreDatos;
 // Boxes are named as the form names its controls ("txtdnip" ... "txttelefonop").
 class ModeloPreDatos {
 public:
-    // Answers of GuardarPresentador.
-    static constexpr int16_t Guardado = 0;
-    static constexpr int16_t DniExistente = 1;
-    static constexpr int16_t DniDeOtro = 2;
-    static constexpr int16_t NoGuardado = 3;
+    // Answers of GuardarPresentador, the data server's.
+    static constexpr int16_t Guardado = SvrQuelva::_cPresenSvr::Guardado;
+    static constexpr int16_t DniExistente = SvrQuelva::_cPresenSvr::DniExistente;
+    static constexpr int16_t DniDeOtro = SvrQuelva::_cPresenSvr::DniDeOtro;
+    static constexpr int16_t NoGuardado = SvrQuelva::_cPresenSvr::NoGuardado;
+    static constexpr int16_t CambiadoPorOtro = SvrQuelva::_cPresenSvr::CambiadoPorOtro;
 
     // Works on oPreDatos() unless given another record.
     ModeloPreDatos();
@@ -53,6 +55,10 @@ public:
     // Where the form puts the focus after a failed rule.
     void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
     // Saves the record and answers the data server's result; a refused save is told to the user.
+    // When another copy of the program changed the stored presenter since it was loaded, nothing
+    // is written and the user may take the stored presenter in place of what was typed (the
+    // record is loaded again); another copy that keeps the file locked past the wait is told too,
+    // as NoGuardado. The form stays open either way.
     int16_t GuardarPresentador();
     // Aceptar: the check, then the save when something changed; true when the form may close.
     bool Aceptar();
@@ -72,6 +78,9 @@ public:
     static const Regla& ReglaDe(int16_t regla);
 
 private:
+    // The stored presenter again in place of what was typed.
+    void Recargar();
+
     cPreDatos& registro_;
     ModeloDomicilio domicilio_;
     std::function<void(const QString&)> enfocar_;

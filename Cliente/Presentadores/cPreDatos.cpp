@@ -37,7 +37,10 @@ void cPreDatos::MODO(const QString& v) {
 void cPreDatos::CargarPresentador(int32_t cspr) {
     namespace P = SvrQuelva::vBufferPresentador;
     vb::Variant v;
-    Servicio()->CargarPresentador(cspr, v);
+    auto svr = Servicio();
+    // Taken first: a change made between the two readings is seen by the save, never missed.
+    huella_ = svr->HuellaPresentador(cspr);
+    svr->CargarPresentador(cspr, v);
     dnip_ = Texto(v(P::DNIP));
     nombrep_ = Texto(v(P::NOMBREP));
     viap_ = Texto(v(P::VIAP));
@@ -56,7 +59,7 @@ void cPreDatos::CargarPresentador(int32_t cspr) {
 }
 
 int16_t cPreDatos::GuardarPresentador(const vb::Variant& vbufferResultado) {
-    return Servicio()->GuardarPresentador(vbufferResultado);
+    return Servicio()->GuardarPresentadorCargado(huella_, vbufferResultado);
 }
 
 int16_t cPreDatos::ValidarDatosPresentador(const vb::Variant& vbufferResultado) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include <QString>
 
@@ -12,11 +13,13 @@
 class cPreDatos {
 public:
     // Loads the stored presenter with key `cspr` into DNIP to TELEFONOP; CSPR, MODO and LISTA keep
-    // their values. A key that no presenter has loads an empty presenter.
+    // their values. A key that no presenter has loads an empty presenter. What was loaded is
+    // remembered (a fingerprint), for the save to check.
     void CargarPresentador(int32_t cspr);
     // Saves the presenter of a vBufferPresentador: 0 saved, 1 a new presenter whose identity
     // number another one has, 2 an identity number changed to another presenter's, 3 nothing
-    // written (the presenter is no longer stored).
+    // written (the presenter is no longer stored), 4 nothing written because another copy of the
+    // program changed the stored presenter since CargarPresentador loaded it.
     int16_t GuardarPresentador(const vb::Variant& vbufferResultado);
     // The data server's check of a vBufferValidacionPresentador: 0, or the first failed rule 1 to 10.
     int16_t ValidarDatosPresentador(const vb::Variant& vbufferResultado);
@@ -63,6 +66,8 @@ public:
     QString TELEFONOP() const { return telefonop_; }
 
 private:
+    // The fingerprint of the stored presenter as CargarPresentador found it.
+    std::string huella_;
     QString modo_;
     QString lista_;
     int32_t cspr_ = 0;

@@ -550,7 +550,7 @@ void MDIQuelva::CerrarMenus() {
     for (QAction* item : m->d) item->setVisible(false);
 }
 
-void MDIQuelva::AbrirMenus() {
+void MDIQuelva::AbrirMenus(bool recientes) {
     const cGeneral& g = oGeneral();
     MDIQuelva* m = this;
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
@@ -558,7 +558,7 @@ void MDIQuelva::AbrirMenus() {
     m->mnuacerca->setEnabled(true);
     m->Boton("salir")->setEnabled(true);
     vb::Variant ultimas;
-    if (g.NUMDECLA() > 0) LeerUltimasDeclaraciones(ultimas);
+    if (recientes && g.NUMDECLA() > 0) LeerUltimasDeclaraciones(ultimas);
     m->Boton("abrdec")->setEnabled(g.NUMDECLA() > 0);
     m->Boton("elidec")->setEnabled(g.NUMDECLA() > 0);
     // Another running copy may have deleted declarations since the last fill: every item past the

@@ -42,7 +42,7 @@ public:
     // "d1" to "d4" until the next HabilitarMenus.
     void Anadir_captions() override;
     void CerrarMenus() override;
-    void AbrirMenus() override;
+    void AbrirMenus(bool recientes) override;
     QWidget* Widget() override { return this; }
     void BannerConcepto(bool visible) override;
     // The model chooser's events: a model picked (1 60A, 2 60T, 3 60S, 4 620), and its unloading.

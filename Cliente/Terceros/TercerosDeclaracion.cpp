@@ -1,10 +1,13 @@
 #include "TercerosDeclaracion.h"
 
 #include <string>
+#include <vector>
 
 #include "Clases.h"
 #include "General/Compartido.h"
 #include "Instancias.h"
+#include "Registros.h"
+#include "cTerDatos.h"
 #include "TerceroSvr.h"
 #include "_cDeclaSvr.h"
 #include "com/Objeto.h"
@@ -55,6 +58,33 @@ void GuardarTercerosModificacion(int32_t csde) {
         for (cTerceros& t : *col) t.ModificarClaveOpe(csde);
     BorrarTercerosDeclaracion(csde);
     GuardarTercerosAlta(csde);
+}
+
+bool EnlacesVigentes(int32_t csde) {
+    namespace N = SvrQuelva::vBufferEnlacesTerceros;
+    std::vector<const cTerceros*> vivos;
+    for (const ColeccionTerceros* col : {&colSujetosPasivos(), &colTransmitentes()})
+        for (const cTerceros* t : col->Vivos()) vivos.push_back(t);
+    if (vivos.empty()) return true;
+    vb::Variant enlaces = vb::Variant::Array(0, N::Ultimo, 0, static_cast<int32_t>(vivos.size()) - 1);
+    for (int32_t f = 0; f < static_cast<int32_t>(vivos.size()); ++f) {
+        enlaces(N::CSCO, f) = vivos[f]->CSCO();
+        enlaces(N::DNIT, f) = vivos[f]->DNI().toStdString();
+    }
+    return CrearTerceroSvr()->EnlacesVigentes(csde, enlaces);
+}
+
+void EnlazarDeNuevo() {
+    for (const QString& rol : {QStringLiteral("S"), QStringLiteral("T")}) {
+        for (cTerceros* t : ColeccionDelRol(rol).Vivos()) {
+            if (t->CSCO() == 0) continue;
+            cTerDatos parte;
+            parte.CLAVEST(rol);
+            parte.CST(t->CST());
+            parte.CargarTerceroTabla();
+            t->CSCO(parte.InsertarContribuyente());
+        }
+    }
 }
 
 void BorrarTercerosDeclaracion(int32_t csde) {

@@ -166,6 +166,21 @@ void Database::BeginTrans() {
     if (conexion_->diarioPendiente) conexion_->diarioPendiente = !conexion_->fijarDiario();
 }
 
+void Database::BeginReadTrans() {
+    sqlite3* h = conexion_->handle(kFuente);
+    if (!sqlite3_get_autocommit(h)) detail::Lanzar(err::General, kFuente, "A transaction is already open.");
+    conexion_->ejecutar("BEGIN", kFuente);
+    // The shared lock is taken now, reading the file's header: a file that another process is
+    // writing into is waited for once, here, and not again by each statement of the work.
+    const int rc = sqlite3_exec(h, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const int codigo = sqlite3_extended_errcode(h);
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        detail::Lanzar(h, codigo, kFuente, "");
+    }
+    conexion_->transaccion = true;
+}
+
 void Database::CommitTrans() {
     sqlite3* h = conexion_->handle(kFuente);
     if (sqlite3_get_autocommit(h)) {
@@ -222,6 +237,8 @@ std::optional<uint32_t> Database::ChangeCounter() const {
 }
 
 int64_t Database::Writes() const { return conexion_->escrituras; }
+
+void Database::EsperaBloqueoMs(int ms) { sqlite3_busy_timeout(conexion_->handle(kFuente), ms); }
 
 bool Database::InTransaction() const {
     return conexion_->db && conexion_->transaccion && !sqlite3_get_autocommit(conexion_->db);

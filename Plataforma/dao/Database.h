@@ -44,6 +44,12 @@ public:
     // that can only be read it just begins. A transaction still open when the database is
     // closed is rolled back.
     void BeginTrans();
+    // One transaction that only reads: it takes no lock until its first read, and then only the
+    // shared one, so it runs beside another process that holds the write lock and has not yet
+    // begun to write its changes into the file (a long piece of work does so before its commit,
+    // and a read waits for it then as for any lock). A statement that writes in it fails at once
+    // when another process holds the write lock: work that may write begins with BeginTrans.
+    void BeginReadTrans();
     void CommitTrans();
     void Rollback();
     bool InTransaction() const;
@@ -67,6 +73,10 @@ public:
     // rollbacks to a savepoint included: while it stays the same, what the connection reads in its
     // transaction stays the same.
     int64_t Writes() const;
+
+    // How long this database's statements wait for a lock held by another process, in place of
+    // the wait it took when it was opened (DBEngine::EsperaBloqueoMs).
+    void EsperaBloqueoMs(int ms);
 
     // Closes every open recordset, rolls back an open transaction and closes the file.
     // Closing twice does nothing.

@@ -481,6 +481,13 @@ inline constexpr int32_t DNIT = 1;
 inline constexpr int32_t Ultimo = 1;
 }  // namespace vBufferExisteTercero
 
+// EnlacesVigentes: the parties of a declaration being saved, (column, row).
+namespace vBufferEnlacesTerceros {
+inline constexpr int32_t CSCO = 0;  // the taxpayer key the party holds
+inline constexpr int32_t DNIT = 1;  // the party's identity number
+inline constexpr int32_t Ultimo = 1;
+}  // namespace vBufferEnlacesTerceros
+
 // CargarTerceroDec: one stored party; entries 0 to 17 stand where vBufferContribuyente has them.
 namespace vBufferTerceroDec {
 inline constexpr int32_t CSCO = 0;

@@ -30,6 +30,7 @@ public:
     static constexpr int16_t DniExistente = 1;  // new taxpayer whose identity number exists
     static constexpr int16_t DniDeOtro = 2;     // changed identity number another taxpayer has
     static constexpr int16_t NoGuardado = 3;    // nothing written: see GuardarContribuyente
+    static constexpr int16_t CambiadoPorOtro = 4;  // see GuardarContribuyenteCargado
 
     // Saves vBufferContribuyente, or in transfer mode row i of vBufferContribuyentesTraspaso.
     // Answers Guardado (0) once the row is written; DniExistente (1) or DniDeOtro (2), writing
@@ -57,6 +58,15 @@ public:
                                               vb::Variant& vBufferResultado,
                                               const int16_t& iorder) = 0;
     virtual bool ValidarNifInterv(const std::string& strDNI) = 0;
+
+    // The fingerprint of the stored taxpayer's own data (not its counters, which the saves of
+    // declarations change), "" when there is none: taken when the entry form loads the taxpayer.
+    virtual std::string HuellaContribuyente(const int32_t& csco) = 0;
+    // The entry form's save of vBufferContribuyente over the taxpayer it loaded with the
+    // fingerprint shuella: as GuardarContribuyente, except that a stored taxpayer whose data are
+    // no longer those loaded (another copy of the program saved it meanwhile) is left as it is and
+    // the answer is CambiadoPorOtro, and that a stored taxpayer keeps its stored counters.
+    virtual int16_t GuardarContribuyenteCargado(const std::string& shuella, const vb::Variant& vBufferResultado) = 0;
 };
 
 }  // namespace SvrQuelva

@@ -11,13 +11,19 @@ namespace SvrQuelva {
 // names of the list); `mdbname` sets both. Layouts of the records: Registros.h.
 class _cPresenSvr : public com::Object {
 public:
+    // Answers of GuardarPresentador and GuardarPresentadorCargado.
+    static constexpr int16_t Guardado = 0;
+    static constexpr int16_t DniExistente = 1;     // new presenter whose identity number exists
+    static constexpr int16_t DniDeOtro = 2;        // changed identity number another presenter has
+    static constexpr int16_t NoGuardado = 3;       // nothing written: see GuardarPresentador
+    static constexpr int16_t CambiadoPorOtro = 4;  // see GuardarPresentadorCargado
+
     virtual void mdbname(const std::string& path) = 0;
     virtual void mdbnameL(const std::string& path) = 0;
     virtual void mdbnameM(const std::string& path) = 0;
     // Saves vBufferPresentador, or in transfer mode row i of vBufferPresentadoresTraspaso:
-    // 0 saved, 1 new presenter whose identity number exists, 2 changed identity number that
-    // another presenter has, 3 nothing written (the key's row is gone, or a new presenter
-    // without an identity number).
+    // Guardado, DniExistente, DniDeOtro, or NoGuardado when nothing was written (the key's row is
+    // gone, or a new presenter without an identity number).
     virtual int16_t GuardarPresentador(const vb::Variant& vBufferResultado,
                                        const bool& btraspaso = false, const int32_t& i = 0) = 0;
     // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
@@ -39,6 +45,15 @@ public:
     virtual void ObtenerDNINombrePresentador(const int32_t& cspr, std::string& sdni,
                                              std::string& snombre) = 0;
     virtual int32_t NumDeclaPresentador(const int32_t& cspr) = 0;
+
+    // The fingerprint of the stored presenter, "" when there is none: taken when the entry form
+    // loads the presenter.
+    virtual std::string HuellaPresentador(const int32_t& cspr) = 0;
+    // The entry form's save of vBufferPresentador over the presenter it loaded with the
+    // fingerprint shuella: as GuardarPresentador, except that a stored presenter that is no longer
+    // as loaded (another copy of the program saved it meanwhile) is left as it is and the answer is
+    // CambiadoPorOtro.
+    virtual int16_t GuardarPresentadorCargado(const std::string& shuella, const vb::Variant& vBufferResultado) = 0;
 };
 
 }  // namespace SvrQuelva

@@ -45,6 +45,11 @@ public:
     // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
     virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) = 0;
+    // Whether each party of vBufferEnlacesTerceros still names the person it was linked to: its
+    // taxpayer key is 0, or is the key stored with that party of declaration csde, or names a
+    // taxpayer row with the party's identity number. Checked by a save before it stores the parties
+    // (another copy of the program may have restored a register where the key is someone else).
+    virtual bool EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) = 0;
 };
 
 }  // namespace SvrQuelva

@@ -1,7 +1,9 @@
 // Aceptar of a new 60A declaration with 20 parties through the model of its entry form (the
 // checks of the data server, of the parties and of their identity numbers, then the declaration
 // and every party saved in one scope of the data server), beside the same rows written directly
-// on SQLite in one transaction. Prints the ratio against its goal.
+// on SQLite in one transaction. Prints the ratio against its goal. Then the resave of the stored
+// declaration after a change, and the part of it that checks first that no other copy of the
+// program changed the declaration or its parties' taxpayers since it was loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Clases.h"
 #include "Declaraciones/Declaracion60X.h"
+#include "Declaraciones/Guardado.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/generalDeclaraciones.h"
@@ -21,6 +25,8 @@
 #include "comun/Directo60A.h"
 #include "comun/Informe.h"
 #include "comun/TerceroEnMemoria.h"
+#include "_cAmbitoSvr.h"
+#include "com/Objeto.h"
 #include "ui/Mensajes.h"
 
 namespace {
@@ -43,6 +49,11 @@ std::string Dni(int k) {
 class Programa {
 public:
     Programa() {
+        // The register holds the people the parties name: a save checks that each party's
+        // taxpayer key still names the party's identity number.
+        Sqlite padron(Bases().Mod(), true);
+        for (int k = 1; k <= kPartes; ++k)
+            padron.Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '" + Dni(k) + "' WHERE T02_CSCO = " + std::to_string(k));
         Valores().RutaBDMod = QString::fromStdString(Bases().Mod());
         Valores().RutaBDLec = QString::fromStdString(Bases().Lec());
         oFecha().fecidioma("C");
@@ -88,6 +99,28 @@ public:
         if (!modelo_->Aceptar()) throw std::runtime_error("not saved");
         return modelo_->ClaveEntregada();
     }
+    // The stored declaration opened in the form, as the list of declarations opens it.
+    void Abrir(int32_t csde) {
+        cDecDatos60x& d = oDecDatos60x();
+        d.ENTRADA("A");
+        d.MODO("C");
+        d.CSDE(csde);
+        modelo_.emplace();
+        modelo_->Abrir();
+    }
+    // A change of the open declaration, saved with Aceptar: the declaration and its 20 parties
+    // written again, after the checks that no other copy changed them.
+    void Reguardar() {
+        referencia_ = referencia_ == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
+        modelo_->SalirTexto(Declaracion60X::Caja::Referencia, 0, referencia_);
+        if (!modelo_->Aceptar()) throw std::runtime_error("not saved again");
+    }
+    // Those checks alone, in the scope the save opens, as the save runs them.
+    void Comprobar() {
+        const cDecDatos60x& d = oDecDatos60x();
+        guardado::ComprobarDeclaracion({d.CSDE(), d.MODELO(), d.HUELLA()}, {});
+        guardado::ComprobarEnlaces(d.CSDE());
+    }
     void Borrar(int32_t csde) {
         if (!BorrarDeclaracionCompleta(csde, QStringLiteral("60A"))) throw std::runtime_error("not deleted");
     }
@@ -96,10 +129,35 @@ private:
     // Any message would mean the save did not go through: answered, and then the run stops.
     ui::GuionMensajes guion_;
     std::optional<Declaracion60X> modelo_;
+    QString referencia_;
 };
+
+// The resave of a stored declaration, and the checks it makes first, on the same declaration.
+void Reguardar(benchmark::State& state) {
+    Programa programa;
+    const int32_t csde = programa.Guardar();
+    programa.Abrir(csde);
+    for (auto _ : state) programa.Reguardar();
+    programa.Borrar(csde);
+}
+
+void Comprobar(benchmark::State& state) {
+    Programa programa;
+    const int32_t csde = programa.Guardar();
+    programa.Abrir(csde);
+    {
+        auto ambito = com::CreateObject<SvrQuelva::_cAmbitoSvr>(SvrQuelva::clsid::cAmbitoSvr);
+        ambito->Iniciar(RutaBDMod().toStdString());
+        for (auto _ : state) programa.Comprobar();
+        ambito->Deshacer();
+    }
+    programa.Borrar(csde);
+}
 
 BENCHMARK(Guardar<Programa>)->Name("Programa_Guardar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Guardar<Directo>)->Name("SQLite_Guardar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Reguardar)->Name("Programa_Reguardar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Comprobar)->Name("Programa_Comprobaciones60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -112,5 +170,11 @@ int main(int argc, char** argv) {
                         "ratio %.2f (goal: at most %.0f) %s\n",
                         kPartes, programa, directo, programa / directo, kObjetivo,
                         programa / directo <= kObjetivo ? "met" : "NOT MET");
+        const double reguardar = informe.Tiempo("Programa_Reguardar60A_20partes");
+        const double comprobaciones = informe.Tiempo("Programa_Comprobaciones60A_20partes");
+        if (reguardar > 0 && comprobaciones > 0)
+            std::printf("resave of a 60A with %d parties: %.2f ms, of which %.2f ms are the checks that no other copy "
+                        "changed it (%.2f ms without them)\n",
+                        kPartes, reguardar, comprobaciones, reguardar - comprobaciones);
     });
 }

@@ -2,7 +2,9 @@
 // Screenshots of the program's windows, as a user sees them, written to the screenshots' folder
 // (CarpetaCapturas.h).
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -14,11 +16,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 #include "CarpetaCapturas.h"
+#include "ui/CajasMensaje.h"
 #include "ui/Rejilla.h"
 
 namespace prueba {
@@ -62,6 +66,19 @@ inline QImage ConMenu(QWidget& ventana, QMenuBar& barra, QMenu& menu) {
     const QPoint donde = ventana.mapFromGlobal(menu.pos()) + QPoint(0, kAltoTitulo);
     p.drawImage(donde, menu.grab().toImage());
     menu.hide();
+    return imagen;
+}
+
+// The program's message box showing `m`, taken while it is open and then closed.
+inline QImage CajaDeMensaje(const ui::Mensaje& m) {
+    QImage imagen;
+    QTimer::singleShot(0, [&imagen] {
+        auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        imagen = ConTitulo(*caja);
+        caja->reject();
+    });
+    ui::CajasMensaje().Mostrar(m);
     return imagen;
 }
 

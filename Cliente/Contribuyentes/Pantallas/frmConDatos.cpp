@@ -214,6 +214,8 @@ void frmConDatos::Enfocar(const QString& control) {
 
 void frmConDatos::cmdAceptar_Click() {
     if (modelo_.Aceptar()) Descargar();
+    // A refused save may have loaded the stored taxpayer again, at the user's word.
+    else PresentaDatosContribuyente();
 }
 
 void frmConDatos::Form_Unload(int16_t&) {

@@ -5,6 +5,9 @@
 #include "Imagenes.h"
 #include "cGeneral.h"
 #include "Compartido.h"
+#include "OtraCopia.h"
+#include "ui/Mensajes.h"
+#include "vb/Error.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/ListaImagenes.h"
@@ -26,8 +29,15 @@ void DeshabilitarMenus() {
 }
 
 void HabilitarMenus() {
-    oGeneral().InicializarContadores();
-    if (actual) actual->AbrirMenus();
+    try {
+        oGeneral().InicializarContadores();
+        if (actual) actual->AbrirMenus(true);
+        return;
+    } catch (const vb::Error& e) {
+        if (!BloqueadaPorOtraCopia(e)) throw;
+    }
+    ui::MsgBox(OtraCopiaGuardando(), ui::mb::Exclamation);
+    if (actual) actual->AbrirMenus(false);
 }
 
 void MostrarBannerConcepto(bool visible) {

@@ -18,8 +18,9 @@ public:
     static void Instalar(VentanaPrincipal* ventana);
 
     virtual void CerrarMenus() = 0;
-    // Opens the menus and toolbar again by the counts just read, with the recent declarations.
-    virtual void AbrirMenus() = 0;
+    // Opens the menus and toolbar again by the counts just read, with the recent declarations when
+    // `recientes` (read now); without them the recent items stay hidden.
+    virtual void AbrirMenus(bool recientes) = 0;
     virtual void Anadir_captions() = 0;
     // The main window itself, to place other windows over it.
     virtual QWidget* Widget() = 0;
@@ -36,6 +37,8 @@ const ui::ListaImagenes& ImgBotones();
 // declaration and exit buttons and the recent items.
 void DeshabilitarMenus();
 // Re-reads the counts and opens the menus and toolbar again, with the most recent declarations.
+// While another copy of the program keeps the user database locked past the wait, the user is
+// told so and the menus open with the counts read last, without the recent declarations.
 void HabilitarMenus();
 // Shows the concept banner of the user's language, or hides both, in the main window if there is
 // one.

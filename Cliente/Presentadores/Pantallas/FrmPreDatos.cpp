@@ -172,6 +172,8 @@ void FrmPreDatos::Enfocar(const QString& control) {
 
 void FrmPreDatos::cmdAceptar_Click() {
     if (modelo_.Aceptar()) Descargar();
+    // A refused save may have loaded the stored presenter again, at the user's word.
+    else Presentar();
 }
 
 void FrmPreDatos::Form_Unload(int16_t&) {

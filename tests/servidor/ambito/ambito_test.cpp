@@ -474,8 +474,8 @@ private:
     int fd_[2] = {-1, -1};
 };
 
-// Another running copy of the program is kept out while the scope is open, and gets in, with
-// the scope's work, once it is confirmed.
+// Another running copy of the program is kept from writing while the scope is open (it reads what
+// was stored before the scope), and sees the scope's work once it is confirmed.
 TEST_F(Ambito, OtroProcesoEsperaAlAmbito) {
     Tubo abierto, fuera, confirmado;
     // The other process starts before the scope, with nothing of this one open.
@@ -492,7 +492,8 @@ TEST_F(Ambito, OtroProcesoEsperaAlAmbito) {
                 if (ErrorDe([&] { decla.BorrarDeclaracion(kDeclaracion); }) != dao::err::Locked) resultado |= 1;
                 svr::cDatosGeneral general;
                 general.mdbname(bases_.Mod());
-                if (ErrorDe([&] { general.NumeroDeclaraciones(); }) != vb::err::ObjectVariableNotSet) resultado |= 2;
+                // It reads the file as it was before the scope, without waiting.
+                if (general.NumeroDeclaraciones() != 1) resultado |= 2;
                 fuera.Avisar();
                 if (!confirmado.Esperar() || general.NumeroDeclaraciones() != 2) resultado |= 4;
             }
@@ -512,7 +513,7 @@ TEST_F(Ambito, OtroProcesoEsperaAlAmbito) {
     waitpid(hijo, &estado, 0);
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 0)
-        << "1: wrote, 2: read, 4: did not see the scope's work, 8: raised, 16: no signal";
+        << "1: wrote, 2: did not read what was stored before, 4: did not see the scope's work, 8: raised, 16: no signal";
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(Ficheros, ElErrorNombraElFicheroYLaCausa) {
     }
 }
 
-// Another program holds the file with an exclusive lock: each member waits once, then raises,
-// and says the file is locked.
+// Another program holds the file with an exclusive lock: each member waits once, then raises that
+// the file is locked (a member that reads too: not as a query that answered nothing).
 TEST_F(Ficheros, FicheroBloqueadoSeEsperaUnaVez) {
     Sqlite otro(bases_.Mod(), true);
     otro.Ejecutar("BEGIN EXCLUSIVE");
@@ -100,7 +100,7 @@ TEST_F(Ficheros, FicheroBloqueadoSeEsperaUnaVez) {
     };
     const std::string ruta = bases_.Mod();
     const Caso casos[] = {
-        {"member that reads", [&] { Leer(ruta); }, vb::err::ObjectVariableNotSet},
+        {"member that reads", [&] { Leer(ruta); }, dao::err::Locked},
         {"member that writes", [&] { Escribir(ruta); }, dao::err::Locked},
     };
     for (const auto& c : casos) {
