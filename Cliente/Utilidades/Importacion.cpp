@@ -270,6 +270,7 @@ private:
         }
         if (clave != 0) {
             ++r_.Sustituidos;
+            ContadoresGuardados(clave, reg);
         } else {
             reg.contribuyente(C::NUMSP) = int16_t{0};
             reg.contribuyente(C::NUMTR) = int16_t{0};
@@ -282,6 +283,16 @@ private:
         }
         ++r_.Importados;
         return true;
+    }
+
+    // The declaration counters are the register's count of the taxpayer's parties, which a file
+    // from another installation cannot know: a replaced taxpayer keeps the ones stored for him.
+    // They are read inside the run's scope, which holds the file's write lock until the save.
+    void ContadoresGuardados(int32_t clave, Registros& reg) {
+        namespace N = SvrQuelva::vNumspNumtr;
+        const vb::Variant guardados = svr_->ObtenerNumspNumtr(clave);
+        reg.contribuyente(C::NUMSP) = guardados(N::NUMSP);
+        reg.contribuyente(C::NUMTR) = guardados(N::NUMTR);
     }
 
     void EscribirFallos(const vb::Variant& fallos, const QString& dni) {

@@ -6,7 +6,9 @@
 // The taxpayer import: reads an interchange file line by line (what it holds of the file is bounded
 // by a line) and stores every line that the data server's check accepts as a taxpayer of the user
 // database: a new one, or, when a stored taxpayer has the line's identity number, in his place (at
-// once when `automatico`, otherwise after a Yes/No question; No leaves him as he is). Every reason
+// once when `automatico`, otherwise after a Yes/No question; No leaves him as he is). The two
+// declaration counters of the line are not taken: a new taxpayer starts at 0 and a replaced one
+// keeps the ones stored for him, since they count his parties in this database. Every reason
 // why a line was not stored goes to the error file "Errores.txt" beside the imported file, in the
 // language of the interface.
 //

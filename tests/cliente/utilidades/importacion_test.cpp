@@ -265,9 +265,11 @@ TEST_F(Importacion, CountsAndSummaryOfEachKindOfRun) {
     }
 }
 
-// A replaced taxpayer takes the line's counters; a new one starts at 0 whatever the line holds.
-// An identity number shorter than nine characters finds its taxpayer.
-TEST_F(Importacion, ReplacedAndNewTaxpayersAndShortIdentityNumbers) {
+// The declaration counters are the register's own count of a taxpayer's parties: a replaced
+// taxpayer keeps the ones stored for him, replaced at once or after the question, and a new one
+// starts at 0, whatever the line holds. An identity number shorter than nine characters finds its
+// taxpayer.
+TEST_F(Importacion, TheCountersOfAReplacedTaxpayerStayAsStoredAndANewOneStartsAt0) {
     RegistroContribuyente corto = Con("P77", 4, 5);
     corto.TIPODNI = QStringLiteral("N");
     corto.Ajustar();
@@ -275,9 +277,23 @@ TEST_F(Importacion, ReplacedAndNewTaxpayersAndShortIdentityNumbers) {
     EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{2, 2, 0, 0, 0}));
     EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
               (std::vector<Sqlite::Fila>{{"12345678Z", "0.0", "0.0"}, {"P77", "0.0", "0.0"}}));
-    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{2, 2, 0, 2, 0}));
-    EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
-              (std::vector<Sqlite::Fila>{{"12345678Z", "8.0", "9.0"}, {"P77", "4.0", "5.0"}}));
+    struct Caso {
+        const char* nombre;
+        bool automatico;
+        std::vector<int> respuestas;
+    };
+    const Caso casos[] = {{"at once", true, {}}, {"after the question", false, {ui::mb::Yes, ui::mb::Yes}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Party to 31 declarations as subject liable and to 2 as transferor; the other one to none.
+        Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = 31, T02_NUMTR = 2 WHERE T02_DNIC = '12345678Z'");
+        Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = 0, T02_NUMTR = 0 WHERE T02_DNIC = 'P77'");
+        mensajes_.Olvidar();
+        for (int respuesta : c.respuestas) mensajes_.Responder(respuesta);
+        EXPECT_EQ(Cuentas(ImportarContribuyentes(ruta_, c.automatico)), (std::vector<int32_t>{2, 2, 0, 2, 0}));
+        EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
+                  (std::vector<Sqlite::Fila>{{"12345678Z", "31.0", "2.0"}, {"P77", "0.0", "0.0"}}));
+    }
 }
 
 // The server refuses a save the look-up did not foresee (a stored row without a key holds the
@@ -506,9 +522,9 @@ TEST_F(Importacion, ARoundTripKeepsEveryField) {
     const auto nuevos = Guardados();
     EXPECT_EQ(sinContadores(nuevos), sinContadores(originales));
     for (const auto& f : nuevos) EXPECT_EQ(f.back(), "0.0");
-    // Imported again, each replaces himself and takes the counters of the file.
+    // Imported again, each replaces himself and keeps the counters the register holds for him.
     EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{1000, 1000, 0, 1000, 0}));
-    EXPECT_EQ(Guardados(), originales);
+    EXPECT_EQ(Guardados(), nuevos);
 }
 
 // ---- Damaged files -----------------------------------------------------------------------------
