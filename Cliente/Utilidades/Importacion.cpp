@@ -1,6 +1,11 @@
 #include "Importacion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -8,6 +13,7 @@
 #include <string>
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -90,7 +96,6 @@ public:
     explicit FicheroErroresAbierto(const QString& ruta) : f_(ruta) {}
     bool Abrir() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
     QString Error() const { return f_.errorString(); }
-    int Numero() const { return static_cast<int>(f_.error()); }
     void Escribir(const QString& linea) {
         QByteArray bytes = AWindows1252(linea).value_or(linea.toLatin1());
         bytes += intercambio::kFinLinea;
@@ -198,6 +203,51 @@ bool MismoFichero(const QString& a, const QString& b) {
 
 void AvisarError(int numero, const QString& descripcion) {
     Aviso(Texto(kError) + QString::number(numero) + Texto(kDosPuntos) + descripcion, ui::mb::OKOnly);
+}
+
+// What stopped the run, in words, with the system's own at most on a second line.
+void AvisarCausa(const QString& causa, const QString& sistema = QString()) {
+    Aviso(sistema.isEmpty() ? causa : causa + QLatin1Char('\n') + sistema, ui::mb::OKOnly);
+}
+
+// The file to import, opened for reading; nothing when it cannot be, and the user is told why. It
+// is opened without waiting, so that a named pipe with nobody writing into it is told as what it is
+// instead of holding the program; what it is comes from the file opened, not from a second look.
+bool AbrirEntrada(const QString& ruta, QFile& entrada) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) AvisarCausa(Texto(kNoExiste));
+        else if (error == EACCES || error == EPERM)
+            AvisarCausa(SegunIdioma(QStringLiteral("No tiene permiso para leer el fichero que desea importar"),
+                                    QStringLiteral("Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik")),
+                        qt_error_string(error));
+        else
+            AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir el fichero que desea importar"),
+                                    QStringLiteral("Ezin izan da ireki inportatu nahi duzun fitxategia")),
+                        qt_error_string(error));
+        return false;
+    }
+    struct stat st {};
+    fstat(fd, &st);
+    const QString eleccion = QStringLiteral(": elija el fichero que desea importar"),
+                  aukera = QStringLiteral(": aukeratu inportatu nahi duzun fitxategia");
+    QString causa;
+    if (S_ISDIR(st.st_mode))
+        causa = SegunIdioma(QStringLiteral("El nombre elegido es una carpeta, no un fichero") + eleccion,
+                            QStringLiteral("Hautatutako izena karpeta bat da, ez fitxategi bat") + aukera);
+    else if (S_ISFIFO(st.st_mode))
+        causa = SegunIdioma(QStringLiteral("El nombre elegido es una tubería con nombre, no un fichero") + eleccion,
+                            QStringLiteral("Hautatutako izena izendun hodi bat da, ez fitxategi bat") + aukera);
+    else if (!S_ISREG(st.st_mode))
+        causa = SegunIdioma(QStringLiteral("El nombre elegido es un dispositivo del sistema, no un fichero") + eleccion,
+                            QStringLiteral("Hautatutako izena sistemaren gailu bat da, ez fitxategi bat") + aukera);
+    if (!causa.isEmpty()) {
+        ::close(fd);
+        AvisarCausa(causa);
+        return false;
+    }
+    return entrada.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 // One run over the open files.
@@ -356,17 +406,10 @@ QString FicheroErrores(const QString& ruta) { return ObtenerRuta(ruta) + QString
 ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico) {
     ResultadoImportacion r;
     r.ficheroErrores = FicheroErrores(ruta);
-    if (!QFileInfo(ruta).isFile()) {
-        Aviso(Texto(kNoExiste), ui::mb::OKOnly);
-        return r;
-    }
+    QFile entrada;
+    if (!AbrirEntrada(ruta, entrada)) return r;
     if (MismoFichero(ruta, r.ficheroErrores)) {
         Aviso(Texto(kYaAbierto), ui::mb::OKOnly);
-        return r;
-    }
-    QFile entrada(ruta);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
         return r;
     }
     int32_t lineas = 0;
@@ -377,7 +420,10 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     }
     FicheroErroresAbierto errores(r.ficheroErrores);
     if (!errores.Abrir()) {
-        AvisarError(errores.Numero(), errores.Error());
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido crear el fichero de errores "),
+                                QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: ")) +
+                        QDir::toNativeSeparators(r.ficheroErrores),
+                    errores.Error());
         return r;
     }
     if (utf8) {

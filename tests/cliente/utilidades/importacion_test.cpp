@@ -1,10 +1,13 @@
 // The taxpayer import as it reads a file: what it stores, what it counts, what it asks and what it
 // writes to the error file, byte by byte in both languages; a round trip through the export; and
 // a large file of damaged lines.
+#include <QDir>
 #include <QFile>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <map>
 #include <random>
@@ -25,6 +28,7 @@
 #include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
 #include "comun/Memoria.h"
+#include "comun/SinPrivilegios.h"
 
 namespace {
 
@@ -359,6 +363,62 @@ TEST_F(Importacion, AFileThatCannotBeReadStopsBeforeTheFirstLine) {
     }
 }
 
+// Whatever is chosen in place of a file that can be read is told as what it is, in the user's
+// language, with the system's words at most on a second line: a folder, a named pipe (which is
+// never waited on), a file the user may not read. Nothing is read or written.
+TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
+    const QString carpeta = QString::fromStdString(bases_.Ruta("entrada"));
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/Contri.txt")));
+    const QString tubo = carpeta + QStringLiteral("/tubo.txt");
+    ASSERT_EQ(mkfifo(tubo.toLocal8Bit().constData(), 0666), 0);
+    const QString prohibido = carpeta + QStringLiteral("/prohibido.txt");
+    {
+        QFile f(prohibido);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(LineaDe(Contribuyente()));
+    }
+    ASSERT_TRUE(QFile::setPermissions(prohibido, QFileDevice::WriteOwner));
+    // Any user gets to the files, as to a user's own folders.
+    const auto paso = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(bases_.Carpeta()), paso));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, paso));
+    struct Caso {
+        QString ruta;
+        const char* castellano;
+        const char* euskera;
+        bool conSistema;  // the system's words follow on a second line
+    };
+    const Caso casos[] = {
+        {carpeta + QStringLiteral("/Contri.txt"), "El nombre elegido es una carpeta, no un fichero: elija el fichero que desea importar",
+         "Hautatutako izena karpeta bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
+        {tubo, "El nombre elegido es una tubería con nombre, no un fichero: elija el fichero que desea importar",
+         "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
+        {prohibido, "No tiene permiso para leer el fichero que desea importar",
+         "Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik", true},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.ruta.toStdString() + " " + idioma);
+            mensajes_.Olvidar();
+            ResultadoImportacion r;
+            {
+                // Root reads any file: the import runs as a user who may not.
+                prueba::SinPrivilegios usuario;
+                r = ImportarContribuyentes(c.ruta, true);
+            }
+            EXPECT_FALSE(r.hecho);
+            ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+            const QStringList lineas = mensajes_.Mostrados()[0].texto.split(QLatin1Char('\n'));
+            EXPECT_EQ(lineas[0], QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera));
+            EXPECT_EQ(lineas.size(), c.conSistema ? 2 : 1) << mensajes_.Mostrados()[0].texto.toStdString();
+            EXPECT_EQ(mensajes_.Mostrados()[0].titulo, QStringLiteral("Quelvaro"));
+            EXPECT_FALSE(QFile::exists(FicheroErrores(c.ruta)));
+            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
+        }
+    }
+}
+
 // Lines end in CR LF, CR or LF, mixed in one file; a last line without an end is a line too, and
 // so is an empty one.
 TEST_F(Importacion, EveryKindOfLineEnd) {
@@ -413,6 +473,29 @@ TEST_F(Importacion, ALineWithAControlCharacterIsRefused) {
         EXPECT_EQ(Errores(), QByteArray(c.lineas) + kFormato);
         EXPECT_EQ(Mod().Filas("SELECT T02_DNIC FROM T02_CONTRIBUYENTES"), std::vector<Sqlite::Fila>{{"12345678Z"}});
     }
+}
+
+// Every control character a line can hold (the line ends apart), the C0 ones from NUL to the unit
+// separator, TAB among them, and the C1 ones, refuses its line with the same reason; DEL and the
+// characters of the code page do not.
+TEST_F(Importacion, EveryControlCharacterRefusesItsLine) {
+    QByteArray contenido, esperado;
+    int32_t linea = 0, refusadas = 0;
+    auto anadir = [&](char c, bool refusada) {
+        contenido += Cambiar(LineaDe(Con("12345678Z")), 14, QByteArray(1, c));
+        ++linea;
+        if (!refusada) return;
+        ++refusadas;
+        esperado += "Linea " + QByteArray::number(linea) + ": La l\xEDnea contiene caracteres de control, que el formato no admite\r\n";
+    };
+    for (int c = 0; c < 0x20; ++c)
+        if (c != '\r' && c != '\n') anadir(static_cast<char>(c), true);
+    for (int c = 0x80; c <= 0x9F; ++c) anadir(static_cast<char>(c), DesdeWindows1252(QByteArray(1, static_cast<char>(c)))[0].unicode() < 0xA0);
+    anadir('\x7F', false);
+    anadir('\xD1', false);
+    Escribir(contenido);
+    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{linea, linea - refusadas, refusadas, linea - refusadas - 1, 0}));
+    EXPECT_EQ(Errores(), esperado + kFormato);
 }
 
 // A file plainly in UTF-8 is not in the format's code page: none of its lines is stored, and that is
