@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "_cAmbitoSvr.h"
+#include "dao/Dao.h"
 #include "dao/Database.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -50,6 +51,8 @@ void FijarVigenciaLecturas(std::chrono::microseconds v) { vigencia = v; }
 namespace {
 
 using SvrQuelva::_cAmbitoSvr;
+
+static_assert(_cAmbitoSvr::DiscoLleno == dao::err::DiskFull, "the program reads the engine's error of a full disk by this number");
 
 // The savepoint of a member's work inside a scope.
 constexpr char kPuntoMiembro[] = "miembro";

@@ -43,8 +43,6 @@ constexpr int kCaption = 236;
 constexpr int kSustituir = 252;
 constexpr int kCorrectos = 259;
 constexpr int kNoExiste = 260;
-constexpr int kError = 261;
-constexpr int kDosPuntos = 262;
 constexpr int kTodosErroneos = 255;
 constexpr int kYaAbierto = 370;
 constexpr int kLinea = 397;
@@ -201,10 +199,6 @@ bool MismoFichero(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() || (!ca.isEmpty() && ca == cb);
 }
 
-void AvisarError(int numero, const QString& descripcion) {
-    Aviso(Texto(kError) + QString::number(numero) + Texto(kDosPuntos) + descripcion, ui::mb::OKOnly);
-}
-
 // What stopped the run, in words, with the system's own at most on a second line.
 void AvisarCausa(const QString& causa, const QString& sistema = QString()) {
     Aviso(sistema.isEmpty() ? causa : causa + QLatin1Char('\n') + sistema, ui::mb::OKOnly);
@@ -250,6 +244,28 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
     return entrada.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
+// A run the user database could not keep: why, in words, the engine's on the second line, and
+// what of it was stored (the lines before the last question, when it asked one).
+void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
+    const bool lleno = causa.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno;
+    QString texto = lleno ? SegunIdioma(QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar."),
+                                        QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
+                          : SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
+                                        QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
+    texto += QLatin1Char('\n') + QString::fromStdString(causa.description()) + QStringLiteral("\n\n");
+    texto += guardadas == 0
+                 ? SegunIdioma(QStringLiteral("No se ha importado ningún contribuyente."), QStringLiteral("Ez da zergadunik inportatu."))
+                 : SegunIdioma(QStringLiteral("Se han guardado los contribuyentes importados de las líneas 1 a %1; los de las líneas "
+                                              "siguientes, no."),
+                               QStringLiteral("1. lerrotik %1. lerrora arte inportatutako zergadunak gorde dira; hurrengo "
+                                              "lerroetakoak, ez."))
+                       .arg(guardadas);
+    if (lleno)
+        texto += SegunIdioma(QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero."),
+                             QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia."));
+    Aviso(texto, ui::mb::Exclamation, Texto(kCaption));
+}
+
 // One run over the open files.
 class Ejecucion {
 public:
@@ -266,31 +282,42 @@ public:
 
     void Linea(QByteArrayView bytes) {
         ++r_.Total;
+        enLinea_ = true;
+        Procesada procesada(enLinea_);
         bool erronea = false;
         try {
             erronea = !Procesar(bytes);
+        } catch (const Parada&) {
+            return;
+        } catch (const vb::Error& e) {
+            if (Detiene(e)) return Detener(e);
+            ultimoError_ = e;
+            erronea = true;
         } catch (const std::exception&) {
             erronea = true;
         }
         if (erronea) ++r_.Incorrectos;
     }
 
-    // Stores the scope's work. When that fails, the lines since the last commit were not stored
-    // after all: they count as incorrect, and the user is told.
+    // Stores the scope's work; when that fails, the run stops there.
     void Confirmar() {
         if (!abierto_) return;
         abierto_ = false;
         try {
             ambito_->Confirmar();
         } catch (const vb::Error& e) {
-            const int32_t perdidas = r_.Importados - confirmado_.Importados;
-            r_.Importados = confirmado_.Importados;
-            r_.Sustituidos = confirmado_.Sustituidos;
-            r_.Incorrectos += perdidas;
-            AvisarError(e.number(), QString::fromStdString(e.description()));
+            return Detener(e);
         }
         confirmado_ = r_;
+        // Before a question, the line asked about is not stored yet.
+        guardadas_ = r_.Total - (enLinea_ ? 1 : 0);
     }
+
+    // The run stopped before its end, since the user database could not keep its work: what was
+    // stored up to the last commit stays, nothing after it, and no more lines are read. Why.
+    const std::optional<vb::Error>& Detenida() const { return detenida_; }
+    // The lines whose work was stored before it stopped.
+    int32_t LineasGuardadas() const { return guardadas_; }
 
 private:
     // False when the line is not stored for a reason the error file tells.
@@ -355,19 +382,48 @@ private:
     void Iniciar() {
         ambito_->Iniciar(RutaBDMod().toStdString());
         abierto_ = true;
+        ultimoError_.reset();
         confirmado_ = r_;
     }
 
-    // The question whether to replace a stored taxpayer; the scope's work is stored before it.
+    // An error after which no line can be stored: the disk is full, or the engine undid the
+    // scope's work (then the error that made it do so, when a line raised one, tells why).
+    static bool Detiene(const vb::Error& e) {
+        return e.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
+    }
+    void Detener(const vb::Error& e) {
+        detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;
+        if (abierto_) ambito_->Deshacer();
+        abierto_ = false;
+        r_.Importados = confirmado_.Importados;
+        r_.Sustituidos = confirmado_.Sustituidos;
+    }
+
+    // The question whether to replace a stored taxpayer; the scope's work is stored before it,
+    // and a scope begun again after it. When either fails, the run stops without asking.
     bool Sustituir(const QString& dni) {
         Confirmar();
+        if (detenida_) throw Parada{};
         const QString texto = SegunIdioma(QStringLiteral("El contribuyente con dni-cif ") + dni + QStringLiteral(" ya existe "),
                                           dni + QStringLiteral(" zk.ko NA/IFK duen zergaduna lehenagotik dago ")) +
                               QLatin1Char('\r') + Texto(kSustituir);
         const bool si = ui::MsgBox(texto, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Texto(kCaption)) == ui::mb::Yes;
-        Iniciar();
+        try {
+            Iniciar();
+        } catch (const vb::Error& e) {
+            Detener(e);
+            throw Parada{};
+        }
         return si;
     }
+
+    // The line ends, the run having stopped on its way.
+    struct Parada {};
+    // While a line is processed, however it ends.
+    struct Procesada {
+        bool& en;
+        ~Procesada() { en = false; }
+    };
 
     ResultadoImportacion& r_;
     FicheroErroresAbierto& errores_;
@@ -378,6 +434,11 @@ private:
     bool abierto_ = false;
     // The counts at the last commit.
     ResultadoImportacion confirmado_;
+    // The last error a line raised since then.
+    std::optional<vb::Error> ultimoError_;
+    std::optional<vb::Error> detenida_;
+    bool enLinea_ = false;
+    int32_t guardadas_ = 0;
 };
 
 // A file in UTF-8 is not read: in the format's code page, its accented letters would shift or
@@ -415,7 +476,9 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     int32_t lineas = 0;
     const bool utf8 = EnUtf8(entrada, lineas);
     if (!entrada.seek(0)) {
-        AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero que desea importar"),
+                                QStringLiteral("Ezin izan da irakurri inportatu nahi duzun fitxategia")),
+                    entrada.errorString());
         return r;
     }
     FicheroErroresAbierto errores(r.ficheroErrores);
@@ -435,14 +498,30 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
         ejecucion.Empezar();
     } catch (const vb::Error& e) {
         errores.Cerrar();
-        AvisarError(e.number(), QString::fromStdString(e.description()));
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir la base de datos de trabajo para guardar la importación."),
+                                QStringLiteral("Ezin izan da lan datu basea ireki inportazioa gordetzeko.")),
+                    QString::fromStdString(e.description()));
         return r;
     }
     LectorLineas lector(entrada);
-    while (const auto linea = lector.Siguiente()) ejecucion.Linea(*linea);
+    while (!ejecucion.Detenida()) {
+        const auto linea = lector.Siguiente();
+        if (!linea) break;
+        ejecucion.Linea(*linea);
+    }
     ejecucion.Confirmar();
+    if (const auto& causa = ejecucion.Detenida()) {
+        // Not a finished run: the window stays as it was, so that the file can be imported again.
+        errores.Cerrar();
+        AvisarDetenida(*causa, ejecucion.LineasGuardadas());
+        return r;
+    }
     // The lines read before the failure are counted and stored: the user is told the rest was not read.
-    if (lector.Fallo()) AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+    if (lector.Fallo())
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero hasta el final: se han importado sus primeras %1 líneas."),
+                                QStringLiteral("Ezin izan da fitxategia bukaeraraino irakurri: bere lehen %1 lerroak inportatu dira."))
+                        .arg(r.Total),
+                    entrada.errorString());
     CerrarErrores(errores, r);
     r.hecho = true;
     return r;

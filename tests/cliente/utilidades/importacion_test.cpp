@@ -7,7 +7,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <map>
 #include <random>
@@ -561,6 +567,105 @@ TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
     EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{lineas, lineas, 0, lineas - 1, 0}));
     if (prueba::kMemoriaMedible) {
         EXPECT_LT(mas, qint64{50} << 20) << (mas >> 20) << " MB";
+    }
+}
+
+// ---- A full disk -------------------------------------------------------------------------------
+
+// What an import run in a process of its own whose files may grow only a little (as on a disk with
+// that little room left) shows the user, and whether it ended as a finished run.
+struct ImportacionEnDiscoLleno {
+    bool hecho = false;
+    QStringList mensajes;
+};
+
+ImportacionEnDiscoLleno ImportarConPocoSitio(const QString& ruta, bool automatico, const std::string& base,
+                                             ui::GuionMensajes& mensajes) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        // The file-size limit stands for the disk: a write past it fails, as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limite = std::filesystem::file_size(base) + 64 * 1024;
+        const rlimit l{limite, limite};
+        setrlimit(RLIMIT_FSIZE, &l);
+        mensajes.Olvidar();
+        const ResultadoImportacion r = ImportarContribuyentes(ruta, automatico);
+        if (r.hecho) MensajeResumen(r);
+        QByteArray salida(1, r.hecho ? '1' : '0');
+        for (const ui::Mensaje& m : mensajes.Mostrados()) salida += m.texto.toUtf8() + '\0';
+        (void)!write(tubo[1], salida.constData(), static_cast<size_t>(salida.size()));
+        _exit(0);
+    }
+    close(tubo[1]);
+    QByteArray leido;
+    char bloque[4096];
+    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) leido.append(bloque, n);
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ImportacionEnDiscoLleno r;
+    if (leido.isEmpty()) return r;
+    r.hecho = leido[0] == '1';
+    for (const QByteArray& m : leido.mid(1).split('\0'))
+        if (!m.isEmpty()) r.mensajes << QString::fromUtf8(m);
+    return r;
+}
+
+// An import the disk cannot take says so in words, once, with the engine's words at most on the
+// second line, and what was stored: nothing of a run that asked nothing, the lines before the
+// question of one that asked. No verdict on the lines is given, and the window is left as it was,
+// so that the file can be imported again once there is room. Whether the engine gives up while the
+// lines are stored (many lines) or at the end (a few), the same is said.
+TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
+    auto lineas = [](int32_t desde, int32_t n) {
+        QByteArray r;
+        for (int32_t i = desde; i < desde + n; ++i) r += LineaDe(Con(Nif(i).toLatin1().constData()));
+        return r;
+    };
+    const QByteArray guardado = LineaDe(Con("12345678Z"));
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        bool automatico;
+        int32_t guardados;  // taxpayers stored afterwards
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"many lines", lineas(30000000, 60000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
+        {"a few lines", lineas(30000000, 3000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
+        {"many lines after a question", LineaDe(Con("87654321X")) + guardado + lineas(30000000, 60000), false, 2,
+         "Se han guardado los contribuyentes importados de las líneas 1 a 1; los de las líneas siguientes, no.",
+         "1. lerrotik 1. lerrora arte inportatutako zergadunak gorde dira; hurrengo lerroetakoak, ez."},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        const bool castellano = *idioma == 'C';
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + idioma);
+            Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+            // A taxpayer stored already: the run that asks asks about him at its second line.
+            Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC) VALUES (1, 'O', '12345678Z', 'X')");
+            Escribir(c.contenido);
+            mensajes_.Responder(ui::mb::Yes);
+            const ImportacionEnDiscoLleno r = ImportarConPocoSitio(ruta_, c.automatico, bases_.Mod(), mensajes_);
+            mensajes_.Olvidar();
+            EXPECT_FALSE(r.hecho);
+            ASSERT_EQ(r.mensajes.size(), c.automatico ? 1 : 2) << r.mensajes.join(QStringLiteral(" | ")).toStdString();
+            const QStringList texto = r.mensajes.back().split(QLatin1Char('\n'));
+            EXPECT_EQ(texto[0], castellano ? QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar.")
+                                           : QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
+                << texto.join(QLatin1Char('|')).toStdString();
+            ASSERT_GE(texto.size(), 4);
+            EXPECT_TRUE(texto[2].isEmpty()) << texto[1].toStdString();
+            EXPECT_EQ(texto[3], QString::fromUtf8(castellano ? c.castellano : c.euskera) +
+                                    (castellano ? QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero.")
+                                                : QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia.")));
+            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
+        }
     }
 }
 
