@@ -10,9 +10,20 @@
 #include <filesystem>
 #include <set>
 
+#include "dao/Dao.h"
+#include "dao/Errores.h"
+
 namespace SvrOrbeLib {
 
 namespace {
+
+// A failure of the system on a file, numbered as the database layer numbers the same cause.
+ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
+    int32_t numero = dao::err::General;
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) numero = dao::err::DiskFull;
+    else if (error == EACCES || error == EPERM || error == EROFS) numero = dao::err::ReadOnly;
+    return ErrorCopia(fichero, std::strerror(error), numero);
+}
 
 std::string Minusculas(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -28,9 +39,10 @@ public:
         const int rc = sqlite3_open_v2(fichero.c_str(), &db_, modo, nullptr);
         if (rc != SQLITE_OK) {
             const std::string motivo = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            const int32_t numero = dao::detail::NumeroDeFallo(db_, rc);
             sqlite3_close(db_);
             db_ = nullptr;
-            throw ErrorCopia(fichero_, motivo);
+            throw ErrorCopia(fichero_, motivo, numero);
         }
         sqlite3_busy_timeout(db_, kEsperaBloqueoMs);
     }
@@ -41,7 +53,10 @@ public:
     sqlite3* db() const { return db_; }
     const std::string& Fichero() const { return fichero_; }
     // The engine's last failure on this file.
-    [[noreturn]] void Fallo() const { throw ErrorCopia(fichero_, sqlite3_errmsg(db_)); }
+    [[noreturn]] void Fallo() const { Fallo(sqlite3_extended_errcode(db_)); }
+    [[noreturn]] void Fallo(int rc) const {
+        throw ErrorCopia(fichero_, sqlite3_errmsg(db_), dao::detail::NumeroDeFallo(db_, rc));
+    }
 
     // Every row's first column, as text.
     std::vector<std::string> Columna(const std::string& sql) const {
@@ -70,7 +85,10 @@ void CopiarPaginas(const Base& origen, const Base& destino) {
     if (!copia) destino.Fallo();
     const int paso = sqlite3_backup_step(copia, -1);
     const int fin = sqlite3_backup_finish(copia);
-    if (paso != SQLITE_DONE) throw ErrorCopia(destino.Fichero(), fin != SQLITE_OK ? sqlite3_errmsg(destino.db()) : sqlite3_errstr(paso));
+    if (paso == SQLITE_DONE) return;
+    if (fin != SQLITE_OK) destino.Fallo(sqlite3_extended_errcode(destino.db()));
+    // A step that found the source locked leaves no error on the destination.
+    throw ErrorCopia(destino.Fichero(), sqlite3_errstr(paso), dao::detail::NumeroDeFallo(nullptr, paso));
 }
 
 // What the engine's check finds wrong in a database, nothing when it is sound. A page too
@@ -108,7 +126,7 @@ std::string FicheroTemporalJunto(const std::string& destino) {
     const std::filesystem::path p(destino);
     std::string plantilla = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(plantilla.data());
-    if (fd < 0) throw ErrorCopia(p.parent_path().string(), std::strerror(errno));
+    if (fd < 0) throw ErrorDelSistema(p.parent_path().string(), errno);
     close(fd);
     return plantilla;
 }
@@ -121,7 +139,7 @@ std::string CopiarJunto(const std::string& origen, const std::string& junto) {
         Base desde(origen, SQLITE_OPEN_READONLY);
         Base hacia(temporal, SQLITE_OPEN_READWRITE, junto);
         CopiarPaginas(desde, hacia);
-        if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(junto, *fallo);
+        if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(junto, *fallo, dao::err::Damaged);
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove(temporal, ec);
@@ -135,9 +153,9 @@ void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino)
     std::error_code ec;
     std::filesystem::rename(temporal, destino, ec);
     if (ec) {
-        const std::string motivo = ec.message();
+        const ErrorCopia error = ErrorDelSistema(destino, ec.value());
         std::filesystem::remove(temporal, ec);
-        throw ErrorCopia(destino, motivo);
+        throw error;
     }
 }
 

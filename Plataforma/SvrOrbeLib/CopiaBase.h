@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,15 +11,19 @@ namespace SvrOrbeLib {
 // locking, so that a file in use by another connection is copied as one consistent state.
 // Every failure raises ErrorCopia with the engine's own explanation.
 
-// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>".
+// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>"; and the
+// number the database layer gives that failure (dao::err: locked, full disk, read-only...), so that
+// the user can be told the cause in words.
 struct ErrorCopia : std::runtime_error {
-    ErrorCopia(const std::string& fichero, const std::string& motivo)
-        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo) {}
+    ErrorCopia(const std::string& fichero, const std::string& motivo, int32_t numero)
+        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo), numero_(numero) {}
     // The explanation alone.
     const std::string& motivo() const { return motivo_; }
+    int32_t numero() const { return numero_; }
 
 private:
     std::string motivo_;
+    int32_t numero_;
 };
 
 // Writes a copy of `origen` into a new file beside `junto`, checked, and answers its path (a

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CopiaBase.h"
+#include "dao/Dao.h"
 #include "Entorno.h"
 #include "Filtros.h"
 
@@ -91,9 +92,8 @@ bool cSaveAsRestore::CrearBackup() {
     try {
         CopiarEnFicheroNuevo(origen, destino);
     } catch (const ErrorCopia& e) {
-        std::string texto = Sustituir(Texto("No se ha podido crear la copia de seguridad:\n%MOTIVO%",
-                                            "Ezin izan da segurtasun kopia sortu:\n%MOTIVO%"),
-                                      "%MOTIVO%", e.what());
+        std::string texto = Texto("No se ha podido crear la copia de seguridad: ", "Ezin izan da segurtasun kopia sortu: ") +
+                            Causa(e) + "\n(" + e.what() + ")";
         if (habia) texto += Texto("\nLa copia anterior no ha cambiado.", "\nAurreko kopia ez da aldatu.");
         Error(titulo, texto);
         return false;
@@ -157,13 +157,32 @@ std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copi
 
 std::string cSaveAsRestore::SinCambios() const { return Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."); }
 
-// The restore failed, why, and that the user's data are as they were.
-void cSaveAsRestore::NoRestaurada(const std::string& motivo) const {
-    Error(TituloRestore(), Sustituir(Texto("No se ha podido restaurar la copia de seguridad:\n%MOTIVO%\n",
-                                           "Ezin izan da segurtasun kopia leheneratu:\n%MOTIVO%\n"),
-                                     "%MOTIVO%", motivo) +
-                               SinCambios());
+// Why a copy failed, in words: the end of a sentence.
+std::string cSaveAsRestore::Causa(const ErrorCopia& e) const {
+    switch (e.numero()) {
+    case dao::err::Locked:
+        return Texto("otra copia del programa u otro programa está usando la base de datos; vuelva a intentarlo cuando termine.",
+                     "programaren beste kopia bat edo beste programa bat datu-basea erabiltzen ari da; saiatu berriro amaitzen "
+                     "duenean.");
+    case dao::err::DiskFull: return Texto("no queda espacio en el disco.", "diskoan ez dago leku librerik.");
+    case dao::err::ReadOnly:
+    case dao::err::CannotOpen:
+        return Texto("no se puede escribir en el fichero o en su carpeta.", "ezin da fitxategian edo haren karpetan idatzi.");
+    case dao::err::NotADatabase:
+    case dao::err::Damaged:
+        return Texto("el fichero está dañado o no es una base de datos.", "fitxategia hondatuta dago edo ez da datu-basea.");
+    default: return Texto("no se ha podido leer o escribir el fichero.", "ezin izan da fitxategia irakurri edo idatzi.");
+    }
 }
+
+// The restore failed: why in words, the engine's or the system's words on the next line, and that
+// the user's data are as they were.
+void cSaveAsRestore::NoRestaurada(const std::string& causa, const std::string& detalle) const {
+    Error(TituloRestore(), Texto("No se ha podido restaurar la copia de seguridad: ", "Ezin izan da segurtasun kopia leheneratu: ") +
+                               causa + "\n(" + detalle + ")\n" + SinCambios());
+}
+
+void cSaveAsRestore::NoRestaurada(const ErrorCopia& e) const { NoRestaurada(Causa(e), e.what()); }
 
 // Replaces the destination with the copy and has the program open it. The data replaced are kept
 // aside meanwhile and put back when it does not open. True when the copy stands in their place.
@@ -174,7 +193,7 @@ bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& des
         SustituirContenido(copia, destino);
     } catch (const ErrorCopia& e) {
         Quitar(apartada);
-        NoRestaurada(e.what());
+        NoRestaurada(e);
         return false;
     }
     std::string motivo;
@@ -206,7 +225,8 @@ bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& des
         abrir_();
     } catch (const std::exception&) {
     }
-    NoRestaurada(motivo);
+    NoRestaurada(Texto("la copia restaurada no ha podido abrirse en el programa.", "leheneratutako kopia ezin izan da programan ireki."),
+                 motivo);
     return false;
 }
 
@@ -232,8 +252,11 @@ bool cSaveAsRestore::CrearRestore() {
     std::optional<CopiaNoValida> motivo;
     try {
         motivo = Motivo(copia, destino);
+    } catch (const ErrorCopia& e) {
+        NoRestaurada(e);
+        return false;
     } catch (const std::exception& e) {
-        NoRestaurada(e.what());
+        NoRestaurada(Texto("no se ha podido comprobar el fichero elegido.", "ezin izan da hautatutako fitxategia egiaztatu."), e.what());
         return false;
     }
     if (motivo) {

@@ -97,14 +97,7 @@ Traduccion deMensaje(const std::string& msg, const std::string& sql) {
     return {err::General, msg};
 }
 
-}  // namespace
-
-void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion) {
-    throw vb::Error(numero, fuente, descripcion);
-}
-
-void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql, const std::string& fichero) {
-    MarcarAveriada(db, rc);
+Traduccion Traducir(sqlite3* db, int rc, const std::string& sql, const std::string& fichero) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // The user is told which file failed: the program works on two.
     std::string f = fichero;
@@ -134,7 +127,21 @@ void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& s
     case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file" + el + "."}; break;
     default: t = deMensaje(msg, sql); break;
     }
+    return t;
+}
+
+}  // namespace
+
+void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion) {
+    throw vb::Error(numero, fuente, descripcion);
+}
+
+void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql, const std::string& fichero) {
+    MarcarAveriada(db, rc);
+    const Traduccion t = Traducir(db, rc, sql, fichero);
     Lanzar(t.numero, fuente, t.descripcion);
 }
+
+int32_t NumeroDeFallo(sqlite3* db, int rc) { return Traducir(db, rc, {}, {}).numero; }
 
 }  // namespace dao::detail

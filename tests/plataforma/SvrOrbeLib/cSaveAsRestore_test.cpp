@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -339,8 +347,8 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
     EXPECT_TRUE(Apartados().empty());
     ASSERT_EQ(usuario_.avisos.size(), 1u);
     EXPECT_TRUE(usuario_.avisos[0].error);
-    EXPECT_EQ(usuario_.avisos[0].texto, "No se ha podido restaurar la copia de seguridad:\nthe restored file does not open\n"
-                                        "Sus datos no se han modificado.");
+    EXPECT_EQ(usuario_.avisos[0].texto, "No se ha podido restaurar la copia de seguridad: la copia restaurada no ha podido abrirse "
+                                        "en el programa.\n(the restored file does not open)\nSus datos no se han modificado.");
 
     // Nor can they be put back: another program holds the file meanwhile.
     usuario_.avisos.clear();
@@ -361,6 +369,106 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
     ASSERT_EQ(usuario_.avisos.size(), 1u);
     EXPECT_NE(usuario_.avisos[0].texto.find("Se conservan en el fichero:\n" + apartados[0]), std::string::npos)
         << usuario_.avisos[0].texto;
+}
+
+// What a backup or a restore run in a process of its own, whose files may grow only a little (as
+// on a disk with that little room left), tells the user last.
+std::string EnDiscoLleno(const std::function<void()>& operacion, const EntornoGuion& usuario, uintmax_t sitio) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit l{sitio, sitio};
+        setrlimit(RLIMIT_FSIZE, &l);
+        operacion();
+        const std::string dicho = usuario.avisos.empty() ? std::string() : usuario.avisos.back().texto;
+        (void)!write(tubo[1], dicho.data(), dicho.size());
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::string leido;
+    char bloque[1024];
+    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) leido.append(bloque, static_cast<size_t>(n));
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    return leido;
+}
+
+// A backup or a restore that fails on the way says why in the user's words on its first line, the
+// engine's words in brackets on the second, and that nothing changed.
+TEST_F(CopiaSeguridad, AFailedBackupOrRestoreSaysWhyInWordsFirst) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+    // Room for less than one copy of the data beside them.
+    const uintmax_t sitio = fs::file_size(Mod()) / 2;
+    struct Caso {
+        const char* que;
+        int16_t idioma;
+        std::function<std::string()> hacer;  // what the user is told last
+        const char* primera;
+        const char* ultima;
+    };
+    const Caso casos[] = {
+        {"a restore while another copy of the program saves", 0,
+         [&] {
+             Sqlite otro(Mod(), true);
+             otro.Ejecutar("BEGIN IMMEDIATE; INSERT INTO T01_PRESENTADORES (T01_NOMBREP) VALUES ('OTRO')");
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             Restore(0);
+             otro.Ejecutar("ROLLBACK");
+             return usuario_.avisos.back().texto;
+         },
+         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando la base de "
+         "datos; vuelva a intentarlo cuando termine.",
+         "Sus datos no se han modificado."},
+        {"a restore onto a full disk", 10000,
+         [&] {
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             return EnDiscoLleno([&] { Restore(10000); }, usuario_, sitio);
+         },
+         "Ezin izan da segurtasun kopia leheneratu: diskoan ez dago leku librerik.", "Zure datuak ez dira aldatu."},
+        {"a backup onto a full disk", 0,
+         [&] {
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             return EnDiscoLleno([&] { Backup(0); }, usuario_, sitio);
+         },
+         "No se ha podido crear la copia de seguridad: no queda espacio en el disco.", "La copia anterior no ha cambiado."},
+        {"a backup onto a full disk, in Basque", 10000,
+         [&] {
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             return EnDiscoLleno([&] { Backup(10000); }, usuario_, sitio);
+         },
+         "Ezin izan da segurtasun kopia sortu: diskoan ez dago leku librerik.", "Aurreko kopia ez da aldatu."},
+    };
+    const std::string copia = Contenido(Copia());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        usuario_.avisos.clear();
+        const std::string dicho = c.hacer();
+        usuario_.ficheros.clear();
+        usuario_.respuestas.clear();
+        std::vector<std::string> lineas;
+        for (size_t desde = 0; desde <= dicho.size();) {
+            const size_t fin = std::min(dicho.find('\n', desde), dicho.size());
+            lineas.push_back(dicho.substr(desde, fin - desde));
+            desde = fin + 1;
+        }
+        ASSERT_EQ(lineas.size(), 3u) << dicho;
+        EXPECT_EQ(lineas[0], c.primera);
+        EXPECT_TRUE(lineas[1].starts_with("(") && lineas[1].ends_with(")")) << lineas[1];
+        EXPECT_EQ(lineas[2], c.ultima);
+        EXPECT_EQ(Contenido(Mod()), actual);
+        EXPECT_EQ(Contenido(Copia()), copia);
+    }
 }
 
 TEST_F(CopiaSeguridad, TheComponentSpeaksTheCallersLanguage) {
