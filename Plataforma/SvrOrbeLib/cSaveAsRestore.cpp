@@ -33,11 +33,6 @@ bool MismoFichero(const std::string& a, const std::string& b) {
     return fs::equivalent(a, b, ec);
 }
 
-void Quitar(const std::string& fichero) {
-    std::error_code ec;
-    if (!fichero.empty()) fs::remove(fichero, ec);
-}
-
 }  // namespace
 
 std::string cSaveAsRestore::Texto(const char* castellano, const char* euskera) const {
@@ -54,8 +49,15 @@ void cSaveAsRestore::Error(const std::string& titulo, const std::string& texto) 
     EntornoActual().Avisar(parent_, titulo, texto, true);
 }
 
+// The copies that backups and restores killed on their way left beside the data and the backup.
+void cSaveAsRestore::QuitarRestosAnteriores() const {
+    QuitarRestos(Unir(rutaOrigen_, archivoOrigen_));
+    QuitarRestos(Unir(rutaDestino_, archivoDestino_));
+}
+
 bool cSaveAsRestore::CrearBackup() {
     Entorno& entorno = EntornoActual();
+    QuitarRestosAnteriores();
     const std::string titulo = Texto("Crear copia de seguridad", "Segurtasun kopia sortu");
     const std::string datos = NombreDatos(archivoOrigen_);
     const std::string origen = Unir(rutaOrigen_, archivoOrigen_);
@@ -78,6 +80,7 @@ bool cSaveAsRestore::CrearBackup() {
     const auto elegido = entorno.ElegirFicheroGuardar(parent_, titulo, Unir(rutaDestino_, archivoDestino_), LeerFiltro(filtro_));
     if (!elegido || elegido->empty()) return false;
     const std::string destino = *elegido;
+    QuitarRestos(destino);
     if (MismoFichero(destino, origen)) {
         Error(titulo, Texto("La copia no puede guardarse sobre la propia base de datos.",
                             "Kopia ezin da datu-basearen beraren gainean gorde."));
@@ -187,39 +190,35 @@ void cSaveAsRestore::NoRestaurada(const ErrorCopia& e) const { NoRestaurada(Caus
 // Replaces the destination with the copy and has the program open it. The data replaced are kept
 // aside meanwhile and put back when it does not open. True when the copy stands in their place.
 bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& destino) const {
-    std::string apartada;
+    std::optional<FicheroJunto> apartada;
     try {
-        apartada = CopiarJunto(destino, destino);
+        apartada.emplace(CopiarJunto(destino, destino));
         SustituirContenido(copia, destino);
     } catch (const ErrorCopia& e) {
-        Quitar(apartada);
         NoRestaurada(e);
         return false;
     }
     std::string motivo;
     try {
         if (abrir_) abrir_();
-        Quitar(apartada);
         return true;
     } catch (const std::exception& e) {
         motivo = e.what();
     }
     try {
-        SustituirContenido(apartada, destino);
+        SustituirContenido(apartada->Ruta(), destino);
     } catch (const ErrorCopia& e) {
-        // The data are not lost: the file set aside keeps them, and stays.
-        Error(TituloRestore(), Sustituir(Sustituir(Sustituir(Texto("La copia restaurada no ha podido abrirse:\n%MOTIVO%\n"
-                                                                   "Tampoco se han podido reponer sus datos anteriores:\n%ERROR%\n"
-                                                                   "Se conservan en el fichero:\n%RUTA%",
-                                                                   "Leheneratutako kopia ezin izan da ireki:\n%MOTIVO%\n"
-                                                                   "Ezin izan dira zure aurreko datuak berrezarri ere:\n%ERROR%\n"
-                                                                   "Fitxategi honetan gordeta daude:\n%RUTA%"),
-                                                             "%MOTIVO%", motivo),
-                                                   "%ERROR%", e.what()),
-                                         "%RUTA%", apartada));
+        // The data are not lost: the file set aside keeps them, under a name of its own.
+        const std::string conservada = apartada->Conservar(destino);
+        std::string texto = Texto("La copia restaurada no ha podido abrirse en el programa, y tampoco se han podido reponer sus "
+                                  "datos anteriores: %CAUSA%\n(%MOTIVO%; %ERROR%)\nSe conservan en el fichero:\n%RUTA%",
+                                  "Leheneratutako kopia ezin izan da programan ireki, eta ezin izan dira zure aurreko datuak "
+                                  "berrezarri ere: %CAUSA%\n(%MOTIVO%; %ERROR%)\nFitxategi honetan gordeta daude:\n%RUTA%");
+        texto = Sustituir(Sustituir(texto, "%CAUSA%", Causa(e)), "%MOTIVO%", motivo);
+        Error(TituloRestore(), Sustituir(Sustituir(texto, "%ERROR%", e.what()), "%RUTA%", conservada));
         return false;
     }
-    Quitar(apartada);
+    apartada.reset();
     // The program goes back to the data it had.
     try {
         abrir_();
@@ -232,6 +231,7 @@ bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& des
 
 bool cSaveAsRestore::CrearRestore() {
     Entorno& entorno = EntornoActual();
+    QuitarRestosAnteriores();
     const std::string titulo = TituloRestore();
     const std::string sinCambios = SinCambios();
     const std::string datos = NombreDatos(archivoDestino_);

@@ -38,6 +38,7 @@ private:
     void NoRestaurada(const std::string& causa, const std::string& detalle) const;
     void NoRestaurada(const ErrorCopia& e) const;
     bool Reemplazar(const std::string& copia, const std::string& destino) const;
+    void QuitarRestosAnteriores() const;
 
     std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
     int16_t idioma_ = 0;
