@@ -32,6 +32,8 @@ public:
     int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) override;
 
 private:
+    void ContarEnlazados(const vb::Variant& avisos);
+
     std::string mdbname_;
 };
 

@@ -95,8 +95,7 @@ public:
     bool Abrir() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
     QString Error() const { return f_.errorString(); }
     void Escribir(const QString& linea) {
-        QByteArray bytes = AWindows1252(linea).value_or(linea.toLatin1());
-        bytes += intercambio::kFinLinea;
+        const QByteArray bytes = intercambio::LineaDeTexto(linea);
         if (f_.write(bytes) != bytes.size()) throw vb::Error(kErrEscritura, "frmimport", f_.errorString().toStdString());
     }
     void Cerrar() { f_.close(); }
