@@ -26,6 +26,7 @@ ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
     int32_t numero = dao::err::General;
     if (error == ENOSPC || error == EDQUOT || error == EFBIG) numero = dao::err::DiskFull;
     else if (error == EACCES || error == EPERM || error == EROFS) numero = dao::err::ReadOnly;
+    else if (error == ENOENT || error == ENOTDIR) numero = dao::err::FileNotFound;
     return ErrorCopia(fichero, std::strerror(error), numero);
 }
 

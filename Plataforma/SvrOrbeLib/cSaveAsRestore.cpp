@@ -171,6 +171,7 @@ std::string cSaveAsRestore::Causa(const ErrorCopia& e) const {
     case dao::err::ReadOnly:
     case dao::err::CannotOpen:
         return Texto("no se puede escribir en el fichero o en su carpeta.", "ezin da fitxategian edo haren karpetan idatzi.");
+    case dao::err::FileNotFound: return Texto("no existe el fichero o su carpeta.", "ez dago fitxategia edo haren karpeta.");
     case dao::err::NotADatabase:
     case dao::err::Damaged:
         return Texto("el fichero está dañado o no es una base de datos.", "fitxategia hondatuta dago edo ez da datu-basea.");

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -20,7 +22,9 @@
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
 #include "SvrOrbeLib/cSaveAsRestore.h"
+#include "comun/Capturas.h"
 #include "comun/Volcado.h"
+#include "ui/CajasMensaje.h"
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
 
 namespace {
@@ -332,6 +336,35 @@ TEST_F(Restaurar, ABackupWithoutAnyOneColumnOfTheProgramIsRefused) {
         }
     }
     EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO"));
+}
+
+// A backup that fails tells why on its first line and the system's words on the second, in the
+// program's message box, whole, in each language.
+TEST_F(Restaurar, AFailedBackupSaysWhyInTheProgramsMessageBox) {
+    for (int16_t idioma : {int16_t{0}, int16_t{10000}}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma ? "E" : "C");
+        usuario_.avisos.clear();
+        // A folder that is not there.
+        usuario_.ficheros.push_back(bases_.Ruta("no/hay/QuelvaMod_bak.mdb"));
+        m->mnuBackup->trigger();
+        prueba::Esperar();
+        ASSERT_EQ(usuario_.avisos.size(), 1u);
+        const auto& aviso = usuario_.avisos[0];
+        const QString texto = QString::fromStdString(aviso.texto);
+        EXPECT_EQ(texto.section(QLatin1Char('\n'), 0, 0),
+                  idioma ? QStringLiteral("Ezin izan da segurtasun kopia sortu: ez dago fitxategia edo haren karpeta.")
+                         : QStringLiteral("No se ha podido crear la copia de seguridad: no existe el fichero o su carpeta."));
+        QImage imagen;
+        QTimer::singleShot(0, [&imagen] {
+            QWidget* caja = QApplication::activeModalWidget();
+            if (!caja) return;
+            imagen = prueba::ConTitulo(*caja);
+            QTest::keyClick(caja, Qt::Key_Escape);
+        });
+        ui::CajasMensaje().Mostrar({texto, QString::fromStdString(aviso.titulo), ui::mb::OKOnly + ui::mb::Critical});
+        EXPECT_TRUE(prueba::GuardarCaptura(imagen, idioma ? QStringLiteral("copia-fallida-euskera") : QStringLiteral("copia-fallida-castellano")));
+    }
 }
 
 TEST(PaginasDeAyuda, EveryLinkReachesAPageAndAnAnchorOfTheSameLanguage) {
