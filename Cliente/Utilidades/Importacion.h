@@ -14,15 +14,18 @@
 //
 // The whole run is one scope of the data server, so that it commits once: a line that fails undoes
 // only its own work. The scope is committed before each question and begun again after it, since
-// it never waits for the user.
+// it never waits for the user. When the scope's work cannot be kept (the disk is full, or the
+// engine undid it), the run stops there: what was committed stays, and the user is told why in
+// words and what was stored, not that the lines were wrong.
 //
 // Fields are read at their widths and their trailing blanks taken off before the look-up, the check
 // and the save, so that a short identity number finds its taxpayer; only the two one-character
 // kinds are checked as the line holds them (a blank kind is wrong).
 
 struct ResultadoImportacion {
-    // False when the run stopped before its first line (the message is shown): the window stays
-    // as it was, so that another file can be chosen.
+    // False when the run stopped before its first line, or when the user database could not keep
+    // its work (a full disk): the message is shown, and the window stays as it was, so that the
+    // file, or another one, can be imported.
     bool hecho = false;
     int32_t Total = 0;        // lines read
     int32_t Importados = 0;   // stored, new or replaced
