@@ -281,8 +281,7 @@ public:
 
     void Linea(QByteArrayView bytes) {
         ++r_.Total;
-        enLinea_ = true;
-        Procesada procesada(enLinea_);
+        const Procesada procesada(enLinea_);
         bool erronea = false;
         try {
             erronea = !Procesar(bytes);
@@ -420,8 +419,9 @@ private:
     struct Parada {};
     // While a line is processed, however it ends.
     struct Procesada {
-        bool& en;
-        ~Procesada() { en = false; }
+        explicit Procesada(bool& en) : en_(en) { en_ = true; }
+        ~Procesada() { en_ = false; }
+        bool& en_;
     };
 
     ResultadoImportacion& r_;
@@ -517,8 +517,8 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     }
     // The lines read before the failure are counted and stored: the user is told the rest was not read.
     if (lector.Fallo())
-        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero hasta el final: se han importado sus primeras %1 líneas."),
-                                QStringLiteral("Ezin izan da fitxategia bukaeraraino irakurri: bere lehen %1 lerroak inportatu dira."))
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero hasta el final: solo se han leído sus primeras %1 líneas."),
+                                QStringLiteral("Ezin izan da fitxategia bukaeraraino irakurri: bere lehen %1 lerroak bakarrik irakurri dira."))
                         .arg(r.Total),
                     entrada.errorString());
     CerrarErrores(errores, r);
