@@ -18,9 +18,13 @@ namespace R = SvrQuelva::vRechazoTraspaso;
 struct CopiaTabla::Clave {
     int32_t columna;
     std::string padre, clave;
-    int16_t motivo;
+    SinPadre que;
+    int16_t motivo, motivoFuera;
     bool opcional;
-    std::vector<int32_t> existentes;  // sorted
+    std::vector<int32_t> existentes;  // sorted: of the user database
+    std::vector<int32_t> anteriores;  // sorted: of the earlier database
+    std::function<int32_t(int32_t)> buscar;
+    int16_t motivoBuscado = 0;
 };
 
 struct CopiaTabla::Unico {
@@ -29,6 +33,24 @@ struct CopiaTabla::Unico {
 };
 
 namespace {
+
+// The tables that hold a declaration's rows, and the columns that tell a row of each.
+struct TablaDeclaracion {
+    const char* tabla;
+    const char* csde;
+    const char* clavest;  // of a party: its role and number
+    const char* cst;
+};
+constexpr TablaDeclaracion kTablasDeclaracion[] = {
+    {"T03_COMUNDECLA", "T03_CSDE", nullptr, nullptr},
+    {"T04_60XDECLA", "T04_CSDE", nullptr, nullptr},
+    {"T05_620DECLA", "T05_CSDE", nullptr, nullptr},
+    {"T06_TERCEROS", "T06_CSDE", "T06_CLAVEST", "T06_CST"},
+};
+
+bool Contiene(const std::vector<int32_t>& ordenadas, int32_t valor) {
+    return std::binary_search(ordenadas.begin(), ordenadas.end(), valor);
+}
 
 // Runs a step that reads the earlier database: its error, if it raised one.
 template <class Paso>
@@ -86,10 +108,15 @@ vb::Variant Parada(int16_t motivo, const std::string& tabla) {
     return r;
 }
 
-std::vector<int32_t> Claves(const std::string& tabla, const std::string& columna) {
+// The keys of a table of the user database, or with `anterior` of the earlier one, sorted.
+std::vector<int32_t> Claves(const std::string& tabla, const std::string& columna, bool anterior = false) {
     std::vector<int32_t> claves;
-    auto rs = AbrirConsulta("Select " + columna + " From " + tabla);
-    for (; !rs->Eof(); rs->MoveNext()) claves.push_back(vb::CLng(rs->Fields(0).Value()));
+    const std::string sql = "Select " + columna + " From " + tabla;
+    auto rs = anterior ? AbrirConsultaAux(sql) : AbrirConsulta(sql);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const vb::Variant v = rs->Fields(0).Value();
+        if (!v.isNull()) claves.push_back(vb::CLng(v));
+    }
     rs->Close();
     std::sort(claves.begin(), claves.end());
     return claves;
@@ -102,9 +129,21 @@ CopiaTabla::CopiaTabla(std::string usuario, std::string anterior, std::string ta
 
 CopiaTabla::~CopiaTabla() = default;
 
-void CopiaTabla::ExigirClave(int32_t columna, std::string padre, std::string clave, int16_t motivo, bool opcional) {
-    exigidas_.push_back({columna, std::move(padre), std::move(clave), motivo, opcional, {}});
+void CopiaTabla::ExigirClave(int32_t columna, std::string padre, std::string clave, SinPadre que, int16_t motivo,
+                             int16_t motivoFuera, bool opcional) {
+    exigidas_.push_back({columna, std::move(padre), std::move(clave), que, motivo, motivoFuera, opcional, {}, {}, {}, 0});
 }
+
+void CopiaTabla::Sustituir(int32_t columna, std::function<int32_t(int32_t)> buscar, int16_t motivo) {
+    for (Clave& c : exigidas_) {
+        if (c.columna != columna) continue;
+        c.buscar = std::move(buscar);
+        c.motivoBuscado = motivo;
+        return;
+    }
+}
+
+void CopiaTabla::PorDeclaracion() { porDeclaracion_ = true; }
 
 void CopiaTabla::ExigirUnico(std::string columna, std::string clave, int16_t motivo) {
     unicos_.push_back({std::move(columna), std::move(clave), motivo});
@@ -113,9 +152,14 @@ void CopiaTabla::ExigirUnico(std::string columna, std::string clave, int16_t mot
 vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumna,
                                const std::function<bool(const Entradas&)>& leer, const std::function<void()>& insertar) {
     Ciclo ciclo(usuario_, anterior_);
+    avisos_.clear();
     std::shared_ptr<dao::Recordset> rs;
     if (auto e = Leyendo([&] { rs = AbrirAnterior(consulta); })) return Ilegible(*e);
     Preparar(*rs, ultimaColumna);
+    if (auto e = Leyendo([&] {
+            for (Clave& c : exigidas_) c.anteriores = Claves(c.padre, c.clave, true);
+        }))
+        return Ilegible(*e);
     vb::Variant fila = vb::Variant::Array(0, ultimaColumna);
     const Entradas entradas(fila);
     for (;;) {
@@ -127,16 +171,20 @@ vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumn
             return Ilegible(*e);
         if (fin) break;
         if (leer(entradas)) {
-            if (auto rechazo = Comprobar(fila)) return *rechazo;
-            insertar();
-            if (Usuario().RecordsAffected() == 0) return Rechazo(M::ClaveOcupada, fila);
+            bool cambiada = false;
+            if (Comprobar(fila, cambiada)) {
+                // A row changed to its sound form goes to the record as it is now.
+                if (cambiada) leer(entradas);
+                insertar();
+                if (Usuario().RecordsAffected() == 0) return Rechazo(M::ClaveOcupada, fila);
+            }
         }
         if (auto e = Leyendo([&] { rs->MoveNext(); })) return Ilegible(*e);
     }
     rs->Close();
-    if (auto rechazo = ComprobarUnicos()) return *rechazo;
+    QuitarRepetidos();
     ciclo.Cerrar();
-    return vb::Variant();
+    return Respuesta();
 }
 
 // The widths of the user database's columns, by the names of the query's columns, and the keys
@@ -154,49 +202,104 @@ void CopiaTabla::Preparar(dao::Recordset& rs, int32_t ultimaColumna) {
     for (Clave& c : exigidas_) c.existentes = Claves(c.padre, c.clave);
 }
 
-std::optional<vb::Variant> CopiaTabla::Comprobar(const vb::Variant& fila) const {
-    for (const Texto& t : textos_) {
-        const int32_t caracteres = Caracteres(fila(t.columna), t.ancho);
-        if (caracteres <= t.ancho) continue;
-        vb::Variant r = Rechazo(M::TextoLargo, fila);
-        r(R::COLUMNA) = nombres_[t.columna];
-        r(R::VALOR) = caracteres;
-        r(R::LIMITE) = t.ancho;
-        return r;
-    }
-    for (const Clave& c : exigidas_) {
-        const int32_t valor = vb::CLng(fila(c.columna));
-        if (c.opcional && valor < 1) continue;
-        if (std::binary_search(c.existentes.begin(), c.existentes.end(), valor)) continue;
-        vb::Variant r = Rechazo(c.motivo, fila);
-        r(R::COLUMNA) = nombres_[c.columna];
-        r(R::VALOR) = valor;
-        return r;
-    }
+std::optional<CopiaTabla::Texto> CopiaTabla::TextoLargo(const vb::Variant& fila) const {
+    for (const Texto& t : textos_)
+        if (Caracteres(fila(t.columna), t.ancho) > t.ancho) return t;
     return std::nullopt;
 }
 
-// The first text held twice, and the two lowest keys that hold it: the second one is the row refused.
-std::optional<vb::Variant> CopiaTabla::ComprobarUnicos() const {
-    for (const Unico& u : unicos_) {
-        auto rs = AbrirConsulta("Select " + u.columna + " From " + tabla_ + " Where " + u.columna + " <> '' Group By " +
-                                u.columna + " Having Count(*) > 1");
-        const std::optional<std::string> repetido = rs->Eof() ? std::nullopt : std::optional(vb::CStr(rs->Fields(0).Value()));
-        rs->Close();
-        if (!repetido) continue;
-        rs = AbrirConsulta("Select " + u.clave + ", " + u.columna + " From " + tabla_ + " Where " + u.columna + "=" +
-                           TextoSQL(*repetido) + " Order By " + u.clave);
-        const vb::Variant primera = rs->Fields(0).Value();
-        rs->MoveNext();
-        vb::Variant r = Parada(u.motivo, tabla_);
-        r(R::CLAVE) = rs->Fields(0).Value();
-        r(R::COLUMNA) = u.columna;
-        r(R::VALOR) = rs->Fields(1).Value();
-        r(R::LIMITE) = primera;
-        rs->Close();
-        return r;
+bool CopiaTabla::Comprobar(vb::Variant& fila, bool& cambiada) {
+    if (const auto largo = TextoLargo(fila)) {
+        vb::Variant r = Rechazo(M::TextoLargo, fila);
+        r(R::COLUMNA) = nombres_[largo->columna];
+        r(R::VALOR) = Caracteres(fila(largo->columna), largo->ancho);
+        r(R::LIMITE) = largo->ancho;
+        avisos_.push_back(r);
+        if (porDeclaracion_) QuitarDeclaracion(vb::CLng(fila(0)));
+        return false;
     }
-    return std::nullopt;
+    for (Clave& c : exigidas_)
+        if (!Enlazar(fila, c, cambiada)) return false;
+    return true;
+}
+
+// The row's link to the parent row, made sound: false when the row is left out.
+bool CopiaTabla::Enlazar(vb::Variant& fila, Clave& c, bool& cambiada) {
+    const int32_t valor = vb::CLng(fila(c.columna));
+    if ((c.opcional && valor < 1) || Contiene(c.existentes, valor)) return true;
+    vb::Variant r = Rechazo(Contiene(c.anteriores, valor) ? c.motivoFuera : c.motivo, fila);
+    r(R::COLUMNA) = nombres_[c.columna];
+    r(R::VALOR) = valor;
+    if (const int32_t otro = c.buscar ? c.buscar(valor) : 0; otro > 0) {
+        r(R::MOTIVO) = c.motivoBuscado;
+        r(R::LIMITE) = otro;
+        fila(c.columna) = otro;
+        cambiada = true;
+        avisos_.push_back(r);
+        return true;
+    }
+    avisos_.push_back(r);
+    if (c.que == SinPadre::Dejar) return false;
+    fila(c.columna) = int32_t{0};
+    cambiada = true;
+    return true;
+}
+
+void CopiaTabla::QuitarDeclaracion(int32_t csde) {
+    const std::string clave = std::to_string(csde);
+    for (const TablaDeclaracion& t : kTablasDeclaracion) {
+        std::string columnas = t.csde;
+        if (t.clavest) columnas += std::string(", ") + t.clavest + ", " + t.cst;
+        auto rs = AbrirConsulta("Select " + columnas + " From " + t.tabla + " Where " + t.csde + " = " + clave);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            vb::Variant r = Parada(M::ConSuDeclaracion, t.tabla);
+            r(R::CLAVE) = csde;
+            if (t.clavest) {
+                r(R::CLAVEST) = QuitarNulo(rs->Fields(1).Value());
+                r(R::CST) = QuitarNulo(rs->Fields(2).Value());
+            }
+            r(R::COLUMNA) = std::string(t.csde);
+            r(R::VALOR) = csde;
+            avisos_.push_back(r);
+        }
+        rs->Close();
+        Usuario().Execute(std::string("Delete From ") + t.tabla + " Where " + t.csde + " = " + clave, dao::dbFailOnError);
+    }
+    for (Clave& c : exigidas_) {
+        if (vb::UCase(c.padre) != "T03_COMUNDECLA") continue;
+        const auto it = std::lower_bound(c.existentes.begin(), c.existentes.end(), csde);
+        if (it != c.existentes.end() && *it == csde) c.existentes.erase(it);
+    }
+}
+
+// Of the rows that hold one text, all but the one of the lowest key go.
+void CopiaTabla::QuitarRepetidos() {
+    for (const Unico& u : unicos_) {
+        std::vector<std::string> repetidos;
+        auto rs = AbrirConsulta("Select " + u.columna + " From " + tabla_ + " Where Trim(" + u.columna + ") <> '' Group By " +
+                                u.columna + " Having Count(*) > 1");
+        for (; !rs->Eof(); rs->MoveNext()) repetidos.push_back(vb::CStr(rs->Fields(0).Value()));
+        rs->Close();
+        for (const std::string& texto : repetidos) {
+            rs = AbrirConsulta("Select " + u.clave + ", " + u.columna + " From " + tabla_ + " Where " + u.columna + "=" +
+                               TextoSQL(texto) + " Order By " + u.clave);
+            const vb::Variant primera = rs->Fields(0).Value();
+            std::vector<vb::Variant> fuera;
+            for (rs->MoveNext(); !rs->Eof(); rs->MoveNext()) {
+                vb::Variant r = Parada(u.motivo, tabla_);
+                r(R::CLAVE) = rs->Fields(0).Value();
+                r(R::COLUMNA) = u.columna;
+                r(R::VALOR) = rs->Fields(1).Value();
+                r(R::LIMITE) = primera;
+                fuera.push_back(r);
+            }
+            rs->Close();
+            for (const vb::Variant& r : fuera) {
+                Usuario().Execute("Delete From " + tabla_ + " Where " + u.clave + " = " + vb::CStr(r(R::CLAVE)), dao::dbFailOnError);
+                avisos_.push_back(r);
+            }
+        }
+    }
 }
 
 vb::Variant CopiaTabla::Rechazo(int16_t motivo, const vb::Variant& fila) const {
@@ -214,6 +317,16 @@ vb::Variant CopiaTabla::Ilegible(const vb::Error& error) const {
     r(R::NUMERO) = error.number();
     r(R::DESCRIPCION) = error.description();
     return r;
+}
+
+// The rows listed, as (field, row); Empty when there are none.
+vb::Variant CopiaTabla::Respuesta() const {
+    if (avisos_.empty()) return vb::Variant();
+    const int32_t n = static_cast<int32_t>(avisos_.size());
+    vb::Variant lista = vb::Variant::Array(0, R::Ultimo, 0, n - 1);
+    for (int32_t f = 0; f < n; ++f)
+        for (int32_t c = 0; c <= R::Ultimo; ++c) lista(c, f) = avisos_[static_cast<size_t>(f)](c);
+    return lista;
 }
 
 }  // namespace svr

@@ -23,13 +23,18 @@ namespace svr {
 //
 // Each row is checked before it is stored as the program's own saves keep the user database: no
 // text longer than its column, no key to a row that is not there, no value that another row
-// already holds where it must be one row's alone. The first row that fails ends the copy of the
-// table with nothing of it kept, and the answer (vRechazoTraspaso) says which row and why; so does
-// a failure reading the earlier database, in the engine's words. A failure of the user database,
-// or a value that cannot be converted, raises as the transfer saves always did.
+// already holds where it must be one row's alone. Earlier installations saved member by member and
+// may hold such rows: a row that breaks a rule is stored in the nearest sound form (a link to
+// nothing dropped) or left out, and listed in the answer with its keys and why, and the copy goes
+// on. What stops the copy of the table, with nothing of it to be kept, is a row the user database
+// refuses (its key is taken) and a failure reading the earlier database, in the engine's words;
+// the answer says which row and why. A failure of the user database, or a value that cannot be
+// converted, raises as the transfer saves always did.
 //
 //   CopiaTabla copia(mdbname_, anterior, "T04_60XDECLA");
-//   copia.ExigirClave(X::CSDE, "T03_COMUNDECLA", "T03_CSDE", SvrQuelva::MotivoTraspaso::SinDeclaracion);
+//   copia.PorDeclaracion();
+//   copia.ExigirClave(X::CSDE, "T03_COMUNDECLA", "T03_CSDE", CopiaTabla::SinPadre::Dejar, M::SinDeclaracion,
+//                     M::ConSuDeclaracion);
 //   cT04 r;
 //   return copia.Copiar(scadena, X::Ultimo, [&](const Entradas& e) { Leer(e, r); return r.KeyT04_CSDE() >= 1; },
 //                       [&] { r.Insertar(); });
@@ -41,40 +46,66 @@ public:
     CopiaTabla(const CopiaTabla&) = delete;
     CopiaTabla& operator=(const CopiaTabla&) = delete;
 
+    // What becomes of a row whose column names no stored row.
+    enum class SinPadre {
+        Dejar,   // it is left out
+        Soltar,  // it is stored with 0 in the column: linked to nothing
+    };
     // The value of column `columna` of each row stored must be a key `clave` of table `padre` of the
-    // user database; with `opcional`, a value below 1 refers to nothing and passes.
-    void ExigirClave(int32_t columna, std::string padre, std::string clave, int16_t motivo, bool opcional = false);
+    // user database; with `opcional`, a value below 1 refers to nothing and passes. A row whose value
+    // names no stored row becomes what `que` says, and is listed with `motivo` when the earlier
+    // database has no such row either, with `motivoFuera` when it had one that was not stored.
+    void ExigirClave(int32_t columna, std::string padre, std::string clave, SinPadre que, int16_t motivo,
+                     int16_t motivoFuera, bool opcional = false);
+    // Before that, for the same column: `buscar` may name a stored row to link to in place of the
+    // one missing (0 none); the row is then stored so, and listed with `motivo` (LIMITE the row linked).
+    void Sustituir(int32_t columna, std::function<int32_t(int32_t)> buscar, int16_t motivo);
+    // The rows are parts of declarations, the declaration's key in the first column: a row with a
+    // text longer than its column leaves out its whole declaration, with whatever of it the copy
+    // stored before, so that nothing of it is half copied.
+    void PorDeclaracion();
     // No two rows of the table may hold equal texts in the column (equal as the program compares
-    // texts; empty texts apart): checked once the table is stored, as taxpayers are looked up by it.
+    // texts; blank texts apart): checked once the table is stored, as taxpayers are looked up by
+    // it. Of the rows that hold one text, the lowest key stays; the others are left out and listed
+    // with `motivo` (LIMITE the key that stays).
     void ExigirUnico(std::string columna, std::string clave, int16_t motivo);
 
     // `leer` takes the row into the caller's record and answers whether the transfer rules store it
     // (a row without a key is left out); `insertar` sends the record's insert, which the user
-    // database may refuse (its key is taken). Answers Empty when every row was stored.
+    // database may refuse (its key is taken). Answers as the streamed copies answer
+    // (vRechazoTraspaso): Empty when every row was stored as it came.
     vb::Variant Copiar(const std::string& consulta, int32_t ultimaColumna, const std::function<bool(const Entradas&)>& leer,
                        const std::function<void()>& insertar);
 
 private:
     struct Clave;
     struct Unico;
-
-    void Preparar(dao::Recordset& rs, int32_t ultimaColumna);
-    // The row is a vector of the query's columns.
-    std::optional<vb::Variant> Comprobar(const vb::Variant& fila) const;
-    std::optional<vb::Variant> ComprobarUnicos() const;
-    vb::Variant Rechazo(int16_t motivo, const vb::Variant& fila) const;
-    vb::Variant Ilegible(const vb::Error& error) const;
-
-    std::string usuario_, anterior_, tabla_;
-    int32_t claves_;
-    std::vector<Clave> exigidas_;
-    std::vector<Unico> unicos_;
-    // The columns of the query that go to text columns, and those columns' widths.
     struct Texto {
         int32_t columna, ancho;
     };
+
+    void Preparar(dao::Recordset& rs, int32_t ultimaColumna);
+    // What becomes of the row (a vector of the query's columns), which it may change (then
+    // `cambiada`): false when it is left out. Every change and every row left out is listed.
+    bool Comprobar(vb::Variant& fila, bool& cambiada);
+    std::optional<Texto> TextoLargo(const vb::Variant& fila) const;
+    bool Enlazar(vb::Variant& fila, Clave& c, bool& cambiada);
+    // Leaves out everything of the declaration stored so far, listing each row.
+    void QuitarDeclaracion(int32_t csde);
+    void QuitarRepetidos();
+    vb::Variant Rechazo(int16_t motivo, const vb::Variant& fila) const;
+    vb::Variant Ilegible(const vb::Error& error) const;
+    vb::Variant Respuesta() const;
+
+    std::string usuario_, anterior_, tabla_;
+    int32_t claves_;
+    bool porDeclaracion_ = false;
+    std::vector<Clave> exigidas_;
+    std::vector<Unico> unicos_;
+    // The columns of the query that go to text columns, and those columns' widths.
     std::vector<Texto> textos_;
     std::vector<std::string> nombres_;  // of the query's columns
+    std::vector<vb::Variant> avisos_;   // the rows listed, each a vRechazoTraspaso
 };
 
 // A table whose rows are all stored: each read into one record by `rellenar` and inserted by the

@@ -14,6 +14,7 @@ namespace svr {
 namespace {
 
 namespace C = SvrQuelva::vBufferComunDeclaTraspaso;
+namespace M = SvrQuelva::MotivoTraspaso;
 namespace X = SvrQuelva::vBuffer60xDeclaTraspaso;
 namespace V = SvrQuelva::vBuffer620DeclaTraspaso;
 
@@ -136,6 +137,14 @@ vb::Variant TraspasarFilas(CopiaTabla& copia, const std::string& scadena, int32_
         [&] { Insertar(r); });
 }
 
+// A model part whose declaration is missing is left out.
+template <class Registro>
+vb::Variant TraspasarParte(CopiaTabla& copia, const std::string& scadena, int32_t csde, int32_t ultimaColumna) {
+    copia.PorDeclaracion();
+    copia.ExigirClave(csde, "T03_COMUNDECLA", "T03_CSDE", CopiaTabla::SinPadre::Dejar, M::SinDeclaracion, M::ConSuDeclaracion);
+    return TraspasarFilas<Registro>(copia, scadena, ultimaColumna);
+}
+
 }  // namespace
 
 int32_t cDeclaSvr::GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) {
@@ -150,22 +159,23 @@ int32_t cDeclaSvr::Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) 
     return GuardarFilas<cT05>(mdbname_, vBufferResultado);
 }
 
+// A declaration whose presenter is missing is stored without one.
 vb::Variant cDeclaSvr::TraspasarComunDecla(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbname_, anterior, "T03_COMUNDECLA");
-    copia.ExigirClave(C::CSPR, "T01_PRESENTADORES", "T01_CSPR", SvrQuelva::MotivoTraspaso::SinPresentador, true);
+    copia.PorDeclaracion();
+    copia.ExigirClave(C::CSPR, "T01_PRESENTADORES", "T01_CSPR", CopiaTabla::SinPadre::Soltar, M::SinPresentador,
+                      M::PresentadorNoTraspasado, true);
     return TraspasarFilas<cT03>(copia, scadena, C::Ultimo);
 }
 
 vb::Variant cDeclaSvr::Traspasar60xDecla(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbname_, anterior, "T04_60XDECLA");
-    copia.ExigirClave(X::CSDE, "T03_COMUNDECLA", "T03_CSDE", SvrQuelva::MotivoTraspaso::SinDeclaracion);
-    return TraspasarFilas<cT04>(copia, scadena, X::Ultimo);
+    return TraspasarParte<cT04>(copia, scadena, X::CSDE, X::Ultimo);
 }
 
 vb::Variant cDeclaSvr::Traspasar620Decla(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbname_, anterior, "T05_620DECLA");
-    copia.ExigirClave(V::CSDE, "T03_COMUNDECLA", "T03_CSDE", SvrQuelva::MotivoTraspaso::SinDeclaracion);
-    return TraspasarFilas<cT05>(copia, scadena, V::Ultimo);
+    return TraspasarParte<cT05>(copia, scadena, V::CSDE, V::Ultimo);
 }
 
 }  // namespace svr

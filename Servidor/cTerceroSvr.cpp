@@ -12,6 +12,7 @@
 #include "cT06.h"
 #include "dao/Database.h"
 #include "general.h"
+#include "vb/Cadenas.h"
 #include "vb/Conversion.h"
 
 namespace svr {
@@ -119,6 +120,19 @@ std::optional<int16_t> Orden(const vb::Variant* iorder) {
     return valor >= 0 && valor <= 3 && valor == static_cast<int16_t>(valor)
                ? static_cast<int16_t>(valor)
                : int16_t{-1};
+}
+
+// The stored taxpayer that holds the identity number the earlier database gives taxpayer `csco`,
+// the one of the lowest key; 0 when none does or the number is blank.
+int32_t ContribuyenteDelMismoDni(int32_t csco) {
+    auto rs = AbrirConsultaAux("Select T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO = " + std::to_string(csco));
+    const std::string dni = rs->Eof() ? std::string() : vb::CStr(QuitarNulo(rs->Fields(0).Value()));
+    rs->Close();
+    if (vb::Trim(dni).empty()) return 0;
+    rs = AbrirConsulta("Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC = " + TextoSQL(dni) + " Order By T02_CSCO");
+    const int32_t clave = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
+    rs->Close();
+    return clave;
 }
 
 }  // namespace
@@ -292,19 +306,47 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
     return guardado;
 }
 
+// A party whose declaration is missing is left out. One whose taxpayer is missing keeps its own
+// name and address with no link to the register; but when that taxpayer was left out as the double
+// of a stored one (the same identity number), the party is linked to that one, whose counters then
+// count it.
 vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const std::string& scadena) {
     namespace M = SvrQuelva::MotivoTraspaso;
     CopiaTabla copia(mdbname_, anterior, "T06_TERCEROS", 3);
-    copia.ExigirClave(T::CSDE, "T03_COMUNDECLA", "T03_CSDE", M::SinDeclaracion);
-    copia.ExigirClave(T::CSCO, "T02_CONTRIBUYENTES", "T02_CSCO", M::SinContribuyente);
+    copia.PorDeclaracion();
+    copia.ExigirClave(T::CSDE, "T03_COMUNDECLA", "T03_CSDE", CopiaTabla::SinPadre::Dejar, M::SinDeclaracion, M::ConSuDeclaracion);
+    copia.ExigirClave(T::CSCO, "T02_CONTRIBUYENTES", "T02_CSCO", CopiaTabla::SinPadre::Soltar, M::SinContribuyente,
+                      M::ContribuyenteNoTraspasado, true);
+    copia.Sustituir(T::CSCO, ContribuyenteDelMismoDni, M::ContribuyenteRepetido);
     cT06 t;
-    return copia.Copiar(
+    const vb::Variant respuesta = copia.Copiar(
         scadena, SvrQuelva::vBufferTercerosTraspaso::Ultimo,
         [&](const Entradas& e) {
             LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
             return t.TieneClave();
         },
         [&] { t.Insertar(); });
+    if (respuesta.dims() == 2) ContarEnlazados(respuesta);
+    return respuesta;
+}
+
+// The parties of the copy linked to another taxpayer than their own count in his counters, once
+// the copy of the table is over: only those still stored, whose declaration was not left out after.
+void cTerceroSvr::ContarEnlazados(const vb::Variant& avisos) {
+    namespace R = SvrQuelva::vRechazoTraspaso;
+    Ciclo ciclo(mdbname_);
+    for (int32_t f = 0; f <= avisos.UBound(2); ++f) {
+        if (vb::CInt(avisos(R::MOTIVO, f)) != SvrQuelva::MotivoTraspaso::ContribuyenteRepetido) continue;
+        const int32_t csco = vb::CLng(avisos(R::LIMITE, f));
+        const std::string clavest = vb::CStr(avisos(R::CLAVEST, f));
+        auto rs = AbrirConsulta("Select Count(*) From T06_TERCEROS Where T06_CSDE = " + vb::CStr(avisos(R::CLAVE, f)) +
+                                " And T06_CLAVEST = " + TextoSQL(clavest) + " And T06_CST = " + vb::CStr(avisos(R::CST, f)) +
+                                " And T06_CSCO = " + std::to_string(csco));
+        const bool guardado = vb::CLng(rs->Fields(0).Value()) > 0;
+        rs->Close();
+        if (guardado) CambiarContador(csco, clavest, 1);
+    }
+    ciclo.Cerrar();
 }
 
 // An identity number the register already holds is not inserted again: the answer is the

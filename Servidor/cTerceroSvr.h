@@ -33,6 +33,8 @@ public:
     bool EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) override;
 
 private:
+    void ContarEnlazados(const vb::Variant& avisos);
+
     std::string mdbname_;
 };
 

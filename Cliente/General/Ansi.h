@@ -18,8 +18,9 @@ std::optional<QByteArray> AWindows1252(const QString& texto);
 // as the platform of origin reads them, so that a damaged file still reads at its full width.
 QString DesdeWindows1252(QByteArrayView bytes);
 
-// Whether the bytes, read as DesdeWindows1252 reads them, hold a NUL or a C1 control character
-// (U+0080 to U+009F): no text of the files holds one, and no field may take one.
+// Whether the bytes, read as DesdeWindows1252 reads them, hold a control character: a C0 one (U+0000
+// to U+001F, TAB, CR and LF among them) or a C1 one (U+0080 to U+009F). No text of the files holds
+// one, and no field may take one: a TAB would show as a gap and print as nothing.
 bool TieneControl(QByteArrayView bytes);
 
 // The same characters in UTF-8, as DesdeWindows1252(bytes).toUtf8() gives them, into `salida`

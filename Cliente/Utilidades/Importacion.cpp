@@ -1,6 +1,11 @@
 #include "Importacion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -8,6 +13,7 @@
 #include <string>
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,8 +43,6 @@ constexpr int kCaption = 236;
 constexpr int kSustituir = 252;
 constexpr int kCorrectos = 259;
 constexpr int kNoExiste = 260;
-constexpr int kError = 261;
-constexpr int kDosPuntos = 262;
 constexpr int kTodosErroneos = 255;
 constexpr int kYaAbierto = 370;
 constexpr int kLinea = 397;
@@ -90,10 +94,8 @@ public:
     explicit FicheroErroresAbierto(const QString& ruta) : f_(ruta) {}
     bool Abrir() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
     QString Error() const { return f_.errorString(); }
-    int Numero() const { return static_cast<int>(f_.error()); }
     void Escribir(const QString& linea) {
-        QByteArray bytes = AWindows1252(linea).value_or(linea.toLatin1());
-        bytes += intercambio::kFinLinea;
+        const QByteArray bytes = intercambio::LineaDeTexto(linea);
         if (f_.write(bytes) != bytes.size()) throw vb::Error(kErrEscritura, "frmimport", f_.errorString().toStdString());
     }
     void Cerrar() { f_.close(); }
@@ -196,8 +198,71 @@ bool MismoFichero(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() || (!ca.isEmpty() && ca == cb);
 }
 
-void AvisarError(int numero, const QString& descripcion) {
-    Aviso(Texto(kError) + QString::number(numero) + Texto(kDosPuntos) + descripcion, ui::mb::OKOnly);
+// What stopped the run, in words, with the system's own at most on a second line.
+void AvisarCausa(const QString& causa, const QString& sistema = QString()) {
+    Aviso(sistema.isEmpty() ? causa : causa + QLatin1Char('\n') + sistema, ui::mb::OKOnly);
+}
+
+// The file to import, opened for reading; nothing when it cannot be, and the user is told why. It
+// is opened without waiting, so that a named pipe with nobody writing into it is told as what it is
+// instead of holding the program; what it is comes from the file opened, not from a second look.
+bool AbrirEntrada(const QString& ruta, QFile& entrada) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) AvisarCausa(Texto(kNoExiste));
+        else if (error == EACCES || error == EPERM)
+            AvisarCausa(SegunIdioma(QStringLiteral("No tiene permiso para leer el fichero que desea importar"),
+                                    QStringLiteral("Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik")),
+                        qt_error_string(error));
+        else
+            AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir el fichero que desea importar"),
+                                    QStringLiteral("Ezin izan da ireki inportatu nahi duzun fitxategia")),
+                        qt_error_string(error));
+        return false;
+    }
+    struct stat st {};
+    fstat(fd, &st);
+    const QString eleccion = QStringLiteral(": elija el fichero que desea importar"),
+                  aukera = QStringLiteral(": aukeratu inportatu nahi duzun fitxategia");
+    QString causa;
+    if (S_ISDIR(st.st_mode))
+        causa = SegunIdioma(QStringLiteral("El nombre elegido es una carpeta, no un fichero") + eleccion,
+                            QStringLiteral("Hautatutako izena karpeta bat da, ez fitxategi bat") + aukera);
+    else if (S_ISFIFO(st.st_mode))
+        causa = SegunIdioma(QStringLiteral("El nombre elegido es una tubería con nombre, no un fichero") + eleccion,
+                            QStringLiteral("Hautatutako izena izendun hodi bat da, ez fitxategi bat") + aukera);
+    else if (!S_ISREG(st.st_mode))
+        causa = SegunIdioma(QStringLiteral("El nombre elegido es un dispositivo del sistema, no un fichero") + eleccion,
+                            QStringLiteral("Hautatutako izena sistemaren gailu bat da, ez fitxategi bat") + aukera);
+    if (!causa.isEmpty()) {
+        ::close(fd);
+        AvisarCausa(causa);
+        return false;
+    }
+    return entrada.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
+// A run the user database could not keep: why, in words, the engine's on the second line, and
+// what of it was stored (the lines before the last question, when it asked one).
+void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
+    const bool lleno = causa.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno;
+    QString texto = lleno ? SegunIdioma(QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar."),
+                                        QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
+                          : SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
+                                        QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
+    texto += QLatin1Char('\n') + QString::fromStdString(causa.description()) + QStringLiteral("\n\n");
+    texto += guardadas == 0
+                 ? SegunIdioma(QStringLiteral("No se ha importado ningún contribuyente."), QStringLiteral("Ez da zergadunik inportatu."))
+                 : SegunIdioma(QStringLiteral("Se han guardado los contribuyentes importados de las líneas 1 a %1; los de las líneas "
+                                              "siguientes, no."),
+                               QStringLiteral("1. lerrotik %1. lerrora arte inportatutako zergadunak gorde dira; hurrengo "
+                                              "lerroetakoak, ez."))
+                       .arg(guardadas);
+    if (lleno)
+        texto += SegunIdioma(QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero."),
+                             QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia."));
+    Aviso(texto, ui::mb::Exclamation, Texto(kCaption));
 }
 
 // One run over the open files.
@@ -216,31 +281,41 @@ public:
 
     void Linea(QByteArrayView bytes) {
         ++r_.Total;
+        const Procesada procesada(enLinea_);
         bool erronea = false;
         try {
             erronea = !Procesar(bytes);
+        } catch (const Parada&) {
+            return;
+        } catch (const vb::Error& e) {
+            if (Detiene(e)) return Detener(e);
+            ultimoError_ = e;
+            erronea = true;
         } catch (const std::exception&) {
             erronea = true;
         }
         if (erronea) ++r_.Incorrectos;
     }
 
-    // Stores the scope's work. When that fails, the lines since the last commit were not stored
-    // after all: they count as incorrect, and the user is told.
+    // Stores the scope's work; when that fails, the run stops there.
     void Confirmar() {
         if (!abierto_) return;
         abierto_ = false;
         try {
             ambito_->Confirmar();
         } catch (const vb::Error& e) {
-            const int32_t perdidas = r_.Importados - confirmado_.Importados;
-            r_.Importados = confirmado_.Importados;
-            r_.Sustituidos = confirmado_.Sustituidos;
-            r_.Incorrectos += perdidas;
-            AvisarError(e.number(), QString::fromStdString(e.description()));
+            return Detener(e);
         }
         confirmado_ = r_;
+        // Before a question, the line asked about is not stored yet.
+        guardadas_ = r_.Total - (enLinea_ ? 1 : 0);
     }
+
+    // The run stopped before its end, since the user database could not keep its work: what was
+    // stored up to the last commit stays, nothing after it, and no more lines are read. Why.
+    const std::optional<vb::Error>& Detenida() const { return detenida_; }
+    // The lines whose work was stored before it stopped.
+    int32_t LineasGuardadas() const { return guardadas_; }
 
 private:
     // False when the line is not stored for a reason the error file tells.
@@ -270,6 +345,7 @@ private:
         }
         if (clave != 0) {
             ++r_.Sustituidos;
+            ContadoresGuardados(clave, reg);
         } else {
             reg.contribuyente(C::NUMSP) = int16_t{0};
             reg.contribuyente(C::NUMTR) = int16_t{0};
@@ -284,6 +360,16 @@ private:
         return true;
     }
 
+    // The declaration counters are the register's count of the taxpayer's parties, which a file
+    // from another installation cannot know: a replaced taxpayer keeps the ones stored for him.
+    // They are read inside the run's scope, which holds the file's write lock until the save.
+    void ContadoresGuardados(int32_t clave, Registros& reg) {
+        namespace N = SvrQuelva::vNumspNumtr;
+        const vb::Variant guardados = svr_->ObtenerNumspNumtr(clave);
+        reg.contribuyente(C::NUMSP) = guardados(N::NUMSP);
+        reg.contribuyente(C::NUMTR) = guardados(N::NUMTR);
+    }
+
     void EscribirFallos(const vb::Variant& fallos, const QString& dni) {
         for (int32_t k = 0; k < fallos.UBound(2); ++k) {
             const int codigo = static_cast<int>(vb::CLng(fallos(SvrQuelva::vErroresImportar::CODIGO, k)));
@@ -294,19 +380,49 @@ private:
     void Iniciar() {
         ambito_->Iniciar(RutaBDMod().toStdString());
         abierto_ = true;
+        ultimoError_.reset();
         confirmado_ = r_;
     }
 
-    // The question whether to replace a stored taxpayer; the scope's work is stored before it.
+    // An error after which no line can be stored: the disk is full, or the engine undid the
+    // scope's work (then the error that made it do so, when a line raised one, tells why).
+    static bool Detiene(const vb::Error& e) {
+        return e.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
+    }
+    void Detener(const vb::Error& e) {
+        detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;
+        if (abierto_) ambito_->Deshacer();
+        abierto_ = false;
+        r_.Importados = confirmado_.Importados;
+        r_.Sustituidos = confirmado_.Sustituidos;
+    }
+
+    // The question whether to replace a stored taxpayer; the scope's work is stored before it,
+    // and a scope begun again after it. When either fails, the run stops without asking.
     bool Sustituir(const QString& dni) {
         Confirmar();
+        if (detenida_) throw Parada{};
         const QString texto = SegunIdioma(QStringLiteral("El contribuyente con dni-cif ") + dni + QStringLiteral(" ya existe "),
                                           dni + QStringLiteral(" zk.ko NA/IFK duen zergaduna lehenagotik dago ")) +
                               QLatin1Char('\r') + Texto(kSustituir);
         const bool si = ui::MsgBox(texto, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Texto(kCaption)) == ui::mb::Yes;
-        Iniciar();
+        try {
+            Iniciar();
+        } catch (const vb::Error& e) {
+            Detener(e);
+            throw Parada{};
+        }
         return si;
     }
+
+    // The line ends, the run having stopped on its way.
+    struct Parada {};
+    // While a line is processed, however it ends.
+    struct Procesada {
+        explicit Procesada(bool& en) : en_(en) { en_ = true; }
+        ~Procesada() { en_ = false; }
+        bool& en_;
+    };
 
     ResultadoImportacion& r_;
     FicheroErroresAbierto& errores_;
@@ -317,6 +433,11 @@ private:
     bool abierto_ = false;
     // The counts at the last commit.
     ResultadoImportacion confirmado_;
+    // The last error a line raised since then.
+    std::optional<vb::Error> ultimoError_;
+    std::optional<vb::Error> detenida_;
+    bool enLinea_ = false;
+    int32_t guardadas_ = 0;
 };
 
 // A file in UTF-8 is not read: in the format's code page, its accented letters would shift or
@@ -345,28 +466,26 @@ QString FicheroErrores(const QString& ruta) { return ObtenerRuta(ruta) + QString
 ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico) {
     ResultadoImportacion r;
     r.ficheroErrores = FicheroErrores(ruta);
-    if (!QFileInfo(ruta).isFile()) {
-        Aviso(Texto(kNoExiste), ui::mb::OKOnly);
-        return r;
-    }
+    QFile entrada;
+    if (!AbrirEntrada(ruta, entrada)) return r;
     if (MismoFichero(ruta, r.ficheroErrores)) {
         Aviso(Texto(kYaAbierto), ui::mb::OKOnly);
-        return r;
-    }
-    QFile entrada(ruta);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
         return r;
     }
     int32_t lineas = 0;
     const bool utf8 = EnUtf8(entrada, lineas);
     if (!entrada.seek(0)) {
-        AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero que desea importar"),
+                                QStringLiteral("Ezin izan da irakurri inportatu nahi duzun fitxategia")),
+                    entrada.errorString());
         return r;
     }
     FicheroErroresAbierto errores(r.ficheroErrores);
     if (!errores.Abrir()) {
-        AvisarError(errores.Numero(), errores.Error());
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido crear el fichero de errores "),
+                                QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: ")) +
+                        QDir::toNativeSeparators(r.ficheroErrores),
+                    errores.Error());
         return r;
     }
     if (utf8) {
@@ -378,14 +497,30 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
         ejecucion.Empezar();
     } catch (const vb::Error& e) {
         errores.Cerrar();
-        AvisarError(e.number(), QString::fromStdString(e.description()));
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir la base de datos de trabajo para guardar la importación."),
+                                QStringLiteral("Ezin izan da lan datu basea ireki inportazioa gordetzeko.")),
+                    QString::fromStdString(e.description()));
         return r;
     }
     LectorLineas lector(entrada);
-    while (const auto linea = lector.Siguiente()) ejecucion.Linea(*linea);
+    while (!ejecucion.Detenida()) {
+        const auto linea = lector.Siguiente();
+        if (!linea) break;
+        ejecucion.Linea(*linea);
+    }
     ejecucion.Confirmar();
+    if (const auto& causa = ejecucion.Detenida()) {
+        // Not a finished run: the window stays as it was, so that the file can be imported again.
+        errores.Cerrar();
+        AvisarDetenida(*causa, ejecucion.LineasGuardadas());
+        return r;
+    }
     // The lines read before the failure are counted and stored: the user is told the rest was not read.
-    if (lector.Fallo()) AvisarError(static_cast<int>(entrada.error()), entrada.errorString());
+    if (lector.Fallo())
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero hasta el final: solo se han leído sus primeras %1 líneas."),
+                                QStringLiteral("Ezin izan da fitxategia bukaeraraino irakurri: bere lehen %1 lerroak bakarrik irakurri dira."))
+                        .arg(r.Total),
+                    entrada.errorString());
     CerrarErrores(errores, r);
     r.hecho = true;
     return r;

@@ -70,6 +70,12 @@ std::variant<QByteArray, Rechazo> Linea(const RegistroContribuyente& r) {
     return linea;
 }
 
+QByteArray LineaDeTexto(const QString& linea) {
+    QByteArray bytes = AWindows1252(linea).value_or(linea.toLatin1());
+    bytes += kFinLinea;
+    return bytes;
+}
+
 QByteArrayView Tramo(QByteArrayView linea, const Campo& c) {
     const qsizetype desde = c.posicion - 1;
     return desde < linea.size() ? linea.sliced(desde, std::min<qsizetype>(c.ancho, linea.size() - desde)) : QByteArrayView();

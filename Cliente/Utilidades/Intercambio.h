@@ -46,6 +46,11 @@ struct Rechazo {
 // written at its width, since a longer field would shift every field after it.
 std::variant<QByteArray, Rechazo> Linea(const RegistroContribuyente& r);
 
+// A line of the text files written for people of other installations to read (the import's and
+// the data copy's error files): in the code page, its characters the code page lacks as '?', and
+// its end.
+QByteArray LineaDeTexto(const QString& linea);
+
 // One field of a line as the import cuts it, from the line's bytes (one a character): the bytes at
 // the field's positions, fewer than its width where the line ends earlier, none after the end;
 // what lies after position 176 is left.

@@ -60,3 +60,7 @@ bool ModeloTraspaso::Copiar() {
 
 // Nothing was stored: the window stays as it was, and the copy is still offered.
 void ModeloTraspaso::AvisarFallo() const { ui::MsgBox(MensajeFallo(resultado_), ui::mb::Exclamation, Texto(411)); }
+
+void ModeloTraspaso::AvisarListados() const {
+    if (resultado_.avisos > 0) ui::MsgBox(MensajeAvisos(resultado_), ui::mb::Information, Texto(411));
+}

@@ -36,6 +36,9 @@ public:
     bool Comprobar() const;
     bool Copiar();
     void AvisarFallo() const;
+    // After a copy that stored rows in another form or left some out: how many, and the file that
+    // lists them.
+    void AvisarListados() const;
     bool Terminado() const { return terminado_; }
 
     // Rows stored by the copy (0 until it is done).

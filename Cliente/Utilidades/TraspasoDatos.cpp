@@ -1,14 +1,19 @@
 #include "TraspasoDatos.h"
 
+#include <QFile>
 #include <QHash>
+#include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
 #include "Clases.h"
+#include "Intercambio.h"
 #include "Recursos.h"
 #include "Registros.h"
 #include "_cAmbitoSvr.h"
@@ -75,10 +80,10 @@ vb::Variant Declaraciones(const std::string& anterior, const std::string& usuari
     return ((*svr).*traspasar)(anterior, consulta);
 }
 
-// The tables in the order that keeps every reference valid, each streamed by its server member;
-// the first that does not store every row stops the copy with the server's answer (Empty when all
-// of them were stored).
-vb::Variant Copiar(const std::string& anterior, const std::string& usuario) {
+// The tables in the order that keeps every reference valid, each streamed by its server member.
+// The rows a member lists as stored in another form or left out are handed to `listar` one by one;
+// the first answer that stops the copy is answered (Empty when none did).
+vb::Variant Copiar(const std::string& anterior, const std::string& usuario, const std::function<void(const vb::Variant&)>& listar) {
     const Tabla tablas[] = {
         [](const std::string& a, const std::string& u) {
             auto svr = Crear<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
@@ -106,8 +111,14 @@ vb::Variant Copiar(const std::string& anterior, const std::string& usuario) {
         },
     };
     for (const Tabla& tabla : tablas) {
-        vb::Variant rechazo = tabla(anterior, usuario);
-        if (!rechazo.isEmpty()) return rechazo;
+        vb::Variant respuesta = tabla(anterior, usuario);
+        if (respuesta.isEmpty()) continue;
+        if (respuesta.dims() == 1) return respuesta;
+        vb::Variant aviso = vb::Variant::Array(0, R::Ultimo);
+        for (int32_t f = 0; f <= respuesta.UBound(2); ++f) {
+            for (int32_t c = 0; c <= R::Ultimo; ++c) aviso(c) = respuesta(c, f);
+            listar(aviso);
+        }
     }
     return vb::Variant();
 }
@@ -121,11 +132,7 @@ ResultadoTraspaso Detenida(const vb::Variant& rechazo) {
     case M::NoEsBase: r.fallo = Fallo::NoEsBase; break;
     case M::Danada: r.fallo = Fallo::Danada; break;
     case M::EnUso: r.fallo = Fallo::EnUso; break;
-    case M::Ilegible: r.fallo = Fallo::Lectura; break;
-    default:
-        r.fallo = Fallo::FilaNoValida;
-        r.fila = rechazo;
-        return r;
+    default: r.fallo = Fallo::Lectura; break;
     }
     r.numero = vb::CLng(rechazo(R::NUMERO));
     r.descripcion = QString::fromStdString(vb::CStr(rechazo(R::DESCRIPCION)));
@@ -209,59 +216,155 @@ QString Casilla(const QString& columna) {
     return numero.isEmpty() ? caption : caption + QLatin1Char(' ') + numero;
 }
 
-// Why the row was not copied.
-QString Porque(const vb::Variant& f) {
-    const QString valor = Dato(f, R::VALOR), limite = Dato(f, R::LIMITE);
+// What became of the row, and why, as its line of the error file says it: "<the row> <what became
+// of it>: <why>".
+QString LineaAviso(const vb::Variant& f) {
+    const QString valor = Dato(f, R::VALOR), limite = Dato(f, R::LIMITE), clave = Dato(f, R::CLAVE);
+    const QString fuera = SegunIdioma(QStringLiteral(" no se ha traspasado: "), QStringLiteral(" ez da lekualdatu: "));
+    const QString sinContribuyente =
+        SegunIdioma(QStringLiteral(" se ha traspasado sin enlace con el registro de contribuyentes, con su propio nombre y domicilio: "),
+                    QStringLiteral(" zergadunen erregistroarekiko loturarik gabe lekualdatu da, bere izen eta helbidearekin: "));
+    const QString sinPresentador = SegunIdioma(QStringLiteral(" se ha traspasado sin presentador: "),
+                                               QStringLiteral(" aurkezlerik gabe lekualdatu da: "));
+    QString que, porque;
     switch (vb::CInt(f(R::MOTIVO))) {
     case M::TextoLargo: {
         const QString casilla = Casilla(Dato(f, R::COLUMNA));
-        return SegunIdioma(QStringLiteral("su casilla ") + casilla + QStringLiteral(" tiene ") + valor +
-                               QStringLiteral(" caracteres, y la base de datos de trabajo solo admite ") + limite + QLatin1Char('.'),
-                           QStringLiteral("bere ") + casilla + QStringLiteral(" laukiak ") + valor +
-                               QStringLiteral(" karaktere ditu, eta lan datu baseak ") + limite + QStringLiteral(" bakarrik onartzen ditu."));
+        que = fuera;
+        porque = SegunIdioma(QStringLiteral("su casilla ") + casilla + QStringLiteral(" tiene ") + valor +
+                                 QStringLiteral(" caracteres, y la base de datos de trabajo solo admite ") + limite + QLatin1Char('.'),
+                             QStringLiteral("bere ") + casilla + QStringLiteral(" laukiak ") + valor +
+                                 QStringLiteral(" karaktere ditu, eta lan datu baseak ") + limite + QStringLiteral(" bakarrik onartzen ditu."));
+        // A row of a declaration takes everything of it along.
+        const QString tabla = Dato(f, R::TABLA);
+        if (tabla != QLatin1String("T01_PRESENTADORES") && tabla != QLatin1String("T02_CONTRIBUYENTES"))
+            porque += SegunIdioma(QStringLiteral(" Tampoco se ha traspasado el resto de la declaración ") + clave + QLatin1Char('.'),
+                                  QLatin1Char(' ') + clave + QStringLiteral(" aitorpenaren gainerakoa ere ez da lekualdatu."));
+        break;
     }
     case M::SinDeclaracion:
-        return SegunIdioma(QStringLiteral("la declaración ") + valor + QStringLiteral(" no existe."),
-                           valor + QStringLiteral(" aitorpena ez dago."));
+        que = fuera;
+        porque = SegunIdioma(QStringLiteral("la declaración ") + valor + QStringLiteral(" no existe."),
+                             valor + QStringLiteral(" aitorpena ez dago."));
+        break;
+    case M::ConSuDeclaracion:
+        que = fuera;
+        porque = Dato(f, R::TABLA) == QLatin1String("T03_COMUNDECLA")
+                     ? SegunIdioma(QStringLiteral("otra parte suya no se ha podido traspasar."),
+                                   QStringLiteral("bere beste zati bat ezin izan da lekualdatu."))
+                     : SegunIdioma(QStringLiteral("su declaración tampoco se ha traspasado."),
+                                   QStringLiteral("bere aitorpena ere ez da lekualdatu."));
+        break;
     case M::SinContribuyente:
-        return SegunIdioma(QStringLiteral("su contribuyente ") + valor + QStringLiteral(" no existe."),
-                           QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez dago."));
+        que = sinContribuyente;
+        porque = SegunIdioma(QStringLiteral("su contribuyente ") + valor + QStringLiteral(" no existe."),
+                             QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez dago."));
+        break;
+    case M::ContribuyenteNoTraspasado:
+        que = sinContribuyente;
+        porque = SegunIdioma(QStringLiteral("su contribuyente ") + valor + QStringLiteral(" no se ha traspasado."),
+                             QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez da lekualdatu."));
+        break;
+    case M::ContribuyenteRepetido:
+        que = SegunIdioma(QStringLiteral(" se ha traspasado enlazado con el contribuyente ") + limite + QStringLiteral(": "),
+                          QLatin1Char(' ') + limite + QStringLiteral(" zergadunarekin lotuta lekualdatu da: "));
+        porque = SegunIdioma(QStringLiteral("su contribuyente ") + valor +
+                                 QStringLiteral(" no se ha traspasado, por tener el mismo DNI-CIF que el contribuyente ") + limite +
+                                 QLatin1Char('.'),
+                             QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez da lekualdatu, ") + limite +
+                                 QStringLiteral(" zergadunaren NA/IFK bera duelako."));
+        break;
     case M::SinPresentador:
-        return SegunIdioma(QStringLiteral("su presentador ") + valor + QStringLiteral(" no existe."),
-                           QStringLiteral("bere ") + valor + QStringLiteral(" aurkezlea ez dago."));
+        que = sinPresentador;
+        porque = SegunIdioma(QStringLiteral("su presentador ") + valor + QStringLiteral(" no existe."),
+                             QStringLiteral("bere ") + valor + QStringLiteral(" aurkezlea ez dago."));
+        break;
+    case M::PresentadorNoTraspasado:
+        que = sinPresentador;
+        porque = SegunIdioma(QStringLiteral("su presentador ") + valor + QStringLiteral(" no se ha traspasado."),
+                             QStringLiteral("bere ") + valor + QStringLiteral(" aurkezlea ez da lekualdatu."));
+        break;
     default:
-        return SegunIdioma(QStringLiteral("su DNI-CIF ") + valor + QStringLiteral(" es también el del contribuyente ") + limite +
-                               QStringLiteral(", y no puede haber dos contribuyentes con el mismo DNI-CIF."),
-                           QStringLiteral("bere ") + valor + QStringLiteral(" NA/IFK ") + limite +
-                               QStringLiteral(" zergadunarena ere bada, eta ezin dira NA/IFK bera duten bi zergadun egon."));
+        que = fuera;
+        porque = SegunIdioma(QStringLiteral("su DNI-CIF ") + valor + QStringLiteral(" es también el del contribuyente ") + limite +
+                                 QStringLiteral(", y no puede haber dos contribuyentes con el mismo DNI-CIF. Sus intervinientes se han "
+                                                "enlazado con el contribuyente ") +
+                                 limite + QLatin1Char('.'),
+                             QStringLiteral("bere ") + valor + QStringLiteral(" NA/IFK ") + limite +
+                                 QStringLiteral(" zergadunarena ere bada, eta ezin dira NA/IFK bera duten bi zergadun egon. Bere partaideak ") +
+                                 limite + QStringLiteral(" zergadunarekin lotu dira."));
     }
+    return Fila(f) + que + porque;
+}
+
+// A row listed as stored in another form and then left out with its declaration, when another
+// row of it broke a rule later on, is listed once, as left out.
+void Anotar(std::vector<vb::Variant>& avisos, const vb::Variant& aviso) {
+    const int16_t motivo = vb::CInt(aviso(R::MOTIVO));
+    if (motivo == M::ConSuDeclaracion || motivo == M::TextoLargo) {
+        auto misma = [&aviso](const vb::Variant& a) {
+            for (int32_t c : {R::TABLA, R::CLAVE, R::CLAVEST, R::CST})
+                if (vb::CStr(a(c)) != vb::CStr(aviso(c))) return false;
+            return true;
+        };
+        avisos.erase(std::remove_if(avisos.begin(), avisos.end(), misma), avisos.end());
+    }
+    avisos.push_back(aviso);
+}
+
+// The error file, written whole under a temporary name and then put in place; why not, when it
+// cannot be.
+std::optional<QString> EscribirErrores(const QString& ruta, const QStringList& lineas) {
+    QSaveFile fichero(ruta);
+    if (!fichero.open(QIODevice::WriteOnly)) return fichero.errorString();
+    for (const QString& linea : lineas) fichero.write(intercambio::LineaDeTexto(linea));
+    if (!fichero.commit()) return fichero.errorString();
+    return std::nullopt;
 }
 
 }  // namespace
 
+QString FicheroErroresTraspaso(const QString& anterior) { return ObtenerRuta(anterior) + QStringLiteral("ErroresTraspaso.txt"); }
+
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario) {
     const std::string mod = usuario.toStdString();
     std::shared_ptr<SvrQuelva::_cAmbitoSvr> ambito;
+    ResultadoTraspaso r;
     try {
         // The whole copy is one scope on the user database; the earlier database is read apart.
         ambito = Crear<SvrQuelva::_cAmbitoSvr>(SvrQuelva::clsid::cAmbitoSvr);
         ambito->Iniciar(mod);
         auto general = CrearDatosGeneral(usuario);
         const Cuentas antes = Contar(*general);
-        const vb::Variant rechazo = Copiar(anterior.toStdString(), mod);
-        if (!rechazo.isEmpty()) {
+        std::vector<vb::Variant> avisos;
+        const vb::Variant parada = Copiar(anterior.toStdString(), mod, [&avisos](const vb::Variant& aviso) { Anotar(avisos, aviso); });
+        if (!parada.isEmpty()) {
             ambito->Deshacer();
-            return Detenida(rechazo);
+            return Detenida(parada);
         }
         const Cuentas despues = Contar(*general);
+        QStringList lineas;
+        for (const vb::Variant& aviso : avisos) lineas << LineaAviso(aviso);
+        if (!lineas.isEmpty()) {
+            // Nothing is stored that the user could not find listed.
+            r.ficheroErrores = FicheroErroresTraspaso(anterior);
+            if (const auto error = EscribirErrores(r.ficheroErrores, lineas)) {
+                ambito->Deshacer();
+                r.fallo = Fallo::Errores;
+                r.descripcion = *error;
+                return r;
+            }
+            r.avisos = static_cast<int32_t>(lineas.size());
+        }
         ambito->Confirmar();
-        ResultadoTraspaso r;
         r.declaraciones = despues.declaraciones - antes.declaraciones;
         r.contribuyentes = despues.contribuyentes - antes.contribuyentes;
         r.presentadores = despues.presentadores - antes.presentadores;
         return r;
     } catch (const vb::Error& e) {
         if (ambito) ambito->Deshacer();
+        // The rows it lists were not copied after all.
+        if (!r.ficheroErrores.isEmpty()) QFile::remove(r.ficheroErrores);
         return Fallida(e);
     }
 }
@@ -285,9 +388,10 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
         motivo = SegunIdioma(QStringLiteral("Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo."),
                              QStringLiteral("Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro."));
         break;
-    case Fallo::FilaNoValida:
-        motivo = Fila(r.fila) + SegunIdioma(QStringLiteral(" no se puede traspasar: "), QStringLiteral(" ezin da lekualdatu: ")) +
-                 Porque(r.fila);
+    case Fallo::Errores:
+        motivo = SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores del traspaso "),
+                             QStringLiteral("Ezin izan da lekualdaketaren akatsen fitxategi hau idatzi: ")) +
+                 r.ficheroErrores + QStringLiteral(".\r\n") + r.descripcion;
         break;
     case Fallo::Escritura:
         motivo = SegunIdioma(QStringLiteral("No se han podido guardar los datos en la base de datos de trabajo."),
@@ -307,4 +411,11 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
     return motivo + QStringLiteral("\r\n\r\n") + error +
            SegunIdioma(QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado."),
                        QStringLiteral("Ez da daturik lekualdatu: lan datu basea ez da aldatu."));
+}
+
+QString MensajeAvisos(const ResultadoTraspaso& r) {
+    return SegunIdioma(QStringLiteral("Registros no traspasados tal como estaban: %1.\r\nEl motivo de cada uno está en el fichero:"),
+                       QStringLiteral("Zeuden bezala lekualdatu ez diren erregistroak: %1.\r\nBakoitzaren arrazoia fitxategi honetan dago:"))
+               .arg(r.avisos) +
+           QStringLiteral("\r\n") + r.ficheroErrores;
 }

@@ -17,20 +17,22 @@ struct ResultadoTraspaso {
         NoEsBase,         // the chosen file is not a database
         Danada,           // the earlier database is damaged
         EnUso,            // another program holds the earlier database
-        FilaNoValida,     // a row breaks a rule of the user database: see fila
         Escritura,        // the user database could not take the rows
         FilasRechazadas,  // the user database refused rows (their keys were taken)
+        Errores,          // the error file could not be written: see descripcion
     };
     Fallo fallo = Fallo::Ninguno;
     // The error raised, when one was.
     int32_t numero = 0;
     QString descripcion;
-    // The row that broke a rule, as the server tells it (vRechazoTraspaso).
-    vb::Variant fila;
     // Rows stored in the user database (0 after a failure): declarations, taxpayers, presenters.
     int32_t declaraciones = 0;
     int32_t contribuyentes = 0;
     int32_t presentadores = 0;
+    // Rows of the earlier database stored in another form or left out, each listed with why in the
+    // error file (beside the earlier database).
+    int32_t avisos = 0;
+    QString ficheroErrores;
 
     bool Hecho() const { return fallo == Fallo::Ninguno; }
 };
@@ -38,12 +40,21 @@ struct ResultadoTraspaso {
 // Copies every table of the earlier database `anterior` into the user database `usuario`, in one
 // scope of the data server, table by table as the server streams them: taxpayers and presenters
 // before the declarations that point to them, the common part of each declaration before its
-// model part and its parties. Each row is checked as the program's own saves would check it.
-// Either all of it is stored, or, whatever fails, nothing is and the user database stays as it
-// was. Nothing here talks to the user.
+// model part and its parties. Each row is checked as the program's own saves would check it; a row
+// that breaks a rule is stored in its nearest sound form or left out (the server says how), and
+// listed with why, in the language of the interface, in the error file FicheroErroresTraspaso,
+// which is written, whole, before anything is stored. Either all of that is stored, or, whatever
+// fails (a row the user database refuses, an earlier database that cannot be read, an error file
+// that cannot be written), nothing is and the user database stays as it was. Nothing here talks
+// to the user.
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario);
 
-// What the user is told of a copy that failed: what failed (which row, and why, when a row broke a
-// rule), the engine's error when there was one, and that nothing was copied; in the language of
-// the interface.
+// The error file of a copy of `anterior`: beside it, as the import's is beside the file imported.
+QString FicheroErroresTraspaso(const QString& anterior);
+
+// What the user is told of a copy that failed: what failed, the engine's error when there was one,
+// and that nothing was copied; in the language of the interface.
 QString MensajeFallo(const ResultadoTraspaso& resultado);
+
+// What the user is told of a copy that listed rows: how many, and where they are.
+QString MensajeAvisos(const ResultadoTraspaso& resultado);

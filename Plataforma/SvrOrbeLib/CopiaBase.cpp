@@ -1,18 +1,34 @@
 #include "CopiaBase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <cctype>
 #include <filesystem>
 #include <set>
 
+#include "dao/Dao.h"
+#include "dao/Errores.h"
+
 namespace SvrOrbeLib {
 
 namespace {
+
+// A failure of the system on a file, numbered as the database layer numbers the same cause.
+ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
+    int32_t numero = dao::err::General;
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) numero = dao::err::DiskFull;
+    else if (error == EACCES || error == EPERM || error == EROFS) numero = dao::err::ReadOnly;
+    else if (error == ENOENT || error == ENOTDIR) numero = dao::err::FileNotFound;
+    return ErrorCopia(fichero, std::strerror(error), numero);
+}
 
 std::string Minusculas(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -28,9 +44,10 @@ public:
         const int rc = sqlite3_open_v2(fichero.c_str(), &db_, modo, nullptr);
         if (rc != SQLITE_OK) {
             const std::string motivo = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            const int32_t numero = dao::detail::NumeroDeFallo(db_, rc);
             sqlite3_close(db_);
             db_ = nullptr;
-            throw ErrorCopia(fichero_, motivo);
+            throw ErrorCopia(fichero_, motivo, numero);
         }
         sqlite3_busy_timeout(db_, kEsperaBloqueoMs);
     }
@@ -41,7 +58,10 @@ public:
     sqlite3* db() const { return db_; }
     const std::string& Fichero() const { return fichero_; }
     // The engine's last failure on this file.
-    [[noreturn]] void Fallo() const { throw ErrorCopia(fichero_, sqlite3_errmsg(db_)); }
+    [[noreturn]] void Fallo() const { Fallo(sqlite3_extended_errcode(db_)); }
+    [[noreturn]] void Fallo(int rc) const {
+        throw ErrorCopia(fichero_, sqlite3_errmsg(db_), dao::detail::NumeroDeFallo(db_, rc));
+    }
 
     // Every row's first column, as text.
     std::vector<std::string> Columna(const std::string& sql) const {
@@ -70,7 +90,10 @@ void CopiarPaginas(const Base& origen, const Base& destino) {
     if (!copia) destino.Fallo();
     const int paso = sqlite3_backup_step(copia, -1);
     const int fin = sqlite3_backup_finish(copia);
-    if (paso != SQLITE_DONE) throw ErrorCopia(destino.Fichero(), fin != SQLITE_OK ? sqlite3_errmsg(destino.db()) : sqlite3_errstr(paso));
+    if (paso == SQLITE_DONE) return;
+    if (fin != SQLITE_OK) destino.Fallo(sqlite3_extended_errcode(destino.db()));
+    // A step that found the source locked leaves no error on the destination.
+    throw ErrorCopia(destino.Fichero(), sqlite3_errstr(paso), dao::detail::NumeroDeFallo(nullptr, paso));
 }
 
 // What the engine's check finds wrong in a database, nothing when it is sound. A page too
@@ -103,42 +126,130 @@ std::string Identificador(const std::string& nombre) {
     return r + "\"";
 }
 
-// A new empty file beside `destino`, its name unique.
-std::string FicheroTemporalJunto(const std::string& destino) {
-    const std::filesystem::path p(destino);
-    std::string plantilla = (p.parent_path() / ("." + p.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(plantilla.data());
-    if (fd < 0) throw ErrorCopia(p.parent_path().string(), std::strerror(errno));
-    close(fd);
-    return plantilla;
+// The hidden names FicheroJunto gives beside `fichero`, and no other: the prefix and six letters
+// or digits.
+bool EsNombreJunto(const std::string& nombre, const std::string& prefijo) {
+    return nombre.size() == prefijo.size() + 6 && nombre.starts_with(prefijo) &&
+           std::all_of(nombre.begin() + static_cast<std::ptrdiff_t>(prefijo.size()), nombre.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
 }
+
+std::string PrefijoJunto(const std::filesystem::path& fichero) { return "." + fichero.filename().string() + "."; }
 
 }  // namespace
 
-std::string CopiarJunto(const std::string& origen, const std::string& junto) {
-    const std::string temporal = FicheroTemporalJunto(junto);
-    try {
-        Base desde(origen, SQLITE_OPEN_READONLY);
-        Base hacia(temporal, SQLITE_OPEN_READWRITE, junto);
-        CopiarPaginas(desde, hacia);
-        if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(junto, *fallo);
-    } catch (...) {
-        std::error_code ec;
-        std::filesystem::remove(temporal, ec);
-        throw;
+// The lock is taken on a descriptor of its own, not the engine's, and it is one of the whole file
+// (flock): it lasts until this object closes it, whatever the engine opens and closes meanwhile. A
+// file removed by QuitarRestos in the moment between its making and its lock is made again.
+FicheroJunto::FicheroJunto(const std::string& junto) {
+    const std::filesystem::path p(junto);
+    for (;;) {
+        std::string plantilla = (p.parent_path() / (PrefijoJunto(p) + "XXXXXX")).string();
+        const int fd = mkstemp(plantilla.data());
+        if (fd < 0) throw ErrorDelSistema(p.parent_path().string(), errno);
+        struct stat st {};
+        if (flock(fd, LOCK_EX) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            ruta_ = std::move(plantilla);
+            bloqueo_ = fd;
+            return;
+        }
+        close(fd);
     }
+}
+
+FicheroJunto::FicheroJunto(FicheroJunto&& otro) noexcept : ruta_(std::move(otro.ruta_)), bloqueo_(otro.bloqueo_) {
+    otro.ruta_.clear();
+    otro.bloqueo_ = -1;
+}
+
+FicheroJunto::~FicheroJunto() {
+    if (!ruta_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(ruta_, ec);
+    }
+    Soltar();
+}
+
+void FicheroJunto::Soltar() {
+    if (bloqueo_ >= 0) close(bloqueo_);
+    bloqueo_ = -1;
+    ruta_.clear();
+}
+
+void FicheroJunto::PonerEn(const std::string& destino) {
+    std::error_code ec;
+    std::filesystem::rename(ruta_, destino, ec);
+    if (ec) throw ErrorDelSistema(destino, ec.value());
+    Soltar();
+}
+
+std::string FicheroJunto::Conservar(const std::string& base) {
+    const std::filesystem::path p(base);
+    char fecha[32];
+    const std::time_t ahora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&ahora, &local);
+    std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &local);
+    for (int n = 0;; ++n) {
+        const std::string nombre = p.stem().string() + "_" + fecha + (n ? "_" + std::to_string(n) : std::string()) +
+                                   p.extension().string();
+        const std::string visible = (p.parent_path() / nombre).string();
+        // A new name only: a link fails when the name is taken.
+        if (link(ruta_.c_str(), visible.c_str()) == 0) {
+            unlink(ruta_.c_str());
+            Soltar();
+            return visible;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without links.
+        std::error_code ec;
+        if (!std::filesystem::exists(visible, ec) && !ec) {
+            std::filesystem::rename(ruta_, visible, ec);
+            if (!ec) {
+                Soltar();
+                return visible;
+            }
+        }
+        // It stays under its hidden name, locked while the program runs, so that no one takes it
+        // for a file left behind meanwhile.
+        const std::string donde = ruta_;
+        ruta_.clear();
+        return donde;
+    }
+}
+
+void QuitarRestos(const std::string& fichero) {
+    const std::filesystem::path p(fichero);
+    const std::string prefijo = PrefijoJunto(p);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec)) {
+        const std::string ruta = e.path().string();
+        if (!EsNombreJunto(e.path().filename().string(), prefijo)) continue;
+        const int fd = open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat abierto {}, nombrado {};
+        // Unlocked, the file no one works on any more; its name still the file opened.
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &abierto) == 0 && S_ISREG(abierto.st_mode) &&
+            stat(ruta.c_str(), &nombrado) == 0 && nombrado.st_ino == abierto.st_ino && nombrado.st_dev == abierto.st_dev) {
+            unlink(ruta.c_str());
+            // The engine's journal of a copy killed while it wrote.
+            unlink((ruta + "-journal").c_str());
+        }
+        close(fd);
+    }
+}
+
+FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto) {
+    FicheroJunto temporal(junto);
+    Base desde(origen, SQLITE_OPEN_READONLY);
+    Base hacia(temporal.Ruta(), SQLITE_OPEN_READWRITE, junto);
+    CopiarPaginas(desde, hacia);
+    if (auto fallo = FalloDeComprobacion(hacia)) throw ErrorCopia(junto, *fallo, dao::err::Damaged);
     return temporal;
 }
 
 void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino) {
-    const std::string temporal = CopiarJunto(origen, destino);
-    std::error_code ec;
-    std::filesystem::rename(temporal, destino, ec);
-    if (ec) {
-        const std::string motivo = ec.message();
-        std::filesystem::remove(temporal, ec);
-        throw ErrorCopia(destino, motivo);
-    }
+    CopiarJunto(origen, destino).PonerEn(destino);
 }
 
 void SustituirContenido(const std::string& origen, const std::string& destino) {

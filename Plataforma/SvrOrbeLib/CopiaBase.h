@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,20 +11,56 @@ namespace SvrOrbeLib {
 // locking, so that a file in use by another connection is copied as one consistent state.
 // Every failure raises ErrorCopia with the engine's own explanation.
 
-// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>".
+// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>"; and the
+// number the database layer gives that failure (dao::err: locked, full disk, read-only...), so that
+// the user can be told the cause in words.
 struct ErrorCopia : std::runtime_error {
-    ErrorCopia(const std::string& fichero, const std::string& motivo)
-        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo) {}
+    ErrorCopia(const std::string& fichero, const std::string& motivo, int32_t numero)
+        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo), numero_(numero) {}
     // The explanation alone.
     const std::string& motivo() const { return motivo_; }
+    int32_t numero() const { return numero_; }
 
 private:
     std::string motivo_;
+    int32_t numero_;
 };
 
-// Writes a copy of `origen` into a new file beside `junto`, checked, and answers its path (a
-// hidden name of its own). Nothing is left behind when it fails.
-std::string CopiarJunto(const std::string& origen, const std::string& junto);
+// A new file beside another (`junto`), under a hidden name of its own: "." + the name of `junto` +
+// "." + six letters or digits. It is locked from its making until the object goes, so that anyone
+// can tell it is being worked on; when the object goes, the file goes too, unless it was put in the
+// place of another file or kept. A process killed meanwhile leaves it unlocked: QuitarRestos.
+class FicheroJunto {
+public:
+    explicit FicheroJunto(const std::string& junto);
+    ~FicheroJunto();
+    FicheroJunto(FicheroJunto&& otro) noexcept;
+    FicheroJunto& operator=(FicheroJunto&&) = delete;
+    FicheroJunto(const FicheroJunto&) = delete;
+    FicheroJunto& operator=(const FicheroJunto&) = delete;
+
+    const std::string& Ruta() const { return ruta_; }
+    // Puts the file in the place of `destino`, in one step.
+    void PonerEn(const std::string& destino);
+    // Keeps the file, under a visible name beside it that no file has: `base` with the date and
+    // time before its extension. Answers where it is.
+    std::string Conservar(const std::string& base);
+
+private:
+    void Soltar();
+
+    std::string ruta_;
+    int bloqueo_ = -1;
+};
+
+// Removes the hidden files that FicheroJunto left beside `fichero` and no one works on any more
+// (a backup or a restore killed on its way): only names of that form, each only while it can be
+// locked, so that the file of another running copy of the program stays.
+void QuitarRestos(const std::string& fichero);
+
+// Writes a copy of `origen` into a new file beside `junto`, checked. Nothing is left behind when it
+// fails.
+FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto);
 
 // Writes a copy of `origen` into `destino`. The copy is made in a new file beside `destino`,
 // checked, and only then put in its place, so an earlier file `destino` survives any failure.

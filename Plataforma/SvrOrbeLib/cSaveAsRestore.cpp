@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CopiaBase.h"
+#include "dao/Dao.h"
 #include "Entorno.h"
 #include "Filtros.h"
 
@@ -32,11 +33,6 @@ bool MismoFichero(const std::string& a, const std::string& b) {
     return fs::equivalent(a, b, ec);
 }
 
-void Quitar(const std::string& fichero) {
-    std::error_code ec;
-    if (!fichero.empty()) fs::remove(fichero, ec);
-}
-
 }  // namespace
 
 std::string cSaveAsRestore::Texto(const char* castellano, const char* euskera) const {
@@ -53,8 +49,15 @@ void cSaveAsRestore::Error(const std::string& titulo, const std::string& texto) 
     EntornoActual().Avisar(parent_, titulo, texto, true);
 }
 
+// The copies that backups and restores killed on their way left beside the data and the backup.
+void cSaveAsRestore::QuitarRestosAnteriores() const {
+    QuitarRestos(Unir(rutaOrigen_, archivoOrigen_));
+    QuitarRestos(Unir(rutaDestino_, archivoDestino_));
+}
+
 bool cSaveAsRestore::CrearBackup() {
     Entorno& entorno = EntornoActual();
+    QuitarRestosAnteriores();
     const std::string titulo = Texto("Crear copia de seguridad", "Segurtasun kopia sortu");
     const std::string datos = NombreDatos(archivoOrigen_);
     const std::string origen = Unir(rutaOrigen_, archivoOrigen_);
@@ -77,6 +80,7 @@ bool cSaveAsRestore::CrearBackup() {
     const auto elegido = entorno.ElegirFicheroGuardar(parent_, titulo, Unir(rutaDestino_, archivoDestino_), LeerFiltro(filtro_));
     if (!elegido || elegido->empty()) return false;
     const std::string destino = *elegido;
+    QuitarRestos(destino);
     if (MismoFichero(destino, origen)) {
         Error(titulo, Texto("La copia no puede guardarse sobre la propia base de datos.",
                             "Kopia ezin da datu-basearen beraren gainean gorde."));
@@ -91,9 +95,8 @@ bool cSaveAsRestore::CrearBackup() {
     try {
         CopiarEnFicheroNuevo(origen, destino);
     } catch (const ErrorCopia& e) {
-        std::string texto = Sustituir(Texto("No se ha podido crear la copia de seguridad:\n%MOTIVO%",
-                                            "Ezin izan da segurtasun kopia sortu:\n%MOTIVO%"),
-                                      "%MOTIVO%", e.what());
+        std::string texto = Texto("No se ha podido crear la copia de seguridad: ", "Ezin izan da segurtasun kopia sortu: ") +
+                            Causa(e) + "\n(" + e.what() + ")";
         if (habia) texto += Texto("\nLa copia anterior no ha cambiado.", "\nAurreko kopia ez da aldatu.");
         Error(titulo, texto);
         return false;
@@ -157,61 +160,79 @@ std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copi
 
 std::string cSaveAsRestore::SinCambios() const { return Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."); }
 
-// The restore failed, why, and that the user's data are as they were.
-void cSaveAsRestore::NoRestaurada(const std::string& motivo) const {
-    Error(TituloRestore(), Sustituir(Texto("No se ha podido restaurar la copia de seguridad:\n%MOTIVO%\n",
-                                           "Ezin izan da segurtasun kopia leheneratu:\n%MOTIVO%\n"),
-                                     "%MOTIVO%", motivo) +
-                               SinCambios());
+// Why a copy failed, in words: the end of a sentence.
+std::string cSaveAsRestore::Causa(const ErrorCopia& e) const {
+    switch (e.numero()) {
+    case dao::err::Locked:
+        return Texto("otra copia del programa u otro programa está usando la base de datos; vuelva a intentarlo cuando termine.",
+                     "programaren beste kopia bat edo beste programa bat datu-basea erabiltzen ari da; saiatu berriro amaitzen "
+                     "duenean.");
+    case dao::err::DiskFull: return Texto("no queda espacio en el disco.", "diskoan ez dago leku librerik.");
+    case dao::err::ReadOnly:
+    case dao::err::CannotOpen:
+        return Texto("no se puede escribir en el fichero o en su carpeta.", "ezin da fitxategian edo haren karpetan idatzi.");
+    case dao::err::FileNotFound: return Texto("no existe el fichero o su carpeta.", "ez dago fitxategia edo haren karpeta.");
+    case dao::err::NotADatabase:
+    case dao::err::Damaged:
+        return Texto("el fichero está dañado o no es una base de datos.", "fitxategia hondatuta dago edo ez da datu-basea.");
+    default: return Texto("no se ha podido leer o escribir el fichero.", "ezin izan da fitxategia irakurri edo idatzi.");
+    }
 }
+
+// The restore failed: why in words, the engine's or the system's words on the next line, and that
+// the user's data are as they were.
+void cSaveAsRestore::NoRestaurada(const std::string& causa, const std::string& detalle) const {
+    Error(TituloRestore(), Texto("No se ha podido restaurar la copia de seguridad: ", "Ezin izan da segurtasun kopia leheneratu: ") +
+                               causa + "\n(" + detalle + ")\n" + SinCambios());
+}
+
+void cSaveAsRestore::NoRestaurada(const ErrorCopia& e) const { NoRestaurada(Causa(e), e.what()); }
 
 // Replaces the destination with the copy and has the program open it. The data replaced are kept
 // aside meanwhile and put back when it does not open. True when the copy stands in their place.
 bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& destino) const {
-    std::string apartada;
+    std::optional<FicheroJunto> apartada;
     try {
-        apartada = CopiarJunto(destino, destino);
+        apartada.emplace(CopiarJunto(destino, destino));
         SustituirContenido(copia, destino);
     } catch (const ErrorCopia& e) {
-        Quitar(apartada);
-        NoRestaurada(e.what());
+        NoRestaurada(e);
         return false;
     }
     std::string motivo;
     try {
         if (abrir_) abrir_();
-        Quitar(apartada);
         return true;
     } catch (const std::exception& e) {
         motivo = e.what();
     }
     try {
-        SustituirContenido(apartada, destino);
+        SustituirContenido(apartada->Ruta(), destino);
     } catch (const ErrorCopia& e) {
-        // The data are not lost: the file set aside keeps them, and stays.
-        Error(TituloRestore(), Sustituir(Sustituir(Sustituir(Texto("La copia restaurada no ha podido abrirse:\n%MOTIVO%\n"
-                                                                   "Tampoco se han podido reponer sus datos anteriores:\n%ERROR%\n"
-                                                                   "Se conservan en el fichero:\n%RUTA%",
-                                                                   "Leheneratutako kopia ezin izan da ireki:\n%MOTIVO%\n"
-                                                                   "Ezin izan dira zure aurreko datuak berrezarri ere:\n%ERROR%\n"
-                                                                   "Fitxategi honetan gordeta daude:\n%RUTA%"),
-                                                             "%MOTIVO%", motivo),
-                                                   "%ERROR%", e.what()),
-                                         "%RUTA%", apartada));
+        // The data are not lost: the file set aside keeps them, under a name of its own.
+        const std::string conservada = apartada->Conservar(destino);
+        std::string texto = Texto("La copia restaurada no ha podido abrirse en el programa, y tampoco se han podido reponer sus "
+                                  "datos anteriores: %CAUSA%\n(%MOTIVO%; %ERROR%)\nSe conservan en el fichero:\n%RUTA%",
+                                  "Leheneratutako kopia ezin izan da programan ireki, eta ezin izan dira zure aurreko datuak "
+                                  "berrezarri ere: %CAUSA%\n(%MOTIVO%; %ERROR%)\nFitxategi honetan gordeta daude:\n%RUTA%");
+        texto = Sustituir(Sustituir(texto, "%CAUSA%", Causa(e)), "%MOTIVO%", motivo);
+        Error(TituloRestore(), Sustituir(Sustituir(texto, "%ERROR%", e.what()), "%RUTA%", conservada));
         return false;
     }
-    Quitar(apartada);
+    apartada.reset();
     // The program goes back to the data it had.
     try {
         abrir_();
     } catch (const std::exception&) {
     }
-    NoRestaurada(motivo);
+    NoRestaurada(Texto("la copia restaurada no ha podido abrirse en el programa.", "leheneratutako kopia ezin izan da programan ireki."),
+                 motivo);
     return false;
 }
 
 bool cSaveAsRestore::CrearRestore() {
     Entorno& entorno = EntornoActual();
+    QuitarRestosAnteriores();
     const std::string titulo = TituloRestore();
     const std::string sinCambios = SinCambios();
     const std::string datos = NombreDatos(archivoDestino_);
@@ -232,8 +253,11 @@ bool cSaveAsRestore::CrearRestore() {
     std::optional<CopiaNoValida> motivo;
     try {
         motivo = Motivo(copia, destino);
+    } catch (const ErrorCopia& e) {
+        NoRestaurada(e);
+        return false;
     } catch (const std::exception& e) {
-        NoRestaurada(e.what());
+        NoRestaurada(Texto("no se ha podido comprobar el fichero elegido.", "ezin izan da hautatutako fitxategia egiaztatu."), e.what());
         return false;
     }
     if (motivo) {

@@ -6,6 +6,7 @@
 namespace SvrOrbeLib {
 
 struct CopiaNoValida;
+struct ErrorCopia;
 
 class cSaveAsRestore : public _cSaveAsRestore {
 public:
@@ -33,8 +34,11 @@ private:
     std::optional<CopiaNoValida> Motivo(const std::string& copia, const std::string& destino) const;
     std::string TituloRestore() const;
     std::string SinCambios() const;
-    void NoRestaurada(const std::string& motivo) const;
+    std::string Causa(const ErrorCopia& e) const;
+    void NoRestaurada(const std::string& causa, const std::string& detalle) const;
+    void NoRestaurada(const ErrorCopia& e) const;
     bool Reemplazar(const std::string& copia, const std::string& destino) const;
+    void QuitarRestosAnteriores() const;
 
     std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
     int16_t idioma_ = 0;

@@ -42,6 +42,7 @@ constexpr int32_t Locked = 3260;               // locked by another user past th
 constexpr int32_t ReadOnly = 3027;             // the database is read-only
 constexpr int32_t NotADatabase = 3343;         // the file is not a database
 constexpr int32_t Damaged = 3049;              // the database file is damaged
+constexpr int32_t DiskFull = 3026;             // the disk, or the size a file may reach, takes no more
 constexpr int32_t NoCurrentRecord = 3021;      // reading past the last row
 constexpr int32_t ObjectClosed = 3420;         // the object was closed
 constexpr int32_t InvalidFieldType = 3259;     // a field type the layer does not handle

@@ -1,5 +1,7 @@
 #include "Errores.h"
 
+#include <cerrno>
+
 #include "Conexion.h"
 #include "Dao.h"
 #include "vb/Error.h"
@@ -14,6 +16,7 @@
 //   read-only                         3027
 //   not a database                    3343
 //   damaged                           3049
+//   full disk, quota or file size     3026
 //   cannot open                       3051
 // (the failures of the file itself name the file in their description)
 //   "no such table"                   3078  cannot find the input table or query
@@ -35,6 +38,17 @@ struct Traduccion {
     int32_t numero;
     std::string descripcion;
 };
+
+// A write the system refused for want of room: a full disk, a full quota, or a file that may not
+// grow further. The engine reports the last two as an I/O error, and the system's own error may
+// have been overwritten by its undoing since: the database file keeps the last one it met.
+bool SinSitio(sqlite3* db) {
+    if (!db) return false;
+    auto sinSitio = [](int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; };
+    int e = 0;
+    return sinSitio(sqlite3_system_errno(db)) ||
+           (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && sinSitio(e));
+}
 
 Traduccion deRestriccion(int rc, const std::string& msg) {
     switch (rc) {
@@ -83,14 +97,7 @@ Traduccion deMensaje(const std::string& msg, const std::string& sql) {
     return {err::General, msg};
 }
 
-}  // namespace
-
-void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion) {
-    throw vb::Error(numero, fuente, descripcion);
-}
-
-void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql, const std::string& fichero) {
-    MarcarAveriada(db, rc);
+Traduccion Traducir(sqlite3* db, int rc, const std::string& sql, const std::string& fichero) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     // The user is told which file failed: the program works on two.
     std::string f = fichero;
@@ -112,10 +119,29 @@ void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& s
         break;
     case SQLITE_NOTADB: t = {err::NotADatabase, "Unrecognized database format" + el + "."}; break;
     case SQLITE_CORRUPT: t = {err::Damaged, "The database file" + el + " is damaged (" + msg + ")."}; break;
+    case SQLITE_FULL: t = {err::DiskFull, "Not enough space on the disk for the file" + el + "."}; break;
+    case SQLITE_IOERR:
+        t = SinSitio(db) ? Traduccion{err::DiskFull, "Not enough space on the disk for the file" + el + " (" + msg + ")."}
+                         : deMensaje(msg, sql);
+        break;
     case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file" + el + "."}; break;
     default: t = deMensaje(msg, sql); break;
     }
+    return t;
+}
+
+}  // namespace
+
+void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion) {
+    throw vb::Error(numero, fuente, descripcion);
+}
+
+void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql, const std::string& fichero) {
+    MarcarAveriada(db, rc);
+    const Traduccion t = Traducir(db, rc, sql, fichero);
     Lanzar(t.numero, fuente, t.descripcion);
 }
+
+int32_t NumeroDeFallo(sqlite3* db, int rc) { return Traducir(db, rc, {}, {}).numero; }
 
 }  // namespace dao::detail

@@ -12,5 +12,8 @@ namespace dao::detail {
 [[noreturn]] void Lanzar(sqlite3* db, int rc, const std::string& fuente, const std::string& sql = {},
                          const std::string& fichero = {});
 [[noreturn]] void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion);
+// The number Lanzar would raise for the failure, for code that works on the engine directly and
+// tells its failures its own way (the backup component).
+int32_t NumeroDeFallo(sqlite3* db, int rc);
 
 }  // namespace dao::detail

@@ -600,17 +600,23 @@ namespace vBufferTercerosTraspaso = vBufferTercero;
 namespace vBufferPresentadoresTraspaso = vBufferPresentador;
 namespace vBufferContribuyentesTraspaso = vBufferContribuyente;
 
-// Why the copy of a table stopped (MOTIVO of vRechazoTraspaso).
+// Why a row of the data copy was not stored as it came, or why the copy of a table stopped (MOTIVO
+// of vRechazoTraspaso).
 namespace MotivoTraspaso {
-// A row that breaks a rule the program's own saves keep.
-inline constexpr int16_t TextoLargo = 1;        // a text longer than its column: COLUMNA, VALOR its length, LIMITE the width
-inline constexpr int16_t SinDeclaracion = 2;    // VALOR, the declaration of the row, does not exist
-inline constexpr int16_t SinContribuyente = 3;  // VALOR, the taxpayer of a party, does not exist
-inline constexpr int16_t SinPresentador = 4;    // VALOR, the presenter of a declaration, does not exist
-inline constexpr int16_t DniRepetido = 5;       // VALOR, the identity number, is also the one of taxpayer LIMITE
-// A row the user database refused: its key is stored already.
+// A row that breaks a rule the program's own saves keep: it is stored in the nearest sound form or
+// left out, and the copy goes on. VALOR is the value that breaks the rule.
+inline constexpr int16_t TextoLargo = 1;        // left out, with everything of its declaration: COLUMNA, VALOR its length, LIMITE the width
+inline constexpr int16_t SinDeclaracion = 2;    // left out: its declaration VALOR does not exist
+inline constexpr int16_t SinContribuyente = 3;  // a party stored with no taxpayer: its taxpayer VALOR does not exist
+inline constexpr int16_t SinPresentador = 4;    // a declaration stored with no presenter: its presenter VALOR does not exist
+inline constexpr int16_t DniRepetido = 5;       // a taxpayer left out: his identity number VALOR is also that of taxpayer LIMITE
+inline constexpr int16_t ConSuDeclaracion = 7;  // left out: its declaration VALOR was left out
+inline constexpr int16_t ContribuyenteNoTraspasado = 8;  // a party stored with no taxpayer: its taxpayer VALOR was left out
+inline constexpr int16_t PresentadorNoTraspasado = 9;    // a declaration stored with no presenter: its presenter VALOR was left out
+inline constexpr int16_t ContribuyenteRepetido = 10;     // a party linked to taxpayer LIMITE: its taxpayer VALOR was left out as his double
+// A row the user database refused: its key is stored already. The copy stops.
 inline constexpr int16_t ClaveOcupada = 6;
-// The earlier database could not be read: NUMERO and DESCRIPCION are the engine's error.
+// The earlier database could not be read: NUMERO and DESCRIPCION are the engine's error. The copy stops.
 inline constexpr int16_t NoEsBase = 11;  // the file is no database
 inline constexpr int16_t Danada = 12;    // the database is damaged
 inline constexpr int16_t EnUso = 13;     // another program holds it locked
@@ -618,8 +624,10 @@ inline constexpr int16_t Ilegible = 14;  // any other failure (a table or a colu
 }  // namespace MotivoTraspaso
 
 // The answer of the streamed copy of a table (TraspasarContribuyentes and the like): Empty when
-// every row was stored; otherwise one dimension, why it stopped and at which row. The row is told
-// by its key (CLAVE: CSCO, CSPR or CSDE) and, for a party, its role and number.
+// every row was stored as it came; one dimension when the copy of the table stopped (nothing of it
+// is to be kept), why and at which row; two, (field, row), listing every row stored in another form
+// or left out. A row is told by its key (CLAVE: CSCO, CSPR or CSDE) and, for a party, its role and
+// number.
 namespace vRechazoTraspaso {
 inline constexpr int32_t MOTIVO = 0;
 inline constexpr int32_t TABLA = 1;

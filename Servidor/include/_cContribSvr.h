@@ -42,9 +42,10 @@ public:
                                          const bool& btraspaso = false, const int32_t& i = 0) = 0;
     // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
     // database `anterior`, stored as GuardarContribuyente stores it in transfer mode, all of it one piece of
-    // work on the user database. Answers Empty once every row is stored; otherwise nothing of the
-    // table is stored and the answer (vRechazoTraspaso) says why, and at which row.
-    // No two taxpayers may hold one identity number.
+    // work on the user database. Answers as vRechazoTraspaso says: Empty once every row is stored
+    // as it came; the rows left out, listed; or why the copy stopped, with nothing of it to keep.
+    // No two taxpayers may hold one identity number: of those that do, the lowest key is stored.
+    // A row with a text longer than its column is left out.
     virtual vb::Variant TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) = 0;
     // -1 when the delete was sent, 0 for a key of 0 or less.
     virtual int16_t BorrarContribuyente(const int32_t& csco) = 0;

@@ -38,9 +38,12 @@ public:
                                  const bool& btraspaso = false, const int32_t& i = 0) = 0;
     // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
     // database `anterior`, stored as InsertarTercero stores it in transfer mode, all of it one piece of
-    // work on the user database. Answers Empty once every row is stored; otherwise nothing of the
-    // table is stored and the answer (vRechazoTraspaso) says why, and at which row.
-    // A party's declaration and taxpayer must be stored.
+    // work on the user database. Answers as vRechazoTraspaso says: Empty once every row is stored
+    // as it came; the rows stored in another form or left out, listed; or why the copy stopped,
+    // with nothing of it to keep. A party whose declaration is not stored is left out; one whose
+    // taxpayer is not stored is stored with no taxpayer (its own name and address kept), or linked
+    // to the stored taxpayer of that taxpayer's identity number, whose counters then count it; a
+    // row with a text longer than its column is left out with everything of its declaration.
     virtual vb::Variant TraspasarTerceros(const std::string& anterior, const std::string& scadena) = 0;
     // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
     virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;

@@ -128,6 +128,7 @@ void FrmTraspaso::cmdace_Click() {
     if (!hecho) return modelo_.AvisarFallo();
     MostrarCuentas();
     MostrarTerminado(*cmdace, *CmdDir, *cmdcan);
+    modelo_.AvisarListados();
 }
 
 void FrmTraspaso::MostrarCuentas() {

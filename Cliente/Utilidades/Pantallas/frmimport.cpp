@@ -30,6 +30,7 @@ constexpr const char* kBotones = "fraBotones";
 constexpr int kImagenModificar = 17;
 constexpr ui::ColorVB kRojoOscuro = 0x000080;
 
+// The counts are right-aligned in boxes that take the ten digits of any count a run can reach.
 const ui::Control kControles[] = {
     {"fraFichero", Clase::Marco, {420, 420, 6285, 1215}, {.caption = 246}},
     {"txtruta", Clase::Texto, {420, 600, 4365, 525}, {.padre = kFichero, .opciones = op::Bloqueado | op::SinTabStop}},
@@ -37,25 +38,26 @@ const ui::Control kControles[] = {
     {"chkauto", Clase::Casilla, {4680, 2670, 1560, 345}, {.caption = 238, .tab = 1}},
     {"fraResultados", Clase::Marco, {420, 2250, 3465, 2115}, {.caption = 239}},
     {"Label4", Clase::Etiqueta, {330, 360, 1500, 345}, {.caption = 242, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea}},
-    {"lbltot", Clase::Etiqueta, {2280, 360, 675, 345},
+    {"lbltot", Clase::Etiqueta, {1860, 360, 1290, 345},
      {.caption = 241, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"Label1", Clase::Etiqueta, {330, 690, 1500, 345}, {.caption = 245, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea}},
-    {"lblimp", Clase::Etiqueta, {2280, 690, 675, 345},
+    {"lblimp", Clase::Etiqueta, {1860, 690, 1290, 345},
      {.caption = 241, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"Label2", Clase::Etiqueta, {330, 1050, 1500, 345}, {.caption = 244, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea}},
-    {"lblinc", Clase::Etiqueta, {2280, 1050, 675, 345},
+    {"lblinc", Clase::Etiqueta, {1860, 1050, 1290, 345},
      {.caption = 241, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"Label3", Clase::Etiqueta, {330, 1410, 1500, 345}, {.caption = 243, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea}},
-    {"lblsus", Clase::Etiqueta, {2280, 1410, 675, 345},
+    {"lblsus", Clase::Etiqueta, {1860, 1410, 1290, 345},
      {.caption = 241, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"Label6", Clase::Etiqueta, {330, 1740, 1500, 345}, {.caption = 240, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea}},
-    {"lblign", Clase::Etiqueta, {2280, 1740, 675, 345},
+    {"lblign", Clase::Etiqueta, {1860, 1740, 1290, 345},
      {.caption = 241, .padre = kResultados, .opciones = op::Negrita | op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"fraBotones", Clase::Marco, {4440, 3210, 2385, 1365}},
     {"cmdace", Clase::Boton, {150, 120, 2085, 495}, {.caption = 225, .tab = 2, .padre = kBotones, .opciones = op::PorDefecto, .imagen = 1}},
     {"cmdcan", Clase::Boton, {120, 780, 2085, 495}, {.caption = 5, .tab = 3, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
-    {"lblError", Clase::Etiqueta, {60, 4440, 6800, 285}, {.caption = 249, .opciones = op::Oculto | op::UnaLinea}},
-    {"lblError2", Clase::Etiqueta, {330, 4800, 6600, 285}, {.caption = 248, .opciones = op::Oculto | op::UnaLinea}},
+    // Below the buttons' frame, which ends at 4575: the label at 4440 would run into Salir.
+    {"lblError", Clase::Etiqueta, {60, 4650, 6800, 285}, {.caption = 249, .opciones = op::Oculto | op::UnaLinea}},
+    {"lblError2", Clase::Etiqueta, {330, 4980, 6600, 285}, {.caption = 248, .opciones = op::Oculto | op::UnaLinea}},
 };
 
 void Tinta(QWidget* w, ui::ColorVB color, QPalette::ColorRole papel = QPalette::WindowText) {
@@ -79,7 +81,7 @@ std::optional<QString> ElegirFichero(QWidget* padre, const QString& actual) {
 }  // namespace
 
 frmimport::frmimport() : Formulario(QStringLiteral("frmimport"), ui::TipoFormulario::Hijo) {
-    Dimensionar(6990, 5070);
+    Dimensionar(6990, 5310);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraFichero, "fraFichero");
     controles_.Tomar(txtruta, "txtruta");

@@ -1,10 +1,19 @@
 // The taxpayer import as it reads a file: what it stores, what it counts, what it asks and what it
 // writes to the error file, byte by byte in both languages; a round trip through the export; and
 // a large file of damaged lines.
+#include <QDir>
 #include <QFile>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <map>
 #include <random>
@@ -25,6 +34,7 @@
 #include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
 #include "comun/Memoria.h"
+#include "comun/SinPrivilegios.h"
 
 namespace {
 
@@ -265,9 +275,11 @@ TEST_F(Importacion, CountsAndSummaryOfEachKindOfRun) {
     }
 }
 
-// A replaced taxpayer takes the line's counters; a new one starts at 0 whatever the line holds.
-// An identity number shorter than nine characters finds its taxpayer.
-TEST_F(Importacion, ReplacedAndNewTaxpayersAndShortIdentityNumbers) {
+// The declaration counters are the register's own count of a taxpayer's parties: a replaced
+// taxpayer keeps the ones stored for him, replaced at once or after the question, and a new one
+// starts at 0, whatever the line holds. An identity number shorter than nine characters finds its
+// taxpayer.
+TEST_F(Importacion, TheCountersOfAReplacedTaxpayerStayAsStoredAndANewOneStartsAt0) {
     RegistroContribuyente corto = Con("P77", 4, 5);
     corto.TIPODNI = QStringLiteral("N");
     corto.Ajustar();
@@ -275,9 +287,23 @@ TEST_F(Importacion, ReplacedAndNewTaxpayersAndShortIdentityNumbers) {
     EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{2, 2, 0, 0, 0}));
     EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
               (std::vector<Sqlite::Fila>{{"12345678Z", "0.0", "0.0"}, {"P77", "0.0", "0.0"}}));
-    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{2, 2, 0, 2, 0}));
-    EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
-              (std::vector<Sqlite::Fila>{{"12345678Z", "8.0", "9.0"}, {"P77", "4.0", "5.0"}}));
+    struct Caso {
+        const char* nombre;
+        bool automatico;
+        std::vector<int> respuestas;
+    };
+    const Caso casos[] = {{"at once", true, {}}, {"after the question", false, {ui::mb::Yes, ui::mb::Yes}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Party to 31 declarations as subject liable and to 2 as transferor; the other one to none.
+        Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = 31, T02_NUMTR = 2 WHERE T02_DNIC = '12345678Z'");
+        Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = 0, T02_NUMTR = 0 WHERE T02_DNIC = 'P77'");
+        mensajes_.Olvidar();
+        for (int respuesta : c.respuestas) mensajes_.Responder(respuesta);
+        EXPECT_EQ(Cuentas(ImportarContribuyentes(ruta_, c.automatico)), (std::vector<int32_t>{2, 2, 0, 2, 0}));
+        EXPECT_EQ(Mod().Filas("SELECT T02_DNIC, T02_NUMSP, T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY T02_DNIC"),
+                  (std::vector<Sqlite::Fila>{{"12345678Z", "31.0", "2.0"}, {"P77", "0.0", "0.0"}}));
+    }
 }
 
 // The server refuses a save the look-up did not foresee (a stored row without a key holds the
@@ -343,6 +369,62 @@ TEST_F(Importacion, AFileThatCannotBeReadStopsBeforeTheFirstLine) {
     }
 }
 
+// Whatever is chosen in place of a file that can be read is told as what it is, in the user's
+// language, with the system's words at most on a second line: a folder, a named pipe (which is
+// never waited on), a file the user may not read. Nothing is read or written.
+TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
+    const QString carpeta = QString::fromStdString(bases_.Ruta("entrada"));
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/Contri.txt")));
+    const QString tubo = carpeta + QStringLiteral("/tubo.txt");
+    ASSERT_EQ(mkfifo(tubo.toLocal8Bit().constData(), 0666), 0);
+    const QString prohibido = carpeta + QStringLiteral("/prohibido.txt");
+    {
+        QFile f(prohibido);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(LineaDe(Contribuyente()));
+    }
+    ASSERT_TRUE(QFile::setPermissions(prohibido, QFileDevice::WriteOwner));
+    // Any user gets to the files, as to a user's own folders.
+    const auto paso = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(bases_.Carpeta()), paso));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, paso));
+    struct Caso {
+        QString ruta;
+        const char* castellano;
+        const char* euskera;
+        bool conSistema;  // the system's words follow on a second line
+    };
+    const Caso casos[] = {
+        {carpeta + QStringLiteral("/Contri.txt"), "El nombre elegido es una carpeta, no un fichero: elija el fichero que desea importar",
+         "Hautatutako izena karpeta bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
+        {tubo, "El nombre elegido es una tubería con nombre, no un fichero: elija el fichero que desea importar",
+         "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
+        {prohibido, "No tiene permiso para leer el fichero que desea importar",
+         "Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik", true},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.ruta.toStdString() + " " + idioma);
+            mensajes_.Olvidar();
+            ResultadoImportacion r;
+            {
+                // Root reads any file: the import runs as a user who may not.
+                prueba::SinPrivilegios usuario;
+                r = ImportarContribuyentes(c.ruta, true);
+            }
+            EXPECT_FALSE(r.hecho);
+            ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+            const QStringList lineas = mensajes_.Mostrados()[0].texto.split(QLatin1Char('\n'));
+            EXPECT_EQ(lineas[0], QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera));
+            EXPECT_EQ(lineas.size(), c.conSistema ? 2 : 1) << mensajes_.Mostrados()[0].texto.toStdString();
+            EXPECT_EQ(mensajes_.Mostrados()[0].titulo, QStringLiteral("Quelvaro"));
+            EXPECT_FALSE(QFile::exists(FicheroErrores(c.ruta)));
+            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
+        }
+    }
+}
+
 // Lines end in CR LF, CR or LF, mixed in one file; a last line without an end is a line too, and
 // so is an empty one.
 TEST_F(Importacion, EveryKindOfLineEnd) {
@@ -397,6 +479,29 @@ TEST_F(Importacion, ALineWithAControlCharacterIsRefused) {
         EXPECT_EQ(Errores(), QByteArray(c.lineas) + kFormato);
         EXPECT_EQ(Mod().Filas("SELECT T02_DNIC FROM T02_CONTRIBUYENTES"), std::vector<Sqlite::Fila>{{"12345678Z"}});
     }
+}
+
+// Every control character a line can hold (the line ends apart), the C0 ones from NUL to the unit
+// separator, TAB among them, and the C1 ones, refuses its line with the same reason; DEL and the
+// characters of the code page do not.
+TEST_F(Importacion, EveryControlCharacterRefusesItsLine) {
+    QByteArray contenido, esperado;
+    int32_t linea = 0, refusadas = 0;
+    auto anadir = [&](char c, bool refusada) {
+        contenido += Cambiar(LineaDe(Con("12345678Z")), 14, QByteArray(1, c));
+        ++linea;
+        if (!refusada) return;
+        ++refusadas;
+        esperado += "Linea " + QByteArray::number(linea) + ": La l\xEDnea contiene caracteres de control, que el formato no admite\r\n";
+    };
+    for (int c = 0; c < 0x20; ++c)
+        if (c != '\r' && c != '\n') anadir(static_cast<char>(c), true);
+    for (int c = 0x80; c <= 0x9F; ++c) anadir(static_cast<char>(c), DesdeWindows1252(QByteArray(1, static_cast<char>(c)))[0].unicode() < 0xA0);
+    anadir('\x7F', false);
+    anadir('\xD1', false);
+    Escribir(contenido);
+    EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{linea, linea - refusadas, refusadas, linea - refusadas - 1, 0}));
+    EXPECT_EQ(Errores(), esperado + kFormato);
 }
 
 // A file plainly in UTF-8 is not in the format's code page: none of its lines is stored, and that is
@@ -465,6 +570,105 @@ TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
     }
 }
 
+// ---- A full disk -------------------------------------------------------------------------------
+
+// What an import run in a process of its own whose files may grow only a little (as on a disk with
+// that little room left) shows the user, and whether it ended as a finished run.
+struct ImportacionEnDiscoLleno {
+    bool hecho = false;
+    QStringList mensajes;
+};
+
+ImportacionEnDiscoLleno ImportarConPocoSitio(const QString& ruta, bool automatico, const std::string& base,
+                                             ui::GuionMensajes& mensajes) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        // The file-size limit stands for the disk: a write past it fails, as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limite = std::filesystem::file_size(base) + 64 * 1024;
+        const rlimit l{limite, limite};
+        setrlimit(RLIMIT_FSIZE, &l);
+        mensajes.Olvidar();
+        const ResultadoImportacion r = ImportarContribuyentes(ruta, automatico);
+        if (r.hecho) MensajeResumen(r);
+        QByteArray salida(1, r.hecho ? '1' : '0');
+        for (const ui::Mensaje& m : mensajes.Mostrados()) salida += m.texto.toUtf8() + '\0';
+        (void)!write(tubo[1], salida.constData(), static_cast<size_t>(salida.size()));
+        _exit(0);
+    }
+    close(tubo[1]);
+    QByteArray leido;
+    char bloque[4096];
+    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) leido.append(bloque, n);
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    ImportacionEnDiscoLleno r;
+    if (leido.isEmpty()) return r;
+    r.hecho = leido[0] == '1';
+    for (const QByteArray& m : leido.mid(1).split('\0'))
+        if (!m.isEmpty()) r.mensajes << QString::fromUtf8(m);
+    return r;
+}
+
+// An import the disk cannot take says so in words, once, with the engine's words at most on the
+// second line, and what was stored: nothing of a run that asked nothing, the lines before the
+// question of one that asked. No verdict on the lines is given, and the window is left as it was,
+// so that the file can be imported again once there is room. Whether the engine gives up while the
+// lines are stored (many lines) or at the end (a few), the same is said.
+TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
+    auto lineas = [](int32_t desde, int32_t n) {
+        QByteArray r;
+        for (int32_t i = desde; i < desde + n; ++i) r += LineaDe(Con(Nif(i).toLatin1().constData()));
+        return r;
+    };
+    const QByteArray guardado = LineaDe(Con("12345678Z"));
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        bool automatico;
+        int32_t guardados;  // taxpayers stored afterwards
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"many lines", lineas(30000000, 60000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
+        {"a few lines", lineas(30000000, 3000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
+        {"many lines after a question", LineaDe(Con("87654321X")) + guardado + lineas(30000000, 60000), false, 2,
+         "Se han guardado los contribuyentes importados de las líneas 1 a 1; los de las líneas siguientes, no.",
+         "1. lerrotik 1. lerrora arte inportatutako zergadunak gorde dira; hurrengo lerroetakoak, ez."},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        const bool castellano = *idioma == 'C';
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + idioma);
+            Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+            // A taxpayer stored already: the run that asks asks about him at its second line.
+            Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC) VALUES (1, 'O', '12345678Z', 'X')");
+            Escribir(c.contenido);
+            mensajes_.Responder(ui::mb::Yes);
+            const ImportacionEnDiscoLleno r = ImportarConPocoSitio(ruta_, c.automatico, bases_.Mod(), mensajes_);
+            mensajes_.Olvidar();
+            EXPECT_FALSE(r.hecho);
+            ASSERT_EQ(r.mensajes.size(), c.automatico ? 1 : 2) << r.mensajes.join(QStringLiteral(" | ")).toStdString();
+            const QStringList texto = r.mensajes.back().split(QLatin1Char('\n'));
+            EXPECT_EQ(texto[0], castellano ? QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar.")
+                                           : QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
+                << texto.join(QLatin1Char('|')).toStdString();
+            ASSERT_GE(texto.size(), 4);
+            EXPECT_TRUE(texto[2].isEmpty()) << texto[1].toStdString();
+            EXPECT_EQ(texto[3], QString::fromUtf8(castellano ? c.castellano : c.euskera) +
+                                    (castellano ? QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero.")
+                                                : QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia.")));
+            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
+        }
+    }
+}
+
 // ---- A round trip ------------------------------------------------------------------------------
 
 TEST_F(Importacion, ARoundTripKeepsEveryField) {
@@ -506,9 +710,9 @@ TEST_F(Importacion, ARoundTripKeepsEveryField) {
     const auto nuevos = Guardados();
     EXPECT_EQ(sinContadores(nuevos), sinContadores(originales));
     for (const auto& f : nuevos) EXPECT_EQ(f.back(), "0.0");
-    // Imported again, each replaces himself and takes the counters of the file.
+    // Imported again, each replaces himself and keeps the counters the register holds for him.
     EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{1000, 1000, 0, 1000, 0}));
-    EXPECT_EQ(Guardados(), originales);
+    EXPECT_EQ(Guardados(), nuevos);
 }
 
 // ---- Damaged files -----------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The data copy from an earlier installation, as the user runs it from the main menu: the file
 // chosen in the file chooser, Aceptar, the counts and Salir; and what a copy that fails leaves.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "General/Ansi.h"
 #include "General/Recursos.h"
 #include "Dialogo.h"
 #include "Principal/Pantallas.h"
@@ -74,6 +77,30 @@ protected:
                    "INSERT INTO T02_CONTRIBUYENTES VALUES "
                    "(41, 'F', '44444444A', 'URIARTE, JON', 'CL', 'NUEVA', 1, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0),"
                    "(60, 'F', '55555555K', 'ZUBIA, MIREN', 'AV', 'SOL', 8, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20400, 12, 'PUERTO', 2, 2)");
+    }
+    // An earlier database with rows that break the program's rules, as earlier installations could
+    // leave them: a declaration with a reference too long for its box (left out, with its 60X part and
+    // its parties), a party whose taxpayer is gone (kept, with no link to the register), a second
+    // taxpayer with the identity number of another (left out, his party linked to the first), a 60X
+    // part of no declaration (left out), a declaration whose presenter is gone (kept without one),
+    // and a declaration whose first party has no taxpayer and whose second has a name too long
+    // (left out whole, the first party with it).
+    static void ConFilasQueRompenReglas(const BaseAnterior& b) {
+        Completa(b);
+        b.Ejecutar("UPDATE T03_COMUNDECLA SET T03_REFERENCIA = '" + std::string(50, 'R') + "' WHERE T03_CSDE = 7;"
+                   "UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 12;"
+                   "INSERT INTO T02_CONTRIBUYENTES VALUES (42, 'F', '44444444A', 'URIARTE, ANE', 'CL', 'NUEVA', 1, ' ', ' ', ' ', "
+                   "' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 1, 0);"
+                   "INSERT INTO T06_TERCEROS VALUES (21, 'S', 2, 42, 'F', '44444444A', 'URIARTE, ANE', 'CL', 'NUEVA', 1, ' ', ' ', "
+                   "' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100);"
+                   "INSERT INTO T04_60XDECLA VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, ' ', ' ', "
+                   "' ', 0, 0, 0, 0, 0, 0, 0, 0);"
+                   "UPDATE T03_COMUNDECLA SET T03_CSPR = 5 WHERE T03_CSDE = 21;"
+                   "INSERT INTO T03_COMUNDECLA VALUES (30, 'HERENCIA', 3, '60A', '11111111H', 'GÓMEZ, LUIS', 20120101, 10, 'E');"
+                   "INSERT INTO T06_TERCEROS VALUES (30, 'S', 1, 98, 'F', '11111111H', 'GÓMEZ, LUIS', 'CL', 'MAYOR', 3, ' ', ' ', "
+                   "' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100);"
+                   "INSERT INTO T06_TERCEROS VALUES (30, 'T', 2, 4, 'F', '12345678Z', '" + std::string(41, 'N') + "', 'CL', "
+                   "'MAYOR', 3, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100)");
     }
     static void SoloModelo620(const BaseAnterior& b) {
         anterior::Declaraciones(b);
@@ -242,9 +269,8 @@ TEST_F(Traspaso, AFailedCopyStoresNothingAndCanBeTriedAgain) {
     }
 }
 
-// A row that breaks a rule of the user database, and an earlier database that cannot be read, are
-// told in words in the user's language: nothing is stored, the window stays as it opened, and the
-// copy of a sound earlier database works after it.
+// An earlier database that cannot be read is told in words in the user's language: nothing is
+// stored, the window stays as it opened, and the copy of a sound earlier database works after it.
 TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
     struct Caso {
         const char* nombre;
@@ -256,53 +282,6 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
         const char* captura = nullptr;  // the picture of the message box
     };
     const Caso casos[] = {
-        {"a reference of 50 characters",
-         [](const BaseAnterior& b) {
-             Completa(b);
-             b.Ejecutar("UPDATE T03_COMUNDECLA SET T03_REFERENCIA = '" + std::string(50, 'R') + "' WHERE T03_CSDE = 7");
-         },
-         "La declaración 7 no se puede traspasar: su casilla Referencia tiene 50 caracteres, y la base de datos de "
-         "trabajo solo admite 10.",
-         "7 aitorpena ezin da lekualdatu: bere Erreferentzia laukiak 50 karaktere ditu, eta lan datu baseak 10 bakarrik "
-         "onartzen ditu.",
-         false, false, "traspaso-rechazo-"},
-        {"a transferor's name of 41 letters",
-         [](const BaseAnterior& b) {
-             Completa(b);
-             b.Ejecutar("UPDATE T06_TERCEROS SET T06_NOMBRET = '" + std::string(41, 'N') +
-                        "' WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3");
-         },
-         "El transmitente 3 de la declaración 7 no se puede traspasar: su casilla Apellidos y Nombre tiene 41 caracteres, y "
-         "la base de datos de trabajo solo admite 40.",
-         "7 aitorpenaren 3. eskualdatzailea ezin da lekualdatu: bere Deiturak eta izena laukiak 41 karaktere ditu, eta lan "
-         "datu baseak 40 bakarrik onartzen ditu.",
-         false},
-        {"a 60X part whose declaration does not exist",
-         [](const BaseAnterior& b) {
-             Completa(b);
-             b.Ejecutar("INSERT INTO T04_60XDECLA VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, "
-                        "' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0)");
-         },
-         "La parte 60X de la declaración 8 no se puede traspasar: la declaración 8 no existe.",
-         "8 aitorpenaren 60X zatia ezin da lekualdatu: 8 aitorpena ez dago.", false},
-        {"a party whose taxpayer does not exist",
-         [](const BaseAnterior& b) {
-             Completa(b);
-             b.Ejecutar("UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3");
-         },
-         "El transmitente 3 de la declaración 7 no se puede traspasar: su contribuyente 99 no existe.",
-         "7 aitorpenaren 3. eskualdatzailea ezin da lekualdatu: bere 99 zergaduna ez dago.", false},
-        {"two taxpayers with one identity number",
-         [](const BaseAnterior& b) {
-             Completa(b);
-             b.Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (42, 'F', '44444444A', 'URIARTE, ANE', 'CL', 'NUEVA', 1, ' ', "
-                        "' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0)");
-         },
-         "El contribuyente 42 no se puede traspasar: su DNI-CIF 44444444A es también el del contribuyente 41, y no puede "
-         "haber dos contribuyentes con el mismo DNI-CIF.",
-         "42 zergaduna ezin da lekualdatu: bere 44444444A NA/IFK 41 zergadunarena ere bada, eta ezin dira NA/IFK bera "
-         "duten bi zergadun egon.",
-         false},
         {"a file that is no database", [](const BaseAnterior& b) { b.Basura(); },
          "El fichero elegido no es una base de datos de una instalación anterior del programa.",
          "Hautatutako fitxategia ez da programaren aurreko instalazio bateko datu basea.", true, false, "traspaso-ilegible-"},
@@ -366,6 +345,116 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
             VaciarUsuario();
         }
     }
+}
+
+// Rows that break a rule no longer stop the copy: each is copied in its nearest sound form or left
+// out, listed with its row and why in an error file beside the earlier database (in the user's
+// language, as the import writes its own: Windows-1252, CR LF), and counted in the message that
+// closes the copy; the rest is copied.
+TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
+    const std::string anterior = Anterior("reglas", ConFilasQueRompenReglas);
+    const QString errores = QString::fromStdString(fs::path(anterior).parent_path().string()) + QStringLiteral("/ErroresTraspaso.txt");
+    struct Caso {
+        const char* idioma;
+        const char* lineas;
+        const char* cierre;
+    };
+    const Caso casos[] = {
+        {"C",
+         "El contribuyente 42 no se ha traspasado: su DNI-CIF 44444444A es también el del contribuyente 41, y no puede haber "
+         "dos contribuyentes con el mismo DNI-CIF. Sus intervinientes se han enlazado con el contribuyente 41.\n"
+         "La declaración 7 no se ha traspasado: su casilla Referencia tiene 50 caracteres, y la base de datos de trabajo solo "
+         "admite 10. Tampoco se ha traspasado el resto de la declaración 7.\n"
+         "La declaración 21 se ha traspasado sin presentador: su presentador 5 no existe.\n"
+         "La parte 60X de la declaración 7 no se ha traspasado: su declaración tampoco se ha traspasado.\n"
+         "La parte 60X de la declaración 8 no se ha traspasado: la declaración 8 no existe.\n"
+         "El sujeto pasivo 1 de la declaración 7 no se ha traspasado: su declaración tampoco se ha traspasado.\n"
+         "El transmitente 1 de la declaración 7 no se ha traspasado: su declaración tampoco se ha traspasado.\n"
+         "El transmitente 3 de la declaración 7 no se ha traspasado: su declaración tampoco se ha traspasado.\n"
+         "El sujeto pasivo 2 de la declaración 12 se ha traspasado sin enlace con el registro de contribuyentes, con su propio "
+         "nombre y domicilio: su contribuyente 99 no existe.\n"
+         "El sujeto pasivo 2 de la declaración 21 se ha traspasado enlazado con el contribuyente 41: su contribuyente 42 no se ha "
+         "traspasado, por tener el mismo DNI-CIF que el contribuyente 41.\n"
+         "El transmitente 2 de la declaración 30 no se ha traspasado: su casilla Apellidos y Nombre tiene 41 caracteres, y la base "
+         "de datos de trabajo solo admite 40. Tampoco se ha traspasado el resto de la declaración 30.\n"
+         "La declaración 30 no se ha traspasado: otra parte suya no se ha podido traspasar.\n"
+         "El sujeto pasivo 1 de la declaración 30 no se ha traspasado: su declaración tampoco se ha traspasado.\n",
+         "Registros no traspasados tal como estaban: 13.\nEl motivo de cada uno está en el fichero:"},
+        {"E",
+         "42 zergaduna ez da lekualdatu: bere 44444444A NA/IFK 41 zergadunarena ere bada, eta ezin dira NA/IFK bera duten bi "
+         "zergadun egon. Bere partaideak 41 zergadunarekin lotu dira.\n"
+         "7 aitorpena ez da lekualdatu: bere Erreferentzia laukiak 50 karaktere ditu, eta lan datu baseak 10 bakarrik onartzen "
+         "ditu. 7 aitorpenaren gainerakoa ere ez da lekualdatu.\n"
+         "21 aitorpena aurkezlerik gabe lekualdatu da: bere 5 aurkezlea ez dago.\n"
+         "7 aitorpenaren 60X zatia ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n"
+         "8 aitorpenaren 60X zatia ez da lekualdatu: 8 aitorpena ez dago.\n"
+         "7 aitorpenaren 1. subjektu pasiboa ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n"
+         "7 aitorpenaren 1. eskualdatzailea ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n"
+         "7 aitorpenaren 3. eskualdatzailea ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n"
+         "12 aitorpenaren 2. subjektu pasiboa zergadunen erregistroarekiko loturarik gabe lekualdatu da, bere izen eta "
+         "helbidearekin: bere 99 zergaduna ez dago.\n"
+         "21 aitorpenaren 2. subjektu pasiboa 41 zergadunarekin lotuta lekualdatu da: bere 42 zergaduna ez da lekualdatu, 41 "
+         "zergadunaren NA/IFK bera duelako.\n"
+         "30 aitorpenaren 2. eskualdatzailea ez da lekualdatu: bere Deiturak eta izena laukiak 41 karaktere ditu, eta lan datu "
+         "baseak 40 bakarrik onartzen ditu. 30 aitorpenaren gainerakoa ere ez da lekualdatu.\n"
+         "30 aitorpena ez da lekualdatu: bere beste zati bat ezin izan da lekualdatu.\n"
+         "30 aitorpenaren 1. subjektu pasiboa ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n",
+         "Zeuden bezala lekualdatu ez diren erregistroak: 13.\nBakoitzaren arrazoia fitxategi honetan dago:"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        m_->Anadir_captions();
+        FrmTraspaso* f = Abrir();
+        ASSERT_TRUE(f);
+        Elegir(f, QString::fromStdString(anterior));
+        mensajes_.Olvidar();
+        Clic(f->cmdace);
+        EXPECT_EQ(Cuentas(f), (QStringList{"2", "5", "2"}));
+        EXPECT_FALSE(f->cmdace->isVisible());
+        EXPECT_EQ(f->cmdcan->text(), Texto(253));
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        const ui::Mensaje& m = mensajes_.Mostrados().front();
+        EXPECT_EQ(m.titulo, Texto(411));
+        EXPECT_EQ(m.icono(), ui::mb::Information);
+        EXPECT_EQ(m.texto, QString(QString::fromUtf8(c.cierre) + QLatin1Char('\n') + errores).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        const QString sufijo = *c.idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera");
+        EXPECT_TRUE(prueba::GuardarCaptura(CajaDeMensaje(m), QStringLiteral("traspaso-errores-") + sufijo));
+        QFile fichero(errores);
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fichero.readAll(), AWindows1252(QString::fromUtf8(c.lineas).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+        // What was copied, and how.
+        EXPECT_EQ(Mod().Valor("SELECT group_concat(T03_CSDE || '/' || T03_CSPR) FROM T03_COMUNDECLA"), "12/0,21/0");
+        EXPECT_EQ(Mod().Valor("SELECT group_concat(T04_CSDE) FROM T04_60XDECLA"), "21");
+        EXPECT_EQ(Mod().Valor("SELECT group_concat(T06_CSDE || T06_CLAVEST || T06_CST || '/' || T06_CSCO || ' ' || T06_NOMBRET) "
+                              "FROM T06_TERCEROS"),
+                  "12S2/0 PEREZ, ANA,21T1/4 D'ARTAGNAN, CARLOS,21S2/41 URIARTE, ANE");
+        EXPECT_EQ(Mod().Valor("SELECT group_concat(T02_CSCO || '=' || CAST(T02_NUMSP AS INTEGER)) FROM T02_CONTRIBUYENTES"),
+                  "4=3,5=1,40=0,41=1,60=2");
+        Clic(f->cmdcan);
+        VaciarUsuario();
+    }
+}
+
+// An error file that cannot be written leaves nothing copied: the user would not know what was
+// left out.
+TEST_F(Traspaso, AnErrorFileThatCannotBeWrittenLeavesNothingCopied) {
+    const std::string anterior = Anterior("sinfichero", ConFilasQueRompenReglas);
+    const QString errores = QString::fromStdString(fs::path(anterior).parent_path().string()) + QStringLiteral("/ErroresTraspaso.txt");
+    ASSERT_TRUE(QDir().mkpath(errores));
+    FrmTraspaso* f = Abrir();
+    ASSERT_TRUE(f);
+    const auto antes = Mod().Tablas();
+    Elegir(f, QString::fromStdString(anterior));
+    mensajes_.Olvidar();
+    Clic(f->cmdace);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    const QStringList lineas = mensajes_.Mostrados().front().texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido escribir el fichero de errores del traspaso ") + errores + QLatin1Char('.'));
+    EXPECT_EQ(lineas[2], QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado."));
+    EXPECT_EQ(Mod().Tablas(), antes);
+    ComoAlAbrir(f);
 }
 
 // The file chooser takes only the earlier installation's file name, letter case included;

@@ -2,6 +2,8 @@
 // listed, searched, chosen row by row and whole with the keys and the mouse, the target file
 // chosen and written; an interchange file chosen, imported and reported; both in Spanish and in
 // Basque, with their pictures.
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -350,6 +352,76 @@ TEST_F(Ventanas, ImportingAFile) {
         EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());
     }
     EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), kContribuyentes + 3);
+}
+
+// A file of 100,000 lines, none of them stored: the counts show all their six digits, and the
+// label that names the error file keeps clear of Salir and of the frames, in both languages.
+TEST_F(Ventanas, SixDigitCountsAndTheErrorFileLabelShowWhole) {
+    const QString fichero = QString::fromStdString(bases_.Ruta("grande/Contri.txt"));
+    QDir().mkpath(ObtenerRuta(fichero));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("O12345678ZCORTA\r\n").repeated(100000));
+    }
+    // The box of a control in the window's coordinates.
+    auto caja = [](QWidget* f, QWidget* w) { return QRect(w->mapTo(f, QPoint()), w->size()); };
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        m_->Anadir_captions();
+        frmimport* f = Abrir<frmimport>(m_->mnuImport);
+        ASSERT_TRUE(f);
+        prueba::ElegirEnDialogo(f->CmdDir, fichero);
+        Esperar();
+        mensajes_.Olvidar();
+        Clic(f->cmdace);
+        EXPECT_EQ((QStringList{f->lbltot->text(), f->lblimp->text(), f->lblinc->text(), f->lblsus->text(), f->lblign->text()}),
+                  (QStringList{"100000", "0", "100000", "0", "0"}));
+        ASSERT_TRUE(f->lblError->isVisible());
+        EXPECT_EQ(prueba::TextosRecortados(*f), QStringList());
+        for (QLabel* etiqueta : {f->lblError, f->lblError2}) {
+            for (QWidget* otro : std::initializer_list<QWidget*>{f->cmdcan, f->fraResultados, f->fraFichero, f->chkauto}) {
+                // A gap of a few pixels, as between the other controls.
+                EXPECT_FALSE(caja(f, etiqueta).adjusted(-3, -3, 3, 3).intersects(caja(f, otro)))
+                    << etiqueta->objectName().toStdString() << " touches " << otro->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(caja(f, f->lblError).intersects(caja(f, f->lblError2)));
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("importar-grande-") + Sufijo(idioma)));
+        QTest::keyClick(f->cmdcan, Qt::Key_Escape);
+        Esperar();
+    }
+}
+
+// A named pipe chosen in the file chooser is told as what it is as soon as Aceptar is pressed,
+// without waiting for anything to be written into it, and the window stays as it was, so that
+// the file meant can be chosen.
+TEST_F(Ventanas, ANamedPipeChosenAsTheFileIsToldAndTheWindowStays) {
+    const QString tubo = QString::fromStdString(bases_.Ruta("Contri.txt"));
+    ASSERT_EQ(mkfifo(tubo.toLocal8Bit().constData(), 0600), 0);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        m_->Anadir_captions();
+        frmimport* f = Abrir<frmimport>(m_->mnuImport);
+        ASSERT_TRUE(f);
+        prueba::ElegirEnDialogo(f->CmdDir, tubo);
+        Esperar();
+        mensajes_.Olvidar();
+        Clic(f->cmdace);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+                  SegunIdioma(QStringLiteral("El nombre elegido es una tubería con nombre, no un fichero: elija el fichero que desea importar"),
+                              QStringLiteral("Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia")));
+        EXPECT_TRUE(f->cmdace->isVisible());
+        EXPECT_TRUE(f->CmdDir->isEnabled());
+        EXPECT_EQ(f->cmdcan->text(), Texto(5));
+        EXPECT_EQ(f->lbltot->text(), QStringLiteral("0"));
+        EXPECT_FALSE(QFile::exists(FicheroErrores(tubo)));
+        QTest::keyClick(f->cmdcan, Qt::Key_Escape);
+        Esperar();
+    }
 }
 
 // Names of folders and files are shown as they are on the disk, markup and all.

@@ -1,7 +1,10 @@
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,7 +22,9 @@
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
 #include "SvrOrbeLib/cSaveAsRestore.h"
+#include "comun/Capturas.h"
 #include "comun/Volcado.h"
+#include "ui/CajasMensaje.h"
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
 
 namespace {
@@ -271,6 +276,95 @@ TEST_F(Restaurar, OnlyADatabaseOfTheProgramReplacesTheUsersData) {
     EXPECT_EQ(oGeneral().IDI(), QStringLiteral("E"));
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
     EXPECT_FALSE(m->d[0]->isVisible());
+}
+
+// Every column the program reads and writes by name, each left out in turn of a backup that is
+// otherwise sound: the restore refuses the backup, names the column, and the user's data stay.
+TEST_F(Restaurar, ABackupWithoutAnyOneColumnOfTheProgramIsRefused) {
+    const std::map<std::string, std::vector<std::string>> columnas = {
+        {"T00_GENERAL", {"T00_ActOnline", "T00_Idioma"}},
+        {"T01_PRESENTADORES",
+         {"T01_CSPR", "T01_DNIP", "T01_NOMBREP", "T01_VIAP", "T01_DOMICILIOP", "T01_NUMEROP", "T01_LETRAP", "T01_ESCALERAP",
+          "T01_PISOP", "T01_MANOP", "T01_CODPROVP", "T01_CODPOSP", "T01_CODMUNP", "T01_NOMMUNP", "T01_TELEFONOP"}},
+        {"T02_CONTRIBUYENTES",
+         {"T02_CSCO", "T02_TIPODNI", "T02_DNIC", "T02_NOMBREC", "T02_VIAC", "T02_DOMICILIOC", "T02_NUMEROC", "T02_LETRAC",
+          "T02_ESCALERAC", "T02_PISOC", "T02_MANOC", "T02_TIPODOMI", "T02_PAIS", "T02_CODPROVC", "T02_NOMPROVC",
+          "T02_CODPOSC", "T02_CODMUNC", "T02_NOMMUNC", "T02_NUMSP", "T02_NUMTR"}},
+        {"T03_COMUNDECLA",
+         {"T03_CSDE", "T03_REFERENCIA", "T03_CSPR", "T03_MODELO", "T03_DNISP", "T03_NOMBRESP", "T03_FECHADT", "T03_TOTAL",
+          "T03_MONEDA"}},
+        {"T04_60XDECLA",
+         {"T04_CSDE", "T04_CODCON", "T04_TIPODOC", "T04_NOTFED", "T04_NUMPRO", "T04_IDENTIFICACION", "T04_CODPROV",
+          "T04_CODMUN", "T04_REFCAT1", "T04_RECIBI1", "T04_REFCAT2", "T04_RECIBI2", "T04_REFCAT3", "T04_RECIBI3",
+          "T04_VALORD", "T04_EXENTO", "T04_NOSUJETO", "T04_BENEFICIO", "T04_BASEI", "T04_PORRED", "T04_IMPRED", "T04_BASEL",
+          "T04_TIPOIMP", "T04_CUOTA", "T04_PORBON", "T04_IMPBON"}},
+        {"T05_620DECLA",
+         {"T05_CSDE", "T05_MARCA", "T05_POTENCIA", "T05_GASOLINA", "T05_DIESEL", "T05_CILINDRADA", "T05_NBASTIDOR",
+          "T05_NMATRICULA", "T05_FECHAM", "T05_ANOS", "T05_PRECIOCV", "T05_EXENTO", "T05_BASEI", "T05_TIPOIMP"}},
+        {"T06_TERCEROS",
+         {"T06_CSDE", "T06_CLAVEST", "T06_CST", "T06_CSCO", "T06_TIPODNI", "T06_DNIT", "T06_NOMBRET", "T06_VIAT",
+          "T06_DOMICILIOT", "T06_NUMEROT", "T06_LETRAT", "T06_ESCALERAT", "T06_PISOT", "T06_MANOT", "T06_TIPODOMI",
+          "T06_PAIS", "T06_CODPROVT", "T06_NOMPROVT", "T06_CODPOST", "T06_CODMUN", "T06_NOMMUN", "T06_PPARTI"}},
+    };
+    Declaraciones({{1, "60A", "UNO"}});
+    HabilitarMenus();
+    const std::string antes = Contenido(bases_.Mod());
+    for (const auto& [tabla, lista] : columnas) {
+        for (const std::string& columna : lista) {
+            SCOPED_TRACE(columna);
+            // The table made again without the column, its rows kept: a key or an indexed column
+            // cannot be dropped alone.
+            std::string otras;
+            for (const auto& c : Sqlite(bases_.Mod()).Filas("SELECT name FROM pragma_table_info('" + tabla + "')"))
+                if (c[0] != columna) otras += (otras.empty() ? "" : ", ") + c[0];
+            const std::string copia = Copia("sin_" + columna + ".mdb",
+                                            "CREATE TABLE nueva AS SELECT " + otras + " FROM " + tabla + "; DROP TABLE " + tabla +
+                                                "; ALTER TABLE nueva RENAME TO " + tabla);
+            usuario_.avisos.clear();
+            usuario_.ficheros.push_back(copia);
+            usuario_.respuestas.push_back(true);
+            m->mnuRestore->trigger();
+            prueba::Esperar();
+            usuario_.respuestas.clear();
+            EXPECT_TRUE(usuario_.preguntas.empty());
+            ASSERT_EQ(usuario_.avisos.size(), 1u);
+            const std::string& dicho = usuario_.avisos[0].texto;
+            EXPECT_EQ(dicho.substr(0, dicho.find('\n')), "El fichero elegido no es una base de datos de este programa.") << dicho;
+            EXPECT_NE(dicho.find(columna), std::string::npos) << dicho;
+            EXPECT_EQ(Contenido(bases_.Mod()), antes);
+            std::filesystem::remove(copia);
+        }
+    }
+    EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO"));
+}
+
+// A backup that fails tells why on its first line and the system's words on the second, in the
+// program's message box, whole, in each language.
+TEST_F(Restaurar, AFailedBackupSaysWhyInTheProgramsMessageBox) {
+    for (int16_t idioma : {int16_t{0}, int16_t{10000}}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma ? "E" : "C");
+        usuario_.avisos.clear();
+        // A folder that is not there.
+        usuario_.ficheros.push_back(bases_.Ruta("no/hay/QuelvaMod_bak.mdb"));
+        m->mnuBackup->trigger();
+        prueba::Esperar();
+        ASSERT_EQ(usuario_.avisos.size(), 1u);
+        const auto& aviso = usuario_.avisos[0];
+        const QString texto = QString::fromStdString(aviso.texto);
+        EXPECT_EQ(texto.section(QLatin1Char('\n'), 0, 0),
+                  idioma ? QStringLiteral("Ezin izan da segurtasun kopia sortu: ez dago fitxategia edo haren karpeta.")
+                         : QStringLiteral("No se ha podido crear la copia de seguridad: no existe el fichero o su carpeta."));
+        QImage imagen;
+        QTimer::singleShot(0, [&imagen] {
+            QWidget* caja = QApplication::activeModalWidget();
+            if (!caja) return;
+            imagen = prueba::ConTitulo(*caja);
+            QTest::keyClick(caja, Qt::Key_Escape);
+        });
+        ui::CajasMensaje().Mostrar({texto, QString::fromStdString(aviso.titulo), ui::mb::OKOnly + ui::mb::Critical});
+        EXPECT_TRUE(prueba::GuardarCaptura(imagen, idioma ? QStringLiteral("copia-fallida-euskera") : QStringLiteral("copia-fallida-castellano")));
+    }
 }
 
 TEST(PaginasDeAyuda, EveryLinkReachesAPageAndAnAnchorOfTheSameLanguage) {

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -339,8 +349,8 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
     EXPECT_TRUE(Apartados().empty());
     ASSERT_EQ(usuario_.avisos.size(), 1u);
     EXPECT_TRUE(usuario_.avisos[0].error);
-    EXPECT_EQ(usuario_.avisos[0].texto, "No se ha podido restaurar la copia de seguridad:\nthe restored file does not open\n"
-                                        "Sus datos no se han modificado.");
+    EXPECT_EQ(usuario_.avisos[0].texto, "No se ha podido restaurar la copia de seguridad: la copia restaurada no ha podido abrirse "
+                                        "en el programa.\n(the restored file does not open)\nSus datos no se han modificado.");
 
     // Nor can they be put back: another program holds the file meanwhile.
     usuario_.avisos.clear();
@@ -355,12 +365,230 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
     usuario_.respuestas.push_back(true);
     EXPECT_FALSE(c->CrearRestore());
     otro->Ejecutar("ROLLBACK");
-    const std::vector<std::string> apartados = Apartados();
-    ASSERT_EQ(apartados.size(), 1u);
-    EXPECT_EQ(Contenido(apartados[0]), actual);
+    // Kept under a name of a file of its own, dated, which no backup or restore takes for a copy
+    // left behind.
+    EXPECT_TRUE(Apartados().empty());
+    std::vector<std::string> conservados;
+    for (const auto& e : fs::directory_iterator(Tablas()))
+        if (e.path().filename().string().starts_with("QuelvaMod_") && e.path().extension() == ".mdb")
+            conservados.push_back(e.path().string());
+    ASSERT_EQ(conservados.size(), 1u);
+    EXPECT_EQ(Contenido(conservados[0]), actual);
     ASSERT_EQ(usuario_.avisos.size(), 1u);
-    EXPECT_NE(usuario_.avisos[0].texto.find("Se conservan en el fichero:\n" + apartados[0]), std::string::npos)
+    EXPECT_NE(usuario_.avisos[0].texto.find("Se conservan en el fichero:\n" + conservados[0]), std::string::npos)
         << usuario_.avisos[0].texto;
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    EXPECT_TRUE(Backup());
+    EXPECT_TRUE(fs::exists(conservados[0]));
+}
+
+// What a backup or a restore run in a process of its own, whose files may grow only a little (as
+// on a disk with that little room left), tells the user last.
+std::string EnDiscoLleno(const std::function<void()>& operacion, const EntornoGuion& usuario, uintmax_t sitio) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit l{sitio, sitio};
+        setrlimit(RLIMIT_FSIZE, &l);
+        operacion();
+        const std::string dicho = usuario.avisos.empty() ? std::string() : usuario.avisos.back().texto;
+        (void)!write(tubo[1], dicho.data(), dicho.size());
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::string leido;
+    char bloque[1024];
+    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) leido.append(bloque, static_cast<size_t>(n));
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    return leido;
+}
+
+// A backup or a restore that fails on the way says why in the user's words on its first line, the
+// engine's words in brackets on the second, and that nothing changed.
+TEST_F(CopiaSeguridad, AFailedBackupOrRestoreSaysWhyInWordsFirst) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+    // Room for less than one copy of the data beside them.
+    const uintmax_t sitio = fs::file_size(Mod()) / 2;
+    struct Caso {
+        const char* que;
+        int16_t idioma;
+        std::function<std::string()> hacer;  // what the user is told last
+        const char* primera;
+        const char* ultima;
+    };
+    const Caso casos[] = {
+        {"a restore while another copy of the program saves", 0,
+         [&] {
+             Sqlite otro(Mod(), true);
+             otro.Ejecutar("BEGIN IMMEDIATE; INSERT INTO T01_PRESENTADORES (T01_NOMBREP) VALUES ('OTRO')");
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             Restore(0);
+             otro.Ejecutar("ROLLBACK");
+             return usuario_.avisos.back().texto;
+         },
+         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando la base de "
+         "datos; vuelva a intentarlo cuando termine.",
+         "Sus datos no se han modificado."},
+        {"a restore onto a full disk", 10000,
+         [&] {
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             return EnDiscoLleno([&] { Restore(10000); }, usuario_, sitio);
+         },
+         "Ezin izan da segurtasun kopia leheneratu: diskoan ez dago leku librerik.", "Zure datuak ez dira aldatu."},
+        {"a backup onto a full disk", 0,
+         [&] {
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             return EnDiscoLleno([&] { Backup(0); }, usuario_, sitio);
+         },
+         "No se ha podido crear la copia de seguridad: no queda espacio en el disco.", "La copia anterior no ha cambiado."},
+        {"a backup onto a full disk, in Basque", 10000,
+         [&] {
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             return EnDiscoLleno([&] { Backup(10000); }, usuario_, sitio);
+         },
+         "Ezin izan da segurtasun kopia sortu: diskoan ez dago leku librerik.", "Aurreko kopia ez da aldatu."},
+    };
+    const std::string copia = Contenido(Copia());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        usuario_.avisos.clear();
+        const std::string dicho = c.hacer();
+        usuario_.ficheros.clear();
+        usuario_.respuestas.clear();
+        std::vector<std::string> lineas;
+        for (size_t desde = 0; desde <= dicho.size();) {
+            const size_t fin = std::min(dicho.find('\n', desde), dicho.size());
+            lineas.push_back(dicho.substr(desde, fin - desde));
+            desde = fin + 1;
+        }
+        ASSERT_EQ(lineas.size(), 3u) << dicho;
+        EXPECT_EQ(lineas[0], c.primera);
+        EXPECT_TRUE(lineas[1].starts_with("(") && lineas[1].ends_with(")")) << lineas[1];
+        EXPECT_EQ(lineas[2], c.ultima);
+        EXPECT_EQ(Contenido(Mod()), actual);
+        EXPECT_EQ(Contenido(Copia()), copia);
+    }
+}
+
+// The hidden files of copies in a folder, beside `fichero`: the ones a backup or a restore writes
+// before it puts them in place or removes them.
+std::vector<std::string> Ocultos(const std::string& fichero) {
+    std::vector<std::string> r;
+    const fs::path p(fichero);
+    for (const auto& e : fs::directory_iterator(p.parent_path()))
+        if (e.path().filename().string().starts_with("." + p.filename().string() + ".")) r.push_back(e.path().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A process of its own that runs `operacion` and is killed, with SIGKILL, at the moment `listo`
+// says: nothing of it runs its ending.
+class Matable {
+public:
+    explicit Matable(const std::function<void(int avisar)>& operacion) {
+        if (pipe(tubo_) != 0) return;
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            close(tubo_[0]);
+            operacion(tubo_[1]);
+            pause();
+            _exit(0);
+        }
+        close(tubo_[1]);
+    }
+    // Waits until the process says it is where it is to be killed.
+    bool Listo() {
+        char c = 0;
+        return read(tubo_[0], &c, 1) == 1;
+    }
+    void Matar() {
+        if (hijo_ <= 0) return;
+        kill(hijo_, SIGKILL);
+        int estado = 0;
+        waitpid(hijo_, &estado, 0);
+        close(tubo_[0]);
+        hijo_ = 0;
+    }
+    ~Matable() { Matar(); }
+
+private:
+    int tubo_[2] = {-1, -1};
+    pid_t hijo_ = 0;
+};
+
+// A restore killed while the program opens the restored data, and a backup killed while it copies,
+// leave hidden copies of the user's data; the next backup or restore removes them, but not the one
+// that a running copy of the program is still working on, which it leaves until that copy is done.
+TEST_F(CopiaSeguridad, CopiesLeftByKilledBackupsAndRestoresGoWithTheNextOneButNotThoseInUse) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    auto restauraYEspera = [this](int avisar) {
+        auto c = ParaRestaurar();
+        c->Apertura([avisar] {
+            (void)!write(avisar, "x", 1);
+            pause();
+        });
+        usuario_.ficheros.push_back(Copia());
+        usuario_.respuestas.push_back(true);
+        c->CrearRestore();
+    };
+    {
+        Matable restauracion(restauraYEspera);
+        ASSERT_TRUE(restauracion.Listo());
+        restauracion.Matar();
+    }
+    ASSERT_EQ(Ocultos(Mod()).size(), 1u) << "the data set aside by the killed restore";
+    {
+        // Another program holds the data while the backup copies them: the backup waits, its copy begun.
+        Sqlite otro(Mod(), true);
+        otro.Ejecutar("BEGIN EXCLUSIVE");
+        Matable copia([this](int avisar) {
+            (void)!write(avisar, "x", 1);
+            usuario_.ficheros.push_back(Copia());
+            usuario_.respuestas.push_back(true);
+            Backup();
+        });
+        ASSERT_TRUE(copia.Listo());
+        for (int i = 0; i < 200 && Ocultos(Copia()).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        copia.Matar();
+        otro.Ejecutar("ROLLBACK");
+    }
+    ASSERT_EQ(Ocultos(Copia()).size(), 1u) << "the copy begun by the killed backup";
+
+    const std::vector<std::string> restos = Ocultos(Mod());
+
+    // Another copy of the program restores: it removes what the killed ones left, and is still
+    // opening its data, set aside, when a backup is made here.
+    Matable viva(restauraYEspera);
+    ASSERT_TRUE(viva.Listo());
+    EXPECT_EQ(Ocultos(Copia()), std::vector<std::string>());
+    const std::vector<std::string> enUso = Ocultos(Mod());
+    ASSERT_EQ(enUso.size(), 1u);
+    EXPECT_NE(enUso, restos);
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    ASSERT_TRUE(Backup());
+    EXPECT_EQ(Ocultos(Mod()), enUso) << "the copy in use stays";
+
+    viva.Matar();
+    usuario_.ficheros.push_back(Copia());
+    usuario_.respuestas.push_back(true);
+    Restore();
+    EXPECT_EQ(Ocultos(Mod()), std::vector<std::string>());
+    EXPECT_EQ(Ocultos(Copia()), std::vector<std::string>());
 }
 
 TEST_F(CopiaSeguridad, TheComponentSpeaksTheCallersLanguage) {

@@ -29,7 +29,9 @@ namespace Q = consultas_traspaso;
 const char* const kTablas[] = {"T01_PRESENTADORES", "T02_CONTRIBUYENTES", "T03_COMUNDECLA",
                                "T04_60XDECLA",      "T05_620DECLA",       "T06_TERCEROS"};
 
-// Every table, in the program's order, through its member: the first answer that is not Empty.
+// Every table, in the program's order, through its member: the rows each member lists as copied
+// in another form or left out, one after another as (field, row); or the first answer that stops
+// the copy (one dimension).
 vb::Variant Traspasar(const std::string& anterior, const std::string& usuario) {
     svr::cContribSvr contribuyentes;
     contribuyentes.mdbnameM(usuario);
@@ -47,11 +49,22 @@ vb::Variant Traspasar(const std::string& anterior, const std::string& usuario) {
         [&] { return declaraciones.Traspasar620Decla(anterior, Q::k620Decla); },
         [&] { return terceros.TraspasarTerceros(anterior, Q::kTerceros); },
     };
+    std::vector<vb::Variant> avisos;
     for (const auto& tabla : tablas) {
-        vb::Variant rechazo = tabla();
-        if (!rechazo.isEmpty()) return rechazo;
+        vb::Variant respuesta = tabla();
+        if (respuesta.isEmpty()) continue;
+        if (respuesta.dims() == 1) return respuesta;
+        for (int32_t f = 0; f <= respuesta.UBound(2); ++f) {
+            vb::Variant aviso = vb::Variant::Array(0, R::Ultimo);
+            for (int32_t c = 0; c <= R::Ultimo; ++c) aviso(c) = respuesta(c, f);
+            avisos.push_back(aviso);
+        }
     }
-    return vb::Variant();
+    if (avisos.empty()) return vb::Variant();
+    vb::Variant lista = vb::Variant::Array(0, R::Ultimo, 0, static_cast<int32_t>(avisos.size()) - 1);
+    for (int32_t f = 0; f < static_cast<int32_t>(avisos.size()); ++f)
+        for (int32_t c = 0; c <= R::Ultimo; ++c) lista(c, f) = avisos[static_cast<size_t>(f)](c);
+    return lista;
 }
 
 void Completa(const BaseAnterior& b) {
@@ -84,12 +97,37 @@ TEST(TraspasoPorTablas, StoresTheRowsTheBufferedSavesStore) {
     }
 }
 
-// The first row that breaks a rule stops the copy of its table with none of it stored, and the
-// answer tells the row by its keys and what is wrong with it.
-TEST(TraspasoPorTablas, ARowThatBreaksARuleIsToldAndNothingOfItsTableIsStored) {
-    struct Caso {
-        const char* nombre;
-        std::string filas;  // what breaks the sound earlier database
+// What the user database holds after a copy, in short: presenters; taxpayers with their counters;
+// declarations with their presenter; model parts; parties with their taxpayer.
+std::string Resumen(const std::string& usuario) {
+    const char* const consultas[] = {
+        "SELECT group_concat(T01_CSPR, ',') FROM (SELECT T01_CSPR FROM T01_PRESENTADORES ORDER BY 1)",
+        "SELECT group_concat(T02_CSCO || '=' || T02_NUMSP || '/' || T02_NUMTR, ',') FROM "
+        "(SELECT T02_CSCO, CAST(T02_NUMSP AS INTEGER) AS T02_NUMSP, CAST(T02_NUMTR AS INTEGER) AS T02_NUMTR FROM T02_CONTRIBUYENTES ORDER BY 1)",
+        "SELECT group_concat(T03_CSDE || '/' || T03_CSPR, ',') FROM (SELECT T03_CSDE, T03_CSPR FROM T03_COMUNDECLA ORDER BY 1)",
+        "SELECT group_concat(T04_CSDE, ',') FROM (SELECT T04_CSDE FROM T04_60XDECLA ORDER BY 1)",
+        "SELECT group_concat(T05_CSDE, ',') FROM (SELECT T05_CSDE FROM T05_620DECLA ORDER BY 1)",
+        "SELECT group_concat(T06_CSDE || T06_CLAVEST || T06_CST || '/' || T06_CSCO, ',') FROM "
+        "(SELECT T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO FROM T06_TERCEROS ORDER BY 1, 2, 3)",
+    };
+    std::string r;
+    for (const char* c : consultas) r += (r.empty() ? "" : " | ") + Sqlite(usuario).Valor(c);
+    return r;
+}
+
+// The sound earlier database as the copy stores it.
+const char* const kSana =
+    "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4";
+
+// A row that breaks a rule the program's own saves keep is copied in the nearest sound form or left
+// out, every other row is stored, and the answer lists each such row by its keys and what was wrong
+// with it: a party whose taxpayer is missing keeps its own name and address with no link to the
+// register; a declaration whose presenter is missing is stored without one; a part or a party whose
+// declaration is missing is left out; a second taxpayer with an identity number already copied is
+// left out, and his parties are linked to the first, whose counters count them; a row with a text
+// longer than its column is left out, and so is everything else of its declaration.
+TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
+    struct Aviso {
         int16_t motivo;
         const char* tabla;
         const char* clave;
@@ -99,31 +137,73 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsToldAndNothingOfItsTableIsStored) {
         const char* valor;
         const char* limite;
     };
+    struct Caso {
+        const char* nombre;
+        std::string filas;  // what breaks the sound earlier database
+        std::vector<Aviso> avisos;
+        const char* resumen;  // what the user database holds afterwards
+    };
     const Caso casos[] = {
         {"a reference of 50 characters where the column takes 10",
          "UPDATE T03_COMUNDECLA SET T03_REFERENCIA = '" + std::string(50, 'R') + "' WHERE T03_CSDE = 12",
-         M::TextoLargo, "T03_COMUNDECLA", "12", "", "", "T03_REFERENCIA", "50", "10"},
+         {{M::TextoLargo, "T03_COMUNDECLA", "12", "", "", "T03_REFERENCIA", "50", "10"},
+          {M::ConSuDeclaracion, "T05_620DECLA", "12", "", "", "T05_CSDE", "12", ""},
+          {M::ConSuDeclaracion, "T06_TERCEROS", "12", "S", "2", "T06_CSDE", "12", ""}},
+         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,21T1/4"},
         {"a name of 41 letters with accents, where the column takes 40",
-         "UPDATE T06_TERCEROS SET T06_NOMBRET = '" + Enes(41) + "' WHERE T06_CSDE = 12", M::TextoLargo,
-         "T06_TERCEROS", "12", "S", "2", "T06_NOMBRET", "41", "40"},
+         "UPDATE T06_TERCEROS SET T06_NOMBRET = '" + Enes(41) + "' WHERE T06_CSDE = 12",
+         {{M::TextoLargo, "T06_TERCEROS", "12", "S", "2", "T06_NOMBRET", "41", "40"},
+          {M::ConSuDeclaracion, "T03_COMUNDECLA", "12", "", "", "T03_CSDE", "12", ""},
+          {M::ConSuDeclaracion, "T05_620DECLA", "12", "", "", "T05_CSDE", "12", ""}},
+         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,21T1/4"},
         {"a 60X part whose declaration does not exist",
          "INSERT INTO T04_60XDECLA VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, ' ', "
          "' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0)",
-         M::SinDeclaracion, "T04_60XDECLA", "8", "", "", "T04_CSDE", "8", ""},
-        {"a 620 part whose declaration does not exist", "UPDATE T05_620DECLA SET T05_CSDE = 13", M::SinDeclaracion,
-         "T05_620DECLA", "13", "", "", "T05_CSDE", "13", ""},
+         {{M::SinDeclaracion, "T04_60XDECLA", "8", "", "", "T04_CSDE", "8", ""}}, kSana},
+        {"a 620 part whose declaration does not exist", "UPDATE T05_620DECLA SET T05_CSDE = 13",
+         {{M::SinDeclaracion, "T05_620DECLA", "13", "", "", "T05_CSDE", "13", ""}},
+         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"a party whose taxpayer does not exist",
          "UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3",
-         M::SinContribuyente, "T06_TERCEROS", "7", "T", "3", "T06_CSCO", "99", ""},
+         {{M::SinContribuyente, "T06_TERCEROS", "7", "T", "3", "T06_CSCO", "99", ""}},
+         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/0,12S2/40,21T1/4"},
         {"a party whose declaration does not exist", "UPDATE T06_TERCEROS SET T06_CSDE = 30 WHERE T06_CSDE = 21",
-         M::SinDeclaracion, "T06_TERCEROS", "30", "T", "1", "T06_CSDE", "30", ""},
+         {{M::SinDeclaracion, "T06_TERCEROS", "30", "T", "1", "T06_CSDE", "30", ""}},
+         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40"},
         {"a declaration whose presenter does not exist", "UPDATE T03_COMUNDECLA SET T03_CSPR = 5 WHERE T03_CSDE = 21",
-         M::SinPresentador, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "5", ""},
+         {{M::SinPresentador, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "5", ""}},
+         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"two taxpayers with one identity number, in small letters the second time",
          "INSERT INTO T02_CONTRIBUYENTES VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0)",
-         M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"},
+         {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"}}, kSana},
+        {"the second taxpayer of one identity number is party to a declaration",
+         "INSERT INTO T02_CONTRIBUYENTES VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
+         "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 1, 0);"
+         "INSERT INTO T06_TERCEROS VALUES (21, 'S', 2, 41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
+         "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100)",
+         {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"},
+          {M::ContribuyenteRepetido, "T06_TERCEROS", "21", "S", "2", "T06_CSCO", "41", "4"}},
+         "3,9 | 4=4/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21S2/4,21T1/4"},
+        {"a taxpayer's name of 41 letters",
+         "UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = '" + std::string(41, 'N') + "' WHERE T02_CSCO = 5",
+         {{M::TextoLargo, "T02_CONTRIBUYENTES", "5", "", "", "T02_NOMBREC", "41", "40"},
+          {M::ContribuyenteNoTraspasado, "T06_TERCEROS", "7", "T", "3", "T06_CSCO", "5", ""}},
+         "3,9 | 4=3/1,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/0,12S2/40,21T1/4"},
+        {"a presenter's name of 41 letters",
+         "UPDATE T01_PRESENTADORES SET T01_NOMBREP = '" + std::string(41, 'N') + "' WHERE T01_CSPR = 9",
+         {{M::TextoLargo, "T01_PRESENTADORES", "9", "", "", "T01_NOMBREP", "41", "40"},
+          {M::PresentadorNoTraspasado, "T03_COMUNDECLA", "15", "", "", "T03_CSPR", "9", ""},
+          {M::PresentadorNoTraspasado, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "9", ""}},
+         "3 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/0,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
     };
+    {
+        BasesPrueba bases;
+        BaseAnterior anterior(bases);
+        Completa(anterior);
+        ASSERT_TRUE(Traspasar(anterior.Ruta(), bases.Mod()).isEmpty());
+        ASSERT_EQ(Resumen(bases.Mod()), kSana);
+    }
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         BasesPrueba bases;
@@ -131,18 +211,38 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsToldAndNothingOfItsTableIsStored) {
         Completa(anterior);
         anterior.Ejecutar(caso.filas);
         const vb::Variant r = Traspasar(anterior.Ruta(), bases.Mod());
-        ASSERT_FALSE(r.isEmpty());
-        EXPECT_EQ(vb::CLng(r(R::MOTIVO)), caso.motivo);
-        EXPECT_EQ(Entrada(r, R::TABLA), caso.tabla);
-        EXPECT_EQ(Entrada(r, R::CLAVE), caso.clave);
-        EXPECT_EQ(Entrada(r, R::CLAVEST), caso.clavest);
-        EXPECT_EQ(Entrada(r, R::CST), caso.cst);
-        EXPECT_EQ(Entrada(r, R::COLUMNA), caso.columna);
-        EXPECT_EQ(Entrada(r, R::VALOR), caso.valor);
-        EXPECT_EQ(Entrada(r, R::LIMITE), caso.limite);
-        EXPECT_EQ(Sqlite(bases.Mod()).Cuenta(caso.tabla), 0);
+        ASSERT_EQ(r.dims(), 2);
+        ASSERT_EQ(r.UBound(2) + 1, static_cast<int32_t>(caso.avisos.size()));
+        for (int32_t f = 0; f <= r.UBound(2); ++f) {
+            const Aviso& a = caso.avisos[static_cast<size_t>(f)];
+            SCOPED_TRACE(f);
+            EXPECT_EQ(vb::CLng(r(R::MOTIVO, f)), a.motivo);
+            EXPECT_EQ(vb::CStr(r(R::TABLA, f)), a.tabla);
+            EXPECT_EQ(vb::CStr(r(R::CLAVE, f)), a.clave);
+            EXPECT_EQ(vb::CStr(r(R::CLAVEST, f)), a.clavest);
+            EXPECT_EQ(vb::CStr(r(R::CST, f)), a.cst);
+            EXPECT_EQ(vb::CStr(r(R::COLUMNA, f)), a.columna);
+            EXPECT_EQ(vb::CStr(r(R::VALOR, f)), a.valor);
+            EXPECT_EQ(vb::CStr(r(R::LIMITE, f)), a.limite);
+        }
+        EXPECT_EQ(Resumen(bases.Mod()), caso.resumen);
         EXPECT_FALSE(svr::Conexion().BaseDatos()) << "the user database is released";
     }
+}
+
+// The party that breaks a rule keeps its own name and address: only its link to the register goes.
+TEST(TraspasoPorTablas, APartyWithoutItsTaxpayerKeepsItsOwnNameAndAddress) {
+    BasesPrueba bases;
+    BaseAnterior anterior(bases);
+    Completa(anterior);
+    anterior.Ejecutar("UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3");
+    Traspasar(anterior.Ruta(), bases.Mod());
+    const std::string fila = "T06_TERCEROS WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3";
+    auto sinEnlace = [](std::vector<Sqlite::Fila> filas) {
+        for (auto& f : filas) f.erase(f.begin() + 3);
+        return filas;
+    };
+    EXPECT_EQ(sinEnlace(Sqlite(bases.Mod()).Filas("SELECT * FROM " + fila)), sinEnlace(Sqlite(anterior.Ruta()).Filas("SELECT * FROM " + fila)));
 }
 
 // A text as long as its column in characters, though longer in bytes, is stored.
