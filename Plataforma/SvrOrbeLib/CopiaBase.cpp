@@ -1,15 +1,11 @@
 #include "CopiaBase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <cctype>
 #include <filesystem>
 #include <set>
@@ -28,6 +24,14 @@ ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
     else if (error == EACCES || error == EPERM || error == EROFS) numero = dao::err::ReadOnly;
     else if (error == ENOENT || error == ENOTDIR) numero = dao::err::FileNotFound;
     return ErrorCopia(fichero, std::strerror(error), numero);
+}
+
+vb::FicheroJunto Junto(const std::string& junto) {
+    try {
+        return vb::FicheroJunto(junto);
+    } catch (const vb::FalloFichero& e) {
+        throw ErrorDelSistema(e.Fichero(), e.code().value());
+    }
 }
 
 std::string Minusculas(std::string s) {
@@ -126,121 +130,15 @@ std::string Identificador(const std::string& nombre) {
     return r + "\"";
 }
 
-// The hidden names FicheroJunto gives beside `fichero`, and no other: the prefix and six letters
-// or digits.
-bool EsNombreJunto(const std::string& nombre, const std::string& prefijo) {
-    return nombre.size() == prefijo.size() + 6 && nombre.starts_with(prefijo) &&
-           std::all_of(nombre.begin() + static_cast<std::ptrdiff_t>(prefijo.size()), nombre.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-std::string PrefijoJunto(const std::filesystem::path& fichero) { return "." + fichero.filename().string() + "."; }
-
 }  // namespace
 
-// The lock is taken on a descriptor of its own, not the engine's, and it is one of the whole file
-// (flock): it lasts until this object closes it, whatever the engine opens and closes meanwhile. A
-// file removed by QuitarRestos in the moment between its making and its lock is made again.
-FicheroJunto::FicheroJunto(const std::string& junto) {
-    const std::filesystem::path p(junto);
-    for (;;) {
-        std::string plantilla = (p.parent_path() / (PrefijoJunto(p) + "XXXXXX")).string();
-        const int fd = mkstemp(plantilla.data());
-        if (fd < 0) throw ErrorDelSistema(p.parent_path().string(), errno);
-        struct stat st {};
-        if (flock(fd, LOCK_EX) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) {
-            ruta_ = std::move(plantilla);
-            bloqueo_ = fd;
-            return;
-        }
-        close(fd);
-    }
-}
-
-FicheroJunto::FicheroJunto(FicheroJunto&& otro) noexcept : ruta_(std::move(otro.ruta_)), bloqueo_(otro.bloqueo_) {
-    otro.ruta_.clear();
-    otro.bloqueo_ = -1;
-}
-
-FicheroJunto::~FicheroJunto() {
-    if (!ruta_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(ruta_, ec);
-    }
-    Soltar();
-}
-
-void FicheroJunto::Soltar() {
-    if (bloqueo_ >= 0) close(bloqueo_);
-    bloqueo_ = -1;
-    ruta_.clear();
-}
-
-void FicheroJunto::PonerEn(const std::string& destino) {
-    std::error_code ec;
-    std::filesystem::rename(ruta_, destino, ec);
-    if (ec) throw ErrorDelSistema(destino, ec.value());
-    Soltar();
-}
-
-std::string FicheroJunto::Conservar(const std::string& base) {
-    const std::filesystem::path p(base);
-    char fecha[32];
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &local);
-    for (int n = 0;; ++n) {
-        const std::string nombre = p.stem().string() + "_" + fecha + (n ? "_" + std::to_string(n) : std::string()) +
-                                   p.extension().string();
-        const std::string visible = (p.parent_path() / nombre).string();
-        // A new name only: a link fails when the name is taken.
-        if (link(ruta_.c_str(), visible.c_str()) == 0) {
-            unlink(ruta_.c_str());
-            Soltar();
-            return visible;
-        }
-        if (errno == EEXIST) continue;
-        // A file system without links.
-        std::error_code ec;
-        if (!std::filesystem::exists(visible, ec) && !ec) {
-            std::filesystem::rename(ruta_, visible, ec);
-            if (!ec) {
-                Soltar();
-                return visible;
-            }
-        }
-        // It stays under its hidden name, locked while the program runs, so that no one takes it
-        // for a file left behind meanwhile.
-        const std::string donde = ruta_;
-        ruta_.clear();
-        return donde;
-    }
-}
-
 void QuitarRestos(const std::string& fichero) {
-    const std::filesystem::path p(fichero);
-    const std::string prefijo = PrefijoJunto(p);
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec)) {
-        const std::string ruta = e.path().string();
-        if (!EsNombreJunto(e.path().filename().string(), prefijo)) continue;
-        const int fd = open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat abierto {}, nombrado {};
-        // Unlocked, the file no one works on any more; its name still the file opened.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &abierto) == 0 && S_ISREG(abierto.st_mode) &&
-            stat(ruta.c_str(), &nombrado) == 0 && nombrado.st_ino == abierto.st_ino && nombrado.st_dev == abierto.st_dev) {
-            unlink(ruta.c_str());
-            // The engine's journal of a copy killed while it wrote.
-            unlink((ruta + "-journal").c_str());
-        }
-        close(fd);
-    }
+    for (const std::string& resto : vb::QuitarRestos(std::filesystem::path(fichero).parent_path().string()))
+        unlink((resto + "-journal").c_str());
 }
 
-FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto) {
-    FicheroJunto temporal(junto);
+vb::FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto) {
+    vb::FicheroJunto temporal = Junto(junto);
     Base desde(origen, SQLITE_OPEN_READONLY);
     Base hacia(temporal.Ruta(), SQLITE_OPEN_READWRITE, junto);
     CopiarPaginas(desde, hacia);
@@ -249,7 +147,12 @@ FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto) {
 }
 
 void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino) {
-    CopiarJunto(origen, destino).PonerEn(destino);
+    vb::FicheroJunto copia = CopiarJunto(origen, destino);
+    try {
+        copia.PonerEn(destino);
+    } catch (const vb::FalloFichero& e) {
+        throw ErrorDelSistema(e.Fichero(), e.code().value());
+    }
 }
 
 void SustituirContenido(const std::string& origen, const std::string& destino) {

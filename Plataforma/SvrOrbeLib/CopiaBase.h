@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vb/FicheroJunto.h"
+
 namespace SvrOrbeLib {
 
 // Copies of a database file made by the database engine itself, page by page inside its own
@@ -26,41 +28,14 @@ private:
     int32_t numero_;
 };
 
-// A new file beside another (`junto`), under a hidden name of its own: "." + the name of `junto` +
-// "." + six letters or digits. It is locked from its making until the object goes, so that anyone
-// can tell it is being worked on; when the object goes, the file goes too, unless it was put in the
-// place of another file or kept. A process killed meanwhile leaves it unlocked: QuitarRestos.
-class FicheroJunto {
-public:
-    explicit FicheroJunto(const std::string& junto);
-    ~FicheroJunto();
-    FicheroJunto(FicheroJunto&& otro) noexcept;
-    FicheroJunto& operator=(FicheroJunto&&) = delete;
-    FicheroJunto(const FicheroJunto&) = delete;
-    FicheroJunto& operator=(const FicheroJunto&) = delete;
-
-    const std::string& Ruta() const { return ruta_; }
-    // Puts the file in the place of `destino`, in one step.
-    void PonerEn(const std::string& destino);
-    // Keeps the file, under a visible name beside it that no file has: `base` with the date and
-    // time before its extension. Answers where it is.
-    std::string Conservar(const std::string& base);
-
-private:
-    void Soltar();
-
-    std::string ruta_;
-    int bloqueo_ = -1;
-};
-
-// Removes the hidden files that FicheroJunto left beside `fichero` and no one works on any more
-// (a backup or a restore killed on its way): only names of that form, each only while it can be
-// locked, so that the file of another running copy of the program stays.
+// Removes the temporary files that backups and restores killed on their way left in the folder of
+// `fichero` (vb::QuitarRestos), with the engine's journal of each. A file another running copy of
+// the program still works on stays.
 void QuitarRestos(const std::string& fichero);
 
 // Writes a copy of `origen` into a new file beside `junto`, checked. Nothing is left behind when it
 // fails.
-FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto);
+vb::FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto);
 
 // Writes a copy of `origen` into `destino`. The copy is made in a new file beside `destino`,
 // checked, and only then put in its place, so an earlier file `destino` survives any failure.

@@ -191,7 +191,7 @@ void cSaveAsRestore::NoRestaurada(const ErrorCopia& e) const { NoRestaurada(Caus
 // Replaces the destination with the copy and has the program open it. The data replaced are kept
 // aside meanwhile and put back when it does not open. True when the copy stands in their place.
 bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& destino) const {
-    std::optional<FicheroJunto> apartada;
+    std::optional<vb::FicheroJunto> apartada;
     try {
         apartada.emplace(CopiarJunto(destino, destino));
         SustituirContenido(copia, destino);

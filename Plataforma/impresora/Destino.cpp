@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -9,6 +10,7 @@
 #include "Errores.h"
 #include "FicheroEntero.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 namespace impresora {
 
@@ -83,7 +85,7 @@ QString DestinoPdf::Fichero(const Titulo& titulo) const {
 
 void DestinoPdf::Enviar(const Trabajo& trabajo, const Titulo& titulo) {
     if (!restosQuitados_) {
-        QuitarRestos(carpeta_);
+        vb::QuitarRestos(QFile::encodeName(carpeta_).toStdString());
         restosQuitados_ = true;
     }
     const QString fichero = Fichero(titulo);

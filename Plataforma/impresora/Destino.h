@@ -65,7 +65,7 @@ private:
 // part of the document the job holds (<nombre>-interesado.pdf), or numbered when the job does
 // not say (<nombre>-1.pdf, <nombre>-2.pdf, ...); a file of that name is replaced once the new one
 // is written whole (EscribirEntero), and is left as it was when it cannot be. The first job
-// removes what killed runs left in the folder (QuitarRestos). A4 paper with the unprintable
+// removes what killed runs left in the folder (vb::QuitarRestos). A4 paper with the unprintable
 // margins of a usual office printer, at 600 dots per inch.
 class DestinoPdf : public Destino {
 public:

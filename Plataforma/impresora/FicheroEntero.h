@@ -22,17 +22,10 @@ private:
     int codigo_;
 };
 
-// Writes `contenido` as the file `destino`, whole or not at all. The bytes go to a temporary
-// file in the same folder, ".<name>.quelvaro-XXXXXX" (six letters or digits), held locked while
-// it is written; once every byte is written, flushed to the disk and the file closed without an
-// error, it takes the final name, replacing a file of that name in one step. On any failure the
-// temporary file is removed, a file of the final name is left as it was, and ErrorFichero rises.
-// A writer killed half way leaves only its temporary file behind.
+// Writes `contenido` as the file `destino`, whole or not at all (vb::EscribirEntero): a writer
+// killed half way leaves only its locked temporary file behind, which vb::QuitarRestos removes
+// once no one holds it. On any failure a file of the final name is left as it was and
+// ErrorFichero rises, naming `destino`.
 void EscribirEntero(const QString& destino, const QByteArray& contenido);
-
-// Removes from the folder the temporary files that writers killed half way left there: those
-// named as EscribirEntero names them and held locked by no writer. A file of another name, or one
-// that a writer still holds, stays.
-void QuitarRestos(const QString& carpeta);
 
 }  // namespace impresora

@@ -7,11 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -34,6 +30,7 @@
 #include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
 #include "comun/Memoria.h"
+#include "comun/Procesos.h"
 #include "comun/SinPrivilegios.h"
 
 namespace {
@@ -581,35 +578,18 @@ struct ImportacionEnDiscoLleno {
 
 ImportacionEnDiscoLleno ImportarConPocoSitio(const QString& ruta, bool automatico, const std::string& base,
                                              ui::GuionMensajes& mensajes) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return {};
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        // The file-size limit stands for the disk: a write past it fails, as on a full disk.
-        signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limite = std::filesystem::file_size(base) + 64 * 1024;
-        const rlimit l{limite, limite};
-        setrlimit(RLIMIT_FSIZE, &l);
+    const std::string leido = prueba::ConDiscoLleno(std::filesystem::file_size(base) + 64 * 1024, [&] {
         mensajes.Olvidar();
         const ResultadoImportacion r = ImportarContribuyentes(ruta, automatico);
         if (r.hecho) MensajeResumen(r);
         QByteArray salida(1, r.hecho ? '1' : '0');
         for (const ui::Mensaje& m : mensajes.Mostrados()) salida += m.texto.toUtf8() + '\0';
-        (void)!write(tubo[1], salida.constData(), static_cast<size_t>(salida.size()));
-        _exit(0);
-    }
-    close(tubo[1]);
-    QByteArray leido;
-    char bloque[4096];
-    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) leido.append(bloque, n);
-    close(tubo[0]);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
+        return salida.toStdString();
+    });
     ImportacionEnDiscoLleno r;
-    if (leido.isEmpty()) return r;
+    if (leido.empty()) return r;
     r.hecho = leido[0] == '1';
-    for (const QByteArray& m : leido.mid(1).split('\0'))
+    for (const QByteArray& m : QByteArray::fromStdString(leido).mid(1).split('\0'))
         if (!m.isEmpty()) r.mensajes << QString::fromUtf8(m);
     return r;
 }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +20,7 @@
 #include "SvrOrbeLib/_cSaveAsRestore.h"
 #include "com/Objeto.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Procesos.h"
 #include "comun/Sqlite.h"
 #include "comun/Volcado.h"
 
@@ -386,27 +384,10 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
 // What a backup or a restore run in a process of its own, whose files may grow only a little (as
 // on a disk with that little room left), tells the user last.
 std::string EnDiscoLleno(const std::function<void()>& operacion, const EntornoGuion& usuario, uintmax_t sitio) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return {};
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit l{sitio, sitio};
-        setrlimit(RLIMIT_FSIZE, &l);
+    return prueba::ConDiscoLleno(sitio, [&] {
         operacion();
-        const std::string dicho = usuario.avisos.empty() ? std::string() : usuario.avisos.back().texto;
-        (void)!write(tubo[1], dicho.data(), dicho.size());
-        _exit(0);
-    }
-    close(tubo[1]);
-    std::string leido;
-    char bloque[1024];
-    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) leido.append(bloque, static_cast<size_t>(n));
-    close(tubo[0]);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    return leido;
+        return usuario.avisos.empty() ? std::string() : usuario.avisos.back().texto;
+    });
 }
 
 // A backup or a restore that fails on the way says why in the user's words on its first line, the
@@ -494,41 +475,6 @@ std::vector<std::string> Ocultos(const std::string& fichero) {
     return r;
 }
 
-// A process of its own that runs `operacion` and is killed, with SIGKILL, at the moment `listo`
-// says: nothing of it runs its ending.
-class Matable {
-public:
-    explicit Matable(const std::function<void(int avisar)>& operacion) {
-        if (pipe(tubo_) != 0) return;
-        hijo_ = fork();
-        if (hijo_ == 0) {
-            close(tubo_[0]);
-            operacion(tubo_[1]);
-            pause();
-            _exit(0);
-        }
-        close(tubo_[1]);
-    }
-    // Waits until the process says it is where it is to be killed.
-    bool Listo() {
-        char c = 0;
-        return read(tubo_[0], &c, 1) == 1;
-    }
-    void Matar() {
-        if (hijo_ <= 0) return;
-        kill(hijo_, SIGKILL);
-        int estado = 0;
-        waitpid(hijo_, &estado, 0);
-        close(tubo_[0]);
-        hijo_ = 0;
-    }
-    ~Matable() { Matar(); }
-
-private:
-    int tubo_[2] = {-1, -1};
-    pid_t hijo_ = 0;
-};
-
 // A restore killed while the program opens the restored data, and a backup killed while it copies,
 // leave hidden copies of the user's data; the next backup or restore removes them, but not the one
 // that a running copy of the program is still working on, which it leaves until that copy is done.
@@ -546,7 +492,7 @@ TEST_F(CopiaSeguridad, CopiesLeftByKilledBackupsAndRestoresGoWithTheNextOneButNo
         c->CrearRestore();
     };
     {
-        Matable restauracion(restauraYEspera);
+        prueba::ProcesoMatable restauracion(restauraYEspera);
         ASSERT_TRUE(restauracion.Listo());
         restauracion.Matar();
     }
@@ -555,7 +501,7 @@ TEST_F(CopiaSeguridad, CopiesLeftByKilledBackupsAndRestoresGoWithTheNextOneButNo
         // Another program holds the data while the backup copies them: the backup waits, its copy begun.
         Sqlite otro(Mod(), true);
         otro.Ejecutar("BEGIN EXCLUSIVE");
-        Matable copia([this](int avisar) {
+        prueba::ProcesoMatable copia([this](int avisar) {
             (void)!write(avisar, "x", 1);
             usuario_.ficheros.push_back(Copia());
             usuario_.respuestas.push_back(true);
@@ -572,7 +518,7 @@ TEST_F(CopiaSeguridad, CopiesLeftByKilledBackupsAndRestoresGoWithTheNextOneButNo
 
     // Another copy of the program restores: it removes what the killed ones left, and is still
     // opening its data, set aside, when a backup is made here.
-    Matable viva(restauraYEspera);
+    prueba::ProcesoMatable viva(restauraYEspera);
     ASSERT_TRUE(viva.Listo());
     EXPECT_EQ(Ocultos(Copia()), std::vector<std::string>());
     const std::vector<std::string> enUso = Ocultos(Mod());

@@ -7,13 +7,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <functional>
 #include <random>
 #include <thread>
 
@@ -22,6 +19,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "comun/Procesos.h"
 #include "impresora/FicheroEntero.h"
 #include "impresora/Printer.h"
 #include "vb/Error.h"
@@ -44,26 +42,6 @@ void PaginaPesada(Printer& p, int lado = 900) {
     p.setScaleMode(escala::Milimetros);
     p.Line(10, 10, 100, 100);
     p.PaintPicture(ruido, 0, 0);
-}
-
-// What a child process wrote into the pipe it was given, once it has ended: its answer.
-std::string EnOtroProceso(const std::function<std::string()>& hacer) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return "no pipe";
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        const std::string respuesta = hacer();
-        (void)!write(tubo[1], respuesta.data(), respuesta.size());
-        _exit(0);
-    }
-    close(tubo[1]);
-    std::string respuesta;
-    char trozo[256];
-    for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) respuesta.append(trozo, static_cast<size_t>(n));
-    close(tubo[0]);
-    waitpid(hijo, nullptr, 0);
-    return respuesta;
 }
 
 // Sends one heavy job to a PDF destination in the folder and answers how it went: "ok", or the
@@ -118,12 +96,7 @@ TEST(PdfEntero, UnDiscoLlenoNoDejaUnFicheroRotoYLoDice) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(anterior);
     }
-    const std::string respuesta = EnOtroProceso([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{64 * 1024, 64 * 1024};
-        setrlimit(RLIMIT_FSIZE, &limite);
-        return ImprimirUno(carpeta.path());
-    });
+    const std::string respuesta = prueba::ConDiscoLleno(64 * 1024, [&] { return ImprimirUno(carpeta.path()); });
     EXPECT_EQ(respuesta.rfind("482 " + std::to_string(EFBIG) + " ", 0), 0u) << respuesta;
     EXPECT_NE(respuesta.find(fichero.toStdString()), std::string::npos) << respuesta;
     EXPECT_EQ(Contenido(fichero), anterior);
@@ -142,13 +115,11 @@ TEST(PdfEntero, UnaTiradaMatadaNoDejaFicherosCortados) {
     std::mt19937 azar(11);
     for (int vez = 0; vez < 12; ++vez) {
         SCOPED_TRACE(vez);
-        const pid_t hijo = fork();
-        if (hijo == 0) {
+        prueba::ProcesoMatable hijo([&](int) {
             for (;;) ImprimirUno(carpeta.path());
-        }
+        });
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 200));
-        kill(hijo, SIGKILL);
-        waitpid(hijo, nullptr, 0);
+        hijo.Matar();
         for (const QString& nombre : QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
             EXPECT_TRUE(Entero(Contenido(carpeta.filePath(nombre)))) << nombre.toStdString();
     }
@@ -168,10 +139,9 @@ TEST(PdfEntero, UnaTiradaQuitaLosRestosDeLasMatadasYNadaMas) {
         QFile f(carpeta.filePath(nombre));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const pid_t hijo = fork();
-    if (hijo == 0) {
+    prueba::ProcesoMatable hijo([&](int) {
         for (;;) ImprimirUno(carpeta.path());
-    }
+    });
     // The other copy is stopped while it writes a file, holding it.
     QString resto;
     const auto plazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -179,16 +149,15 @@ TEST(PdfEntero, UnaTiradaQuitaLosRestosDeLasMatadasYNadaMas) {
         for (const QString& nombre : Todo(carpeta.path()))
             if (!ajenos.contains(nombre) && !nombre.endsWith(QLatin1String(".pdf"))) resto = nombre;
         if (resto.isEmpty()) continue;
-        kill(hijo, SIGSTOP);
+        hijo.Senal(SIGSTOP);
         if (EnUso(carpeta.filePath(resto))) break;
         resto.clear();
-        kill(hijo, SIGCONT);
+        hijo.Senal(SIGCONT);
     }
     ASSERT_FALSE(resto.isEmpty()) << "the other copy never showed a file being written";
     EXPECT_EQ(ImprimirUno(carpeta.path()), "ok");
     EXPECT_TRUE(QFile::exists(carpeta.filePath(resto)));
-    kill(hijo, SIGKILL);
-    waitpid(hijo, nullptr, 0);
+    hijo.Matar();
     EXPECT_TRUE(QFile::exists(carpeta.filePath(resto)));
 
     EXPECT_EQ(ImprimirUno(carpeta.path()), "ok");

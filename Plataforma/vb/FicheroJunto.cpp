@@ -1,0 +1,185 @@
+#include "FicheroJunto.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <random>
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMarca = ".quelvaro-";
+constexpr size_t kLetrasAzar = 6;
+
+std::string Carpeta(const fs::path& fichero) {
+    return fichero.parent_path().empty() ? std::string(".") : fichero.parent_path().string();
+}
+
+std::string NombreTemporal(const fs::path& junto) {
+    static const char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 azar{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letra(0, sizeof kLetras - 2);
+    std::string nombre = "." + junto.filename().string() + kMarca;
+    for (size_t i = 0; i < kLetrasAzar; ++i) nombre += kLetras[letra(azar)];
+    return (junto.parent_path() / nombre).string();
+}
+
+// The names FicheroJunto gives, and no other: a dot, a name, the mark and six letters or digits.
+bool EsResto(const std::string& nombre) {
+    if (nombre.size() < 2 + kMarca.size() + kLetrasAzar || nombre[0] != '.') return false;
+    const size_t marca = nombre.size() - kLetrasAzar - kMarca.size();
+    return nombre.compare(marca, kMarca.size(), kMarca) == 0 &&
+           std::all_of(nombre.end() - kLetrasAzar, nombre.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// The open file still has that name: a cleaner did not take it away meanwhile.
+bool SigueConSuNombre(int fd, const std::string& ruta) {
+    struct stat abierto {}, nombrado {};
+    return fstat(fd, &abierto) == 0 && stat(ruta.c_str(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
+           abierto.st_ino == nombrado.st_ino;
+}
+
+}  // namespace
+
+FalloFichero::FalloFichero(std::string fichero, int codigo)
+    : std::system_error(codigo, std::generic_category(), fichero), fichero_(std::move(fichero)) {}
+
+// The lock is one of the whole file (flock) on a handle of its own: it lasts until this object
+// closes it, whatever else opens and closes the file meanwhile. A file that a cleaner removed in
+// the moment between its making and its lock is made again under another name.
+FicheroJunto::FicheroJunto(const std::string& junto) {
+    const fs::path p(junto);
+    for (;;) {
+        std::string ruta = NombreTemporal(p);
+        const int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            throw FalloFichero(Carpeta(p), errno);
+        }
+        if (flock(fd, LOCK_EX) != 0) {
+            const int codigo = errno;
+            unlink(ruta.c_str());
+            close(fd);
+            throw FalloFichero(Carpeta(p), codigo);
+        }
+        if (SigueConSuNombre(fd, ruta)) {
+            ruta_ = std::move(ruta);
+            fd_ = fd;
+            return;
+        }
+        close(fd);
+    }
+}
+
+FicheroJunto::FicheroJunto(FicheroJunto&& otro) noexcept : ruta_(std::move(otro.ruta_)), fd_(otro.fd_) {
+    otro.ruta_.clear();
+    otro.fd_ = -1;
+}
+
+FicheroJunto::~FicheroJunto() {
+    if (!ruta_.empty()) unlink(ruta_.c_str());
+    Soltar();
+}
+
+void FicheroJunto::Soltar() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    ruta_.clear();
+}
+
+void FicheroJunto::Escribir(std::string_view contenido) {
+    const char* datos = contenido.data();
+    size_t quedan = contenido.size();
+    while (quedan > 0) {
+        const ssize_t n = write(fd_, datos, quedan);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw FalloFichero(ruta_, n < 0 ? errno : ENOSPC);
+        datos += n;
+        quedan -= static_cast<size_t>(n);
+    }
+    if (fsync(fd_) != 0) throw FalloFichero(ruta_, errno);
+    struct stat s {};
+    if (fstat(fd_, &s) != 0) throw FalloFichero(ruta_, errno);
+    if (static_cast<size_t>(s.st_size) != contenido.size()) throw FalloFichero(ruta_, EIO);
+    // A copy of the handle is closed, so that the lock holds on.
+    const int copia = dup(fd_);
+    if (copia < 0 || close(copia) != 0) throw FalloFichero(ruta_, errno);
+}
+
+void FicheroJunto::PonerEn(const std::string& destino) {
+    if (rename(ruta_.c_str(), destino.c_str()) != 0) throw FalloFichero(destino, errno);
+    Soltar();
+}
+
+std::string FicheroJunto::Conservar(const std::string& base) {
+    const fs::path p(base);
+    char fecha[32];
+    const std::time_t ahora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&ahora, &local);
+    std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &local);
+    for (int n = 0;; ++n) {
+        const std::string nombre = p.stem().string() + "_" + fecha + (n ? "_" + std::to_string(n) : std::string()) +
+                                   p.extension().string();
+        const std::string visible = (p.parent_path() / nombre).string();
+        // A new name only: a link fails when the name is taken.
+        if (link(ruta_.c_str(), visible.c_str()) == 0) {
+            unlink(ruta_.c_str());
+            Soltar();
+            return visible;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without links.
+        std::error_code ec;
+        if (!fs::exists(visible, ec) && !ec) {
+            fs::rename(ruta_, visible, ec);
+            if (!ec) {
+                Soltar();
+                return visible;
+            }
+        }
+        // It stays under its hidden name, locked while the program runs, so that no one takes it
+        // for a file left behind meanwhile.
+        const std::string donde = ruta_;
+        ruta_.clear();
+        return donde;
+    }
+}
+
+void EscribirEntero(const std::string& destino, std::string_view contenido) {
+    FicheroJunto temporal(destino);
+    temporal.Escribir(contenido);
+    temporal.PonerEn(destino);
+}
+
+std::vector<std::string> QuitarRestos(const std::string& carpeta) {
+    std::vector<std::string> quitados;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta.empty() ? "." : carpeta, ec)) {
+        if (!EsResto(e.path().filename().string())) continue;
+        const std::string ruta = e.path().string();
+        const int fd = open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat s {};
+        // Held by no writer: a writer's lock goes only with its process or once the file left
+        // that name.
+        if (fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 && SigueConSuNombre(fd, ruta) &&
+            unlink(ruta.c_str()) == 0)
+            quitados.push_back(ruta);
+        close(fd);
+    }
+    return quitados;
+}
+
+}  // namespace vb

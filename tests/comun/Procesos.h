@@ -1,0 +1,95 @@
+#pragma once
+// Child processes for the tests of what a piece of work leaves behind when the disk fills up under
+// it or when it is killed half way. A child ends with _exit or is killed: it never runs the
+// endings (destructors, atexit) of what it took over from the test.
+//
+//   const std::string dicho = prueba::ConDiscoLleno(64 * 1024, [&] { return Imprimir(); });
+//
+//   prueba::ProcesoMatable hijo([&](int avisar) { EmpezarCopia(); (void)!write(avisar, "x", 1); SeguirCopia(); });
+//   ASSERT_TRUE(hijo.Listo());
+//   hijo.Matar();
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace prueba {
+
+// Runs `hacer` in a child process and answers what it answered, once the child has ended (nothing
+// when no child could be made).
+inline std::string EnOtroProceso(const std::function<std::string()>& hacer) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return {};
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        const std::string respuesta = hacer();
+        (void)!write(tubo[1], respuesta.data(), respuesta.size());
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::string respuesta;
+    char trozo[4096];
+    for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) respuesta.append(trozo, static_cast<size_t>(n));
+    close(tubo[0]);
+    if (hijo > 0) waitpid(hijo, nullptr, 0);
+    return respuesta;
+}
+
+// The same in a child whose files may grow only to `bytes`, as on a disk with that little room
+// left: a write past it fails (EFBIG) as one on a full disk does, instead of ending the child.
+inline std::string ConDiscoLleno(uintmax_t bytes, const std::function<std::string()>& hacer) {
+    return EnOtroProceso([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        return hacer();
+    });
+}
+
+// A child process that runs `operacion` and is killed with SIGKILL, by Matar or when the object
+// goes. The operation is given a pipe to write a byte to when it is where it is to be killed;
+// should it return, the child waits to be killed.
+class ProcesoMatable {
+public:
+    explicit ProcesoMatable(const std::function<void(int avisar)>& operacion) {
+        if (pipe(tubo_) != 0) return;
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            close(tubo_[0]);
+            operacion(tubo_[1]);
+            for (;;) pause();
+        }
+        close(tubo_[1]);
+    }
+    ~ProcesoMatable() { Matar(); }
+    ProcesoMatable(const ProcesoMatable&) = delete;
+    ProcesoMatable& operator=(const ProcesoMatable&) = delete;
+
+    // Waits until the child says it is where it is to be killed; false when it ended first.
+    bool Listo() {
+        char c = 0;
+        return read(tubo_[0], &c, 1) == 1;
+    }
+    // Stops the child where it is (SIGSTOP), or lets it go on (SIGCONT).
+    void Senal(int senal) const {
+        if (hijo_ > 0) kill(hijo_, senal);
+    }
+    void Matar() {
+        if (hijo_ <= 0) return;
+        kill(hijo_, SIGKILL);
+        waitpid(hijo_, nullptr, 0);
+        close(tubo_[0]);
+        hijo_ = 0;
+    }
+
+private:
+    int tubo_[2] = {-1, -1};
+    pid_t hijo_ = 0;
+};
+
+}  // namespace prueba
