@@ -103,11 +103,7 @@ protected:
     void SetUp() override {
         ConContribuyentes::SetUp();
         RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(760, 560);
     }
 
     MDIQuelva* m_ = nullptr;

@@ -55,11 +55,7 @@ protected:
         // Not yet among the program's screens: the tests of the party screens still expect the
         // main window back when a party screen closes.
         ui::Formularios().RegistrarPantalla(QStringLiteral("FrmDeclaracion60X"), [] { return new FrmDeclaracion60X(); });
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(1024, 768);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(1024, 768);
     }
     void TearDown() override {
         ConServidor::TearDown();
@@ -180,6 +176,26 @@ protected:
     }
 
     MDIQuelva* m_ = nullptr;
+};
+
+// The form with what Intervinientes needs: the parties' taxpayers stored and the party screen
+// standing in, for declarations typed whole and accepted.
+class Ventana60XConPartes : public Ventana60X {
+protected:
+    void SetUp() override {
+        Ventana60X::SetUp();
+        Sqlite f = Mod();
+        partes::ContribuyenteDirecto(f, 1, "11111111H", 0, 0);
+        partes::ContribuyenteDirecto(f, 2, "22222222J", 0, 0);
+        Registrar("FrmTerDatos");
+    }
+    // An expression over the rows of the declaration stored last: c (T03_COMUNDECLA) and x
+    // (T04_60XDECLA).
+    std::string DeLaUltima(const std::string& expresion) {
+        return Mod().Valor("SELECT " + expresion +
+                           " FROM T03_COMUNDECLA c JOIN T04_60XDECLA x ON x.T04_CSDE = c.T03_CSDE"
+                           " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
+    }
 };
 
 }  // namespace prueba

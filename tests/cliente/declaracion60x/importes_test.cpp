@@ -42,16 +42,8 @@ struct Modelo {
 };
 constexpr Modelo kModelos[] = {{"60A", "203", true, false, 2}, {"60S", "302", false, false, 5}, {"60T", "104", true, true, 6}};
 
-class Importes : public prueba::Ventana60X {
+class Importes : public prueba::Ventana60XConPartes {
 protected:
-    // The parties' taxpayers, and the party screen the form hands over to.
-    void SetUp() override {
-        Ventana60X::SetUp();
-        Sqlite f = Mod();
-        partes::ContribuyenteDirecto(f, 1, "11111111H", 0, 0);
-        partes::ContribuyenteDirecto(f, 2, "22222222J", 0, 0);
-        Registrar("FrmTerDatos");
-    }
     // Types the text into the box that has the focus, key by key.
     static void Teclear(const char* texto) {
         for (const char* c = texto; *c; ++c) {
@@ -68,11 +60,7 @@ protected:
         Teclear(texto);
         Tecla(Qt::Key_Tab);
     }
-    std::string Guardado(const std::string& columna) {
-        return Mod().Valor("SELECT CAST(" + columna +
-                           " AS INTEGER) FROM T03_COMUNDECLA c JOIN T04_60XDECLA x ON x.T04_CSDE = c.T03_CSDE"
-                           " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
-    }
+    std::string Guardado(const std::string& columna) { return DeLaUltima("CAST(" + columna + " AS INTEGER)"); }
 };
 
 TEST_F(Importes, TypedWithThousandsPointsOrTheKeypadTheyAreComputedAndStoredToTheCent) {

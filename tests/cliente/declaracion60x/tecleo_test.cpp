@@ -49,16 +49,8 @@ struct Modelo {
 };
 constexpr Modelo kModelos[] = {{"60A", "203", true, false}, {"60S", "302", false, false}, {"60T", "104", true, true}};
 
-class Tecleo : public prueba::Ventana60X {
+class Tecleo : public prueba::Ventana60XConPartes {
 protected:
-    void SetUp() override {
-        Ventana60X::SetUp();
-        Sqlite f = Mod();
-        partes::ContribuyenteDirecto(f, 1, "11111111H", 0, 0);
-        partes::ContribuyenteDirecto(f, 2, "22222222J", 0, 0);
-        Registrar("FrmTerDatos");
-    }
-
     prueba::Entrada Entrada(const Modelo& m) {
         prueba::Entrada e;
         e.nueva = [this, m] { return Nueva(m.modelo); };
@@ -72,11 +64,7 @@ protected:
         };
         e.completar = [m](ui::Formulario*) { return Intervinientes(m.transmitente); };
         prueba::ConLista<FrmDecLista, FrmDeclaracion60X>(e, m_->mnuAbrirDeclaracion);
-        e.guardado = [this](const char* columna) {
-            return Mod().Valor(std::string("SELECT ") + columna +
-                               " FROM T03_COMUNDECLA c JOIN T04_60XDECLA x ON x.T04_CSDE = c.T03_CSDE"
-                               " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
-        };
+        e.guardado = [this](const char* columna) { return DeLaUltima(columna); };
         e.mensajes = [this] { return Mostrados(); };
         return e;
     }

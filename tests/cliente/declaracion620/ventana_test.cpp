@@ -61,11 +61,7 @@ protected:
         partes::ContribuyenteDirecto(f, 2, "22222222J", 0, 0);
         RegistrarPantallas();
         for (const QString& n : kSubpantallas) ui::Formularios().QuitarPantalla(n);
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(1024, 740);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(1024, 740);
     }
     void TearDown() override {
         ConServidor::TearDown();

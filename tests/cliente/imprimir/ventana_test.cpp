@@ -140,10 +140,7 @@ protected:
     void SetUp() override {
         ConServidor::SetUp();
         RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
+        m_ = AbrirPrincipal(760, 560);
         Printer().setDestino(grabacion_);
         oDecDatos60x() = cDecDatos60x();
         oDecDatos620() = cDecDatos620();
@@ -213,6 +210,10 @@ protected:
     static void Tecla(Qt::Key tecla) {
         QTest::keyClick(QApplication::focusWidget(), tecla);
         Esperar();
+    }
+    // Aceptar of a run to PDF files, and the folder chosen in the folder chooser it opens.
+    static void ImprimirEn(FrmImOf* f, const QString& carpeta) {
+        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta);
     }
     static std::array<bool, 5> Marcadas(FrmImOf* f) {
         std::array<bool, 5> r{};
@@ -401,7 +402,7 @@ TEST_F(VentanaImOf, SinImpresorasLaTiradaSeGuardaEnPdf) {
     {
         impresora::ListaImpresoras ninguna({});
         FrmImOf* f = Abrir("60A", 0);
-        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        ImprimirEn(f, carpeta.path());
         EXPECT_FALSE(Abierta());
         EXPECT_EQ(pausas, 0);
         EXPECT_EQ(Printer().DestinoActual(), grabacion_);
@@ -563,7 +564,7 @@ TEST_F(VentanaImOf, UnaSegundaTiradaEnLaMismaCarpetaPreguntaAntesDeReemplazar) {
         MensajesConPuntero mensajes;
 
         FrmImOf* f = Abrir("60A", 0);
-        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        ImprimirEn(f, carpeta.path());
         EXPECT_FALSE(Abierta());
         EXPECT_EQ(Pdfs(carpeta.path()).size(), 13);
         ASSERT_EQ(mensajes.Mostrados().size(), 2u);
@@ -576,7 +577,7 @@ TEST_F(VentanaImOf, UnaSegundaTiradaEnLaMismaCarpetaPreguntaAntesDeReemplazar) {
         mensajes.Responder(ui::mb::Yes);
         mensajes.Responder(ui::mb::No);
         f = Abrir("60A", 0);
-        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        ImprimirEn(f, carpeta.path());
         EXPECT_TRUE(Abierta());
         ASSERT_EQ(mensajes.Mostrados().size(), 2u);
         EXPECT_EQ(mensajes.Mostrados()[1].texto, texto(c.pregunta));
@@ -589,7 +590,7 @@ TEST_F(VentanaImOf, UnaSegundaTiradaEnLaMismaCarpetaPreguntaAntesDeReemplazar) {
         mensajes.Olvidar();
         mensajes.Responder(ui::mb::Yes);
         mensajes.Responder(ui::mb::Yes);
-        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        ImprimirEn(f, carpeta.path());
         EXPECT_FALSE(Abierta());
         QStringList dichos;
         for (const ui::Mensaje& m : mensajes.Mostrados()) dichos << m.texto;
@@ -640,7 +641,7 @@ TEST_F(VentanaImOf, UnDiscoLlenoSeDiceYNoRompeElFicheroAnterior) {
         mensajes.Responder(ui::mb::Yes);
         mensajes.Responder(ui::mb::Yes);
         FrmImOf* f = Abrir("60A", 0);
-        prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+        ImprimirEn(f, carpeta.path());
         mensajes.lleno.reset();
         EXPECT_TRUE(Abierta());
         ASSERT_EQ(mensajes.Mostrados().size(), 3u);
@@ -715,7 +716,7 @@ TEST_F(VentanaImOf, ElSelectorCerradoNoQuedaPintadoSobreLaVentana) {
     f->installEventFilter(&pintado);
     const QRegion visible = f->visibleRegion();
     ASSERT_FALSE(visible.isEmpty());
-    prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, carpeta.path());
+    ImprimirEn(f, carpeta.path());
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(Pdfs(carpeta.path()).size(), 5);
     EXPECT_TRUE(visible.subtracted(pintado.region).isEmpty()) << pintado.region.boundingRect().height();

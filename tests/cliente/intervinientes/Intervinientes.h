@@ -94,11 +94,7 @@ protected:
         // The party screens' hand-back to a declaration is read from its record; the entry forms
         // themselves are not shown.
         for (const char* forma : {"FrmDeclaracion60X", "FrmDeclaracion620"}) ui::Formularios().QuitarPantalla(QLatin1String(forma));
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(760, 560);
     }
 
     MDIQuelva* m_ = nullptr;

@@ -52,6 +52,28 @@ protected:
         Rellenar(f->txtpparti, QStringLiteral("50"));
     }
 
+    // Taxpayer 3, of kDniB, and the party of declaration 1 that names him as `tipo` ('S' or 'T'),
+    // both of the name and at the address given (the columns from the kind of address to the
+    // municipality); the declaration's parties then read as the declaration reads them.
+    std::pair<int32_t, int32_t> Guardada(char tipo, const std::string& nombre, const std::string& domicilio) {
+        const std::string comun = "'" + kDniB.toStdString() + "', '" + nombre + "', 'CL', 'DATO', 3, '', '', ";
+        Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (3, 'O', " + comun + "'', '', " + domicilio + ", 1, 0)");
+        oGeneral().NUMCONTRI(1);
+        Mod().Ejecutar("INSERT INTO T06_TERCEROS VALUES (1, '" + std::string(1, tipo) + "', 1, 3, 'O', " + comun + "'', '', " +
+                       domicilio + ", 100)");
+        int32_t sujetos = 0, transmitentes = 0;
+        carga::Terceros(1, sujetos, transmitentes);
+        return {sujetos, transmitentes};
+    }
+    // The form as the party list's Aceptar opens it on the party chosen there.
+    static FrmTerDatos* DesdeLista() {
+        oTerLista().ENTRADA(QStringLiteral("A"));
+        oTerLista().MODELO(QStringLiteral("60A"));
+        auto* lista = static_cast<FrmTerLista*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista")));
+        Esperar();
+        Pulsar(lista->cmdAceptar);
+        return ui::Formularios().Buscar<FrmTerDatos>();
+    }
 };
 
 TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclaration) {
@@ -182,20 +204,8 @@ TEST_F(Ventana, CancelarAfterAnUnknownCodeClosesWithoutOpeningAPickList) {
 // party of such a province, changed, and a new party filled from a taxpayer of one are accepted as
 // they stand.
 TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
-    const std::string dni = kDniB.toStdString();
-    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (3, 'O', '" + dni + "', 'RUIZ LOPEZ ANE', 'CL', 'DATO', 3, '', '', "
-                   "'', '', 'N', '', 1, '', 1001, 0, 'VITORIA', 1, 0)");
-    oGeneral().NUMCONTRI(1);
-    Mod().Ejecutar("INSERT INTO T06_TERCEROS VALUES (1, 'S', 1, 3, 'O', '" + dni + "', 'RUIZ LOPEZ ANE', 'CL', 'DATO', 3, '', '', '', "
-                   "'', 'N', '', 1, '', 1001, 0, 'VITORIA', 100)");
-    int32_t sujetos = 0, transmitentes = 0;
-    carga::Terceros(1, sujetos, transmitentes);
-    oTerLista().ENTRADA(QStringLiteral("A"));
-    oTerLista().MODELO(QStringLiteral("60A"));
-    auto* lista = static_cast<FrmTerLista*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista")));
-    Esperar();
-    Pulsar(lista->cmdAceptar);
-    auto* f = ui::Formularios().Buscar<FrmTerDatos>();
+    Guardada('S', "RUIZ LOPEZ ANE", "'N', '', 1, '', 1001, 0, 'VITORIA'");
+    auto* f = DesdeLista();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->txtcodprovt->text(), "01");
     EXPECT_EQ(f->txtcodpost->text(), "01001");
@@ -227,22 +237,9 @@ TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
 // A foreign postal code is no Spanish one: a stored foreign transferor and a new party filled from
 // a foreign taxpayer show it, hold it and store it as it was typed ("1900", never "01900").
 TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
-    const std::string dni = kDniB.toStdString();
-    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (3, 'O', '" + dni + "', 'DUPONT MARIE', 'CL', 'DATO', 3, '', '', "
-                   "'', '', 'E', 'FRANCIA', 0, 'LANDES', 1900, 0, 'BAYONNE', 1, 0)");
-    oGeneral().NUMCONTRI(1);
-    Mod().Ejecutar("INSERT INTO T06_TERCEROS VALUES (1, 'T', 1, 3, 'O', '" + dni + "', 'DUPONT MARIE', 'CL', 'DATO', 3, '', '', '', "
-                   "'', 'E', 'FRANCIA', 0, 'LANDES', 1900, 0, 'BAYONNE', 100)");
-    int32_t sujetos = 0, transmitentes = 0;
-    carga::Terceros(1, sujetos, transmitentes);
-    ASSERT_EQ(transmitentes, 1);
+    ASSERT_EQ(Guardada('T', "DUPONT MARIE", "'E', 'FRANCIA', 0, 'LANDES', 1900, 0, 'BAYONNE'").second, 1);
     EXPECT_EQ(colTransmitentes().BuscarCST(1)->CODPOS(), "1900");
-    oTerLista().ENTRADA(QStringLiteral("A"));
-    oTerLista().MODELO(QStringLiteral("60A"));
-    auto* lista = static_cast<FrmTerLista*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista")));
-    Esperar();
-    Pulsar(lista->cmdAceptar);
-    auto* f = ui::Formularios().Buscar<FrmTerDatos>();
+    auto* f = DesdeLista();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->chktipodomi->isChecked());
     EXPECT_EQ(f->txtcodpost->text(), "1900");

@@ -95,11 +95,7 @@ protected:
         oPreDatos() = cPreDatos();
         for (const char* tabla : {"T01_PRESENTADORES", "T02_CONTRIBUYENTES", "T03_COMUNDECLA", "T04_60XDECLA", "T05_620DECLA", "T06_TERCEROS"})
             Mod().Ejecutar(std::string("DELETE FROM ") + tabla);
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(760, 560);
     }
 
     // A stored declaration with its common part only.

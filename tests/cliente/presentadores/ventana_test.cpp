@@ -34,11 +34,7 @@ protected:
     void SetUp() override {
         ConPresentadores::SetUp();
         RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(760, 560);
     }
 
     // The form opened as the menu or the presenter list opens it.

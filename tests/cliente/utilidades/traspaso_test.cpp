@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 
 #include <filesystem>
 #include <optional>
@@ -30,19 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using prueba::Esperar;
 
-// The program's message box showing `m`, taken while it is open and then closed with Escape.
-QImage CajaDeMensaje(const ui::Mensaje& m) {
-    QImage imagen;
-    QTimer::singleShot(0, [&imagen] {
-        QWidget* caja = QApplication::activeModalWidget();
-        if (!caja) return;
-        imagen = prueba::ConTitulo(*caja);
-        QTest::keyClick(caja, Qt::Key_Escape);
-    });
-    ui::CajasMensaje().Mostrar(m);
-    return imagen;
-}
-
 const char* const kTablas[] = {"T01_PRESENTADORES", "T02_CONTRIBUYENTES", "T03_COMUNDECLA",
                                "T04_60XDECLA",      "T05_620DECLA",       "T06_TERCEROS"};
 
@@ -51,11 +37,7 @@ protected:
     void SetUp() override {
         ConServidor::SetUp();
         RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(760, 560);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(760, 560);
     }
 
     // An earlier installation's database under its name, in a folder of its own, filled by
@@ -142,6 +124,13 @@ protected:
     static void Clic(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 6, w->height() / 2));
         Esperar();
+    }
+    // The earlier database chosen in the file chooser and Aceptar clicked: the messages shown are
+    // those of the copy.
+    void Copiar(FrmTraspaso* f, const std::string& anterior) {
+        Elegir(f, QString::fromStdString(anterior));
+        mensajes_.Olvidar();
+        Clic(f->cmdace);
     }
     static QStringList Cuentas(FrmTraspaso* f) { return {f->lbldecla->text(), f->lblcontri->text(), f->lblpresen->text()}; }
     // The window as it opened: Aceptar and Modificar to press, nothing counted.
@@ -240,9 +229,7 @@ TEST_F(Traspaso, AFailedCopyStoresNothingAndCanBeTriedAgain) {
         ASSERT_TRUE(f);
         if (*c.usuario) Mod().Ejecutar(c.usuario);
         const auto antes = Mod().Tablas();
-        Elegir(f, QString::fromStdString(anterior));
-        mensajes_.Olvidar();
-        Clic(f->cmdace);
+        Copiar(f, anterior);
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
         const ui::Mensaje& m = mensajes_.Mostrados().front();
         EXPECT_EQ(m.titulo, Texto(411));
@@ -313,9 +300,7 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
             FrmTraspaso* f = Abrir();
             ASSERT_TRUE(f);
             const auto antes = Mod().Tablas();
-            Elegir(f, QString::fromStdString(anterior));
-            mensajes_.Olvidar();
-            Clic(f->cmdace);
+            Copiar(f, anterior);
             otroPrograma.reset();
             ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
             const ui::Mensaje& m = mensajes_.Mostrados().front();
@@ -328,16 +313,14 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
                                                 : QStringLiteral("Ez da daturik lekualdatu: lan datu basea ez da aldatu."));
             if (c.captura) {
                 const QString nombre = QString::fromUtf8(c.captura) + (castellano ? QStringLiteral("castellano") : QStringLiteral("euskera"));
-                EXPECT_TRUE(prueba::GuardarCaptura(CajaDeMensaje(m), nombre));
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), nombre));
             }
             EXPECT_EQ(Mod().Tablas(), antes);
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
             ComoAlAbrir(f);
 
             // The user chooses the sound file and tries again.
-            Elegir(f, QString::fromStdString(sana));
-            mensajes_.Olvidar();
-            Clic(f->cmdace);
+            Copiar(f, sana);
             EXPECT_TRUE(mensajes_.Mostrados().empty());
             EXPECT_EQ(Cuentas(f), (QStringList{"3", "5", "2"}));
             EXPECT_EQ(Copiadas(bases_.Mod()), Copiadas(sana));
@@ -407,9 +390,7 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
         m_->Anadir_captions();
         FrmTraspaso* f = Abrir();
         ASSERT_TRUE(f);
-        Elegir(f, QString::fromStdString(anterior));
-        mensajes_.Olvidar();
-        Clic(f->cmdace);
+        Copiar(f, anterior);
         EXPECT_EQ(Cuentas(f), (QStringList{"2", "5", "2"}));
         EXPECT_FALSE(f->cmdace->isVisible());
         EXPECT_EQ(f->cmdcan->text(), Texto(253));
@@ -419,7 +400,7 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
         EXPECT_EQ(m.icono(), ui::mb::Information);
         EXPECT_EQ(m.texto, QString(QString::fromUtf8(c.cierre) + QLatin1Char('\n') + errores).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         const QString sufijo = *c.idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera");
-        EXPECT_TRUE(prueba::GuardarCaptura(CajaDeMensaje(m), QStringLiteral("traspaso-errores-") + sufijo));
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("traspaso-errores-") + sufijo));
         QFile fichero(errores);
         ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
         EXPECT_EQ(fichero.readAll(), AWindows1252(QString::fromUtf8(c.lineas).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
@@ -445,9 +426,7 @@ TEST_F(Traspaso, AnErrorFileThatCannotBeWrittenLeavesNothingCopied) {
     FrmTraspaso* f = Abrir();
     ASSERT_TRUE(f);
     const auto antes = Mod().Tablas();
-    Elegir(f, QString::fromStdString(anterior));
-    mensajes_.Olvidar();
-    Clic(f->cmdace);
+    Copiar(f, anterior);
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
     const QStringList lineas = mensajes_.Mostrados().front().texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lineas.size(), 3);
@@ -494,9 +473,7 @@ TEST_F(Traspaso, AceptarRefusesAMissingFileAndTheWorkingDatabases) {
         const fs::path enlace = fs::path(bases_.Carpeta()) / ("enlace" + std::to_string(++n)) / "BdQuelva.mdb";
         fs::create_directories(enlace.parent_path());
         fs::create_symlink(trabajo, enlace);
-        Elegir(f, QString::fromStdString(enlace.string()));
-        mensajes_.Olvidar();
-        Clic(f->cmdace);
+        Copiar(f, enlace.string());
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u) << trabajo;
         EXPECT_EQ(mensajes_.Mostrados().front().texto, Texto(407));
     }

@@ -52,11 +52,7 @@ protected:
         }
         oGeneral().InicializarContadores();
         RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(900, 640);
-        QApplication::setActiveWindow(m_);
-        Esperar();
+        m_ = AbrirPrincipal(900, 640);
     }
 
     template <class F>
@@ -79,6 +75,19 @@ protected:
         for (int32_t f = 1; f < g.Rows(); ++f)
             if (!g.TextMatrix(f, 0).isEmpty()) r << g.TextMatrix(f, 1).trimmed();
         return r;
+    }
+    // The import window opened from the menu in the language, the file chosen in its file chooser
+    // and Aceptar clicked.
+    frmimport* Importar(const char* idioma, const QString& fichero) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        frmimport* f = Abrir<frmimport>(m_->mnuImport);
+        if (!f) return nullptr;
+        prueba::ElegirEnDialogo(f->CmdDir, fichero);
+        Esperar();
+        mensajes_.Olvidar();
+        Clic(f->cmdace);
+        return f;
     }
     static QString Sufijo(const char* idioma) { return *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"); }
     static QByteArray Leer(const QString& ruta) {
@@ -368,14 +377,8 @@ TEST_F(Ventanas, SixDigitCountsAndTheErrorFileLabelShowWhole) {
     auto caja = [](QWidget* f, QWidget* w) { return QRect(w->mapTo(f, QPoint()), w->size()); };
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Idioma(idioma);
-        m_->Anadir_captions();
-        frmimport* f = Abrir<frmimport>(m_->mnuImport);
+        frmimport* f = Importar(idioma, fichero);
         ASSERT_TRUE(f);
-        prueba::ElegirEnDialogo(f->CmdDir, fichero);
-        Esperar();
-        mensajes_.Olvidar();
-        Clic(f->cmdace);
         EXPECT_EQ((QStringList{f->lbltot->text(), f->lblimp->text(), f->lblinc->text(), f->lblsus->text(), f->lblign->text()}),
                   (QStringList{"100000", "0", "100000", "0", "0"}));
         ASSERT_TRUE(f->lblError->isVisible());
@@ -402,14 +405,8 @@ TEST_F(Ventanas, ANamedPipeChosenAsTheFileIsToldAndTheWindowStays) {
     ASSERT_EQ(mkfifo(tubo.toLocal8Bit().constData(), 0600), 0);
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
-        Idioma(idioma);
-        m_->Anadir_captions();
-        frmimport* f = Abrir<frmimport>(m_->mnuImport);
+        frmimport* f = Importar(idioma, tubo);
         ASSERT_TRUE(f);
-        prueba::ElegirEnDialogo(f->CmdDir, tubo);
-        Esperar();
-        mensajes_.Olvidar();
-        Clic(f->cmdace);
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
         EXPECT_EQ(mensajes_.Mostrados()[0].texto,
                   SegunIdioma(QStringLiteral("El nombre elegido es una tubería con nombre, no un fichero: elija el fichero que desea importar"),

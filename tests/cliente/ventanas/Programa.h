@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -84,6 +85,16 @@ protected:
     MDIQuelva* AbrirPrincipal() {
         auto* m = new MDIQuelva;
         m->Mostrar();
+        Esperar();
+        return m;
+    }
+    // The same, active and at a size of its own instead of maximised, so that the windows opened
+    // over it take their usual places and a picture of it stays small.
+    MDIQuelva* AbrirPrincipal(int ancho, int alto) {
+        MDIQuelva* m = AbrirPrincipal();
+        m->setWindowState(Qt::WindowNoState);
+        m->resize(ancho, alto);
+        QApplication::setActiveWindow(m);
         Esperar();
         return m;
     }

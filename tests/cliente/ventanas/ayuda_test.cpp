@@ -17,6 +17,7 @@
 #include "General/generalInicio.h"
 #include "Impresion/Instancias.h"
 #include "Principal/Pantallas.h"
+#include "Formularios.h"
 #include "Programa.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerLista.h"
@@ -94,23 +95,11 @@ TEST(Ayuda, EveryPageIsReachedFromTheContentsAndEveryLinkLeadsSomewhere) {
     }
 }
 
-class AyudaF1 : public prueba::ConServidor {
+class AyudaF1 : public prueba::ConFormularios {
 protected:
-    void SetUp() override {
-        ConServidor::SetUp();
-        oGeneral().LeerFechaMinimaMaxima();
-        colSujetosPasivos().Nothing();
-        colTransmitentes().Nothing();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(1024, 768);
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
     void TearDown() override {
         if (auto* ayuda = VentanaAyuda::Actual()) delete ayuda;
-        ConServidor::TearDown();
+        ConFormularios::TearDown();
     }
 
     // F1 pressed on the screen, as the user presses it; the page the help then shows, by its
@@ -143,14 +132,9 @@ protected:
     // Every screen closed; a screen that goes gives control back to the one that opened it,
     // which goes next.
     void CerrarPantallas() {
-        for (int i = 0; i < 5 && ui::Formularios().Cargados().size() > 1; ++i) {
-            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
-            Esperar();
-        }
+        Despejar();
         ASSERT_EQ(ui::Formularios().Cargados().size(), 1u);
     }
-
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(AyudaF1, F1OnTheScreensOfTheMainTasksOpensTheirPage) {

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -355,14 +354,8 @@ TEST_F(Restaurar, AFailedBackupSaysWhyInTheProgramsMessageBox) {
         EXPECT_EQ(texto.section(QLatin1Char('\n'), 0, 0),
                   idioma ? QStringLiteral("Ezin izan da segurtasun kopia sortu: ez dago fitxategia edo haren karpeta.")
                          : QStringLiteral("No se ha podido crear la copia de seguridad: no existe el fichero o su carpeta."));
-        QImage imagen;
-        QTimer::singleShot(0, [&imagen] {
-            QWidget* caja = QApplication::activeModalWidget();
-            if (!caja) return;
-            imagen = prueba::ConTitulo(*caja);
-            QTest::keyClick(caja, Qt::Key_Escape);
-        });
-        ui::CajasMensaje().Mostrar({texto, QString::fromStdString(aviso.titulo), ui::mb::OKOnly + ui::mb::Critical});
+        const QImage imagen =
+            prueba::CajaDeMensaje({texto, QString::fromStdString(aviso.titulo), ui::mb::OKOnly + ui::mb::Critical});
         EXPECT_TRUE(prueba::GuardarCaptura(imagen, idioma ? QStringLiteral("copia-fallida-euskera") : QStringLiteral("copia-fallida-castellano")));
     }
 }

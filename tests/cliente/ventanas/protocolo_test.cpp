@@ -24,6 +24,7 @@
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "Salidas.h"
+#include "Formularios.h"
 #include "Usuario.h"
 #include "ui/CajaTexto.h"
 #include "ui/ListaSeleccion.h"
@@ -68,37 +69,16 @@ void Presionar(Modo m, QAbstractButton* b) {
     }
 }
 
-class Protocolo : public prueba::ConServidor {
+class Protocolo : public prueba::ConFormularios {
 protected:
     void SetUp() override {
-        ConServidor::SetUp();
-        oGeneral().LeerFechaMinimaMaxima();
-        colSujetosPasivos().Nothing();
-        colTransmitentes().Nothing();
         oTerDatos() = cTerDatos();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(1024, 768);
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
-    void TearDown() override {
-        ConServidor::TearDown();
-        colSujetosPasivos().Nothing();
-        colTransmitentes().Nothing();
+        ConFormularios::SetUp();
     }
 
 public:
-    // Every working screen goes, so that the next case opens its form afresh on the active window.
-    void Despejar() {
-        for (int vez = 0; vez < 3 && ui::Formularios().Cargados().size() > 1; ++vez) {
-            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
-            Esperar();
-        }
-        QApplication::setActiveWindow(m_);
-        Esperar();
-    }
+    using ConFormularios::Despejar;
+    using ConFormularios::m_;
 
     template <class W>
     static W* Control(ui::Formulario* f, const char* nombre) {
@@ -149,36 +129,9 @@ public:
         const QString d = QLatin1String(castellano);
         return oFecha().FecVacia().startsWith(QLatin1String("____")) ? d.right(4) + d.mid(2, 2) + d.left(2) : d;
     }
-    static ui::Formulario* Pantalla(const char* nombre, const std::function<void()>& registro) {
-        registro();
-        ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(nombre));
-        Esperar();
-        return f;
-    }
-    static ui::Formulario* NuevoContribuyente() {
-        return Pantalla("frmConDatos", [] {
-            oConDatos().MODO(QStringLiteral("A"));
-            oConDatos().LISTA(QString());
-            oConDatos().CSCO(0);
-        });
-    }
-    static ui::Formulario* NuevoPresentador() {
-        return Pantalla("FrmPreDatos", [] {
-            oPreDatos().MODO(QStringLiteral("A"));
-            oPreDatos().LISTA(QString());
-            oPreDatos().CSPR(0);
-        });
-    }
-    static ui::Formulario* NuevaParte() {
-        return Pantalla("FrmTerDatos", [] {
-            cTerDatos& t = oTerDatos();
-            t.ENTRADA(QStringLiteral("D"));
-            t.MODO(QStringLiteral("A"));
-            t.NUEVO(QString());
-            t.LISTA(QString());
-            t.MODELO(QStringLiteral("60A"));
-        });
-    }
+    static ui::Formulario* NuevoContribuyente() { return Pantalla("frmConDatos", prueba::ParaNuevoContribuyente); }
+    static ui::Formulario* NuevoPresentador() { return Pantalla("FrmPreDatos", prueba::ParaNuevoPresentador); }
+    static ui::Formulario* NuevaParte() { return Pantalla("FrmTerDatos", prueba::ParaNuevaParte); }
 
     // What the user's work left in the user database: declarations, taxpayers, presenters.
     std::string Guardado() {
@@ -186,8 +139,6 @@ public:
         return f.Valor("SELECT COUNT(*) FROM T03_COMUNDECLA") + " " + f.Valor("SELECT COUNT(*) FROM T02_CONTRIBUYENTES") + " " +
                f.Valor("SELECT COUNT(*) FROM T01_PRESENTADORES");
     }
-
-    MDIQuelva* m_ = nullptr;
 };
 
 // An entry form on the screen with the focus in a box, what is typed there that the box's check

@@ -29,6 +29,7 @@
 #include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
 #include "Declaraciones/Pantallas/FrmTerLista.h"
+#include "Formularios.h"
 #include "Usuario.h"
 #include "comun/Partes.h"
 #include "ui/Boton.h"
@@ -69,30 +70,12 @@ const Caso kCasos[] = {
      [] { return QString::number(oDecDatos60x().FECHADEV()); }, "20100615"},
     {"FrmDeclaracion620", [] { Nueva(oDecDatos620(), "620"); }, "txtfechadt", "15062010", "20100615",
      [] { return QString::number(oDecDatos620().FECHATRA()); }, "20100615"},
-    {"frmConDatos",
-     [] {
-         oConDatos().MODO(QStringLiteral("A"));
-         oConDatos().LISTA(QString());
-         oConDatos().CSCO(0);
-     },
-     "txtnombrec", "garcia ruiz ana", "garcia ruiz ana", [] { return oConDatos().NOMBREC(); }, "GARCIA RUIZ ANA"},
-    {"FrmPreDatos",
-     [] {
-         oPreDatos().MODO(QStringLiteral("A"));
-         oPreDatos().LISTA(QString());
-         oPreDatos().CSPR(0);
-     },
-     "txtnombrep", "gestoria arvenza", "gestoria arvenza", [] { return oPreDatos().NOMBREP(); }, "GESTORIA ARVENZA"},
-    {"FrmTerDatos",
-     [] {
-         cTerDatos& t = oTerDatos();
-         t.ENTRADA(QStringLiteral("D"));
-         t.MODO(QStringLiteral("A"));
-         t.NUEVO(QString());
-         t.LISTA(QString());
-         t.MODELO(QStringLiteral("60A"));
-     },
-     "txtnombret", "lopez ruiz maria", "lopez ruiz maria", [] { return oTerDatos().NOMBRET(); }, "LOPEZ RUIZ MARIA"},
+    {"frmConDatos", prueba::ParaNuevoContribuyente, "txtnombrec", "garcia ruiz ana", "garcia ruiz ana",
+     [] { return oConDatos().NOMBREC(); }, "GARCIA RUIZ ANA"},
+    {"FrmPreDatos", prueba::ParaNuevoPresentador, "txtnombrep", "gestoria arvenza", "gestoria arvenza",
+     [] { return oPreDatos().NOMBREP(); }, "GESTORIA ARVENZA"},
+    {"FrmTerDatos", prueba::ParaNuevaParte, "txtnombret", "lopez ruiz maria", "lopez ruiz maria",
+     [] { return oTerDatos().NOMBRET(); }, "LOPEZ RUIZ MARIA"},
 };
 
 // The other screens with a button that leaves them, and what their openers hand them first.
@@ -112,30 +95,17 @@ const std::pair<const char*, std::function<void()>> kOtras[] = {
     {"frmimport", [] {}},
 };
 
-class Salida : public prueba::ConServidor {
+class Salida : public prueba::ConFormularios {
 protected:
-    void SetUp() override {
-        ConServidor::SetUp();
-        oGeneral().LeerFechaMinimaMaxima();
-        colSujetosPasivos().Nothing();
-        colTransmitentes().Nothing();
-        RegistrarPantallas();
-        m_ = AbrirPrincipal();
-        m_->setWindowState(Qt::WindowNoState);
-        m_->resize(1024, 768);
-        QApplication::setActiveWindow(m_);
+    static ui::Formulario* Abrir(const Caso& c) { return Pantalla(c.pantalla, c.abrir); }
+    // The main window's close box, and Yes to its one question: the program ends.
+    void CerrarProgramaConSi() {
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::Yes);
+        m_->close();
         Esperar();
-    }
-    void TearDown() override {
-        ConServidor::TearDown();
-        colSujetosPasivos().Nothing();
-    }
-
-    static ui::Formulario* Abrir(const Caso& c) {
-        c.abrir();
-        ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(c.pantalla));
-        Esperar();
-        return f;
+        EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(MDIQuelva::Actual(), nullptr);
     }
     static bool Abierta(const Caso& c) { return ui::Formularios().Buscar(QLatin1String(c.pantalla)) != nullptr; }
     static QLineEdit* Caja(ui::Formulario& f, const Caso& c) { return f.findChild<QLineEdit*>(QLatin1String(c.caja)); }
@@ -170,15 +140,6 @@ protected:
         mensajes_.Olvidar();
     }
 
-    // Whatever a closing form showed next goes too, so that the next case opens its form afresh.
-    static void Despejar() {
-        for (int vez = 0; vez < 3 && ui::Formularios().Cargados().size() > 1; ++vez) {
-            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
-            Esperar();
-        }
-    }
-
-    MDIQuelva* m_ = nullptr;
 };
 
 TEST_F(Salida, EscapeAndTheCloseBoxAskBeforeThrowingChangesAway) {
@@ -239,12 +200,7 @@ TEST_F(Salida, ClosingTheProgramOverChangesEndsItOnYes) {
     ui::Formulario* f = Abrir(kCasos[2]);
     ASSERT_TRUE(f);
     Rellenar(Caja(*f, kCasos[2]), QString::fromUtf8(kCasos[2].castellano));
-    mensajes_.Olvidar();
-    mensajes_.Responder(ui::mb::Yes);
-    m_->close();
-    Esperar();
-    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
-    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
+    CerrarProgramaConSi();
     EXPECT_FALSE(Abierta(kCasos[2]));
 }
 
@@ -441,12 +397,7 @@ TEST_F(Cierre, YesEndsTheProgramFromTheDeclarationsScreen) {
     FrmDeclaracion60X* f = Cambiada();
     prueba::Pulsar(f->CmdTerceros);
     ASSERT_TRUE(ui::Formularios().Buscar(QStringLiteral("FrmTerLista")));
-    mensajes_.Olvidar();
-    mensajes_.Responder(ui::mb::Yes);
-    m_->close();
-    Esperar();
-    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
-    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
+    CerrarProgramaConSi();
 }
 
 TEST_F(Salida, TheButtonThatLeavesAScreenShowsItsPicture) {
@@ -460,9 +411,7 @@ TEST_F(Salida, TheButtonThatLeavesAScreenShowsItsPicture) {
     for (const Caso& c : kCasos) pantallas.emplace_back(c.pantalla, c.abrir);
     for (const auto& [pantalla, abrir] : pantallas) {
         mensajes_.Olvidar();
-        abrir();
-        ui::Formulario* f = ui::Formularios().MostrarPantalla(QLatin1String(pantalla));
-        Esperar();
+        ui::Formulario* f = Pantalla(pantalla, abrir);
         for (const ui::Mensaje& m : mensajes_.Mostrados()) ADD_FAILURE() << pantalla << ": " << m.texto.toStdString();
         ASSERT_TRUE(f && f->Cargado()) << pantalla;
         const QPushButton* salir = f->BotonCancelar();

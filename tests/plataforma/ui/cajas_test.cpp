@@ -28,6 +28,13 @@ struct Formulario {
             d->addWidget(w);
         prueba::Activar(ventana);
     }
+    // The number box of that many whole digits and decimals, in that format, with the focus.
+    void Numero(int enteros, int decimales, const char* formato) {
+        numero->setEnteros(enteros);
+        numero->setDecimales(decimales);
+        numero->setFormato(formato);
+        numero->setFocus();
+    }
     // The user leaves the box with Tab.
     void Salir(QWidget* w) {
         QTest::keyClick(w, Qt::Key_Tab);
@@ -153,10 +160,7 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
     for (const CasoNumero& c : casos) {
         SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
         Formulario f;
-        f.numero->setEnteros(c.enteros);
-        f.numero->setDecimales(c.decimales);
-        f.numero->setFormato(c.formato);
-        f.numero->setFocus();
+        f.Numero(c.enteros, c.decimales, c.formato);
         Teclear(f.numero, c.tecleado);
         f.Salir(f.numero);
         EXPECT_EQ(f.numero->Text(), QString(c.textoAlSalir));
@@ -204,10 +208,7 @@ TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
         Formulario f;
-        f.numero->setEnteros(c.enteros);
-        f.numero->setDecimales(c.decimales);
-        f.numero->setFormato(c.formato);
-        f.numero->setFocus();
+        f.Numero(c.enteros, c.decimales, c.formato);
         Teclear(f.numero, c.tecleado);
         EXPECT_EQ(f.numero->Text().toStdString(), c.alTeclear);
         f.Salir(f.numero);
