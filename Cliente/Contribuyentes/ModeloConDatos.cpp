@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "General/OtraCopia.h"
-#include "General/Puntero.h"
+#include "General/GuardadoFicha.h"
 #include "General/Recursos.h"
 #include "General/general.h"
 #include "Instancias.h"
@@ -200,43 +199,17 @@ void ModeloConDatos::Recargar() {
     bModificado_ = false;
 }
 
+// The taxpayer's save is told as any record's (ficha::Guardar): the data server answers the same codes.
+static_assert(ModeloConDatos::Guardado == ficha::Guardado && ModeloConDatos::DniExistente == ficha::DniExistente &&
+              ModeloConDatos::DniDeOtro == ficha::DniDeOtro && ModeloConDatos::NoGuardado == ficha::NoGuardado &&
+              ModeloConDatos::CambiadoPorOtro == ficha::CambiadoPorOtro);
+
 int16_t ModeloConDatos::GuardarContribuyente() {
-    int16_t resultado = NoGuardado;
-    try {
-        // Another copy that is saving is waited for a few seconds.
-        EsperaConReloj reloj;
-        resultado = registro_.GuardarContribuyente(vBufferContribuyente());
-    } catch (const vb::Error& e) {
-        if (!BloqueadaPorOtraCopia(e)) throw;
-        ui::MsgBox(SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente."),
-                               QStringLiteral("Zergadunaren datuak ez dira gorde.")) +
-                       QStringLiteral("\r\n") + OtraCopiaGuardando(),
-                   ui::mb::Exclamation, Texto(kCaption));
-        return NoGuardado;
-    }
-    if (resultado == CambiadoPorOtro) {
-        // Another copy saved the taxpayer since it was loaded: writing over it would undo that
-        // copy's change. What was typed stays unless the user takes the stored taxpayer instead.
-        const QString texto =
-            SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente: otra copia del programa lo ha "
-                                       "modificado desde que lo abrió."),
-                        QStringLiteral("Zergadunaren datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
-                                       "zenuenetik."));
-        if (ui::MsgBox(texto + QStringLiteral("\r\n") + PreguntaRecargar(),
-                       ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, Texto(kCaption)) == ui::mb::Yes)
-            Recargar();
-        return resultado;
-    }
-    QString mensaje;
-    if (resultado == DniExistente) mensaje = Texto(41);
-    else if (resultado == DniDeOtro) mensaje = Texto(42);
-    // The stored taxpayer is gone (another copy of the program deleted it): nothing was written,
-    // and the user must not be left believing otherwise.
-    else if (resultado != Guardado)
-        mensaje = SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente: ya no existe en la base de datos."),
-                              QStringLiteral("Zergadunaren datuak ez dira gorde: jada ez dago datu-basean."));
-    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::mb::Information, Texto(kCaption));
-    return resultado;
+    const ficha::Textos textos{SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente"),
+                                           QStringLiteral("Zergadunaren datuak ez dira gorde")),
+                               41, 42, Texto(kCaption)};
+    return ficha::Guardar(textos, [this] { return registro_.GuardarContribuyente(vBufferContribuyente()); },
+                          [this] { Recargar(); });
 }
 
 bool ModeloConDatos::Aceptar() {

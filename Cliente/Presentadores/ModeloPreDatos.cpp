@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "General/OtraCopia.h"
-#include "General/Puntero.h"
+#include "General/GuardadoFicha.h"
 #include "General/general.h"
 #include "General/Recursos.h"
 #include "Instancias.h"
@@ -173,43 +172,17 @@ void ModeloPreDatos::Recargar() {
     bModificado_ = false;
 }
 
+// The presenter's save is told as any record's (ficha::Guardar): the data server answers the same codes.
+static_assert(ModeloPreDatos::Guardado == ficha::Guardado && ModeloPreDatos::DniExistente == ficha::DniExistente &&
+              ModeloPreDatos::DniDeOtro == ficha::DniDeOtro && ModeloPreDatos::NoGuardado == ficha::NoGuardado &&
+              ModeloPreDatos::CambiadoPorOtro == ficha::CambiadoPorOtro);
+
 int16_t ModeloPreDatos::GuardarPresentador() {
-    int16_t resultado = NoGuardado;
-    try {
-        // Another copy that is saving is waited for a few seconds.
-        EsperaConReloj reloj;
-        resultado = registro_.GuardarPresentador(vBufferPresentador());
-    } catch (const vb::Error& e) {
-        if (!BloqueadaPorOtraCopia(e)) throw;
-        ui::MsgBox(SegunIdioma(QStringLiteral("No se han guardado los datos del presentador."),
-                               QStringLiteral("Aurkezlearen datuak ez dira gorde.")) +
-                       QStringLiteral("\r\n") + OtraCopiaGuardando(),
-                   ui::mb::Exclamation, Texto(266));
-        return NoGuardado;
-    }
-    if (resultado == CambiadoPorOtro) {
-        // Another copy saved the presenter since it was loaded: writing over it would undo that
-        // copy's change. What was typed stays unless the user takes the stored presenter instead.
-        const QString texto =
-            SegunIdioma(QStringLiteral("No se han guardado los datos del presentador: otra copia del programa lo ha "
-                                       "modificado desde que lo abrió."),
-                        QStringLiteral("Aurkezlearen datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
-                                       "zenuenetik."));
-        if (ui::MsgBox(texto + QStringLiteral("\r\n") + PreguntaRecargar(),
-                       ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, Texto(266)) == ui::mb::Yes)
-            Recargar();
-        return resultado;
-    }
-    QString mensaje;
-    if (resultado == DniExistente) mensaje = Texto(269);
-    else if (resultado == DniDeOtro) mensaje = Texto(270);
-    // The stored presenter is gone (another copy of the program deleted it): nothing was written,
-    // and the user must not be left believing otherwise.
-    else if (resultado != Guardado)
-        mensaje = SegunIdioma(QStringLiteral("No se han guardado los datos del presentador: ya no existe en la base de datos."),
-                              QStringLiteral("Aurkezlearen datuak ez dira gorde: jada ez dago datu-basean."));
-    if (!mensaje.isEmpty()) ui::MsgBox(mensaje, ui::mb::Information, Texto(266));
-    return resultado;
+    const ficha::Textos textos{SegunIdioma(QStringLiteral("No se han guardado los datos del presentador"),
+                                           QStringLiteral("Aurkezlearen datuak ez dira gorde")),
+                               269, 270, Texto(266)};
+    return ficha::Guardar(textos, [this] { return registro_.GuardarPresentador(vBufferPresentador()); },
+                          [this] { Recargar(); });
 }
 
 bool ModeloPreDatos::Aceptar() {
