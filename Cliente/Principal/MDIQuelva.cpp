@@ -448,7 +448,9 @@ std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> MDIQuelva::Copia(bool restaurar) {
     c->ArchivoDestino(restaurar ? "QuelvaMod.mdb" : "QuelvaMod_bak.mdb");
     c->RutaOrigen(restaurar ? copias : tablas);
     c->RutaDestino(restaurar ? tablas : copias);
-    c->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+    c->Filtro(SegunIdioma(QStringLiteral("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb"),
+                          QStringLiteral("mdb fitxategiak (*.mdb;*.mdb)|*.mdb;mdb"))
+                  .toStdString());
     c->Idioma(Idioma());
     c->Parent(Manejador());
     c->BDLectura(RutaBDLec().toStdString());

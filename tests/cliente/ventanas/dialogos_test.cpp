@@ -280,19 +280,20 @@ QStringList EtiquetasDelModal(QWidget* modal) {
 
 // The message boxes' buttons and Qt's own windows (the file chooser of backup and restore) speak
 // the language of the interface: Qt's Spanish, and in Basque the program's own translation. The
-// chooser's type column calls a folder a folder in the language too.
+// chooser's type column calls a folder a folder in the language too, and its list of kinds names
+// the database files in it.
 TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface) {
     struct Caso {
         const char* idioma;
         const char* captura;
-        QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros;
+        QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros, tipos;
         QString no, atras, carpeta;
     };
     const Caso casos[] = {
         {"C", "castellano", {"Sí", "No", "Cancelar"}, {"Aceptar"}, {"Abrir", "Cancelar"},
-         {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:"}, "No", "Atrás", "Carpeta"},
+         {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:"}, {"archivos mdb (*.mdb)"}, "No", "Atrás", "Carpeta"},
         {"E", "euskera", {"Bai", "Ez", "Utzi"}, {"Ados"}, {"Ireki", "Utzi"},
-         {"Begiratu hemen:", "Fitxategiaren izena:", "Fitxategi mota:"}, "Ez", "Atzera", "Karpeta"},
+         {"Begiratu hemen:", "Fitxategiaren izena:", "Fitxategi mota:"}, {"mdb fitxategiak (*.mdb)"}, "Ez", "Atzera", "Karpeta"},
     };
     EntornoPrograma entorno;
     SvrOrbeLib::Entorno* anterior = SvrOrbeLib::InstalarEntorno(&entorno);
@@ -301,7 +302,7 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
         CambiarIdiomaPrograma(QString::fromLatin1(c.idioma));
-        QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros;
+        QStringList pregunta, aviso, botonesFicheros, etiquetasFicheros, tipos;
         QString atras, carpeta;
         QTimer::singleShot(0, [&] {
             QWidget* modal = nullptr;
@@ -332,6 +333,7 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
             auto* elegir = qobject_cast<QFileDialog*>(modal);
             auto* modelo = modal->findChild<QFileSystemModel*>();
             if (elegir && modelo) carpeta = modelo->index(elegir->directory().absolutePath(), 2).data().toString();
+            if (elegir) tipos = elegir->nameFilters();
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*modal), QStringLiteral("elegir-fichero-") + QLatin1String(c.captura)));
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -346,6 +348,7 @@ TEST_F(Dialogos, TheMessageBoxesAndTheFileChooserSpeakTheLanguageOfTheInterface)
         for (const QString& e : c.etiquetasFicheros) EXPECT_TRUE(etiquetasFicheros.contains(e)) << e.toStdString();
         EXPECT_EQ(atras, c.atras);
         EXPECT_EQ(carpeta, c.carpeta);
+        EXPECT_EQ(tipos, c.tipos);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     ui::InstalarServicioMensajes(guion);
