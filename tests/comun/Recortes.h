@@ -113,9 +113,13 @@ inline int Holgura(const QAbstractButton& b) {
 
 }  // namespace recortes
 
+// The least room, in pixels, a button with a picture beside its caption leaves between the two
+// and each of its edges: the program's buttons leave at least that in either language.
+inline constexpr int kHolguraBoton = 4;
+
 // The command buttons of the window with a picture beside their caption that leave less than
 // `holgura` pixels between the two and their edges, one line each with the room they leave.
-inline QStringList BotonesSinHolgura(const QWidget& ventana, int holgura) {
+inline QStringList BotonesSinHolgura(const QWidget& ventana, int holgura = kHolguraBoton) {
     QStringList r;
     for (const QPushButton* b : ventana.findChildren<QPushButton*>()) {
         const auto* boton = qobject_cast<const ui::Boton*>(b);

@@ -44,7 +44,9 @@ const ui::Control kControles[] = {
     {"cmdAceptar", Clase::Boton, {90, 60, 1695, 495}, {.caption = 57, .tab = 4, .padre = kBotones, .imagen = 2}},
     {"cmdCancelar", Clase::Boton, {2490, 60, 1695, 495}, {.caption = 59, .tab = 5, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdNuevo", Clase::Boton, {4950, 60, 1695, 495}, {.caption = 81, .tab = 6, .padre = kBotones, .imagen = 3}},
-    {"CmdDeclaraciones", Clase::Boton, {7320, 60, 1695, 495}, {.caption = 78, .tab = 7, .padre = kBotones, .imagen = 7}},
+    // Declaraciones is wider, so that its caption and picture stand as clear of its edges as the
+    // others' do; the row keeps the same margin at both ends.
+    {"CmdDeclaraciones", Clase::Boton, {7170, 60, 1935, 495}, {.caption = 78, .tab = 7, .padre = kBotones, .imagen = 7}},
 };
 
 // Left of a button of the lower frame, in twips.

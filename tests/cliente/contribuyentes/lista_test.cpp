@@ -11,6 +11,7 @@
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
+#include "comun/Recortes.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
 #include "ui/Rejilla.h"
@@ -220,6 +221,22 @@ TEST_F(Lista, TheFormOpenedFromTheListComesBackToIt) {
     EXPECT_EQ(oConLista().CSCO(), nueva);
     EXPECT_EQ(f->flxContribuyentes->TextMatrix(f->flxContribuyentes->Row(), 1), "ALBA NUEVA");
     EXPECT_EQ(Resultado(f), "4" + LoadResString(89));
+}
+
+// The buttons that draw a picture beside their caption leave room on both sides of the two, in
+// both languages and both modes: no caption comes near its button's edge ("Declaraciones" did).
+TEST_F(Lista, TheButtonCaptionsStandClearOfTheirEdges) {
+    Varios(2);
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        for (const bool eliminar : {false, true}) {
+            FrmConLista* f = Abrir(eliminar);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(prueba::BotonesSinHolgura(*f), QStringList()) << idioma << (eliminar ? " delete mode" : " open mode");
+            Pulsar(f->cmdCancelar);
+        }
+    }
 }
 
 TEST_F(Lista, PicturesInBothLanguagesShowTheKeyTexts) {

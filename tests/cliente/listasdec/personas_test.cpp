@@ -323,7 +323,6 @@ TEST_F(DeclaracionesPersona, TheModelChooserOpensUnderNuevaOnAWideDesktop) {
 
 // The buttons that draw a picture beside their caption leave room on both sides of the two, in
 // both languages: no caption touches its button's edge ("Deuseztatu" did in Basque).
-constexpr int kHolgura = 4;
 TEST_F(DeclaracionesPersona, TheButtonCaptionsStandClearOfTheirEdges) {
     Presentador(1);
     Contribuyente(1, "GARCIA PEREZ ANA", "15000001A", 1, 0);
@@ -333,7 +332,7 @@ TEST_F(DeclaracionesPersona, TheButtonCaptionsStandClearOfTheirEdges) {
         for (const bool delContribuyente : {true, false}) {
             ui::Formulario* f = delContribuyente ? static_cast<ui::Formulario*>(DeContribuyente(1)) : DePresentador(1);
             ASSERT_TRUE(f);
-            EXPECT_EQ(prueba::BotonesSinHolgura(*f, kHolgura), QStringList()) << idioma << " " << f->Nombre().toStdString();
+            EXPECT_EQ(prueba::BotonesSinHolgura(*f), QStringList()) << idioma << " " << f->Nombre().toStdString();
             (delContribuyente ? static_cast<cEstadoDeclaraciones&>(oConDeclaraciones()) : oPreDeclaraciones()).ENTRADA(QStringLiteral("AD"));
             f->Descargar();
             Esperar();
