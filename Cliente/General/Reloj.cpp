@@ -43,10 +43,12 @@ void EsperarHasta(Momento fin, bool procesarEventos) {
     }
 }
 
-void Esperar(double segundos, bool procesarEventos) {
+Momento Empezar(double segundos, bool procesarEventos) {
     if (OyenteActual()) OyenteActual()(segundos, procesarEventos);
-    EsperarHasta(Dentro(segundos), procesarEventos);
+    return Dentro(segundos);
 }
+
+void Esperar(double segundos, bool procesarEventos) { EsperarHasta(Empezar(segundos, procesarEventos), procesarEventos); }
 
 void FijarEscala(double escala) { EscalaActual() = escala; }
 double Escala() { return EscalaActual(); }

@@ -15,6 +15,9 @@ Momento Dentro(double segundos);
 // Returns once the moment has come; with procesarEventos the event loop runs meanwhile.
 void EsperarHasta(Momento fin, bool procesarEventos);
 void Esperar(double segundos, bool procesarEventos);
+// A wait that begins now and is kept later (EsperarHasta its end), so that the work done
+// meanwhile counts in it: the moment it ends.
+Momento Empezar(double segundos, bool procesarEventos);
 
 // Every wait lasts `escala` times its length: 1 normally, 0 or a small fraction in tests.
 void FijarEscala(double escala);
@@ -26,8 +29,8 @@ double Escala();
 std::chrono::milliseconds Limite(std::chrono::milliseconds limite);
 void FijarEscalaLimites(double escala);
 
-// Who hears of every wait of Esperar as it begins, with its length as asked, before the scale:
-// tests, which see what a shortened wait would hide. An empty one: nobody.
+// Who hears of every wait of Esperar and Empezar as it begins, with its length as asked, before
+// the scale: tests, which see what a shortened wait would hide. An empty one: nobody.
 using Oyente = std::function<void(double segundos, bool procesarEventos)>;
 void Escuchar(Oyente oyente);
 

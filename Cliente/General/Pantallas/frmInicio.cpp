@@ -83,9 +83,10 @@ void frmInicio::Form_Load() {
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) move(pantalla->geometry().center() - rect().center());
     show();
     PonerTextos();
-    Reloj::Momento fin = Reloj::Dentro(3);
-    if (oActOnline().ActOnline == 1) {
-        fin = Reloj::Dentro(4);
+    // The splash stays 3 s, 4 s when it looks for a newer version; the look's own time counts in it.
+    const bool buscar = oActOnline().ActOnline == 1;
+    const Reloj::Momento fin = Reloj::Empezar(buscar ? 4 : 3, true);
+    if (buscar) {
         LblAct->show();
         ComprobarActualizacion();
         LblAct->hide();
