@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "ActualizacionOnline.h"
 #include "ComprobarActualizacion.h"
 #include "Compartido.h"
 #include "Imagenes.h"
@@ -84,7 +85,8 @@ void frmInicio::Form_Load() {
     show();
     PonerTextos();
     // The splash stays 3 s, 4 s when it looks for a newer version; the look's own time counts in it.
-    const bool buscar = oActOnline().ActOnline == 1;
+    // Without an update address it does not look, and stays as long as when it is not asked to.
+    const bool buscar = oActOnline().ActOnline == 1 && HayDireccionActualizacion();
     const Reloj::Momento fin = Reloj::Empezar(buscar ? 4 : 3, true);
     if (buscar) {
         LblAct->show();

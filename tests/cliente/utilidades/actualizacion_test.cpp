@@ -502,6 +502,37 @@ TEST_F(Actualizacion, TheSplashLooksWhenTheSettingIsOne) {
     EXPECT_EQ(abridor_.abiertas, QStringList{kDescarga});
 }
 
+// The splash stays 4 s only when it looks for a newer version (the look's second of wait counted
+// in them), 3 s otherwise: with the setting 0, and with the setting 1 but no update address.
+TEST_F(Actualizacion, TheSplashStaysLongerOnlyWhenItLooks) {
+    delete new MDIQuelva;
+    web_.Responder(200, Ini("1.27.1"));
+    struct Caso {
+        int16_t act;
+        bool direccion;
+        std::vector<double> esperas;
+    };
+    const Caso casos[] = {{0, true, {3}}, {1, true, {4, 1}}, {1, false, {3}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.act) + (c.direccion ? " with an address" : " without an address"));
+        Sqlite(bases_.Lec(), true)
+            .Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = '" + (c.direccion ? web_.Direccion().toStdString() : std::string()) + "'");
+        Ajustes("C", c.act);
+        Reiniciar();
+        std::vector<double> esperas;
+        Reloj::Escuchar([&esperas](double segundos, bool) { esperas.push_back(segundos); });
+        auto* inicio = new frmInicio;
+        Visto v;
+        Vigilar(v, Escape);
+        inicio->Mostrar();
+        vigia_.stop();
+        Reloj::Escuchar({});
+        inicio->Descargar();
+        prueba::Esperar();
+        EXPECT_EQ(esperas, c.esperas);
+    }
+}
+
 // An answer past the bounds of size (a body without end, a body of 10 MB, headers without end),
 // redirections in a loop and an answer with markup in every field are each unusable: the check
 // stops at the no-connection window with the wrong-data texts. A server that never answers, or
