@@ -217,14 +217,7 @@ int16_t ModeloConDatos::GuardarContribuyente() {
     if (resultado == CambiadoPorOtro) {
         // Another copy saved the taxpayer since it was loaded: writing over it would undo that
         // copy's change. What was typed stays unless the user takes the stored taxpayer instead.
-        const QString texto =
-            SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente: otra copia del programa lo ha "
-                                       "modificado desde que lo abrió."),
-                        QStringLiteral("Zergadunaren datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
-                                       "zenuenetik."));
-        if (ui::MsgBox(texto + QStringLiteral("\r\n") + PreguntaRecargar(),
-                       ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, Texto(kCaption)) == ui::mb::Yes)
-            Recargar();
+        if (OfrecerRecargar(ContribuyenteCambiado(), Texto(kCaption))) Recargar();
         return resultado;
     }
     QString mensaje;

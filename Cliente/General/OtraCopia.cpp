@@ -1,6 +1,7 @@
 #include "OtraCopia.h"
 
 #include "general.h"
+#include "ui/Mensajes.h"
 
 bool BloqueadaPorOtraCopia(const vb::Error& e) { return e.number() == kErrBloqueada; }
 
@@ -15,4 +16,16 @@ QString PreguntaRecargar() {
     return SegunIdioma(QStringLiteral("¿Desea volver a cargar los datos guardados? Se perderán los cambios que ha hecho."),
                        QStringLiteral("Gordetako datuak berriro kargatu nahi dituzu? Egin dituzun aldaketak galdu egingo "
                                       "dira."));
+}
+
+bool OfrecerRecargar(const QString& motivo, const QString& titulo) {
+    return ui::MsgBox(motivo + QStringLiteral("\r\n") + PreguntaRecargar(),
+                      ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, titulo) == ui::mb::Yes;
+}
+
+QString ContribuyenteCambiado() {
+    return SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente: otra copia del programa lo ha "
+                                      "modificado desde que lo abrió."),
+                       QStringLiteral("Zergadunaren datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
+                                      "zenuenetik."));
 }

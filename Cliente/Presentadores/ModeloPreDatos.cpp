@@ -195,9 +195,7 @@ int16_t ModeloPreDatos::GuardarPresentador() {
                                        "modificado desde que lo abrió."),
                         QStringLiteral("Aurkezlearen datuak ez dira gorde: programaren beste kopia batek aldatu du ireki "
                                        "zenuenetik."));
-        if (ui::MsgBox(texto + QStringLiteral("\r\n") + PreguntaRecargar(),
-                       ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, Texto(266)) == ui::mb::Yes)
-            Recargar();
+        if (OfrecerRecargar(texto, Texto(266))) Recargar();
         return resultado;
     }
     QString mensaje;
