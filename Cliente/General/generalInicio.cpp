@@ -17,6 +17,7 @@
 
 #include "Clases.h"
 #include "Compartido.h"
+#include "OtraCopia.h"
 #include "Recursos.h"
 #include "_cTraspaso.h"
 #include "cActOnline.h"
@@ -49,6 +50,14 @@ std::pair<QString, QString> Causa(const vb::Error& e, Base base, const QString& 
         r = {QStringLiteral("no se encuentra ") + c, QStringLiteral("ez da aurkitu ") + k};
     else if (!fichero.isReadable() || (usuario && !fichero.isWritable()))
         r = {QStringLiteral("no tiene permiso para abrir ") + c, QStringLiteral("ez duzu baimenik ") + k + QStringLiteral(" irekitzeko")};
+    else if (usuario && BloqueadaPorOtraCopia(e))
+        // The start-up waited for it longer than a save waits: a long import or data copy.
+        r = {QStringLiteral("otra copia del programa está guardando datos en el fichero de sus datos (%1). Espere a que "
+                            "termine y vuelva a intentarlo")
+                 .arg(ruta),
+             QStringLiteral("programaren beste kopia bat datuak gordetzen ari da zure datuen fitxategian (%1). Itxaron "
+                            "amaitu arte eta saiatu berriro")
+                 .arg(ruta)};
     else if (usuario && e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida)
         r = {c + QStringLiteral(" no es una base de datos de este programa"), k + QStringLiteral(" ez da programa honen datu-basea")};
     else if (!TieneCabeceraDeBase(ruta))
