@@ -23,6 +23,7 @@
 #include "cActOnline.h"
 #include "cGeneral.h"
 #include "general.h"
+#include "SvrOrbeLib/CopiaBase.h"
 #include "com/Objeto.h"
 #include "vb/Error.h"
 #include "win32/Mutex.h"
@@ -130,13 +131,24 @@ void InicializarTodo(const QString& carpetaPrograma) {
     v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
 }
 
+QString CarpetaCopias(const QString& carpetaPrograma) { return carpetaPrograma + QStringLiteral("/backups/"); }
+
 namespace {
 
 // Held, never looked at, until the process ends: a second copy starts as well.
 void CrearMutex() { Valores().MutexPrograma = win32::CreateMutex("Quelvaro"); }
 
+// The copies of the user's data that backups and restores killed on their way left beside the
+// data and the backup: one listing of each folder. A copy another running program still writes
+// stays.
+void QuitarRestosDeCopias(const QString& carpetaPrograma) {
+    SvrOrbeLib::QuitarRestos(RutaBDMod().toStdString());
+    SvrOrbeLib::QuitarRestos((CarpetaCopias(carpetaPrograma) + QLatin1String(kCopiaDatos)).toStdString());
+}
+
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
+    QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
     LeerConfiguracion();
 }
