@@ -149,13 +149,19 @@ void CambiarContador(int32_t csco, const std::string& clavest, int cambio) {
     contribuyente.Modificar();
 }
 
-// The counters keep the stored values; nothing is written when the key's row holds another
-// identity number.
-void cTerceroSvr::ModificarContribuyente(const vb::Variant& vBufferResultado) {
+namespace {
+
+// The taxpayer of a vBufferContribuyente, read before the cycle begins.
+cT02 ContribuyenteDe(const vb::Variant& b) {
     cT02 nuevo;
-    nuevo.KeyT02_CSCO(vb::CLng(vBufferResultado(C::CSCO)));
-    LeerDatosContribuyente(vBufferResultado, nuevo);
-    Ciclo ciclo(mdbname_);
+    nuevo.KeyT02_CSCO(vb::CLng(b(C::CSCO)));
+    LeerDatosContribuyente(b, nuevo);
+    return nuevo;
+}
+
+// In the open cycle. The counters keep the stored values; nothing is written when the key's row
+// holds another identity number.
+void Modificar(cT02& nuevo) {
     cT02 guardado;
     guardado.KeyT02_CSCO(nuevo.KeyT02_CSCO());
     if (guardado.Seleccionar()) {
@@ -163,7 +169,28 @@ void cTerceroSvr::ModificarContribuyente(const vb::Variant& vBufferResultado) {
         nuevo.datT02_NUMTR(guardado.datT02_NUMTR());
         if (nuevo.Existe()) nuevo.Modificar();
     }
+}
+
+}  // namespace
+
+void cTerceroSvr::ModificarContribuyente(const vb::Variant& vBufferResultado) {
+    cT02 nuevo = ContribuyenteDe(vBufferResultado);
+    Ciclo ciclo(mdbname_);
+    Modificar(nuevo);
     ciclo.Cerrar();
+}
+
+// The check and the change are one piece of work: no other copy can write between them.
+bool cTerceroSvr::ModificarContribuyenteCargado(std::string& shuella, const vb::Variant& vBufferResultado) {
+    cT02 nuevo = ContribuyenteDe(vBufferResultado);
+    Ciclo ciclo(mdbname_);
+    const bool vigente = Huella({nuevo.SentenciaHuella()}) == shuella;
+    if (vigente) {
+        Modificar(nuevo);
+        shuella = Huella({nuevo.SentenciaHuella()});
+    }
+    ciclo.Cerrar();
+    return vigente;
 }
 
 void cTerceroSvr::CargarTablasMemoria(const int32_t& csde, vb::Variant& vBufferResultadoSP,

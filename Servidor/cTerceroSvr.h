@@ -16,6 +16,7 @@ class cTerceroSvr : public SvrQuelva::_cTerceroSvr {
 public:
     void mdbname(const std::string& path) override { mdbname_ = path; }
     void ModificarContribuyente(const vb::Variant& vBufferResultado) override;
+    bool ModificarContribuyenteCargado(std::string& shuella, const vb::Variant& vBufferResultado) override;
     void CargarTablasMemoria(const int32_t& csde, vb::Variant& vBufferResultadoSP,
                              vb::Variant& vBufferResultadoTR) override;
     bool dameResultadoBusqueda(const vb::Variant& arrayValores, vb::Variant& vBufferResultado,

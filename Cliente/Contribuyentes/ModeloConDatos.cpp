@@ -3,6 +3,7 @@
 #include <array>
 
 #include "General/GuardadoFicha.h"
+#include "General/OtraCopia.h"
 #include "General/Recursos.h"
 #include "General/general.h"
 #include "Instancias.h"
@@ -205,9 +206,7 @@ static_assert(ModeloConDatos::Guardado == ficha::Guardado && ModeloConDatos::Dni
               ModeloConDatos::CambiadoPorOtro == ficha::CambiadoPorOtro);
 
 int16_t ModeloConDatos::GuardarContribuyente() {
-    const ficha::Textos textos{SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente"),
-                                           QStringLiteral("Zergadunaren datuak ez dira gorde")),
-                               41, 42, Texto(kCaption)};
+    const ficha::Textos textos{ContribuyenteNoGuardado(), 41, 42, Texto(kCaption)};
     return ficha::Guardar(textos, [this] { return registro_.GuardarContribuyente(vBufferContribuyente()); },
                           [this] { Recargar(); });
 }

@@ -5,6 +5,7 @@
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConSeleccion.h"
 #include "General/Compartido.h"
+#include "General/OtraCopia.h"
 #include "General/general.h"
 #include "Intervinientes.h"
 #include "General/Recursos.h"
@@ -241,13 +242,29 @@ bool ModeloTerDatos::Aceptar() {
     const QString modo = registro_.MODO();
     if (!ValidarCampos()) return false;
     if (bModificado_) {
-        if (registro_.GuardarTercero() != cTerDatos::Guardado) {
+        const int16_t resultado = registro_.GuardarTercero();
+        if (resultado == cTerDatos::CambiadoPorOtro) {
+            // Another copy saved the party's taxpayer since the form took him: writing over him
+            // would undo that copy's change. What was typed stays unless the user takes the
+            // stored taxpayer instead.
+            if (OfrecerRecargar(ContribuyenteCambiado(), Texto(kTitulo))) Recargar();
+            return false;
+        }
+        if (resultado != cTerDatos::Guardado) {
             ui::MsgBox(Texto(310), ui::mb::Information, Texto(kTitulo));
             return false;
         }
         bModificado_ = false;
     }
     return registro_.NUEVO().isEmpty() && Es(modo, "C");
+}
+
+void ModeloTerDatos::Recargar() {
+    registro_.CargarTercero(registro_.DNIT());
+    domicilio_.BuscarNombres(true);
+    domicilio_.Presentar();
+    // The party of the declaration still holds what it held: Aceptar takes the stored taxpayer in.
+    bModificado_ = true;
 }
 
 void ModeloTerDatos::Siguiente() {

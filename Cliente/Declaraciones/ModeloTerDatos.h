@@ -75,7 +75,9 @@ public:
     // caption and puts the focus on the rule's box (through Enfocar).
     bool ValidarCampos();
     void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
-    // Aceptar: true when the form closes (an existing party accepted).
+    // Aceptar: true when the form closes (an existing party accepted). When another copy of the
+    // program saved the party's taxpayer since the form took him, nothing is written and the user
+    // may take the stored taxpayer in place of what was typed (role and share stay).
     bool Aceptar();
     // Siguiente: a fresh party, the accepted one stays in its collection.
     void Siguiente();
@@ -98,6 +100,9 @@ public:
     static const Regla& ReglaDe(int16_t regla);
 
 private:
+    // The stored taxpayer of the party's identity number again in place of what was typed.
+    void Recargar();
+
     cTerDatos& registro_;
     ModeloDomicilio domicilio_;
     std::function<void(const QString&)> enfocar_;

@@ -24,11 +24,7 @@ int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, c
     if (resultado == CambiadoPorOtro) {
         // Writing over the stored record would undo the other copy's change. What was typed stays
         // unless the user takes the stored record instead.
-        const QString texto = textos.noGuardados + SegunIdioma(QStringLiteral(": otra copia del programa lo ha modificado desde que lo abrió."),
-                                                               QStringLiteral(": programaren beste kopia batek aldatu du ireki zenuenetik."));
-        if (ui::MsgBox(texto + crlf + PreguntaRecargar(), ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2,
-                       textos.titulo) == ui::mb::Yes)
-            recargar();
+        if (OfrecerRecargar(CambiadoPorOtraCopia(textos.noGuardados), textos.titulo)) recargar();
         return resultado;
     }
     QString mensaje;

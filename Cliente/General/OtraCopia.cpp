@@ -1,6 +1,7 @@
 #include "OtraCopia.h"
 
 #include "general.h"
+#include "ui/Mensajes.h"
 
 bool BloqueadaPorOtraCopia(const vb::Error& e) { return e.number() == kErrBloqueada; }
 
@@ -16,3 +17,20 @@ QString PreguntaRecargar() {
                        QStringLiteral("Gordetako datuak berriro kargatu nahi dituzu? Egin dituzun aldaketak galdu egingo "
                                       "dira."));
 }
+
+bool OfrecerRecargar(const QString& motivo, const QString& titulo) {
+    return ui::MsgBox(motivo + QStringLiteral("\r\n") + PreguntaRecargar(),
+                      ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, titulo) == ui::mb::Yes;
+}
+
+QString CambiadoPorOtraCopia(const QString& noGuardados) {
+    return noGuardados + SegunIdioma(QStringLiteral(": otra copia del programa lo ha modificado desde que lo abrió."),
+                                     QStringLiteral(": programaren beste kopia batek aldatu du ireki zenuenetik."));
+}
+
+QString ContribuyenteNoGuardado() {
+    return SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente"),
+                       QStringLiteral("Zergadunaren datuak ez dira gorde"));
+}
+
+QString ContribuyenteCambiado() { return CambiadoPorOtraCopia(ContribuyenteNoGuardado()); }

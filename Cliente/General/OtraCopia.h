@@ -17,3 +17,14 @@ bool BloqueadaPorOtraCopia(const vb::Error& e);
 QString OtraCopiaGuardando();
 // The question after a save refused because another copy changed what it would write over.
 QString PreguntaRecargar();
+// A save refused because another copy changed what it would write over: `motivo` says what, the
+// question follows, in a box titled `titulo`; true when the user answers that the stored data are
+// to be loaded again.
+bool OfrecerRecargar(const QString& motivo, const QString& titulo);
+// The motive: `noGuardados` (what was not saved, "No se han guardado los datos del ...") because
+// another copy changed it since it was opened.
+QString CambiadoPorOtraCopia(const QString& noGuardados);
+// What was not saved when it was a taxpayer, and the motive, whether the taxpayer form or the
+// party form would have written over him.
+QString ContribuyenteNoGuardado();
+QString ContribuyenteCambiado();

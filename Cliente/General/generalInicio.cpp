@@ -17,11 +17,13 @@
 
 #include "Clases.h"
 #include "Compartido.h"
+#include "OtraCopia.h"
 #include "Recursos.h"
 #include "_cTraspaso.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
 #include "general.h"
+#include "SvrOrbeLib/CopiaBase.h"
 #include "com/Objeto.h"
 #include "vb/Error.h"
 #include "win32/Mutex.h"
@@ -49,6 +51,14 @@ std::pair<QString, QString> Causa(const vb::Error& e, Base base, const QString& 
         r = {QStringLiteral("no se encuentra ") + c, QStringLiteral("ez da aurkitu ") + k};
     else if (!fichero.isReadable() || (usuario && !fichero.isWritable()))
         r = {QStringLiteral("no tiene permiso para abrir ") + c, QStringLiteral("ez duzu baimenik ") + k + QStringLiteral(" irekitzeko")};
+    else if (usuario && BloqueadaPorOtraCopia(e))
+        // The start-up waited for it longer than a save waits: a long import or data copy.
+        r = {QStringLiteral("otra copia del programa está guardando datos en el fichero de sus datos (%1). Espere a que "
+                            "termine y vuelva a intentarlo")
+                 .arg(ruta),
+             QStringLiteral("programaren beste kopia bat datuak gordetzen ari da zure datuen fitxategian (%1). Itxaron "
+                            "amaitu arte eta saiatu berriro")
+                 .arg(ruta)};
     else if (usuario && e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida)
         r = {c + QStringLiteral(" no es una base de datos de este programa"), k + QStringLiteral(" ez da programa honen datu-basea")};
     else if (!TieneCabeceraDeBase(ruta))
@@ -121,13 +131,24 @@ void InicializarTodo(const QString& carpetaPrograma) {
     v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
 }
 
+QString CarpetaCopias(const QString& carpetaPrograma) { return carpetaPrograma + QStringLiteral("/backups/"); }
+
 namespace {
 
 // Held, never looked at, until the process ends: a second copy starts as well.
 void CrearMutex() { Valores().MutexPrograma = win32::CreateMutex("Quelvaro"); }
 
+// The copies of the user's data that backups and restores killed on their way left beside the
+// data and the backup: one listing of each folder. A copy another running program still writes
+// stays.
+void QuitarRestosDeCopias(const QString& carpetaPrograma) {
+    SvrOrbeLib::QuitarRestos(RutaBDMod().toStdString());
+    SvrOrbeLib::QuitarRestos((CarpetaCopias(carpetaPrograma) + QLatin1String(kCopiaDatos)).toStdString());
+}
+
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
+    QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
     LeerConfiguracion();
 }

@@ -65,6 +65,10 @@ void Main(const Arranque& arranque);
 QString RutaDeTablas(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
+// The backups folder of a program folder, ending in "/", where the backup of the user database
+// goes under the name kCopiaDatos.
+QString CarpetaCopias(const QString& carpetaPrograma);
+inline constexpr char kCopiaDatos[] = "QuelvaMod_bak.mdb";
 // One of the two databases could not be used: the error as it rose (the same number and source,
 // and the description start-up gives it), with the cause told in the user's words, in Spanish and
 // in Basque, since the language is kept in the user database and may not be known yet.

@@ -1,6 +1,7 @@
 #include "ArranquePrograma.h"
 
 #include "General/Compartido.h"
+#include "General/OtraCopia.h"
 #include "General/Pantallas/TraduccionQt.h"
 #include "General/Pantallas/frmInicio.h"
 #include "General/generalInicio.h"
@@ -15,6 +16,9 @@
 
 ArranquePrograma::ArranquePrograma() {
     ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
+    // A screen that only reads, opened while another copy holds the file for a long piece of work,
+    // meets the lock past the wait where no form catches it.
+    ui::ExplicarError(kErrBloqueada, OtraCopiaGuardando);
     SvrOrbeLib::RegistrarClases();
     RegistrarPantallas();
     anterior_ = SvrOrbeLib::InstalarEntorno(&entorno_);

@@ -443,9 +443,9 @@ std::shared_ptr<SvrOrbeLib::_cSaveAsRestore> MDIQuelva::Copia(bool restaurar) {
     auto c = com::CreateObject<SvrOrbeLib::_cSaveAsRestore>("SvrOrbeLib.cSaveAsRestore");
     componente_ = c;
     const std::string tablas = RutaTablas().toStdString();
-    const std::string copias = (CarpetaPrograma() + QStringLiteral("/backups/")).toStdString();
-    c->ArchivoOrigen(restaurar ? "QuelvaMod_bak.mdb" : "QuelvaMod.mdb");
-    c->ArchivoDestino(restaurar ? "QuelvaMod.mdb" : "QuelvaMod_bak.mdb");
+    const std::string copias = CarpetaCopias(CarpetaPrograma()).toStdString();
+    c->ArchivoOrigen(restaurar ? kCopiaDatos : "QuelvaMod.mdb");
+    c->ArchivoDestino(restaurar ? "QuelvaMod.mdb" : kCopiaDatos);
     c->RutaOrigen(restaurar ? copias : tablas);
     c->RutaDestino(restaurar ? tablas : copias);
     c->Filtro(SegunIdioma(QStringLiteral("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb"),

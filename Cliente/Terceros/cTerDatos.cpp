@@ -1,10 +1,14 @@
 #include "cTerDatos.h"
 
+#include "Clases.h"
 #include "ColeccionTerceros.h"
+#include "General/Compartido.h"
 #include "General/general.h"
 #include "Registros.h"
 #include "TerceroSvr.h"
 #include "TercerosDeclaracion.h"
+#include "_cContribSvr.h"
+#include "com/Objeto.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -12,6 +16,14 @@ namespace C = SvrQuelva::vBufferContribuyente;
 
 std::string Std(const QString& s) { return s.toStdString(); }
 QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
+
+// What a later change of the taxpayer checks first, as the taxpayer form's save checks it.
+std::string HuellaContribuyente(int32_t csco) {
+    if (csco == 0) return {};
+    auto svr = com::CreateObject<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
+    svr->mdbnameM(RutaBDMod().toStdString());
+    return svr->HuellaContribuyente(csco);
+}
 }  // namespace
 
 void cTerDatos::MODO(const QString& v) {
@@ -95,15 +107,22 @@ void cTerDatos::CargarTerceroDec() {
 }
 
 void cTerDatos::CargarTercero(const QString& dni) {
+    auto svr = CrearTerceroSvr();
     vb::Variant b;
-    if (CrearTerceroSvr()->CargarTercero(Std(dni), b))
-        CopiarContribuyente(b);
-    else
+    if (!svr->CargarTercero(Std(dni), b)) {
         CSCO(0);
+        huella_.clear();
+        return;
+    }
+    // The fingerprint is taken before the data the record keeps are read again: a change made
+    // between the readings is seen by the save, never missed.
+    huella_ = HuellaContribuyente(vb::CLng(b(C::CSCO)));
+    svr->CargarTercero(Std(dni), b);
+    CopiarContribuyente(b);
 }
 
-void cTerDatos::ModificarContribuyente() const {
-    CrearTerceroSvr()->ModificarContribuyente(BufferContribuyente(C::UltimoTercero));
+bool cTerDatos::ModificarContribuyente() {
+    return CrearTerceroSvr()->ModificarContribuyenteCargado(huella_, BufferContribuyente(C::UltimoTercero));
 }
 
 int32_t cTerDatos::InsertarContribuyente() const {
@@ -115,7 +134,9 @@ int32_t cTerDatos::InsertarContribuyente() const {
 
 void cTerDatos::CargarTerceroTabla() {
     const cTerceros* t = ColeccionDelRol(clavest_).BuscarCST(CST());
-    if (t) t_ = *t;
+    if (!t) return;
+    t_ = *t;
+    huella_ = HuellaContribuyente(CSCO());
 }
 
 int16_t cTerDatos::GuardarTercero() {
@@ -125,10 +146,12 @@ int16_t cTerDatos::GuardarTercero() {
         if (EsTerceroVivo(DNIT())) return DniExistente;
         ColeccionTerceros& col = ColeccionDelRol(clavest_);
         const int16_t cst = vb::CInt(vb::Variant(int32_t{col.UltimoCST()} + 1));
-        if (CSCO() != 0)
-            ModificarContribuyente();
-        else
+        if (CSCO() != 0) {
+            if (!ModificarContribuyente()) return CambiadoPorOtro;
+        } else {
             CSCO(InsertarContribuyente());
+            huella_ = HuellaContribuyente(CSCO());
+        }
         CST(cst);
         cTerceros nuevo = t_;
         nuevo.CLAVEOPE(QStringLiteral("A"));
@@ -136,7 +159,7 @@ int16_t cTerDatos::GuardarTercero() {
         modo_ = QStringLiteral("C");
         nuevo_ = QStringLiteral("A");
     } else if (modo_ == QLatin1String("C")) {
-        ModificarContribuyente();
+        if (!ModificarContribuyente()) return CambiadoPorOtro;
         for (cTerceros* t : ColeccionDelRol(clavest_).Vivos()) {
             if (t->DNI() != DNIT()) continue;
             *t = t_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include <QString>
 
@@ -97,8 +98,10 @@ public:
     // becomes 0 and the typed fields stay, so that the next save inserts a new taxpayer.
     void CargarTercero(const QString& dni);
     // Writes the party's address and identity into the taxpayer with key CSCO, when that
-    // taxpayer's identity number is DNIT; the taxpayer's counters stay as they are.
-    void ModificarContribuyente() const;
+    // taxpayer's identity number is DNIT; the taxpayer's counters stay as they are. False, with
+    // nothing written, when another copy of the program saved that taxpayer since the record took
+    // the party (CargarTercero, CargarTerceroTabla) or last wrote it.
+    bool ModificarContribuyente();
     // Inserts the party as a new taxpayer with counters 0 (none when DNIT is empty) and answers
     // the key of the taxpayer found afterwards with identity number DNIT (0 when none): an
     // identity number already in the register gives that taxpayer's key.
@@ -112,8 +115,9 @@ public:
     // new taxpayer whose key CSCO takes), the party is appended to its role's collection marked
     // "A" with the number after the collection's last, MODO becomes "C" and NUEVO "A". MODO
     // "C": the taxpayer register is written and every live entry of the role with identity
-    // number DNIT takes the record's fields, marked "M". Answers 0 but for the refusal; any
-    // other MODO does nothing.
+    // number DNIT takes the record's fields, marked "M". Answers 0 but for the refusals; any
+    // other MODO does nothing. CambiadoPorOtro (nothing written, nothing added or changed) when
+    // ModificarContribuyente refuses.
     int16_t GuardarTercero();
     // The number of stored parties of declaration CSDE with this role.
     int32_t NumeroTerceros(const QString& sclavest) const;
@@ -121,6 +125,7 @@ public:
     // Answers of GuardarTercero.
     static constexpr int16_t Guardado = 0;
     static constexpr int16_t DniExistente = 1;
+    static constexpr int16_t CambiadoPorOtro = 2;
 
 private:
     void CopiarContribuyente(const vb::Variant& b);
@@ -129,4 +134,6 @@ private:
     QString modo_, lista_, nuevo_, entrada_, modelo_, clavest_;
     int32_t csde_ = 0;
     cTerceros t_;  // the party's fields; its mark is not used
+    // The fingerprint of taxpayer CSCO as the record took the party or last wrote him ("" none).
+    std::string huella_;
 };

@@ -1,6 +1,8 @@
 #include "Guardia.h"
 
 #include <exception>
+#include <map>
+#include <utility>
 
 #include "Anfitrion.h"
 #include "CajasMensaje.h"
@@ -17,14 +19,18 @@ constexpr int32_t ErrorInterno = 51;
 
 bool mostrando = false;
 
+std::map<int32_t, std::function<QString()>>& Explicaciones() {
+    static std::map<int32_t, std::function<QString()>> explicaciones;
+    return explicaciones;
+}
+
 void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) {
     // An error raised while the box of another one is up is not shown on top of it.
     if (mostrando) return;
     mostrando = true;
-    MsgBox(QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3")
-               .arg(numero)
-               .arg(origen, descripcion),
-           mb::Critical);
+    QString texto = QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3").arg(numero).arg(origen, descripcion);
+    if (const auto e = Explicaciones().find(numero); e != Explicaciones().end()) texto = e->second() + QStringLiteral("\n\n") + texto;
+    MsgBox(texto, mb::Critical);
     mostrando = false;
 }
 
@@ -33,6 +39,8 @@ void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) 
 void MostrarError(const vb::Error& error) {
     Mostrar(error.number(), QString::fromStdString(error.source()), QString::fromStdString(error.description()));
 }
+
+void ExplicarError(int32_t numero, std::function<QString()> palabras) { Explicaciones()[numero] = std::move(palabras); }
 
 void Proteger(const std::function<void()>& accion) {
     try {

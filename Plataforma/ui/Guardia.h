@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -18,6 +19,9 @@ namespace ui {
 // takes the rest of the user's work with it.
 void Proteger(const std::function<void()>& accion);
 void MostrarError(const vb::Error& error);
+// The program's own words for the errors of one number, in the language the user has at the time:
+// the box of such an error shows them first, then its number, source and description.
+void ExplicarError(int32_t numero, std::function<QString()> palabras);
 
 // Connects a handler through the guard. The handler takes the signal's arguments or none; an
 // argument the signal passes by reference reaches the handler as that reference (a KeyPress

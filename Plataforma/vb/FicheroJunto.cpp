@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace vb {
@@ -33,14 +34,19 @@ std::string NombreTemporal(const fs::path& junto) {
     return (junto.parent_path() / nombre).string();
 }
 
+// The random part of a temporary name.
+bool LetrasAzar(std::string_view letras) {
+    return letras.size() == kLetrasAzar && std::all_of(letras.begin(), letras.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
 // The names FicheroJunto gives, and no other: a dot, a name, the mark and six letters or digits.
 bool EsResto(const std::string& nombre) {
     if (nombre.size() < 2 + kMarca.size() + kLetrasAzar || nombre[0] != '.') return false;
     const size_t marca = nombre.size() - kLetrasAzar - kMarca.size();
     return nombre.compare(marca, kMarca.size(), kMarca) == 0 &&
-           std::all_of(nombre.end() - kLetrasAzar, nombre.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
+           LetrasAzar(std::string_view(nombre).substr(nombre.size() - kLetrasAzar));
 }
 
 // The open file still has that name: a cleaner did not take it away meanwhile.
@@ -163,21 +169,45 @@ void EscribirEntero(const std::string& destino, std::string_view contenido) {
     temporal.PonerEn(destino);
 }
 
+namespace {
+
+// Removes the file when no one holds it locked, it still has its name and `libre` says so of its
+// state; answers whether it did.
+bool QuitarSiLibre(const std::string& ruta, const std::function<bool(const struct stat&)>& libre) {
+    const int fd = open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat s {};
+    // Held by no writer: a writer's lock goes only with its process or once the file left that
+    // name.
+    const bool quitado = fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && libre(s) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         SigueConSuNombre(fd, ruta) && unlink(ruta.c_str()) == 0;
+    close(fd);
+    return quitado;
+}
+
+}  // namespace
+
 std::vector<std::string> QuitarRestos(const std::string& carpeta) {
     std::vector<std::string> quitados;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(carpeta.empty() ? "." : carpeta, ec)) {
         if (!EsResto(e.path().filename().string())) continue;
-        const std::string ruta = e.path().string();
-        const int fd = open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat s {};
-        // Held by no writer: a writer's lock goes only with its process or once the file left
-        // that name.
-        if (fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 && SigueConSuNombre(fd, ruta) &&
-            unlink(ruta.c_str()) == 0)
-            quitados.push_back(ruta);
-        close(fd);
+        if (QuitarSiLibre(e.path().string(), [](const struct stat&) { return true; })) quitados.push_back(e.path().string());
+    }
+    return quitados;
+}
+
+std::vector<std::string> QuitarRestosSinMarca(const std::string& destino, std::chrono::seconds quietud) {
+    std::vector<std::string> quitados;
+    const fs::path final(destino);
+    const std::string prefijo = "." + final.filename().string() + ".";
+    const std::time_t antes = std::time(nullptr) - quietud.count();
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Carpeta(final), ec)) {
+        const std::string nombre = e.path().filename().string();
+        if (!nombre.starts_with(prefijo) || !LetrasAzar(std::string_view(nombre).substr(prefijo.size()))) continue;
+        if (QuitarSiLibre(e.path().string(), [antes](const struct stat& s) { return s.st_mtime < antes; }))
+            quitados.push_back(e.path().string());
     }
     return quitados;
 }

@@ -14,6 +14,12 @@ public:
     virtual void mdbname(const std::string& path) = 0;
     // Entries 0 to 17 of vBufferContribuyente.
     virtual void ModificarContribuyente(const vb::Variant& vBufferResultado) = 0;
+    // The party form's ModificarContribuyente over the taxpayer it loaded, whose fingerprint it
+    // took then (_cContribSvr::HuellaContribuyente; "" for none): False, writing nothing, when the
+    // stored taxpayer's data are no longer those (another copy of the program saved them
+    // meanwhile). True otherwise, written or not as ModificarContribuyente writes, and shuella is
+    // then the fingerprint of the taxpayer as stored now.
+    virtual bool ModificarContribuyenteCargado(std::string& shuella, const vb::Variant& vBufferResultado) = 0;
     // vBufferResultadoSP and vBufferResultadoTR; a role without parties leaves its variable as
     // the caller passed it.
     virtual void CargarTablasMemoria(const int32_t& csde, vb::Variant& vBufferResultadoSP,

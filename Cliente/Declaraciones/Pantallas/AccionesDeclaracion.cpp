@@ -1,5 +1,6 @@
 #include "AccionesDeclaracion.h"
 
+#include "Declaraciones/Guardado.h"
 #include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/generalDeclaraciones.h"
 #include "FrmDecNueva.h"
@@ -49,7 +50,30 @@ void AccionesDeclaracion::Entregar(const QString& modo, int32_t csde, const QStr
     ui::Formularios().MostrarPantalla(pantalla);
 }
 
-void AccionesDeclaracion::Abrir(const QString& modo) { Entregar(modo, estado_.CSDE(), estado_.MODELO()); }
+void AccionesDeclaracion::Abrir(const QString& modo) {
+    if (Desaparecida()) return;
+    Entregar(modo, estado_.CSDE(), estado_.MODELO());
+}
+
+// Another running copy may have deleted the chosen declaration since the list read it: nothing
+// opens, and the list drops its rows as after a deletion.
+bool AccionesDeclaracion::Desaparecida() {
+    if (DeclaracionGuardada(estado_.CSDE())) return false;
+    ui::MsgBox(guardado::DeclaracionDesaparecida(), ui::mb::OKOnly + ui::mb::Exclamation);
+    Quitada(true);
+    return true;
+}
+
+// The chosen declaration is no longer stored (`quitada`) or stays: the list shows what is stored,
+// and closes when nothing is left in it.
+void AccionesDeclaracion::Quitada(bool quitada) {
+    ControladorLista& c = pieza_.Controlador();
+    if (quitada) c.QuitarElegido();
+    else c.PresentaDatos();
+    c.PresentaBotones();
+    pieza_.Flex().setFocus(Qt::OtherFocusReason);
+    if (estado_.NUMDECLASEL() == 0) lista_.Descargar();
+}
 
 void AccionesDeclaracion::Nueva(int x, int y) {
     CerrarSelector();
@@ -73,7 +97,7 @@ void AccionesDeclaracion::CerrarSelector() {
 // The check loads the declaration into its record and the party collections, from which the
 // print window prints; it shows its own warning when it fails, and the list stays.
 void AccionesDeclaracion::Imprimir() {
-    if (!PuedeImprimir()) return;
+    if (!PuedeImprimir() || Desaparecida()) return;
     if (!ValidarNifDeclaracion(QString::number(estado_.CSDE()), estado_.MODELO())) return;
     Marcar("I");
     const QString pantalla = EntregarImpresion(estado_.CSDE(), estado_.MODELO(), letra_);
@@ -85,13 +109,7 @@ void AccionesDeclaracion::Eliminar() {
     ControladorLista& c = pieza_.Controlador();
     const QString pregunta = PreguntaBorrarDeclaracion(c.TextoElegido(0), c.TextoElegido(kColumnaNombre));
     const int respuesta = ui::MsgBox(pregunta, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, Texto(74));
-    if (respuesta == ui::mb::Yes) {
-        // A deletion that did not take effect has told the user so; the list then shows what is
-        // stored.
-        if (BorrarDeclaracionCompleta(estado_.CSDE(), estado_.MODELO())) c.QuitarElegido();
-        else c.PresentaDatos();
-        c.PresentaBotones();
-    }
-    pieza_.Flex().setFocus(Qt::OtherFocusReason);
-    if (respuesta == ui::mb::Yes && estado_.NUMDECLASEL() == 0) lista_.Descargar();
+    // A deletion that did not take effect has told the user so.
+    if (respuesta == ui::mb::Yes) Quitada(BorrarDeclaracionCompleta(estado_.CSDE(), estado_.MODELO()));
+    else pieza_.Flex().setFocus(Qt::OtherFocusReason);
 }

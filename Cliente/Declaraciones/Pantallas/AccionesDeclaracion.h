@@ -31,7 +31,8 @@ public:
     static bool PuedeNueva();
     static bool PuedeImprimir();
 
-    // "C" the declaration, "D" a copy saved as a new one.
+    // "C" the declaration, "D" a copy saved as a new one. A declaration no longer stored (another
+    // copy of the program deleted it) is told, and leaves the list; Imprimir does the same.
     void Abrir(const QString& modo);
     // The model chooser with its top left corner at (x, y), twips on the screen.
     void Nueva(int x, int y);
@@ -44,6 +45,8 @@ public:
     FrmDecNueva* Selector() const { return frm_; }
 
 private:
+    bool Desaparecida();
+    void Quitada(bool quitada);
     void frm_ClickOption(int16_t indice);
     void Marcar(const char* marca);
     void Entregar(const QString& modo, int32_t csde, const QString& modelo);

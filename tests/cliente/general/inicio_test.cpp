@@ -9,7 +9,10 @@
 #include "Compartido.h"
 #include "Instalacion.h"
 #include "_cTraspaso.h"
+#include "cTraspaso.h"
 #include "com/Objeto.h"
+#include "comun/Sqlite.h"
+#include "dao/DBEngine.h"
 #include "generalInicio.h"
 
 namespace {
@@ -59,6 +62,38 @@ TEST(ComprobarBDVersionDeathTest, AnUpgradeAnsweringTrueEndsTheProgram) {
         Main(a);
     };
     EXPECT_EXIT(arrancar(), testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("inicio")));
+}
+
+// Another copy of the program holds the user database through the whole wait of the start-up
+// check (an import that outlasts it): the start-up's refusal says first, in Spanish and in Basque,
+// that another copy is saving, as a save says it. The check is the data server's own, served in
+// the process that starts so that the test can shorten its wait.
+TEST(ComprobarBDVersionDeathTest, ADatabaseAnotherCopyHoldsPastTheWaitIsToldInWords) {
+    Instalacion inst;
+    Sqlite otraCopia(inst.Mod(), true);
+    otraCopia.Ejecutar("BEGIN EXCLUSIVE");
+    auto arrancar = [&] {
+        com::Register(SvrQuelva::clsid::cTraspaso, [] { return std::make_shared<svr::cTraspaso>(); });
+        dao::DBEngine::EsperaBloqueoMs(50);
+        Arranque a;
+        a.carpetaPrograma = inst.Carpeta();
+        try {
+            Main(a);
+        } catch (const BaseInutilizable& e) {
+            std::cerr << MensajeArranqueFallido(e).toStdString() << std::flush;
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    };
+    const std::string ruta = inst.Mod();
+    EXPECT_EXIT(arrancar(), testing::ExitedWithCode(1),
+                testing::AllOf(testing::StartsWith("No se puede iniciar el programa: otra copia del programa está guardando "
+                                                   "datos en el fichero de sus datos (" + ruta +
+                                                   "). Espere a que termine y vuelva a intentarlo.\n\n"),
+                               testing::HasSubstr("\n\nEzin da programa abiarazi: programaren beste kopia bat datuak gordetzen "
+                                                  "ari da zure datuen fitxategian (" + ruta +
+                                                  "). Itxaron amaitu arte eta saiatu berriro.\n\n")));
+    otraCopia.Ejecutar("ROLLBACK");
 }
 
 }  // namespace

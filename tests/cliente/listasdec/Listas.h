@@ -13,6 +13,7 @@
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDeclaraciones.h"
 #include "Contribuyentes/cConLista.h"
+#include "Declaraciones/Pantallas/FrmDeclaracionesPersona.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
@@ -26,6 +27,7 @@
 #include "Principal/Pantallas.h"
 #include "cliente/ventanas/Programa.h"
 #include "cliente/ventanas/Usuario.h"
+#include "comun/FilasPresentadores.h"
 #include "comun/Numeros.h"
 #include "ui/Rejilla.h"
 #include "ui/Twips.h"
@@ -130,6 +132,11 @@ protected:
                        "20069, 69, '', 100)");
     }
     int Filas(const std::string& tabla) { return std::stoi(Mod().Valor("SELECT COUNT(*) FROM " + tabla)); }
+    // A presenter at home.
+    void Presentador(int32_t clave) {
+        Sqlite bd = Mod();
+        filas::Presentador(bd, clave, "12345678Z", "ARRIETA SOLA IKER", "MAYOR", "69", "", "943123456");
+    }
 
     template <class F>
     F* Abierta(const char* nombre) { return static_cast<F*>(ui::Formularios().Buscar(QLatin1String(nombre))); }
@@ -138,6 +145,23 @@ protected:
         auto* f = static_cast<F*>(ui::Formularios().MostrarPantalla(QLatin1String(nombre)));
         Esperar();
         return f;
+    }
+
+    // A presenter's declarations as the presenter list opens them; a taxpayer's as the taxpayer
+    // list opens them.
+    FrmPreDeclaraciones* DePresentador(int32_t cspr) {
+        oPreLista().CSPR(cspr);
+        oPreDeclaraciones().ENTRADA(QStringLiteral("A"));
+        oPreDeclaraciones().lblpresen(QStringLiteral("ARRIETA SOLA IKER"));
+        oPreDeclaraciones().lbldni(QStringLiteral("12345678Z"));
+        return Mostrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
+    }
+    FrmConDeclaraciones* DeContribuyente(int32_t csco) {
+        oConLista().CSCO(csco);
+        oConDeclaraciones().ENTRADA(QStringLiteral("A"));
+        oConDeclaraciones().lblcontri(QStringLiteral("GARCIA PEREZ ANA"));
+        oConDeclaraciones().lbldni(QStringLiteral("15000001A"));
+        return Mostrar<FrmConDeclaraciones>("FrmConDeclaraciones");
     }
 
     static void Tecla(QWidget* w, Qt::Key tecla) {

@@ -11,7 +11,6 @@
 #include "comun/Capturas.h"
 #include "comun/Marcado.h"
 #include "comun/Recortes.h"
-#include "comun/FilasPresentadores.h"
 #include "ui/Boton.h"
 
 namespace {
@@ -26,25 +25,6 @@ QString T(int id) { return Texto(id); }
 
 class DeclaracionesPersona : public prueba::ConListas {
 protected:
-    // A presenter's declarations as the presenter list opens them.
-    FrmPreDeclaraciones* DePresentador(int32_t cspr) {
-        oPreLista().CSPR(cspr);
-        oPreDeclaraciones().ENTRADA(QStringLiteral("A"));
-        oPreDeclaraciones().lblpresen(QStringLiteral("ARRIETA SOLA IKER"));
-        oPreDeclaraciones().lbldni(QStringLiteral("12345678Z"));
-        return Mostrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
-    }
-    FrmConDeclaraciones* DeContribuyente(int32_t csco) {
-        oConLista().CSCO(csco);
-        oConDeclaraciones().ENTRADA(QStringLiteral("A"));
-        oConDeclaraciones().lblcontri(QStringLiteral("GARCIA PEREZ ANA"));
-        oConDeclaraciones().lbldni(QStringLiteral("15000001A"));
-        return Mostrar<FrmConDeclaraciones>("FrmConDeclaraciones");
-    }
-    void Presentador(int32_t clave) {
-        Sqlite bd = Mod();
-        filas::Presentador(bd, clave, "12345678Z", "ARRIETA SOLA IKER", "MAYOR", "69", "", "943123456");
-    }
     static FormularioFalso* Entrada(const char* nombre) { return static_cast<FormularioFalso*>(ui::Formularios().Buscar(QLatin1String(nombre))); }
 };
 

@@ -1,10 +1,20 @@
-// The program started as `main` starts it on an installation whose databases cannot be used: it
+// The program started as `main` starts it. On an installation whose databases cannot be used it
 // ends before its splash, after a message that says the cause in words, in both languages since
 // the language is kept in the database that could not be read, and the engine's own text only
-// after them.
+// after them. On a usable one it first clears what killed backups and restores left.
+#include <chrono>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Recorrido.h"
 #include "General/generalInicio.h"
@@ -68,6 +78,76 @@ TEST_P(ArranqueFallido, EachUnusableDatabaseIsToldByItsCauseInBothLanguages) {
         EXPECT_EQ(m.icono(), ui::mb::Critical);
         mensajes_.Olvidar();
     }
+}
+
+// A running copy of the program at work on some files, in a process of its own: it holds each
+// locked, as a backup or a restore holds the copy it writes, until it is killed.
+class OtroPrograma {
+public:
+    explicit OtroPrograma(const std::vector<std::string>& ficheros) {
+        int tubo[2];
+        if (pipe(tubo) != 0) return;
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            for (const std::string& f : ficheros) flock(open(f.c_str(), O_RDONLY), LOCK_EX);
+            (void)!write(tubo[1], "x", 1);
+            for (;;) pause();
+        }
+        char c = 0;
+        listo_ = hijo_ > 0 && read(tubo[0], &c, 1) == 1;
+        close(tubo[0]);
+        close(tubo[1]);
+    }
+    ~OtroPrograma() {
+        if (hijo_ <= 0) return;
+        kill(hijo_, SIGKILL);
+        int estado = 0;
+        waitpid(hijo_, &estado, 0);
+    }
+    OtroPrograma(const OtroPrograma&) = delete;
+    OtroPrograma& operator=(const OtroPrograma&) = delete;
+    bool Listo() const { return listo_; }
+
+private:
+    pid_t hijo_ = 0;
+    bool listo_ = false;
+};
+
+class ArranqueConRestos : public prueba::Recorrido {
+protected:
+    // The hidden files in a folder, by name.
+    static std::vector<std::string> Ocultos(const std::filesystem::path& carpeta) {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta))
+            if (e.path().filename().string().starts_with(".")) r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+// Backups and restores killed on their way left hidden copies of the user's data beside the data
+// and in the backups folder: the next start removes them, but not those another running copy of
+// the program is still writing. Earlier versions named those copies without the program's mark and
+// held no lock on them: theirs go once they stood unwritten for an hour.
+TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) {
+    Instalacion inst;
+    const std::filesystem::path tablas = std::filesystem::path(inst.Mod()).parent_path();
+    const std::filesystem::path copias = std::filesystem::path(inst.Carpeta().toStdString()) / "backups";
+    std::filesystem::create_directories(copias);
+    const std::filesystem::path restos[] = {
+        tablas / ".QuelvaMod.mdb.quelvaro-Ab12cD", tablas / ".QuelvaMod.mdb.quelvaro-Ab12cD-journal",
+        tablas / ".QuelvaMod.mdb.quelvaro-EnUso1", copias / ".QuelvaMod_bak.mdb.quelvaro-qw34ER",
+        copias / ".QuelvaMod_bak.mdb.quelvaro-EnUso2",
+        // Of an earlier version: one killed long ago, and one that may still be written.
+        tablas / ".QuelvaMod.mdb.Vj93kL", copias / ".QuelvaMod_bak.mdb.Xs71pQ", tablas / ".QuelvaMod.mdb.Reci3n"};
+    for (const std::filesystem::path& f : restos) std::ofstream(f) << "copia";
+    for (const std::filesystem::path& f : {tablas / ".QuelvaMod.mdb.Vj93kL", copias / ".QuelvaMod_bak.mdb.Xs71pQ"})
+        std::filesystem::last_write_time(f, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(61));
+    OtroPrograma otro({(tablas / ".QuelvaMod.mdb.quelvaro-EnUso1").string(), (copias / ".QuelvaMod_bak.mdb.quelvaro-EnUso2").string()});
+    ASSERT_TRUE(otro.Listo());
+    Arrancar(inst, 'C');
+    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaMod.mdb.Reci3n", ".QuelvaMod.mdb.quelvaro-EnUso1"}));
+    EXPECT_EQ(Ocultos(copias), std::vector<std::string>{".QuelvaMod_bak.mdb.quelvaro-EnUso2"});
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ TEST_F(TerDatos, ANewPartyTakesTheNumberAfterTheLastEntryOfItsRole) {
 
 TEST_F(TerDatos, ANewPartyIsWrittenToTheTaxpayerRegister) {
     Contribuyente(5, "11111111H", 2, 1);
-    // Linked to a taxpayer: that taxpayer changes, its counters stay.
-    cTerDatos& d = Nueva("S", "11111111H", 5);
+    // Linked to a taxpayer, taken from the register by its identity number as the party form takes
+    // him: that taxpayer changes, its counters stay.
+    cTerDatos& d = Nueva("S", "11111111H");
+    d.CargarTercero("11111111H");
     d.NOMBRET("NOMBRE CAMBIADO");
     ASSERT_EQ(d.GuardarTercero(), cTerDatos::Guardado);
     EXPECT_EQ(d.CSCO(), 5);
