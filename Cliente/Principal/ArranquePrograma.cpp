@@ -2,6 +2,7 @@
 
 #include "General/Compartido.h"
 #include "General/OtraCopia.h"
+#include "General/general.h"
 #include "General/Pantallas/TraduccionQt.h"
 #include "General/Pantallas/frmInicio.h"
 #include "General/generalInicio.h"
@@ -19,6 +20,10 @@ ArranquePrograma::ArranquePrograma() {
     // A screen that only reads, opened while another copy holds the file for a long piece of work,
     // meets the lock past the wait where no form catches it.
     ui::ExplicarError(kErrBloqueada, OtraCopiaGuardando);
+    ui::MarcoDeError([] {
+        return SegunIdioma(QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"),
+                           QStringLiteral("%1 errorea gertatu da.\n\nJatorria: %2\nDeskribapena: %3"));
+    });
     SvrOrbeLib::RegistrarClases();
     RegistrarPantallas();
     anterior_ = SvrOrbeLib::InstalarEntorno(&entorno_);

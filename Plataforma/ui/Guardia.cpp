@@ -24,11 +24,16 @@ std::map<int32_t, std::function<QString()>>& Explicaciones() {
     return explicaciones;
 }
 
+std::function<QString()>& Marco() {
+    static std::function<QString()> marco = [] { return QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"); };
+    return marco;
+}
+
 void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) {
     // An error raised while the box of another one is up is not shown on top of it.
     if (mostrando) return;
     mostrando = true;
-    QString texto = QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3").arg(numero).arg(origen, descripcion);
+    QString texto = Marco()().arg(numero).arg(origen, descripcion);
     if (const auto e = Explicaciones().find(numero); e != Explicaciones().end()) texto = e->second() + QStringLiteral("\n\n") + texto;
     MsgBox(texto, mb::Critical);
     mostrando = false;
@@ -41,6 +46,8 @@ void MostrarError(const vb::Error& error) {
 }
 
 void ExplicarError(int32_t numero, std::function<QString()> palabras) { Explicaciones()[numero] = std::move(palabras); }
+
+void MarcoDeError(std::function<QString()> marco) { Marco() = std::move(marco); }
 
 void Proteger(const std::function<void()>& accion) {
     try {

@@ -34,10 +34,13 @@ TEST_F(DosCopias, AListOpenedWhileAnotherCopyImportsSaysSoInTheUsersLanguage) {
     struct Caso {
         char idioma;
         const char* dicho;
+        const char* error;
     };
     const Caso casos[] = {
-        {'C', "Otra copia del programa está guardando datos en la base de datos. Espere a que termine y vuelva a intentarlo."},
-        {'E', "Programaren beste kopia bat datuak gordetzen ari da datu-basean. Itxaron amaitu arte eta saiatu berriro."},
+        {'C', "Otra copia del programa está guardando datos en la base de datos. Espere a que termine y vuelva a intentarlo.",
+         "Se ha producido el error 3260."},
+        {'E', "Programaren beste kopia bat datuak gordetzen ari da datu-basean. Itxaron amaitu arte eta saiatu berriro.",
+         "3260 errorea gertatu da."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -56,7 +59,7 @@ TEST_F(DosCopias, AListOpenedWhileAnotherCopyImportsSaysSoInTheUsersLanguage) {
         EXPECT_EQ(lineas[0], QString::fromUtf8(c.dicho));
         EXPECT_EQ(lineas[1], QString());
         // The engine's error follows, whole, for whoever looks into it.
-        EXPECT_TRUE(m.texto.contains(QStringLiteral("3260"))) << m.texto.toStdString();
+        EXPECT_EQ(lineas[2], QString::fromUtf8(c.error));
         EXPECT_TRUE(m.texto.contains(QStringLiteral("locked by another session"))) << m.texto.toStdString();
         EXPECT_EQ(m.icono(), ui::mb::Critical);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), Captura("otra-copia-guardando")));
