@@ -21,8 +21,10 @@ ArranquePrograma::ArranquePrograma() {
     // meets the lock past the wait where no form catches it.
     ui::ExplicarError(kErrBloqueada, OtraCopiaGuardando);
     ui::MarcoDeError([] {
-        return SegunIdioma(QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"),
-                           QStringLiteral("%1 errorea gertatu da.\n\nJatorria: %2\nDeskribapena: %3"));
+        return ui::PalabrasDeError{
+            SegunIdioma(QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"),
+                        QStringLiteral("%1 errorea gertatu da.\n\nJatorria: %2\nDeskribapena: %3")),
+            SegunIdioma(QStringLiteral("Error desconocido"), QStringLiteral("Errore ezezaguna"))};
     });
     SvrOrbeLib::RegistrarClases();
     RegistrarPantallas();

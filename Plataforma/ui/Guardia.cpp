@@ -24,16 +24,19 @@ std::map<int32_t, std::function<QString()>>& Explicaciones() {
     return explicaciones;
 }
 
-std::function<QString()>& Marco() {
-    static std::function<QString()> marco = [] { return QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"); };
-    return marco;
+std::function<PalabrasDeError()>& Palabras() {
+    static std::function<PalabrasDeError()> palabras = [] {
+        return PalabrasDeError{QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"),
+                               QStringLiteral("Error desconocido")};
+    };
+    return palabras;
 }
 
 void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) {
     // An error raised while the box of another one is up is not shown on top of it.
     if (mostrando) return;
     mostrando = true;
-    QString texto = Marco()().arg(numero).arg(origen, descripcion);
+    QString texto = Palabras()().marco.arg(numero).arg(origen, descripcion);
     if (const auto e = Explicaciones().find(numero); e != Explicaciones().end()) texto = e->second() + QStringLiteral("\n\n") + texto;
     MsgBox(texto, mb::Critical);
     mostrando = false;
@@ -47,7 +50,7 @@ void MostrarError(const vb::Error& error) {
 
 void ExplicarError(int32_t numero, std::function<QString()> palabras) { Explicaciones()[numero] = std::move(palabras); }
 
-void MarcoDeError(std::function<QString()> marco) { Marco() = std::move(marco); }
+void MarcoDeError(std::function<PalabrasDeError()> palabras) { Palabras() = std::move(palabras); }
 
 void Proteger(const std::function<void()>& accion) {
     try {
@@ -57,7 +60,7 @@ void Proteger(const std::function<void()>& accion) {
     } catch (const std::exception& e) {
         Mostrar(ErrorInterno, TituloAplicacion(), QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        Mostrar(ErrorInterno, TituloAplicacion(), QStringLiteral("Error desconocido"));
+        Mostrar(ErrorInterno, TituloAplicacion(), Palabras()().desconocido);
     }
 }
 

@@ -22,9 +22,13 @@ void MostrarError(const vb::Error& error);
 // The program's own words for the errors of one number, in the language the user has at the time:
 // the box of such an error shows them first, then its number, source and description.
 void ExplicarError(int32_t numero, std::function<QString()> palabras);
-// The words around an error's number (%1), source (%2) and description (%3) in its box, in the
-// language the user has at the time.
-void MarcoDeError(std::function<QString()> marco);
+// The words around an error's number (%1), source (%2) and description (%3) in its box, and the
+// description of an error that carries none, in the language the user has at the time.
+struct PalabrasDeError {
+    QString marco;
+    QString desconocido;
+};
+void MarcoDeError(std::function<PalabrasDeError()> palabras);
 
 // Connects a handler through the guard. The handler takes the signal's arguments or none; an
 // argument the signal passes by reference reaches the handler as that reference (a KeyPress

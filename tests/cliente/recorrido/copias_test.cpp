@@ -1,7 +1,10 @@
-// The program beside another copy of it that holds the user database past the wait (a long
-// import): an error that rises to the event loop says in the user's language, before its number,
-// source and description, that the other copy is saving.
+// The box of an error that rises to the event loop, in the user's language. Beside another copy
+// of the program that holds the user database past the wait (a long import), it says before the
+// error's number, source and description that the other copy is saving.
 #include <optional>
+
+#include <QEvent>
+#include <QWidget>
 
 #include "Recorrido.h"
 
@@ -63,6 +66,44 @@ TEST_F(DosCopias, AListOpenedWhileAnotherCopyImportsSaysSoInTheUsersLanguage) {
         EXPECT_TRUE(m.texto.contains(QStringLiteral("locked by another session"))) << m.texto.toStdString();
         EXPECT_EQ(m.icono(), ui::mb::Critical);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), Captura("otra-copia-guardando")));
+        m_->Descargar();
+        prueba::Esperar();
+    }
+}
+
+class CajaDeError : public prueba::Recorrido {};
+
+// An error that is no error of the program's (a library's, with no description of its own) still
+// reaches the user in the user's language.
+TEST_F(CajaDeError, AnErrorWithoutWordsOfItsOwnIsToldInTheUsersLanguage) {
+    struct Caso {
+        char idioma;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {'C', "Se ha producido el error 51.\n\nOrigen: Quelvaro\nDescripción: Error desconocido"},
+        {'E', "51 errorea gertatu da.\n\nJatorria: Quelvaro\nDeskribapena: Errore ezezaguna"},
+    };
+    struct Rota : QWidget {
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) throw 7;
+            return QWidget::event(e);
+        }
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Instalacion inst;
+        Arrancar(inst, c.idioma);
+        EXPECT_TRUE(Dicho().isEmpty());
+        Rota rota;
+        QEvent evento(QEvent::User);
+        QApplication::sendEvent(&rota, &evento);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        const ui::Mensaje m = mensajes_.Mostrados()[0];
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(m.icono(), ui::mb::Critical);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), Captura("error-desconocido")));
+        Dicho();
         m_->Descargar();
         prueba::Esperar();
     }
