@@ -582,6 +582,8 @@ TEST_F(VentanaImOf, UnaSegundaTiradaEnLaMismaCarpetaPreguntaAntesDeReemplazar) {
         ASSERT_EQ(mensajes.Mostrados().size(), 2u);
         EXPECT_EQ(mensajes.Mostrados()[1].texto, texto(c.pregunta));
         EXPECT_EQ(mensajes.Mostrados()[1].estilo, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mensajes.Mostrados()[1]),
+                                           QStringLiteral("imprimir-reemplazar-") + QLatin1String(c.idioma)));
         EXPECT_EQ(Contenido(banco), "el ejemplar de ayer");
         EXPECT_EQ(Pdfs(carpeta.path()).size(), 13);
 
