@@ -52,9 +52,7 @@ bool TodoONada(const QString& noHecho, const QString& titulo, const std::functio
     }
     const QString crlf = QStringLiteral("\r\n");
     if (cambio) {
-        const int respuesta = ui::MsgBox(noHecho + crlf + cambio->motivo + crlf + cambio->pregunta,
-                                         ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, titulo);
-        if (respuesta == ui::mb::Yes) cambio->remedio();
+        if (OfrecerRemedio(noHecho + crlf + cambio->motivo, cambio->pregunta, titulo)) cambio->remedio();
         return false;
     }
     ui::MsgBox(noHecho + crlf + motivo, ui::mb::OKOnly + ui::mb::Exclamation, titulo);

@@ -18,10 +18,12 @@ QString PreguntaRecargar() {
                                       "dira."));
 }
 
-bool OfrecerRecargar(const QString& motivo, const QString& titulo) {
-    return ui::MsgBox(motivo + QStringLiteral("\r\n") + PreguntaRecargar(),
-                      ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2, titulo) == ui::mb::Yes;
+bool OfrecerRemedio(const QString& motivo, const QString& pregunta, const QString& titulo) {
+    return ui::MsgBox(motivo + QStringLiteral("\r\n") + pregunta, ui::mb::YesNo + ui::mb::Exclamation + ui::mb::DefaultButton2,
+                      titulo) == ui::mb::Yes;
 }
+
+bool OfrecerRecargar(const QString& motivo, const QString& titulo) { return OfrecerRemedio(motivo, PreguntaRecargar(), titulo); }
 
 QString CambiadoPorOtraCopia(const QString& noGuardados) {
     return noGuardados + SegunIdioma(QStringLiteral(": otra copia del programa lo ha modificado desde que lo abrió."),

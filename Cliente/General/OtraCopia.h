@@ -18,8 +18,10 @@ QString OtraCopiaGuardando();
 // The question after a save refused because another copy changed what it would write over.
 QString PreguntaRecargar();
 // A save refused because another copy changed what it would write over: `motivo` says what, the
-// question follows, in a box titled `titulo`; true when the user answers that the stored data are
-// to be loaded again.
+// question `pregunta` follows, in a box titled `titulo`; true when the user answers Yes (No is the
+// default: what was typed stays).
+bool OfrecerRemedio(const QString& motivo, const QString& pregunta, const QString& titulo);
+// The same with PreguntaRecargar: true when the stored data are to be loaded again.
 bool OfrecerRecargar(const QString& motivo, const QString& titulo);
 // The motive: `noGuardados` (what was not saved, "No se han guardado los datos del ...") because
 // another copy changed it since it was opened.

@@ -1,11 +1,10 @@
 #include "TrabajosTirada.h"
 
-#include <cerrno>
-
 #include <QFileInfo>
 
 #include "Cabecera.h"
 #include "General/general.h"
+#include "vb/FicheroJunto.h"
 
 namespace {
 
@@ -59,17 +58,18 @@ QString ListaNombres(const QStringList& nombres) {
 // Why a file could not be written, in words; "" when the error number says nothing more than
 // that it failed.
 QString Motivo(int codigo) {
-    switch (codigo) {
-    case ENOSPC: case EFBIG: case EDQUOT:
+    switch (vb::CausaDe(codigo)) {
+    case vb::CausaFallo::SinSitio:
         return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago lekurik"));
-    case EACCES: case EPERM: case EROFS:
+    case vb::CausaFallo::SinPermiso:
         return SegunIdioma(QStringLiteral("no hay permiso para escribir en esa carpeta"),
                            QStringLiteral("ez dago karpeta horretan idazteko baimenik"));
-    case ENOENT: case ENOTDIR:
+    case vb::CausaFallo::NoExiste:
         return SegunIdioma(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
-    default:
-        return {};
+    case vb::CausaFallo::Otra:
+        break;
     }
+    return {};
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Clases.h"
@@ -26,6 +26,7 @@
 #include "general.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 namespace {
 
@@ -315,10 +316,13 @@ void Anotar(std::vector<vb::Variant>& avisos, const vb::Variant& aviso) {
 // The error file, written whole under a temporary name and then put in place; why not, when it
 // cannot be.
 std::optional<QString> EscribirErrores(const QString& ruta, const QStringList& lineas) {
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly)) return fichero.errorString();
-    for (const QString& linea : lineas) fichero.write(intercambio::LineaDeTexto(linea));
-    if (!fichero.commit()) return fichero.errorString();
+    QByteArray contenido;
+    for (const QString& linea : lineas) contenido += intercambio::LineaDeTexto(linea);
+    try {
+        vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
+    } catch (const vb::FalloFichero& e) {
+        return QString::fromLocal8Bit(e.code().message());
+    }
     return std::nullopt;
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <cctype>
@@ -21,9 +20,12 @@ namespace {
 // A failure of the system on a file, numbered as the database layer numbers the same cause.
 ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
     int32_t numero = dao::err::General;
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG) numero = dao::err::DiskFull;
-    else if (error == EACCES || error == EPERM || error == EROFS) numero = dao::err::ReadOnly;
-    else if (error == ENOENT || error == ENOTDIR) numero = dao::err::FileNotFound;
+    switch (vb::CausaDe(error)) {
+    case vb::CausaFallo::SinSitio: numero = dao::err::DiskFull; break;
+    case vb::CausaFallo::SinPermiso: numero = dao::err::ReadOnly; break;
+    case vb::CausaFallo::NoExiste: numero = dao::err::FileNotFound; break;
+    case vb::CausaFallo::Otra: break;
+    }
     return ErrorCopia(fichero, std::strerror(error), numero);
 }
 

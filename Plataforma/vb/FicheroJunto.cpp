@@ -58,6 +58,15 @@ bool SigueConSuNombre(int fd, const std::string& ruta) {
 
 }  // namespace
 
+CausaFallo CausaDe(int codigo) {
+    switch (codigo) {
+    case ENOSPC: case EDQUOT: case EFBIG: return CausaFallo::SinSitio;
+    case EACCES: case EPERM: case EROFS: return CausaFallo::SinPermiso;
+    case ENOENT: case ENOTDIR: return CausaFallo::NoExiste;
+    default: return CausaFallo::Otra;
+    }
+}
+
 FalloFichero::FalloFichero(std::string fichero, int codigo)
     : std::system_error(codigo, std::generic_category(), fichero), fichero_(std::move(fichero)) {}
 

@@ -24,6 +24,15 @@ private:
     std::string fichero_;
 };
 
+// What a system error number (errno) says of a failed write, as the program tells it to the user.
+enum class CausaFallo {
+    SinSitio,    // the disk, the user's quota or the size a file may reach takes no more
+    SinPermiso,  // the file or its folder may not be written (also a read-only file system)
+    NoExiste,    // the file's folder is not there
+    Otra,
+};
+CausaFallo CausaDe(int codigo);
+
 // The temporary file beside `junto`, made new and locked. When the object goes the file goes too,
 // unless it was put in the place of another file or kept. Every failure raises FalloFichero.
 class FicheroJunto {

@@ -206,13 +206,15 @@ struct Desenlace {
     std::optional<QUrl> redireccion;
 };
 
+bool Segura(const QUrl& url) { return url.scheme().toLower() == QLatin1String("https"); }
+
 QByteArray Peticion(const QUrl& url) {
     QByteArray ruta = url.path(QUrl::FullyEncoded).toLatin1();
     if (ruta.isEmpty()) ruta = "/";
     if (url.hasQuery()) ruta += '?' + url.query(QUrl::FullyEncoded).toLatin1();
     QByteArray anfitrion = url.host(QUrl::FullyEncoded).toLatin1();
     if (anfitrion.contains(':')) anfitrion = '[' + anfitrion + ']';
-    const bool segura = url.scheme().toLower() == QLatin1String("https");
+    const bool segura = Segura(url);
     if (url.port() > 0 && url.port() != (segura ? 443 : 80)) anfitrion += ':' + QByteArray::number(url.port());
     return "GET " + ruta + " HTTP/1.1\r\nHost: " + anfitrion +
            "\r\nUser-Agent: Quelvaro\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
@@ -221,7 +223,7 @@ QByteArray Peticion(const QUrl& url) {
 // One request to the address, until its answer is read, passes a bound, fails, or the time is up.
 Desenlace Pedir(const QUrl& url, const QDeadlineTimer& fin) {
     Desenlace d;
-    const bool segura = url.scheme().toLower() == QLatin1String("https");
+    const bool segura = Segura(url);
     if (segura && !QSslSocket::supportsSsl()) return d;
     std::unique_ptr<QTcpSocket> socket = segura ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
     // The socket holds no more of the answer than a bound while it waits to be read.
@@ -302,7 +304,7 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
         }
         if (redirecciones == kMaximoRedirecciones) return Resultado::Inservible;
         // A secure address is never followed to a plain one.
-        if (url.scheme().toLower() == QLatin1String("https") && d.redireccion->scheme().toLower() != QLatin1String("https"))
+        if (Segura(url) && !Segura(*d.redireccion))
             return Resultado::Fallida;
         url = *d.redireccion;
     }
