@@ -136,11 +136,9 @@ std::string Identificador(const std::string& nombre) {
 }  // namespace
 
 void QuitarRestos(const std::string& fichero) {
-    std::vector<std::string> restos = vb::QuitarRestos(std::filesystem::path(fichero).parent_path().string());
     // Earlier versions copied the user's data under a temporary name without a lock; no copy of
     // the data took them an hour.
-    for (std::string& resto : vb::QuitarRestosSinMarca(fichero, std::chrono::hours(1))) restos.push_back(std::move(resto));
-    for (const std::string& resto : restos) unlink((resto + "-journal").c_str());
+    for (const std::string& resto : vb::QuitarRestosJunto(fichero, std::chrono::hours(1))) unlink((resto + "-journal").c_str());
 }
 
 vb::FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto) {

@@ -29,8 +29,8 @@ private:
 };
 
 // Removes the temporary files that backups and restores killed on their way left in the folder of
-// `fichero` (vb::QuitarRestos), and those that earlier versions left beside it
-// (vb::QuitarRestosSinMarca), with the engine's journal of each. A file another running copy of
+// `fichero`, and those that earlier versions left beside it (vb::QuitarRestosJunto), with the
+// engine's journal of each. A file another running copy of
 // the program still works on stays.
 void QuitarRestos(const std::string& fichero);
 

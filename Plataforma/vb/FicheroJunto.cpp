@@ -194,31 +194,30 @@ bool QuitarSiLibre(const std::string& ruta, const std::function<bool(const struc
     return quitado;
 }
 
-}  // namespace
-
-std::vector<std::string> QuitarRestos(const std::string& carpeta) {
+// One listing of the folder: the temporary files of FicheroJunto, and with `anterior` those of
+// earlier versions beside it unwritten since `antes`.
+std::vector<std::string> Quitar(const std::string& carpeta, const std::string& anterior, std::time_t antes) {
     std::vector<std::string> quitados;
+    const std::string prefijo = anterior.empty() ? std::string() : "." + fs::path(anterior).filename().string() + ".";
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(carpeta.empty() ? "." : carpeta, ec)) {
-        if (!EsResto(e.path().filename().string())) continue;
-        if (QuitarSiLibre(e.path().string(), [](const struct stat&) { return true; })) quitados.push_back(e.path().string());
+        const std::string nombre = e.path().filename().string();
+        bool quitado = false;
+        if (EsResto(nombre))
+            quitado = QuitarSiLibre(e.path().string(), [](const struct stat&) { return true; });
+        else if (!prefijo.empty() && nombre.starts_with(prefijo) && LetrasAzar(std::string_view(nombre).substr(prefijo.size())))
+            quitado = QuitarSiLibre(e.path().string(), [antes](const struct stat& s) { return s.st_mtime < antes; });
+        if (quitado) quitados.push_back(e.path().string());
     }
     return quitados;
 }
 
-std::vector<std::string> QuitarRestosSinMarca(const std::string& destino, std::chrono::seconds quietud) {
-    std::vector<std::string> quitados;
-    const fs::path final(destino);
-    const std::string prefijo = "." + final.filename().string() + ".";
-    const std::time_t antes = std::time(nullptr) - quietud.count();
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(Carpeta(final), ec)) {
-        const std::string nombre = e.path().filename().string();
-        if (!nombre.starts_with(prefijo) || !LetrasAzar(std::string_view(nombre).substr(prefijo.size()))) continue;
-        if (QuitarSiLibre(e.path().string(), [antes](const struct stat& s) { return s.st_mtime < antes; }))
-            quitados.push_back(e.path().string());
-    }
-    return quitados;
+}  // namespace
+
+std::vector<std::string> QuitarRestos(const std::string& carpeta) { return Quitar(carpeta, {}, 0); }
+
+std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chrono::seconds quietud) {
+    return Quitar(Carpeta(fs::path(destino)), destino, std::time(nullptr) - quietud.count());
 }
 
 }  // namespace vb

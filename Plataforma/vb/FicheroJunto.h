@@ -71,11 +71,11 @@ void EscribirEntero(const std::string& destino, std::string_view contenido);
 // of that form, each only while no one holds it locked. Answers the files it removed.
 std::vector<std::string> QuitarRestos(const std::string& carpeta);
 
-// Removes beside `destino` what writers of earlier versions of the program, killed half way, left
-// there: they named their temporary file ".<final name>.XXXXXX" and held no lock on it. As such a
-// file cannot say whether its writer still runs, it goes only once nothing was written in it for
-// `quietud` (longer than any of those writings took), and while no one holds it locked. Answers
-// the files it removed.
-std::vector<std::string> QuitarRestosSinMarca(const std::string& destino, std::chrono::seconds quietud);
+// The same in the folder of `destino`, and, in the same listing of it, what writers of earlier
+// versions of the program, killed half way, left beside `destino`: they named their temporary file
+// ".<final name>.XXXXXX" and held no lock on it. As such a file cannot say whether its writer
+// still runs, it goes only once nothing was written in it for `quietud` (longer than any of those
+// writings took), and while no one holds it locked. Answers the files it removed.
+std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chrono::seconds quietud);
 
 }  // namespace vb
