@@ -108,5 +108,7 @@ bool DeclaracionGuardada(int32_t csde) {
     servidores::Declaraciones(RutaBDMod())->CargarDeclaracion60X(csde, v);
     // A key that is not stored comes back with empty texts, while every stored declaration has
     // its model.
-    return !vb::CStr(v(SvrQuelva::vBufferDeclaracion60X::MODELO)).empty();
+    if (!vb::CStr(v(SvrQuelva::vBufferDeclaracion60X::MODELO)).empty()) return true;
+    ui::MsgBox(guardado::DeclaracionDesaparecida(), ui::mb::OKOnly + ui::mb::Exclamation);
+    return false;
 }

@@ -27,5 +27,5 @@ bool BorrarDeclaracionCompleta(int32_t csde, const QString& modelo);
 // vBufferUltimasDeclaraciones: the four declarations with the highest keys, (row, column).
 void LeerUltimasDeclaraciones(vb::Variant& resultado);
 // Whether declaration `csde` is still stored: another running copy of the program may have
-// deleted it since a menu or a list showed it.
+// deleted it since a menu or a list showed it. When it is not, the user is told so.
 bool DeclaracionGuardada(int32_t csde);

@@ -15,7 +15,6 @@
 #include <QToolBar>
 
 #include "Compartido.h"
-#include "Declaraciones/Guardado.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
@@ -50,7 +49,6 @@
 #include "ui/Colores.h"
 #include "ui/EstiloBarra.h"
 #include "ui/Guardia.h"
-#include "ui/Mensajes.h"
 #include "ui/Twips.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
@@ -427,7 +425,6 @@ void MDIQuelva::d_Click(int indice) {
     // Another running copy may have deleted it since the menu was filled: nothing opens, and the
     // menu is filled again without it.
     if (!DeclaracionGuardada(csde)) {
-        ui::MsgBox(guardado::DeclaracionDesaparecida(), ui::mb::OKOnly + ui::mb::Exclamation);
         HabilitarMenus();
         return;
     }

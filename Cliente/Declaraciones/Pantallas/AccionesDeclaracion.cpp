@@ -1,6 +1,5 @@
 #include "AccionesDeclaracion.h"
 
-#include "Declaraciones/Guardado.h"
 #include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/generalDeclaraciones.h"
 #include "FrmDecNueva.h"
@@ -59,7 +58,6 @@ void AccionesDeclaracion::Abrir(const QString& modo) {
 // opens, and the list drops its rows as after a deletion.
 bool AccionesDeclaracion::Desaparecida() {
     if (DeclaracionGuardada(estado_.CSDE())) return false;
-    ui::MsgBox(guardado::DeclaracionDesaparecida(), ui::mb::OKOnly + ui::mb::Exclamation);
     Quitada(true);
     return true;
 }
