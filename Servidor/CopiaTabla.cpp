@@ -23,8 +23,6 @@ struct CopiaTabla::Clave {
     bool opcional;
     std::vector<int32_t> existentes;  // sorted: of the user database
     std::vector<int32_t> anteriores;  // sorted: of the earlier database
-    std::function<int32_t(int32_t)> buscar;
-    int16_t motivoBuscado = 0;
 };
 
 struct CopiaTabla::Unico {
@@ -69,10 +67,6 @@ std::shared_ptr<dao::Recordset> AbrirAnterior(const std::string& consulta) {
     auto rs = Conexion().openRecordsetAux(consulta, 8);
     if (!rs) throw Conexion().FalloConsultaAux();
     return rs;
-}
-
-void LeerFila(dao::Recordset& rs, vb::Variant& fila, int32_t ultimaColumna) {
-    for (int32_t c = 0; c <= ultimaColumna; ++c) fila(c) = rs.Fields(c).Value();
 }
 
 int16_t MotivoDeLectura(int32_t numero) {
@@ -131,23 +125,16 @@ CopiaTabla::~CopiaTabla() = default;
 
 void CopiaTabla::ExigirClave(int32_t columna, std::string padre, std::string clave, SinPadre que, int16_t motivo,
                              int16_t motivoFuera, bool opcional) {
-    exigidas_.push_back({columna, std::move(padre), std::move(clave), que, motivo, motivoFuera, opcional, {}, {}, {}, 0});
-}
-
-void CopiaTabla::Sustituir(int32_t columna, std::function<int32_t(int32_t)> buscar, int16_t motivo) {
-    for (Clave& c : exigidas_) {
-        if (c.columna != columna) continue;
-        c.buscar = std::move(buscar);
-        c.motivoBuscado = motivo;
-        return;
-    }
+    exigidas_.push_back({columna, std::move(padre), std::move(clave), que, motivo, motivoFuera, opcional, {}, {}});
 }
 
 void CopiaTabla::PorDeclaracion() { porDeclaracion_ = true; }
 
-void CopiaTabla::ExigirUnico(std::string columna, std::string clave, int16_t motivo) {
+void CopiaTabla::AvisarRepetidos(std::string columna, std::string clave, int16_t motivo) {
     unicos_.push_back({std::move(columna), std::move(clave), motivo});
 }
+
+void CopiaTabla::AlQuitar(std::function<void(const vb::Variant& fila)> quitada) { quitada_ = std::move(quitada); }
 
 vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumna,
                                const std::function<bool(const Entradas&)>& leer, const std::function<void()>& insertar) {
@@ -170,19 +157,19 @@ vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumn
             }))
             return Ilegible(*e);
         if (fin) break;
-        if (leer(entradas)) {
-            bool cambiada = false;
-            if (Comprobar(fila, cambiada)) {
-                // A row changed to its sound form goes to the record as it is now.
-                if (cambiada) leer(entradas);
-                insertar();
-                if (Usuario().RecordsAffected() == 0) return Rechazo(M::ClaveOcupada, fila);
-            }
+        bool cambiada = false;
+        if (leer(entradas) && Comprobar(fila, cambiada)) {
+            // A row changed to its sound form goes to the record as it is now.
+            if (cambiada) leer(entradas);
+            insertar();
+            if (Usuario().RecordsAffected() == 0) return Rechazo(M::ClaveOcupada, fila);
+        } else if (quitada_) {
+            quitada_(fila);
         }
         if (auto e = Leyendo([&] { rs->MoveNext(); })) return Ilegible(*e);
     }
     rs->Close();
-    QuitarRepetidos();
+    ListarRepetidos();
     ciclo.Cerrar();
     return Respuesta();
 }
@@ -194,12 +181,25 @@ void CopiaTabla::Preparar(dao::Recordset& rs, int32_t ultimaColumna) {
     auto destino = Usuario().TableDefs().Item(tabla_);
     nombres_.clear();
     textos_.clear();
+    vacios_.assign(static_cast<size_t>(ultimaColumna) + 1, vb::Variant(int32_t{0}));
     for (int32_t c = 0; c <= ultimaColumna; ++c) {
         nombres_.push_back(campos.Item(c).Name());
-        for (const auto& f : destino->Fields())
-            if (f->Type() == dao::dbText && vb::UCase(f->Name()) == vb::UCase(nombres_[c])) textos_.push_back({c, f->Size()});
+        for (const auto& f : destino->Fields()) {
+            if (f->Type() != dao::dbText || vb::UCase(f->Name()) != vb::UCase(nombres_[c])) continue;
+            textos_.push_back({c, f->Size()});
+            vacios_[static_cast<size_t>(c)] = std::string();
+        }
     }
     for (Clave& c : exigidas_) c.existentes = Claves(c.padre, c.clave);
+}
+
+// A missing value is read as what the program's own saves store for an empty box of its column,
+// so that the record's conversions take it.
+void CopiaTabla::LeerFila(dao::Recordset& rs, vb::Variant& fila, int32_t ultimaColumna) const {
+    for (int32_t c = 0; c <= ultimaColumna; ++c) {
+        fila(c) = rs.Fields(c).Value();
+        if (fila(c).isNull()) fila(c) = vacios_[static_cast<size_t>(c)];
+    }
 }
 
 std::optional<CopiaTabla::Texto> CopiaTabla::TextoLargo(const vb::Variant& fila) const {
@@ -230,14 +230,6 @@ bool CopiaTabla::Enlazar(vb::Variant& fila, Clave& c, bool& cambiada) {
     vb::Variant r = Rechazo(Contiene(c.anteriores, valor) ? c.motivoFuera : c.motivo, fila);
     r(R::COLUMNA) = nombres_[c.columna];
     r(R::VALOR) = valor;
-    if (const int32_t otro = c.buscar ? c.buscar(valor) : 0; otro > 0) {
-        r(R::MOTIVO) = c.motivoBuscado;
-        r(R::LIMITE) = otro;
-        fila(c.columna) = otro;
-        cambiada = true;
-        avisos_.push_back(r);
-        return true;
-    }
     avisos_.push_back(r);
     if (c.que == SinPadre::Dejar) return false;
     fila(c.columna) = int32_t{0};
@@ -248,6 +240,7 @@ bool CopiaTabla::Enlazar(vb::Variant& fila, Clave& c, bool& cambiada) {
 void CopiaTabla::QuitarDeclaracion(int32_t csde) {
     const std::string clave = std::to_string(csde);
     for (const TablaDeclaracion& t : kTablasDeclaracion) {
+        if (quitada_ && vb::UCase(t.tabla) == vb::UCase(tabla_)) QuitadasDeLaTabla(std::string(t.csde) + " = " + clave);
         std::string columnas = t.csde;
         if (t.clavest) columnas += std::string(", ") + t.clavest + ", " + t.cst;
         auto rs = AbrirConsulta("Select " + columnas + " From " + t.tabla + " Where " + t.csde + " = " + clave);
@@ -272,8 +265,22 @@ void CopiaTabla::QuitarDeclaracion(int32_t csde) {
     }
 }
 
-// Of the rows that hold one text, all but the one of the lowest key go.
-void CopiaTabla::QuitarRepetidos() {
+// The rows of this table stored already that are about to go, told to `quitada_` as the query
+// reads them.
+void CopiaTabla::QuitadasDeLaTabla(const std::string& donde) {
+    std::string columnas;
+    for (const std::string& n : nombres_) columnas += (columnas.empty() ? "" : ", ") + n;
+    auto rs = AbrirConsulta("Select " + columnas + " From " + tabla_ + " Where " + donde);
+    vb::Variant fila = vb::Variant::Array(0, static_cast<int32_t>(nombres_.size()) - 1);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        LeerFila(*rs, fila, static_cast<int32_t>(nombres_.size()) - 1);
+        quitada_(fila);
+    }
+    rs->Close();
+}
+
+// Of the rows that hold one text, all but the one of the lowest key are listed.
+void CopiaTabla::ListarRepetidos() {
     for (const Unico& u : unicos_) {
         std::vector<std::string> repetidos;
         auto rs = AbrirConsulta("Select " + u.columna + " From " + tabla_ + " Where Trim(" + u.columna + ") <> '' Group By " +
@@ -284,20 +291,15 @@ void CopiaTabla::QuitarRepetidos() {
             rs = AbrirConsulta("Select " + u.clave + ", " + u.columna + " From " + tabla_ + " Where " + u.columna + "=" +
                                TextoSQL(texto) + " Order By " + u.clave);
             const vb::Variant primera = rs->Fields(0).Value();
-            std::vector<vb::Variant> fuera;
             for (rs->MoveNext(); !rs->Eof(); rs->MoveNext()) {
                 vb::Variant r = Parada(u.motivo, tabla_);
                 r(R::CLAVE) = rs->Fields(0).Value();
                 r(R::COLUMNA) = u.columna;
                 r(R::VALOR) = rs->Fields(1).Value();
                 r(R::LIMITE) = primera;
-                fuera.push_back(r);
-            }
-            rs->Close();
-            for (const vb::Variant& r : fuera) {
-                Usuario().Execute("Delete From " + tabla_ + " Where " + u.clave + " = " + vb::CStr(r(R::CLAVE)), dao::dbFailOnError);
                 avisos_.push_back(r);
             }
+            rs->Close();
         }
     }
 }

@@ -22,14 +22,14 @@ namespace svr {
 // work of the scope the copy runs in), so that memory holds one row whatever the size of the table.
 //
 // Each row is checked before it is stored as the program's own saves keep the user database: no
-// text longer than its column, no key to a row that is not there, no value that another row
-// already holds where it must be one row's alone. Earlier installations saved member by member and
-// may hold such rows: a row that breaks a rule is stored in the nearest sound form (a link to
-// nothing dropped) or left out, and listed in the answer with its keys and why, and the copy goes
-// on. What stops the copy of the table, with nothing of it to be kept, is a row the user database
-// refuses (its key is taken) and a failure reading the earlier database, in the engine's words;
-// the answer says which row and why. A failure of the user database, or a value that cannot be
-// converted, raises as the transfer saves always did.
+// text longer than its column, no key to a row that is not there. Earlier installations saved
+// member by member and may hold such rows: a row that breaks a rule is stored in the nearest sound
+// form (a link to nothing dropped) or left out, and listed in the answer with its keys and why, and
+// the copy goes on. A missing value (Null) is read as the program's own empty value of its column:
+// empty text, or 0. What stops the copy of the table, with nothing of it to be kept, is a row the
+// user database refuses (its key is taken) and a failure reading the earlier database, in the
+// engine's words; the answer says which row and why. A failure of the user database, or a value
+// that cannot be converted, raises as the transfer saves always did.
 //
 //   CopiaTabla copia(mdbname_, anterior, "T04_60XDECLA");
 //   copia.PorDeclaracion();
@@ -57,18 +57,19 @@ public:
     // database has no such row either, with `motivoFuera` when it had one that was not stored.
     void ExigirClave(int32_t columna, std::string padre, std::string clave, SinPadre que, int16_t motivo,
                      int16_t motivoFuera, bool opcional = false);
-    // Before that, for the same column: `buscar` may name a stored row to link to in place of the
-    // one missing (0 none); the row is then stored so, and listed with `motivo` (LIMITE the row linked).
-    void Sustituir(int32_t columna, std::function<int32_t(int32_t)> buscar, int16_t motivo);
     // The rows are parts of declarations, the declaration's key in the first column: a row with a
     // text longer than its column leaves out its whole declaration, with whatever of it the copy
     // stored before, so that nothing of it is half copied.
     void PorDeclaracion();
-    // No two rows of the table may hold equal texts in the column (equal as the program compares
-    // texts; blank texts apart): checked once the table is stored, as taxpayers are looked up by
-    // it. Of the rows that hold one text, the lowest key stays; the others are left out and listed
-    // with `motivo` (LIMITE the key that stays).
-    void ExigirUnico(std::string columna, std::string clave, int16_t motivo);
+    // Rows that hold equal texts in the column (equal as the program compares texts; blank texts
+    // apart) are all stored as they came, but the user is told, since taxpayers are looked up by
+    // it: once the table is stored, each row but the one of the lowest key is listed with `motivo`
+    // (LIMITE that key).
+    void AvisarRepetidos(std::string columna, std::string clave, int16_t motivo);
+    // `quitada` is told every row of the earlier database that is not kept (left out as it is read,
+    // or stored and then taken out with its declaration), with the values of the query's columns,
+    // while the copy's work is open: what counted the row counts it no more.
+    void AlQuitar(std::function<void(const vb::Variant& fila)> quitada);
 
     // `leer` takes the row into the caller's record and answers whether the transfer rules store it
     // (a row without a key is left out); `insertar` sends the record's insert, which the user
@@ -85,6 +86,7 @@ private:
     };
 
     void Preparar(dao::Recordset& rs, int32_t ultimaColumna);
+    void LeerFila(dao::Recordset& rs, vb::Variant& fila, int32_t ultimaColumna) const;
     // What becomes of the row (a vector of the query's columns), which it may change (then
     // `cambiada`): false when it is left out. Every change and every row left out is listed.
     bool Comprobar(vb::Variant& fila, bool& cambiada);
@@ -92,7 +94,8 @@ private:
     bool Enlazar(vb::Variant& fila, Clave& c, bool& cambiada);
     // Leaves out everything of the declaration stored so far, listing each row.
     void QuitarDeclaracion(int32_t csde);
-    void QuitarRepetidos();
+    void QuitadasDeLaTabla(const std::string& donde);
+    void ListarRepetidos();
     vb::Variant Rechazo(int16_t motivo, const vb::Variant& fila) const;
     vb::Variant Ilegible(const vb::Error& error) const;
     vb::Variant Respuesta() const;
@@ -102,8 +105,10 @@ private:
     bool porDeclaracion_ = false;
     std::vector<Clave> exigidas_;
     std::vector<Unico> unicos_;
+    std::function<void(const vb::Variant&)> quitada_;
     // The columns of the query that go to text columns, and those columns' widths.
     std::vector<Texto> textos_;
+    std::vector<vb::Variant> vacios_;       // by the query's columns: what a Null is read as
     std::vector<std::string> nombres_;  // of the query's columns
     std::vector<vb::Variant> avisos_;   // the rows listed, each a vRechazoTraspaso
 };

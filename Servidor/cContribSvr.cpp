@@ -368,7 +368,7 @@ int16_t cContribSvr::GuardarContribuyenteCargado(const std::string& shuella, con
 
 vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
     CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
-    copia.ExigirUnico("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
+    copia.AvisarRepetidos("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
     return CopiarRegistros<cT02>(copia, scadena, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo, Rellenar);
 }
 

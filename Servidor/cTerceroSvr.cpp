@@ -122,19 +122,6 @@ std::optional<int16_t> Orden(const vb::Variant* iorder) {
                : int16_t{-1};
 }
 
-// The stored taxpayer that holds the identity number the earlier database gives taxpayer `csco`,
-// the one of the lowest key; 0 when none does or the number is blank.
-int32_t ContribuyenteDelMismoDni(int32_t csco) {
-    auto rs = AbrirConsultaAux("Select T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO = " + std::to_string(csco));
-    const std::string dni = rs->Eof() ? std::string() : vb::CStr(QuitarNulo(rs->Fields(0).Value()));
-    rs->Close();
-    if (vb::Trim(dni).empty()) return 0;
-    rs = AbrirConsulta("Select T02_CSCO From T02_CONTRIBUYENTES Where T02_DNIC = " + TextoSQL(dni) + " Order By T02_CSCO");
-    const int32_t clave = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
-    rs->Close();
-    return clave;
-}
-
 }  // namespace
 
 void CambiarContador(int32_t csco, const std::string& clavest, int cambio) {
@@ -334,9 +321,9 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
 }
 
 // A party whose declaration is missing is left out. One whose taxpayer is missing keeps its own
-// name and address with no link to the register; but when that taxpayer was left out as the double
-// of a stored one (the same identity number), the party is linked to that one, whose counters then
-// count it.
+// name and address with no link to the register. The counters of the taxpayers arrive as stored,
+// which counted every party of the earlier database: a party that is not kept is taken off them,
+// so that they count the parties stored.
 vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const std::string& scadena) {
     namespace M = SvrQuelva::MotivoTraspaso;
     CopiaTabla copia(mdbname_, anterior, "T06_TERCEROS", 3);
@@ -344,36 +331,15 @@ vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const st
     copia.ExigirClave(T::CSDE, "T03_COMUNDECLA", "T03_CSDE", CopiaTabla::SinPadre::Dejar, M::SinDeclaracion, M::ConSuDeclaracion);
     copia.ExigirClave(T::CSCO, "T02_CONTRIBUYENTES", "T02_CSCO", CopiaTabla::SinPadre::Soltar, M::SinContribuyente,
                       M::ContribuyenteNoTraspasado, true);
-    copia.Sustituir(T::CSCO, ContribuyenteDelMismoDni, M::ContribuyenteRepetido);
+    copia.AlQuitar([](const vb::Variant& fila) { CambiarContador(vb::CLng(fila(T::CSCO)), vb::CStr(fila(T::CLAVEST)), -1); });
     cT06 t;
-    const vb::Variant respuesta = copia.Copiar(
+    return copia.Copiar(
         scadena, SvrQuelva::vBufferTercerosTraspaso::Ultimo,
         [&](const Entradas& e) {
             LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
             return t.TieneClave();
         },
         [&] { t.Insertar(); });
-    if (respuesta.dims() == 2) ContarEnlazados(respuesta);
-    return respuesta;
-}
-
-// The parties of the copy linked to another taxpayer than their own count in his counters, once
-// the copy of the table is over: only those still stored, whose declaration was not left out after.
-void cTerceroSvr::ContarEnlazados(const vb::Variant& avisos) {
-    namespace R = SvrQuelva::vRechazoTraspaso;
-    Ciclo ciclo(mdbname_);
-    for (int32_t f = 0; f <= avisos.UBound(2); ++f) {
-        if (vb::CInt(avisos(R::MOTIVO, f)) != SvrQuelva::MotivoTraspaso::ContribuyenteRepetido) continue;
-        const int32_t csco = vb::CLng(avisos(R::LIMITE, f));
-        const std::string clavest = vb::CStr(avisos(R::CLAVEST, f));
-        auto rs = AbrirConsulta("Select Count(*) From T06_TERCEROS Where T06_CSDE = " + vb::CStr(avisos(R::CLAVE, f)) +
-                                " And T06_CLAVEST = " + TextoSQL(clavest) + " And T06_CST = " + vb::CStr(avisos(R::CST, f)) +
-                                " And T06_CSCO = " + std::to_string(csco));
-        const bool guardado = vb::CLng(rs->Fields(0).Value()) > 0;
-        rs->Close();
-        if (guardado) CambiarContador(csco, clavest, 1);
-    }
-    ciclo.Cerrar();
 }
 
 // An identity number the register already holds is not inserted again: the answer is the

@@ -34,8 +34,6 @@ public:
     bool EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) override;
 
 private:
-    void ContarEnlazados(const vb::Variant& avisos);
-
     std::string mdbname_;
 };
 

@@ -62,5 +62,5 @@ bool ModeloTraspaso::Copiar() {
 void ModeloTraspaso::AvisarFallo() const { ui::MsgBox(MensajeFallo(resultado_), ui::mb::Exclamation, Texto(411)); }
 
 void ModeloTraspaso::AvisarListados() const {
-    if (resultado_.avisos > 0) ui::MsgBox(MensajeAvisos(resultado_), ui::mb::Information, Texto(411));
+    if (resultado_.avisos + resultado_.notas > 0) ui::MsgBox(MensajeAvisos(resultado_), ui::mb::Information, Texto(411));
 }

@@ -36,8 +36,8 @@ public:
     bool Comprobar() const;
     bool Copiar();
     void AvisarFallo() const;
-    // After a copy that stored rows in another form or left some out: how many, and the file that
-    // lists them.
+    // After a copy that stored rows in another form, left some out or copied some the user is to
+    // know of: how many, and the file that lists them.
     void AvisarListados() const;
     bool Terminado() const { return terminado_; }
 

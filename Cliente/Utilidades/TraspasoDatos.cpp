@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "Clases.h"
@@ -266,15 +267,6 @@ QString LineaAviso(const vb::Variant& f) {
         porque = SegunIdioma(QStringLiteral("su contribuyente ") + valor + QStringLiteral(" no se ha traspasado."),
                              QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez da lekualdatu."));
         break;
-    case M::ContribuyenteRepetido:
-        que = SegunIdioma(QStringLiteral(" se ha traspasado enlazado con el contribuyente ") + limite + QStringLiteral(": "),
-                          QLatin1Char(' ') + limite + QStringLiteral(" zergadunarekin lotuta lekualdatu da: "));
-        porque = SegunIdioma(QStringLiteral("su contribuyente ") + valor +
-                                 QStringLiteral(" no se ha traspasado, por tener el mismo DNI-CIF que el contribuyente ") + limite +
-                                 QLatin1Char('.'),
-                             QStringLiteral("bere ") + valor + QStringLiteral(" zergaduna ez da lekualdatu, ") + limite +
-                                 QStringLiteral(" zergadunaren NA/IFK bera duelako."));
-        break;
     case M::SinPresentador:
         que = sinPresentador;
         porque = SegunIdioma(QStringLiteral("su presentador ") + valor + QStringLiteral(" no existe."),
@@ -286,14 +278,12 @@ QString LineaAviso(const vb::Variant& f) {
                              QStringLiteral("bere ") + valor + QStringLiteral(" aurkezlea ez da lekualdatu."));
         break;
     default:
-        que = fuera;
+        que = SegunIdioma(QStringLiteral(" se ha traspasado tal como estaba, con su clave y sus intervinientes. Aviso: "),
+                          QStringLiteral(" zegoen bezala lekualdatu da, bere gakoarekin eta partaideekin. Oharra: "));
         porque = SegunIdioma(QStringLiteral("su DNI-CIF ") + valor + QStringLiteral(" es también el del contribuyente ") + limite +
-                                 QStringLiteral(", y no puede haber dos contribuyentes con el mismo DNI-CIF. Sus intervinientes se han "
-                                                "enlazado con el contribuyente ") +
-                                 limite + QLatin1Char('.'),
+                                 QLatin1Char('.'),
                              QStringLiteral("bere ") + valor + QStringLiteral(" NA/IFK ") + limite +
-                                 QStringLiteral(" zergadunarena ere bada, eta ezin dira NA/IFK bera duten bi zergadun egon. Bere partaideak ") +
-                                 limite + QStringLiteral(" zergadunarekin lotu dira."));
+                                 QStringLiteral(" zergadunarena ere bada."));
     }
     return Fila(f) + que + porque;
 }
@@ -313,22 +303,46 @@ void Anotar(std::vector<vb::Variant>& avisos, const vb::Variant& aviso) {
     avisos.push_back(aviso);
 }
 
-// The error file, written whole under a temporary name and then put in place; why not, when it
-// cannot be.
-std::optional<QString> EscribirErrores(const QString& ruta, const QStringList& lineas) {
+// The database engine's error for a write that found the disk full.
+constexpr int32_t kErrSinSitio = 3026;
+
+// Rows listed that were stored as they came.
+bool EsNota(const vb::Variant& aviso) { return vb::CInt(aviso(R::MOTIVO)) == M::DniRepetido; }
+
+// The error file, written whole under a temporary name and then put in place; the system's error,
+// when it cannot be.
+std::optional<std::error_code> EscribirErrores(const QString& ruta, const QStringList& lineas) {
     QByteArray contenido;
     for (const QString& linea : lineas) contenido += intercambio::LineaDeTexto(linea);
     try {
         vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
     } catch (const vb::FalloFichero& e) {
-        return QString::fromLocal8Bit(e.code().message());
+        return e.code();
     }
     return std::nullopt;
 }
 
+// Why the error file could not be written, in words; "" when the system's error says no more than
+// that it failed.
+QString CausaErrores(int sistema) {
+    switch (vb::CausaDe(sistema)) {
+    case vb::CausaFallo::SinSitio:
+        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago lekurik"));
+    case vb::CausaFallo::SinPermiso:
+        return SegunIdioma(QStringLiteral("no hay permiso para escribir en la carpeta de datos del programa"),
+                           QStringLiteral("ez dago programaren datuen karpetan idazteko baimenik"));
+    case vb::CausaFallo::NoExiste:
+        return SegunIdioma(QStringLiteral("la carpeta de datos del programa no existe"),
+                           QStringLiteral("programaren datuen karpeta ez dago"));
+    case vb::CausaFallo::Otra:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
 
-QString FicheroErroresTraspaso(const QString& anterior) { return ObtenerRuta(anterior) + QStringLiteral("ErroresTraspaso.txt"); }
+QString FicheroErroresTraspaso(const QString& usuario) { return ObtenerRuta(usuario) + QStringLiteral("ErroresTraspaso.txt"); }
 
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario) {
     const std::string mod = usuario.toStdString();
@@ -348,17 +362,21 @@ ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario
         }
         const Cuentas despues = Contar(*general);
         QStringList lineas;
-        for (const vb::Variant& aviso : avisos) lineas << LineaAviso(aviso);
+        for (const vb::Variant& aviso : avisos) {
+            lineas << LineaAviso(aviso);
+            ++(EsNota(aviso) ? r.notas : r.avisos);
+        }
         if (!lineas.isEmpty()) {
             // Nothing is stored that the user could not find listed.
-            r.ficheroErrores = FicheroErroresTraspaso(anterior);
+            r.ficheroErrores = FicheroErroresTraspaso(usuario);
             if (const auto error = EscribirErrores(r.ficheroErrores, lineas)) {
                 ambito->Deshacer();
                 r.fallo = Fallo::Errores;
-                r.descripcion = *error;
+                r.sistema = error->value();
+                r.descripcion = QString::fromLocal8Bit(error->message());
+                r.avisos = r.notas = 0;
                 return r;
             }
-            r.avisos = static_cast<int32_t>(lineas.size());
         }
         ambito->Confirmar();
         r.declaraciones = despues.declaraciones - antes.declaraciones;
@@ -392,14 +410,19 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
         motivo = SegunIdioma(QStringLiteral("Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo."),
                              QStringLiteral("Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro."));
         break;
-    case Fallo::Errores:
+    case Fallo::Errores: {
+        const QString causa = CausaErrores(r.sistema);
         motivo = SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores del traspaso "),
                              QStringLiteral("Ezin izan da lekualdaketaren akatsen fitxategi hau idatzi: ")) +
-                 r.ficheroErrores + QStringLiteral(".\r\n") + r.descripcion;
+                 r.ficheroErrores + (causa.isEmpty() ? QString() : QStringLiteral(": ") + causa) + QStringLiteral(".\r\n") +
+                 r.descripcion;
         break;
+    }
     case Fallo::Escritura:
         motivo = SegunIdioma(QStringLiteral("No se han podido guardar los datos en la base de datos de trabajo."),
                              QStringLiteral("Ezin izan dira datuak lan datu basean gorde."));
+        if (r.numero == kErrSinSitio)
+            motivo += SegunIdioma(QStringLiteral(" No queda espacio en el disco."), QStringLiteral(" Diskoan ez dago lekurik."));
         break;
     case Fallo::FilasRechazadas:
         motivo = SegunIdioma(QStringLiteral("La base de datos de trabajo no ha admitido todos los datos: el traspaso "
@@ -418,8 +441,16 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
 }
 
 QString MensajeAvisos(const ResultadoTraspaso& r) {
-    return SegunIdioma(QStringLiteral("Registros no traspasados tal como estaban: %1.\r\nEl motivo de cada uno está en el fichero:"),
-                       QStringLiteral("Zeuden bezala lekualdatu ez diren erregistroak: %1.\r\nBakoitzaren arrazoia fitxategi honetan dago:"))
-               .arg(r.avisos) +
+    QString texto;
+    if (r.avisos > 0)
+        texto += SegunIdioma(QStringLiteral("Registros no traspasados tal como estaban: %1.\r\n"),
+                             QStringLiteral("Zeuden bezala lekualdatu ez diren erregistroak: %1.\r\n"))
+                     .arg(r.avisos);
+    if (r.notas > 0)
+        texto += SegunIdioma(QStringLiteral("Contribuyentes traspasados con el mismo DNI-CIF que otro contribuyente: %1.\r\n"),
+                             QStringLiteral("Beste zergadun baten NA/IFK berarekin lekualdatutako zergadunak: %1.\r\n"))
+                     .arg(r.notas);
+    return texto + SegunIdioma(QStringLiteral("El motivo de cada uno está en el fichero:"),
+                               QStringLiteral("Bakoitzaren arrazoia fitxategi honetan dago:")) +
            QStringLiteral("\r\n") + r.ficheroErrores;
 }

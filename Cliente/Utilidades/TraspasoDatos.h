@@ -29,10 +29,14 @@ struct ResultadoTraspaso {
     int32_t declaraciones = 0;
     int32_t contribuyentes = 0;
     int32_t presentadores = 0;
-    // Rows of the earlier database stored in another form or left out, each listed with why in the
-    // error file (beside the earlier database).
+    // Rows of the earlier database stored in another form or left out, and rows stored as they came
+    // that the user is told of (a taxpayer whose identity number another taxpayer has too), each
+    // listed in the error file.
     int32_t avisos = 0;
+    int32_t notas = 0;
     QString ficheroErrores;
+    // The system's error number when the error file could not be written.
+    int sistema = 0;
 
     bool Hecho() const { return fallo == Fallo::Ninguno; }
 };
@@ -43,18 +47,20 @@ struct ResultadoTraspaso {
 // model part and its parties. Each row is checked as the program's own saves would check it; a row
 // that breaks a rule is stored in its nearest sound form or left out (the server says how), and
 // listed with why, in the language of the interface, in the error file FicheroErroresTraspaso,
-// which is written, whole, before anything is stored. Either all of that is stored, or, whatever
+// which is written, whole, before anything is stored; so are the taxpayers copied as they came
+// whose identity number another taxpayer has too. Either all of that is stored, or, whatever
 // fails (a row the user database refuses, an earlier database that cannot be read, an error file
 // that cannot be written), nothing is and the user database stays as it was. Nothing here talks
 // to the user.
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario);
 
-// The error file of a copy of `anterior`: beside it, as the import's is beside the file imported.
-QString FicheroErroresTraspaso(const QString& anterior);
+// The error file of a copy into the user database `usuario`: beside it, in the program's own data
+// folder, since the earlier installation may be on a medium that cannot be written.
+QString FicheroErroresTraspaso(const QString& usuario);
 
 // What the user is told of a copy that failed: what failed, the engine's error when there was one,
 // and that nothing was copied; in the language of the interface.
 QString MensajeFallo(const ResultadoTraspaso& resultado);
 
-// What the user is told of a copy that listed rows: how many, and where they are.
+// What the user is told of a copy that listed rows: how many of each kind, and where they are.
 QString MensajeAvisos(const ResultadoTraspaso& resultado);

@@ -609,11 +609,10 @@ inline constexpr int16_t TextoLargo = 1;        // left out, with everything of 
 inline constexpr int16_t SinDeclaracion = 2;    // left out: its declaration VALOR does not exist
 inline constexpr int16_t SinContribuyente = 3;  // a party stored with no taxpayer: its taxpayer VALOR does not exist
 inline constexpr int16_t SinPresentador = 4;    // a declaration stored with no presenter: its presenter VALOR does not exist
-inline constexpr int16_t DniRepetido = 5;       // a taxpayer left out: his identity number VALOR is also that of taxpayer LIMITE
+inline constexpr int16_t DniRepetido = 5;       // a taxpayer stored as he came, told: his identity number VALOR is also that of taxpayer LIMITE
 inline constexpr int16_t ConSuDeclaracion = 7;  // left out: its declaration VALOR was left out
 inline constexpr int16_t ContribuyenteNoTraspasado = 8;  // a party stored with no taxpayer: its taxpayer VALOR was left out
 inline constexpr int16_t PresentadorNoTraspasado = 9;    // a declaration stored with no presenter: its presenter VALOR was left out
-inline constexpr int16_t ContribuyenteRepetido = 10;     // a party linked to taxpayer LIMITE: its taxpayer VALOR was left out as his double
 // A row the user database refused: its key is stored already. The copy stops.
 inline constexpr int16_t ClaveOcupada = 6;
 // The earlier database could not be read: NUMERO and DESCRIPCION are the engine's error. The copy stops.

@@ -19,6 +19,7 @@
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
+#include "comun/SinPrivilegios.h"
 #include "servidor/traspaso_datos/Anterior.h"
 #include "ui/Boton.h"
 #include "ui/CajasMensaje.h"
@@ -63,10 +64,11 @@ protected:
     // An earlier database with rows that break the program's rules, as earlier installations could
     // leave them: a declaration with a reference too long for its box (left out, with its 60X part and
     // its parties), a party whose taxpayer is gone (kept, with no link to the register), a second
-    // taxpayer with the identity number of another (left out, his party linked to the first), a 60X
-    // part of no declaration (left out), a declaration whose presenter is gone (kept without one),
-    // and a declaration whose first party has no taxpayer and whose second has a name too long
-    // (left out whole, the first party with it).
+    // taxpayer with the identity number of another (kept with his party, and listed), a 60X part of
+    // no declaration (left out), a declaration whose presenter is gone (kept without one), a
+    // declaration whose first party has no taxpayer and whose second has a name too long (left out
+    // whole, the first party with it), and missing values in a taxpayer and a presenter (copied
+    // empty). Its counters count its parties.
     static void ConFilasQueRompenReglas(const BaseAnterior& b) {
         Completa(b);
         b.Ejecutar("UPDATE T03_COMUNDECLA SET T03_REFERENCIA = '" + std::string(50, 'R') + "' WHERE T03_CSDE = 7;"
@@ -82,7 +84,15 @@ protected:
                    "INSERT INTO T06_TERCEROS VALUES (30, 'S', 1, 98, 'F', '11111111H', 'GÓMEZ, LUIS', 'CL', 'MAYOR', 3, ' ', ' ', "
                    "' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100);"
                    "INSERT INTO T06_TERCEROS VALUES (30, 'T', 2, 4, 'F', '12345678Z', '" + std::string(41, 'N') + "', 'CL', "
-                   "'MAYOR', 3, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100)");
+                   "'MAYOR', 3, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100);"
+                   "UPDATE T02_CONTRIBUYENTES SET T02_VIAC = NULL, T02_NUMEROC = NULL, T02_LETRAC = NULL, T02_PAIS = NULL, "
+                   "T02_NOMMUNC = NULL WHERE T02_CSCO = 60;"
+                   "UPDATE T01_PRESENTADORES SET T01_TELEFONOP = NULL WHERE T01_CSPR = 3");
+        anterior::Contados(b);
+    }
+    // The error file of the copy: in the program's data folder, beside the user database.
+    QString Errores() const {
+        return QString::fromStdString((fs::path(bases_.Mod()).parent_path() / "ErroresTraspaso.txt").string());
     }
     static void SoloModelo620(const BaseAnterior& b) {
         anterior::Declaraciones(b);
@@ -331,12 +341,12 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
 }
 
 // Rows that break a rule no longer stop the copy: each is copied in its nearest sound form or left
-// out, listed with its row and why in an error file beside the earlier database (in the user's
+// out, listed with its row and why in an error file beside the user database (in the user's
 // language, as the import writes its own: Windows-1252, CR LF), and counted in the message that
-// closes the copy; the rest is copied.
+// closes the copy; the rest is copied, and the counters count the parties stored.
 TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
     const std::string anterior = Anterior("reglas", ConFilasQueRompenReglas);
-    const QString errores = QString::fromStdString(fs::path(anterior).parent_path().string()) + QStringLiteral("/ErroresTraspaso.txt");
+    const QString errores = Errores();
     struct Caso {
         const char* idioma;
         const char* lineas;
@@ -344,8 +354,8 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
     };
     const Caso casos[] = {
         {"C",
-         "El contribuyente 42 no se ha traspasado: su DNI-CIF 44444444A es también el del contribuyente 41, y no puede haber "
-         "dos contribuyentes con el mismo DNI-CIF. Sus intervinientes se han enlazado con el contribuyente 41.\n"
+         "El contribuyente 42 se ha traspasado tal como estaba, con su clave y sus intervinientes. Aviso: su DNI-CIF 44444444A "
+         "es también el del contribuyente 41.\n"
          "La declaración 7 no se ha traspasado: su casilla Referencia tiene 50 caracteres, y la base de datos de trabajo solo "
          "admite 10. Tampoco se ha traspasado el resto de la declaración 7.\n"
          "La declaración 21 se ha traspasado sin presentador: su presentador 5 no existe.\n"
@@ -356,16 +366,15 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
          "El transmitente 3 de la declaración 7 no se ha traspasado: su declaración tampoco se ha traspasado.\n"
          "El sujeto pasivo 2 de la declaración 12 se ha traspasado sin enlace con el registro de contribuyentes, con su propio "
          "nombre y domicilio: su contribuyente 99 no existe.\n"
-         "El sujeto pasivo 2 de la declaración 21 se ha traspasado enlazado con el contribuyente 41: su contribuyente 42 no se ha "
-         "traspasado, por tener el mismo DNI-CIF que el contribuyente 41.\n"
          "El transmitente 2 de la declaración 30 no se ha traspasado: su casilla Apellidos y Nombre tiene 41 caracteres, y la base "
          "de datos de trabajo solo admite 40. Tampoco se ha traspasado el resto de la declaración 30.\n"
          "La declaración 30 no se ha traspasado: otra parte suya no se ha podido traspasar.\n"
          "El sujeto pasivo 1 de la declaración 30 no se ha traspasado: su declaración tampoco se ha traspasado.\n",
-         "Registros no traspasados tal como estaban: 13.\nEl motivo de cada uno está en el fichero:"},
+         "Registros no traspasados tal como estaban: 11.\nContribuyentes traspasados con el mismo DNI-CIF que otro contribuyente: 1.\n"
+         "El motivo de cada uno está en el fichero:"},
         {"E",
-         "42 zergaduna ez da lekualdatu: bere 44444444A NA/IFK 41 zergadunarena ere bada, eta ezin dira NA/IFK bera duten bi "
-         "zergadun egon. Bere partaideak 41 zergadunarekin lotu dira.\n"
+         "42 zergaduna zegoen bezala lekualdatu da, bere gakoarekin eta partaideekin. Oharra: bere 44444444A NA/IFK 41 "
+         "zergadunarena ere bada.\n"
          "7 aitorpena ez da lekualdatu: bere Erreferentzia laukiak 50 karaktere ditu, eta lan datu baseak 10 bakarrik onartzen "
          "ditu. 7 aitorpenaren gainerakoa ere ez da lekualdatu.\n"
          "21 aitorpena aurkezlerik gabe lekualdatu da: bere 5 aurkezlea ez dago.\n"
@@ -376,13 +385,12 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
          "7 aitorpenaren 3. eskualdatzailea ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n"
          "12 aitorpenaren 2. subjektu pasiboa zergadunen erregistroarekiko loturarik gabe lekualdatu da, bere izen eta "
          "helbidearekin: bere 99 zergaduna ez dago.\n"
-         "21 aitorpenaren 2. subjektu pasiboa 41 zergadunarekin lotuta lekualdatu da: bere 42 zergaduna ez da lekualdatu, 41 "
-         "zergadunaren NA/IFK bera duelako.\n"
          "30 aitorpenaren 2. eskualdatzailea ez da lekualdatu: bere Deiturak eta izena laukiak 41 karaktere ditu, eta lan datu "
          "baseak 40 bakarrik onartzen ditu. 30 aitorpenaren gainerakoa ere ez da lekualdatu.\n"
          "30 aitorpena ez da lekualdatu: bere beste zati bat ezin izan da lekualdatu.\n"
          "30 aitorpenaren 1. subjektu pasiboa ez da lekualdatu: bere aitorpena ere ez da lekualdatu.\n",
-         "Zeuden bezala lekualdatu ez diren erregistroak: 13.\nBakoitzaren arrazoia fitxategi honetan dago:"},
+         "Zeuden bezala lekualdatu ez diren erregistroak: 11.\nBeste zergadun baten NA/IFK berarekin lekualdatutako zergadunak: 1.\n"
+         "Bakoitzaren arrazoia fitxategi honetan dago:"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -391,7 +399,7 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
         FrmTraspaso* f = Abrir();
         ASSERT_TRUE(f);
         Copiar(f, anterior);
-        EXPECT_EQ(Cuentas(f), (QStringList{"2", "5", "2"}));
+        EXPECT_EQ(Cuentas(f), (QStringList{"2", "6", "2"}));
         EXPECT_FALSE(f->cmdace->isVisible());
         EXPECT_EQ(f->cmdcan->text(), Texto(253));
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
@@ -409,9 +417,16 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
         EXPECT_EQ(Mod().Valor("SELECT group_concat(T04_CSDE) FROM T04_60XDECLA"), "21");
         EXPECT_EQ(Mod().Valor("SELECT group_concat(T06_CSDE || T06_CLAVEST || T06_CST || '/' || T06_CSCO || ' ' || T06_NOMBRET) "
                               "FROM T06_TERCEROS"),
-                  "12S2/0 PEREZ, ANA,21T1/4 D'ARTAGNAN, CARLOS,21S2/41 URIARTE, ANE");
-        EXPECT_EQ(Mod().Valor("SELECT group_concat(T02_CSCO || '=' || CAST(T02_NUMSP AS INTEGER)) FROM T02_CONTRIBUYENTES"),
-                  "4=3,5=1,40=0,41=1,60=2");
+                  "12S2/0 PEREZ, ANA,21T1/4 D'ARTAGNAN, CARLOS,21S2/42 URIARTE, ANE");
+        EXPECT_EQ(Mod().Valor("SELECT group_concat(T02_CSCO || '=' || CAST(T02_NUMSP AS INTEGER) || '/' || CAST(T02_NUMTR AS INTEGER)) "
+                              "FROM T02_CONTRIBUYENTES"),
+                  "4=0/1,5=0/0,40=0/0,41=0/0,42=1/0,60=0/0");
+        EXPECT_EQ(anterior::Descuadrados(bases_.Mod()), "");
+        EXPECT_EQ(Mod().Valor("SELECT T02_VIAC || '|' || T02_NUMEROC || '|' || T02_LETRAC || '|' || T02_PAIS || '|' || T02_NOMMUNC "
+                              "FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 60"),
+                  "|0|||");
+        EXPECT_EQ(Mod().Valor("SELECT T01_TELEFONOP FROM T01_PRESENTADORES WHERE T01_CSPR = 3"), "0");
+        EXPECT_FALSE(fs::exists(fs::path(anterior).parent_path() / "ErroresTraspaso.txt"));
         Clic(f->cmdcan);
         VaciarUsuario();
     }
@@ -421,7 +436,7 @@ TEST_F(Traspaso, RowsThatBreakARuleAreCopiedSoundOrLeftOutAndListed) {
 // left out.
 TEST_F(Traspaso, AnErrorFileThatCannotBeWrittenLeavesNothingCopied) {
     const std::string anterior = Anterior("sinfichero", ConFilasQueRompenReglas);
-    const QString errores = QString::fromStdString(fs::path(anterior).parent_path().string()) + QStringLiteral("/ErroresTraspaso.txt");
+    const QString errores = Errores();
     ASSERT_TRUE(QDir().mkpath(errores));
     FrmTraspaso* f = Abrir();
     ASSERT_TRUE(f);
@@ -434,6 +449,44 @@ TEST_F(Traspaso, AnErrorFileThatCannotBeWrittenLeavesNothingCopied) {
     EXPECT_EQ(lineas[2], QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado."));
     EXPECT_EQ(Mod().Tablas(), antes);
     ComoAlAbrir(f);
+}
+
+// An earlier installation on a medium that cannot be written (a disc, a read-only share, a
+// protected program folder) is copied: its error file goes to the program's own data folder, which
+// the user may write, and the closing message names it.
+TEST_F(Traspaso, AnEarlierInstallationThatCannotBeWrittenIsCopied) {
+    // One party whose taxpayer is gone: a row to list.
+    const std::string anterior = Anterior("disco", [](const BaseAnterior& b) {
+        Completa(b);
+        b.Ejecutar("UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 12");
+    });
+    const fs::path carpeta = fs::path(anterior).parent_path();
+    using fs::perms;
+    const perms lectura = perms::owner_read | perms::group_read | perms::others_read;
+    const perms paso = lectura | perms::owner_exec | perms::group_exec | perms::others_exec;
+    fs::permissions(bases_.Carpeta(), perms::all);
+    for (const std::string& base : {bases_.Mod(), bases_.Lec()})
+        fs::permissions(base, lectura | perms::owner_write | perms::group_write | perms::others_write);
+    fs::permissions(anterior, lectura);
+    fs::permissions(carpeta, paso);
+    FrmTraspaso* f = Abrir();
+    ASSERT_TRUE(f);
+    Elegir(f, QString::fromStdString(anterior));
+    mensajes_.Olvidar();
+    {
+        // Root writes any folder: the copy runs as a user who may not write the earlier one.
+        prueba::SinPrivilegios usuario;
+        Clic(f->cmdace);
+    }
+    fs::permissions(carpeta, perms::owner_all);
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    const ui::Mensaje& m = mensajes_.Mostrados().front();
+    EXPECT_EQ(m.icono(), ui::mb::Information) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.endsWith(QStringLiteral("\r\n") + Errores())) << m.texto.toStdString();
+    EXPECT_TRUE(QFile::exists(Errores()));
+    EXPECT_FALSE(fs::exists(carpeta / "ErroresTraspaso.txt"));
+    EXPECT_EQ(Cuentas(f), (QStringList{"3", "5", "2"}));
+    EXPECT_EQ(Copiadas(bases_.Mod())["T03_COMUNDECLA"], Copiadas(anterior)["T03_COMUNDECLA"]);
 }
 
 // The file chooser takes only the earlier installation's file name, letter case included;

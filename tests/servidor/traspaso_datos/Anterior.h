@@ -55,4 +55,24 @@ inline void Presentadores(const BaseAnterior& b) {
         "' ', ' ', 20, 20400, 12, 'PUERTO', 0);");
 }
 
+// The counters of every taxpayer set to the parties the database holds for him, as the program's
+// own saves keep them.
+inline void Contados(const BaseAnterior& b) {
+    b.Ejecutar(
+        "UPDATE T02_CONTRIBUYENTES SET "
+        "T02_NUMSP = (SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSCO = T02_CSCO AND T06_CLAVEST = 'S'), "
+        "T02_NUMTR = (SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSCO = T02_CSCO AND T06_CLAVEST = 'T')");
+}
+
+// The taxpayers of a database whose counters differ from the parties it holds for them, each as
+// key=subjects liable/transferors counted, stored: "" when every counter is right.
+inline std::string Descuadrados(const std::string& ruta) {
+    return Sqlite(ruta).Valor(
+        "SELECT ifnull(group_concat(T02_CSCO || '=' || CAST(T02_NUMSP AS INTEGER) || '/' || CAST(T02_NUMTR AS INTEGER) || "
+        "' stored ' || sp || '/' || tr, ', '), '') FROM (SELECT T02_CSCO, T02_NUMSP, T02_NUMTR, "
+        "(SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSCO = T02_CSCO AND T06_CLAVEST = 'S') AS sp, "
+        "(SELECT COUNT(*) FROM T06_TERCEROS WHERE T06_CSCO = T02_CSCO AND T06_CLAVEST = 'T') AS tr "
+        "FROM T02_CONTRIBUYENTES ORDER BY T02_CSCO) WHERE T02_NUMSP IS NOT sp OR T02_NUMTR IS NOT tr");
+}
+
 }  // namespace anterior

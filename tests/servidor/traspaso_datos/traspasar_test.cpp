@@ -115,17 +115,19 @@ std::string Resumen(const std::string& usuario) {
     return r;
 }
 
-// The sound earlier database as the copy stores it.
+// The sound earlier database as the copy stores it: the counters as they came, not counted again.
 const char* const kSana =
-    "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4";
+    "3,9 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4";
 
 // A row that breaks a rule the program's own saves keep is copied in the nearest sound form or left
 // out, every other row is stored, and the answer lists each such row by its keys and what was wrong
 // with it: a party whose taxpayer is missing keeps its own name and address with no link to the
 // register; a declaration whose presenter is missing is stored without one; a part or a party whose
 // declaration is missing is left out; a second taxpayer with an identity number already copied is
-// left out, and his parties are linked to the first, whose counters count them; a row with a text
-// longer than its column is left out, and so is everything else of its declaration.
+// stored as he came, with his parties, and listed; a row with a text longer than its column is left
+// out, and so is everything else of its declaration. The earlier database's counters count its
+// parties, and so do the copied taxpayers' counters count the parties stored: a party left out
+// counts no more.
 TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
     struct Aviso {
         int16_t motivo;
@@ -149,60 +151,74 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
          {{M::TextoLargo, "T03_COMUNDECLA", "12", "", "", "T03_REFERENCIA", "50", "10"},
           {M::ConSuDeclaracion, "T05_620DECLA", "12", "", "", "T05_CSDE", "12", ""},
           {M::ConSuDeclaracion, "T06_TERCEROS", "12", "S", "2", "T06_CSDE", "12", ""}},
-         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,21T1/4"},
+         "3,9 | 4=1/1,5=0/1,40=0/1 | 7/3,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,21T1/4"},
         {"a name of 41 letters with accents, where the column takes 40",
          "UPDATE T06_TERCEROS SET T06_NOMBRET = '" + Enes(41) + "' WHERE T06_CSDE = 12",
          {{M::TextoLargo, "T06_TERCEROS", "12", "S", "2", "T06_NOMBRET", "41", "40"},
           {M::ConSuDeclaracion, "T03_COMUNDECLA", "12", "", "", "T03_CSDE", "12", ""},
           {M::ConSuDeclaracion, "T05_620DECLA", "12", "", "", "T05_CSDE", "12", ""}},
-         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,21T1/4"},
+         "3,9 | 4=1/1,5=0/1,40=0/1 | 7/3,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,21T1/4"},
+        {"the last party of a declaration too long, after the others were stored",
+         "UPDATE T06_TERCEROS SET T06_NOMBRET = '" + Enes(41) + "' WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3",
+         {{M::TextoLargo, "T06_TERCEROS", "7", "T", "3", "T06_NOMBRET", "41", "40"},
+          {M::ConSuDeclaracion, "T03_COMUNDECLA", "7", "", "", "T03_CSDE", "7", ""},
+          {M::ConSuDeclaracion, "T04_60XDECLA", "7", "", "", "T04_CSDE", "7", ""},
+          {M::ConSuDeclaracion, "T06_TERCEROS", "7", "S", "1", "T06_CSDE", "7", ""},
+          {M::ConSuDeclaracion, "T06_TERCEROS", "7", "T", "1", "T06_CSDE", "7", ""}},
+         "3,9 | 4=0/1,5=0/0,40=1/0 | 12/0,15/9,21/9 | 15,21 | 12 | 12S2/40,21T1/4"},
         {"a 60X part whose declaration does not exist",
          "INSERT INTO T04_60XDECLA VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, ' ', "
          "' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0)",
          {{M::SinDeclaracion, "T04_60XDECLA", "8", "", "", "T04_CSDE", "8", ""}}, kSana},
         {"a 620 part whose declaration does not exist", "UPDATE T05_620DECLA SET T05_CSDE = 13",
          {{M::SinDeclaracion, "T05_620DECLA", "13", "", "", "T05_CSDE", "13", ""}},
-         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
+         "3,9 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/9,21/9 | 7,15,21 |  | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"a party whose taxpayer does not exist",
          "UPDATE T06_TERCEROS SET T06_CSCO = 99 WHERE T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3",
          {{M::SinContribuyente, "T06_TERCEROS", "7", "T", "3", "T06_CSCO", "99", ""}},
-         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/0,12S2/40,21T1/4"},
+         "3,9 | 4=1/1,5=0/0,40=1/1 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/0,12S2/40,21T1/4"},
         {"a party whose declaration does not exist", "UPDATE T06_TERCEROS SET T06_CSDE = 30 WHERE T06_CSDE = 21",
          {{M::SinDeclaracion, "T06_TERCEROS", "30", "T", "1", "T06_CSDE", "30", ""}},
-         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40"},
+         "3,9 | 4=1/0,5=0/1,40=1/1 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40"},
         {"a declaration whose presenter does not exist", "UPDATE T03_COMUNDECLA SET T03_CSPR = 5 WHERE T03_CSDE = 21",
          {{M::SinPresentador, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "5", ""}},
-         "3,9 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
+         "3,9 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/9,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"two taxpayers with one identity number, in small letters the second time",
          "INSERT INTO T02_CONTRIBUYENTES VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0)",
-         {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"}}, kSana},
+         {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"}},
+         "3,9 | 4=1/1,5=0/1,40=1/1,41=0/0 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"the second taxpayer of one identity number is party to a declaration",
          "INSERT INTO T02_CONTRIBUYENTES VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 1, 0);"
          "INSERT INTO T06_TERCEROS VALUES (21, 'S', 2, 41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100)",
-         {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"},
-          {M::ContribuyenteRepetido, "T06_TERCEROS", "21", "S", "2", "T06_CSCO", "41", "4"}},
-         "3,9 | 4=4/1,5=1/0,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21S2/4,21T1/4"},
+         {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"}},
+         "3,9 | 4=1/1,5=0/1,40=1/1,41=1/0 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21S2/41,21T1/4"},
         {"a taxpayer's name of 41 letters",
          "UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = '" + std::string(41, 'N') + "' WHERE T02_CSCO = 5",
          {{M::TextoLargo, "T02_CONTRIBUYENTES", "5", "", "", "T02_NOMBREC", "41", "40"},
           {M::ContribuyenteNoTraspasado, "T06_TERCEROS", "7", "T", "3", "T06_CSCO", "5", ""}},
-         "3,9 | 4=3/1,40=0/7 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/0,12S2/40,21T1/4"},
+         "3,9 | 4=1/1,40=1/1 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/0,12S2/40,21T1/4"},
         {"a presenter's name of 41 letters",
          "UPDATE T01_PRESENTADORES SET T01_NOMBREP = '" + std::string(41, 'N') + "' WHERE T01_CSPR = 9",
          {{M::TextoLargo, "T01_PRESENTADORES", "9", "", "", "T01_NOMBREP", "41", "40"},
           {M::PresentadorNoTraspasado, "T03_COMUNDECLA", "15", "", "", "T03_CSPR", "9", ""},
           {M::PresentadorNoTraspasado, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "9", ""}},
-         "3 | 4=3/1,5=1/0,40=0/7 | 7/3,12/0,15/0,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
+         "3 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/0,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
+        {"a party of a declaration that is not there, linked to a taxpayer",
+         "INSERT INTO T06_TERCEROS VALUES (0, 'T', 1, 40, 'F', '87654321X', 'PEREZ, ANA', 'PZ', 'LUNA', 12, ' ', "
+         "' ', '3', 'A', 'N', ' ', 28, 'MADRID', 28080, 0, 'MADRID', 100)",
+         {}, kSana},
     };
     {
         BasesPrueba bases;
         BaseAnterior anterior(bases);
         Completa(anterior);
+        anterior::Contados(anterior);
         ASSERT_TRUE(Traspasar(anterior.Ruta(), bases.Mod()).isEmpty());
         ASSERT_EQ(Resumen(bases.Mod()), kSana);
+        EXPECT_EQ(anterior::Descuadrados(bases.Mod()), "");
     }
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -210,10 +226,14 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
         BaseAnterior anterior(bases);
         Completa(anterior);
         anterior.Ejecutar(caso.filas);
+        anterior::Contados(anterior);
+        ASSERT_EQ(anterior::Descuadrados(anterior.Ruta()), "");
         const vb::Variant r = Traspasar(anterior.Ruta(), bases.Mod());
-        ASSERT_EQ(r.dims(), 2);
-        ASSERT_EQ(r.UBound(2) + 1, static_cast<int32_t>(caso.avisos.size()));
-        for (int32_t f = 0; f <= r.UBound(2); ++f) {
+        EXPECT_EQ(anterior::Descuadrados(bases.Mod()), "");
+        // A case whose list differs goes on to be checked, so that one case hides no other.
+        const int32_t listadas = r.isEmpty() ? 0 : r.UBound(2) + 1;
+        EXPECT_EQ(listadas, static_cast<int32_t>(caso.avisos.size()));
+        for (int32_t f = 0; listadas == static_cast<int32_t>(caso.avisos.size()) && f < listadas; ++f) {
             const Aviso& a = caso.avisos[static_cast<size_t>(f)];
             SCOPED_TRACE(f);
             EXPECT_EQ(vb::CLng(r(R::MOTIVO, f)), a.motivo);
@@ -227,6 +247,48 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
         }
         EXPECT_EQ(Resumen(bases.Mod()), caso.resumen);
         EXPECT_FALSE(svr::Conexion().BaseDatos()) << "the user database is released";
+    }
+}
+
+// A missing value (Null) in any column but the keys, as an earlier installation may hold one, is
+// copied as the program's own empty value of its column (empty text, stored as the program's saves
+// store it, or 0) and the copy goes on.
+TEST(TraspasoPorTablas, AMissingValueIsCopiedAsTheColumnsEmptyValue) {
+    struct Caso {
+        const char* tabla;
+        const char* fila;   // the row whose every other column is Null
+        int claves;         // its first columns, the keys, keep their values
+    };
+    const Caso casos[] = {
+        {"T01_PRESENTADORES", "T01_CSPR = 9", 1},
+        {"T02_CONTRIBUYENTES", "T02_CSCO = 40", 1},
+        {"T03_COMUNDECLA", "T03_CSDE = 21", 1},
+        {"T04_60XDECLA", "T04_CSDE = 21", 1},
+        {"T05_620DECLA", "T05_CSDE = 12", 1},
+        {"T06_TERCEROS", "T06_CSDE = 7 AND T06_CLAVEST = 'T' AND T06_CST = 3", 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tabla);
+        BasesPrueba bases;
+        BaseAnterior anterior(bases);
+        Completa(anterior);
+        const auto columnas = Sqlite(anterior.Ruta()).Filas(std::string("SELECT name, type FROM pragma_table_info('") + caso.tabla + "')");
+        std::string nulos;
+        for (size_t c = static_cast<size_t>(caso.claves); c < columnas.size(); ++c)
+            nulos += (nulos.empty() ? "" : ", ") + columnas[c][0] + " = NULL";
+        anterior.Ejecutar(std::string("UPDATE ") + caso.tabla + " SET " + nulos + " WHERE " + caso.fila);
+        vb::Variant r;
+        EXPECT_NO_THROW(r = Traspasar(anterior.Ruta(), bases.Mod()));
+        EXPECT_TRUE(r.isEmpty() || r.dims() == 2) << "the copy went on";
+        for (size_t c = static_cast<size_t>(caso.claves); c < columnas.size(); ++c) {
+            const std::string& columna = columnas[c][0];
+            const bool texto = columnas[c][1].rfind("TEXT", 0) == 0;
+            const std::string vacio = texto ? "trim(" + columna + ") = ''" : columna + " = 0";
+            EXPECT_EQ(Sqlite(bases.Mod()).Valor("SELECT " + columna + " IS NOT NULL AND " + vacio + " FROM " + caso.tabla +
+                                                " WHERE " + caso.fila),
+                      "1")
+                << columna;
+        }
     }
 }
 
