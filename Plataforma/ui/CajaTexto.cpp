@@ -10,8 +10,7 @@ CajaTexto::CajaTexto(QWidget* parent)
     : QLineEdit(parent),
       foco_(*this, [this] { emit GotFocus(); },
             [this] {
-                AntesDeSalir();
-                emit LostFocus();
+                if (AntesDeSalir()) emit LostFocus();
             }) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
