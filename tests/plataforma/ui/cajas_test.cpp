@@ -81,6 +81,51 @@ TEST(CajaTexto, UnPegadoQueElFiltroRechazaEnteroNoBorraLaSeleccion) {
     EXPECT_EQ(f.texto->Text(), "CASA");
 }
 
+// Each character a key writes, as a keyboard of any layout sends it.
+void TeclearTexto(QWidget* caja, const QString& texto) {
+    for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A letter without a mark that is none of the 26 is written with the plain letters it is spelt
+// with, typed or pasted, small or capital: the filter keeps no letter of a name out. Where the box
+// has no room for both, such a letter does not go in half.
+TEST(CajaTexto, UnaLetraSinMarcaSeEscribeConSusLetrasLlanas) {
+    struct Caso {
+        const char* escrito;
+        int largo;  // the box's most characters; 0 none
+        const char* enLaCaja;
+    };
+    const Caso casos[] = {
+        {"Straße", 0, "STRASSE"},     {"STRAẞE", 0, "STRASSE"}, {"Ærø", 0, "AERØ"},   {"cæsar", 0, "CAESAR"},
+        {"Œuvre", 0, "OEUVRE"},       {"cœur", 0, "COEUR"},     {"Þór", 0, "THÓR"},   {"þorn", 0, "THORN"},
+        {"Ðan", 0, "DAN"},            {"ðe", 0, "DE"},          {"Ĳssel", 0, "IJSSEL"}, {"ĳs", 0, "IJS"},
+        {"GROß", 4, "GRO"},           {"GROß", 5, "GROSS"},     {"ßA", 2, "SS"},
+    };
+    enum Via { Teclear, Pegar };
+    for (Via via : {Teclear, Pegar}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(via == Teclear ? "typed " : "pasted ") + c.escrito + " in " + std::to_string(c.largo));
+            Formulario f;
+            // Marked letters lose their marks in the program's filter; here only the plain ones pass.
+            f.texto->setFiltro([](int16_t codigo) -> int16_t {
+                const QChar ch(static_cast<char16_t>(codigo));
+                return ch == u'ø' || ch == u'Ø' || ch == u'ó' || ch == u'Ó' ? static_cast<int16_t>(ch.toUpper().unicode())
+                                                                            : prueba::FiltroLibre(codigo);
+            });
+            if (c.largo) f.texto->setMaxLength(c.largo);
+            f.texto->setFocus();
+            const QString escrito = QString::fromUtf8(c.escrito);
+            if (via == Teclear) {
+                TeclearTexto(f.texto, escrito);
+            } else {
+                QApplication::clipboard()->setText(escrito);
+                QTest::keySequence(f.texto, QKeySequence::Paste);
+            }
+            EXPECT_EQ(f.texto->Text().toStdString(), c.enLaCaja);
+        }
+    }
+}
+
 TEST(CajaTexto, ElTextoQueEscribeElProgramaNoPasaPorElFiltroNiDaChange) {
     Formulario f;
     f.texto->setFiltro(prueba::FiltroLibre);
