@@ -399,19 +399,26 @@ private:
             EscribirFallos(fallos, Dni(reg.dni));
             return false;
         }
-        if (clave != 0) {
-            ++r_.Sustituidos;
-            ContadoresGuardados(clave, reg);
-        } else {
-            reg.contribuyente(C::NUMSP) = int16_t{0};
-            reg.contribuyente(C::NUMTR) = int16_t{0};
+        // A save the database refuses, by its answer or by an error, stores nothing: the line is
+        // counted as neither imported nor replaced, and the error file says so.
+        int16_t respuesta = SvrQuelva::_cContribSvr::NoGuardado;
+        try {
+            if (clave != 0) {
+                ContadoresGuardados(clave, reg);
+            } else {
+                reg.contribuyente(C::NUMSP) = int16_t{0};
+                reg.contribuyente(C::NUMTR) = int16_t{0};
+            }
+            respuesta = svr_->GuardarContribuyente(reg.contribuyente);
+        } catch (const vb::Error& e) {
+            if (Detiene(e)) throw;
+            ultimoError_ = e;
         }
-        const int16_t respuesta = svr_->GuardarContribuyente(reg.contribuyente);
         if (respuesta != SvrQuelva::_cContribSvr::Guardado) {
-            if (clave != 0) --r_.Sustituidos;
             errores_.Escribir(Cabecera(r_.Total, Dni(reg.dni)) + MotivoGuardado(respuesta));
             return false;
         }
+        if (clave != 0) ++r_.Sustituidos;
         ++r_.Importados;
         return true;
     }

@@ -153,7 +153,8 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
         Idioma(idioma.idioma);
         FrmDeclaracion60X* f = Nueva("60A");
         ASSERT_TRUE(f);
-        Teclas(QStringLiteral("15062010"));
+        // The date as each language writes it.
+        Teclas(*idioma.idioma == 'E' ? QStringLiteral("20100615") : QStringLiteral("15062010"));
         Tecla(Qt::Key_Return);
         Concepto(f, "203");
         Tecla(Qt::Key_Tab);
