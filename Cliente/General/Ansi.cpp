@@ -21,7 +21,7 @@ struct Tablas {
     };
     std::array<char32_t, 256> desde{};
     std::array<Utf8, 256> utf8{};  // every character of the code page lies below U+10000
-    std::array<bool, 256> control{};  // the C0 control characters, TAB among them, and the C1 ones
+    std::array<bool, 256> control{};  // the C0 control characters, TAB among them, DEL and the C1 ones
     std::unordered_map<char32_t, char> hacia;
 
     Tablas() {
@@ -40,7 +40,7 @@ struct Tablas {
                            : static_cast<char32_t>(b);
             if (convertido) hacia.emplace(desde[static_cast<size_t>(b)], entrada);
             const char32_t u = desde[static_cast<size_t>(b)];
-            control[static_cast<size_t>(b)] = u < 0x20 || (u >= 0x80 && u <= 0x9F);
+            control[static_cast<size_t>(b)] = u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
             Utf8& e = utf8[static_cast<size_t>(b)];
             if (u < 0x80) {
                 e = {1, {static_cast<char>(u)}};

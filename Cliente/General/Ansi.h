@@ -19,7 +19,7 @@ std::optional<QByteArray> AWindows1252(const QString& texto);
 QString DesdeWindows1252(QByteArrayView bytes);
 
 // Whether the bytes, read as DesdeWindows1252 reads them, hold a control character: a C0 one (U+0000
-// to U+001F, TAB, CR and LF among them) or a C1 one (U+0080 to U+009F). No text of the files holds
+// to U+001F, TAB, CR and LF among them), DEL (U+007F) or a C1 one (U+0080 to U+009F). No text of the files holds
 // one, and no field may take one: a TAB would show as a gap and print as nothing.
 bool TieneControl(QByteArrayView bytes);
 

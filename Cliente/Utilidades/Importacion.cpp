@@ -91,9 +91,14 @@ void Aviso(const QString& texto, int estilo, const QString& titulo = QString()) 
 // raises, so that the input line it belongs to fails.
 class FicheroErroresAbierto {
 public:
-    explicit FicheroErroresAbierto(const QString& ruta) : f_(ruta) {}
-    bool Abrir() { return f_.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    QString Error() const { return f_.errorString(); }
+    explicit FicheroErroresAbierto(const QString& ruta) : ruta_(ruta) {}
+    // False when it cannot be created; Error() then tells the system's error number.
+    bool Abrir() {
+        const int fd = ::open(QFile::encodeName(ruta_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        error_ = fd < 0 ? errno : 0;
+        return fd >= 0 && f_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    }
+    int Error() const { return error_; }
     void Escribir(const QString& linea) {
         const QByteArray bytes = intercambio::LineaDeTexto(linea);
         if (f_.write(bytes) != bytes.size()) throw vb::Error(kErrEscritura, "frmimport", f_.errorString().toStdString());
@@ -101,7 +106,9 @@ public:
     void Cerrar() { f_.close(); }
 
 private:
+    QString ruta_;
     QFile f_;
+    int error_ = 0;
 };
 
 // The closing block: the fields of the format with their widths.
@@ -186,16 +193,63 @@ bool EnUtf8(QIODevice& fichero, int32_t& lineas) {
     return multibyte;
 }
 
-QString TextoUtf8() {
-    return SegunIdioma(QStringLiteral("El fichero está en UTF-8, no en la página de códigos del formato de intercambio "
+// Whether the file is in UTF-16: it opens with the byte-order mark, or half of the bytes at the
+// even or at the odd places of its beginning are NULs, as the ASCII letters of UTF-16 are. Counts
+// its lines, a line feed of the byte order found ending each.
+bool EnUtf16(QIODevice& fichero, int32_t& lineas) {
+    constexpr qsizetype kInicio = 4096;
+    const QByteArray inicio = fichero.peek(kInicio);
+    qsizetype nulos[2] = {0, 0};
+    for (qsizetype i = 0; i < inicio.size(); ++i)
+        if (inicio[i] == '\0') ++nulos[i % 2];
+    const bool marcaLE = inicio.startsWith("\xFF\xFE"), marcaBE = inicio.startsWith("\xFE\xFF");
+    const qsizetype pares = inicio.size() / 2;
+    const bool esLE = marcaLE || (!marcaBE && pares > 0 && nulos[1] * 2 >= pares);
+    if (!marcaLE && !marcaBE && !(pares > 0 && std::max(nulos[0], nulos[1]) * 2 >= pares)) return false;
+    // The line feed's byte of its pair; the pairs stay aligned, the blocks being of even length.
+    const qsizetype lugar = esLE ? 0 : 1;
+    lineas = 0;
+    bool abierta = false;
+    for (QByteArray bloque; !(bloque = fichero.read(LectorLineas::kBloque)).isEmpty();) {
+        for (qsizetype i = 0; i + 1 < bloque.size(); i += 2) {
+            const bool lf = bloque[i + lugar] == '\n' && bloque[i + 1 - lugar] == '\0';
+            if (lf) ++lineas;
+            abierta = !lf;
+        }
+    }
+    if (abierta) ++lineas;
+    return true;
+}
+
+// The file is in another encoding than the format's code page.
+QString TextoCodificacion(const QString& codificacion) {
+    return SegunIdioma(QStringLiteral("El fichero está en %1, no en la página de códigos del formato de intercambio "
                                       "(Windows-1252): no se ha importado ningún contribuyente"),
-                       QStringLiteral("Fitxategia UTF-8 kodean dago, ez trukatze-formatuaren kode-orrian (Windows-1252): ez da "
-                                      "zergadunik inportatu"));
+                       QStringLiteral("Fitxategia %1 kodean dago, ez trukatze-formatuaren kode-orrian (Windows-1252): ez da "
+                                      "zergadunik inportatu"))
+        .arg(codificacion);
 }
 
 bool MismoFichero(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() || (!ca.isEmpty() && ca == cb);
+}
+
+// Why a file could not be opened or written, in words, for the system's error numbers the user can
+// act on; empty for the others.
+QString CausaEnPalabras(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return SegunIdioma(QStringLiteral("no tiene permiso para escribir en esa carpeta"),
+                           QStringLiteral("ez duzu karpeta horretan idazteko baimenik"));
+    case EROFS:
+        return SegunIdioma(QStringLiteral("la carpeta es de solo lectura"), QStringLiteral("karpeta irakurtzeko soilik da"));
+    case ENOSPC:
+    case EDQUOT:
+        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago leku librerik"));
+    default: return QString();
+    }
 }
 
 // What stopped the run, in words, with the system's own at most on a second line.
@@ -213,8 +267,7 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
         if (error == ENOENT || error == ENOTDIR) AvisarCausa(Texto(kNoExiste));
         else if (error == EACCES || error == EPERM)
             AvisarCausa(SegunIdioma(QStringLiteral("No tiene permiso para leer el fichero que desea importar"),
-                                    QStringLiteral("Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik")),
-                        qt_error_string(error));
+                                    QStringLiteral("Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik")));
         else
             AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir el fichero que desea importar"),
                                     QStringLiteral("Ezin izan da ireki inportatu nahi duzun fitxategia")),
@@ -243,15 +296,18 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
     return entrada.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
-// A run the user database could not keep: why, in words, the engine's on the second line, and
-// what of it was stored (the lines before the last question, when it asked one).
+// A run the user database could not keep: why, in words (the engine's on the second line when it
+// is not a full disk), and what of it was stored (the lines before the last question, when it
+// asked one).
 void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
     const bool lleno = causa.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno;
     QString texto = lleno ? SegunIdioma(QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar."),
                                         QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
                           : SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
                                         QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
-    texto += QLatin1Char('\n') + QString::fromStdString(causa.description()) + QStringLiteral("\n\n");
+    // A full disk is said in words; the engine's own text would only say it again, in its language.
+    if (!lleno) texto += QLatin1Char('\n') + QString::fromStdString(causa.description());
+    texto += QStringLiteral("\n\n");
     texto += guardadas == 0
                  ? SegunIdioma(QStringLiteral("No se ha importado ningún contribuyente."), QStringLiteral("Ez da zergadunik inportatu."))
                  : SegunIdioma(QStringLiteral("Se han guardado los contribuyentes importados de las líneas 1 a %1; los de las líneas "
@@ -343,19 +399,26 @@ private:
             EscribirFallos(fallos, Dni(reg.dni));
             return false;
         }
-        if (clave != 0) {
-            ++r_.Sustituidos;
-            ContadoresGuardados(clave, reg);
-        } else {
-            reg.contribuyente(C::NUMSP) = int16_t{0};
-            reg.contribuyente(C::NUMTR) = int16_t{0};
+        // A save the database refuses, by its answer or by an error, stores nothing: the line is
+        // counted as neither imported nor replaced, and the error file says so.
+        int16_t respuesta = SvrQuelva::_cContribSvr::NoGuardado;
+        try {
+            if (clave != 0) {
+                ContadoresGuardados(clave, reg);
+            } else {
+                reg.contribuyente(C::NUMSP) = int16_t{0};
+                reg.contribuyente(C::NUMTR) = int16_t{0};
+            }
+            respuesta = svr_->GuardarContribuyente(reg.contribuyente);
+        } catch (const vb::Error& e) {
+            if (Detiene(e)) throw;
+            ultimoError_ = e;
         }
-        const int16_t respuesta = svr_->GuardarContribuyente(reg.contribuyente);
         if (respuesta != SvrQuelva::_cContribSvr::Guardado) {
-            if (clave != 0) --r_.Sustituidos;
             errores_.Escribir(Cabecera(r_.Total, Dni(reg.dni)) + MotivoGuardado(respuesta));
             return false;
         }
+        if (clave != 0) ++r_.Sustituidos;
         ++r_.Importados;
         return true;
     }
@@ -440,13 +503,15 @@ private:
     int32_t guardadas_ = 0;
 };
 
-// A file in UTF-8 is not read: in the format's code page, its accented letters would shift or
-// garble the fields. Its every line is counted as not stored, and the one reason is told once.
-void RechazarUtf8(ResultadoImportacion& r, FicheroErroresAbierto& errores, int32_t lineas) {
-    r.utf8 = true;
+// A file in UTF-8 or UTF-16 is not read: in the format's code page, its accented letters would shift
+// or garble the fields, and the NULs of UTF-16 read as control characters. Its every line is counted
+// as not stored, and the one reason is told once.
+void RechazarCodificacion(ResultadoImportacion& r, FicheroErroresAbierto& errores, const QString& codificacion,
+                          int32_t lineas) {
+    r.otraCodificacion = codificacion;
     r.Total = r.Incorrectos = lineas;
     try {
-        errores.Escribir(TextoUtf8());
+        errores.Escribir(TextoCodificacion(codificacion));
     } catch (const vb::Error&) {
         // The summary says it too.
     }
@@ -473,7 +538,9 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
         return r;
     }
     int32_t lineas = 0;
-    const bool utf8 = EnUtf8(entrada, lineas);
+    QString codificacion;
+    if (EnUtf16(entrada, lineas)) codificacion = QStringLiteral("UTF-16");
+    else if (entrada.seek(0) && EnUtf8(entrada, lineas)) codificacion = QStringLiteral("UTF-8");
     if (!entrada.seek(0)) {
         AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido leer el fichero que desea importar"),
                                 QStringLiteral("Ezin izan da irakurri inportatu nahi duzun fitxategia")),
@@ -482,14 +549,15 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     }
     FicheroErroresAbierto errores(r.ficheroErrores);
     if (!errores.Abrir()) {
+        const QString causa = CausaEnPalabras(errores.Error());
         AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido crear el fichero de errores "),
                                 QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: ")) +
-                        QDir::toNativeSeparators(r.ficheroErrores),
-                    errores.Error());
+                        QDir::toNativeSeparators(r.ficheroErrores) + (causa.isEmpty() ? QString() : QStringLiteral(": ") + causa),
+                    causa.isEmpty() ? qt_error_string(errores.Error()) : QString());
         return r;
     }
-    if (utf8) {
-        RechazarUtf8(r, errores, lineas);
+    if (!codificacion.isEmpty()) {
+        RechazarCodificacion(r, errores, codificacion, lineas);
         return r;
     }
     Ejecucion ejecucion(r, errores, automatico);
@@ -527,7 +595,8 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
 }
 
 void MensajeResumen(const ResultadoImportacion& r) {
-    if (r.utf8) return Aviso(TextoUtf8(), ui::mb::Exclamation, Texto(kCaption));
+    if (!r.otraCodificacion.isEmpty())
+        return Aviso(TextoCodificacion(r.otraCodificacion), ui::mb::Exclamation, Texto(kCaption));
     const int32_t d = r.Total - r.Ignorados;
     if (r.Incorrectos == d && d != 0) return Aviso(Texto(kTodosErroneos), ui::mb::Information, Texto(kCaption));
     if (r.Incorrectos == 1)

@@ -32,8 +32,9 @@ struct ResultadoImportacion {
     int32_t Incorrectos = 0;  // not stored: too short, refused by the check or by the save, or failed
     int32_t Sustituidos = 0;  // stored taxpayers replaced
     int32_t Ignorados = 0;    // stored taxpayers left as they were at the user's answer
-    // The file is in UTF-8, not in the format's code page: none of its lines was read as a taxpayer.
-    bool utf8 = false;
+    // The encoding the file is in ("UTF-8", "UTF-16") when it is not the format's code page: none
+    // of its lines was read as a taxpayer. Empty for a file in the code page.
+    QString otraCodificacion;
     QString ficheroErrores;   // the error file's path
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "CajaTexto.h"
 
@@ -15,12 +17,21 @@ namespace ui {
 // What a key means is decided here, for every numeric box alike:
 //  - the comma, and the keypad's decimal key whatever its layout writes, begin the decimals (one
 //    comma, in a box with decimals only);
-//  - the main keyboard's point groups thousands: it stays where it was typed while the box has the
-//    focus (never among the decimals), and the number is grouped again when the box is left. In a
-//    box of three whole digits or fewer there are no thousands to group, and the point begins the
-//    decimals as the comma does;
-//  - in a pasted or dropped number points group thousands and are left out.
+//  - the main keyboard's point stays where it was typed while the box has the focus (never among
+//    the decimals). In a box of three whole digits or fewer there are no thousands to group, and
+//    the point begins the decimals as the comma does.
 // No key changes what the digits typed before it mean.
+//
+// How the text is read when the box is left, and what a paste or a drop may put in:
+//  - a point followed by exactly three digits before the next point, the comma or the end groups
+//    thousands, when a digit stands before it ("1.234,56", "3.000", "1234.567");
+//  - in a text without a comma, a last point followed by one or two digits, every earlier point
+//    grouping thousands, is the decimal comma: "12.5" is 12,50, "12.50" is 12,50, "3.000.5" is
+//    3.000,50, "1234.56" is 1.234,56;
+//  - any other point, a second comma, a sign, a letter, more whole digits or decimals than the box
+//    takes: the text cannot be read. On leaving, the box then keeps the focus and the text as it
+//    was typed, says how a number is written ("1.234,56") and raises no LostFocus; a paste or a
+//    drop is refused whole with the same words, the box left as it was.
 class CajaNum : public CajaTexto {
     Q_OBJECT
 public:
@@ -41,13 +52,28 @@ public:
     // The text of a number in the box's pattern.
     QString Formatear(double valor) const;
 
+    // The words that tell the user a number he wrote (`escrito`) cannot be read, and how to write
+    // one (`ejemplo`), in his language.
+    using Aviso = std::function<QString(const QString& escrito, const QString& ejemplo)>;
+    void setAviso(Aviso aviso) { aviso_ = std::move(aviso); }
+    // The number `texto` holds, read by the rule above, as its whole digits, and a comma and its
+    // decimals when it has some ("3.000.5" gives "3000,5"); nothing when it cannot be read. The
+    // empty text reads as itself.
+    std::optional<QString> Leer(const QString& texto) const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     QString CorregirEdicion(const QString& previo, const QString& nuevo) override;
-    void AntesDeSalir() override;
+    bool AntesDeSalir() override;
 
 private:
     bool Admisible(const QString& texto) const;
+    // The number the box shows, read by the rule when it can be.
+    QString Legible() const;
+    // The text is the box's pattern of the number it holds, as the program writes it.
+    bool EnSuFormato(const QString& texto) const;
+    // Tells the user that `escrito` cannot be read, and how to write a number in this box.
+    void Avisar(const QString& escrito) const;
     // A point typed from the main keyboard: a thousands point, or the decimal comma in a box
     // without thousands.
     QChar PuntoTecleado() const;
@@ -55,6 +81,7 @@ private:
     int enteros_ = 12;
     int decimales_ = 0;
     QString formato_;
+    Aviso aviso_;
 };
 
 }  // namespace ui

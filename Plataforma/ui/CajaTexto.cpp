@@ -10,8 +10,7 @@ CajaTexto::CajaTexto(QWidget* parent)
     : QLineEdit(parent),
       foco_(*this, [this] { emit GotFocus(); },
             [this] {
-                AntesDeSalir();
-                emit LostFocus();
+                if (AntesDeSalir()) emit LostFocus();
             }) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -69,15 +68,22 @@ void CajaTexto::keyPressEvent(QKeyEvent* e) {
     int16_t codigo = original;
     emit KeyPress(codigo);
     const bool caracter = codigo > 31 && codigo != 127;
-    if (codigo && caracter && filtro_) codigo = filtro_(codigo);
+    // What the key writes: one character, or the plain letters of a letter the filter spells.
+    QString escrito = caracter ? QString(CaracterDe(codigo)) : QString();
+    if (codigo && caracter && filtro_) {
+        escrito = FiltrarUno(CaracterDe(codigo), filtro_);
+        if (escrito.isEmpty()) codigo = 0;
+    }
     if (!codigo) return e->accept();
     if (!caracter && codigo != original) return e->accept();
+    // A letter spelt with two goes in whole or not at all: the box's length never cuts it in half.
+    if (escrito.size() > 1 && escrito.size() > maxLength() - (text().size() - selectedText().size())) return e->accept();
     // A key whose edit is refused puts the selection back as it was before the key.
     seleccionPrevia_ = {selectionStart(), selectionLength(), cursorPosition()};
-    if (codigo == original) {
+    if (!caracter || escrito == QString(CaracterDe(original))) {
         QLineEdit::keyPressEvent(e);
     } else {
-        QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, QString(CaracterDe(codigo)));
+        QKeyEvent cambiada(QEvent::KeyPress, 0, Qt::NoModifier, escrito);
         QLineEdit::keyPressEvent(&cambiada);
     }
     seleccionPrevia_.reset();
@@ -98,7 +104,9 @@ QString CajaTexto::CorregirEdicion(const QString& previo, const QString& nuevo) 
     if (!filtro_) return nuevo;
     int inicio, largo;
     Insertado(previo, nuevo, inicio, largo);
-    const QString puesto = Filtrar(nuevo.mid(inicio, largo), filtro_);
+    // A letter spelt with two may not fit where one was pasted: the paste is cut before it, as a
+    // paste longer than the box is.
+    const QString puesto = Filtrar(nuevo.mid(inicio, largo), filtro_, maxLength() - (nuevo.size() - largo));
     // An edit whose every character is refused leaves the box as it was.
     if (largo > 0 && puesto.isEmpty()) return previo;
     return nuevo.left(inicio) + puesto + nuevo.mid(inicio + largo);

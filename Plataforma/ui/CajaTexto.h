@@ -53,8 +53,11 @@ protected:
     // `nuevo` the text it left. Answering `previo` refuses the edit. By default the characters the
     // edit put in pass through the key filter.
     virtual QString CorregirEdicion(const QString& previo, const QString& nuevo);
-    // Runs when the focus really leaves (or the form closes), before LostFocus is raised.
-    virtual void AntesDeSalir() {}
+    // Runs when the focus really leaves (or the form closes), before LostFocus is raised; false
+    // when the box refused what it holds and took the focus back: LostFocus is then not raised.
+    virtual bool AntesDeSalir() { return true; }
+    // The edit being corrected comes from a key (not from a paste or a drop).
+    bool Tecleando() const { return seleccionPrevia_.has_value(); }
 
     // The part of `nuevo` that an edit of `previo` put in: [inicio, inicio + largo).
     static void Insertado(const QString& previo, const QString& nuevo, int& inicio, int& largo);

@@ -132,6 +132,7 @@ QWidget* Controles::Crear(const Control& fila, QWidget& padre) const {
         if (fila.p.enteros > 0) c->setEnteros(fila.p.enteros);
         c->setDecimales(fila.p.decimales);
         if (fila.p.formato) c->setFormato(QString::fromUtf8(fila.p.formato));
+        c->setAviso(recursos_.numeroIlegible);
         return c;
     }
     case Clase::Fecha: {

@@ -94,11 +94,13 @@ struct Control {
 };
 
 // What the program gives the builder: how it reads a string of the current language, which
-// function each key-filter kind is, and its button pictures.
+// function each key-filter kind is, its button pictures, and how a numeric box tells the user
+// that a number he wrote cannot be read (CajaNum::Aviso).
 struct RecursosTabla {
     std::function<QString(int id)> texto;
     std::function<FiltroTecla(Filtro)> filtro;
     const ListaImagenes* imagenes = nullptr;
+    std::function<QString(const QString& escrito, const QString& ejemplo)> numeroIlegible;
 };
 
 // A text in which "{n}" stands for string n, each read through `texto`.

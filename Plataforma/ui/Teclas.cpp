@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "vb/Letras.h"
+
 namespace ui {
 
 FiltroTecla FiltroDe(std::function<void(int16_t&)> filtro) {
@@ -32,13 +34,28 @@ int16_t CodigoDeTecla(const QKeyEvent& e) {
     return CodigoDe(t[0]);
 }
 
-QString Filtrar(const QString& texto, const FiltroTecla& filtro) {
+QString FiltrarUno(QChar c, const FiltroTecla& filtro) {
+    const int16_t codigo = CodigoDe(c);
+    const int16_t nuevo = codigo ? filtro(codigo) : 0;
+    if (nuevo > 0) return QString(CaracterDe(nuevo));
+    const char* letras = vb::Deletreada(c.unicode());
+    if (!letras) return QString();
+    QString r;
+    for (const char* l = letras; *l; ++l) {
+        const int16_t una = filtro(static_cast<int16_t>(*l));
+        if (una <= 0) return QString();
+        r.append(CaracterDe(una));
+    }
+    return r;
+}
+
+QString Filtrar(const QString& texto, const FiltroTecla& filtro, qsizetype cabida) {
     QString r;
     r.reserve(texto.size());
     for (QChar c : texto) {
-        const int16_t codigo = CodigoDe(c);
-        const int16_t nuevo = codigo ? filtro(codigo) : 0;
-        if (nuevo > 0) r.append(CaracterDe(nuevo));
+        const QString uno = FiltrarUno(c, filtro);
+        if (cabida >= 0 && r.size() + uno.size() > cabida) break;
+        r.append(uno);
     }
     return r;
 }

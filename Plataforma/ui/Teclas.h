@@ -30,8 +30,13 @@ QChar CaracterDe(int16_t codigo);
 // The code a key press carries: printable character, backspace, Enter or Escape; 0 for any
 // other key (arrows, function keys, shortcuts with Ctrl).
 int16_t CodigoDeTecla(const QKeyEvent& e);
-// Each character of the text passed through the filter: refused ones dropped, others replaced.
-QString Filtrar(const QString& texto, const FiltroTecla& filtro);
+// What one character gives through the filter: the character it answers, or, for a letter the
+// filter refuses that is spelt with plain letters (ß, æ, œ...: vb::Deletreada), those letters
+// through the filter, so that no letter is lost; empty when refused.
+QString FiltrarUno(QChar c, const FiltroTecla& filtro);
+// Each character of the text passed through the filter (FiltrarUno): refused ones dropped, others
+// replaced. It stops before the first character whose letters would pass `cabida` characters.
+QString Filtrar(const QString& texto, const FiltroTecla& filtro, qsizetype cabida = -1);
 
 // Moves the focus on as a Tab keystroke does, once the events now pending have run; with a
 // window, only if the focus is still in it then.

@@ -88,6 +88,19 @@ constexpr Tabla kTabla = Construir();
 
 }  // namespace
 
+const char* Deletreada(char32_t c) {
+    static constexpr struct {
+        char32_t pequena, capital;
+        const char* letras;
+    } kDeletreadas[] = {
+        {U'ß', U'ẞ', "ss"}, {U'æ', U'Æ', "ae"}, {U'œ', U'Œ', "oe"},
+        {U'þ', U'Þ', "th"}, {U'ð', U'Ð', "d"},  {U'ĳ', U'Ĳ', "ij"},
+    };
+    for (const auto& d : kDeletreadas)
+        if (c == d.pequena || c == d.capital) return d.letras;
+    return nullptr;
+}
+
 LetraMarcada Marcada(char32_t c) {
     const size_t i = Posicion(c);
     return i < kTabla.size() ? kTabla[i] : LetraMarcada{};

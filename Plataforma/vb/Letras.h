@@ -15,4 +15,9 @@ struct LetraMarcada {
 
 LetraMarcada Marcada(char32_t c);
 
+// A Latin letter that has no mark and is none of the 26 (ß, æ, œ, þ, ð, ĳ), as it is spelt with
+// plain letters, in lower case: "ss", "ae", "oe", "th", "d", "ij", the same for its small and its
+// capital form. nullptr for any other character.
+const char* Deletreada(char32_t c);
+
 }  // namespace vb

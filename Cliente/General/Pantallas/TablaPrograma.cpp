@@ -18,6 +18,7 @@ const ui::RecursosTabla& RecursosPrograma() {
             return {};
         },
         .imagenes = &ImgBotones(),
+        .numeroIlegible = NumeroIlegible,
     };
     return recursos;
 }

@@ -6,7 +6,7 @@
 // The control tables of the program's forms are built with the program's own resources: captions
 // read through Texto (the language's offset + id), the program's key filters (Caracter is
 // FiltrarCaracter, Digitos SoloDigitos, DigitosYBarra SoloDigitosYBarra) and the button pictures
-// of ImgBotones.
+// of ImgBotones; a numeric box tells an unreadable number with NumeroIlegible.
 const ui::RecursosTabla& RecursosPrograma();
 
 // The picture of the buttons that leave a screen (Cancelar, Atrás).

@@ -53,4 +53,34 @@ TEST_F(Acentos, EveryMarkedLetterIsTakenAsItsPlainCapital) {
     EXPECT_EQ(Columna(oConDatos().ObtenerCodigoContribuyente(kDni1), "T02_NOMBREC"), prueba::kNombreSinMarcas.toStdString());
 }
 
+// A letter without a mark that is none of the 26 is taken as the plain capitals it is spelt with,
+// never dropped; where the box has room for one letter only, such a letter does not go in half.
+TEST_F(Acentos, ALetterWithoutAMarkIsTakenAsItsPlainCapitals) {
+    m_->mnuNuevoContribuyente->trigger();
+    Esperar();
+    auto* f = ui::Formularios().Buscar<frmConDatos>();
+    ASSERT_TRUE(f);
+    Rellenar(f->txtdnic, kDni1);
+    Rellenar(f->txtnombrec, QStringLiteral("straße ærø, œuvre þór ðan ĳssel"));
+    const QString nombre = QStringLiteral("STRASSE AERO, OEUVRE THOR DAN IJSSEL");
+    EXPECT_EQ(f->txtnombrec->text(), nombre);
+    EXPECT_EQ(oConDatos().NOMBREC(), nombre);
+    Rellenar(f->txtdomicilioc, QStringLiteral("ẞÆŒÞÐĲ"));
+    EXPECT_EQ(f->txtdomicilioc->text(), QStringLiteral("SSAEOETHDIJ"));
+    // One place left: the two capitals of ß do not go in, an S alone would be another name.
+    const int largo = f->txtdomicilioc->maxLength();
+    Rellenar(f->txtdomicilioc, QString(largo - 1, u'A') + QStringLiteral("ß"));
+    EXPECT_EQ(f->txtdomicilioc->text(), QString(largo - 1, u'A'));
+    Rellenar(f->txtdomicilioc, QString(largo - 2, u'A') + QStringLiteral("ß"));
+    EXPECT_EQ(f->txtdomicilioc->text(), QString(largo - 2, u'A') + QStringLiteral("SS"));
+    Rellenar(f->txtdomicilioc, QStringLiteral("große straße"));
+    Rellenar(f->txtcodmunc, QStringLiteral("69"));
+    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Pulsar(f->cmdAceptar);
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
+    const int32_t clave = oConDatos().ObtenerCodigoContribuyente(kDni1);
+    EXPECT_EQ(Columna(clave, "T02_NOMBREC"), nombre.toStdString());
+    EXPECT_EQ(Columna(clave, "T02_DOMICILIOC"), "GROSSE STRASSE");
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 // Amounts typed into the 60A, 60S and 60T forms as users write them: with thousands points, with
-// the decimal comma or with the keypad's decimal key. Once the box is left it shows the amount
+// the decimal comma, with a point for the decimals or with the keypad's decimal key. Once the box is left it shows the amount
 // regrouped, the declaration record holds it, the tax is computed on it to the cent, and Aceptar
 // stores it.
 #include <string>
+
+#include <QClipboard>
+
+#include "comun/Capturas.h"
 
 #include "Ventana60X.h"
 #include "comun/Sqlite.h"
@@ -25,8 +29,11 @@ const Tecleo kTecleos[] = {
     {"1234|56", "1.234,56", {"6,17", "12,35", "49,38"}},
     {"1.234,56", "1.234,56", {"6,17", "12,35", "49,38"}},
     {"1234,56", "1.234,56", {"6,17", "12,35", "49,38"}},
+    {"1234.56", "1.234,56", {"6,17", "12,35", "49,38"}},   // a point with two digits and no comma: the decimals
+    {"1.234.56", "1.234,56", {"6,17", "12,35", "49,38"}},
     {"3.000", "3.000,00", {"15,00", "30,00", "120,00"}},
     {"3.000,50", "3.000,50", {"15,00", "30,01", "120,02"}},
+    {"3.000.5", "3.000,50", {"15,00", "30,01", "120,02"}},
     {"250.000,00", "250.000,00", {"1.250,00", "2.500,00", "10.000,00"}},
 };
 
@@ -108,6 +115,111 @@ TEST_F(Importes, TypedWithThousandsPointsOrTheKeypadTheyAreComputedAndStoredToTh
         EXPECT_EQ(Guardado("x.T04_VALORD"), importe);
         EXPECT_EQ(Guardado("x.T04_CUOTA"), cuota);
         EXPECT_EQ(Guardado("c.T03_TOTAL"), cuota);
+    }
+}
+
+// An amount that cannot be read, typed or pasted: the box keeps the focus and, when typed, the text
+// as it was typed; the record keeps the amount it had; the message, in the user's language, says
+// how to write one. What can be read is taken, pasted as typed.
+TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
+    struct Caso {
+        const char* entrada;
+        bool pegado;
+        const char* enLaCaja;  // after leaving it, or after the paste when it is refused
+        int64_t centimos;      // the declaration's base afterwards
+        bool rechazado;
+    };
+    const Caso casos[] = {
+        {"1.23.4", false, "1.23.4", 10000, true},
+        {"12.3456", false, "12.3456", 10000, true},
+        {"12.5,", false, "12.5,", 10000, true},
+        {"12.5", false, "12,50", 1250, false},
+        {"-500", true, "100,00", 10000, true},
+        {"1,234.56", true, "100,00", 10000, true},
+        {"1,2,3", true, "100,00", 10000, true},
+        {"1234.56", true, "1.234,56", 123456, false},
+        {"12.5", true, "12,50", 1250, false},
+    };
+    const struct {
+        const char* idioma;
+        const char* mensaje;
+    } idiomas[] = {
+        {"C", "No se entiende el número «%1». Escriba la coma antes de los decimales y, si quiere, un punto entre cada tres "
+              "cifras de los millares, así: 1.234,56"},
+        {"E", "Ez da «%1» zenbakia ulertzen. Idatzi koma hamartarren aurretik eta, nahi baduzu, puntu bat milakoen hiru "
+              "zifra bakoitzaren artean, honela: 1.234,56"},
+    };
+    for (const auto& idioma : idiomas) {
+        Idioma(idioma.idioma);
+        FrmDeclaracion60X* f = Nueva("60A");
+        ASSERT_TRUE(f);
+        // The date as each language writes it.
+        Teclas(*idioma.idioma == 'E' ? QStringLiteral("20100615") : QStringLiteral("15062010"));
+        Tecla(Qt::Key_Return);
+        Concepto(f, "203");
+        Tecla(Qt::Key_Tab);
+        const cDecDatos60x& d = oDecDatos60x();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(idioma.idioma) + (c.pegado ? " pasted " : " typed ") + c.entrada);
+            Escribir(f->txtbasei, "100");
+            ASSERT_EQ(d.BASEI(), 10000);
+            mensajes_.Olvidar();
+            f->txtbasei->setFocus(Qt::MouseFocusReason);
+            prueba::Esperar();
+            f->txtbasei->selectAll();
+            if (c.pegado) {
+                QApplication::clipboard()->setText(QLatin1String(c.entrada));
+                QTest::keySequence(Foco(), QKeySequence::Paste);
+                prueba::Esperar();
+                if (c.rechazado) {
+                    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+                    EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
+                }
+            } else {
+                Teclear(c.entrada);
+            }
+            Tecla(Qt::Key_Tab);
+            if (c.rechazado) {
+                ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+                EXPECT_EQ(mensajes_.Mostrados()[0].texto, QString::fromUtf8(idioma.mensaje).arg(QLatin1String(c.entrada)));
+                EXPECT_EQ(mensajes_.Mostrados()[0].estilo, ui::mb::Exclamation);
+                if (c.pegado) {
+                    // Nothing was put in: the box is left as any other.
+                    EXPECT_NE(Foco(), f->txtbasei);
+                } else {
+                    EXPECT_EQ(Foco(), f->txtbasei) << NombreFoco();
+                    EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
+                }
+            } else {
+                EXPECT_EQ(Mostrados(), std::vector<int>{});
+                EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
+            }
+            EXPECT_EQ(d.BASEI(), c.centimos);
+        }
+        // The message as the user sees it.
+        const QString sufijo = *idioma.idioma == 'C' ? QStringLiteral("-castellano") : QStringLiteral("-euskera");
+        mensajes_.Olvidar();
+        f->txtbasei->setFocus(Qt::MouseFocusReason);
+        prueba::Esperar();
+        f->txtbasei->selectAll();
+        Teclear("1.23.4");
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mensajes_.Mostrados()[0]), QStringLiteral("importe-ilegible") + sufijo));
+        QApplication::setActiveWindow(m_);
+        prueba::Esperar();
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*f->window()), QStringLiteral("importe-ilegible-caja") + sufijo));
+        // Put right, the amount is taken and the form goes on.
+        f->txtbasei->selectAll();
+        Teclear("1.234,5");
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(d.BASEI(), 123450);
+        EXPECT_EQ(f->txtbasei->text(), QStringLiteral("1.234,50"));
+        // The form goes without a question: Cancelar, and No to saving.
+        mensajes_.Responder(ui::mb::No);
+        Pulsar(f->cmdCancelar);
+        prueba::Esperar();
+        ASSERT_FALSE(Forma());
     }
 }
 

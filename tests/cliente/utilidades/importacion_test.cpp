@@ -303,15 +303,37 @@ TEST_F(Importacion, TheCountersOfAReplacedTaxpayerStayAsStoredAndANewOneStartsAt
     }
 }
 
-// The server refuses a save the look-up did not foresee (a stored row without a key holds the
-// identity number): the line is not counted as imported, and the error file says why.
+// The server refuses a save the look-up did not foresee: a new line, because a stored row without
+// a key holds the identity number; a replacement, because the stored taxpayer's key (negative, as a
+// damaged register may hold) is none a save can write under. The line is counted as incorrect, not
+// as imported nor as replaced, whether it is replaced at once or after the question, and the error
+// file says why.
 TEST_F(Importacion, ARefusedSaveIsAnIncorrectLine) {
-    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC) VALUES (0, 'O', '12345678Z')");
-    Escribir(LineaDe(Con("12345678Z")));
-    const ResultadoImportacion r = Importar();
-    EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{1, 0, 1, 0, 0}));
-    EXPECT_TRUE(Errores().startsWith("Linea 1 - DNI-CIF: 12345678Z: Ya existe un contribuyente con ese DNI-CIF\r\n\r\nFORMATO: "));
-    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 1);
+    struct Caso {
+        const char* nombre;
+        int32_t clave;  // of the stored row that holds the line's identity number
+        bool automatico;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"a new line", 0, true, "Ya existe un contribuyente con ese DNI-CIF"},
+        {"a replacement at once", -1, true, "El contribuyente no se ha podido guardar"},
+        {"a replacement after the question", -1, false, "El contribuyente no se ha podido guardar"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC) VALUES (" + std::to_string(c.clave) +
+                       ", 'O', '12345678Z')");
+        Escribir(LineaDe(Con("12345678Z")));
+        mensajes_.Olvidar();
+        if (!c.automatico) mensajes_.Responder(ui::mb::Yes);
+        const ResultadoImportacion r = ImportarContribuyentes(ruta_, c.automatico);
+        EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{1, 0, 1, 0, 0}));
+        EXPECT_TRUE(Errores().startsWith(QByteArray("Linea 1 - DNI-CIF: 12345678Z: ") + c.motivo + "\r\n\r\nFORMATO: "))
+            << Errores().toStdString();
+        EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 1);
+    }
 }
 
 // The check of a line reads the reference database named at that moment, also when another one
@@ -367,8 +389,8 @@ TEST_F(Importacion, AFileThatCannotBeReadStopsBeforeTheFirstLine) {
 }
 
 // Whatever is chosen in place of a file that can be read is told as what it is, in the user's
-// language, with the system's words at most on a second line: a folder, a named pipe (which is
-// never waited on), a file the user may not read. Nothing is read or written.
+// language and in his words only: a folder, a named pipe (which is never waited on), a file the
+// user may not read. Nothing is read or written.
 TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
     const QString carpeta = QString::fromStdString(bases_.Ruta("entrada"));
     ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/Contri.txt")));
@@ -397,7 +419,7 @@ TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
         {tubo, "El nombre elegido es una tubería con nombre, no un fichero: elija el fichero que desea importar",
          "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
         {prohibido, "No tiene permiso para leer el fichero que desea importar",
-         "Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik", true},
+         "Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik", false},
     };
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
@@ -420,6 +442,47 @@ TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
             EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
         }
     }
+}
+
+// The error file cannot be made beside a file the user may read but whose folder he may not write:
+// that is said in his words alone, the system's own, in its language, left out. Nothing is stored.
+TEST_F(Importacion, AnErrorFileThatMayNotBeWrittenIsToldInTheUsersWords) {
+    const QString carpeta = QString::fromStdString(bases_.Ruta("soloLectura"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString ruta = carpeta + QStringLiteral("/Contri.txt");
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(LineaDe(Contribuyente()));
+    }
+    const auto lectura = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(ruta, lectura));
+    const auto paso = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(bases_.Carpeta()), paso));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                   QFileDevice::ExeOther));
+    const struct {
+        const char* idioma;
+        QString texto;
+    } casos[] = {
+        {"C", QStringLiteral("No se ha podido crear el fichero de errores %1: no tiene permiso para escribir en esa carpeta")},
+        {"E", QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: %1: ez duzu karpeta horretan idazteko baimenik")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        mensajes_.Olvidar();
+        ResultadoImportacion r;
+        {
+            prueba::SinPrivilegios usuario;
+            r = ImportarContribuyentes(ruta, true);
+        }
+        EXPECT_FALSE(r.hecho);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, c.texto.arg(QDir::toNativeSeparators(FicheroErrores(ruta))));
+        EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
+    }
+    QFile::setPermissions(carpeta, paso);
 }
 
 // Lines end in CR LF, CR or LF, mixed in one file; a last line without an end is a line too, and
@@ -479,7 +542,7 @@ TEST_F(Importacion, ALineWithAControlCharacterIsRefused) {
 }
 
 // Every control character a line can hold (the line ends apart), the C0 ones from NUL to the unit
-// separator, TAB among them, and the C1 ones, refuses its line with the same reason; DEL and the
+// separator, TAB among them, DEL and the C1 ones, refuses its line with the same reason; the
 // characters of the code page do not.
 TEST_F(Importacion, EveryControlCharacterRefusesItsLine) {
     QByteArray contenido, esperado;
@@ -494,44 +557,68 @@ TEST_F(Importacion, EveryControlCharacterRefusesItsLine) {
     for (int c = 0; c < 0x20; ++c)
         if (c != '\r' && c != '\n') anadir(static_cast<char>(c), true);
     for (int c = 0x80; c <= 0x9F; ++c) anadir(static_cast<char>(c), DesdeWindows1252(QByteArray(1, static_cast<char>(c)))[0].unicode() < 0xA0);
-    anadir('\x7F', false);
+    anadir('\x7F', true);
     anadir('\xD1', false);
     Escribir(contenido);
     EXPECT_EQ(Cuentas(Importar()), (std::vector<int32_t>{linea, linea - refusadas, refusadas, linea - refusadas - 1, 0}));
     EXPECT_EQ(Errores(), esperado + kFormato);
 }
 
-// A file plainly in UTF-8 is not in the format's code page: none of its lines is stored, and that is
-// said once, in the error file and in the summary. A file whose bytes only here and there read as
+// A file plainly in UTF-8, or in UTF-16 with or without its byte-order mark, is not in the format's
+// code page: none of its lines is stored, and that is said once, in the error file and in the
+// summary, not line by line as control characters. A file whose bytes only here and there read as
 // UTF-8 is read in the code page, as the format says.
-TEST_F(Importacion, AFileInUtf8IsRefusedSayingSoOnce) {
+TEST_F(Importacion, AFileInUtf8OrUtf16IsRefusedSayingSoOnce) {
     RegistroContribuyente r = Con("12345678Z");
     r.NOMBRE = QStringLiteral("MUÑOZ GARCÍA, IÑAKI");
     r.Ajustar();
     const QByteArray enCodigo = LineaDe(r);
+    const QString texto = DesdeWindows1252(LineaDe(Con("87654321X")) + enCodigo + enCodigo);
     const QByteArray enUtf8 = DesdeWindows1252(enCodigo).toUtf8();
-    Escribir(LineaDe(Con("87654321X")) + enUtf8 + enUtf8);
+    auto utf16 = [&texto](bool bigEndian, bool marca) {
+        QByteArray b = marca ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
+        for (QChar c : texto) {
+            const char alto = static_cast<char>(c.unicode() >> 8), bajo = static_cast<char>(c.unicode() & 0xFF);
+            b += bigEndian ? QByteArray(1, alto) + bajo : QByteArray(1, bajo) + alto;
+        }
+        return b;
+    };
+    struct Codificacion {
+        const char* nombre;
+        QByteArray contenido;
+    };
+    const Codificacion codificaciones[] = {
+        {"UTF-8", LineaDe(Con("87654321X")) + enUtf8 + enUtf8},
+        {"UTF-16", utf16(false, true)},
+        {"UTF-16", utf16(true, true)},
+        {"UTF-16", utf16(false, false)},
+        {"UTF-16", utf16(true, false)},
+    };
     struct Caso {
         const char* idioma;
         const char* linea;
     };
     const Caso casos[] = {
-        {"C", "El fichero est\xE1 en UTF-8, no en la p\xE1gina de c\xF3" "digos del formato de intercambio (Windows-1252): "
+        {"C", "El fichero est\xE1 en %1, no en la p\xE1gina de c\xF3" "digos del formato de intercambio (Windows-1252): "
               "no se ha importado ning\xFAn contribuyente"},
-        {"E", "Fitxategia UTF-8 kodean dago, ez trukatze-formatuaren kode-orrian (Windows-1252): ez da zergadunik inportatu"},
+        {"E", "Fitxategia %1 kodean dago, ez trukatze-formatuaren kode-orrian (Windows-1252): ez da zergadunik inportatu"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.idioma);
-        Idioma(c.idioma);
-        const ResultadoImportacion resultado = Importar();
-        EXPECT_TRUE(resultado.hecho);
-        EXPECT_EQ(Cuentas(resultado), (std::vector<int32_t>{3, 0, 3, 0, 0}));
-        EXPECT_EQ(Errores(), QByteArray(c.linea) + "\r\n" + kFormato);
-        EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
-        MensajeResumen(resultado);
-        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
-        EXPECT_EQ(AWindows1252(mensajes_.Mostrados()[0].texto), QByteArray(c.linea));
-        EXPECT_EQ(mensajes_.Mostrados()[0].titulo, Texto(236));
+    for (const Codificacion& k : codificaciones) {
+        Escribir(k.contenido);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(k.nombre) + " " + k.contenido.left(2).toHex().toStdString() + " " + c.idioma);
+            Idioma(c.idioma);
+            const QByteArray linea = QByteArray(c.linea).replace("%1", k.nombre);
+            const ResultadoImportacion resultado = Importar();
+            EXPECT_TRUE(resultado.hecho);
+            EXPECT_EQ(Cuentas(resultado), (std::vector<int32_t>{3, 0, 3, 0, 0}));
+            EXPECT_EQ(Errores(), linea + "\r\n" + kFormato);
+            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 0);
+            MensajeResumen(resultado);
+            ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+            EXPECT_EQ(AWindows1252(mensajes_.Mostrados()[0].texto), linea);
+            EXPECT_EQ(mensajes_.Mostrados()[0].titulo, Texto(236));
+        }
     }
 
     Escribir(enUtf8 + enCodigo);
@@ -639,9 +726,10 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
             EXPECT_EQ(texto[0], castellano ? QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar.")
                                            : QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
                 << texto.join(QLatin1Char('|')).toStdString();
-            ASSERT_GE(texto.size(), 4);
-            EXPECT_TRUE(texto[2].isEmpty()) << texto[1].toStdString();
-            EXPECT_EQ(texto[3], QString::fromUtf8(castellano ? c.castellano : c.euskera) +
+            // The engine's own words, in its language, would only say it again.
+            ASSERT_EQ(texto.size(), 3) << texto.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(texto[1].isEmpty()) << texto[1].toStdString();
+            EXPECT_EQ(texto[2], QString::fromUtf8(castellano ? c.castellano : c.euskera) +
                                     (castellano ? QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero.")
                                                 : QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia.")));
             EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);

@@ -11,6 +11,7 @@
 #include "ui/CajaNum.h"
 #include "ui/CajaTexto.h"
 #include "ui/FormatoNumero.h"
+#include "ui/Mensajes.h"
 #include "vb/Error.h"
 
 namespace {
@@ -78,6 +79,51 @@ TEST(CajaTexto, UnPegadoQueElFiltroRechazaEnteroNoBorraLaSeleccion) {
     QApplication::clipboard()->setText("''");
     QTest::keySequence(f.texto, QKeySequence::Paste);
     EXPECT_EQ(f.texto->Text(), "CASA");
+}
+
+// Each character a key writes, as a keyboard of any layout sends it.
+void TeclearTexto(QWidget* caja, const QString& texto) {
+    for (QChar c : texto) QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// A letter without a mark that is none of the 26 is written with the plain letters it is spelt
+// with, typed or pasted, small or capital: the filter keeps no letter of a name out. Where the box
+// has no room for both, such a letter does not go in half.
+TEST(CajaTexto, UnaLetraSinMarcaSeEscribeConSusLetrasLlanas) {
+    struct Caso {
+        const char* escrito;
+        int largo;  // the box's most characters; 0 none
+        const char* enLaCaja;
+    };
+    const Caso casos[] = {
+        {"Straße", 0, "STRASSE"},     {"STRAẞE", 0, "STRASSE"}, {"Ærø", 0, "AERØ"},   {"cæsar", 0, "CAESAR"},
+        {"Œuvre", 0, "OEUVRE"},       {"cœur", 0, "COEUR"},     {"Þór", 0, "THÓR"},   {"þorn", 0, "THORN"},
+        {"Ðan", 0, "DAN"},            {"ðe", 0, "DE"},          {"Ĳssel", 0, "IJSSEL"}, {"ĳs", 0, "IJS"},
+        {"GROß", 4, "GRO"},           {"GROß", 5, "GROSS"},     {"ßA", 2, "SS"},
+    };
+    enum Via { Teclear, Pegar };
+    for (Via via : {Teclear, Pegar}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(via == Teclear ? "typed " : "pasted ") + c.escrito + " in " + std::to_string(c.largo));
+            Formulario f;
+            // Marked letters lose their marks in the program's filter; here only the plain ones pass.
+            f.texto->setFiltro([](int16_t codigo) -> int16_t {
+                const QChar ch(static_cast<char16_t>(codigo));
+                return ch == u'ø' || ch == u'Ø' || ch == u'ó' || ch == u'Ó' ? static_cast<int16_t>(ch.toUpper().unicode())
+                                                                            : prueba::FiltroLibre(codigo);
+            });
+            if (c.largo) f.texto->setMaxLength(c.largo);
+            f.texto->setFocus();
+            const QString escrito = QString::fromUtf8(c.escrito);
+            if (via == Teclear) {
+                TeclearTexto(f.texto, escrito);
+            } else {
+                QApplication::clipboard()->setText(escrito);
+                QTest::keySequence(f.texto, QKeySequence::Paste);
+            }
+            EXPECT_EQ(f.texto->Text().toStdString(), c.enLaCaja);
+        }
+    }
 }
 
 TEST(CajaTexto, ElTextoQueEscribeElProgramaNoPasaPorElFiltroNiDaChange) {
@@ -168,10 +214,12 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
     }
 }
 
-// The main keyboard's point groups thousands: it stays as typed while the box has the focus and
-// the number is regrouped when the box is left. The decimals come after the comma or the keypad's
-// decimal key. A box of three whole digits or fewer has no thousands to group: there the point
-// is the decimal comma. No key changes what the digits typed before it mean.
+// The main keyboard's point stays as typed while the box has the focus, and the number is read and
+// regrouped when the box is left: a point followed by three digits groups thousands; in a text
+// without a comma, a last point followed by one or two digits is the decimal comma. The decimals
+// come after the comma or the keypad's decimal key too. A box of three whole digits or fewer has no
+// thousands to group: there the point is the decimal comma. No key changes what the digits typed
+// before it mean.
 TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
     struct Caso {
         int enteros;
@@ -193,7 +241,14 @@ TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
         {12, 2, euros, ",5", ",5", "0,50", 50},
         {12, 2, euros, "3.000,50", "3.000,50", "3.000,50", 300050},
         {12, 2, euros, "250.000,00", "250.000,00", "250.000,00", 25000000},
-        {12, 2, euros, "1234.5", "1234.5", "12.345,00", 1234500},           // the point groups, wherever it stands
+        {12, 2, euros, "1234.5", "1234.5", "1.234,50", 123450},             // a point with one or two digits after it and
+        {12, 2, euros, "12.5", "12.5", "12,50", 1250},                      // no comma in the text: the decimals
+        {12, 2, euros, "12.50", "12.50", "12,50", 1250},
+        {12, 2, euros, "0.5", "0.5", "0,50", 50},
+        {12, 2, euros, "1234.56", "1234.56", "1.234,56", 123456},
+        {12, 2, euros, "1.234.56", "1.234.56", "1.234,56", 123456},
+        {12, 2, euros, "3.000.5", "3.000.5", "3.000,50", 300050},
+        {12, 2, euros, "1234.567", "1234.567", "1.234.567,00", 123456700},  // three digits after it: thousands
         {12, 2, euros, "1,5.0", "1,50", "1,50", 150},                       // no point among the decimals
         {12, 2, euros, "999.999.999.999,99", "999.999.999.999,99", "999.999.999.999,99", 99999999999999},
         {12, 0, pesetas, "1.234", "1.234", "1.234", 1234},
@@ -253,8 +308,133 @@ TEST(CajaNum, UnNumeroPegadoConSusPuntosDeMillares) {
     f.numero->setFocus();
     QApplication::clipboard()->setText("1.234,56");
     QTest::keySequence(f.numero, QKeySequence::Paste);
-    EXPECT_EQ(f.numero->Text(), "1234,56");
+    EXPECT_EQ(f.numero->Text(), "1.234,56");
     EXPECT_EQ(f.numero->ValorEnUnidades(), 123456);
+}
+
+// The words of a box that cannot read its number, in small: what was written and the example.
+QString AvisoDePrueba(const QString& escrito, const QString& ejemplo) { return escrito + QStringLiteral(" -> ") + ejemplo; }
+
+// A number that cannot be read is refused when the box is left: the box keeps the focus and the
+// text as typed, raises no LostFocus, and says how to write one; typed again, it is taken.
+TEST(CajaNum, UnNumeroQueNoSePuedeLeerSeQuedaComoSeTecleoYDiceComoEscribirlo) {
+    struct Caso {
+        int enteros;
+        int decimales;
+        const char* formato;
+        const char* tecleado;
+        const char* ejemplo;
+    };
+    const char* const euros = "###,###,###,##0.00";
+    const Caso casos[] = {
+        {12, 2, euros, "1.23.4", "1.234,56"},     // a point with two digits, then another point
+        {12, 2, euros, "12.3456", "1.234,56"},    // four digits after a point
+        {12, 2, euros, "1.2345", "1.234,56"},
+        {12, 2, euros, "12.5,", "1.234,56"},      // a decimal point and a comma
+        {12, 2, euros, "1.5,25", "1.234,56"},
+        {12, 2, euros, ".500", "1.234,56"},       // no digit before a thousands point
+        {12, 2, euros, "1..5", "1.234,56"},
+        {12, 2, euros, "3.000.", "1.234,56"},
+        {12, 0, "###,###,###,###", "12.5", "1.234"},  // decimals in a box without them
+        {12, 0, "###,###,###,###", "1.23", "1.234"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
+        ui::GuionMensajes mensajes;
+        Formulario f;
+        f.numero->setAviso(AvisoDePrueba);
+        f.Numero(c.enteros, c.decimales, c.formato);
+        int salidas = 0;
+        QObject::connect(f.numero, &ui::CajaTexto::LostFocus, [&] { ++salidas; });
+        Teclear(f.numero, c.tecleado);
+        f.Salir(f.numero);
+        EXPECT_TRUE(f.numero->hasFocus());
+        EXPECT_EQ(f.numero->Text().toStdString(), c.tecleado);
+        EXPECT_EQ(salidas, 0);
+        ASSERT_EQ(mensajes.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes.Mostrados()[0].texto.toStdString(), std::string(c.tecleado) + " -> " + c.ejemplo);
+        EXPECT_EQ(mensajes.Mostrados()[0].estilo, ui::mb::Exclamation);
+        f.numero->selectAll();
+        Teclear(f.numero, "7");
+        f.Salir(f.numero);
+        EXPECT_FALSE(f.numero->hasFocus());
+        EXPECT_EQ(salidas, 1);
+        EXPECT_EQ(f.numero->ValorEnUnidades(), c.decimales ? 700 : 7);
+        EXPECT_EQ(mensajes.Mostrados().size(), 1u);
+    }
+}
+
+// Pasted or dropped text is read by the rule of what is typed: it is taken as it came and read when
+// the box is left, or refused whole, the box as it was, with the words that say how to write a
+// number. A sign, a letter or a second comma is never left out in silence.
+TEST(CajaNum, LoPegadoSeLeeComoLoTecleado) {
+    struct Caso {
+        int enteros;
+        int decimales;
+        const char* formato;
+        const char* pegado;
+        const char* alPegar;  // the box held "13" before
+        const char* alSalir;
+        bool aviso;
+    };
+    const char* const euros = "###,###,###,##0.00";
+    const char* const porcentaje = "##0.00";
+    const Caso casos[] = {
+        {12, 2, euros, "1.234,56", "1.234,56", "1.234,56", false},
+        {12, 2, euros, "1234.56", "1234.56", "1.234,56", false},
+        {12, 2, euros, "1.234.56", "1.234.56", "1.234,56", false},
+        {12, 2, euros, "12.5", "12.5", "12,50", false},
+        {12, 2, euros, " 250 ", "250", "250,00", false},
+        {3, 2, porcentaje, "12.5", "12.5", "12,50", false},
+        {3, 2, porcentaje, "33,33", "33,33", "33,33", false},
+        {12, 2, euros, "-500", "13", "13,00", true},
+        {12, 2, euros, "-", "13", "13,00", true},
+        {12, 2, euros, "1,234.56", "13", "13,00", true},
+        {12, 2, euros, "1,2,3", "13", "13,00", true},
+        {12, 2, euros, "12 €", "13", "13,00", true},
+        {12, 2, euros, "1,234", "13", "13,00", true},  // more decimals than the box takes
+        {3, 2, porcentaje, "1234", "13", "13,00", true},  // more whole digits
+        {12, 0, "###,###,###,###", "12,5", "13", "13", true},
+    };
+    enum Via { Pegar, Soltar };
+    for (Via via : {Pegar, Soltar}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(via == Pegar ? "pasted " : "dropped ") + c.formato + " <- " + c.pegado);
+            ui::GuionMensajes mensajes;
+            Formulario f;
+            f.numero->setAviso(AvisoDePrueba);
+            f.Numero(c.enteros, c.decimales, c.formato);
+            // A drop goes in where it falls, beside what the box holds: the box is empty for it.
+            f.numero->setText(via == Pegar ? "13" : "");
+            f.numero->selectAll();
+            if (via == Pegar) {
+                QApplication::clipboard()->setText(QString::fromUtf8(c.pegado));
+                QTest::keySequence(f.numero, QKeySequence::Paste);
+            } else {
+                QMimeData datos;
+                datos.setText(QString::fromUtf8(c.pegado));
+                QDragEnterEvent entrar(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(f.numero, &entrar);
+                QDropEvent soltar(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(f.numero, &soltar);
+            }
+            prueba::Esperar();
+            if (via == Pegar) {
+                EXPECT_EQ(f.numero->Text().toStdString(), c.alPegar);
+            }
+            ASSERT_EQ(mensajes.Mostrados().size(), c.aviso ? 1u : 0u);
+            const char* ejemplo = c.decimales == 0 ? "1.234" : c.enteros > 3 ? "1.234,56" : "12,5";
+            if (c.aviso) {
+                EXPECT_EQ(mensajes.Mostrados()[0].texto.toStdString(), std::string(c.pegado) + " -> " + ejemplo);
+            }
+            f.numero->setFocus();
+            f.Salir(f.numero);
+            if (via == Pegar) {
+                EXPECT_EQ(f.numero->Text().toStdString(), c.alSalir);
+            }
+            EXPECT_FALSE(f.numero->hasFocus());
+        }
+    }
 }
 
 TEST(CajaNum, ElValorEscritoPorElProgramaSeLeeIgual) {
