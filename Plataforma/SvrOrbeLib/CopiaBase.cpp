@@ -184,6 +184,15 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
     return std::nullopt;
 }
 
+bool OcupadaPorOtraConexion(const std::string& fichero) {
+    sqlite3* db = nullptr;
+    // No wait: the question is whether a read would have to.
+    const bool abierta = sqlite3_open_v2(fichero.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    const int rc = abierta ? sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) : SQLITE_OK;
+    sqlite3_close(db);
+    return (rc & 0xff) == SQLITE_BUSY;
+}
+
 std::optional<std::string> LeerValor(const std::string& base, const std::string& tabla, const std::string& campo) {
     if (base.empty() || tabla.empty() || campo.empty()) return std::nullopt;
     try {
