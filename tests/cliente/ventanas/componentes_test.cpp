@@ -218,6 +218,15 @@ protected:
         Sqlite(copia, true).Ejecutar(sql);
         return copia;
     }
+    // The restore from the menu of the file the user picks, answering Yes to what he is asked.
+    void RestaurarDesdeMenu(const std::string& fichero) {
+        usuario_.avisos.clear();
+        usuario_.ficheros.push_back(fichero);
+        usuario_.respuestas.push_back(true);
+        m->mnuRestore->trigger();
+        prueba::Esperar();
+        usuario_.respuestas.clear();
+    }
     MDIQuelva* m = nullptr;
     EntornoGuion usuario_;
 };
@@ -246,12 +255,7 @@ TEST_F(Restaurar, OnlyADatabaseOfTheProgramReplacesTheUsersData) {
     };
     const std::string antes = Contenido(bases_.Mod());
     for (const Caso& c : casos) {
-        usuario_.avisos.clear();
-        usuario_.ficheros.push_back(c.fichero);
-        usuario_.respuestas.push_back(true);
-        m->mnuRestore->trigger();
-        prueba::Esperar();
-        usuario_.respuestas.clear();
+        RestaurarDesdeMenu(c.fichero);
         EXPECT_TRUE(usuario_.preguntas.empty()) << c.que;
         ASSERT_EQ(usuario_.avisos.size(), 1u) << c.que;
         const std::string& dicho = usuario_.avisos[0].texto;
@@ -362,12 +366,7 @@ TEST_F(Restaurar, WhatARefusedBackupLacksIsToldInTheUsersLanguage) {
             Idioma(idioma);
             const bool euskera = *idioma == 'E';
             const std::string antes = Contenido(bases_.Mod());
-            usuario_.avisos.clear();
-            usuario_.ficheros.push_back(c.fichero);
-            usuario_.respuestas.push_back(true);
-            m->mnuRestore->trigger();
-            prueba::Esperar();
-            usuario_.respuestas.clear();
+            RestaurarDesdeMenu(c.fichero);
             EXPECT_TRUE(usuario_.preguntas.empty());
             ASSERT_EQ(usuario_.avisos.size(), 1u);
             const auto& aviso = usuario_.avisos[0];
