@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -240,6 +241,31 @@ QString MensajeArranqueFallido(const BaseInutilizable& e) {
            e.Euskera() + QStringLiteral("\n\n") + e.TextoMotor();
 }
 
+namespace {
+
+// What the data server's check of the structure found missing, in the user's words: its
+// description ends naming the table, the column of a table or the row of settings that the file
+// lacks. Nothing more than the file's refusal when it names none of them.
+QString LoQueFalta(const QString& descripcion) {
+    static const QRegularExpression tabla(QStringLiteral(": it lacks the table (\\w+)\\.$"));
+    static const QRegularExpression columna(QStringLiteral(": it lacks the column (\\w+) of the table (\\w+)\\.$"));
+    static const QRegularExpression ajustes(QStringLiteral(": it lacks the row of settings in the table (\\w+)\\.$"));
+    if (const auto m = columna.match(descripcion); m.hasMatch())
+        return SegunIdioma(QStringLiteral("Le falta la columna %1 de la tabla %2."), QStringLiteral("%2 taulako %1 zutabea falta zaio."))
+            .arg(m.captured(1), m.captured(2));
+    if (const auto m = tabla.match(descripcion); m.hasMatch())
+        return SegunIdioma(QStringLiteral("Le falta la tabla %1."), QStringLiteral("%1 taula falta zaio.")).arg(m.captured(1));
+    if (const auto m = ajustes.match(descripcion); m.hasMatch())
+        return SegunIdioma(QStringLiteral("Le falta la fila de ajustes de la tabla %1."),
+                           QStringLiteral("%1 taulako ezarpenen errenkada falta zaio."))
+            .arg(m.captured(1));
+    return QString();
+}
+
+}  // namespace
+
+// What the file lacks is told in the user's language (nothing when the check names nothing); the
+// engine's words only for another failure.
 std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
     QTemporaryDir carpeta;
     const QString copia = carpeta.filePath(QFileInfo(fichero).fileName());
@@ -250,6 +276,7 @@ std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
     try {
         Actualizar(copia);
     } catch (const vb::Error& e) {
+        if (e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida) return LoQueFalta(QString::fromStdString(e.description()));
         return QString::fromStdString(e.description()).replace(copia, fichero);
     }
     return std::nullopt;

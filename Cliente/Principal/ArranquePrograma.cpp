@@ -1,5 +1,12 @@
 #include "ArranquePrograma.h"
 
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "General/Compartido.h"
 #include "General/OtraCopia.h"
 #include "General/general.h"
@@ -8,6 +15,7 @@
 #include "General/generalInicio.h"
 #include "MDIQuelva.h"
 #include "Pantallas.h"
+#include "SvrOrbeLib/CopiaBase.h"
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "ui/Anfitrion.h"
@@ -33,15 +41,43 @@ ArranquePrograma::ArranquePrograma() {
 
 ArranquePrograma::~ArranquePrograma() { SvrOrbeLib::InstalarEntorno(anterior_); }
 
+namespace {
+
+// Beside another copy of the program that is saving into the user's data (a long import holds
+// them for seconds), the start-up's reads wait for it: the splash comes first meanwhile, and says
+// so. The steps run on their own thread, started here when `main` did not start them ahead, while
+// the windows paint. Nothing is shown when they are done without waiting.
+void EsperarPasosPrevios(const QString& carpetaPrograma, PasosPrevios*& previos, std::optional<PasosPrevios>& propios,
+                         QPointer<frmInicio>& inicio) {
+    const std::string datos = (RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaMod.mdb")).toStdString();
+    if (!previos) {
+        if (!SvrOrbeLib::OcupadaPorOtraConexion(datos)) return;
+        previos = &propios.emplace(carpetaPrograma);
+    }
+    auto hechos = std::async(std::launch::async, [previos] { previos->Esperar(); });
+    while (hechos.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        if (!inicio && SvrOrbeLib::OcupadaPorOtraConexion(datos)) {
+            inicio = new frmInicio;
+            inicio->MostrarEsperando();
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+}  // namespace
+
 ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPrograma, PasosPrevios* previos) {
+    std::optional<PasosPrevios> propios;
+    QPointer<frmInicio> esperando;
+    EsperarPasosPrevios(carpetaPrograma, previos, propios, esperando);
     Arranque arranque;
     arranque.carpetaPrograma = carpetaPrograma;
     arranque.previos = previos;
     arranque.Mensaje = [](const QString& texto) { ui::MsgBox(texto, ui::mb::OKOnly); };
     // The settings are read by now: Qt's own dialogs speak the user's language from the splash on.
-    arranque.MostrarInicio = [] {
+    arranque.MostrarInicio = [esperando] {
         TraducirQt();
-        (new frmInicio)->Mostrar();
+        (esperando ? esperando.data() : new frmInicio)->Mostrar();
     };
     arranque.CerrarInicio = [] {
         if (auto* inicio = ui::Formularios().Buscar<frmInicio>()) inicio->Descargar();
@@ -50,9 +86,11 @@ ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPro
     try {
         Main(arranque);
     } catch (const BaseInutilizable& e) {
+        delete esperando;
         ui::MsgBox(MensajeArranqueFallido(e), ui::mb::Critical);
         return Resultado::Fallido;
     } catch (const vb::Error& e) {
+        delete esperando;
         // A failed start-up ends the program, after saying why.
         ui::MostrarError(e);
         return Resultado::Fallido;

@@ -539,7 +539,8 @@ void MDIQuelva::MostrarListaContribuyentes(const QString& entrada) {
     ui::Formularios().MostrarPantalla(QStringLiteral("FrmConLista"));
 }
 
-void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Instancia<frmPreferencias>()->MostrarModal(); }
+// By its registration, which gives it its page of the help.
+void MDIQuelva::mnuPreferencias_Click() { ui::Formularios().Pantalla(QStringLiteral("frmPreferencias"))->MostrarModal(); }
 
 void MDIQuelva::CerrarMenus() {
     MDIQuelva* m = this;

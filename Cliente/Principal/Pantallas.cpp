@@ -33,12 +33,14 @@ void Registrar(const char* nombre) {
     ui::Formularios().RegistrarPantalla(QLatin1String(nombre), [] { return new F(); });
 }
 
-// A screen of one of the main tasks, with its page of the help (Spanish, Basque) for F1.
+// A screen with its page of the help (Spanish, Basque) for F1. A dialog answers F1 itself: the
+// main window's F1 does not reach a window that blocks it.
 template <class F>
 void Registrar(const char* nombre, const char* ayuda, const char* laguntza) {
     ui::Formularios().RegistrarPantalla(QLatin1String(nombre), [ayuda, laguntza] {
         F* f = new F();
         AsignarAyuda(*f, QLatin1String(ayuda), QLatin1String(laguntza));
+        if (f->Tipo() == ui::TipoFormulario::Dialogo) AtenderF1(*f);
         return f;
     });
 }
@@ -49,25 +51,25 @@ void RegistrarPantallas() {
     Registrar<MDIQuelva>("MDIQuelva");
     Registrar<FrmIdioma>("FrmIdioma");
     Registrar<frmAbout>("frmAbout");
-    Registrar<frmPreferencias>("frmPreferencias");
+    Registrar<frmPreferencias>("frmPreferencias", "utilidades.html#preferencias", "aukerak.html#lehentasunak");
     Registrar<FrmDecNueva>("FrmDecNueva");
     Registrar<FrmDeclaracion60X>("FrmDeclaracion60X", "rellenar.html#60x", "bete.html#60x");
     Registrar<FrmDeclaracion620>("FrmDeclaracion620", "rellenar.html#620", "bete.html#620");
-    Registrar<FrmPreDatos>("FrmPreDatos");
-    Registrar<FrmPreSeleccion>("FrmPreSeleccion");
-    Registrar<FrmConSeleccion>("FrmConSeleccion");
+    Registrar<FrmPreDatos>("FrmPreDatos", "contribuyentes.html#presentadores", "zergadunak.html#aurkezleak");
+    Registrar<FrmPreSeleccion>("FrmPreSeleccion", "contribuyentes.html#presentadores", "zergadunak.html#aurkezleak");
+    Registrar<FrmConSeleccion>("FrmConSeleccion", "contribuyentes.html", "zergadunak.html");
     Registrar<FrmTerDatos>("FrmTerDatos", "intervinientes.html#datos", "partaideak.html#datos");
     Registrar<FrmTerLista>("FrmTerLista", "intervinientes.html#lista", "partaideak.html#lista");
-    Registrar<frmConDatos>("frmConDatos");
-    Registrar<FrmConLista>("FrmConLista");
-    Registrar<FrmDecLista>("FrmDecLista");
-    Registrar<FrmConDeclaraciones>("FrmConDeclaraciones");
-    Registrar<FrmPreDeclaraciones>("FrmPreDeclaraciones");
-    Registrar<FrmPreLista>("FrmPreLista");
+    Registrar<frmConDatos>("frmConDatos", "contribuyentes.html", "zergadunak.html");
+    Registrar<FrmConLista>("FrmConLista", "contribuyentes.html", "zergadunak.html");
+    Registrar<FrmDecLista>("FrmDecLista", "declaraciones.html", "aitorpenak.html");
+    Registrar<FrmConDeclaraciones>("FrmConDeclaraciones", "contribuyentes.html", "zergadunak.html");
+    Registrar<FrmPreDeclaraciones>("FrmPreDeclaraciones", "contribuyentes.html#presentadores", "zergadunak.html#aurkezleak");
+    Registrar<FrmPreLista>("FrmPreLista", "contribuyentes.html#presentadores", "zergadunak.html#aurkezleak");
     Registrar<FrmImOf>("FrmImOf", "imprimir.html", "inprimatu.html");
-    Registrar<FrmTraspaso>("FrmTraspaso");
-    Registrar<FrmExportar>("FrmExportar");
-    Registrar<frmimport>("frmimport");
+    Registrar<FrmTraspaso>("FrmTraspaso", "utilidades.html#traspasar", "aukerak.html#lekualdatu");
+    Registrar<FrmExportar>("FrmExportar", "utilidades.html#exportar", "aukerak.html#esportatu");
+    Registrar<frmimport>("frmimport", "utilidades.html#exportar", "aukerak.html#esportatu");
     Registrar<FrmVersionCheck>("FrmVersionCheck");
     Registrar<FrmSinConexion>("FrmSinConexion");
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <cctype>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "dao/Dao.h"
 #include "dao/Errores.h"
@@ -117,10 +117,12 @@ std::optional<std::string> FalloDeComprobacion(const Base& base) {
     return resultado.empty() ? std::string("quick_check") : resultado[0];
 }
 
-std::set<std::string> Tablas(const Base& base) {
-    std::set<std::string> tablas;
+// The tables of a database by their names in small letters (the engine's names know no case),
+// each with its name as it is written.
+std::map<std::string, std::string> Tablas(const Base& base) {
+    std::map<std::string, std::string> tablas;
     for (const auto& t : base.Columna("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
-        tablas.insert(Minusculas(t));
+        tablas.emplace(Minusculas(t), t);
     return tablas;
 }
 
@@ -166,17 +168,29 @@ void SustituirContenido(const std::string& origen, const std::string& destino) {
 }
 
 std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const std::string& actual) {
-    std::set<std::string> tablasCopia;
+    std::map<std::string, std::string> tablasCopia;
     try {
         Base base(copia, SQLITE_OPEN_READONLY);
         if (auto fallo = FalloDeComprobacion(base)) return CopiaNoValida{CopiaNoValida::Danada, *fallo};
         tablasCopia = Tablas(base);
     } catch (const ErrorCopia& e) {
+        // Only the engine's word that the file is none of its own makes it no database: a file it
+        // could not read (held by another program, a failing disk) says its own cause.
+        if (e.numero() != dao::err::NotADatabase) throw;
         return CopiaNoValida{CopiaNoValida::NoEsBase, e.motivo()};
     }
-    for (const auto& tabla : Tablas(Base(actual, SQLITE_OPEN_READONLY)))
-        if (!tablasCopia.count(tabla)) return CopiaNoValida{CopiaNoValida::FaltaTabla, tabla};
+    for (const auto& [clave, tabla] : Tablas(Base(actual, SQLITE_OPEN_READONLY)))
+        if (!tablasCopia.count(clave)) return CopiaNoValida{CopiaNoValida::FaltaTabla, tabla};
     return std::nullopt;
+}
+
+bool OcupadaPorOtraConexion(const std::string& fichero) {
+    sqlite3* db = nullptr;
+    // No wait: the question is whether a read would have to.
+    const bool abierta = sqlite3_open_v2(fichero.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    const int rc = abierta ? sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) : SQLITE_OK;
+    sqlite3_close(db);
+    return (rc & 0xff) == SQLITE_BUSY;
 }
 
 std::optional<std::string> LeerValor(const std::string& base, const std::string& tabla, const std::string& campo) {

@@ -56,6 +56,11 @@ struct CopiaNoValida {
 // it lacks a table that `actual` has. Nothing when it can. A failure to read `actual` raises.
 std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const std::string& actual);
 
+// Whether another connection holds the database `fichero` for writing, so that a read of it waits
+// until that connection is done (another copy of the program in the middle of a long save). False
+// when the file is free or cannot be read for another reason.
+bool OcupadaPorOtraConexion(const std::string& fichero);
+
 // The value of a column in the first row of a table; nothing when it cannot be read.
 std::optional<std::string> LeerValor(const std::string& base, const std::string& tabla, const std::string& campo);
 

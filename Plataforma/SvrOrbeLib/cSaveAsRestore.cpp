@@ -1,7 +1,11 @@
 #include "cSaveAsRestore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -34,6 +38,46 @@ bool MismoFichero(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+// Why the name chosen for a copy (to write or to read) cannot be one, in words: a folder, or a
+// special file of the system such as a named pipe, which has no end to read nor a place to write
+// a database. Nothing for a file, or for a name that holds nothing yet.
+std::optional<std::string> cSaveAsRestore::NoEsFichero(const std::string& elegido) const {
+    std::error_code ec;
+    const fs::file_status estado = fs::status(elegido, ec);
+    if (ec || !fs::exists(estado) || fs::is_regular_file(estado)) return std::nullopt;
+    std::string texto;
+    if (fs::is_directory(estado))
+        texto = Texto("El nombre elegido es una carpeta, no un fichero: elija el fichero de la copia de seguridad.",
+                      "Hautatutako izena karpeta bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.");
+    else if (fs::is_fifo(estado))
+        texto = Texto("El nombre elegido es una tubería con nombre, no un fichero: elija el fichero de la copia de seguridad.",
+                      "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.");
+    else
+        texto = Texto("El nombre elegido es un fichero especial del sistema, no un fichero de datos: elija el fichero de la "
+                      "copia de seguridad.",
+                      "Hautatutako izena sistemaren fitxategi berezi bat da, ez datu-fitxategi bat: aukeratu segurtasun "
+                      "kopiaren fitxategia.");
+    return texto + "\n" + elegido;
+}
+
+// Why the chosen copy cannot be read, in words, the system's own on a line of their own; nothing
+// when it can. It is opened as the copy will be, so the permissions of the user who runs the
+// program decide.
+std::optional<std::string> cSaveAsRestore::NoLegible(const std::string& copia) const {
+    const int fd = ::open(copia.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const int error = errno;
+    if (vb::CausaDe(error) == vb::CausaFallo::SinPermiso)
+        return Texto("No tiene permiso para leer el fichero de la copia de seguridad.",
+                     "Ez duzu segurtasun kopiaren fitxategia irakurtzeko baimenik.") +
+               "\n" + copia;
+    return Texto("No se ha podido leer el fichero de la copia de seguridad.", "Ezin izan da segurtasun kopiaren fitxategia irakurri.") +
+           "\n(" + std::strerror(error) + ")\n" + copia;
+}
 
 std::string cSaveAsRestore::Texto(const char* castellano, const char* euskera) const {
     return idioma_ == 0 ? castellano : euskera;
@@ -81,6 +125,10 @@ bool cSaveAsRestore::CrearBackup() {
     if (!elegido || elegido->empty()) return false;
     const std::string destino = *elegido;
     QuitarRestos(destino);
+    if (const auto motivo = NoEsFichero(destino)) {
+        Error(titulo, *motivo);
+        return false;
+    }
     if (MismoFichero(destino, origen)) {
         Error(titulo, Texto("La copia no puede guardarse sobre la propia base de datos.",
                             "Kopia ezin da datu-basearen beraren gainean gorde."));
@@ -240,9 +288,12 @@ bool cSaveAsRestore::CrearRestore() {
     const auto elegido = entorno.ElegirFicheroAbrir(parent_, titulo, Unir(rutaOrigen_, archivoOrigen_), LeerFiltro(filtro_));
     if (!elegido || elegido->empty()) return false;
     const std::string copia = *elegido;
-    if (!fs::is_regular_file(copia)) {
-        Error(titulo, Sustituir(Texto("No se encuentra el fichero:\n%RUTA%", "Ez da fitxategia aurkitu:\n%RUTA%"), "%RUTA%", copia) +
-                          "\n" + sinCambios);
+    std::optional<std::string> noSirve = NoEsFichero(copia);
+    if (!noSirve && !fs::exists(copia))
+        noSirve = Sustituir(Texto("No se encuentra el fichero:\n%RUTA%", "Ez da fitxategia aurkitu:\n%RUTA%"), "%RUTA%", copia);
+    if (!noSirve) noSirve = NoLegible(copia);
+    if (noSirve) {
+        Error(titulo, *noSirve + "\n" + sinCambios);
         return false;
     }
     if (MismoFichero(copia, destino)) {

@@ -30,6 +30,8 @@ private:
     std::string Texto(const char* castellano, const char* euskera) const;
     std::string NombreDatos(const std::string& archivoBase) const;
     void Error(const std::string& titulo, const std::string& texto) const;
+    std::optional<std::string> NoEsFichero(const std::string& elegido) const;
+    std::optional<std::string> NoLegible(const std::string& copia) const;
     std::string Rechazo(const CopiaNoValida& motivo, const std::string& copia) const;
     std::optional<CopiaNoValida> Motivo(const std::string& copia, const std::string& destino) const;
     std::string TituloRestore() const;

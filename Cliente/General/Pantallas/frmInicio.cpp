@@ -39,6 +39,7 @@ const ui::Control kControles[] = {
      {.caption = 418, .padre = "picAbajo", .opciones = op::Negrita | op::Oculto | op::UnaLinea, .puntos = 8.25,
       .alineacion = ui::Alineacion::Centro}},
     {"lblVersion", Clase::Etiqueta, {5220, 45, 2100, 240}, {.padre = "picAbajo", .puntos = 8.25, .alineacion = ui::Alineacion::Derecha}},
+    {"lblEspera", Clase::Etiqueta, {90, 0, 5100, 330}, {.padre = "picAbajo", .opciones = op::Negrita | op::Oculto, .puntos = 6}},
 };
 
 }  // namespace
@@ -66,6 +67,7 @@ frmInicio::frmInicio() : Formulario(QStringLiteral("frmInicio"), ui::TipoFormula
     controles_.Tomar(lblAviso, "lblAviso");
     controles_.Tomar(LblAct, "LblAct");
     controles_.Tomar(lblVersion, "lblVersion");
+    controles_.Tomar(lblEspera, "lblEspera");
     // The logo is drawn when the splash first paints, not while the program starts.
     Logo->installEventFilter(this);
     auto* marco = new QFrame(this);
@@ -80,10 +82,23 @@ bool frmInicio::eventFilter(QObject* objeto, QEvent* evento) {
     return Formulario::eventFilter(objeto, evento);
 }
 
+void frmInicio::MostrarEsperando() {
+    if (QScreen* pantalla = QGuiApplication::primaryScreen()) move(pantalla->geometry().center() - rect().center());
+    show();
+    PonerTextos();
+    // The language is kept in the data being waited for: both, Basque first, as the splash's own.
+    lblEspera->setText(QStringLiteral("Programaren beste kopia bat datuak gordetzen ari da: itxaron, mesedez.\n"
+                                      "Otra copia del programa está guardando datos: espere, por favor."));
+    lblAviso->hide();
+    lblEspera->show();
+}
+
 void frmInicio::Form_Load() {
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) move(pantalla->geometry().center() - rect().center());
     show();
     PonerTextos();
+    lblEspera->hide();
+    lblAviso->show();
     // The splash stays 3 s, 4 s when it looks for a newer version; the look's own time counts in it.
     // Without an update address it does not look, and stays as long as when it is not asked to.
     const bool buscar = oActOnline().ActOnline == 1 && HayDireccionActualizacion();

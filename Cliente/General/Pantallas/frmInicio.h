@@ -20,6 +20,12 @@ public:
     QLabel* lblAviso;
     QLabel* LblAct;
     QLabel* lblVersion;
+    QLabel* lblEspera;
+
+    // Shown before its time while the start-up waits for another copy of the program that is
+    // saving into the user's data: its texts, and a line that says why nothing else happens yet.
+    // Showing it in its time (Mostrar) takes the line away.
+    void MostrarEsperando();
 
 protected:
     // Shows the window and returns only when the wait is over.

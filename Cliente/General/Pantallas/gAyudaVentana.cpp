@@ -1,8 +1,10 @@
 #include "gAyudaVentana.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -13,6 +15,7 @@
 #include "VentanaPrincipal.h"
 #include "general.h"
 #include "generalInicio.h"
+#include "ui/Guardia.h"
 #include "ui/Mensajes.h"
 
 namespace {
@@ -40,10 +43,17 @@ void MostrarAyuda(const QString& tema, QWidget* formulario) {
                    ui::mb::Exclamation);
         return;
     }
-    // The help belongs to the main window, whichever screen asked for it: it stays above it.
-    QWidget* propietario = VentanaPrincipal::Actual() ? VentanaPrincipal::Actual()->Widget() : nullptr;
+    // The help belongs to the main window, whichever screen asked for it: it stays above it. While
+    // a window that blocks the others is up (the preferences), it belongs to that one, or it could
+    // not be read until that window closed.
+    QWidget* propietario = QApplication::activeModalWidget();
+    if (!propietario && VentanaPrincipal::Actual()) propietario = VentanaPrincipal::Actual()->Widget();
     if (!propietario && formulario) propietario = formulario->window();
     VentanaAyuda* ventana = Abierta();
+    if (ventana && ventana->parentWidget() != propietario) {
+        delete ventana;
+        ventana = nullptr;
+    }
     if (!ventana) ventana = new VentanaAyuda(propietario);
     QUrl pagina = QUrl::fromLocalFile(fichero);
     if (tema.contains(QLatin1Char('#'))) pagina.setFragment(tema.section(QLatin1Char('#'), 1));
@@ -52,6 +62,11 @@ void MostrarAyuda(const QString& tema, QWidget* formulario) {
 
 void AsignarAyuda(QWidget& pantalla, const QString& castellano, const QString& euskera) {
     pantalla.setProperty(kPaginaPropia, QStringList{castellano, euskera});
+}
+
+void AtenderF1(QWidget& ventana) {
+    ui::Conectar(new QShortcut(QKeySequence(Qt::Key_F1), &ventana), &QShortcut::activated, &ventana,
+                 [&ventana] { MostrarAyudaDe(&ventana, &ventana); });
 }
 
 void MostrarAyudaDe(const QWidget* pantalla, QWidget* formulario) {

@@ -18,6 +18,9 @@ void MostrarAyuda(const QString& tema, QWidget* formulario);
 // The screen's own page of the help, in Spanish and in Basque, as MostrarAyuda takes them: given
 // as the screen is made, and opened by F1 while the screen is on view (MostrarAyudaDe).
 void AsignarAyuda(QWidget& pantalla, const QString& castellano, const QString& euskera);
+// F1 on a screen in a window of its own (a dialog) opens its page: the main window's F1 reaches
+// only the screens inside it.
+void AtenderF1(QWidget& ventana);
 // Opens the help at the page of the screen in the current language, or at the contents when
 // there is no screen or it has no page of its own.
 void MostrarAyudaDe(const QWidget* pantalla, QWidget* formulario);

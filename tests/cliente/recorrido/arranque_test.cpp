@@ -1,7 +1,8 @@
 // The program started as `main` starts it. On an installation whose databases cannot be used it
 // ends before its splash, after a message that says the cause in words, in both languages since
 // the language is kept in the database that could not be read, and the engine's own text only
-// after them. On a usable one it first clears what killed backups and restores left.
+// after them. On a usable one it first clears what killed backups and restores left; beside another
+// copy that is saving, its splash comes first and says why it waits.
 #include <chrono>
 #include <fcntl.h>
 #include <signal.h>
@@ -16,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "Recorrido.h"
+#include "General/Pantallas/frmInicio.h"
 #include "General/generalInicio.h"
 
 namespace {
@@ -148,6 +153,42 @@ TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) 
     Arrancar(inst, 'C');
     EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaMod.mdb.Reci3n", ".QuelvaMod.mdb.quelvaro-EnUso1"}));
     EXPECT_EQ(Ocultos(copias), std::vector<std::string>{".QuelvaMod_bak.mdb.quelvaro-EnUso2"});
+}
+
+// Another copy of the program is saving into the user's data (a long import) as the program
+// starts: the start-up's reads wait for it, and meanwhile the splash is on view at once and says in
+// both languages that another copy is saving. Once that copy is done the start goes on to the main
+// window, the splash in its time without the line.
+class ArranqueJuntoAOtraCopia : public prueba::Recorrido {};
+
+TEST_F(ArranqueJuntoAOtraCopia, BesideAnotherCopyThatSavesTheSplashComesFirstAndSaysSo) {
+    Instalacion inst;
+    Sqlite otraCopia(inst.Mod(), true);
+    otraCopia.Ejecutar("BEGIN EXCLUSIVE");
+    QString linea;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* inicio = qobject_cast<frmInicio*>(w);
+            if (!inicio || !inicio->isVisible() || !inicio->lblEspera->isVisible()) continue;
+            linea = inicio->lblEspera->text();
+            EXPECT_FALSE(inicio->lblAviso->isVisible());
+            EXPECT_TRUE(prueba::GuardarCaptura(inicio->grab().toImage(), QStringLiteral("inicio-otra-copia-guardando")));
+            vigia.stop();
+            // The other copy is done.
+            otraCopia.Ejecutar("ROLLBACK");
+            break;
+        }
+    });
+    vigia.start();
+    QElapsedTimer reloj;
+    reloj.start();
+    Arrancar(inst, 'C');
+    EXPECT_EQ(linea, QStringLiteral("Programaren beste kopia bat datuak gordetzen ari da: itxaron, mesedez.\n"
+                                    "Otra copia del programa está guardando datos: espere, por favor."));
+    // Well within the reads' own wait for the other copy.
+    EXPECT_LT(reloj.elapsed(), 20000);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The help as the build leaves it beside the program, in both languages: every page reachable from
 // the contents, every link leading to a page and a place that exist, and F1 on the screens of the
-// three main tasks (a declaration, its parties, printing) opening the page of that task.
+// three main tasks (a declaration, its parties, printing), and on every other screen with a page,
+// opening that page.
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
@@ -16,11 +18,14 @@
 #include "General/cImOf.h"
 #include "General/generalInicio.h"
 #include "Impresion/Instancias.h"
+#include "Principal/MDIQuelva.h"
 #include "Principal/Pantallas.h"
 #include "Formularios.h"
 #include "Programa.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerLista.h"
+#include "comun/FilasPresentadores.h"
+#include "comun/Padron.h"
 #include "comun/TerceroEnMemoria.h"
 #include "Usuario.h"
 #include "ui/Boton.h"
@@ -105,13 +110,15 @@ protected:
     // F1 pressed on the screen, as the user presses it; the page the help then shows, by its
     // file and place, and the help closed again.
     QString F1(const QString& pantalla, const Lengua& i) {
-        QApplication::setActiveWindow(m_);
-        Esperar();
         ui::Formulario* f = ui::Formularios().Buscar(pantalla);
         if (!f || !f->isVisible()) {
-            ADD_FAILURE() << pantalla.toStdString() << " is not on view";
+            ADD_FAILURE() << pantalla.toStdString() << " is not on view"
+                          << (mensajes_.Mostrados().empty() ? std::string() : ": " + mensajes_.Mostrados().back().texto.toStdString());
             return {};
         }
+        // The main window, or the screen's own window when it is a dialog.
+        QApplication::setActiveWindow(f->window());
+        Esperar();
         // Where the focus is, or on the screen when nothing in it has the focus (the print window
         // opens so).
         QWidget* foco = QApplication::focusWidget();
@@ -188,6 +195,73 @@ TEST_F(AyudaF1, F1OnTheScreensOfTheMainTasksOpensTheirPage) {
         // With no working screen on view, F1 opens the contents.
         EXPECT_EQ(F1(QStringLiteral("MDIQuelva"), i), QLatin1String(i.contenido));
         EXPECT_TRUE(mensajes_.Mostrados().empty());
+    }
+}
+
+// F1 on every other screen with a page of its own opens that page in the user's language: the
+// taxpayers' and the presenters' screens and lists, the declarations' list, the export, the import,
+// the data copy, and the preferences, a window of their own that blocks the main window.
+TEST_F(AyudaF1, F1OnEveryScreenWithAPageOfItsOwnOpensIt) {
+    struct Caso {
+        const char* pantalla;
+        QAction* MDIQuelva::*menu;
+        const char* ayuda;
+        const char* laguntza;
+    };
+    // The data copy is offered only while there are no data; the rest open on some.
+    const Caso sinDatos[] = {
+        {"FrmTraspaso", &MDIQuelva::mnutraspaso, "utilidades.html#traspasar", "aukerak.html#lekualdatu"},
+    };
+    const Caso conDatos[] = {
+        {"frmConDatos", &MDIQuelva::mnuNuevoContribuyente, "contribuyentes.html", "zergadunak.html"},
+        {"FrmConLista", &MDIQuelva::mnuAbrirContribuyente, "contribuyentes.html", "zergadunak.html"},
+        {"FrmPreDatos", &MDIQuelva::mnuNuevoPresentador, "contribuyentes.html#presentadores", "zergadunak.html#aurkezleak"},
+        {"FrmPreLista", &MDIQuelva::mnuAbrirPresentador, "contribuyentes.html#presentadores", "zergadunak.html#aurkezleak"},
+        {"FrmDecLista", &MDIQuelva::mnuAbrirDeclaracion, "declaraciones.html", "aitorpenak.html"},
+        {"FrmExportar", &MDIQuelva::mnuExport, "utilidades.html#exportar", "aukerak.html#esportatu"},
+        {"frmimport", &MDIQuelva::mnuImport, "utilidades.html#exportar", "aukerak.html#esportatu"},
+        {"frmPreferencias", &MDIQuelva::mnuPreferencias, "utilidades.html#preferencias", "aukerak.html#lehentasunak"},
+    };
+    auto probar = [this](const Caso& c, const Lengua& i) {
+        SCOPED_TRACE(c.pantalla);
+        const QString pantalla = QLatin1String(c.pantalla);
+        QString pagina;
+        QAction* menu = m_->*c.menu;
+        if (pantalla == QLatin1String("frmPreferencias")) {
+            // Its own loop runs until it goes.
+            QTimer::singleShot(0, [&] {
+                pagina = F1(pantalla, i);
+                if (ui::Formulario* f = ui::Formularios().Buscar(pantalla)) f->Descargar();
+            });
+            menu->trigger();
+        } else {
+            menu->trigger();
+            Esperar();
+            pagina = F1(pantalla, i);
+        }
+        EXPECT_EQ(pagina, QLatin1String(*i.codigo == 'C' ? c.ayuda : c.laguntza));
+        CerrarPantallas();
+        for (const auto& m : mensajes_.Mostrados()) ADD_FAILURE() << m.texto.toStdString();
+        mensajes_.Olvidar();
+    };
+    for (const Lengua& i : kLenguas) {
+        SCOPED_TRACE(i.codigo);
+        Idioma(i.codigo);
+        HabilitarMenus();
+        for (const Caso& c : sinDatos) probar(c, i);
+    }
+    padron::Llenar(bases_.Mod(), 2);
+    {
+        Sqlite bd(bases_.Mod(), true);
+        filas::Presentador(bd, 1, "12345678Z", "GESTORIA ARANA", "MAYOR", "69", "", "943000000");
+    }
+    Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO, T03_FECHADT, T03_NOMBRESP, T03_MONEDA, T03_TOTAL, T03_CSPR, "
+                   "T03_REFERENCIA, T03_DNISP) VALUES (1, '60A', 20240105, 'UNO', 'E', 0, 1, '', '10000001X')");
+    for (const Lengua& i : kLenguas) {
+        SCOPED_TRACE(i.codigo);
+        Idioma(i.codigo);
+        HabilitarMenus();
+        for (const Caso& c : conDatos) probar(c, i);
     }
 }
 

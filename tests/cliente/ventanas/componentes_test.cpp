@@ -218,6 +218,15 @@ protected:
         Sqlite(copia, true).Ejecutar(sql);
         return copia;
     }
+    // The restore from the menu of the file the user picks, answering Yes to what he is asked.
+    void RestaurarDesdeMenu(const std::string& fichero) {
+        usuario_.avisos.clear();
+        usuario_.ficheros.push_back(fichero);
+        usuario_.respuestas.push_back(true);
+        m->mnuRestore->trigger();
+        prueba::Esperar();
+        usuario_.respuestas.clear();
+    }
     MDIQuelva* m = nullptr;
     EntornoGuion usuario_;
 };
@@ -246,12 +255,7 @@ TEST_F(Restaurar, OnlyADatabaseOfTheProgramReplacesTheUsersData) {
     };
     const std::string antes = Contenido(bases_.Mod());
     for (const Caso& c : casos) {
-        usuario_.avisos.clear();
-        usuario_.ficheros.push_back(c.fichero);
-        usuario_.respuestas.push_back(true);
-        m->mnuRestore->trigger();
-        prueba::Esperar();
-        usuario_.respuestas.clear();
+        RestaurarDesdeMenu(c.fichero);
         EXPECT_TRUE(usuario_.preguntas.empty()) << c.que;
         ASSERT_EQ(usuario_.avisos.size(), 1u) << c.que;
         const std::string& dicho = usuario_.avisos[0].texto;
@@ -335,6 +339,53 @@ TEST_F(Restaurar, ABackupWithoutAnyOneColumnOfTheProgramIsRefused) {
         }
     }
     EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO"));
+}
+
+// A backup the program's own check refuses is told in the user's language to the end: what it
+// lacks, named as the data name it, never the check's words in English; shown whole in the
+// program's message box in each language.
+TEST_F(Restaurar, WhatARefusedBackupLacksIsToldInTheUsersLanguage) {
+    Declaraciones({{1, "60A", "UNO"}});
+    HabilitarMenus();
+    struct Caso {
+        const char* que;
+        std::string fichero;
+        const char* castellano;  // the line after the refusal
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"a column missing",
+         Copia("sin_columna.mdb", "DROP INDEX IX_T02_DNIC; ALTER TABLE T02_CONTRIBUYENTES DROP COLUMN T02_DNIC"),
+         "(Le falta la columna T02_DNIC de la tabla T02_CONTRIBUYENTES.)", "(T02_CONTRIBUYENTES taulako T02_DNIC zutabea falta zaio.)"},
+        {"no row of settings", Copia("sin_ajustes.mdb", "DELETE FROM T00_GENERAL"),
+         "(Le falta la fila de ajustes de la tabla T00_GENERAL.)", "(T00_GENERAL taulako ezarpenen errenkada falta zaio.)"},
+    };
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(c.que) + " " + idioma);
+            Idioma(idioma);
+            const bool euskera = *idioma == 'E';
+            const std::string antes = Contenido(bases_.Mod());
+            RestaurarDesdeMenu(c.fichero);
+            EXPECT_TRUE(usuario_.preguntas.empty());
+            ASSERT_EQ(usuario_.avisos.size(), 1u);
+            const auto& aviso = usuario_.avisos[0];
+            const QString texto = QString::fromStdString(aviso.texto);
+            EXPECT_EQ(texto, (euskera ? QStringLiteral("Hautatutako fitxategia ez da programa honen datu-basea.\n")
+                                      : QStringLiteral("El fichero elegido no es una base de datos de este programa.\n")) +
+                                 QString::fromUtf8(euskera ? c.euskera : c.castellano) + QLatin1Char('\n') +
+                                 QString::fromStdString(c.fichero) + QLatin1Char('\n') +
+                                 (euskera ? QStringLiteral("Zure datuak ez dira aldatu.") : QStringLiteral("Sus datos no se han modificado.")));
+            EXPECT_EQ(Contenido(bases_.Mod()), antes);
+            EXPECT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO"));
+            if (c.fichero.ends_with("sin_columna.mdb")) {
+                const QImage imagen =
+                    prueba::CajaDeMensaje({texto, QString::fromStdString(aviso.titulo), ui::mb::OKOnly + ui::mb::Critical});
+                EXPECT_TRUE(prueba::GuardarCaptura(imagen, euskera ? QStringLiteral("restaurar-sin-columna-euskera")
+                                                                   : QStringLiteral("restaurar-sin-columna-castellano")));
+            }
+        }
+    }
 }
 
 // A backup that fails tells why on its first line and the system's words on the second, in the

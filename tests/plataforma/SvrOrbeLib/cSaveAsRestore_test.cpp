@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "com/Objeto.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Procesos.h"
+#include "comun/SinPrivilegios.h"
 #include "comun/Sqlite.h"
 #include "comun/Volcado.h"
 
@@ -379,6 +381,103 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
     usuario_.respuestas.push_back(true);
     EXPECT_TRUE(Backup());
     EXPECT_TRUE(fs::exists(conservados[0]));
+}
+
+// A name chosen for a backup or a restore that is no file it can use is told for what it is, in
+// the user's language, before anything is asked or written: a folder or a named pipe is no file
+// to copy to or from, a copy the user may not read is not said to be no database, nor is one that
+// another program holds, and a table a copy lacks is named as the data write it. The system's own
+// words, if any, stand on a line of their own.
+TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
+    usuario_.ficheros.push_back(Copia());
+    ASSERT_TRUE(Backup());
+    CambiarDatos();
+    const std::string actual = Contenido(Mod());
+    const std::string copia = Contenido(Copia());
+    const std::string carpeta = bases_.Ruta("carpeta.mdb");
+    fs::create_directory(carpeta);
+    const std::string tubo = bases_.Ruta("tubo.mdb");
+    ASSERT_EQ(mkfifo(tubo.c_str(), 0644), 0);
+    // A backup only its owner may read, in a folder any user may go through.
+    const std::string ajena = bases_.Ruta("ajena.mdb");
+    fs::copy_file(Copia(), ajena);
+    fs::permissions(ajena, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(bases_.Ruta(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const std::string vacia = bases_.Ruta("vacia.mdb");
+    Escribir(vacia, "");
+    const std::string bloqueada = bases_.Ruta("bloqueada.mdb");
+    fs::copy_file(Copia(), bloqueada);
+
+    struct Caso {
+        const char* que;
+        bool restaurar;
+        std::string fichero;
+        const char* castellano;  // the lines of the message, the file's own given as %F and the
+        const char* euskera;     // system's words as "(...)"
+    };
+    const Caso casos[] = {
+        {"a folder to restore", true, carpeta,
+         "El nombre elegido es una carpeta, no un fichero: elija el fichero de la copia de seguridad.\n%F\nSus datos no se han modificado.",
+         "Hautatutako izena karpeta bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.\n%F\nZure datuak ez dira aldatu."},
+        {"a named pipe to restore", true, tubo,
+         "El nombre elegido es una tubería con nombre, no un fichero: elija el fichero de la copia de seguridad.\n%F\nSus datos no se han "
+         "modificado.",
+         "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.\n%F\nZure datuak ez dira "
+         "aldatu."},
+        {"a backup the user may not read", true, ajena,
+         "No tiene permiso para leer el fichero de la copia de seguridad.\n%F\nSus datos no se han modificado.",
+         "Ez duzu segurtasun kopiaren fitxategia irakurtzeko baimenik.\n%F\nZure datuak ez dira aldatu."},
+        {"a backup another program holds", true, bloqueada,
+         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando la base de datos; "
+         "vuelva a intentarlo cuando termine.\n(...)\nSus datos no se han modificado.",
+         "Ezin izan da segurtasun kopia leheneratu: programaren beste kopia bat edo beste programa bat datu-basea erabiltzen ari "
+         "da; saiatu berriro amaitzen duenean.\n(...)\nZure datuak ez dira aldatu."},
+        {"an empty file", true, vacia,
+         "El fichero elegido no es una base de datos de este programa.\n(Le falta la tabla T00_GENERAL.)\n%F\nSus datos no se han "
+         "modificado.",
+         "Hautatutako fitxategia ez da programa honen datu-basea.\n(T00_GENERAL taula falta zaio.)\n%F\nZure datuak ez dira aldatu."},
+        {"a folder to back up into", false, carpeta,
+         "El nombre elegido es una carpeta, no un fichero: elija el fichero de la copia de seguridad.\n%F",
+         "Hautatutako izena karpeta bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.\n%F"},
+        {"a named pipe to back up into", false, tubo,
+         "El nombre elegido es una tubería con nombre, no un fichero: elija el fichero de la copia de seguridad.\n%F",
+         "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.\n%F"},
+    };
+    for (const Caso& c : casos) {
+        for (int16_t idioma : {int16_t{0}, int16_t{10000}}) {
+            SCOPED_TRACE(std::string(c.que) + (idioma ? " (eu)" : " (es)"));
+            usuario_.avisos.clear();
+            usuario_.preguntas.clear();
+            usuario_.ficheros.push_back(c.fichero);
+            usuario_.respuestas.push_back(true);
+            std::optional<Sqlite> otro;
+            if (c.fichero == bloqueada) {
+                otro.emplace(bloqueada, true);
+                otro->Ejecutar("BEGIN EXCLUSIVE");
+            }
+            {
+                // Root reads any file: the component runs as a user who may not.
+                prueba::SinPrivilegios usuario;
+                EXPECT_FALSE(c.restaurar ? Restore(idioma) : Backup(idioma));
+            }
+            if (otro) otro->Ejecutar("ROLLBACK");
+            usuario_.ficheros.clear();
+            usuario_.respuestas.clear();
+            EXPECT_TRUE(usuario_.preguntas.empty());
+            ASSERT_EQ(usuario_.avisos.size(), 1u);
+            EXPECT_TRUE(usuario_.avisos[0].error);
+            std::string dicho = usuario_.avisos[0].texto;
+            // The system's words, whatever they are, on their own line.
+            const size_t abre = dicho.find("\n(");
+            if (abre != std::string::npos && std::string(idioma ? c.euskera : c.castellano).find("(...)") != std::string::npos)
+                dicho.replace(abre + 2, dicho.find(")\n", abre) - abre - 2, "...");
+            std::string esperado = idioma ? c.euskera : c.castellano;
+            if (const size_t f = esperado.find("%F"); f != std::string::npos) esperado.replace(f, 2, c.fichero);
+            EXPECT_EQ(dicho, esperado);
+            EXPECT_EQ(Contenido(Mod()), actual);
+            EXPECT_EQ(Contenido(Copia()), copia);
+        }
+    }
 }
 
 // What a backup or a restore run in a process of its own, whose files may grow only a little (as
