@@ -376,7 +376,7 @@ int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {
     Ciclo ciclo(mdbnameM_);
     cT02 t;
     t.KeyT02_CSCO(csco);
-    const int16_t borrado = t.Borrar() ? -1 : 0;
+    const int16_t borrado = t.EnDeclaraciones() ? EnDeclaraciones : t.Borrar() ? -1 : 0;
     ciclo.Cerrar();
     return borrado;
 }

@@ -181,7 +181,7 @@ int16_t cPresenSvr::BorrarPresentador(const int32_t& cspr) {
     Ciclo ciclo(mdbnameM_);
     cT01 t;
     t.KeyT01_CSPR(cspr);
-    const int16_t borrado = t.Borrar() ? -1 : 0;
+    const int16_t borrado = cspr > 0 && t.DeclaracionesPresentador() > 0 ? EnDeclaraciones : t.Borrar() ? -1 : 0;
     ciclo.Cerrar();
     return borrado;
 }

@@ -43,6 +43,8 @@ bool cT02::DniDuplicado() { return !datT02_DNIC_.empty() && CuentaMayorQueCero(S
 
 bool cT02::ExisteClave() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaExisteClave()); }
 
+bool cT02::EnDeclaraciones() { return KeyT02_CSCO_ > 0 && CuentaMayorQueCero(SentenciaEnDeclaraciones()); }
+
 bool cT02::ExisteContribAlta() { return !datT02_DNIC_.empty() && MenorValorRepetible(SentenciaExisteContribAlta()); }
 
 int32_t cT02::ObtenerCodigoContribuyente() { return PrimeraClave(); }
@@ -114,6 +116,10 @@ std::string cT02::SentenciaExisteContribAlta() const {
 
 std::string cT02::SentenciaExisteClave() const {
     return "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+std::string cT02::SentenciaEnDeclaraciones() const {
+    return "Select count(*) From T06_TERCEROS Where T06_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
 std::string cT02::SentenciaSeleccionar() const {

@@ -71,6 +71,8 @@ public:
     bool ExisteContribAlta();
     // A row with this key, whatever its identity number.
     bool ExisteClave();
+    // A party of some declaration names this key, whatever the counters say.
+    bool EnDeclaraciones();
     std::string SQLBusqueda(const vb::Variant& arrayValores, const int16_t& iorder) const;
     // Key of the first row with this identity number; 0 when none.
     int32_t ObtenerCodigoContribuyente();
@@ -85,6 +87,7 @@ public:
     std::string SentenciaDniDuplicado() const;
     std::string SentenciaExisteContribAlta() const;
     std::string SentenciaExisteClave() const;
+    std::string SentenciaEnDeclaraciones() const;
     std::string SentenciaSeleccionar() const;
     // The taxpayer's own data, without the counters: what the entry form's save checks.
     std::string SentenciaHuella() const;

@@ -1,9 +1,11 @@
 #include "ModeloConLista.h"
 
+#include "General/OtraCopia.h"
 #include "General/Recursos.h"
 #include "Instancias.h"
 #include "cConDatos.h"
 #include "cConLista.h"
+#include "_cContribSvr.h"
 #include "ui/Mensajes.h"
 
 namespace {
@@ -25,16 +27,21 @@ void ModeloConLista::Datos() { AbrirFormulario(QStringLiteral("C"), oConLista().
 
 void ModeloConLista::Nuevo() { AbrirFormulario(QStringLiteral("A"), 0); }
 
-bool ModeloConLista::Eliminar(const Fila& fila) {
+ModeloConLista::Eliminado ModeloConLista::Eliminar(const Fila& fila) {
     if (fila.sujetoPasivo != 0 || fila.transmitente != 0) {
         ui::MsgBox(Texto(kConDeclaraciones), ui::mb::Information | ui::mb::OKOnly, Texto(kTituloBorrado));
-        return false;
+        return Eliminado::No;
     }
     const QString pregunta = Texto(85) + fila.dni.trimmed() + Texto(86) + fila.nombre.trimmed() + Texto(87);
     const int respuesta =
         ui::MsgBox(pregunta, ui::mb::YesNo | ui::mb::Question | ui::mb::DefaultButton2, Texto(kTituloBorrado));
-    if (respuesta != ui::mb::Yes) return false;
+    if (respuesta != ui::mb::Yes) return Eliminado::No;
     oConDatos().CSCO(oConLista().CSCO());
-    oConDatos().BorrarContribuyente();
-    return true;
+    // The counts of the row are those of the list's reading: the delete itself looks again.
+    if (oConDatos().BorrarContribuyente() == SvrQuelva::_cContribSvr::EnDeclaraciones) {
+        ui::MsgBox(PuestoEnDeclaracionPorOtraCopia(Texto(kConDeclaraciones)), ui::mb::Information | ui::mb::OKOnly,
+                   Texto(kTituloBorrado));
+        return Eliminado::Ocupado;
+    }
+    return Eliminado::Si;
 }

@@ -18,8 +18,15 @@ public:
         double sujetoPasivo = 0;
         double transmitente = 0;
     };
+    // What came of Eliminar.
+    enum class Eliminado {
+        No,         // refused by the row's counts, or the user said No: the list is as it was
+        Si,         // the taxpayer is gone
+        Ocupado,    // another copy put him into a declaration since the list was read: nothing
+                    // was deleted, and the list is to be read again
+    };
     // Eliminar on the chosen taxpayer (the list's CSCO): a taxpayer of some declaration is refused
     // with a message; otherwise the user is asked (No is the default) and, on Yes, the taxpayer is
-    // deleted. True when it was deleted.
-    static bool Eliminar(const Fila& fila);
+    // deleted unless a declaration names him by then, which is told.
+    static Eliminado Eliminar(const Fila& fila);
 };

@@ -51,7 +51,7 @@ void cConDatos::MODO(const QString& v) {
         t->clear();
 }
 
-void cConDatos::BorrarContribuyente() { Servicio()->BorrarContribuyente(csco_); }
+int16_t cConDatos::BorrarContribuyente() { return Servicio()->BorrarContribuyente(csco_); }
 
 void cConDatos::CargarContribuyente(int32_t csco) {
     namespace C = SvrQuelva::vBufferContribuyente;

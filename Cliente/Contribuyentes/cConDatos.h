@@ -73,8 +73,9 @@ public:
     void NUMTR(double v) { numtr_ = v; }
     double NUMTR() const { return numtr_; }
 
-    // Deletes the stored taxpayer CSCO.
-    void BorrarContribuyente();
+    // Deletes the stored taxpayer CSCO unless a declaration names him now; the data server's
+    // answer (_cContribSvr::BorrarContribuyente).
+    int16_t BorrarContribuyente();
     // Loads the stored taxpayer with key `csco` into TIPODNI to NUMTR; MODO, LISTA and CSCO keep
     // their values. The province code comes back with two digits, the postal code with five.
     // What was loaded is remembered (a fingerprint), for the save to check.

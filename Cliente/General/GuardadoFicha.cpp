@@ -1,5 +1,6 @@
 #include "GuardadoFicha.h"
 
+#include "MotivoFallo.h"
 #include "OtraCopia.h"
 #include "Puntero.h"
 #include "Recursos.h"
@@ -17,6 +18,14 @@ int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, c
         EsperaConReloj reloj;
         resultado = guardar();
     } catch (const vb::Error& e) {
+        if (e.number() == kErrDiscoLleno) {
+            // Nothing of the save was kept: what was typed stays on the form for another try.
+            ui::MsgBox(textos.noGuardados + QStringLiteral(": ") + MotivoFallo(vb::CausaFallo::SinSitio) + QLatin1Char('.') +
+                           crlf + SegunIdioma(QStringLiteral("Libere espacio en el disco y vuelva a intentarlo."),
+                                              QStringLiteral("Egin lekua diskoan eta saiatu berriro.")),
+                       ui::mb::Exclamation, textos.titulo);
+            return NoGuardado;
+        }
         if (!BloqueadaPorOtraCopia(e)) throw;
         ui::MsgBox(textos.noGuardados + QLatin1Char('.') + crlf + OtraCopiaGuardando(), ui::mb::Exclamation, textos.titulo);
         return NoGuardado;

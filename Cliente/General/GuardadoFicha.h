@@ -25,8 +25,8 @@ struct Textos {
 // Runs `guardar` with the hourglass and answers its code. Every answer but Guardado is told: a
 // refused identity number, a stored record that is gone, and one that another copy changed since
 // it was loaded, in which case the user may take the stored record instead of what was typed
-// (`recargar`). Another copy that keeps the file locked past the wait is told as well and
-// answered as NoGuardado.
+// (`recargar`). Another copy that keeps the file locked past the wait, and a disk that takes no
+// more, are told as well and answered as NoGuardado.
 int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, const std::function<void()>& recargar);
 
 }  // namespace ficha

@@ -30,6 +30,12 @@ QString CambiadoPorOtraCopia(const QString& noGuardados) {
                                      QStringLiteral(": programaren beste kopia batek aldatu du ireki zenuenetik."));
 }
 
+QString PuestoEnDeclaracionPorOtraCopia(const QString& necesario) {
+    return SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."),
+                       QStringLiteral("Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu.")) +
+           QStringLiteral("\r\n") + necesario;
+}
+
 QString ContribuyenteNoGuardado() {
     return SegunIdioma(QStringLiteral("No se han guardado los datos del contribuyente"),
                        QStringLiteral("Zergadunaren datuak ez dira gorde"));

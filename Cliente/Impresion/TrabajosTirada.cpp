@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "Cabecera.h"
+#include "General/MotivoFallo.h"
 #include "General/general.h"
 #include "vb/FicheroJunto.h"
 
@@ -53,23 +54,6 @@ QString ListaNombres(const QStringList& nombres) {
     if (mas > 0)
         lista += QLatin1Char('\n') + SegunIdioma(QStringLiteral("y %1 más."), QStringLiteral("eta beste %1.")).arg(mas);
     return lista;
-}
-
-// Why a file could not be written, in words; "" when the error number says nothing more than
-// that it failed.
-QString Motivo(int codigo) {
-    switch (vb::CausaDe(codigo)) {
-    case vb::CausaFallo::SinSitio:
-        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago lekurik"));
-    case vb::CausaFallo::SinPermiso:
-        return SegunIdioma(QStringLiteral("no hay permiso para escribir en esa carpeta"),
-                           QStringLiteral("ez dago karpeta horretan idazteko baimenik"));
-    case vb::CausaFallo::NoExiste:
-        return SegunIdioma(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
-    case vb::CausaFallo::Otra:
-        break;
-    }
-    return {};
 }
 
 }  // namespace
@@ -124,7 +108,7 @@ QString TextoFicherosGuardados(int n, const QString& carpeta) {
 
 QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString& textoSistema) {
     const QFileInfo f(fichero);
-    const QString motivo = Motivo(codigo);
+    const QString motivo = MotivoFallo(vb::CausaDe(codigo));
     QString texto = SegunIdioma(QStringLiteral("No se ha podido guardar el fichero %1 en la carpeta «%2»"),
                                 QStringLiteral("Ezin izan da %1 fitxategia «%2» karpetan gorde"))
                         .arg(f.fileName(), f.path());

@@ -66,7 +66,7 @@ int16_t cPreDatos::ValidarDatosPresentador(const vb::Variant& vbufferResultado) 
     return Servicio(false)->ValidarDatosPresentador(vbufferResultado);
 }
 
-bool cPreDatos::BorrarPresentador() { return Servicio()->BorrarPresentador(cspr_) != 0; }
+int16_t cPreDatos::BorrarPresentador() { return Servicio()->BorrarPresentador(cspr_); }
 
 int32_t cPreDatos::ObtenerCodigoPresentador(const QString& sdni) {
     return Servicio()->ObtenerCodigoPresentador(sdni.toStdString());

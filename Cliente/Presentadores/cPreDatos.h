@@ -23,8 +23,9 @@ public:
     int16_t GuardarPresentador(const vb::Variant& vbufferResultado);
     // The data server's check of a vBufferValidacionPresentador: 0, or the first failed rule 1 to 10.
     int16_t ValidarDatosPresentador(const vb::Variant& vbufferResultado);
-    // Deletes the stored presenter CSPR; false when CSPR is not above 0.
-    bool BorrarPresentador();
+    // Deletes the stored presenter CSPR unless a declaration names him now; the data server's
+    // answer (_cPresenSvr::BorrarPresentador): -1 deleted, 0 for CSPR not above 0, EnDeclaraciones.
+    int16_t BorrarPresentador();
     // Key of the stored presenter with that identity number; 0 when none or empty.
     int32_t ObtenerCodigoPresentador(const QString& sdni);
 

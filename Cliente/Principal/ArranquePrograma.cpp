@@ -1,6 +1,7 @@
 #include "ArranquePrograma.h"
 
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <optional>
 
@@ -24,6 +25,9 @@
 #include "vb/Error.h"
 
 ArranquePrograma::ArranquePrograma() {
+    // A write past the size a file may reach fails (EFBIG) and is told as a full disk, instead of
+    // ending the program.
+    signal(SIGXFSZ, SIG_IGN);
     ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
     // A screen that only reads, opened while another copy holds the file for a long piece of work,
     // meets the lock past the wait where no form catches it.

@@ -1,15 +1,17 @@
 #include "Exportacion.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "Clases.h"
 #include "Compartido.h"
 #include "Intercambio.h"
 #include "Instancias.h"
+#include "MotivoFallo.h"
 #include "Recursos.h"
 #include "_cContribSvr.h"
 #include "cExportar.h"
@@ -18,6 +20,7 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 namespace {
 
@@ -103,20 +106,25 @@ bool Sustituir(const QString& ruta) {
            ui::mb::Yes;
 }
 
-// The whole file is written beside the target and only then takes its place.
+// The whole file is written beside the target and only then takes its place, with the
+// permissions of the file it replaces; a write that fails leaves that file as it was.
 bool Escribir(const QString& ruta, const QByteArray& contenido) {
-    QSaveFile f(ruta);
-    if (f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size() && f.commit()) return true;
-    const QString error = f.errorString();
-    f.cancelWriting();
-    ui::MsgBox(SegunIdioma(QStringLiteral("No se ha podido escribir el fichero ") + ruta + QStringLiteral(": ") + error +
-                               QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
-                                              "existía, no ha cambiado."),
-                           QStringLiteral("Ezin izan da ") + ruta + QStringLiteral(" fitxategia idatzi: ") + error +
-                               QStringLiteral("\r\n\r\nEz da zergadunik esportatu; aurreko fitxategia, baldin "
-                                              "bazegoen, ez da aldatu.")),
-               ui::mb::Exclamation, Texto(kCaption));
-    return false;
+    try {
+        vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
+        return true;
+    } catch (const vb::FalloFichero& e) {
+        const QString motivo = MotivoFallo(vb::CausaDe(e.code().value()));
+        const QString causa = motivo.isEmpty() ? QStringLiteral(".\r\n") + QString::fromLocal8Bit(e.code().message())
+                                               : QStringLiteral(": ") + motivo + QLatin1Char('.');
+        ui::MsgBox(SegunIdioma(QStringLiteral("No se ha podido escribir el fichero ") + ruta + causa +
+                                   QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
+                                                  "existía, no ha cambiado."),
+                               QStringLiteral("Ezin izan da ") + ruta + QStringLiteral(" fitxategia idatzi") + causa +
+                                   QStringLiteral("\r\n\r\nEz da zergadunik esportatu; aurreko fitxategia, baldin "
+                                                  "bazegoen, ez da aldatu.")),
+                   ui::mb::Exclamation, Texto(kCaption));
+        return false;
+    }
 }
 
 }  // namespace

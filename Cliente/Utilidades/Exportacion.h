@@ -9,8 +9,9 @@ class cExportar;
 // It checks the identity numbers of all chosen taxpayers, makes every line (a number that does
 // not fit its field refuses the export, naming the taxpayer and the field), asks before it
 // replaces an existing file, and writes the whole file beside the target first, putting it in
-// place only once complete, so that a failure leaves the old file as it was. Every refusal and
-// failure is told in a message box; true only once the file is written, when the window closes.
+// place only once complete with the permissions of the file it replaces, so that a failure (a
+// missing folder, a full disk) leaves the old file as it was. Every refusal and failure is told in
+// a message box, its cause in words; true only once the file is written, when the window closes.
 bool ExportarContribuyentes(const QString& ruta);
 
 // The wrong identity numbers of the export table, each as ", " and the number as the record holds

@@ -47,7 +47,11 @@ public:
     // No two taxpayers may hold one identity number: of those that do, the lowest key is stored.
     // A row with a text longer than its column is left out.
     virtual vb::Variant TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) = 0;
-    // -1 when the delete was sent, 0 for a key of 0 or less.
+    // -1 when the delete was sent, 0 for a key of 0 or less, EnDeclaraciones when a party of some
+    // declaration names the taxpayer at the moment of the delete (whatever his counters say, and
+    // although another copy of the program put him there after the list was read): then nothing
+    // is deleted. The check and the delete are one piece of work.
+    static constexpr int16_t EnDeclaraciones = 1;
     virtual int16_t BorrarContribuyente(const int32_t& csco) = 0;
     // vBufferListaContribuyentes filtered by arrayValoresNombreDni; answers the row count.
     virtual int32_t dameResultadoBusqueda(const vb::Variant& arrayValores,

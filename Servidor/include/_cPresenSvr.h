@@ -39,7 +39,11 @@ public:
     // vBufferListaPresentadores filtered by arrayValoresNombreDni; answers the row count.
     virtual int32_t dameResultadoBusqueda(const vb::Variant& arrayValores,
                                           vb::Variant& vBufferResultado, const int16_t& iorder) = 0;
-    // -1 when the delete was sent, 0 for a key of 0 or less.
+    // -1 when the delete was sent, 0 for a key of 0 or less, EnDeclaraciones when some declaration
+    // names the presenter at the moment of the delete (also when another copy of the program put
+    // him there after the list was read): then nothing is deleted. The check and the delete are
+    // one piece of work.
+    static constexpr int16_t EnDeclaraciones = 1;
     virtual int16_t BorrarPresentador(const int32_t& cspr) = 0;
     // Key of the presenter with this identity number; 0 when none.
     virtual int32_t ObtenerCodigoPresentador(const std::string& sdni) = 0;

@@ -20,8 +20,9 @@
 namespace prueba {
 
 // Runs `hacer` in a child process and answers what it answered, once the child has ended (nothing
-// when no child could be made).
-inline std::string EnOtroProceso(const std::function<std::string()>& hacer) {
+// when no child could be made). `senal`, when given, gets the signal that ended the child, 0 when
+// it ended by itself.
+inline std::string EnOtroProceso(const std::function<std::string()>& hacer, int* senal = nullptr) {
     int tubo[2];
     if (pipe(tubo) != 0) return {};
     const pid_t hijo = fork();
@@ -36,7 +37,9 @@ inline std::string EnOtroProceso(const std::function<std::string()>& hacer) {
     char trozo[4096];
     for (ssize_t n; (n = read(tubo[0], trozo, sizeof trozo)) > 0;) respuesta.append(trozo, static_cast<size_t>(n));
     close(tubo[0]);
-    if (hijo > 0) waitpid(hijo, nullptr, 0);
+    int estado = 0;
+    if (hijo > 0) waitpid(hijo, &estado, 0);
+    if (senal) *senal = hijo > 0 && WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
     return respuesta;
 }
 
@@ -49,6 +52,19 @@ inline std::string ConDiscoLleno(uintmax_t bytes, const std::function<std::strin
         setrlimit(RLIMIT_FSIZE, &limite);
         return hacer();
     });
+}
+
+// The same, but the signal that a write past the limit sends is left as the child found it: by
+// default it ends the process, so only a program that ignores it itself sees the write fail.
+// `senal` gets the signal that ended the child, 0 when it ended by itself.
+inline std::string ConLimiteDeFichero(uintmax_t bytes, int& senal, const std::function<std::string()>& hacer) {
+    return EnOtroProceso(
+        [&] {
+            const rlimit limite{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+            setrlimit(RLIMIT_FSIZE, &limite);
+            return hacer();
+        },
+        &senal);
 }
 
 // A child process that runs `operacion` and is killed with SIGKILL, by Matar or when the object

@@ -157,9 +157,18 @@ void FrmConLista::Eliminar() {
     auto valor = [&lista](int32_t columna) { return vb::Val(lista.TextoElegido(columna).toStdString()); };
     const ModeloConLista::Fila fila{lista.TextoElegido(ColumnaContribuyente::Dni), lista.TextoElegido(ColumnaContribuyente::Nombre),
                                     valor(ColumnaContribuyente::SujetoPasivo), valor(ColumnaContribuyente::Transmitente)};
-    if (ModeloConLista::Eliminar(fila)) {
+    switch (ModeloConLista::Eliminar(fila)) {
+    case ModeloConLista::Eliminado::Si:
         lista.QuitarElegido();
         lista.PresentaBotones();
+        break;
+    case ModeloConLista::Eliminado::Ocupado:
+        // The list shows the declarations the taxpayer is in now.
+        lista.PresentaDatos();
+        lista.PresentaBotones();
+        break;
+    case ModeloConLista::Eliminado::No:
+        break;
     }
     pieza_->Flex().setFocus(Qt::OtherFocusReason);
     // The last taxpayer of the search is gone: nothing is left to list.

@@ -7,12 +7,14 @@
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Pantallas/VentanaPrincipal.h"
+#include "General/OtraCopia.h"
 #include "General/Recursos.h"
 #include "Presentadores/Instancias.h"
 #include "Presentadores/ListaPresentadores.h"
 #include "Presentadores/cPreDatos.h"
 #include "Presentadores/cPreDeclaraciones.h"
 #include "Presentadores/cPreLista.h"
+#include "_cPresenSvr.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Boton.h"
@@ -141,7 +143,8 @@ void FrmPreLista::CmdDeclaraciones_Click() {
     ui::Formularios().MostrarPantalla(pantalla);
 }
 
-// A presenter that some declaration names stays (the count of the last load tells).
+// A presenter that some declaration names stays: the count of the last load tells, and the
+// delete itself looks again, as another copy may have put him into a declaration since.
 void FrmPreLista::Eliminar() {
     ControladorLista& c = pieza_->Controlador();
     const QString titulo = Texto(283);
@@ -153,7 +156,10 @@ void FrmPreLista::Eliminar() {
                                                            c.TextoElegido(columna_presentador::Nombre));
         if (ui::MsgBox(pregunta, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, titulo) == ui::mb::Yes) {
             oPreDatos().CSPR(oPreLista().CSPR());
-            if (oPreDatos().BorrarPresentador()) c.QuitarElegido();
+            const int16_t borrado = oPreDatos().BorrarPresentador();
+            if (borrado == SvrQuelva::_cPresenSvr::EnDeclaraciones)
+                ui::MsgBox(PuestoEnDeclaracionPorOtraCopia(Texto(284)), ui::mb::Information, titulo);
+            if (borrado == -1) c.QuitarElegido();
             else c.PresentaDatos();
             c.PresentaBotones();
             pieza_->Flex().setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "Contribuyentes.h"
+#include "Contribuyentes/ListaContribuyentes.h"
 #include "Contribuyentes/Pantallas/FrmConLista.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "General/Pantallas/PiezaLista.h"
@@ -184,6 +185,81 @@ TEST_F(Lista, DeletingTheLastTaxpayerClosesTheList) {
     EXPECT_EQ(Filas(), 0);
     EXPECT_FALSE(Abierta("FrmConLista"));
     EXPECT_TRUE(m_->mnuContribuyente->menuAction()->isEnabled());
+}
+
+// The list read her as in no declaration; another copy of the program then put her into one and
+// saved. The delete looks again: she stays, the user is told why, and the list shows her counts.
+TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
+    struct Caso {
+        const char* idioma;
+        const char* rol;       // her party's role in the other copy's declaration
+        const char* contador;  // the counter its save raised
+        int32_t columna;       // where the list shows that counter
+        const char* dicho;
+    };
+    const Caso casos[] = {
+        {"C", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
+         "Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."},
+        {"C", "T", "T02_NUMTR", ColumnaContribuyente::Transmitente,
+         "Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."},
+        {"E", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
+         "Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."},
+        {"E", "T", "T02_NUMTR", ColumnaContribuyente::Transmitente,
+         "Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + c.rol);
+        Idioma(c.idioma);
+        for (const char* tabla : {"T06_TERCEROS", "T03_COMUNDECLA", "T02_CONTRIBUYENTES"})
+            Mod().Ejecutar(std::string("DELETE FROM ") + tabla);
+        Fila luz = Con(15, prueba::kDni1);
+        luz.nombre = "CANAS MORA LUZ";
+        Guardado(luz);
+        Guardado(Con(16, prueba::kDni2));
+        FrmConLista* f = Abrir(true);
+        ASSERT_TRUE(f);
+        ui::Rejilla& g = *f->flxContribuyentes;
+        ASSERT_EQ(g.TextMatrix(1, 1), "CANAS MORA LUZ");
+        EXPECT_EQ(g.TextMatrix(1, c.columna), "0");
+
+        // The other copy saves declaration 9 with her as a party.
+        Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO) VALUES (9, '60A')");
+        Mod().Ejecutar(std::string("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (9, '") + c.rol +
+                       "', 1, 15)");
+        Mod().Ejecutar(std::string("UPDATE T02_CONTRIBUYENTES SET ") + c.contador + " = 1 WHERE T02_CSCO = 15");
+
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::Yes);
+        g.setFocus();
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 2u);
+        const ui::Mensaje& m = mensajes_.Mostrados()[1];
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.dicho) + "\r\n" + LoadResString(84 + ::Idioma()));
+        EXPECT_EQ(m.titulo, LoadResString(83 + ::Idioma()));
+        EXPECT_EQ(m.icono(), ui::mb::Information);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("contribuyente-ocupado-") + c.idioma));
+        // The picture of the box took the activation: the main window gets it back.
+        QApplication::setActiveWindow(m_);
+        Esperar();
+        EXPECT_EQ(Filas(), 2);
+        EXPECT_EQ(Mod().Valor("SELECT T06_CSCO FROM T06_TERCEROS"), "15");
+        // The list read again shows her in the declaration, still chosen.
+        EXPECT_TRUE(Abierta("FrmConLista"));
+        EXPECT_EQ(g.TextMatrix(1, 1), "CANAS MORA LUZ");
+        EXPECT_EQ(g.TextMatrix(1, c.columna), "1");
+        EXPECT_EQ(oConLista().CSCO(), 15);
+        EXPECT_EQ(Foco(), &g);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("contribuyente-ocupado-lista-") + c.idioma));
+
+        // Asked again, the list's own counts refuse her at once.
+        mensajes_.Olvidar();
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, LoadResString(84 + ::Idioma()));
+        EXPECT_EQ(Filas(), 2);
+        f->Descargar();
+        Esperar();
+    }
 }
 
 // Datos opens the chosen taxpayer in the form, which comes back to the list with the same

@@ -98,6 +98,68 @@ TEST_F(ListaPresentadores, APresenterNamedInADeclarationIsNotDeleted) {
     EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T01_PRESENTADORES"), "1");
 }
 
+// The list read him as in no declaration; another copy of the program then saved a declaration
+// with him as its presenter. The delete looks again: he stays, the user is told why, and the list
+// shows his count.
+TEST_F(ListaPresentadores, APresenterAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
+    struct Caso {
+        const char* idioma;
+        const char* dicho;
+    };
+    const Caso casos[] = {
+        {"C", "Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."},
+        {"E", "Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        Mod().Ejecutar("DELETE FROM T03_COMUNDECLA");
+        Mod().Ejecutar("DELETE FROM T01_PRESENTADORES");
+        Presentador(1, "12345678Z", "ARRIETA SOLA IKER");
+        Presentador(2, "87654321X", "BARRENA GIL ANE");
+        auto* f = Abrir("E");
+        ASSERT_TRUE(f);
+        ui::Rejilla& h = *f->flxPresentadores;
+        ASSERT_EQ(h.TextMatrix(2, 1), "BARRENA GIL ANE");
+        EXPECT_EQ(h.TextMatrix(2, 5), "0");
+        Clic(h, 2, 1);
+        EXPECT_EQ(oPreLista().CSPR(), 2);
+
+        // The other copy saves declaration 2 with him as its presenter.
+        Declaracion(2, "60A", 20240105, "SUJETO", "E", 0, 2);
+
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::Yes);
+        h.setFocus();
+        Tecla(&h, Qt::Key_Return);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 2u);
+        const ui::Mensaje& m = mensajes_.Mostrados()[1];
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.dicho) + "\r\n" + T(284));
+        EXPECT_EQ(m.titulo, T(283));
+        EXPECT_EQ(m.icono(), ui::mb::Information);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("presentador-ocupado-") + c.idioma));
+        // The picture of the box took the activation: the main window gets it back.
+        QApplication::setActiveWindow(m_);
+        Esperar();
+        EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T01_PRESENTADORES WHERE T01_CSPR = 2"), "1");
+        EXPECT_EQ(Mod().Valor("SELECT T03_CSPR FROM T03_COMUNDECLA WHERE T03_CSDE = 2"), "2");
+        // The list read again shows him in the declaration, still chosen.
+        ASSERT_TRUE(Abierta<FrmPreLista>("FrmPreLista"));
+        EXPECT_EQ(h.TextMatrix(2, 1), "BARRENA GIL ANE");
+        EXPECT_EQ(h.TextMatrix(2, 5), "1");
+        EXPECT_EQ(oPreLista().CSPR(), 2);
+        EXPECT_TRUE(h.hasFocus());
+
+        // Asked again, the list's own count refuses him at once.
+        mensajes_.Olvidar();
+        Tecla(&h, Qt::Key_Return);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, T(284));
+        f->Descargar();
+        Esperar();
+    }
+}
+
 TEST_F(ListaPresentadores, SortsByNameOrIdentityNumberOnly) {
     Presentador(1, "87654321X", "ARRIETA SOLA IKER", "ZUBIETA");
     Presentador(2, "12345678Z", "BARRENA GIL ANE", "ALDAPA");

@@ -91,11 +91,11 @@ TEST_F(Registro, DeletingAndFindingAKey) {
     EXPECT_EQ(r.ObtenerCodigoPresentador(QStringLiteral("00000000T")), 0);
 
     r.CSPR(0);
-    EXPECT_FALSE(r.BorrarPresentador());
+    EXPECT_EQ(r.BorrarPresentador(), 0);
     EXPECT_EQ(Filas(), 2);
     r.CSPR(8);
     r.DNIP(kDni2);
-    EXPECT_TRUE(r.BorrarPresentador());
+    EXPECT_EQ(r.BorrarPresentador(), -1);
     EXPECT_EQ(Filas(), 1);
     EXPECT_EQ(r.ObtenerCodigoPresentador(kDni2), 0);
     // The record itself is left as it was.

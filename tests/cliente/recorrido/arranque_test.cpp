@@ -23,6 +23,11 @@
 #include "Recorrido.h"
 #include "General/Pantallas/frmInicio.h"
 #include "General/generalInicio.h"
+#include "Utilidades/Exportacion.h"
+#include "Utilidades/Instancias.h"
+#include "Utilidades/cExportar.h"
+#include "cliente/utilidades/Intercambio.h"
+#include "comun/Procesos.h"
 
 namespace {
 
@@ -189,6 +194,39 @@ TEST_F(ArranqueJuntoAOtraCopia, BesideAnotherCopyThatSavesTheSplashComesFirstAnd
                                     "Otra copia del programa está guardando datos: espere, por favor."));
     // Well within the reads' own wait for the other copy.
     EXPECT_LT(reloj.elapsed(), 20000);
+}
+
+// A limit on the size of the files the program may write (as a quota sets one) ends a process
+// that does not ignore the signal the system sends for a write past it. The program, from its start
+// on, sees such a write fail instead and tells it as a full disk. The child begins with the signal
+// as a new process has it, then starts the program and exports 30 taxpayers (5,340 bytes) where
+// a file may reach 4 KB.
+TEST(LimiteDeFichero, AWritePastTheSizeAFileMayReachIsToldAndTheProgramGoesOn) {
+    BasesPrueba bases;
+    const QString ruta = QString::fromStdString(bases.Ruta("Contri.txt"));
+    int senal = -1;
+    const std::string dicho = prueba::ConLimiteDeFichero(4096, senal, [&] {
+        signal(SIGXFSZ, SIG_DFL);
+        ArranquePrograma programa;
+        ui::GuionMensajes mensajes;
+        cExportar& e = oExportar();
+        for (int32_t i = 1; i <= 30; ++i) {
+            RegistroContribuyente r = prueba::Contribuyente();
+            r.CSCO = i;
+            r.TIPODNI = QStringLiteral("N");
+            e.TablaContriANADIR(r);
+            e.COPIARELEMENTOENTRETABLAS(i);
+        }
+        const bool hecho = ExportarContribuyentes(ruta);
+        std::string salida = hecho ? "hecho" : "no hecho";
+        for (const ui::Mensaje& m : mensajes.Mostrados()) salida += "\n" + m.texto.toStdString();
+        return salida;
+    });
+    EXPECT_EQ(senal, 0) << "the program ended by signal " << senal;
+    EXPECT_EQ(dicho, "no hecho\nNo se ha podido escribir el fichero " + ruta.toStdString() +
+                         ": no queda espacio en el disco.\r\n\r\nNo se ha exportado ningún contribuyente; el fichero "
+                         "anterior, si existía, no ha cambiado.");
+    EXPECT_FALSE(std::filesystem::exists(ruta.toStdString()));
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "Utilidades/ModeloExportar.h"
 #include "Utilidades/cExportar.h"
 #include "cliente/ventanas/Programa.h"
+#include "comun/Capturas.h"
 #include "comun/Casos.h"
+#include "comun/Procesos.h"
 #include "vb/Error.h"
 #include "vb/PackedArray.h"
 
@@ -351,6 +353,60 @@ TEST_F(Exportacion, ANumberTooWideOrAFolderThatCannotTakeTheFileWritesNothing) {
         } else {
             EXPECT_EQ(Leer(ruta), antes);
         }
+    }
+}
+
+// A disk that takes only part of the file: the user is told so in words, as a folder that does
+// not exist is told, and the file that was there before is left whole, with its permissions, and
+// nothing beside it.
+TEST_F(Exportacion, AFullDiskIsToldInWordsAndKeepsTheEarlierFile) {
+    for (int32_t i = 1; i <= 30; ++i) Elegir(ConClave(i));
+    const std::filesystem::path carpeta = bases_.Ruta("destino");
+    std::filesystem::create_directories(carpeta);
+    const QString ruta = QString::fromStdString((carpeta / "Contri.txt").string());
+    const QByteArray antes = QByteArray("ANTERIOR\r\n").repeated(89);
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"C", "No se ha podido escribir el fichero %1: no queda espacio en el disco.\r\n\r\nNo se ha exportado ningún "
+              "contribuyente; el fichero anterior, si existía, no ha cambiado."},
+        {"E", "Ezin izan da %1 fitxategia idatzi: diskoan ez dago lekurik.\r\n\r\nEz da zergadunik esportatu; aurreko "
+              "fitxategia, baldin bazegoen, ez da aldatu."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        Poner(ruta, antes);
+        namespace fs = std::filesystem;
+        const fs::perms permisos = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+        fs::permissions(ruta.toStdString(), permisos);
+        // 30 lines are 5,340 bytes: the disk takes 4 KB of them.
+        const std::string dicho = prueba::ConDiscoLleno(4096, [&] {
+            mensajes_.Olvidar();
+            mensajes_.Responder(ui::mb::Yes);  // replace the earlier file
+            const bool hecho = ExportarContribuyentes(ruta);
+            QByteArray salida(1, hecho ? '1' : '0');
+            for (const ui::Mensaje& m : mensajes_.Mostrados())
+                salida += m.texto.toUtf8() + '\x1f' + m.titulo.toUtf8() + '\x1f' + QByteArray::number(m.icono()) + '\0';
+            return salida.toStdString();
+        });
+        ASSERT_FALSE(dicho.empty()) << "the child ended without an answer";
+        EXPECT_EQ(dicho[0], '0') << "the export was told as done";
+        const QList<QByteArray> mensajes = QByteArray::fromStdString(dicho).mid(1).split('\0');
+        // The question before replacing the file, then the failure.
+        ASSERT_EQ(mensajes.size(), 3);
+        const QList<QByteArray> fallo = mensajes[1].split('\x1f');
+        ASSERT_EQ(fallo.size(), 3);
+        EXPECT_EQ(QString::fromUtf8(fallo[0]), QString::fromUtf8(c.texto).arg(ruta));
+        EXPECT_EQ(QString::fromUtf8(fallo[1]), Texto(210));
+        EXPECT_EQ(fallo[2].toInt(), ui::mb::Exclamation);
+        const ui::Mensaje visto{QString::fromUtf8(fallo[0]), QString::fromUtf8(fallo[1]), fallo[2].toInt()};
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(visto), QStringLiteral("exportar-disco-lleno-") + c.idioma));
+        EXPECT_EQ(Leer(ruta), antes);
+        EXPECT_EQ(fs::status(ruta.toStdString()).permissions(), permisos);
+        EXPECT_EQ(QDir(QString::fromStdString(carpeta.string())).entryList(QDir::Files | QDir::Hidden), QStringList{"Contri.txt"});
     }
 }
 

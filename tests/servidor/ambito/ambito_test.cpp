@@ -201,7 +201,8 @@ TEST_F(Ambito, DeshacerOSoltarloDejaLaBaseComoEstaba) {
             decla_.BorrarTerceros(kDeclaracion);
             decla_.BorrarDatosNoComunes(kDeclaracion, "60A");
             decla_.BorrarDeclaracion(kDeclaracion);
-            EXPECT_EQ(contrib_.BorrarContribuyente(2), -1);
+            // Taxpayer 1, whose one declaration is gone by now (2 is a party of the new one).
+            EXPECT_EQ(contrib_.BorrarContribuyente(1), -1);
             terminar(ambito);
         }
         EXPECT_EQ(Tablas(), tablas);

@@ -250,6 +250,43 @@ TEST_F(ContribSvr, Borrar) {
     EXPECT_EQ(Cuantos(), 0);
 }
 
+// A taxpayer whom a party of some declaration names stays, whatever his counters say: they may be
+// those another copy read before it stored the party, or those an earlier installation brought.
+TEST_F(ContribSvr, BorrarNoQuitaAQuienNombraUnaDeclaracion) {
+    struct Caso {
+        const char* que;
+        const char* clave;  // the party's role, "" for no party
+        const char* numsp;  // the counters stored with him
+        const char* numtr;
+        int16_t respuesta;
+    };
+    const Caso casos[] = {
+        {"subject liable, counted", "S", "1", "0", Svr::EnDeclaraciones},
+        {"transferor, counted", "T", "0", "1", Svr::EnDeclaraciones},
+        {"subject liable, counters still 0", "S", "0", "0", Svr::EnDeclaraciones},
+        {"transferor, counters still 0", "T", "0", "0", Svr::EnDeclaraciones},
+        {"in no declaration although counted", "", "2", "3", -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Ejecutar("DELETE FROM T06_TERCEROS");
+        Ejecutar("DELETE FROM T03_COMUNDECLA");
+        Datos d;
+        d.numsp = c.numsp;
+        d.numtr = c.numtr;
+        const int32_t csco = Alta(d);
+        if (*c.clave) {
+            Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO) VALUES (9, '60A')");
+            Ejecutar("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (9, '" + std::string(c.clave) +
+                     "', 1, " + std::to_string(csco) + ")");
+        }
+        EXPECT_EQ(svr_.BorrarContribuyente(csco), c.respuesta);
+        EXPECT_EQ(Cuantos(), c.respuesta == -1 ? 0 : 1);
+        EXPECT_EQ(Cuenta("T06_TERCEROS"), *c.clave ? 1 : 0);
+        Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+    }
+}
+
 // Quotes and every character of the interchange file's code page are stored and read back.
 TEST_F(ContribSvr, TextosConComillasYCualquierCaracter) {
     std::vector<std::string> trozos;

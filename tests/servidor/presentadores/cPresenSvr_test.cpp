@@ -206,9 +206,13 @@ TEST_F(Otros, BorrarYContar) {
     EXPECT_EQ(svr_.BorrarPresentador(-1), 0);
     EXPECT_EQ(svr_.BorrarPresentador(6), -1);
     EXPECT_EQ(Presentadores(), 1);
+    // Declarations name him: he stays, whatever a list read earlier counted.
+    EXPECT_EQ(svr_.BorrarPresentador(5), svr::cPresenSvr::EnDeclaraciones);
+    EXPECT_EQ(Presentadores(), 1);
+    EXPECT_EQ(svr_.NumDeclaPresentador(5), 2) << "declarations keep their presenter";
+    Ejecutar("DELETE FROM T03_COMUNDECLA");
     EXPECT_EQ(svr_.BorrarPresentador(5), -1);
     EXPECT_EQ(Presentadores(), 0);
-    EXPECT_EQ(svr_.NumDeclaPresentador(5), 2) << "declarations keep their presenter";
     EXPECT_EQ(svr_.ObtenerCodigoPresentador(""), 0);
     EXPECT_EQ(svr_.ObtenerCodigoPresentador("12345678Z"), 0);
 }
