@@ -30,6 +30,39 @@ constexpr int16_t FormularioMDI = 4;  // the main window is closing
 }  // namespace modo
 
 // Where a form is in its life, one value: what the checks of its boxes on leaving need to know.
+// Only the form's Ciclo changes it, and only along these arrows (a debug build stops on any other):
+//
+//   Nueva
+//     | Cargar
+//     v
+//   Abriendo --Asentar----------------------> Abierta <------+  the form stays: TerminaCancelar;
+//     |    \                                   |   |        |  Descargar kept by Form_QueryUnload
+//     |     +--EmpiezaCancelar--> Cancelando <--+   |        |  or Form_Unload; EntregarEdicion
+//     |                               |             |        |  has handed the text over
+//     +--Descargar, EntregarEdicion---+-----> Entregando ----+
+//                                                   | Descargar
+//                                                   v        |
+//                                              Descargando --+
+//                                                   | Descargar
+//                                                   v
+//                                              Descargada
+//
+//   from         to           made by
+//   Nueva        Abriendo     Cargar
+//   Abriendo     Abierta      Asentar, once the window has settled on the screen
+//   Abriendo     Cancelando   Compuerta::EmpiezaCancelar
+//   Abierta      Cancelando   Compuerta::EmpiezaCancelar
+//   Cancelando   Abierta      Compuerta::TerminaCancelar (the press ended, the form stays)
+//   Abriendo     Entregando   Descargar, EntregarEdicion
+//   Abierta      Entregando   Descargar, EntregarEdicion
+//   Cancelando   Entregando   Descargar (Cancelar's handler unloads), EntregarEdicion
+//   Entregando   Abierta      Descargar (Form_QueryUnload kept the form), EntregarEdicion (handed)
+//   Entregando   Descargando  Descargar
+//   Descargando  Abierta      Descargar (Form_Unload kept the form)
+//   Descargando  Descargada   Descargar
+//
+// A form that stays after a press, a question or a hand-over is the user's (Abierta), whatever it
+// was before: the user acted on it, so the settling it may still wait for has nothing left to do.
 enum class Fase : uint8_t {
     Nueva,        // not loaded yet
     Abriendo,     // loaded and being put on the screen: the focus moves by itself, nothing is checked
@@ -40,6 +73,19 @@ enum class Fase : uint8_t {
                   // hands its text over, and a check that would hold the user waits
     Descargando,  // going: its handlers run for the last time, nothing is checked or shown
     Descargada,   // gone
+};
+
+// The one owner of a form's Fase: it moves only along the arrows drawn above.
+class Ciclo {
+public:
+    Fase fase() const { return fase_; }
+    // Moves to `hacia`; a move the drawing has no arrow for is a fault of the program, which a
+    // debug build stops at.
+    void Pasar(Fase hacia);
+    static bool Permitido(Fase desde, Fase hacia);
+
+private:
+    Fase fase_ = Fase::Nueva;
 };
 
 // A window of the program with the life the forms expect: Load runs once when it is loaded,
@@ -60,12 +106,12 @@ public:
 
     QString Nombre() const { return objectName(); }
     TipoFormulario Tipo() const { return tipo_; }
-    Fase fase() const { return fase_; }
-    bool Cargado() const { return fase_ != Fase::Nueva && fase_ != Fase::Descargada; }
+    Fase fase() const { return ciclo_.fase(); }
+    bool Cargado() const { return fase() != Fase::Nueva && fase() != Fase::Descargada; }
     // The form is about to go, or may: checks that would hold the user in a control wait.
-    bool Saliendo() const { return fase_ >= Fase::Entregando; }
+    bool Saliendo() const { return fase() >= Fase::Entregando; }
     // A box left now is left by the user on a form that stays: its check runs.
-    bool Comprueba() const { return fase_ == Fase::Abierta; }
+    bool Comprueba() const { return fase() == Fase::Abierta; }
     // What the control being edited shows reaches its record now, as when it is left, for a form
     // that may go: its LostFocus runs (once for each edit), with Saliendo true.
     void EntregarEdicion();
@@ -136,7 +182,7 @@ private:
     TipoFormulario tipo_;
     // Once unloaded, its window is on its way out: it is never loaded again (a Cargar followed by
     // Mostrar after a failed loading shows the error once).
-    Fase fase_ = Fase::Nueva;
+    Ciclo ciclo_;
     QPointer<QWidget> primerControl_;
     bool keyPreview_ = false;
     bool enterComoTab_ = false;
