@@ -193,16 +193,35 @@ private:
     std::vector<QPointer<QAbstractButton>> sinComprobar_;
 };
 
-// Connects the check a control runs when the user leaves it (its LostFocus): on a form, it runs
-// only while the form is the user's (Comprueba), never while the form opens, may go or goes. A
-// check that refuses the entry gives the control the focus back; the press that took the focus
-// from it then does nothing (Compuerta).
+// Connects what a control does as the user leaves it (its LostFocus), in its two steps:
+// - `tomar` hands what the control shows over to its record, whichever way the control is left:
+//   Tab, a click, a button, Enter, Escape, the close box, the program closing. It takes what the
+//   record can hold and leaves the rest in the control; it tells the user nothing and holds nobody.
+// - `comprobar` then checks what the control holds, only while the form is the user's
+//   (Comprueba), never while the form opens, may go or goes. A check that refuses the entry says
+//   why and gives the control the focus back; the press that took the focus from it then does
+//   nothing (Compuerta).
+template <class Control, class Tomar, class Comprobar>
+void AlSalir(Control* control, Tomar tomar, Comprobar comprobar) {
+    Conectar(control, &Control::LostFocus, control,
+             [control, tomar = std::move(tomar), comprobar = std::move(comprobar)]() mutable {
+                 tomar();
+                 const Formulario* forma = Formulario::De(control);
+                 if (!forma || forma->Comprueba()) comprobar();
+             });
+}
+
+// A control with nothing to check: what it shows reaches its record whichever way it is left.
+template <class Control, class Tomar>
+void AlSalir(Control* control, Tomar tomar) {
+    AlSalir(control, std::move(tomar), [] {});
+}
+
+// The check of a control whose text reaches its record only through the check itself: on a form
+// that may go, the control keeps what was typed, unchecked and untaken.
 template <class Control, class Funcion>
 void ComprobarAlSalir(Control* control, Funcion comprobacion) {
-    Conectar(control, &Control::LostFocus, control, [control, comprobacion = std::move(comprobacion)]() mutable {
-        const Formulario* forma = Formulario::De(control);
-        if (!forma || forma->Comprueba()) comprobacion();
-    });
+    AlSalir(control, [] {}, std::move(comprobacion));
 }
 
 }  // namespace ui
