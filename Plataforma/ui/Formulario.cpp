@@ -37,7 +37,8 @@ void Ciclo::Pasar(Fase hacia) {
     fase_ = hacia;
 }
 
-Formulario::Formulario(const QString& nombre, TipoFormulario tipo) : QWidget(nullptr), tipo_(tipo) {
+Formulario::Formulario(const QString& nombre, TipoFormulario tipo, Intro intro)
+    : QWidget(nullptr), tipo_(tipo), intro_(intro) {
     setObjectName(nombre);
     Anfitrion::Actual();  // the key conventions are in place before the first form exists
     if (tipo == TipoFormulario::Emergente) setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

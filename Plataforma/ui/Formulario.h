@@ -22,6 +22,12 @@ enum class TipoFormulario {
     Principal,  // the main window (FormularioMDI)
 };
 
+// What Enter does on a form, outside its buttons and its pick lists.
+enum class Intro : uint8_t {
+    Control,  // the control that has the focus gets it
+    ComoTab,  // it moves the focus on as Tab does
+};
+
 // Why a form is unloading, as Form_QueryUnload hears it.
 namespace modo {
 constexpr int16_t MenuControl = 0;  // its close box
@@ -97,7 +103,7 @@ private:
 class Formulario : public QWidget {
     Q_OBJECT
 public:
-    Formulario(const QString& nombre, TipoFormulario tipo);
+    Formulario(const QString& nombre, TipoFormulario tipo, Intro intro = Intro::Control);
     ~Formulario() override;
 
     // The form a widget lies in; nullptr for a window that is not a form (a dialog of the
@@ -138,8 +144,7 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool si) { keyPreview_ = si; }
     // Enter moves the focus on as Tab does, except while one of the form's pick lists is shown.
-    bool EnterComoTab() const { return enterComoTab_; }
-    void setEnterComoTab(bool si) { enterComoTab_ = si; }
+    bool EnterComoTab() const { return intro_ == Intro::ComoTab; }
     bool HayListaVisible() const;
 
     virtual void Form_KeyPress(int16_t& KeyAscii) {}
@@ -185,7 +190,7 @@ private:
     Ciclo ciclo_;
     QPointer<QWidget> primerControl_;
     bool keyPreview_ = false;
-    bool enterComoTab_ = false;
+    Intro intro_;
     QMdiSubWindow* subventana_ = nullptr;
     QEventLoop* bucleModal_ = nullptr;
     QPointer<QPushButton> porDefecto_;

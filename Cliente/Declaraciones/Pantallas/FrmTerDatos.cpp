@@ -121,7 +121,6 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(optclavest0, "optclavest0");

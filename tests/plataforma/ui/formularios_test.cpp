@@ -437,14 +437,13 @@ TEST(Ciclo, UnPasoSinFlechaDetieneElPrograma) {
 // A data form with Enter as Tab and a pick list.
 class Datos : public ui::Formulario {
 public:
-    Datos() : Formulario("frmDatos", ui::TipoFormulario::Dialogo) {
+    explicit Datos(ui::Intro intro = ui::Intro::ComoTab) : Formulario("frmDatos", ui::TipoFormulario::Dialogo, intro) {
         auto* d = new QVBoxLayout(this);
         for (auto* w : {static_cast<QWidget*>(uno), static_cast<QWidget*>(dos), static_cast<QWidget*>(lista),
                         static_cast<QWidget*>(boton), static_cast<QWidget*>(tres)})
             d->addWidget(w);
         lista->Agregar("CL", "CALLE");
         lista->hide();
-        setEnterComoTab(true);
     }
     ui::CajaTexto* uno = new ui::CajaTexto;
     ui::CajaTexto* dos = new ui::CajaTexto;
@@ -489,17 +488,20 @@ TEST_F(Teclado, ConUnaListaAbiertaIntroEligeYNoMueveElFoco) {
 // Enter on a button presses it, as Space does, and the focus stays where the button's action left
 // it, as after a click: also on a form where Enter moves on as Tab does from a box.
 TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
-    int pulsado = 0;
-    QObject::connect(f->boton, &QPushButton::clicked, [&] { ++pulsado; });
-    for (bool comoTab : {true, false}) {
-        SCOPED_TRACE(comoTab ? "Enter as Tab" : "Enter plain");
-        f->setEnterComoTab(comoTab);
-        pulsado = 0;
-        f->boton->setFocus();
-        QTest::keyClick(f->boton, Qt::Key_Return);
+    for (ui::Intro intro : {ui::Intro::ComoTab, ui::Intro::Control}) {
+        SCOPED_TRACE(intro == ui::Intro::ComoTab ? "Enter as Tab" : "Enter plain");
+        auto* forma = intro == ui::Intro::ComoTab ? f : new Datos(intro);
+        forma->Mostrar();
+        prueba::Activar(*forma);
+        int pulsado = 0;
+        QObject contexto;
+        QObject::connect(forma->boton, &QPushButton::clicked, &contexto, [&pulsado] { ++pulsado; });
+        forma->boton->setFocus();
+        QTest::keyClick(forma->boton, Qt::Key_Return);
         prueba::Esperar();
         EXPECT_EQ(pulsado, 1);
-        EXPECT_EQ(QApplication::focusWidget(), f->boton);
+        EXPECT_EQ(QApplication::focusWidget(), forma->boton);
+        if (forma != f) forma->Descargar();
     }
 }
 
