@@ -167,16 +167,20 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
     return true;
 }
 
-ModeloTerDatos::Porcentaje ModeloTerDatos::SalirPorcentaje(int64_t centesimas) {
+bool ModeloTerDatos::TomarPorcentaje(int64_t centesimas) {
+    if (centesimas <= 0 || centesimas > 100 * 100 || centesimas == Centesimas(registro_.PPARTI())) return false;
+    registro_.PPARTI(static_cast<double>(centesimas) / 100);
+    bModificado_ = true;
+    return true;
+}
+
+ModeloTerDatos::Porcentaje ModeloTerDatos::ComprobarPorcentaje(int64_t centesimas, bool tomado) {
     if (centesimas > 100 * 100) {
         ui::MsgBox(Texto(314), ui::mb::Exclamation, Texto(141));
         return Porcentaje::Restaurado;
     }
-    if (centesimas == 0) return Porcentaje::Restaurado;
-    if (centesimas == Centesimas(registro_.PPARTI())) return Porcentaje::Nada;
-    registro_.PPARTI(static_cast<double>(centesimas) / 100);
-    bModificado_ = true;
-    return Porcentaje::Tomado;
+    if (centesimas <= 0) return Porcentaje::Restaurado;
+    return tomado ? Porcentaje::Tomado : Porcentaje::Nada;
 }
 
 void ModeloTerDatos::ElegirRol(bool transmitente) {

@@ -48,13 +48,20 @@ public:
     // took a new value. A new identity number fills the party from the taxpayer register
     // when the register knows it.
     bool Salir(const QString& control, const QString& texto);
-    // Leaving the share box with its value in hundredths of a percent.
+    // Leaving the share box with its value in hundredths of a percent, in two steps. The record
+    // takes a share it can hold (above 0, at most 100), however the box is left: true when that
+    // is a new share. Nothing else is taken, and nothing is told.
+    bool TomarPorcentaje(int64_t centesimas);
     enum class Porcentaje {
         Nada,        // the share held
         Restaurado,  // above 100 (told) or 0: the box shows the share held again
         Tomado,      // the record took it: the focus goes on to Aceptar
     };
-    Porcentaje SalirPorcentaje(int64_t centesimas);
+    // Then, when the user leaves the box on a form that stays, what the share left: `tomado` is
+    // what TomarPorcentaje said.
+    Porcentaje ComprobarPorcentaje(int64_t centesimas, bool tomado);
+    // Both, as the user leaves the box on a form that stays.
+    Porcentaje SalirPorcentaje(int64_t centesimas) { return ComprobarPorcentaje(centesimas, TomarPorcentaje(centesimas)); }
 
     // The role options and the two switches.
     void ElegirRol(bool transmitente);

@@ -91,10 +91,9 @@ void Compuerta::Rechazo() {
 bool Compuerta::Rechazada() const { return !pulsaciones_.empty() && pulsaciones_.back().rechazada; }
 
 void Compuerta::EmpiezaCancelar(Formulario& forma) {
-    if (forma.fase_ != Fase::Abierta && forma.fase_ != Fase::Abriendo) return;
+    if (forma.fase() != Fase::Abierta && forma.fase() != Fase::Abriendo) return;
     cancelando_ = &forma;
-    faseAntes_ = forma.fase_;
-    forma.fase_ = Fase::Cancelando;
+    forma.ciclo_.Pasar(Fase::Cancelando);
     botonCancelar_ = 0;
 }
 
@@ -103,14 +102,16 @@ void Compuerta::TerminaCancelar() {
     const QPointer<const QWidget> control = std::exchange(aplazado_, nullptr);
     Foco* foco = std::exchange(focoAplazado_, nullptr);
     botonCancelar_ = 0;
+    if (!forma) return;
+    // The press ended with the form there, or Cancelar's handler kept it: it is the user's.
+    if (forma->fase() == Fase::Cancelando) forma->ciclo_.Pasar(Fase::Abierta);
     // A form that went (or is going) has nothing more to check.
-    if (!forma || forma->fase_ != Fase::Cancelando) return;
-    forma->fase_ = faseAntes_;
+    if (forma->fase() != Fase::Abierta) return;
     if (control && foco) Proteger([foco] { foco->Avisar(); });
 }
 
 bool Compuerta::Aplaza(const QWidget& control, Foco& foco) {
-    if (!cancelando_ || cancelando_->fase_ != Fase::Cancelando || !cancelando_->isAncestorOf(&control)) return false;
+    if (!cancelando_ || cancelando_->fase() != Fase::Cancelando || !cancelando_->isAncestorOf(&control)) return false;
     aplazado_ = &control;
     focoAplazado_ = &foco;
     return true;

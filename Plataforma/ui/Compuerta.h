@@ -65,7 +65,6 @@ private:
     int tragando_ = 0;
     // The press of a cancel button under way and the box that waits for its end.
     QPointer<Formulario> cancelando_;
-    Fase faseAntes_ = Fase::Abierta;
     int botonCancelar_ = 0;  // the mouse button pressing it, 0 for its access key
     QPointer<const QWidget> aplazado_;
     Foco* focoAplazado_ = nullptr;

@@ -1,5 +1,7 @@
 #include "Formulario.h"
 
+#include <cassert>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -16,7 +18,27 @@
 
 namespace ui {
 
-Formulario::Formulario(const QString& nombre, TipoFormulario tipo) : QWidget(nullptr), tipo_(tipo) {
+bool Ciclo::Permitido(Fase desde, Fase hacia) {
+    using enum Fase;
+    switch (hacia) {
+    case Abriendo: return desde == Nueva;
+    case Abierta: return desde == Abriendo || desde == Cancelando || desde == Entregando || desde == Descargando;
+    case Cancelando: return desde == Abriendo || desde == Abierta;
+    case Entregando: return desde == Abriendo || desde == Abierta || desde == Cancelando;
+    case Descargando: return desde == Entregando;
+    case Descargada: return desde == Descargando;
+    case Nueva: return false;
+    }
+    return false;
+}
+
+void Ciclo::Pasar(Fase hacia) {
+    assert(Permitido(fase_, hacia) && "a form's phase moved along no arrow of its drawing");
+    fase_ = hacia;
+}
+
+Formulario::Formulario(const QString& nombre, TipoFormulario tipo, Intro intro)
+    : QWidget(nullptr), tipo_(tipo), intro_(intro) {
     setObjectName(nombre);
     Anfitrion::Actual();  // the key conventions are in place before the first form exists
     if (tipo == TipoFormulario::Emergente) setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -38,8 +60,8 @@ QWidget* Formulario::Marco() { return subventana_ ? static_cast<QWidget*>(subven
 
 void Formulario::Cargar() {
     Anfitrion& a = Anfitrion::Actual();
-    if (fase_ != Fase::Nueva || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
-    fase_ = Fase::Abriendo;
+    if (fase() != Fase::Nueva || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
+    ciclo_.Pasar(Fase::Abriendo);
     a.Registrar(this);
     bool cargada = false;
     Proteger([this, &cargada] {
@@ -57,7 +79,7 @@ void Formulario::Mostrar() {
     if (!Cargado()) return;
     // The window puts the focus somewhere of its own as it comes up; the form takes the user's
     // once that has settled.
-    if (fase_ == Fase::Abriendo) QTimer::singleShot(0, this, [this] { Asentar(); });
+    if (fase() == Fase::Abriendo) QTimer::singleShot(0, this, [this] { Asentar(); });
     FormularioMDI* principal = a.Principal();
     switch (tipo_) {
     case TipoFormulario::Hijo:
@@ -104,10 +126,12 @@ void Formulario::MostrarModal() {
     a.VolverAPrincipal();
 }
 
+// A form the user acted on before it settled (a press of Cancelar, Escape, its close box) is the
+// user's already once it stays, with the focus where the user left it.
 void Formulario::Asentar() {
-    if (fase_ != Fase::Abriendo) return;
+    if (fase() != Fase::Abriendo) return;
     if (primerControl_) primerControl_->setFocus(Qt::OtherFocusReason);
-    fase_ = Fase::Abierta;
+    ciclo_.Pasar(Fase::Abierta);
 }
 
 void Formulario::Ocultar() {
@@ -118,13 +142,12 @@ void Formulario::Ocultar() {
 bool Formulario::Descargar(int16_t modoDescarga) {
     if (!Cargado()) return true;
     // Deciding already, or going.
-    if (fase_ >= Fase::Entregando) return false;
+    if (Saliendo()) return false;
     Anfitrion& a = Anfitrion::Actual();
     const bool principal = tipo_ == TipoFormulario::Principal;
     const bool yaCerrando = a.cerrando_;
     if (principal) a.cerrando_ = true;
-    const Fase antes = fase_;
-    fase_ = Fase::Entregando;
+    ciclo_.Pasar(Fase::Entregando);
     // What the box being left shows reaches its record before the form decides anything.
     Proteger([this] { Foco::Confirmar(*this); });
     int16_t cancelar = 0;
@@ -135,15 +158,15 @@ bool Formulario::Descargar(int16_t modoDescarga) {
             if (f->tipo_ == TipoFormulario::Hijo && !f->Descargar(modo::FormularioMDI)) cancelar = 1;
     }
     if (!cancelar) {
-        fase_ = Fase::Descargando;
+        ciclo_.Pasar(Fase::Descargando);
         Proteger([&] { Form_Unload(cancelar); });
     }
     if (cancelar) {
-        fase_ = antes;
+        ciclo_.Pasar(Fase::Abierta);
         if (principal) a.cerrando_ = yaCerrando;
         return false;
     }
-    fase_ = Fase::Descargada;
+    ciclo_.Pasar(Fase::Descargada);
     a.Quitar(this);
     if (bucleModal_) bucleModal_->exit();
     emit Descargado();
@@ -160,10 +183,11 @@ bool Formulario::Descargar(int16_t modoDescarga) {
 }
 
 void Formulario::EntregarEdicion() {
-    const Fase antes = fase_;
-    if (!Saliendo()) fase_ = Fase::Entregando;
+    // A form that is going, or deciding whether it goes, is in the phase already.
+    const bool pasa = Cargado() && !Saliendo();
+    if (pasa) ciclo_.Pasar(Fase::Entregando);
     Proteger([this] { Foco::Confirmar(*this); });
-    fase_ = antes;
+    if (pasa && fase() == Fase::Entregando) ciclo_.Pasar(Fase::Abierta);
 }
 
 void Formulario::Mover(int left, int top) { move(APixeles(left), APixeles(top)); }
@@ -184,7 +208,7 @@ bool Formulario::HayListaVisible() const {
 }
 
 void Formulario::closeEvent(QCloseEvent* e) {
-    if (!Cargado() || fase_ >= Fase::Entregando) return e->accept();
+    if (!Cargado() || Saliendo()) return e->accept();
     if (Descargar(modo::MenuControl)) e->accept();
     else e->ignore();
 }

@@ -22,6 +22,12 @@ enum class TipoFormulario {
     Principal,  // the main window (FormularioMDI)
 };
 
+// What Enter does on a form, outside its buttons and its pick lists.
+enum class Intro : uint8_t {
+    Control,  // the control that has the focus gets it
+    ComoTab,  // it moves the focus on as Tab does
+};
+
 // Why a form is unloading, as Form_QueryUnload hears it.
 namespace modo {
 constexpr int16_t MenuControl = 0;  // its close box
@@ -30,6 +36,39 @@ constexpr int16_t FormularioMDI = 4;  // the main window is closing
 }  // namespace modo
 
 // Where a form is in its life, one value: what the checks of its boxes on leaving need to know.
+// Only the form's Ciclo changes it, and only along these arrows (a debug build stops on any other):
+//
+//   Nueva
+//     | Cargar
+//     v
+//   Abriendo --Asentar----------------------> Abierta <------+  the form stays: TerminaCancelar;
+//     |    \                                   |   |        |  Descargar kept by Form_QueryUnload
+//     |     +--EmpiezaCancelar--> Cancelando <--+   |        |  or Form_Unload; EntregarEdicion
+//     |                               |             |        |  has handed the text over
+//     +--Descargar, EntregarEdicion---+-----> Entregando ----+
+//                                                   | Descargar
+//                                                   v        |
+//                                              Descargando --+
+//                                                   | Descargar
+//                                                   v
+//                                              Descargada
+//
+//   from         to           made by
+//   Nueva        Abriendo     Cargar
+//   Abriendo     Abierta      Asentar, once the window has settled on the screen
+//   Abriendo     Cancelando   Compuerta::EmpiezaCancelar
+//   Abierta      Cancelando   Compuerta::EmpiezaCancelar
+//   Cancelando   Abierta      Compuerta::TerminaCancelar (the press ended, the form stays)
+//   Abriendo     Entregando   Descargar, EntregarEdicion
+//   Abierta      Entregando   Descargar, EntregarEdicion
+//   Cancelando   Entregando   Descargar (Cancelar's handler unloads), EntregarEdicion
+//   Entregando   Abierta      Descargar (Form_QueryUnload kept the form), EntregarEdicion (handed)
+//   Entregando   Descargando  Descargar
+//   Descargando  Abierta      Descargar (Form_Unload kept the form)
+//   Descargando  Descargada   Descargar
+//
+// A form that stays after a press, a question or a hand-over is the user's (Abierta), whatever it
+// was before: the user acted on it, so the settling it may still wait for has nothing left to do.
 enum class Fase : uint8_t {
     Nueva,        // not loaded yet
     Abriendo,     // loaded and being put on the screen: the focus moves by itself, nothing is checked
@@ -42,6 +81,19 @@ enum class Fase : uint8_t {
     Descargada,   // gone
 };
 
+// The one owner of a form's Fase: it moves only along the arrows drawn above.
+class Ciclo {
+public:
+    Fase fase() const { return fase_; }
+    // Moves to `hacia`; a move the drawing has no arrow for is a fault of the program, which a
+    // debug build stops at.
+    void Pasar(Fase hacia);
+    static bool Permitido(Fase desde, Fase hacia);
+
+private:
+    Fase fase_ = Fase::Nueva;
+};
+
 // A window of the program with the life the forms expect: Load runs once when it is loaded,
 // Activate each time it becomes the active form (also when a modal window opened over it
 // closes), Unload when it goes, whichever way it goes (a button, its close box, the main
@@ -51,7 +103,7 @@ enum class Fase : uint8_t {
 class Formulario : public QWidget {
     Q_OBJECT
 public:
-    Formulario(const QString& nombre, TipoFormulario tipo);
+    Formulario(const QString& nombre, TipoFormulario tipo, Intro intro = Intro::Control);
     ~Formulario() override;
 
     // The form a widget lies in; nullptr for a window that is not a form (a dialog of the
@@ -60,12 +112,12 @@ public:
 
     QString Nombre() const { return objectName(); }
     TipoFormulario Tipo() const { return tipo_; }
-    Fase fase() const { return fase_; }
-    bool Cargado() const { return fase_ != Fase::Nueva && fase_ != Fase::Descargada; }
+    Fase fase() const { return ciclo_.fase(); }
+    bool Cargado() const { return fase() != Fase::Nueva && fase() != Fase::Descargada; }
     // The form is about to go, or may: checks that would hold the user in a control wait.
-    bool Saliendo() const { return fase_ >= Fase::Entregando; }
+    bool Saliendo() const { return fase() >= Fase::Entregando; }
     // A box left now is left by the user on a form that stays: its check runs.
-    bool Comprueba() const { return fase_ == Fase::Abierta; }
+    bool Comprueba() const { return fase() == Fase::Abierta; }
     // What the control being edited shows reaches its record now, as when it is left, for a form
     // that may go: its LostFocus runs (once for each edit), with Saliendo true.
     void EntregarEdicion();
@@ -92,8 +144,7 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool si) { keyPreview_ = si; }
     // Enter moves the focus on as Tab does, except while one of the form's pick lists is shown.
-    bool EnterComoTab() const { return enterComoTab_; }
-    void setEnterComoTab(bool si) { enterComoTab_ = si; }
+    bool EnterComoTab() const { return intro_ == Intro::ComoTab; }
     bool HayListaVisible() const;
 
     virtual void Form_KeyPress(int16_t& KeyAscii) {}
@@ -136,10 +187,10 @@ private:
     TipoFormulario tipo_;
     // Once unloaded, its window is on its way out: it is never loaded again (a Cargar followed by
     // Mostrar after a failed loading shows the error once).
-    Fase fase_ = Fase::Nueva;
+    Ciclo ciclo_;
     QPointer<QWidget> primerControl_;
     bool keyPreview_ = false;
-    bool enterComoTab_ = false;
+    Intro intro_;
     QMdiSubWindow* subventana_ = nullptr;
     QEventLoop* bucleModal_ = nullptr;
     QPointer<QPushButton> porDefecto_;
@@ -147,16 +198,35 @@ private:
     std::vector<QPointer<QAbstractButton>> sinComprobar_;
 };
 
-// Connects the check a control runs when the user leaves it (its LostFocus): on a form, it runs
-// only while the form is the user's (Comprueba), never while the form opens, may go or goes. A
-// check that refuses the entry gives the control the focus back; the press that took the focus
-// from it then does nothing (Compuerta).
+// Connects what a control does as the user leaves it (its LostFocus), in its two steps:
+// - `tomar` hands what the control shows over to its record, whichever way the control is left:
+//   Tab, a click, a button, Enter, Escape, the close box, the program closing. It takes what the
+//   record can hold and leaves the rest in the control; it tells the user nothing and holds nobody.
+// - `comprobar` then checks what the control holds, only while the form is the user's
+//   (Comprueba), never while the form opens, may go or goes. A check that refuses the entry says
+//   why and gives the control the focus back; the press that took the focus from it then does
+//   nothing (Compuerta).
+template <class Control, class Tomar, class Comprobar>
+void AlSalir(Control* control, Tomar tomar, Comprobar comprobar) {
+    Conectar(control, &Control::LostFocus, control,
+             [control, tomar = std::move(tomar), comprobar = std::move(comprobar)]() mutable {
+                 tomar();
+                 const Formulario* forma = Formulario::De(control);
+                 if (!forma || forma->Comprueba()) comprobar();
+             });
+}
+
+// A control with nothing to check: what it shows reaches its record whichever way it is left.
+template <class Control, class Tomar>
+void AlSalir(Control* control, Tomar tomar) {
+    AlSalir(control, std::move(tomar), [] {});
+}
+
+// The check of a control whose text reaches its record only through the check itself: on a form
+// that may go, the control keeps what was typed, unchecked and untaken.
 template <class Control, class Funcion>
 void ComprobarAlSalir(Control* control, Funcion comprobacion) {
-    Conectar(control, &Control::LostFocus, control, [control, comprobacion = std::move(comprobacion)]() mutable {
-        const Formulario* forma = Formulario::De(control);
-        if (!forma || forma->Comprueba()) comprobacion();
-    });
+    AlSalir(control, [] {}, std::move(comprobacion));
 }
 
 }  // namespace ui

@@ -105,7 +105,6 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(chktipodni, "chktipodni");
@@ -206,10 +205,6 @@ void frmConDatos::PresentaDatosContribuyente() {
     for (const char* nombre : kContadores)
         PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
     domicilio_->Presentar();
-}
-
-void frmConDatos::Enfocar(const QString& control) {
-    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
 }
 
 void frmConDatos::cmdAceptar_Click() {

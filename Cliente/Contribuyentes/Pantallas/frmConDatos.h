@@ -69,7 +69,6 @@ protected:
 
 private:
     void PresentaDatosContribuyente();
-    void Enfocar(const QString& control);
     void cmdAceptar_Click();
 
     ui::Controles controles_;

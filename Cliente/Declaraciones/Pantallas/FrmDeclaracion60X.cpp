@@ -187,7 +187,6 @@ FrmDeclaracion60X::FrmDeclaracion60X() : FormularioDatos(QStringLiteral("FrmDecl
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     TomarControles();
     // The frames of the presenter and the buttons only group their controls.
@@ -370,20 +369,6 @@ void FrmDeclaracion60X::FormatoFechas() {
     txtfechadt->setMascara(castellano ? QStringLiteral("##/##/####") : QStringLiteral("####/##/##"));
 }
 
-void FrmDeclaracion60X::Ejecutar(const std::function<void()>& accion) {
-    try {
-        accion();
-    } catch (...) {
-        Presentar();
-        Enfocar(modelo_.TomarFoco());
-        throw;
-    }
-    // The boxes the focus leaves on the way out show nothing any more.
-    if (fase() >= ui::Fase::Descargando) return;
-    Presentar();
-    Enfocar(modelo_.TomarFoco());
-}
-
 // The record is what the form shows: whatever the last handler did, every control shows it again
 // from the record, never from what the form showed before.
 void FrmDeclaracion60X::Presentar() {
@@ -469,17 +454,6 @@ void FrmDeclaracion60X::PresentarBotones() {
     CmdPresentador->setEnabled(anfitrion.PantallaRegistrada(QStringLiteral("FrmPreSeleccion")));
     CmdTerceros->setEnabled(anfitrion.PantallaRegistrada(modelo_.PantallaTerceros()));
     cmdimprimir->setEnabled(anfitrion.PantallaRegistrada(QStringLiteral("FrmImOf")));
-}
-
-void FrmDeclaracion60X::Enfocar(const QString& control) {
-    if (control.isEmpty()) return;
-    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmDeclaracion60X::Subpantalla(const QString& pantalla) {
-    modelo_.Entregar(pantalla);
-    if (!Descargar()) return;
-    ui::Formularios().MostrarPantalla(pantalla);
 }
 
 void FrmDeclaracion60X::Form_Unload(int16_t&) {

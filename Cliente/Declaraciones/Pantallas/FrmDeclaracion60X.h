@@ -87,15 +87,12 @@ private:
     void TomarControles();
     void Conectar();
     void FormatoFechas();
-    // Runs a handler of the model, then shows what it left and moves the focus where it says,
-    // also when the handler fails (the error then goes on to the program's handler).
-    void Ejecutar(const std::function<void()>& accion);
+    void PresentarRegistro() override { Presentar(); }
+    QString FocoPedido() override { return modelo_.TomarFoco(); }
+    void EntregarRegistro(const QString& pantalla) override { modelo_.Entregar(pantalla); }
     void Presentar();
     void PresentarListas();
     void PresentarBotones();
-    void Enfocar(const QString& control);
-    // Hands the declaration over to another screen: the form unloads and that screen shows.
-    void Subpantalla(const QString& pantalla);
 
     ui::Controles controles_;
     Declaracion60X modelo_;

@@ -122,7 +122,6 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     const ui::Controles& c = controles_;
     c.Tomar(FraDatos, "FraDatos");
@@ -188,7 +187,7 @@ void FrmDeclaracion620::Conectar() {
         });
 
     auto alSalir = [this](ui::CajaTexto* caja, std::function<void()> comprobar) {
-        ui::ComprobarAlSalir(caja, [this, comprobar] { Salir(comprobar); });
+        ui::ComprobarAlSalir(caja, [this, comprobar] { Ejecutar(comprobar); });
     };
     alSalir(txtfechadt, [this] { modelo_.SalirFechaTra(txtfechadt->Text()); });
     alSalir(txtfechamat, [this] { modelo_.SalirFechaMat(txtfechamat->Text()); });
@@ -199,13 +198,13 @@ void FrmDeclaracion620::Conectar() {
     // A text is taken as it stands, checking nothing: also on the way out of the form.
     for (auto [caja, cual] : textos)
         ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
-                     [this, caja = caja, cual = cual] { Salir([this, caja, cual] { modelo_.SalirTexto(cual, caja->Text()); }); });
+                     [this, caja = caja, cual = cual] { Ejecutar([this, caja, cual] { modelo_.SalirTexto(cual, caja->Text()); }); });
     alSalir(txtpotencia, [this] { modelo_.SalirPotencia(txtpotencia->Text()); });
     alSalir(txtcilindrada, [this] { modelo_.SalirCilindrada(txtcilindrada->Text()); });
 
     // A click that changes nothing (an option already selected) leaves the amounts alone.
     auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {
-        ui::Conectar(boton, &QAbstractButton::clicked, this, [this, accion] { Salir(accion); });
+        ui::Conectar(boton, &QAbstractButton::clicked, this, [this, accion] { Ejecutar(accion); });
     };
     for (int i = 0; i < 2; ++i) {
         const bool pesetas = i == 0, diesel = i == 1;
@@ -223,8 +222,8 @@ void FrmDeclaracion620::Conectar() {
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdimprimir, &QPushButton::clicked, this, [this] { cmdimprimir_Click(); });
-    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Entregar(kPreSeleccion); });
-    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Entregar(modelo_.PantallaTerceros()); });
+    ui::Conectar(CmdPresentador, &QPushButton::clicked, this, [this] { Subpantalla(kPreSeleccion); });
+    ui::Conectar(CmdTerceros, &QPushButton::clicked, this, [this] { Subpantalla(modelo_.PantallaTerceros()); });
 }
 
 void FrmDeclaracion620::Form_Load() {
@@ -293,37 +292,16 @@ void FrmDeclaracion620::Presentar() {
     cmdimprimir->setEnabled(host.PantallaRegistrada(kImOf));
 }
 
-// The focus goes where the model says.
-void FrmDeclaracion620::Enfocar() {
-    const QString nombre = modelo_.TomarFoco();
-    if (nombre.isEmpty()) return;
-    if (QWidget* w = controles_.Buscar(nombre.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
-}
-
-void FrmDeclaracion620::Salir(const std::function<void()>& accion) {
-    accion();
-    Presentar();
-    Enfocar();
-}
-
 void FrmDeclaracion620::cmdAceptar_Click() {
-    const bool cerrar = modelo_.Aceptar();
-    Presentar();
-    Enfocar();
+    bool cerrar = false;
+    Ejecutar([&] { cerrar = modelo_.Aceptar(); });
     if (cerrar) Descargar();
 }
 
 void FrmDeclaracion620::cmdimprimir_Click() {
-    const bool imprimir = modelo_.Imprimir();
-    Presentar();
-    Enfocar();
-    if (imprimir) Entregar(kImOf);
-}
-
-void FrmDeclaracion620::Entregar(const QString& pantalla) {
-    modelo_.Entregar(pantalla);
-    if (!Descargar()) return;
-    ui::Formularios().MostrarPantalla(pantalla);
+    bool imprimir = false;
+    Ejecutar([&] { imprimir = modelo_.Imprimir(); });
+    if (imprimir) Subpantalla(kImOf);
 }
 
 void FrmDeclaracion620::Form_Unload(int16_t&) {

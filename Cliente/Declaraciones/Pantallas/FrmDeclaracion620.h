@@ -70,16 +70,13 @@ protected:
 private:
     void FormatoFechas();
     void Conectar();
-    // After each handler of the model: what it shows onto the controls, then the focus.
+    void PresentarRegistro() override { Presentar(); }
+    QString FocoPedido() override { return modelo_.TomarFoco(); }
+    void EntregarRegistro(const QString& pantalla) override { modelo_.Entregar(pantalla); }
     void Presentar();
-    void Enfocar();
-    // A box's leave handler, then what it shows and the focus.
-    void Salir(const std::function<void()>& accion);
 
     void cmdAceptar_Click();
     void cmdimprimir_Click();
-    // Closes the form for a sub-screen, which hands back to it by name.
-    void Entregar(const QString& pantalla);
 
     ui::Controles controles_;
     Declaracion620 modelo_;

@@ -1,5 +1,7 @@
 #include "FrmTerDatos.h"
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -119,7 +121,6 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(optclavest0, "optclavest0");
@@ -176,7 +177,12 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     ui::Conectar(txtdnit, &ui::CajaTexto::GotFocus, this, [this] {
         if (txtdnit->Locked()) ui::EnviarTab();
     });
-    ui::Conectar(txtpparti, &ui::CajaTexto::LostFocus, this, [this] { SalirPorcentaje(); });
+    // The share reaches the record however the box is left; the check, and the move on to
+    // Aceptar after a new share, only when the user stays on the form.
+    auto tomado = std::make_shared<bool>(false);
+    ui::AlSalir(
+        txtpparti, [this, tomado] { *tomado = modelo_.TomarPorcentaje(txtpparti->ValorEnUnidades()); },
+        [this, tomado] { ComprobarPorcentaje(*tomado); });
     // Aceptar opens as soon as the user edits a box, so that a click on it right after typing
     // finds it open.
     for (auto* caja : findChildren<ui::CajaTexto*>()) {
@@ -268,8 +274,8 @@ void FrmTerDatos::Enfocar(const QString& control) {
     if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmTerDatos::SalirPorcentaje() {
-    switch (modelo_.SalirPorcentaje(txtpparti->ValorEnUnidades())) {
+void FrmTerDatos::ComprobarPorcentaje(bool tomado) {
+    switch (modelo_.ComprobarPorcentaje(txtpparti->ValorEnUnidades(), tomado)) {
     case ModeloTerDatos::Porcentaje::Nada: return;
     case ModeloTerDatos::Porcentaje::Restaurado:
         txtpparti->setText(modelo_.Mostrado(QStringLiteral("txtpparti")));

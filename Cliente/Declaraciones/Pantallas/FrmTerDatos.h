@@ -71,7 +71,7 @@ private:
     void Presentar();
     void PresentaBotones();
     void Enfocar(const QString& control);
-    void SalirPorcentaje();
+    void ComprobarPorcentaje(bool tomado);
     void cmdAceptar_Click();
     void cmdSiguiente_Click();
     void cmdContribuyentes_Click();

@@ -73,13 +73,12 @@ void MostrarLoQueQuepa(QLabel& etiqueta, const QString& texto) {
 
 }  // namespace
 
-FrmTerLista::FrmTerLista() : Formulario(QStringLiteral("FrmTerLista"), ui::TipoFormulario::Hijo) {
+FrmTerLista::FrmTerLista() : Formulario(QStringLiteral("FrmTerLista"), ui::TipoFormulario::Hijo, ui::Intro::ComoTab) {
     Dimensionar(9420, 5745);
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(flxTerceros, "flxTerceros");
     controles_.Tomar(lblModeloValor, "lblModeloValor");

@@ -3,12 +3,14 @@
 #include <QPushButton>
 
 #include "general.h"
+#include "ui/Anfitrion.h"
 #include "ui/Foco.h"
+#include "ui/FormularioMDI.h"
 #include "ui/Mensajes.h"
 #include "ui/Teclas.h"
 
-// The form sees Escape before its cancel button does.
-FormularioDatos::FormularioDatos(const QString& nombre) : Formulario(nombre, ui::TipoFormulario::Hijo) {
+// The form sees Escape before its cancel button does, and Enter moves on as Tab.
+FormularioDatos::FormularioDatos(const QString& nombre) : Formulario(nombre, ui::TipoFormulario::Hijo, ui::Intro::ComoTab) {
     setKeyPreview(true);
 }
 
@@ -35,3 +37,27 @@ void FormularioDatos::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) 
 }
 
 bool FormularioDatos::Salir() { return !CambiosSinGuardar() || SalirSinGuardar(Caption()); }
+
+void FormularioDatos::Ejecutar(const std::function<void()>& accion) {
+    try {
+        accion();
+    } catch (...) {
+        PresentarRegistro();
+        Enfocar(FocoPedido());
+        throw;
+    }
+    if (fase() >= ui::Fase::Descargando) return;
+    PresentarRegistro();
+    Enfocar(FocoPedido());
+}
+
+void FormularioDatos::Enfocar(const QString& control) {
+    if (control.isEmpty()) return;
+    if (QWidget* w = findChild<QWidget*>(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormularioDatos::Subpantalla(const QString& pantalla) {
+    EntregarRegistro(pantalla);
+    if (!Descargar()) return;
+    ui::Formularios().MostrarPantalla(pantalla);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "ui/Formulario.h"
 
@@ -27,8 +28,11 @@
 //
 // A new entry form derives from FormularioDatos, answers Modificado from its model, names its
 // cancel button in its table of controls (op::Cancelar) and the box the user starts at
-// (setPrimerControl), takes each box's text in its LostFocus and connects each check with
-// ComprobarAlSalir. It writes nothing else of the protocol.
+// (setPrimerControl), and connects each box with ui::AlSalir: what takes the box's text and, for
+// a box with a check, what checks it. It writes nothing else of the protocol: Enter moving on as
+// Tab, Escape, the close box and the question on leaving are the base's. A form whose record
+// shows itself whole and names the control it wants the focus in runs each handler of the record
+// through Ejecutar, and hands the record over to a sub-screen with Subpantalla.
 class FormularioDatos : public ui::Formulario {
     Q_OBJECT
 public:
@@ -42,6 +46,22 @@ public:
 protected:
     // The record holds changes not yet saved.
     virtual bool Modificado() const = 0;
+
+    // Runs a handler of the record, then shows the whole record again and puts the focus where
+    // the record asks; also when the handler fails, whose error then goes on to the guard; not
+    // once the form goes, whose controls show nothing any more.
+    void Ejecutar(const std::function<void()>& accion);
+    // What Ejecutar does after the handler: the record onto the controls, and the name of the
+    // control the record asks the focus for, once (empty: the focus stays).
+    virtual void PresentarRegistro() {}
+    virtual QString FocoPedido() { return {}; }
+    // The focus to the form's control of that name; none, or an empty name, leaves it.
+    void Enfocar(const QString& control);
+    // Hands the record over to a sub-screen (its parties, its presenter, its print): the record
+    // goes with it (EntregarRegistro), this form goes, and the sub-screen opens in its place. A
+    // form the user keeps opens nothing.
+    void Subpantalla(const QString& pantalla);
+    virtual void EntregarRegistro(const QString& pantalla) {}
 
     void Form_KeyPress(int16_t& KeyAscii) override;
     void Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) override;

@@ -91,7 +91,6 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     fuente.setPointSizeF(8);
     setFont(fuente);
     setKeyPreview(true);
-    setEnterComoTab(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(txtdnip, "txtdnip");
@@ -164,10 +163,6 @@ void FrmPreDatos::Presentar() {
     for (const char* nombre : kCajasPropias)
         PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
     domicilio_->Presentar();
-}
-
-void FrmPreDatos::Enfocar(const QString& control) {
-    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmPreDatos::cmdAceptar_Click() {

@@ -62,7 +62,6 @@ protected:
 
 private:
     void Presentar();
-    void Enfocar(const QString& control);
     void cmdAceptar_Click();
 
     ui::Controles controles_;

@@ -15,6 +15,8 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "General/Pantallas/FormularioDatos.h"
+#include "General/Pantallas/TablaPrograma.h"
 #include "General/cFecha.h"
 #include "General/cGeneral.h"
 #include "MensajesReales.h"
@@ -26,8 +28,10 @@
 #include "Salidas.h"
 #include "Formularios.h"
 #include "Usuario.h"
+#include "ui/Boton.h"
 #include "ui/CajaTexto.h"
 #include "ui/ListaSeleccion.h"
+#include "ui/Mensajes.h"
 
 namespace {
 
@@ -363,6 +367,86 @@ TEST_F(Protocolo, CancelarLeavesWithoutACheckByItsClickAndItsAccessKey) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A small entry form written by the recipe of the entry forms alone, on a record of a name, which
+// its check refuses empty, and a town.
+struct Ficha {
+    QString nombre, ciudad;
+    bool modificado = false;
+};
+
+const ui::Control kReceta[] = {
+    {"txtnombre", ui::Clase::Texto, {120, 120, 3000, 315}, {.tab = 0}},
+    {"txtciudad", ui::Clase::Texto, {120, 555, 3000, 315}, {.tab = 1}},
+    {"cmdAceptar", ui::Clase::Boton, {120, 990, 1200, 375}, {.caption = 6, .tab = 2}},
+    {"cmdCancelar", ui::Clase::Boton, {1440, 990, 1200, 375}, {.caption = 4, .tab = 3, .opciones = ui::op::Cancelar}},
+};
+
+class FrmReceta : public FormularioDatos {
+public:
+    FrmReceta() : FormularioDatos(QStringLiteral("FrmReceta")) {
+        controles_ = ConstruirControles(*this, kReceta);
+        controles_.Tomar(txtnombre, "txtnombre");
+        controles_.Tomar(txtciudad, "txtciudad");
+        controles_.Tomar(cmdAceptar, "cmdAceptar");
+        controles_.Tomar(cmdCancelar, "cmdCancelar");
+        setPrimerControl(txtnombre);
+        ui::AlSalir(
+            txtnombre, [this] { Tomar(ficha.nombre, txtnombre->Text()); },
+            [this] {
+                if (!ficha.nombre.isEmpty()) return;
+                ui::MsgBox(QStringLiteral("Falta el nombre"), ui::mb::Exclamation);
+                txtnombre->setFocus(Qt::OtherFocusReason);
+            });
+        ui::AlSalir(txtciudad, [this] { Tomar(ficha.ciudad, txtciudad->Text()); });
+        ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
+    }
+    ui::CajaTexto* txtnombre;
+    ui::CajaTexto* txtciudad;
+    ui::Boton* cmdAceptar;
+    ui::Boton* cmdCancelar;
+    Ficha ficha;
+
+protected:
+    bool Modificado() const override { return ficha.modificado; }
+
+private:
+    void Tomar(QString& campo, const QString& texto) {
+        if (campo == texto) return;
+        campo = texto;
+        ficha.modificado = true;
+    }
+    ui::Controles controles_;
+};
+
+// Enter moves on as Tab does from box to box, each box's text taken and its check run on the way,
+// and a refused box keeps the user; Cancelar leaves.
+TEST_F(Protocolo, AnEntryFormWrittenByTheRecipeAloneMovesOnWithEnter) {
+    auto* f = new FrmReceta;
+    f->Mostrar();
+    Esperar();
+    ASSERT_EQ(Foco(), f->txtnombre);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u) << "the empty name refused";
+    EXPECT_EQ(Foco(), f->txtnombre);
+    Teclas(QStringLiteral("ane"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(NombreFoco(), "txtciudad");
+    EXPECT_EQ(f->ficha.nombre, f->txtnombre->Text());
+    EXPECT_FALSE(f->ficha.nombre.isEmpty());
+    Teclas(QStringLiteral("tolosa"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(NombreFoco(), "cmdAceptar");
+    EXPECT_EQ(f->ficha.ciudad, f->txtciudad->Text());
+    EXPECT_FALSE(f->ficha.ciudad.isEmpty());
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+    prueba::Pulsar(f->cmdCancelar);
+    EXPECT_FALSE(ui::Formularios().Buscar(QStringLiteral("FrmReceta")));
 }
 
 }  // namespace

@@ -31,8 +31,10 @@
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Formularios.h"
 #include "Usuario.h"
+#include "comun/Capturas.h"
 #include "comun/Partes.h"
 #include "ui/Boton.h"
+#include "ui/CajaNum.h"
 #include "ui/CajaTexto.h"
 #include <QLabel>
 #include "comun/TerceroEnMemoria.h"
@@ -257,6 +259,63 @@ TEST_F(Salida, WhatTheBoxBeingEditedShowsIsAChangeToo) {
         EXPECT_FALSE(Abierta(t.c)) << donde;
         mensajes_.Olvidar();
         Despejar();
+    }
+}
+
+// The party form's share typed and not left, then Escape: the share reaches the record when the
+// record can hold it, and nothing is checked on the way out, so the only message is the question,
+// and No keeps what was typed. Left on the form that stays, the share is checked:
+// one above 100 is told and the share held comes back.
+TEST_F(Salida, TheShareIsHandedOverUncheckedOnTheWayOut) {
+    const std::pair<const char*, const char*> idiomas[] = {
+        {"C", "Hay cambios sin guardar. ¿Desea salir sin guardarlos?"},
+        {"E", "Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?"}};
+    const std::pair<const char*, std::function<void(ui::Formulario&)>> salidas[] = {
+        {"Escape", [](ui::Formulario&) { Tecla(Qt::Key_Escape); }},
+    };
+    struct Parte {
+        const char* tecleado;
+        double registro;  // the share the record holds once the form was asked to go
+        const char* entregado;  // what the box shows once handed over
+        int aviso;              // the string the check shows once the box is left on the form, 0 none
+        const char* mostrado;   // what it shows then
+    };
+    const Parte partes[] = {{"150", 0, "150,00", 314, "0,00"}, {"50", 50, "50,00", 0, "50,00"}};
+    for (const auto& [idioma, texto] : idiomas) {
+        Idioma(idioma);
+        const QString pregunta = QString::fromUtf8(texto);
+        for (const auto& [salida, salir] : salidas) {
+            for (const Parte& p : partes) {
+                const std::string donde = std::string(idioma) + " " + salida + " " + p.tecleado;
+                auto* f = static_cast<FrmTerDatos*>(Abrir(kCasos[4]));
+                ASSERT_TRUE(f) << donde;
+                QTest::mouseClick(f->txtpparti, Qt::LeftButton);
+                Tecla(Qt::Key_A, Qt::ControlModifier);
+                Teclas(QLatin1String(p.tecleado));
+                mensajes_.Olvidar();
+                salir(*f);
+                const std::vector<ui::Mensaje> alSalir = mensajes_.Mostrados();
+                Preguntado(*f, pregunta, donde);
+                ASSERT_TRUE(Abierta(kCasos[4])) << donde;
+                EXPECT_EQ(f->txtpparti->text(), p.entregado) << donde;
+                EXPECT_DOUBLE_EQ(oTerDatos().PPARTI(), p.registro) << donde;
+                ASSERT_EQ(prueba::Foco(), f->txtpparti) << donde;
+                Tecla(Qt::Key_Tab);
+                const auto mostrados = mensajes_.Mostrados();
+                ASSERT_EQ(mostrados.size(), p.aviso ? 1u : 0u) << donde;
+                if (p.aviso) {
+                    EXPECT_EQ(mostrados[0].texto, Texto(p.aviso)) << donde;
+                }
+                EXPECT_EQ(f->txtpparti->text(), p.mostrado) << donde;
+                EXPECT_DOUBLE_EQ(oTerDatos().PPARTI(), p.registro) << donde;
+                if (alSalir.size() == 1u) {
+                    const QString captura = QStringLiteral("salida_participacion_%1_%2").arg(QLatin1String(idioma), QLatin1String(p.tecleado));
+                    EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(alSalir[0]), captura));
+                }
+                mensajes_.Olvidar();
+                Despejar();
+            }
+        }
     }
 }
 

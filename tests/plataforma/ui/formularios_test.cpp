@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -331,17 +336,114 @@ TEST_F(Programa, ElEmergenteSeDescargaAlPerderLaActivacion) {
     Limpiar();
 }
 
+// A dialog with two boxes whose checks count their runs, and a cancel button; its question on
+// leaving, when asked for, keeps it and lets the events waiting meanwhile run, as a message box's
+// own loop does.
+class Sonda : public ui::Formulario {
+public:
+    Sonda() : Formulario("frmSonda", ui::TipoFormulario::Dialogo) {
+        auto* d = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{uno, dos, cancelar}) d->addWidget(w);
+        setBotonCancelar(cancelar);
+        setPrimerControl(uno);
+        for (ui::CajaTexto* caja : {uno, dos}) ui::ComprobarAlSalir(caja, [this] { ++comprobaciones; });
+    }
+    ui::CajaTexto* uno = new ui::CajaTexto;
+    ui::CajaTexto* dos = new ui::CajaTexto;
+    ui::Boton* cancelar = new ui::Boton("&Cancelar");
+    int comprobaciones = 0;
+    bool quedarse = false;
+
+protected:
+    void Form_QueryUnload(int16_t& cancelarDescarga, int16_t) override {
+        if (!quedarse) return;
+        prueba::Esperar();
+        cancelarDescarga = 1;
+    }
+};
+
+// Whatever the user did to a form before it settled on the screen, a form that stays is the
+// user's: the boxes are checked as they are left.
+TEST_F(Programa, LoQueElUsuarioHaceAntesDeQueLaFormaSeAsienteNoApagaLasComprobaciones) {
+    const std::pair<const char*, std::function<void(Sonda&)>> casos[] = {
+        {"a press of Cancelar released away from it",
+         [](Sonda& f) {
+             const QPoint centro = f.cancelar->rect().center();
+             QTest::mousePress(f.cancelar, Qt::LeftButton, {}, centro);
+             prueba::Esperar();
+             QTest::mouseRelease(f.cancelar, Qt::LeftButton, {}, centro + QPoint(0, 200));
+         }},
+        {"its close box, kept by the question",
+         [](Sonda& f) {
+             f.quedarse = true;
+             f.close();
+         }},
+    };
+    for (const auto& [que, hacer] : casos) {
+        SCOPED_TRACE(que);
+        auto* f = new Sonda;
+        f->Mostrar();
+        hacer(*f);
+        prueba::Esperar();
+        ASSERT_TRUE(f->Cargado());
+        EXPECT_EQ(f->fase(), ui::Fase::Abierta);
+        prueba::Activar(*f);
+        f->uno->setFocus();
+        prueba::Esperar();
+        f->comprobaciones = 0;
+        QTest::keyClick(f->uno, Qt::Key_Tab);
+        QTest::keyClick(f->dos, Qt::Key_Tab);
+        prueba::Esperar();
+        EXPECT_EQ(f->comprobaciones, 2);
+        f->quedarse = false;
+        f->Descargar();
+        Limpiar();
+    }
+}
+
+// The phase moves only along the arrows of its drawing: any other move is a fault of the
+// program, and a debug build stops at it.
+TEST(Ciclo, UnPasoSinFlechaDetieneElPrograma) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the moves of the phase are checked in debug builds";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using enum ui::Fase;
+    struct Caso {
+        std::vector<ui::Fase> camino;  // allowed moves from Nueva
+        ui::Fase prohibida;
+    };
+    const Caso casos[] = {
+        {{}, Abierta},
+        {{}, Descargada},
+        {{Abriendo, Abierta}, Abriendo},
+        {{Abriendo, Abierta}, Descargando},
+        {{Abriendo, Cancelando}, Abriendo},
+        {{Abriendo, Abierta, Entregando}, Cancelando},
+        {{Abriendo, Abierta, Entregando}, Abriendo},
+        {{Abriendo, Abierta, Entregando, Descargando}, Entregando},
+        {{Abriendo, Abierta, Entregando, Descargando, Descargada}, Abriendo},
+        {{Abriendo, Abierta, Entregando, Descargando, Descargada}, Abierta},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.prohibida));
+        ui::Ciclo ciclo;
+        for (ui::Fase f : c.camino) ciclo.Pasar(f);
+        EXPECT_DEATH(ciclo.Pasar(c.prohibida), "no arrow");
+    }
+#endif
+}
+
 // A data form with Enter as Tab and a pick list.
 class Datos : public ui::Formulario {
 public:
-    Datos() : Formulario("frmDatos", ui::TipoFormulario::Dialogo) {
+    explicit Datos(ui::Intro intro = ui::Intro::ComoTab) : Formulario("frmDatos", ui::TipoFormulario::Dialogo, intro) {
         auto* d = new QVBoxLayout(this);
         for (auto* w : {static_cast<QWidget*>(uno), static_cast<QWidget*>(dos), static_cast<QWidget*>(lista),
                         static_cast<QWidget*>(boton), static_cast<QWidget*>(tres)})
             d->addWidget(w);
         lista->Agregar("CL", "CALLE");
         lista->hide();
-        setEnterComoTab(true);
     }
     ui::CajaTexto* uno = new ui::CajaTexto;
     ui::CajaTexto* dos = new ui::CajaTexto;
@@ -386,17 +488,20 @@ TEST_F(Teclado, ConUnaListaAbiertaIntroEligeYNoMueveElFoco) {
 // Enter on a button presses it, as Space does, and the focus stays where the button's action left
 // it, as after a click: also on a form where Enter moves on as Tab does from a box.
 TEST_F(Teclado, IntroSobreUnBotonLoPulsa) {
-    int pulsado = 0;
-    QObject::connect(f->boton, &QPushButton::clicked, [&] { ++pulsado; });
-    for (bool comoTab : {true, false}) {
-        SCOPED_TRACE(comoTab ? "Enter as Tab" : "Enter plain");
-        f->setEnterComoTab(comoTab);
-        pulsado = 0;
-        f->boton->setFocus();
-        QTest::keyClick(f->boton, Qt::Key_Return);
+    for (ui::Intro intro : {ui::Intro::ComoTab, ui::Intro::Control}) {
+        SCOPED_TRACE(intro == ui::Intro::ComoTab ? "Enter as Tab" : "Enter plain");
+        auto* forma = intro == ui::Intro::ComoTab ? f : new Datos(intro);
+        forma->Mostrar();
+        prueba::Activar(*forma);
+        int pulsado = 0;
+        QObject contexto;
+        QObject::connect(forma->boton, &QPushButton::clicked, &contexto, [&pulsado] { ++pulsado; });
+        forma->boton->setFocus();
+        QTest::keyClick(forma->boton, Qt::Key_Return);
         prueba::Esperar();
         EXPECT_EQ(pulsado, 1);
-        EXPECT_EQ(QApplication::focusWidget(), f->boton);
+        EXPECT_EQ(QApplication::focusWidget(), forma->boton);
+        if (forma != f) forma->Descargar();
     }
 }
 
