@@ -107,7 +107,8 @@ vb::Variant PartesDelRol(const cT06& tercero, const char* rol) {
     sql.resize(sql.size() - 2);
     sql += " From T06_TERCEROS Where T06_CSDE = " + std::to_string(tercero.KeyT06_CSDE()) +
            " And T06_CLAVEST = " + TextoSQL(rol) + " Order by T06_CST";
-    auto rs = AbrirConsulta(sql);
+    // Without a declaration key there is no statement: the engine's error rises, as it always did.
+    auto rs = AbrirConsulta(tercero.KeyT06_CSDE() > 0 ? sql : std::string());
     std::vector<vb::Variant> valores;
     for (; !rs->Eof(); rs->MoveNext()) {
         for (int32_t c = 0; c < L::DNIC; ++c) valores.push_back(rs->Fields(c).Value());
