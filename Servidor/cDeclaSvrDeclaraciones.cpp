@@ -290,10 +290,9 @@ std::string cDeclaSvr::HuellaDeclaracion(const int32_t& csde) {
         // Both model parts: a part of the other model beside the common part is a change too.
         "Select * From T04_60XDECLA Where T04_CSDE=" + clave,
         "Select * From T05_620DECLA Where T05_CSDE=" + clave,
+        // Whom the parties' taxpayer keys name is not part of it: a correction of a taxpayer is
+        // no change of the declaration; the save checks those keys on their own (EnlacesVigentes).
         "Select * From T06_TERCEROS Where T06_CSDE=" + clave + " Order by T06_CLAVEST, T06_CST",
-        // Whom the parties' taxpayer keys name.
-        "Select T02_CSCO, T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO In (Select T06_CSCO From T06_TERCEROS "
-        "Where T06_CSDE=" + clave + ") Order by T02_CSCO",
     });
     ciclo.Cerrar();
     return huella;

@@ -31,10 +31,6 @@ bool cT06::Existe() {
     return !datT06_DNIT_.empty() && KeyT06_CSDE_ > 0 && CuentaMayorQueCero(SentenciaExiste());
 }
 
-bool cT06::EnlaceGuardado() {
-    return !datT06_DNIT_.empty() && KeyT06_CSDE_ > 0 && CuentaMayorQueCero(SentenciaEnlaceGuardado());
-}
-
 int16_t cT06::NumeroTerceros(const std::string& sclavest) {
     if (KeyT06_CSDE_ <= 0) return 0;
     auto rs = AbrirConsulta(SentenciaNumeroTerceros(sclavest));
@@ -252,10 +248,6 @@ std::string cT06::BorrarTodas() { return "Delete From T06_TERCEROS"; }
 std::string cT06::SentenciaExiste() const {
     return "Select count(*) From T06_TERCEROS Where T06_CSDE = " + Numero(KeyT06_CSDE_) +
            " AND T06_DNIT=" + TextoSQL(datT06_DNIT_);
-}
-
-std::string cT06::SentenciaEnlaceGuardado() const {
-    return SentenciaExiste() + " AND T06_CSCO = " + Numero(datT06_CSCO_);
 }
 
 std::string cT06::SentenciaNumeroTerceros(const std::string& sclavest) const {

@@ -46,9 +46,6 @@ public:
 
     // Whether the declaration has a party with the identity number datT06_DNIT.
     bool Existe();
-    // Whether the declaration has a party with the identity number datT06_DNIT linked to the
-    // taxpayer datT06_CSCO.
-    bool EnlaceGuardado();
     // Parties of the role sclavest (not keyT06_CLAVEST) in the declaration.
     int16_t NumeroTerceros(const std::string& sclavest);
     // Whether the role and both numbers of the party's key are set: a party without them is
@@ -97,7 +94,6 @@ public:
 
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;
-    std::string SentenciaEnlaceGuardado() const;
     std::string SentenciaNumeroTerceros(const std::string& sclavest) const;
     std::string SentenciaInsertar() const;
     std::string SentenciaBorrar() const;

@@ -91,20 +91,35 @@ bool FilaGuardada() {
 }
 
 // The parties of one role, in party number order, as (column, row); Empty when there is none.
-vb::Variant PartesDelRol(cT06& tercero, const char* rol) {
+// Each row ends with whom its taxpayer key names now, which a later save checks against.
+vb::Variant PartesDelRol(const cT06& tercero, const char* rol) {
     static const char* const columnas[] = {
         "T06_CST",       "T06_CSCO",     "T06_TIPODNI",  "T06_DNIT",     "T06_NOMBRET",
         "T06_VIAT",      "T06_DOMICILIOT", "T06_NUMEROT", "T06_LETRAT",  "T06_ESCALERAT",
         "T06_PISOT",     "T06_MANOT",    "T06_TIPODOMI", "T06_PAIS",     "T06_CODPROVT",
         "T06_NOMPROVT",  "T06_CODPOST",  "T06_CODMUN",   "T06_NOMMUN",   "T06_PPARTI"};
-    static_assert(std::size(columnas) == L::Ultimo + 1);
-    tercero.keyT06_CLAVEST(rol);
-    auto rs = AbrirConsulta(tercero.SQLDeclaracion());
+    static_assert(std::size(columnas) == L::DNIC);
+    static_assert(L::NOMBREC == L::DNIC + 1 && L::Ultimo == L::NOMBREC);
+    std::string sql = "Select ";
+    for (const char* columna : columnas) sql += std::string(columna) + ", ";
+    for (const char* columna : {"T02_DNIC", "T02_NOMBREC"})
+        sql += std::string("(Select ") + columna + " From T02_CONTRIBUYENTES Where T02_CSCO = T06_CSCO), ";
+    sql.resize(sql.size() - 2);
+    sql += " From T06_TERCEROS Where T06_CSDE = " + std::to_string(tercero.KeyT06_CSDE()) +
+           " And T06_CLAVEST = " + TextoSQL(rol) + " Order by T06_CST";
+    // Without a declaration key there is no statement: the engine's error rises, as it always did.
+    auto rs = AbrirConsulta(tercero.KeyT06_CSDE() > 0 ? sql : std::string());
     std::vector<vb::Variant> valores;
-    for (; !rs->Eof(); rs->MoveNext())
-        for (const char* columna : columnas) valores.push_back(rs->Fields(columna).Value());
+    for (; !rs->Eof(); rs->MoveNext()) {
+        for (int32_t c = 0; c < L::DNIC; ++c) valores.push_back(rs->Fields(c).Value());
+        // A key that names no taxpayer names nobody.
+        for (int32_t c = L::DNIC; c <= L::Ultimo; ++c) {
+            const vb::Variant v = rs->Fields(c).Value();
+            valores.push_back(v.isNull() ? vb::Variant(std::string()) : v);
+        }
+    }
     rs->Close();
-    const int32_t filas = static_cast<int32_t>(valores.size() / std::size(columnas));
+    const int32_t filas = static_cast<int32_t>(valores.size() / (L::Ultimo + 1));
     if (filas == 0) return vb::Variant();
     vb::Variant lista = vb::Variant::Array(0, L::Ultimo, 0, filas - 1);
     for (int32_t f = 0; f < filas; ++f)
@@ -360,22 +375,21 @@ int32_t cTerceroSvr::InsertarContribuyente(const vb::Variant& vBufferResultado) 
     return csco;
 }
 
-bool cTerceroSvr::EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) {
+bool cTerceroSvr::EnlacesVigentes(vb::Variant& vBufferEnlacesTerceros) {
     namespace N = SvrQuelva::vBufferEnlacesTerceros;
-    const vb::Variant& v = vBufferEnlacesTerceros;
+    vb::Variant& v = vBufferEnlacesTerceros;
     if (!v.isArray()) return true;
     Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
     bool vigentes = true;
-    for (int32_t f = v.LBound(2); vigentes && f <= v.UBound(2); ++f) {
+    for (int32_t f = v.LBound(2); f <= v.UBound(2); ++f) {
         cT02 contribuyente;
         contribuyente.KeyT02_CSCO(vb::CLng(v(N::CSCO, f)));
-        contribuyente.datT02_DNIC(Texto(v(N::DNIT, f)));
-        if (contribuyente.KeyT02_CSCO() <= 0) continue;
-        cT06 tercero;
-        tercero.KeyT06_CSDE(csde);
-        tercero.datT06_CSCO(contribuyente.KeyT02_CSCO());
-        tercero.datT06_DNIT(contribuyente.datT02_DNIC());
-        vigentes = tercero.EnlaceGuardado() || contribuyente.Existe();
+        bool vigente = contribuyente.KeyT02_CSCO() <= 0;
+        if (!vigente && contribuyente.Seleccionar())
+            vigente = contribuyente.datT02_DNIC() == Texto(v(N::DNIC, f)) ||
+                      contribuyente.datT02_NOMBREC() == Texto(v(N::NOMBREC, f));
+        v(N::VIGENTE, f) = vigente;
+        vigentes = vigentes && vigente;
     }
     ciclo.Cerrar();
     return vigentes;

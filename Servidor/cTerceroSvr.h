@@ -31,7 +31,7 @@ public:
     vb::Variant TraspasarTerceros(const std::string& anterior, const std::string& scadena) override;
     int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) override;
     int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) override;
-    bool EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) override;
+    bool EnlacesVigentes(vb::Variant& vBufferEnlacesTerceros) override;
 
 private:
     std::string mdbname_;

@@ -79,6 +79,8 @@ void cConDatos::CargarContribuyente(int32_t csco) {
     nommunc_ = Texto(v(C::NOMMUNC));
     numsp_ = vb::CDbl(v(C::NUMSP));
     numtr_ = vb::CDbl(v(C::NUMTR));
+    dniCargado_ = dnic_;
+    nombreCargado_ = nombrec_;
 }
 
 int16_t cConDatos::ValidarDatosContribuyente(const vb::Variant& vbufferResultado) {
@@ -90,5 +92,15 @@ int32_t cConDatos::ObtenerCodigoContribuyente(const QString& sdni) {
 }
 
 int16_t cConDatos::GuardarContribuyente(const vb::Variant& vbufferResultado) {
-    return Servicio()->GuardarContribuyenteCargado(huella_, vbufferResultado);
+    namespace C = SvrQuelva::vBufferContribuyente;
+    const int16_t respuesta = Servicio()->GuardarContribuyenteCargado(huella_, vbufferResultado);
+    const int32_t csco = vb::CLng(vbufferResultado(C::CSCO));
+    const QString dni = Texto(vbufferResultado(C::DNIC));
+    const QString nombre = Texto(vbufferResultado(C::NOMBREC));
+    if (respuesta == SvrQuelva::_cContribSvr::Guardado && csco > 0 && (dni != dniCargado_ || nombre != nombreCargado_)) {
+        correcciones_.push_back({csco, dniCargado_, nombreCargado_, dni, nombre});
+        dniCargado_ = dni;
+        nombreCargado_ = nombre;
+    }
+    return respuesta;
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QString>
 
@@ -92,6 +93,16 @@ public:
     // keeps its stored counters.
     int16_t GuardarContribuyente(const vb::Variant& vbufferResultado);
 
+    // A stored taxpayer whose identity number or name this copy of the program changed: whom his
+    // key named before and after. A declaration being edited that linked a party to him before
+    // keeps the link (the same person), though its check finds someone else than it loaded.
+    struct Correccion {
+        int32_t csco = 0;
+        QString dniAntes, nombreAntes, dniDespues, nombreDespues;
+    };
+    // Every such change of this run, in the order made.
+    const std::vector<Correccion>& Correcciones() const { return correcciones_; }
+
 private:
     // The service that checks the import's lines, kept from one line to the next with the
     // reference database it was last given.
@@ -99,6 +110,9 @@ private:
     QString rutaComprobacion_;
     // The fingerprint of the stored taxpayer as CargarContribuyente found it.
     std::string huella_;
+    // His identity number and name then, or as this copy last saved them.
+    QString dniCargado_, nombreCargado_;
+    std::vector<Correccion> correcciones_;
 
     QString modo_;
     QString lista_;

@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "Clases.h"
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDatos.h"
 #include "Declaraciones/Servidores.h"
 #include "General/Compartido.h"
 #include "General/OtraCopia.h"
 #include "General/Puntero.h"
 #include "General/general.h"
 #include "Registros.h"
+#include "Terceros/Instancias.h"
 #include "Terceros/TercerosDeclaracion.h"
 #include "_cAmbitoSvr.h"
 #include "com/Objeto.h"
@@ -84,8 +87,23 @@ void ComprobarDeclaracion(const Cargada& cargada, const std::function<void()>& r
                    PreguntaRecargar(), recargar);
 }
 
-void ComprobarEnlaces(int32_t csde) {
-    if (EnlacesVigentes(csde)) return;
+namespace {
+
+// A taxpayer this copy corrected since it linked a party to him is still that party's person: the
+// link follows the correction before it is checked.
+void SeguirCorrecciones() {
+    for (const cConDatos::Correccion& c : oConDatos().Correcciones())
+        for (ColeccionTerceros* col : {&colSujetosPasivos(), &colTransmitentes()})
+            for (cTerceros* t : col->Vivos())
+                if (t->CSCO() == c.csco && t->DNIENLACE() == c.dniAntes && t->NOMBREENLACE() == c.nombreAntes)
+                    t->Enlace(c.dniDespues, c.nombreDespues);
+}
+
+}  // namespace
+
+void ComprobarEnlaces() {
+    SeguirCorrecciones();
+    if (EnlacesVigentes()) return;
     // The parties would be counted for taxpayers who are not in the declaration.
     RechazarCambio(SegunIdioma(QStringLiteral("Otra copia del programa ha cambiado los contribuyentes guardados: algún "
                                               "interviniente ya no está enlazado con el contribuyente de su NIF."),

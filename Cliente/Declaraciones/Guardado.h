@@ -39,9 +39,10 @@ struct Cargada {
 //   DeclaracionDesaparecida, when another copy changed it the user may load it again
 //   (`recargar`), unless it is now of another model, which the form cannot show;
 void ComprobarDeclaracion(const Cargada& cargada, const std::function<void()>& recargar);
-// - the taxpayer key of each party still names the person it was linked to (csde 0 for a new
-//   declaration or a copy); when not, the user may link every party again by identity number.
-void ComprobarEnlaces(int32_t csde);
+// - the taxpayer key of each party still names the person it named when this copy linked the
+//   party (a change this copy made of that taxpayer keeps him that person); when not, the user may
+//   link those parties again by identity number.
+void ComprobarEnlaces();
 // The fingerprint of the stored declaration, for the record to keep after a save.
 std::string HuellaDeclaracion(int32_t csde);
 

@@ -104,7 +104,7 @@ bool GuardarConTerceros(const QString& modo, guardado::Cargada& cargada, const s
     std::string guardada;
     const bool hecho = guardado::TodoONada(guardado::NoGuardada(), Texto(98), [&] {
         if (!nueva) guardado::ComprobarDeclaracion(cargada, recargar);
-        guardado::ComprobarEnlaces(nueva ? 0 : cargada.csde);
+        guardado::ComprobarEnlaces();
         clave = guardar();
         if (clave <= 0) guardado::Rechazar(guardado::DeclaracionDesaparecida());
         if (nueva) {

@@ -36,6 +36,7 @@ cTerceros DeLaFila(const vb::Variant& v, int32_t i) {
     t.CODMUN(Texto(v(L::CODMUN, i)));
     t.NOMMUN(Texto(v(L::NOMMUN, i)));
     t.PORCEN(vb::CDbl(v(L::PPARTI, i)));
+    t.Enlace(Texto(v(L::DNIC, i)), Texto(v(L::NOMBREC, i)));
     return t;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "TerceroSvr.h"
 #include "_cDeclaSvr.h"
 #include "com/Objeto.h"
+#include "vb/Conversion.h"
 #include "vb/Error.h"
 
 namespace {
@@ -60,30 +61,60 @@ void GuardarTercerosModificacion(int32_t csde) {
     GuardarTercerosAlta(csde);
 }
 
-bool EnlacesVigentes(int32_t csde) {
+namespace {
+
+// Each live party linked to a taxpayer, with its role.
+struct Enlazado {
+    QString rol;
+    cTerceros* t;
+};
+std::vector<Enlazado> Enlazados() {
+    std::vector<Enlazado> enlazados;
+    for (const QString& rol : {QStringLiteral("S"), QStringLiteral("T")})
+        for (cTerceros* t : ColeccionDelRol(rol).Vivos())
+            if (t->CSCO() != 0) enlazados.push_back({rol, t});
+    return enlazados;
+}
+
+// The data server's answer for each linked party, in the order of Enlazados; Empty when none.
+vb::Variant Vigencia(const std::vector<Enlazado>& enlazados) {
     namespace N = SvrQuelva::vBufferEnlacesTerceros;
-    std::vector<const cTerceros*> vivos;
-    for (const ColeccionTerceros* col : {&colSujetosPasivos(), &colTransmitentes()})
-        for (const cTerceros* t : col->Vivos()) vivos.push_back(t);
-    if (vivos.empty()) return true;
-    vb::Variant enlaces = vb::Variant::Array(0, N::Ultimo, 0, static_cast<int32_t>(vivos.size()) - 1);
-    for (int32_t f = 0; f < static_cast<int32_t>(vivos.size()); ++f) {
-        enlaces(N::CSCO, f) = vivos[f]->CSCO();
-        enlaces(N::DNIT, f) = vivos[f]->DNI().toStdString();
+    if (enlazados.empty()) return {};
+    vb::Variant enlaces = vb::Variant::Array(0, N::Ultimo, 0, static_cast<int32_t>(enlazados.size()) - 1);
+    for (int32_t f = 0; f < static_cast<int32_t>(enlazados.size()); ++f) {
+        const cTerceros& t = *enlazados[f].t;
+        enlaces(N::CSCO, f) = t.CSCO();
+        enlaces(N::DNIC, f) = t.DNIENLACE().toStdString();
+        enlaces(N::NOMBREC, f) = t.NOMBREENLACE().toStdString();
     }
-    return CrearTerceroSvr()->EnlacesVigentes(csde, enlaces);
+    CrearTerceroSvr()->EnlacesVigentes(enlaces);
+    return enlaces;
+}
+
+}  // namespace
+
+bool EnlacesVigentes() {
+    namespace N = SvrQuelva::vBufferEnlacesTerceros;
+    const vb::Variant enlaces = Vigencia(Enlazados());
+    if (!enlaces.isArray()) return true;
+    for (int32_t f = 0; f <= enlaces.UBound(2); ++f)
+        if (!vb::CBool(enlaces(N::VIGENTE, f))) return false;
+    return true;
 }
 
 void EnlazarDeNuevo() {
-    for (const QString& rol : {QStringLiteral("S"), QStringLiteral("T")}) {
-        for (cTerceros* t : ColeccionDelRol(rol).Vivos()) {
-            if (t->CSCO() == 0) continue;
-            cTerDatos parte;
-            parte.CLAVEST(rol);
-            parte.CST(t->CST());
-            parte.CargarTerceroTabla();
-            t->CSCO(parte.InsertarContribuyente());
-        }
+    namespace N = SvrQuelva::vBufferEnlacesTerceros;
+    const std::vector<Enlazado> enlazados = Enlazados();
+    const vb::Variant enlaces = Vigencia(enlazados);
+    for (int32_t f = 0; f < static_cast<int32_t>(enlazados.size()); ++f) {
+        if (vb::CBool(enlaces(N::VIGENTE, f))) continue;
+        cTerceros* t = enlazados[f].t;
+        cTerDatos parte;
+        parte.CLAVEST(enlazados[f].rol);
+        parte.CST(t->CST());
+        parte.CargarTerceroTabla();
+        t->CSCO(parte.InsertarContribuyente());
+        t->Enlace(t->DNI(), t->NOMBRE());
     }
 }
 

@@ -35,14 +35,16 @@ void GuardarTercerosAlta(int32_t csde);
 // ones are stored again as GuardarTercerosAlta does.
 void GuardarTercerosModificacion(int32_t csde);
 
-// Whether the taxpayer key of each live party still names the person it was linked to: a key of
-// 0, the key stored with that party of declaration csde (0 for a declaration not yet stored), or a
-// taxpayer with the party's identity number. Another copy of the program may have restored a
-// register in which the key is someone else's; the save checks it before it stores the parties.
-bool EnlacesVigentes(int32_t csde);
-// Links every live party that has a taxpayer again, by its identity number, as the party form
-// links a party it adds: to the taxpayer with that identity number, or to a new one made of the
-// party's data.
+// Whether the taxpayer key of each live party still names the person it named when this copy
+// linked the party to him (cTerceros::DNIENLACE): a key of 0 does; a taxpayer who still has that
+// identity number or that name does. Another copy of the program may have deleted him since, or
+// restored a register in which the key is someone else's; the save checks it before it stores the
+// parties.
+bool EnlacesVigentes();
+// Links again each live party whose key no longer names its person, by the party's identity
+// number, as the party form links a party it adds: to the taxpayer with that identity number, or
+// to a new one made of the party's data when the register holds none. A party whose link holds
+// keeps it, so no person is written into the register twice.
 void EnlazarDeNuevo();
 
 // Deletes every stored party of declaration csde and takes 1 off each linked taxpayer's counter

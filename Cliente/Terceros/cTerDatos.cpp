@@ -119,6 +119,7 @@ void cTerDatos::CargarTercero(const QString& dni) {
     huella_ = HuellaContribuyente(vb::CLng(b(C::CSCO)));
     svr->CargarTercero(Std(dni), b);
     CopiarContribuyente(b);
+    t_.Enlace(DNIT(), NOMBRET());
 }
 
 bool cTerDatos::ModificarContribuyente() {
@@ -151,6 +152,7 @@ int16_t cTerDatos::GuardarTercero() {
         } else {
             CSCO(InsertarContribuyente());
             huella_ = HuellaContribuyente(CSCO());
+            t_.Enlace(DNIT(), NOMBRET());
         }
         CST(cst);
         cTerceros nuevo = t_;

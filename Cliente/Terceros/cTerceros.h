@@ -63,6 +63,16 @@ public:
     double PORCEN() const { return porcen_; }
     void PORCEN(double v);
 
+    // Whom the taxpayer key CSCO named when this copy linked the party to him (loaded the party, or
+    // took or wrote the taxpayer for it): his identity number and name then. A save checks that
+    // the key still names that person. Empty when unknown: the party's own are taken.
+    const QString& DNIENLACE() const { return dnienlace_.isEmpty() ? dni_ : dnienlace_; }
+    const QString& NOMBREENLACE() const { return nombreenlace_.isEmpty() ? nombre_ : nombreenlace_; }
+    void Enlace(const QString& dni, const QString& nombre) {
+        dnienlace_ = dni;
+        nombreenlace_ = nombre;
+    }
+
     // A deleted party stays in its collection; every reader but the reconciliation skips it.
     bool Vivo() const { return claveope_ != QLatin1String("E"); }
 
@@ -74,4 +84,5 @@ private:
     int32_t numero_ = 0;
     QString letra_, escalera_, piso_, mano_, pais_, codprov_, nomprov_, codpos_, codmun_, nommun_;
     double porcen_ = 0;
+    QString dnienlace_, nombreenlace_;
 };

@@ -430,7 +430,8 @@ inline constexpr int32_t Ultimo = 21;
 }  // namespace vBufferTercero
 
 // CargarTablasMemoria: (column, row), the subjects liable or the transferors of a declaration
-// in ascending CST; the entries 2 to 21 of vBufferTercero.
+// in ascending CST; the entries 2 to 21 of vBufferTercero, then the identity number and name that
+// the party's taxpayer key names in the register as the party is loaded ("" when none).
 namespace vBufferResultadoSP {
 inline constexpr int32_t CST = 0;
 inline constexpr int32_t CSCO = 1;
@@ -452,7 +453,9 @@ inline constexpr int32_t CODPOST = 16;
 inline constexpr int32_t CODMUN = 17;
 inline constexpr int32_t NOMMUN = 18;
 inline constexpr int32_t PPARTI = 19;
-inline constexpr int32_t Ultimo = 19;
+inline constexpr int32_t DNIC = 20;
+inline constexpr int32_t NOMBREC = 21;
+inline constexpr int32_t Ultimo = 21;
 }  // namespace vBufferResultadoSP
 namespace vBufferResultadoTR = vBufferResultadoSP;
 
@@ -483,9 +486,11 @@ inline constexpr int32_t Ultimo = 1;
 
 // EnlacesVigentes: the parties of a declaration being saved, (column, row).
 namespace vBufferEnlacesTerceros {
-inline constexpr int32_t CSCO = 0;  // the taxpayer key the party holds
-inline constexpr int32_t DNIT = 1;  // the party's identity number
-inline constexpr int32_t Ultimo = 1;
+inline constexpr int32_t CSCO = 0;     // the taxpayer key the party holds
+inline constexpr int32_t DNIC = 1;     // the identity number the key named when the party was linked
+inline constexpr int32_t NOMBREC = 2;  // the name the key named then
+inline constexpr int32_t VIGENTE = 3;  // answered: the key still names that person
+inline constexpr int32_t Ultimo = 3;
 }  // namespace vBufferEnlacesTerceros
 
 // CargarTerceroDec: one stored party; entries 0 to 17 stand where vBufferContribuyente has them.

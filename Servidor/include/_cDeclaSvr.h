@@ -76,8 +76,8 @@ public:
                                                    const std::string& TipoOrden) = 0;
 
     // What a save of the declaration checks first (inside the scope that holds the save): the
-    // fingerprint of declaration csde as stored, common part, model parts, parties and the identity
-    // numbers of their taxpayers; "" when it is not stored. Taken when the declaration is loaded,
+    // fingerprint of declaration csde as stored, common part, model parts and parties (whom their
+    // taxpayer keys name is checked apart, _cTerceroSvr::EnlacesVigentes); "" when it is not stored. Taken when the declaration is loaded,
     // it is the same at the save unless another copy of the program changed any of it meanwhile
     // (or restored a backup under it): then the save must write nothing.
     virtual std::string HuellaDeclaracion(const int32_t& csde) = 0;

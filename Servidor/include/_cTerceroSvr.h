@@ -54,11 +54,12 @@ public:
     // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
     virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) = 0;
-    // Whether each party of vBufferEnlacesTerceros still names the person it was linked to: its
-    // taxpayer key is 0, or is the key stored with that party of declaration csde, or names a
-    // taxpayer row with the party's identity number. Checked by a save before it stores the parties
-    // (another copy of the program may have restored a register where the key is someone else).
-    virtual bool EnlacesVigentes(const int32_t& csde, const vb::Variant& vBufferEnlacesTerceros) = 0;
+    // Whether the taxpayer key of each party of vBufferEnlacesTerceros still names the person it
+    // named when the party was linked: a key 0 does; a stored taxpayer with that key does when he
+    // still has the identity number or the name he had then (a correction of one of them keeps the
+    // person; both changed, or the key gone, is another copy's deletion or a register restored
+    // under it). Each row's VIGENTE is set; the answer is True when every row's is.
+    virtual bool EnlacesVigentes(vb::Variant& vBufferEnlacesTerceros) = 0;
 };
 
 }  // namespace SvrQuelva

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/cConDatos.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cConcepto.h"
 #include "Declaraciones/cDecDatos60x.h"
@@ -55,6 +57,7 @@ protected:
         oPreDatos() = cPreDatos();
         colSujetosPasivos().Nothing();
         colTransmitentes().Nothing();
+        oConDatos() = cConDatos();
     }
 
     void Ejecutar(const std::string& sql) { Sqlite(bases_.Mod(), true).Ejecutar(sql); }

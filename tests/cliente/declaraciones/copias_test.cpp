@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CopiaBase.h"
+#include "Contribuyentes/ModeloConDatos.h"
 #include "Formulario60X.h"
 
 namespace {
@@ -31,6 +32,43 @@ protected:
         Abierta(csde);
         m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
         return csde;
+    }
+    // A copy of stored declaration csde, opened as Copiar opens it.
+    void Copiada(int32_t csde) {
+        Olvidar();
+        cDecDatos60x& d = oDecDatos60x();
+        d.ENTRADA("A"), d.MODO("D"), d.LISTA("C"), d.CSDE(csde);
+        m.emplace();
+        m->Abrir();
+    }
+    // The user of this copy changes taxpayer `csco` in his form and saves him.
+    void CorregidoAqui(int32_t csco, const QString& dni, const QString& nombre = QString()) {
+        cConDatos& r = oConDatos();
+        r.MODO(QStringLiteral("C"));
+        r.CSCO(csco);
+        ModeloConDatos f(r);
+        f.Cargar();
+        f.Salir(QStringLiteral("txtdnic"), dni);
+        if (!nombre.isEmpty()) f.Salir(QStringLiteral("txtnombrec"), nombre);
+        guion_.Olvidar();
+        ASSERT_TRUE(f.Aceptar());
+        ASSERT_TRUE(guion_.Mostrados().empty());
+        ASSERT_EQ(Valor("Select T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO = " + std::to_string(csco)), dni.toStdString());
+    }
+    // The register as the party form leaves it beside the parties of Completa: each taxpayer with
+    // the name his party took from him.
+    void PadronDeLasPartes() {
+        Ejecutar("DELETE FROM T06_TERCEROS; DELETE FROM T04_60XDECLA; DELETE FROM T05_620DECLA; DELETE FROM T03_COMUNDECLA; "
+                 "DELETE FROM T02_CONTRIBUYENTES");
+        Padron();
+        Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'NOMBRE ' || T02_DNIC");
+    }
+    // The taxpayer the first subject liable of the last stored declaration is linked to: his key
+    // ("nuevo" for one written after the register of PadronDeLasPartes) and his identity number.
+    std::string EnlaceDelPrimero() {
+        return Valor("Select (Case When T06_CSCO <= 4 Then T06_CSCO Else 'nuevo' End) || ' ' || coalesce((Select "
+                     "T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO = T06_CSCO), '-') From T06_TERCEROS Where "
+                     "T06_CLAVEST = 'S' And T06_CST = 1 And T06_CSDE = (Select max(T03_CSDE) From T03_COMUNDECLA)");
     }
     // The one message shown, its lines.
     QStringList Lineas() {
@@ -65,7 +103,7 @@ TEST_F(DosCopias, AStoredDeclarationChangedByAnotherCopyIsNotWrittenOver) {
              return std::string("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '0000000' || T02_CSCO || 'X', "
                                 "T02_NOMBREC = 'OTRA PERSONA'");
          },
-         kModificada},
+         kEnlaces},
         {"the backup holds an earlier version",
          [](int32_t k) {
              return "UPDATE T03_COMUNDECLA SET T03_REFERENCIA = 'ANTERIOR' WHERE T03_CSDE = " + std::to_string(k) +
@@ -74,6 +112,33 @@ TEST_F(DosCopias, AStoredDeclarationChangedByAnotherCopyIsNotWrittenOver) {
          kModificada},
         {"the other copy saved a new value", [](int32_t k) {
              return "UPDATE T04_60XDECLA SET T04_NOTFED = 'OTRO NOTARIO' WHERE T04_CSDE = " + std::to_string(k);
+         },
+         kModificada},
+        {"the other copy saved another amount", [](int32_t k) {
+             return "UPDATE T04_60XDECLA SET T04_VALORD = 2000 WHERE T04_CSDE = " + std::to_string(k);
+         },
+         kModificada},
+        {"the other copy saved another percentage", [](int32_t k) {
+             return "UPDATE T04_60XDECLA SET T04_TIPOIMP = 3 WHERE T04_CSDE = " + std::to_string(k);
+         },
+         kModificada},
+        {"the other copy saved another date", [](int32_t k) {
+             return "UPDATE T03_COMUNDECLA SET T03_FECHADT = 20100616 WHERE T03_CSDE = " + std::to_string(k);
+         },
+         kModificada},
+        {"the other copy added a party", [](int32_t k) {
+             return "INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, "
+                    "T06_NOMBRET, T06_PPARTI) VALUES (" + std::to_string(k) + ", 'T', 2, 4, 'O', '55555555K', "
+                    "'NOMBRE 55555555K', 0)";
+         },
+         kModificada},
+        {"the other copy changed a party's share", [](int32_t k) {
+             return "UPDATE T06_TERCEROS SET T06_PPARTI = 60 WHERE T06_CLAVEST = 'S' AND T06_CST = 1 AND T06_CSDE = " +
+                    std::to_string(k);
+         },
+         kModificada},
+        {"the other copy removed a party", [](int32_t k) {
+             return "DELETE FROM T06_TERCEROS WHERE T06_CLAVEST = 'S' AND T06_CST = 2 AND T06_CSDE = " + std::to_string(k);
          },
          kModificada},
     };
@@ -171,6 +236,123 @@ TEST_F(DosCopias, AStoredLinkToATaxpayerRenumberedLongBeforeStillSaves) {
     EXPECT_TRUE(m->Aceptar());
     EXPECT_TRUE(guion_.Mostrados().empty());
     EXPECT_EQ(Valor("Select T03_REFERENCIA From T03_COMUNDECLA"), "CAMBIADA");
+}
+
+// What this copy or another one does to the taxpayer of a party between the opening of a
+// declaration and its Aceptar, for each kind of save. A correction of his identity number (or of
+// his name and number, here) keeps him the party's person: the declaration is saved, its party
+// still linked to him, nothing said. A key that another copy gave to someone else, deleted, or
+// that a restored register gives to other people is refused with nothing stored; Yes links those
+// parties again by identity number, and the next Aceptar saves, with no person written twice.
+TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) {
+    enum class Guardado { Nueva, Copia, Reguardada };
+    struct Cambio {
+        const char* que;
+        std::function<void()> hacer;
+        bool rechazado;
+        int32_t contribuyentes;  // stored in the end
+        const char* enlace;      // the first subject liable's taxpayer (EnlaceDelPrimero)
+    };
+    const std::vector<Cambio> cambios = {
+        {"his identity number corrected here", [&] { CorregidoAqui(1, QStringLiteral("87654321X")); }, false, 4,
+         "1 87654321X"},
+        {"his identity number and name corrected here",
+         [&] { CorregidoAqui(1, QStringLiteral("87654321X"), QStringLiteral("NOMBRE CORREGIDO")); }, false, 4,
+         "1 87654321X"},
+        {"his identity number corrected by another copy",
+         [&] { Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1"); }, false, 4,
+         "1 87654321X"},
+        {"the register restored under it with the same people", [&] { Restaurar("SELECT 1"); }, false, 4, "1 11111111H"},
+        {"the register restored under it with his number corrected",
+         [&] { Restaurar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1"); }, false, 4,
+         "1 87654321X"},
+        {"his key given to someone else by another copy",
+         [&] {
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '99999999R', T02_NOMBREC = 'OTRA PERSONA' "
+                      "WHERE T02_CSCO = 1");
+         },
+         true, 5, "nuevo 11111111H"},
+        {"the taxpayer deleted by another copy", [&] { Ejecutar("DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1"); },
+         true, 4, "nuevo 11111111H"},
+        {"the register restored under it with other people",
+         [&] {
+             Restaurar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '0000000' || T02_CSCO || 'X', "
+                       "T02_NOMBREC = 'OTRA PERSONA'");
+         },
+         true, 7, "nuevo 11111111H"},
+    };
+    const std::pair<Guardado, const char*> guardados[] = {
+        {Guardado::Nueva, "a new declaration"}, {Guardado::Copia, "a copy"}, {Guardado::Reguardada, "a resave"}};
+    for (const auto& [guardado, como] : guardados) {
+        for (const Cambio& c : cambios) {
+            SCOPED_TRACE(std::string(como) + ", " + c.que);
+            PadronDeLasPartes();
+            if (guardado != Guardado::Nueva) {
+                Completa();
+                ASSERT_TRUE(m->Aceptar());
+                const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
+                if (guardado == Guardado::Copia) {
+                    Copiada(csde);
+                } else {
+                    Abierta(csde);
+                    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+                }
+            } else {
+                Completa();
+            }
+            const int declaraciones = Cuenta("T03_COMUNDECLA");
+            c.hacer();
+            const auto antes = Tablas();
+            guion_.Olvidar();
+            if (c.rechazado) guion_.Responder(ui::mb::No);
+            const bool hecho = m->Aceptar();
+            if (c.rechazado) {
+                EXPECT_FALSE(hecho);
+                EXPECT_EQ(Tablas(), antes);
+                const QStringList lineas = Lineas();
+                ASSERT_GE(lineas.size(), 2);
+                EXPECT_EQ(lineas[1].toStdString(), kEnlaces);
+                guion_.Olvidar();
+                guion_.Responder(ui::mb::Yes);
+                EXPECT_FALSE(m->Aceptar());
+                guion_.Olvidar();
+                EXPECT_TRUE(m->Aceptar());
+            } else {
+                EXPECT_TRUE(hecho);
+            }
+            EXPECT_TRUE(guion_.Mostrados().empty());
+            EXPECT_EQ(Cuenta("T03_COMUNDECLA"), declaraciones + (guardado == Guardado::Reguardada ? 0 : 1));
+            EXPECT_EQ(EnlaceDelPrimero(), c.enlace);
+            EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), c.contribuyentes);
+            EXPECT_EQ(Valor("Select count(*) - count(distinct T02_DNIC) From T02_CONTRIBUYENTES"), "0");
+        }
+    }
+}
+
+// Copiar after the taxpayer's identity number was corrected, in this copy or in another one (or in
+// the installation the data copy brought the declaration from): the copy is saved, its party
+// linked to the same taxpayer, and no second taxpayer is written.
+TEST_F(DosCopias, ACopyOfADeclarationWhosePartyWasCorrectedSincePlainlySaves) {
+    const std::pair<const char*, std::function<void()>> correcciones[] = {
+        {"here", [&] { CorregidoAqui(1, QStringLiteral("87654321X")); }},
+        {"by another copy", [&] { Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1"); }},
+    };
+    for (const auto& [donde, corregir] : correcciones) {
+        SCOPED_TRACE(donde);
+        PadronDeLasPartes();
+        Completa();
+        ASSERT_TRUE(m->Aceptar());
+        const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
+        corregir();
+        Copiada(csde);
+        guion_.Olvidar();
+        EXPECT_TRUE(m->Aceptar());
+        EXPECT_TRUE(guion_.Mostrados().empty());
+        EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 2);
+        EXPECT_EQ(EnlaceDelPrimero(), "1 87654321X");
+        EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), 4);
+        EXPECT_EQ(Guardadas(csde + 1), Guardadas(csde));
+    }
 }
 
 }  // namespace
