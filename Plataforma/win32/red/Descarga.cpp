@@ -16,8 +16,9 @@
 //  - CURLOPT_NOSIGNAL: no signals in a program with threads; CURLOPT_QUICK_EXIT: a name lookup that
 //    hangs is left to its thread rather than waited for, at the deadline and when the program ends.
 // An answer that ends before its declared length, or a chunked one cut short, or one delimited by
-// the close and cut by a reset or by a secure session ended without its closing signal, is an error
-// of libcurl's, so never a read answer.
+// the close and cut by a reset, is an error of libcurl's, so never a read answer. Two rules libcurl
+// lets pass are the module's own: a header folded onto the line before, and two different lengths
+// of one answer, leave the answer's end in doubt, so it is not read.
 #include <curl/curl.h>
 
 #include <memory>
@@ -45,15 +46,17 @@ struct Recibido {
     std::string cuerpo;
     size_t cabeceras = 0;
     bool excedida = false;  // past a bound of size: stopped, nothing of it kept
+    bool plegada = false;   // a header went on from the line before
 };
 
 // A size other than the one given ends the transfer at once.
-size_t Cabecera(char*, size_t tamano, size_t cuantos, void* datos) {
+size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
     auto& recibido = *static_cast<Recibido*>(datos);
     const size_t largo = tamano * cuantos;
     recibido.cabeceras += largo;
     recibido.excedida = recibido.cabeceras > kMaximoBytes;
-    return recibido.excedida ? 0 : largo;
+    recibido.plegada = largo > 0 && (texto[0] == ' ' || texto[0] == '\t');
+    return recibido.excedida || recibido.plegada ? 0 : largo;
 }
 
 size_t Escribir(char* texto, size_t tamano, size_t cuantos, void* datos) {
@@ -63,6 +66,17 @@ size_t Escribir(char* texto, size_t tamano, size_t cuantos, void* datos) {
     if (recibido.excedida) return 0;
     recibido.cuerpo.append(texto, largo);
     return largo;
+}
+
+// Whether the last answer gave its length more than once, not always the same.
+bool LargosDistintos(CURL* c) {
+    curl_header* h = nullptr;
+    if (curl_easy_header(c, "Content-Length", 0, CURLH_HEADER, -1, &h) != CURLHE_OK) return false;
+    const std::string primero = h->value;
+    const size_t cuantos = h->amount;
+    for (size_t i = 1; i < cuantos; ++i)
+        if (curl_easy_header(c, "Content-Length", i, CURLH_HEADER, -1, &h) == CURLHE_OK && primero != h->value) return true;
+    return false;
 }
 
 // The file of certificate authorities the tests trust in place of the system's; empty in the program.
@@ -135,7 +149,7 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     curl_easy_getinfo(facil.get(), CURLINFO_RESPONSE_CODE, &status);
     // No whole answer within the bound, or an error status: the server could not be reached, did
     // not answer in time, broke off, or has no such page.
-    if (codigo != CURLE_OK || status < 200 || status > 299) return Resultado::Fallida;
+    if (codigo != CURLE_OK || status < 200 || status > 299 || LargosDistintos(facil.get())) return Resultado::Fallida;
     *contenido = std::move(recibido.cuerpo);
     return Resultado::Leida;
 }
