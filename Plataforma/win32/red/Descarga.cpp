@@ -46,7 +46,6 @@ struct Recibido {
     std::string cuerpo;
     size_t cabeceras = 0;
     bool excedida = false;  // past a bound of size: stopped, nothing of it kept
-    bool plegada = false;   // a header went on from the line before
 };
 
 // A size other than the one given ends the transfer at once.
@@ -55,8 +54,9 @@ size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
     const size_t largo = tamano * cuantos;
     recibido.cabeceras += largo;
     recibido.excedida = recibido.cabeceras > kMaximoBytes;
-    recibido.plegada = largo > 0 && (texto[0] == ' ' || texto[0] == '\t');
-    return recibido.excedida || recibido.plegada ? 0 : largo;
+    // A header that goes on from the line before.
+    const bool plegada = largo > 0 && (texto[0] == ' ' || texto[0] == '\t');
+    return recibido.excedida || plegada ? 0 : largo;
 }
 
 size_t Escribir(char* texto, size_t tamano, size_t cuantos, void* datos) {

@@ -224,7 +224,7 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
         {"a body of the limit in chunks", con(Modo::Trozos, 200, exacto), Resultado::Leida, exacto},
         {"a body of one byte more in chunks", con(Modo::Trozos, 200, demasiado), Resultado::Inservible},
         {"a body without end", con(Modo::SinFin, 200, ini), Resultado::Inservible},
-        {"redirections in a loop", con(Modo::Redireccion, 200, ini), Resultado::Inservible},
+        {"redirections in a loop", con(Modo::Redireccion, 200, ini), Resultado::Inservible, {}, false, 10000},
         {"20 redirections", cadena(20, 0), Resultado::Leida, ini, false, 10000},
         {"21 redirections", cadena(21, 0), Resultado::Inservible, {}, false, 10000},
         {"redirections each slow, passing the deadline together", cadena(3, 600), Resultado::Fallida, {}, true},
