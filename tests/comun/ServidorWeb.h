@@ -1,17 +1,83 @@
 #pragma once
-// A small web server on 127.0.0.1 for the update check: it answers every request with the status
-// and text it was given, or in one of the ways a hostile or broken server answers, and keeps the
-// address of each request it received. It runs on the test's own event loop, which the download
-// keeps running while it waits.
+// A small web server on 127.0.0.1 for the update check, plain or secure: it answers every request
+// with the status and text it was given, or in one of the ways a hostile or broken server answers,
+// and keeps the address of each request it received. It runs on the test's own event loop, which
+// the download keeps running while it waits. The secure one shows a certificate of a certificate
+// authority made for the test run, which the client must be told to trust.
+#include <sys/socket.h>
+
+#include <memory>
+#include <stdexcept>
+
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QHostAddress>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace prueba {
+
+// A certificate authority made by the openssl tool once per test run, and the certificate for
+// 127.0.0.1 it signed; nothing of it outlives the run.
+class AutoridadPrueba {
+public:
+    static const AutoridadPrueba& Una() {
+        static const AutoridadPrueba autoridad;
+        return autoridad;
+    }
+    // The authority's certificate, to be trusted by the client.
+    QString Certificado() const { return carpeta_.filePath(QStringLiteral("autoridad.pem")); }
+    QSslConfiguration Servidor() const {
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        c.setLocalCertificate(QSslCertificate::fromPath(carpeta_.filePath(QStringLiteral("servidor.pem"))).value(0));
+        QFile clave(carpeta_.filePath(QStringLiteral("servidor.key")));
+        if (!clave.open(QIODevice::ReadOnly)) throw std::runtime_error("the test server's key was not made");
+        c.setPrivateKey(QSslKey(clave.readAll(), QSsl::Ec));
+        c.setPeerVerifyMode(QSslSocket::VerifyNone);
+        return c;
+    }
+
+private:
+    AutoridadPrueba() {
+        QFile extensiones(carpeta_.filePath(QStringLiteral("servidor.cnf")));
+        if (!extensiones.open(QIODevice::WriteOnly) ||
+            extensiones.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=IP:127.0.0.1,DNS:localhost\n") < 0)
+            throw std::runtime_error("cannot write the certificate's extensions");
+        extensiones.close();
+        const QStringList curva = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+        Openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + curva +
+                QStringList{QStringLiteral("-keyout"), QStringLiteral("autoridad.key"), QStringLiteral("-out"), QStringLiteral("autoridad.pem"),
+                            QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Autoridad de prueba")});
+        Openssl(QStringList{QStringLiteral("req")} + curva +
+                QStringList{QStringLiteral("-keyout"), QStringLiteral("servidor.key"), QStringLiteral("-out"), QStringLiteral("servidor.csr"),
+                            QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        Openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("servidor.csr"), QStringLiteral("-CA"),
+                 QStringLiteral("autoridad.pem"), QStringLiteral("-CAkey"), QStringLiteral("autoridad.key"), QStringLiteral("-CAcreateserial"),
+                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("servidor.cnf"), QStringLiteral("-out"),
+                 QStringLiteral("servidor.pem")});
+    }
+    void Openssl(const QStringList& argumentos) const {
+        QProcess p;
+        p.setWorkingDirectory(carpeta_.path());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("openssl"), argumentos);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw std::runtime_error("openssl " + argumentos.join(' ').toStdString() + ": " + p.readAll().toStdString());
+    }
+
+    QTemporaryDir carpeta_;
+};
 
 class ServidorWeb {
 public:
@@ -29,16 +95,35 @@ public:
         Goteo,           // a body that comes a byte a second
         Redireccion,     // a redirection to the address asked, again and again
         UnaRedireccion,  // a redirection to the path /respuesta, which answers as Texto
+        Cadena,          // the path /cadena/N redirects to /cadena/N-1 after `Retraso`, /cadena/0 answers as Texto
+        Fuera,           // a redirection to the address given to RedirigirA
+        Interinas,       // interim answers (100 Continue) without end, sent as fast as they are read
+        Crudo,           // the bytes given to Crudo, then the end given there
+        Proxy,           // a proxy that refuses a tunnel to any port but 443 and answers a request
+                         // for an address of another server (GET http://...) as Texto
+    };
+    // How the raw answer ends once its bytes have gone.
+    enum class Cierre {
+        Fin,      // the connection closed in order (for a secure one, after its closing signal)
+        Abierta,  // the connection left open
+        Reset,    // the connection reset
     };
 
-    ServidorWeb() {
-        servidor_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&servidor_, &QTcpServer::newConnection, &servidor_, [this] { Atender(); });
+    explicit ServidorWeb(bool segura = false) : segura_(segura) {
+        if (segura) {
+            auto tls = std::make_unique<QSslServer>();
+            tls->setSslConfiguration(AutoridadPrueba::Una().Servidor());
+            servidor_ = std::move(tls);
+        } else {
+            servidor_ = std::make_unique<QTcpServer>();
+        }
+        servidor_->listen(QHostAddress::LocalHost, 0);
+        QObject::connect(servidor_.get(), &QTcpServer::pendingConnectionAvailable, servidor_.get(), [this] { Atender(); });
     }
 
     // The address of a path on this server.
     QString Direccion(const QString& ruta = QStringLiteral("/quelvaro/version")) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(servidor_.serverPort()).arg(ruta);
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(segura_ ? QStringLiteral("https") : QStringLiteral("http")).arg(servidor_->serverPort()).arg(ruta);
     }
     // An address where nothing listens.
     static QString SinServidor() {
@@ -55,23 +140,33 @@ public:
         cuerpo_ = cuerpo;
     }
     void Responder(Modo modo) { modo_ = modo; }
-    // How long the late answer waits.
+    void Crudo(const QByteArray& respuesta, Cierre cierre) {
+        modo_ = Modo::Crudo;
+        crudo_ = respuesta;
+        cierre_ = cierre;
+    }
+    void RedirigirA(const QString& direccion) {
+        modo_ = Modo::Fuera;
+        destino_ = direccion.toUtf8();
+    }
+    // How long the late answer, or each redirection of a chain, waits.
     void Retraso(int ms) { retraso_ = ms; }
     // The path and query of each request received, in order.
     const QStringList& Peticiones() const { return peticiones_; }
 
 private:
     void Atender() {
-        while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+        while (QTcpSocket* s = servidor_->nextPendingConnection()) {
             QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 QByteArray& leido = recibido_[s];
                 leido += s->readAll();
                 if (!leido.contains("\r\n\r\n")) return;
-                const QByteArray ruta = leido.split(' ').value(1);
-                peticiones_ << QString::fromLatin1(ruta);
+                const QList<QByteArray> linea = leido.left(leido.indexOf("\r\n")).split(' ');
+                peticiones_ << QString::fromLatin1(linea.value(1));
                 recibido_.remove(s);
-                Contestar(*s, ruta);
+                if (modo_ == Modo::Proxy) return Intermediar(*s, linea.value(0), linea.value(1));
+                Contestar(*s, linea.value(1));
             });
         }
     }
@@ -86,11 +181,19 @@ private:
     QByteArray ConLargo(qsizetype largo) const { return Cabecera("Content-Length: " + QByteArray::number(largo) + "\r\n"); }
 
     // Writes the text as the other side takes it, so that this side holds little of it at a time.
+    // A secure socket tells of its text as soon as it is encrypted, so the encrypted text that
+    // has not gone yet is what measures its pace.
     static void SinParar(QTcpSocket& s, const QByteArray& comienzo, const QByteArray& trozo) {
         s.write(comienzo);
-        QObject::connect(&s, &QTcpSocket::bytesWritten, &s, [&s, trozo] {
-            if (s.bytesToWrite() < trozo.size()) s.write(trozo);
-        });
+        auto* ssl = qobject_cast<QSslSocket*>(&s);
+        const auto seguir = [&s, ssl, trozo] {
+            if (s.bytesToWrite() + (ssl ? ssl->encryptedBytesToWrite() : 0) < trozo.size()) s.write(trozo);
+        };
+        if (ssl) {
+            QObject::connect(ssl, &QSslSocket::encryptedBytesWritten, ssl, seguir);
+        } else {
+            QObject::connect(&s, &QTcpSocket::bytesWritten, &s, seguir);
+        }
         s.write(trozo);
     }
 
@@ -154,14 +257,72 @@ private:
                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             s.disconnectFromHost();
             return;
+        case Modo::Cadena: {
+            const int resto = ruta.mid(ruta.lastIndexOf('/') + 1).toInt();
+            if (resto == 0) {
+                s.write(ConLargo(cuerpo_.size()) + cuerpo_);
+                s.disconnectFromHost();
+                return;
+            }
+            QTimer::singleShot(retraso_, &s, [&s, resto] {
+                s.write("HTTP/1.1 302 Found\r\nLocation: /cadena/" + QByteArray::number(resto - 1) +
+                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                s.disconnectFromHost();
+            });
+            return;
+        }
+        case Modo::Fuera:
+            s.write("HTTP/1.1 302 Found\r\nLocation: " + destino_ + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s.disconnectFromHost();
+            return;
+        case Modo::Interinas:
+            SinParar(s, {}, QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(256));
+            return;
+        case Modo::Crudo:
+            s.write(crudo_);
+            Terminar(s, cierre_);
+            return;
+        case Modo::Proxy:
+            return;
         }
     }
 
-    QTcpServer servidor_;
+    void Intermediar(QTcpSocket& s, const QByteArray& metodo, const QByteArray& destino) {
+        if (metodo == "CONNECT" && !destino.endsWith(":443")) {
+            s.write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        } else {
+            s.write(ConLargo(cuerpo_.size()) + cuerpo_);
+        }
+        s.disconnectFromHost();
+    }
+
+    // Ends the connection the way given once all that was written has gone (a reset would lose
+    // what is still waiting to go).
+    static void Terminar(QTcpSocket& s, Cierre cierre) {
+        if (cierre == Cierre::Abierta) return;
+        if (cierre == Cierre::Fin) return s.disconnectFromHost();
+        auto* espera = new QTimer(&s);
+        QObject::connect(espera, &QTimer::timeout, &s, [&s, espera] {
+            auto* ssl = qobject_cast<QSslSocket*>(&s);
+            if (s.bytesToWrite() > 0 || (ssl && ssl->encryptedBytesToWrite() > 0)) return;
+            espera->stop();
+            const linger ya{1, 0};
+            setsockopt(static_cast<int>(s.socketDescriptor()), SOL_SOCKET, SO_LINGER, &ya, sizeof ya);
+            s.abort();
+        });
+        // The last bytes reach the other side in the meantime.
+        espera->start(50);
+    }
+
+    bool segura_;
+    std::unique_ptr<QTcpServer> servidor_;
     Modo modo_ = Modo::Texto;
     int estado_ = 200;
     QByteArray cuerpo_;
     int retraso_ = 0;
+    QByteArray crudo_;
+    Cierre cierre_ = Cierre::Fin;
+    QByteArray destino_;
     QStringList peticiones_;
     QHash<QTcpSocket*, QByteArray> recibido_;
 };

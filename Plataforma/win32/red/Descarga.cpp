@@ -1,314 +1,162 @@
-// The exchange with a web server, written on a socket of the calling thread rather than on the
-// toolkit's web access. The toolkit reads an answer's headers on a thread of its own, with no
-// bound on their size, and whoever stops it waits for that thread: a server sending headers
-// without end held the caller seconds past its bound, taking memory all the while. Here the one
-// bound of time covers the whole exchange (the name lookup, the connection, the secure handshake,
-// the headers, the body and every redirection), and the headers and the body each have their
-// bound of size, past which the exchange stops at once.
+// The exchange with a web server, by libcurl's multi interface driven from this module's own wait
+// loop, so that the windows keep painting while the user's input waits. The options set, and why:
+//  - CURLOPT_TIMEOUT_MS: the one deadline of the whole exchange (the name lookup, the connection,
+//    the secure handshake, the headers, the body and every redirection).
+//  - the header and write callbacks: the headers (interim answers included) and the body each at
+//    most kMaximoBytes; the callback that refuses ends the transfer at once.
+//    CURLOPT_MAXFILESIZE_LARGE refuses a body whose declared length is already past that bound.
+//  - CURLOPT_FOLLOWLOCATION with CURLOPT_MAXREDIRS 20: redirections followed as a browser follows
+//    them; more than that is a loop.
+//  - CURLOPT_PROTOCOLS_STR "http,https"; CURLOPT_REDIR_PROTOCOLS_STR "https" from a secure address,
+//    which is never followed to a plain one.
+//  - CURLOPT_SSL_VERIFYPEER and CURLOPT_SSL_VERIFYHOST: the server proves who it is against the
+//    system's certificate authorities.
+//  - proxies: none set here, so libcurl takes http_proxy, https_proxy and no_proxy from the
+//    environment, a plain address going as a plain request to the proxy.
+//  - CURLOPT_NOSIGNAL: no signals in a program with threads; CURLOPT_QUICK_EXIT: a name lookup that
+//    hangs is left to its thread rather than waited for, at the deadline and when the program ends.
+// An answer that ends before its declared length, or a chunked one cut short, or one delimited by
+// the close and cut by a reset, is an error of libcurl's, so never a read answer. Two rules libcurl
+// lets pass are the module's own: a header folded onto the line before, and two different lengths
+// of one answer, leave the answer's end in doubt, so it is not read.
+#include <curl/curl.h>
+
 #include <memory>
-#include <optional>
+#include <string>
 #include <type_traits>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
 
 #include "Red.h"
 
 namespace {
 
+using win32::red::kMaximoBytes;
 using win32::red::Resultado;
 
-constexpr qint64 kMaximo = static_cast<qint64>(win32::red::kMaximoBytes);
 // As a browser: a server that redirects more often than this goes round in a loop.
-constexpr int kMaximoRedirecciones = 20;
-// A line that gives a chunk's size is a few characters long.
-constexpr qsizetype kMaximoLineaTrozo = 1024;
+constexpr long kMaximoRedirecciones = 20;
+// How long libcurl waits for its sockets before the windows' events are served again.
+constexpr int kPasoMs = 5;
 
-// How far an answer was read.
-enum class Estado {
-    Leyendo,
-    Completa,
-    Excedida,  // past a bound of size: stopped, nothing of it kept
-    Rota,      // not an answer of the protocol, or it ended before it was whole
+// What has come of the answer so far.
+struct Recibido {
+    std::string cuerpo;
+    size_t cabeceras = 0;
+    bool excedida = false;  // past a bound of size: stopped, nothing of it kept
 };
 
-// One answer as its bytes come: the status line and the headers, then the body, whose end the
-// headers give (its length, its chunks, or the close of the connection).
-class Lector {
-public:
-    Estado estado() const { return estado_; }
-    int Status() const { return status_; }
-    const QByteArray& Cuerpo() const { return cuerpo_; }
-    const QByteArray& Ubicacion() const { return ubicacion_; }
-
-    void Anadir(const QByteArray& datos) {
-        if (estado_ != Estado::Leyendo) return;
-        pendiente_ += datos;
-        while (estado_ == Estado::Leyendo && Avanzar()) {
-        }
-    }
-
-    // The other side closed: an answer whose end is the close is whole now; any other is cut.
-    void Cerrada() {
-        if (estado_ != Estado::Leyendo) return;
-        estado_ = enCuerpo_ && !trozos_ && largo_ < 0 ? Estado::Completa : Estado::Rota;
-    }
-    // The connection failed: what came is no whole answer, whatever follows.
-    void Romper() {
-        if (estado_ == Estado::Leyendo) estado_ = Estado::Rota;
-    }
-
-private:
-    // One step on what is pending; false when it needs more bytes.
-    bool Avanzar() {
-        if (!enCuerpo_) return LeerCabeceras();
-        if (trozos_) return LeerTrozo();
-        Tomar(largo_ < 0 ? pendiente_.size() : qMin<qint64>(pendiente_.size(), largo_ - cuerpo_.size()));
-        if (estado_ == Estado::Leyendo && largo_ >= 0 && cuerpo_.size() == largo_) estado_ = Estado::Completa;
-        return false;
-    }
-
-    bool LeerCabeceras() {
-        qsizetype fin = pendiente_.indexOf("\r\n\r\n");
-        qsizetype separador = 4;
-        if (const qsizetype corto = pendiente_.indexOf("\n\n"); corto >= 0 && (fin < 0 || corto < fin)) {
-            fin = corto;
-            separador = 2;
-        }
-        if (fin < 0) {
-            if (pendiente_.size() > kMaximo) estado_ = Estado::Excedida;
-            return false;
-        }
-        if (fin > kMaximo) {
-            estado_ = Estado::Excedida;
-            return false;
-        }
-        const QByteArray cabeceras = pendiente_.left(fin);
-        pendiente_.remove(0, fin + separador);
-        if (!Interpretar(cabeceras)) {
-            estado_ = Estado::Rota;
-            return false;
-        }
-        // An interim answer (100 Continue and the like) is followed by the real one.
-        if (status_ >= 100 && status_ < 200) return true;
-        enCuerpo_ = true;
-        if (status_ == 204 || status_ == 304 || largo_ == 0) {
-            estado_ = Estado::Completa;
-            return false;
-        }
-        if (largo_ > kMaximo) {
-            estado_ = Estado::Excedida;
-            return false;
-        }
-        return true;
-    }
-
-    // The status line and the headers this reader uses; false for what is no answer of the protocol.
-    bool Interpretar(const QByteArray& cabeceras) {
-        const QList<QByteArray> lineas = cabeceras.split('\n');
-        const QList<QByteArray> status = lineas.value(0).trimmed().split(' ');
-        bool numero = false;
-        status_ = status.value(1).toInt(&numero);
-        if (!status.value(0).startsWith("HTTP/1.") || !numero || status_ < 100 || status_ > 599) return false;
-        largo_ = -1;
-        trozos_ = false;
-        ubicacion_.clear();
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            const qsizetype dos = lineas[i].indexOf(':');
-            if (dos <= 0) continue;
-            const QByteArray nombre = lineas[i].left(dos).trimmed().toLower();
-            const QByteArray valor = lineas[i].mid(dos + 1).trimmed();
-            if (nombre == "content-length") {
-                bool bien = false;
-                largo_ = valor.toLongLong(&bien);
-                if (!bien || largo_ < 0) return false;
-            } else if (nombre == "transfer-encoding") {
-                trozos_ = valor.toLower().contains("chunked");
-            } else if (nombre == "location") {
-                ubicacion_ = valor;
-            }
-        }
-        // A body in chunks says its length chunk by chunk.
-        if (trozos_) largo_ = -1;
-        return true;
-    }
-
-    bool LeerTrozo() {
-        if (restoTrozo_ < 0) {
-            const qsizetype fin = pendiente_.indexOf("\r\n");
-            if (fin < 0) {
-                if (pendiente_.size() > kMaximoLineaTrozo) estado_ = Estado::Rota;
-                return false;
-            }
-            bool bien = false;
-            restoTrozo_ = pendiente_.left(fin).split(';').value(0).trimmed().toLongLong(&bien, 16);
-            pendiente_.remove(0, fin + 2);
-            if (!bien || restoTrozo_ < 0) {
-                estado_ = Estado::Rota;
-                return false;
-            }
-            // The last chunk: what may follow it (trailing headers) is not needed.
-            if (restoTrozo_ == 0) {
-                estado_ = Estado::Completa;
-                return false;
-            }
-            if (cuerpo_.size() + restoTrozo_ > kMaximo) {
-                estado_ = Estado::Excedida;
-                return false;
-            }
-        }
-        if (restoTrozo_ > 0) {
-            const qint64 n = qMin<qint64>(restoTrozo_, pendiente_.size());
-            Tomar(n);
-            restoTrozo_ -= n;
-            if (restoTrozo_ > 0) return false;
-        }
-        // The line end that closes the chunk's data.
-        if (pendiente_.size() < 2) return false;
-        if (!pendiente_.startsWith("\r\n")) {
-            estado_ = Estado::Rota;
-            return false;
-        }
-        pendiente_.remove(0, 2);
-        restoTrozo_ = -1;
-        return true;
-    }
-
-    void Tomar(qint64 n) {
-        cuerpo_ += pendiente_.left(n);
-        pendiente_.remove(0, n);
-        if (cuerpo_.size() > kMaximo) {
-            estado_ = Estado::Excedida;
-            cuerpo_.clear();
-        }
-    }
-
-    Estado estado_ = Estado::Leyendo;
-    QByteArray pendiente_;
-    bool enCuerpo_ = false;
-    int status_ = 0;
-    qint64 largo_ = -1;
-    bool trozos_ = false;
-    qint64 restoTrozo_ = -1;  // -1 while its size line is awaited
-    QByteArray ubicacion_;
-    QByteArray cuerpo_;
-};
-
-// What one request came to.
-struct Desenlace {
-    Resultado resultado = Resultado::Fallida;
-    QByteArray cuerpo;
-    std::optional<QUrl> redireccion;
-};
-
-bool Segura(const QUrl& url) { return url.scheme().toLower() == QLatin1String("https"); }
-
-QByteArray Peticion(const QUrl& url) {
-    QByteArray ruta = url.path(QUrl::FullyEncoded).toLatin1();
-    if (ruta.isEmpty()) ruta = "/";
-    if (url.hasQuery()) ruta += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray anfitrion = url.host(QUrl::FullyEncoded).toLatin1();
-    if (anfitrion.contains(':')) anfitrion = '[' + anfitrion + ']';
-    const bool segura = Segura(url);
-    if (url.port() > 0 && url.port() != (segura ? 443 : 80)) anfitrion += ':' + QByteArray::number(url.port());
-    return "GET " + ruta + " HTTP/1.1\r\nHost: " + anfitrion +
-           "\r\nUser-Agent: Quelvaro\r\nAccept: */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+// A size other than the one given ends the transfer at once.
+size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
+    auto& recibido = *static_cast<Recibido*>(datos);
+    const size_t largo = tamano * cuantos;
+    recibido.cabeceras += largo;
+    recibido.excedida = recibido.cabeceras > kMaximoBytes;
+    // A header that goes on from the line before.
+    const bool plegada = largo > 0 && (texto[0] == ' ' || texto[0] == '\t');
+    return recibido.excedida || plegada ? 0 : largo;
 }
 
-// One request to the address, until its answer is read, passes a bound, fails, or the time is up.
-Desenlace Pedir(const QUrl& url, const QDeadlineTimer& fin) {
-    Desenlace d;
-    const bool segura = Segura(url);
-    if (segura && !QSslSocket::supportsSsl()) return d;
-    std::unique_ptr<QTcpSocket> socket = segura ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
-    // The socket holds no more of the answer than a bound while it waits to be read.
-    socket->setReadBufferSize(kMaximo + 1);
-    Lector lector;
-    QEventLoop bucle;
-    QTimer plazo;
-    plazo.setSingleShot(true);
-    // A coarse timer may fire some hundreds of milliseconds after the bound.
-    plazo.setTimerType(Qt::PreciseTimer);
-    const auto leer = [&] {
-        while (lector.estado() == Estado::Leyendo && socket->bytesAvailable() > 0) lector.Anadir(socket->read(kMaximo + 1));
-        if (lector.estado() != Estado::Leyendo) bucle.quit();
-    };
-    QObject::connect(&plazo, &QTimer::timeout, &bucle, &QEventLoop::quit);
-    QObject::connect(socket.get(), &QTcpSocket::readyRead, &bucle, leer);
-    QObject::connect(socket.get(), &QTcpSocket::disconnected, &bucle, [&] {
-        leer();
-        lector.Cerrada();
-        bucle.quit();
-    });
-    QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &bucle, [&](QAbstractSocket::SocketError error) {
-        // The server's close ends an answer that runs to it; the disconnection follows.
-        if (error == QAbstractSocket::RemoteHostClosedError) return;
-        lector.Romper();
-        bucle.quit();
-    });
-    const QByteArray peticion = Peticion(url);
-    const quint16 puerto = static_cast<quint16>(url.port(segura ? 443 : 80));
-    if (segura) {
-        auto* ssl = static_cast<QSslSocket*>(socket.get());
-        QObject::connect(ssl, &QSslSocket::encrypted, &bucle, [&] { ssl->write(peticion); });
-        ssl->connectToHostEncrypted(url.host(), puerto);
-    } else {
-        QObject::connect(socket.get(), &QTcpSocket::connected, &bucle, [&] { socket->write(peticion); });
-        socket->connectToHost(url.host(), puerto);
+size_t Escribir(char* texto, size_t tamano, size_t cuantos, void* datos) {
+    auto& recibido = *static_cast<Recibido*>(datos);
+    const size_t largo = tamano * cuantos;
+    recibido.excedida = recibido.cuerpo.size() + largo > kMaximoBytes;
+    if (recibido.excedida) return 0;
+    recibido.cuerpo.append(texto, largo);
+    return largo;
+}
+
+// Whether the last answer gave its length more than once, not always the same.
+bool LargosDistintos(CURL* c) {
+    curl_header* h = nullptr;
+    if (curl_easy_header(c, "Content-Length", 0, CURLH_HEADER, -1, &h) != CURLHE_OK) return false;
+    const std::string primero = h->value;
+    const size_t cuantos = h->amount;
+    for (size_t i = 1; i < cuantos; ++i)
+        if (curl_easy_header(c, "Content-Length", i, CURLH_HEADER, -1, &h) == CURLHE_OK && primero != h->value) return true;
+    return false;
+}
+
+// The file of certificate authorities the tests trust in place of the system's; empty in the program.
+std::string& AutoridadesPrueba() {
+    static std::string archivo;
+    return archivo;
+}
+
+struct LiberarFacil {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct LiberarMulti {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+
+void Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, Recibido& recibido) {
+    curl_easy_setopt(c, CURLOPT_URL, direccion.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, segura ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaximoRedirecciones);
+    // A bound of nothing would be no bound at all for libcurl.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(plazoMs > 0 ? plazoMs : 1));
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaximoBytes));
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, Cabecera);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &recibido);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Escribir);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recibido);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!AutoridadesPrueba().empty()) curl_easy_setopt(c, CURLOPT_CAINFO, AutoridadesPrueba().c_str());
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Quelvaro");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_QUICK_EXIT, 1L);
+}
+
+// Runs the transfer to its end while the event loop serves everything but the user's input; the
+// transfer's own code, or a failure of the multi interface's.
+CURLcode Transferir(CURLM* multi) {
+    for (int activas = 1;;) {
+        if (curl_multi_perform(multi, &activas) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (activas == 0) break;
+        if (curl_multi_poll(multi, nullptr, 0, kPasoMs, nullptr) != CURLM_OK) return CURLE_FAILED_INIT;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    plazo.start(static_cast<int>(qMax<qint64>(0, fin.remainingTime())));
-    // Every way out but the bound leaves the reader done: one taken before the loop runs counts.
-    if (lector.estado() == Estado::Leyendo) bucle.exec(QEventLoop::ExcludeUserInputEvents);
-    // Whatever came after the answer, or is still on its way, is not waited for.
-    QObject::disconnect(socket.get(), nullptr, nullptr, nullptr);
-    socket->abort();
-    switch (lector.estado()) {
-    case Estado::Excedida:
-        d.resultado = Resultado::Inservible;
-        return d;
-    case Estado::Completa:
-        break;
-    case Estado::Leyendo:
-    case Estado::Rota:
-        // No whole answer within the bound: the server could not be reached, did not answer in
-        // time, or broke off.
-        return d;
-    }
-    const int status = lector.Status();
-    if (status >= 200 && status < 300) {
-        d.resultado = Resultado::Leida;
-        d.cuerpo = lector.Cuerpo();
-    } else if ((status == 301 || status == 302 || status == 303 || status == 307 || status == 308) && !lector.Ubicacion().isEmpty()) {
-        d.redireccion = url.resolved(QUrl::fromEncoded(lector.Ubicacion()));
-    }
-    return d;
+    CURLcode codigo = CURLE_FAILED_INIT;
+    int quedan = 0;
+    while (const CURLMsg* m = curl_multi_info_read(multi, &quedan))
+        if (m->msg == CURLMSG_DONE) codigo = m->data.result;
+    return codigo;
 }
 
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const char* direccion, int plazoMs, std::string* contenido) {
     if (!QCoreApplication::instance()) return Resultado::Fallida;
-    const QDeadlineTimer fin(plazoMs, Qt::PreciseTimer);
-    QUrl url(QString::fromUtf8(direccion), QUrl::StrictMode);
-    for (int redirecciones = 0;; ++redirecciones) {
-        if (!win32::red::DireccionWeb(url)) return Resultado::Fallida;
-        const Desenlace d = Pedir(url, fin);
-        if (!d.redireccion) {
-            if (d.resultado == Resultado::Leida) *contenido = d.cuerpo.toStdString();
-            return d.resultado;
-        }
-        if (redirecciones == kMaximoRedirecciones) return Resultado::Inservible;
-        // A secure address is never followed to a plain one.
-        if (Segura(url) && !Segura(*d.redireccion))
-            return Resultado::Fallida;
-        url = *d.redireccion;
-    }
+    const QUrl url(QString::fromUtf8(direccion), QUrl::StrictMode);
+    if (!win32::red::DireccionWeb(url)) return Resultado::Fallida;
+    static const bool iniciada = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    const std::unique_ptr<CURLM, LiberarMulti> multi(iniciada ? curl_multi_init() : nullptr);
+    const std::unique_ptr<CURL, LiberarFacil> facil(iniciada ? curl_easy_init() : nullptr);
+    if (!multi || !facil) return Resultado::Fallida;
+    Recibido recibido;
+    Preparar(facil.get(), url.toEncoded().toStdString(), url.scheme().toLower() == QLatin1String("https"), plazoMs, recibido);
+    if (curl_multi_add_handle(multi.get(), facil.get()) != CURLM_OK) return Resultado::Fallida;
+    const CURLcode codigo = Transferir(multi.get());
+    curl_multi_remove_handle(multi.get(), facil.get());
+    if (recibido.excedida || codigo == CURLE_FILESIZE_EXCEEDED || codigo == CURLE_TOO_MANY_REDIRECTS) return Resultado::Inservible;
+    long status = 0;
+    curl_easy_getinfo(facil.get(), CURLINFO_RESPONSE_CODE, &status);
+    // No whole answer within the bound, or an error status: the server could not be reached, did
+    // not answer in time, broke off, or has no such page.
+    if (codigo != CURLE_OK || status < 200 || status > 299 || LargosDistintos(facil.get())) return Resultado::Fallida;
+    *contenido = std::move(recibido.cuerpo);
+    return Resultado::Leida;
 }
 
-// The module's type is checked against the one the program calls it by.
+// For the tests only, which trust an authority of their own.
+extern "C" [[gnu::visibility("default")]] void quelva_AutoridadesPrueba(const char* archivo) { AutoridadesPrueba() = archivo; }
+
+// The module's types are checked against the ones the program and the tests call it by.
 static_assert(std::is_same_v<decltype(&quelva_DescargarURL), win32::red::FuncionDescarga>);
+static_assert(std::is_same_v<decltype(&quelva_AutoridadesPrueba), win32::red::FuncionAutoridades>);

@@ -16,9 +16,10 @@ enum class Resultado : int {
     Inservible,  // the answer passed its bound of size, or its redirections went round in a loop
 };
 
-// An answer's headers and its body are each at most this long, and the whole exchange ends within
-// the time given, by default this one, from the request on; past either bound the download stops
-// and nothing of the answer is kept.
+// The headers of an exchange (those of its interim answers and redirections included) and its
+// answer's body are each at most this long, and the whole exchange ends within the time given, by
+// default this one, from the request on; past either bound the download stops and nothing of the
+// answer is kept.
 inline constexpr size_t kMaximoBytes = 64 * 1024;
 inline constexpr int kMaximoMs = 15000;
 
@@ -33,7 +34,12 @@ inline bool DireccionWeb(const QUrl& url) {
 // but the user's input. Needs the application object.
 using FuncionDescarga = Resultado (*)(const char* direccion, int plazoMs, std::string* contenido);
 
-// The module's one export, of that type.
+// The module's export of that type.
 inline constexpr const char* kDescarga = "quelva_DescargarURL";
+
+// For the tests only: the file of the certificate authorities trusted from then on in place of the
+// system's, so that a test's own secure server is believed. The program never calls it.
+using FuncionAutoridades = void (*)(const char* archivo);
+inline constexpr const char* kAutoridadesPrueba = "quelva_AutoridadesPrueba";
 
 }  // namespace win32::red

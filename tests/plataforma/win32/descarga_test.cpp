@@ -1,8 +1,16 @@
-// The download of the update check against a small web server of the test's own, with a short
-// bound of time given in place of the program's 15 seconds: what each way of answering comes to.
+// The download of the update check against a small web server of the test's own, plain and
+// secure, with a short bound of time given in place of the program's 15 seconds: what each way of
+// answering comes to, and how soon.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include "comun/ServidorWeb.h"
 #include "win32/Http.h"
@@ -11,6 +19,7 @@ namespace {
 
 using win32::red::Resultado;
 using Modo = prueba::ServidorWeb::Modo;
+using Cierre = prueba::ServidorWeb::Cierre;
 
 constexpr int kPlazoMs = 1000;
 constexpr qsizetype kLimite = static_cast<qsizetype>(win32::red::kMaximoBytes);
@@ -32,6 +41,13 @@ protected:
         static char nombre[] = "test_win32";
         static char* argv[] = {nombre, nullptr};
         if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+        // The module the download loads is told to trust the test's own authority.
+        const QString modulo = QCoreApplication::applicationDirPath() + QStringLiteral("/" QUELVA_MODULO_RED);
+        void* red = dlopen(QFile::encodeName(modulo).constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(red, nullptr) << dlerror();
+        const auto confiar = reinterpret_cast<win32::red::FuncionAutoridades>(dlsym(red, win32::red::kAutoridadesPrueba));
+        ASSERT_NE(confiar, nullptr) << dlerror();
+        confiar(prueba::AutoridadPrueba::Una().Certificado().toUtf8().constData());
     }
 
     Resultado Descargar(const QString& direccion, std::string& contenido) {
@@ -39,6 +55,7 @@ protected:
     }
 
     prueba::ServidorWeb web_;
+    prueba::ServidorWeb segura_{true};
 };
 
 // A body of that many bytes, each line telling where it is, so that a part lost or repeated shows.
@@ -114,6 +131,150 @@ TEST_F(Descarga, WhatIsNoWebAnswerFails) {
         EXPECT_STREQ(Nombre(Descargar(direccion, contenido)), "Fallida") << direccion.toStdString();
         EXPECT_EQ(contenido, "");
     }
+}
+
+// A server certified by an authority the client trusts answers a secure address.
+TEST_F(Descarga, ASecureAddressIsRead) {
+    const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
+    segura_.Responder(200, ini);
+    std::string contenido;
+    EXPECT_STREQ(Nombre(Descargar(segura_.Direccion(), contenido)), "Leida");
+    EXPECT_EQ(contenido, ini.toStdString());
+    EXPECT_EQ(segura_.Peticiones(), QStringList{QStringLiteral("/quelvaro/version")});
+}
+
+// Hostile and broken answers, from a plain and from a secure server: each comes to its outcome
+// within its bound of time. A case that waits for the deadline is bounded a little past it; any
+// other ends well before it, so that no case is settled by the deadline by chance.
+TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
+    enum class Donde { Ambos, Plano, Seguro };
+    struct Caso {
+        const char* nombre;
+        // Sets the server asked (the plain or the secure one) to answer, given the other one too;
+        // the address to ask, or none for the server's usual one.
+        std::function<std::optional<QString>(prueba::ServidorWeb& web, prueba::ServidorWeb& otro)> preparar;
+        Resultado esperado;
+        QByteArray leido = {};  // the text read, when it is read
+        bool alPlazo = false;  // ends at the deadline, not before
+        int plazoMs = 1500;
+        Donde donde = Donde::Ambos;
+    };
+    const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const auto con = [](Modo modo, int estado, const QByteArray& cuerpo) {
+        return [=](prueba::ServidorWeb& web, prueba::ServidorWeb&) -> std::optional<QString> {
+            web.Responder(estado, cuerpo, modo);
+            return std::nullopt;
+        };
+    };
+    const auto crudo = [](const QByteArray& respuesta, Cierre cierre) {
+        return [=](prueba::ServidorWeb& web, prueba::ServidorWeb&) -> std::optional<QString> {
+            web.Crudo(respuesta, cierre);
+            return std::nullopt;
+        };
+    };
+    const auto cadena = [&ini](int redirecciones, int pausaMs) {
+        return [=](prueba::ServidorWeb& web, prueba::ServidorWeb&) -> std::optional<QString> {
+            web.Responder(200, ini, Modo::Cadena);
+            web.Retraso(pausaMs);
+            return web.Direccion(QStringLiteral("/cadena/%1").arg(redirecciones));
+        };
+    };
+    const auto haciaOtro = [&ini](prueba::ServidorWeb& web, prueba::ServidorWeb& otro) -> std::optional<QString> {
+        otro.Responder(200, ini);
+        web.RedirigirA(otro.Direccion());
+        return std::nullopt;
+    };
+    // A header block (the status line to the blank line) of exactly that many bytes, then the text.
+    const auto cabecerasDe = [&ok, &ini](qsizetype largo) {
+        const QByteArray fijo = ok + "Content-Length: " + QByteArray::number(ini.size()) + "\r\nX-Relleno: \r\n\r\n";
+        return ok + "Content-Length: " + QByteArray::number(ini.size()) + "\r\nX-Relleno: " + QByteArray(largo - fijo.size(), 'a') +
+               "\r\n\r\n" + ini;
+    };
+    const QByteArray trozos = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray exacto = Cuerpo(kLimite);
+    const QByteArray demasiado = Cuerpo(kLimite + 1);
+    const Caso casos[] = {
+        {"a good answer", con(Modo::Texto, 200, ini), Resultado::Leida, ini},
+        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::Leida, ini},
+        {"an answer with its length on a connection left open", crudo(ok + "Content-Length: 38\r\n\r\n" + ini, Cierre::Abierta),
+         Resultado::Leida, ini},
+        {"not found", con(Modo::Texto, 404, ini), Resultado::Fallida},
+        {"an answer to the close cut by a reset", crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Reset), Resultado::Fallida},
+        {"an answer with its length cut by the close", con(Modo::Cortada, 200, ini), Resultado::Fallida},
+        {"an answer with its length cut by a reset", crudo(ok + "Content-Length: 1000\r\n\r\n" + ini, Cierre::Reset), Resultado::Fallida},
+        {"chunks cut by the close", crudo(trozos + "26\r\n" + ini + "\r\n", Cierre::Fin), Resultado::Fallida},
+        {"a chunk of the largest size", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"a chunk of the largest size, left open", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Abierta), Resultado::Fallida, {}, true},
+        {"a chunk size with a sign", crudo(trozos + "+26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Fallida},
+        {"a chunk size of minus nothing", crudo(trozos + "-0\r\n\r\n", Cierre::Fin), Resultado::Fallida},
+        {"a chunk size written in C", crudo(trozos + "0x26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Fallida},
+        {"a folded header", crudo(ok + "Content-Length: 38\r\nX-Plegada: uno\r\n dos\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"a folded length", crudo(ok + "Content-Length:\r\n 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"a length folded onto another", crudo(ok + "Content-Length: 20\r\n 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"two different lengths", crudo(ok + "Content-Length: 38\r\nContent-Length: 20\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"a silent server", con(Modo::Mudo, 200, ini), Resultado::Fallida, {}, true},
+        {"a body that trickles in", con(Modo::Goteo, 200, ini), Resultado::Fallida, {}, true},
+        {"headers without end", con(Modo::Inundacion, 200, ini), Resultado::Inservible},
+        {"interim answers without end", con(Modo::Interinas, 200, ini), Resultado::Inservible},
+        {"a header block of the limit", crudo(cabecerasDe(kLimite), Cierre::Fin), Resultado::Leida, ini},
+        {"a header block of one byte more", crudo(cabecerasDe(kLimite + 1), Cierre::Fin), Resultado::Inservible},
+        {"a body of the limit with its length", con(Modo::Texto, 200, exacto), Resultado::Leida, exacto},
+        {"a body of one byte more with its length", con(Modo::Texto, 200, demasiado), Resultado::Inservible},
+        {"a body of the limit in chunks", con(Modo::Trozos, 200, exacto), Resultado::Leida, exacto},
+        {"a body of one byte more in chunks", con(Modo::Trozos, 200, demasiado), Resultado::Inservible},
+        {"a body without end", con(Modo::SinFin, 200, ini), Resultado::Inservible},
+        {"redirections in a loop", con(Modo::Redireccion, 200, ini), Resultado::Inservible, {}, false, 10000},
+        {"20 redirections", cadena(20, 0), Resultado::Leida, ini, false, 10000},
+        {"21 redirections", cadena(21, 0), Resultado::Inservible, {}, false, 10000},
+        {"redirections each slow, passing the deadline together", cadena(3, 600), Resultado::Fallida, {}, true},
+        {"a secure address redirected to a plain one", haciaOtro, Resultado::Fallida, {}, false, 1500, Donde::Seguro},
+        {"a plain address redirected to a secure one", haciaOtro, Resultado::Leida, ini, false, 1500, Donde::Plano},
+    };
+    // Past the deadline, what may be left of the last step.
+    constexpr qint64 kHolguraMs = 1000;
+    for (const bool segura : {false, true}) {
+        for (const Caso& c : casos) {
+            if (c.donde == (segura ? Donde::Plano : Donde::Seguro)) continue;
+            SCOPED_TRACE(std::string(c.nombre) + (segura ? ", secure" : ", plain"));
+            prueba::ServidorWeb web(segura);
+            prueba::ServidorWeb otro(!segura);
+            const QString direccion = c.preparar(web, otro).value_or(web.Direccion());
+            std::string contenido = "de antes";
+            QElapsedTimer reloj;
+            reloj.start();
+            const Resultado r = win32::DescargarURL(direccion.toStdString(), contenido, c.plazoMs);
+            const qint64 ms = reloj.elapsed();
+            EXPECT_STREQ(Nombre(r), Nombre(c.esperado));
+            EXPECT_EQ(contenido, c.esperado == Resultado::Leida ? c.leido.toStdString() : std::string("de antes"));
+            if (c.alPlazo) {
+                EXPECT_GE(ms, c.plazoMs - 50);
+                EXPECT_LT(ms, c.plazoMs + kHolguraMs);
+            } else {
+                EXPECT_LT(ms, c.plazoMs / 2) << "ms";
+            }
+        }
+    }
+}
+
+// Behind a proxy that tunnels only to the secure port, a plain address goes to it as a plain
+// request for the whole address, which the server behind it need not even have a name to answer.
+TEST_F(Descarga, APlainAddressGoesThroughTheProxyAsAPlainRequest) {
+    const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
+    web_.Responder(200, ini, Modo::Proxy);
+    const QByteArray antes = qgetenv("http_proxy");
+    const bool habia = qEnvironmentVariableIsSet("http_proxy");
+    qputenv("http_proxy", web_.Direccion(QString()).toLatin1());
+    const QByteArray sinProxy = qgetenv("no_proxy");
+    qunsetenv("no_proxy");
+    const QString direccion = QStringLiteral("http://actualizacion.invalid:8080/quelvaro/version?Programa=QUELVARO&idioma=c");
+    std::string contenido;
+    const Resultado r = Descargar(direccion, contenido);
+    if (habia) qputenv("http_proxy", antes); else qunsetenv("http_proxy");
+    if (!sinProxy.isNull()) qputenv("no_proxy", sinProxy);
+    EXPECT_STREQ(Nombre(r), "Leida");
+    EXPECT_EQ(contenido, ini.toStdString());
+    EXPECT_EQ(web_.Peticiones(), QStringList{direccion});
 }
 
 }  // namespace
