@@ -633,6 +633,8 @@ TEST_F(VentanaImOf, ElDialogoDeLaImpresoraHablaElIdiomaDelPrograma) {
     QTemporaryDir carpeta;
     const QString existente = carpeta.filePath(QStringLiteral("ayer.pdf"));
     Escribir(existente, "el ejemplar de ayer");
+    // A folder, a file in a folder that is not there, and a file that is.
+    const QString rutas[] = {carpeta.path(), carpeta.filePath(QStringLiteral("no-hay/mio.pdf")), existente};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
         Idioma(c.idioma);
@@ -668,7 +670,6 @@ TEST_F(VentanaImOf, ElDialogoDeLaImpresoraHablaElIdiomaDelPrograma) {
             if (!impresoras || !fichero || !imprimir) return d.reject();
             impresoras->setCurrentIndex(impresoras->count() - 1);
             vistos << impresoras->currentText();
-            const QString rutas[] = {carpeta.path(), carpeta.filePath(QStringLiteral("no-hay/mio.pdf")), existente};
             for (const QString& ruta : rutas) {
                 prueba::AlAparecer caja([] { return prueba::Modal<QMessageBox>(); }, [&](QWidget& m) {
                     auto& mensaje = static_cast<QMessageBox&>(m);
@@ -702,7 +703,6 @@ TEST_F(VentanaImOf, ElDialogoDeLaImpresoraHablaElIdiomaDelPrograma) {
                 if (vistos.contains(t)) castellano << t;
             EXPECT_EQ(castellano, QStringList());
         }
-        const QString rutas[] = {carpeta.path(), carpeta.filePath(QStringLiteral("no-hay/mio.pdf")), existente};
         const Caja* cajas[] = {&c.carpeta, &c.sinCarpeta, &c.existente};
         ASSERT_EQ(dichos.size(), 3u);
         for (size_t i = 0; i < dichos.size(); ++i) {
