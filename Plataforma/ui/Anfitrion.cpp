@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "Compuerta.h"
@@ -121,14 +122,24 @@ bool Anfitrion::PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo
     return true;
 }
 
+namespace {
+
+// The access key a key press is, as a caption's "&" names it; empty for a press that is none.
+QKeySequence TeclaDeAcceso(const QKeyEvent& tecla) {
+    if (!(tecla.modifiers() & Qt::AltModifier) || (tecla.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return {};
+    return QKeySequence(QKeyCombination(tecla.modifiers() & ~Qt::KeypadModifier, Qt::Key(tecla.key())));
+}
+
+}  // namespace
+
 // The one button of the form, shown and enabled, whose access key the key is; nullptr for none
 // or for a key that two of them share.
 QAbstractButton* Anfitrion::BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla) {
     // The main window's own access keys are those of its menus.
     if (forma.Tipo() == TipoFormulario::Principal) return nullptr;
-    if (!(tecla.modifiers() & Qt::AltModifier) || (tecla.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return nullptr;
-    const QKeySequence pulsada(QKeyCombination(tecla.modifiers() & ~Qt::KeypadModifier, Qt::Key(tecla.key())));
+    const QKeySequence pulsada = TeclaDeAcceso(tecla);
+    if (pulsada.isEmpty()) return nullptr;
     QAbstractButton* hallado = nullptr;
     for (QAbstractButton* b : forma.findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pulsada) continue;
@@ -136,6 +147,18 @@ QAbstractButton* Anfitrion::BotonDeTecla(const Formulario& forma, const QKeyEven
         hallado = b;
     }
     return hallado;
+}
+
+// The access key of a menu of the main window that stays closed while a working screen is open:
+// taken by the menu bar, it would hold the keyboard with nothing to open until Escape.
+bool Anfitrion::MenuCerrado(const Formulario& forma, const QKeyEvent& tecla) const {
+    if (forma.Tipo() == TipoFormulario::Principal || !principal_) return false;
+    const QKeySequence pulsada = TeclaDeAcceso(tecla);
+    if (pulsada.isEmpty()) return false;
+    for (const QMenuBar* barra : principal_->findChildren<QMenuBar*>())
+        for (const QAction* menu : barra->actions())
+            if (!menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == pulsada) return true;
+    return false;
 }
 
 void Anfitrion::Pulsar(Formulario& forma, QAbstractButton& boton) {
@@ -158,10 +181,11 @@ bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
     if (!receptor) return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
     // The access keys of a working screen's buttons are the screen's, whatever menu of the main
-    // window has the same letter: claimed here, they come back as a key press.
+    // window has the same letter, and so are those of the menus closed while it is open: claimed
+    // here, they come back as a key press.
     if (atajo) {
         Formulario* forma = Formulario::De(receptor);
-        if (!forma || !BotonDeTecla(*forma, *tecla)) return false;
+        if (!forma || (!BotonDeTecla(*forma, *tecla) && !MenuCerrado(*forma, *tecla))) return false;
         tecla->accept();
         return true;
     }

@@ -85,6 +85,7 @@ private:
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
     bool PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo);
     static QAbstractButton* BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla);
+    bool MenuCerrado(const Formulario& forma, const QKeyEvent& tecla) const;
     // A button pressed by a key acts as one clicked with the mouse: the focus goes to it first,
     // so that the box being left has handed its text over (or refused it, and then the button
     // does nothing) before it acts. Cancelar, and any button that drops what the boxes hold,

@@ -244,7 +244,7 @@ void FrmTerDatos::Presentar() {
     optclavest1->setEnabled(nuevo);
     chktipodni->setEnabled(nuevo);
     Abrir(*txtdnit, nuevo);
-    (modelo_.Transmitente() ? optclavest1 : optclavest0)->setChecked(true);
+    PresentarRol();
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
     for (const char* nombre : kCajasPropias)
@@ -253,6 +253,18 @@ void FrmTerDatos::Presentar() {
     domicilio_->Presentar();
     PresentaBotones();
     bEventosActivos_ = true;
+}
+
+// The two roles are one tab stop, as every group of options: Tab reaches the role the party has,
+// where the arrow keys move the check. A role set here (a new party after Siguiente is a subject
+// liable again) takes the tab stop and, when the focus is on the other role, the focus too.
+void FrmTerDatos::PresentarRol() {
+    QRadioButton* marcado = modelo_.Transmitente() ? optclavest1 : optclavest0;
+    QRadioButton* otro = marcado == optclavest0 ? optclavest1 : optclavest0;
+    marcado->setChecked(true);
+    marcado->setFocusPolicy(Qt::StrongFocus);
+    otro->setFocusPolicy(Qt::ClickFocus);
+    if (otro->hasFocus()) marcado->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmTerDatos::PresentaBotones() {

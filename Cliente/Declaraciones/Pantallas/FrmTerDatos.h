@@ -69,6 +69,7 @@ protected:
 
 private:
     void Presentar();
+    void PresentarRol();
     void PresentaBotones();
     void Enfocar(const QString& control);
     void ComprobarPorcentaje(bool tomado);

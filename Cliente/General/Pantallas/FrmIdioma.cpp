@@ -104,11 +104,10 @@ void FrmIdioma::Anadir_captions() {
 void FrmIdioma::Form_Load() {
     Anadir_captions();
     DeshabilitarMenus();
+    // Only a click stores the box: a setting still undecided stays so while the user leaves the box
+    // as it opened, so that the language chosen then looks for a newer version.
     const int16_t act = oActOnline().ActOnline;
     chkActOnline->setChecked(act == -1 || act > 0);
-    // Ticking the box in code counts as the user's click: the setting is decided as the window
-    // opens, and the window does not come back at the next start.
-    chkActOnline_Click();
     if (VentanaPrincipal* m = VentanaPrincipal::Actual()) {
         const QPoint origen = m->Widget()->geometry().topLeft();
         move(origen + QPoint(ui::APixeles(3150), ui::APixeles(2655)));
@@ -123,8 +122,10 @@ void FrmIdioma::Form_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == ui::tecla::Intro) ui::EnviarTab();
 }
 
+// Ticked, the setting stays undecided (-1): the window comes back at the next start and the
+// language chosen here looks for a newer version.
 void FrmIdioma::chkActOnline_Click() {
-    oActOnline().ActOnline = chkActOnline->isChecked() ? 1 : 0;
+    oActOnline().ActOnline = chkActOnline->isChecked() ? -1 : 0;
     oActOnline().GuardarActOnline();
 }
 

@@ -38,7 +38,8 @@ constexpr const char* kTipo = "frameTipoImpreso";
 // Places in twips, those inside a frame relative to it. The frames, the options and the copy
 // boxes are wider than the form was first drawn, and the copy boxes stand a little further
 // apart, so that every caption fits in either language. The window has no default button: Enter
-// never starts a run of up to thirteen jobs. The line of progress lies under the buttons.
+// never starts a run of up to thirteen jobs. Aceptar and Cancelar carry their access keys, as on
+// every other working screen. The line of progress lies under the buttons.
 const ui::Control kControles[] = {
     {"framePresentador", Clase::Marco, {1440, 1080, 2600, 1215}, {.caption = 234}},
     {"optPresentador(0)", Clase::Opcion, {120, 360, 2400, 255}, {.caption = 137, .tab = 0, .padre = kPresentador}},
@@ -51,8 +52,8 @@ const ui::Control kControles[] = {
     {"chkCopiaInteresado", Clase::Casilla, {4320, 2040, 2550, 375}, {.caption = 229, .tab = 6}},
     {"chkCopiaBanco", Clase::Casilla, {6900, 2040, 2550, 375}, {.caption = 227, .tab = 7}},
     {"chkCopiaRegistro", Clase::Casilla, {4320, 2685, 2550, 375}, {.caption = 414, .tab = 8}},
-    {"btnAceptar", Clase::Boton, {1695, 4800, 1935, 495}, {.caption = 225, .tab = 9, .imagen = 1}},
-    {"btnCancelar", Clase::Boton, {3840, 4800, 1845, 495}, {.caption = 5, .tab = 10, .opciones = op::Cancelar}},
+    {"btnAceptar", Clase::Boton, {1695, 4800, 1935, 495}, {.caption = 6, .tab = 9, .imagen = 1}},
+    {"btnCancelar", Clase::Boton, {3840, 4800, 1845, 495}, {.caption = 4, .tab = 10, .opciones = op::Cancelar}},
     {"btnOpcionesImpresora", Clase::Boton, {5850, 4800, 2850, 495}, {.caption = 226, .tab = 11, .imagen = 6}},
     {"lblImprimiendo", Clase::Etiqueta, {1695, 5460, 7005, 285}, {.opciones = op::UnaLinea}},
 };
@@ -70,12 +71,13 @@ QString CarpetaInicial() {
     return QDir(documentos).exists() ? documentos : QDir::homePath();
 }
 
+// The offer begins with the program's own word that nothing can be printed, so that a user who
+// declines it has been told why nothing was printed.
 bool AceptaPdf() {
-    return ui::MsgBox(SegunIdioma(QStringLiteral("No hay impresoras instaladas. ¿Desea guardar los impresos como "
-                                                 "ficheros PDF en una carpeta?"),
-                                  QStringLiteral("Ez dago inprimagailurik instalatuta. Inprimakiak PDF fitxategi gisa "
-                                                 "gorde nahi dituzu karpeta batean?")),
-                      ui::mb::YesNo + ui::mb::Question, Texto(56)) == ui::mb::Yes;
+    const QString pregunta = SegunIdioma(QStringLiteral("¿Desea guardar los impresos como ficheros PDF en una carpeta?"),
+                                         QStringLiteral("Inprimakiak PDF fitxategi gisa gorde nahi dituzu karpeta batean?"));
+    return ui::MsgBox(Texto(367) + QStringLiteral("\n\n") + pregunta, ui::mb::YesNo + ui::mb::Question, Texto(56)) ==
+           ui::mb::Yes;
 }
 
 // The folder chooser: "" when it is cancelled.

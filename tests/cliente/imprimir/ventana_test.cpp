@@ -6,8 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRadioButton>
@@ -207,8 +213,8 @@ protected:
         QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(8, boton->height() / 2));
         Esperar();
     }
-    static void Tecla(Qt::Key tecla) {
-        QTest::keyClick(QApplication::focusWidget(), tecla);
+    static void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
         Esperar();
     }
     // Aceptar of a run to PDF files, and the folder chosen in the folder chooser it opens.
@@ -327,6 +333,46 @@ TEST_F(VentanaImOf, EscapeCierraSinImprimir) {
     EXPECT_EQ(oDecDatos60x().ENTRADA(), "PI");
 }
 
+// The window's access keys act on it, not on the main window's menus that share the letter and
+// stay closed while it is open: Cancelar's closes it, Aceptar's prints. A letter that none of its
+// buttons has leaves the keyboard with the window, so Tab goes on among its controls and Escape
+// still closes it. In both languages.
+TEST_F(VentanaImOf, SusTeclasDeAccesoActuanSobreLaVentana) {
+    enum class Efecto { Cierra, Imprime, Nada };
+    struct Caso {
+        const char* idioma;
+        Qt::Key tecla;
+        Efecto efecto;
+    };
+    const Caso casos[] = {
+        {"C", Qt::Key_C, Efecto::Cierra},  {"C", Qt::Key_A, Efecto::Imprime}, {"C", Qt::Key_U, Efecto::Nada},
+        {"C", Qt::Key_D, Efecto::Nada},    {"E", Qt::Key_U, Efecto::Cierra},  {"E", Qt::Key_A, Efecto::Imprime},
+        {"E", Qt::Key_Z, Efecto::Nada},    {"E", Qt::Key_K, Efecto::Nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " Alt+" + QKeySequence(c.tecla).toString().toStdString());
+        Idioma(c.idioma);
+        m_->Anadir_captions();
+        grabacion_ = std::make_shared<impresora::Grabacion>();
+        Printer().setDestino(grabacion_);
+        FrmImOf* f = Abrir("60A");
+        f->chkCopia[0]->setFocus(Qt::TabFocusReason);
+        Tecla(c.tecla, Qt::AltModifier);
+        EXPECT_EQ(Abierta(), c.efecto == Efecto::Nada);
+        EXPECT_EQ(grabacion_->Trabajos().size(), c.efecto == Efecto::Imprime ? 5u : 0u);
+        EXPECT_EQ(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr) << "the menu bar took the keyboard";
+        if (c.efecto == Efecto::Nada) {
+            EXPECT_EQ(QApplication::focusWidget(), f->chkCopia[0]);
+            Tecla(Qt::Key_Tab);
+            EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_NE(QApplication::focusWidget(), f->chkCopia[0]);
+            Tecla(Qt::Key_Escape);
+            EXPECT_FALSE(Abierta());
+        }
+        Cerrar();
+    }
+}
+
 // Unticking every copy closes Aceptar; ticking one opens it again. The draft unticks and closes
 // every box and prints one page; the official form ticks them all again.
 TEST_F(VentanaImOf, CopiasYBorradorConElRaton) {
@@ -361,32 +407,55 @@ TEST_F(VentanaImOf, El620NoTieneCopiaDeRegistro) {
     EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
 }
 
-// With no printer installed Aceptar offers to save the run as PDF files. Declined, nothing more
-// is said (the offer already said there is no printer) and the window stays for Cancelar; a
-// folder chooser cancelled prints nothing and says no more. The hourglass stands over no message.
+// With no printer installed Aceptar offers to save the run as PDF files, in the user's language:
+// the offer first says that nothing can be printed, in the program's own words for it, then asks.
+// Declined, nothing more is said and the window stays for Cancelar; a folder chooser cancelled
+// prints nothing and says no more. The hourglass stands over no message.
 TEST_F(VentanaImOf, SinImpresorasElPdfRehusado) {
+    struct Caso {
+        const char* idioma;
+        const char* oferta;
+        const char* titulo;
+        const char* selector;
+    };
+    const Caso casos[] = {
+        {"C",
+         "No es posible imprimir. No hay impresoras instaladas.\n\n"
+         "¿Desea guardar los impresos como ficheros PDF en una carpeta?",
+         "Imprimir", "Carpeta para los ficheros PDF"},
+        {"E",
+         "Ezin da inprimatu. Ez dago inprimagailurik instalatuta\n\n"
+         "Inprimakiak PDF fitxategi gisa gorde nahi dituzu karpeta batean?",
+         "Inprimatu", "PDF fitxategientzako karpeta"},
+    };
     impresora::ListaImpresoras ninguna({});
-    MensajesConPuntero mensajes;
-    mensajes.Responder(ui::mb::No);
-    FrmImOf* f = Abrir("60A");
-    Pulsar(f->btnAceptar);
-    EXPECT_TRUE(Abierta());
-    ASSERT_EQ(mensajes.Mostrados().size(), 1u);
-    const ui::Mensaje& oferta = mensajes.Mostrados()[0];
-    EXPECT_EQ(oferta.texto,
-              "No hay impresoras instaladas. ¿Desea guardar los impresos como ficheros PDF en una carpeta?");
-    EXPECT_EQ(oferta.titulo, "Imprimir");
-    EXPECT_EQ(oferta.estilo, ui::mb::YesNo + ui::mb::Question);
-    EXPECT_EQ(mensajes.conReloj, (std::vector<bool>{false}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        MensajesConPuntero mensajes;
+        mensajes.Responder(ui::mb::No);
+        FrmImOf* f = Abrir("60A");
+        Pulsar(f->btnAceptar);
+        EXPECT_TRUE(Abierta());
+        ASSERT_EQ(mensajes.Mostrados().size(), 1u);
+        const ui::Mensaje& oferta = mensajes.Mostrados()[0];
+        EXPECT_EQ(oferta.texto, QString::fromUtf8(c.oferta));
+        EXPECT_EQ(oferta.titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(oferta.estilo, ui::mb::YesNo + ui::mb::Question);
+        EXPECT_EQ(mensajes.conReloj, (std::vector<bool>{false}));
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(oferta),
+                                           QStringLiteral("imprimir-sin-impresoras-") + QLatin1String(c.idioma)));
 
-    mensajes.Olvidar();
-    EXPECT_EQ(prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, QString()), "Carpeta para los ficheros PDF");
-    EXPECT_TRUE(Abierta());
-    EXPECT_EQ(mensajes.Mostrados().size(), 1u);
-    EXPECT_TRUE(grabacion_->Trabajos().empty());
-    EXPECT_EQ(Mod().Valor("SELECT T00_CarpetaPdf FROM T00_GENERAL"), "");
-    Pulsar(f->btnCancelar);
-    EXPECT_FALSE(Abierta());
+        mensajes.Olvidar();
+        EXPECT_EQ(prueba::ElegirFichero([&] { Pulsar(f->btnAceptar); }, QString()), QString::fromUtf8(c.selector));
+        EXPECT_TRUE(Abierta());
+        EXPECT_EQ(mensajes.Mostrados().size(), 1u);
+        EXPECT_TRUE(grabacion_->Trabajos().empty());
+        EXPECT_EQ(Mod().Valor("SELECT T00_CarpetaPdf FROM T00_GENERAL"), "");
+        Pulsar(f->btnCancelar);
+        EXPECT_FALSE(Abierta());
+        Cerrar();
+    }
 }
 
 // With no printer installed the user takes the offer and picks a folder: the full official run
@@ -524,6 +593,129 @@ TEST_F(VentanaImOf, ElDialogoOfreceImprimirEnPdf) {
     EXPECT_EQ(PaginasPdf(QDir(carpeta.path()).filePath(QStringLiteral("mio-banco.pdf"))), 1);
     EXPECT_EQ(Printer().DestinoActual(), grabacion_);
     EXPECT_TRUE(grabacion_->Trabajos().empty());
+}
+
+// The printer dialog speaks the language of the interface, with its options open and on each of
+// their pages, and so do the boxes it shows when the file named cannot be written: in Basque every
+// text is the program's own translation and none of the Spanish ones is left.
+TEST_F(VentanaImOf, ElDialogoDeLaImpresoraHablaElIdiomaDelPrograma) {
+    struct Caja {
+        const char* texto;  // %1 the file named
+        QStringList botones;  // in alphabetical order
+    };
+    struct Caso {
+        const char* idioma;
+        const char* titulo;
+        const char* opciones;  // the button that opens the options
+        QStringList textos;
+        Caja carpeta, sinCarpeta, existente;
+    };
+    const Caso casos[] = {
+        {"C", "Imprimir", "Opciones >>",
+         {"Impresora", "Nombre:", "Propiedades", "Ubicación:", "Tipo:", "Fichero de salida:", "Opciones <<", "Imprimir",
+          "Cancelar", "Copias", "Opciones", "Imprimir el intervalo", "Imprimir todo", "Páginas desde", "a",
+          "Configuración de salida", "Copias:", "Recopilar", "Inverso", "Modo de color", "Color", "Escala de grises",
+          "Páginas", "Set de páginas:", "Todas las páginas", "Impresión a doble cara", "No",
+          "Encuadernación por el lado largo", "Encuadernación por el lado corto", "Imprimir a archivo (PDF)"},
+         {"%1 es un directorio.\nElija un nombre de fichero diferente.", {"Aceptar"}},
+         {"No se puede escribir en el fichero %1.\nElija un nombre de fichero diferente.", {"Aceptar"}},
+         {"%1 ya existe.\n¿Desea sobrescribirlo?", {"No", "Sí"}}},
+        {"E", "Inprimatu", "Aukerak >>",
+         {"Inprimagailua", "Izena:", "Propietateak", "Kokalekua:", "Mota:", "Irteerako fitxategia:", "Aukerak <<",
+          "Inprimatu", "Utzi", "Kopiak", "Aukerak", "Inprimatzeko tartea", "Inprimatu dena", "Orrialdeak, hasiera:",
+          "amaiera:", "Irteerako ezarpenak", "Kopiak:", "Bildu", "Alderantzizko ordena", "Kolore modua", "Koloretan",
+          "Gris-eskalan", "Orrialdeak", "Orrialde multzoa:", "Orrialde guztiak", "Bi aldeetatik inprimatzea", "Ez",
+          "Alde luzetik koadernatuta", "Alde laburretik koadernatuta", "Inprimatu fitxategian (PDF)"},
+         {"%1 karpeta bat da.\nAukeratu beste fitxategi-izen bat.", {"Ados"}},
+         {"Ezin da %1 fitxategian idatzi.\nAukeratu beste fitxategi-izen bat.", {"Ados"}},
+         {"%1 badago dagoeneko.\nGainidatzi nahi duzu?", {"Bai", "Ez"}}},
+    };
+    QTemporaryDir carpeta;
+    const QString existente = carpeta.filePath(QStringLiteral("ayer.pdf"));
+    Escribir(existente, "el ejemplar de ayer");
+    // A folder, a file in a folder that is not there, and a file that is.
+    const QString rutas[] = {carpeta.path(), carpeta.filePath(QStringLiteral("no-hay/mio.pdf")), existente};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        FrmImOf* f = Abrir("60A");
+        QString titulo;
+        QStringList vistos;
+        struct Dicho {
+            QString titulo, texto;
+            QStringList botones;
+        };
+        std::vector<Dicho> dichos;
+        prueba::AlAparecer dialogo([] { return prueba::Modal<QPrintDialog>(); }, [&](QWidget& w) {
+            auto& d = static_cast<QPrintDialog&>(w);
+            titulo = d.windowTitle();
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->isVisible() && prueba::capturas::SinMarca(b->text()) == QLatin1String(c.opciones))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            Esperar();
+            for (QTabWidget* hojas : d.findChildren<QTabWidget*>()) {
+                if (!hojas->isVisible()) continue;
+                for (int i = 0; i < hojas->count(); ++i) {
+                    QTest::mouseClick(hojas->tabBar(), Qt::LeftButton, {}, hojas->tabBar()->tabRect(i).center());
+                    Esperar();
+                    vistos << prueba::capturas::SinMarca(hojas->tabText(i)) << prueba::TextosALaVista(d);
+                }
+            }
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(d), QStringLiteral("imprimir-dialogo-") +
+                                                                          QLatin1String(c.idioma)));
+            auto* impresoras = d.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* fichero = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* botones = d.findChild<QDialogButtonBox*>();
+            QPushButton* imprimir = botones ? botones->button(QDialogButtonBox::Ok) : nullptr;
+            if (!impresoras || !fichero || !imprimir) return d.reject();
+            impresoras->setCurrentIndex(impresoras->count() - 1);
+            vistos << impresoras->currentText();
+            for (const QString& ruta : rutas) {
+                prueba::AlAparecer caja([] { return prueba::Modal<QMessageBox>(); }, [&](QWidget& m) {
+                    auto& mensaje = static_cast<QMessageBox&>(m);
+                    Dicho dicho{mensaje.windowTitle(), mensaje.text(), {}};
+                    for (QAbstractButton* b : mensaje.buttons()) dicho.botones << prueba::capturas::SinMarca(b->text());
+                    dicho.botones.sort();
+                    dichos.push_back(dicho);
+                    if (ruta == rutas[1]) {
+                        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(mensaje), QStringLiteral("imprimir-dialogo-error-") +
+                                                                                         QLatin1String(c.idioma)));
+                    }
+                    QTest::keyClick(&mensaje, Qt::Key_Escape);
+                });
+                fichero->setText(ruta);
+                QTest::mouseClick(imprimir, Qt::LeftButton);
+                Esperar();
+                EXPECT_TRUE(caja.Visto()) << ruta.toStdString();
+            }
+            QTest::keyClick(fichero, Qt::Key_Escape);
+        });
+        Pulsar(f->btnOpcionesImpresora);
+        EXPECT_TRUE(dialogo.Visto());
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        QStringList faltan;
+        for (const QString& t : c.textos)
+            if (!vistos.contains(t)) faltan << t;
+        EXPECT_EQ(faltan, QStringList()) << vistos.join(QStringLiteral(" | ")).toStdString();
+        if (*c.idioma == 'E') {
+            QStringList castellano;
+            for (const QString& t : casos[0].textos)
+                if (vistos.contains(t)) castellano << t;
+            EXPECT_EQ(castellano, QStringList());
+        }
+        const Caja* cajas[] = {&c.carpeta, &c.sinCarpeta, &c.existente};
+        ASSERT_EQ(dichos.size(), 3u);
+        for (size_t i = 0; i < dichos.size(); ++i) {
+            EXPECT_EQ(dichos[i].titulo, QString::fromUtf8(c.titulo));
+            EXPECT_EQ(dichos[i].texto, QString::fromUtf8(cajas[i]->texto).arg(rutas[i]));
+            EXPECT_EQ(dichos[i].botones, cajas[i]->botones);
+        }
+        EXPECT_TRUE(Abierta());
+        EXPECT_TRUE(grabacion_->Trabajos().empty());
+        EXPECT_EQ(Contenido(existente), "el ejemplar de ayer");
+        Pulsar(f->btnCancelar);
+        Cerrar();
+    }
 }
 
 // A second run into the folder of a first one asks before it replaces the files the first left

@@ -128,6 +128,51 @@ TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclara
     EXPECT_TRUE(m_->mnuPresentador->menuAction()->isEnabled());
 }
 
+// The two roles are one tab stop, reached by Shift+Tab from the identity number, on the role the
+// party has; the right arrow makes it a transferor. A keyboard user types two transferors so,
+// the second after Siguiente, which makes the new party a subject liable again: the focus comes to
+// the checked role and the second is stored as a transferor too. In both languages, the buttons
+// pressed by their access keys.
+TEST_F(Ventana, TwoTransferorsTypedByTheKeyboardAreBothTransferors) {
+    const auto accesoDe = [](QAbstractButton* b) { return QKeySequence::mnemonic(b->text())[0].key(); };
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        colSujetosPasivos().Nothing();
+        colTransmitentes().Nothing();
+        oTerDatos() = cTerDatos();
+        FrmTerDatos* f = Abrir();
+        ASSERT_TRUE(f);
+        for (const QString& dni : {kDniA, kDniB}) {
+            SCOPED_TRACE(dni.toStdString());
+            f->txtdnit->setFocus(Qt::MouseFocusReason);
+            Esperar();
+            Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            Tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(Foco(), f->optclavest0);
+            EXPECT_TRUE(f->optclavest0->isChecked());
+            Tecla(Qt::Key_Right);
+            EXPECT_EQ(Foco(), f->optclavest1);
+            EXPECT_TRUE(f->optclavest1->isChecked());
+            EXPECT_EQ(oTerDatos().CLAVEST(), "T");
+            Tecla(Qt::Key_Tab);
+            Tecla(Qt::Key_Tab);
+            EXPECT_EQ(Foco(), f->txtdnit);
+            Teclas(dni);
+            Tecla(Qt::Key_Tab);
+            Teclear(f, dni);
+            Tecla(accesoDe(f->cmdAceptar), Qt::AltModifier);
+            ASSERT_TRUE(Abierta());
+            EXPECT_TRUE(mensajes_.Mostrados().empty());
+            Tecla(accesoDe(f->cmdSiguiente), Qt::AltModifier);
+            EXPECT_TRUE(f->optclavest0->isChecked()) << "a new party is a subject liable again";
+        }
+        EXPECT_EQ(Vivos(), (std::vector<QString>{QStringLiteral("T1 ") + kDniA, QStringLiteral("T2 ") + kDniB}));
+        Pulsar(f->cmdCancelar);
+        EXPECT_FALSE(Abierta());
+    }
+}
+
 TEST_F(Ventana, AShareAboveOneHundredIsRefusedAndTheOldShareComesBack) {
     FrmTerDatos* f = Abrir();
     Rellenar(f->txtpparti, QStringLiteral("40"));

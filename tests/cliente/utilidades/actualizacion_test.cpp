@@ -380,6 +380,47 @@ TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
     EXPECT_EQ(oActOnline().SitAct, 0);
 }
 
+// At the first start the language window opens over the main window with its box ticked; the
+// language chosen with the box left ticked, or ticked again after clearing it, looks for a newer
+// version, and the setting stays undecided; chosen with the box cleared, nothing is asked and the
+// setting is 0. In both languages, each choosing the other.
+TEST_F(Actualizacion, TheLanguageChosenLooksForANewerVersionWhileTheBoxIsTicked) {
+    struct Caso {
+        const char* idioma;
+        int clics;  // on the box before choosing
+        int peticiones;
+        int16_t guardado;
+    };
+    const Caso casos[] = {
+        {"E", 0, 1, -1}, {"E", 1, 0, 0}, {"E", 2, 1, -1},
+        {"C", 0, 1, -1}, {"C", 1, 0, 0}, {"C", 2, 1, -1},
+    };
+    web_.Responder(200, Ini("1.27.1"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + std::to_string(c.clics));
+        Ajustes(c.idioma, -1);
+        Reiniciar();
+        const int antes = static_cast<int>(web_.Peticiones().size());
+        const bool aEuskera = *c.idioma == 'C';
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            auto* idioma = ui::Formularios().Buscar<FrmIdioma>();
+            ASSERT_NE(idioma, nullptr);
+            vista = idioma->chkActOnline->isChecked();
+            for (int i = 0; i < c.clics; ++i) Clic(idioma->chkActOnline, QPoint(8, idioma->chkActOnline->height() / 2));
+            Clic(aEuskera ? idioma->cmdeuskera : idioma->cmdcastellano);
+        });
+        MDIQuelva* m = AbrirPrincipal();
+        EXPECT_TRUE(vista) << "the box opens ticked";
+        EXPECT_EQ(ui::Formularios().Buscar<FrmIdioma>(), nullptr);
+        EXPECT_EQ(static_cast<int>(web_.Peticiones().size()) - antes, c.peticiones);
+        EXPECT_EQ(ActOnline(), c.guardado);
+        EXPECT_EQ(IdiomaGuardado(), aEuskera ? "E" : "C");
+        m->Descargar();
+        prueba::Esperar();
+    }
+}
+
 // "Actualizar Ahora" is reached from the keyboard as well, in both languages: by Tab from the box
 // above it and then Space or Enter, and by its own access key, which no other control of the
 // window has.

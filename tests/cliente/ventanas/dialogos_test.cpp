@@ -78,15 +78,42 @@ TEST_F(Dialogos, TheLanguageWindowNamesEachLanguageInBothLanguages) {
     }
 }
 
-TEST_F(Dialogos, TheLanguageWindowsBoxDecidesTheSettingAsItOpens) {
+// The box opens ticked for a setting undecided or on, and opening stores nothing: only each click
+// stores the box, ticked as undecided (-1), cleared as 0, and closing keeps the last click's value.
+TEST_F(Dialogos, TheLanguageWindowsBoxStoresEachClickAndNothingAsItOpens) {
     struct Caso {
         int16_t act;
         bool marcada;
+        int clics;
+        std::vector<int16_t> guardado;  // as it opened, then after each click
     };
-    for (const Caso& c : {Caso{-1, true}, Caso{1, true}, Caso{0, false}}) {
-        Ajustes("C", c.act);
-        Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) { EXPECT_EQ(f.chkActOnline->isChecked(), c.marcada) << c.act; });
-        EXPECT_EQ(ActOnline(), c.marcada ? 1 : 0) << c.act;
+    const Caso casos[] = {
+        {-1, true, 0, {-1}},
+        {-1, true, 2, {-1, 0, -1}},
+        {1, true, 0, {1}},
+        {1, true, 2, {1, 0, -1}},
+        {0, false, 0, {0}},
+        {0, false, 1, {0, -1}},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + std::to_string(c.act) + " " + std::to_string(c.clics));
+            Ajustes(idioma, c.act);
+            bool marcada = !c.marcada;
+            std::vector<int16_t> guardado;
+            Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) {
+                marcada = f.chkActOnline->isChecked();
+                guardado.push_back(ActOnline());
+                for (int i = 0; i < c.clics; ++i) {
+                    QTest::mouseClick(f.chkActOnline, Qt::LeftButton, {}, QPoint(8, f.chkActOnline->height() / 2));
+                    guardado.push_back(ActOnline());
+                }
+                f.close();
+            });
+            EXPECT_EQ(marcada, c.marcada);
+            EXPECT_EQ(guardado, c.guardado);
+            EXPECT_EQ(ActOnline(), c.guardado.back()) << "after the close box";
+        }
     }
 }
 

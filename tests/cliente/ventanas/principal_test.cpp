@@ -251,8 +251,8 @@ TEST_F(Principal, TheFirstStartAsksForTheLanguageOverTheMainWindow) {
     Abrir();
     EXPECT_TRUE(casillaMarcada);
     EXPECT_EQ(IdiomaGuardado(), "E");
-    // The box ticked as the window opened decided the setting: look for updates at every start.
-    EXPECT_EQ(ActOnline(), 1);
+    // The box left ticked as it opened keeps the setting undecided: the next start asks again.
+    EXPECT_EQ(ActOnline(), -1);
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
     EXPECT_EQ(m->mnuDeclaracion->title(), QStringLiteral("&Aitorpena"));
     EXPECT_TRUE(m->mnuDeclaracion->menuAction()->isEnabled());
