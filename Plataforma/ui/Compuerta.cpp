@@ -3,7 +3,10 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "Foco.h"
 #include "Formulario.h"
@@ -31,6 +34,19 @@ Formulario* FormaQueCancela(QObject* receptor) {
         if (boton && forma->SinComprobar(boton)) return boton->isVisible() && boton->isEnabled() ? forma : nullptr;
     }
     return nullptr;
+}
+
+// Whether the mouse event is over the close box in the title bar of a working screen's window.
+bool SobreCierre(const QMdiSubWindow& ventana, const QEvent& e) {
+    QStyleOptionTitleBar o;
+    o.initFrom(&ventana);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = ventana.windowFlags();
+    o.titleBarState = ventana.windowState();
+    o.rect = QRect(0, 0, ventana.width(), ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &ventana));
+    const QPoint punto = static_cast<const QMouseEvent&>(e).position().toPoint();
+    return o.rect.contains(punto) &&
+           ventana.style()->hitTestComplexControl(QStyle::CC_TitleBar, &o, punto, &ventana) == QStyle::SC_TitleBarCloseButton;
 }
 
 int Boton(const QEvent& e) { return static_cast<int>(static_cast<const QMouseEvent&>(e).button()); }
@@ -81,6 +97,29 @@ bool Compuerta::Traga(QObject* receptor, QEvent* evento) {
     }
     // Taken: it reaches no widget, not even the ones under the one it was for.
     evento->accept();
+    return true;
+}
+
+bool Compuerta::Cierre(QObject* receptor, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonRelease) return false;
+    if (!evento->spontaneous() || Boton(*evento) != Qt::LeftButton) return false;
+    auto* ventana = qobject_cast<QMdiSubWindow*>(receptor);
+    if (tipo == QEvent::MouseButtonPress) {
+        cierre_ = nullptr;
+        const auto* forma = ventana ? qobject_cast<const Formulario*>(ventana->widget()) : nullptr;
+        if (!forma || !forma->Comprueba() || (ventana->windowFlags() & Qt::FramelessWindowHint) ||
+            !SobreCierre(*ventana, *evento))
+            return false;
+        cierre_ = ventana;
+        evento->accept();
+        return true;
+    }
+    if (!cierre_ || cierre_.data() != receptor) return false;
+    cierre_ = nullptr;
+    evento->accept();
+    // Released over the close box, the window is asked to close, as its own click would.
+    if (SobreCierre(*ventana, *evento)) Proteger([ventana] { ventana->close(); });
     return true;
 }
 

@@ -27,6 +27,9 @@ class Foco;
 //   with the form still there (the mouse released away from the button, or the button's handler
 //   kept the form), so that what it shows is then taken as on any other way out of it. So does a
 //   press of any button that drops what the boxes hold (Formulario::setSinComprobar).
+// - A click on the close box in the title bar of a form's window closes it as Escape does: the
+//   press moves no focus, so the box being edited hands its text over unchecked and the form asks
+//   about what is unsaved; the press released away from the close box does nothing.
 class Compuerta {
 public:
     static Compuerta& Actual();
@@ -37,6 +40,9 @@ public:
     // Whether the event, on its way to the receiver, is part of a refused press and goes no
     // further.
     bool Traga(QObject* receptor, QEvent* evento);
+    // Whether the event is a press or release of the close box of a form's window, which it takes
+    // before the application gives the focus away (the release closes the window).
+    bool Cierre(QObject* receptor, QEvent* evento);
 
     // A box that was left took the focus back (Foco).
     void Rechazo();
@@ -63,6 +69,8 @@ private:
     std::vector<Pulsacion> pulsaciones_;
     // The mouse button of a refused press, whose release goes nowhere.
     int tragando_ = 0;
+    // The window whose close box is pressed.
+    QPointer<QWidget> cierre_;
     // The press of a cancel button under way and the box that waits for its end.
     QPointer<Formulario> cancelando_;
     int botonCancelar_ = 0;  // the mouse button pressing it, 0 for its access key

@@ -72,6 +72,10 @@ bool AplicacionProtegida::notify(QObject* receptor, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) Anfitrion::Actual().NuevaEntrega(evento);
     Compuerta& compuerta = Compuerta::Actual();
     compuerta.Empieza(receptor, evento);
+    if (compuerta.Cierre(receptor, evento)) {
+        compuerta.Termina(evento);
+        return true;
+    }
     bool resultado = false;
     Proteger([&] { resultado = QApplication::notify(receptor, evento); });
     compuerta.Termina(evento);

@@ -262,7 +262,7 @@ TEST_F(Salida, WhatTheBoxBeingEditedShowsIsAChangeToo) {
     }
 }
 
-// The party form's share typed and not left, then Escape: the share reaches the record when the
+// The party form's share typed and not left, then Escape or the close box: the share reaches the record when the
 // record can hold it, and nothing is checked on the way out, so the only message is the question,
 // and No keeps what was typed. Left on the form that stays, the share is checked:
 // one above 100 is told and the share held comes back.
@@ -272,6 +272,7 @@ TEST_F(Salida, TheShareIsHandedOverUncheckedOnTheWayOut) {
         {"E", "Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?"}};
     const std::pair<const char*, std::function<void(ui::Formulario&)>> salidas[] = {
         {"Escape", [](ui::Formulario&) { Tecla(Qt::Key_Escape); }},
+        {"close box", [](ui::Formulario& f) { CerrarVentana(f); }},
     };
     struct Parte {
         const char* tecleado;
