@@ -107,6 +107,7 @@ public:
         Fin,      // the connection closed in order (for a secure one, after its closing signal)
         Abierta,  // the connection left open
         Reset,    // the connection reset
+        SinAviso, // the connection closed in order, but a secure one without its closing signal
     };
 
     explicit ServidorWeb(bool segura = false) : segura_(segura) {
@@ -302,12 +303,18 @@ private:
         if (cierre == Cierre::Abierta) return;
         if (cierre == Cierre::Fin) return s.disconnectFromHost();
         auto* espera = new QTimer(&s);
-        QObject::connect(espera, &QTimer::timeout, &s, [&s, espera] {
+        QObject::connect(espera, &QTimer::timeout, &s, [&s, espera, cierre] {
             auto* ssl = qobject_cast<QSslSocket*>(&s);
             if (s.bytesToWrite() > 0 || (ssl && ssl->encryptedBytesToWrite() > 0)) return;
             espera->stop();
-            const linger ya{1, 0};
-            setsockopt(static_cast<int>(s.socketDescriptor()), SOL_SOCKET, SO_LINGER, &ya, sizeof ya);
+            const int fd = static_cast<int>(s.socketDescriptor());
+            if (cierre == Cierre::SinAviso) {
+                // Closed under the secure session, which has no way left to send its signal.
+                shutdown(fd, SHUT_RDWR);
+            } else {
+                const linger ya{1, 0};
+                setsockopt(fd, SOL_SOCKET, SO_LINGER, &ya, sizeof ya);
+            }
             s.abort();
         });
         // The last bytes reach the other side in the meantime.

@@ -16,10 +16,16 @@
 //  - CURLOPT_NOSIGNAL: no signals in a program with threads; CURLOPT_QUICK_EXIT: a name lookup that
 //    hangs is left to its thread rather than waited for, at the deadline and when the program ends.
 // An answer that ends before its declared length, or a chunked one cut short, or one delimited by
-// the close and cut by a reset, is an error of libcurl's, so never a read answer. Two rules libcurl
+// the close and cut by a reset, is an error of libcurl's, so never a read answer. Three rules libcurl
 // lets pass are the module's own: a header folded onto the line before, and two different lengths
-// of one answer, leave the answer's end in doubt, so it is not read.
+// of one answer, leave the answer's end in doubt, so it is not read; and an answer of a secure
+// address delimited by the close is whole only when its server ended the session with its closing
+// signal (CURLOPT_SSL_CTX_FUNCTION sets the TLS library's info callback that hears it), since
+// anyone on the way can close the connection.
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+
+#include <strings.h>
 
 #include <memory>
 #include <string>
@@ -46,6 +52,7 @@ struct Recibido {
     std::string cuerpo;
     size_t cabeceras = 0;
     bool excedida = false;  // past a bound of size: stopped, nothing of it kept
+    bool avisoDeCierre = false;  // a secure server ended its session with the closing signal
 };
 
 // A size other than the one given ends the transfer at once.
@@ -79,6 +86,38 @@ bool LargosDistintos(CURL* c) {
     return false;
 }
 
+// The TLS library tells of an alert read from the server: the closing signal is marked on the
+// answer that the connection's context was given.
+void AlAviso(const SSL* ssl, int donde, int valor) {
+    if ((donde & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (valor & 0xff) != SSL3_AD_CLOSE_NOTIFY) return;
+    if (auto* recibido = static_cast<Recibido*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)))) recibido->avisoDeCierre = true;
+}
+
+CURLcode PrepararSesion(CURL*, void* contexto, void* datos) {
+    auto* ctx = static_cast<SSL_CTX*>(contexto);
+    SSL_CTX_set_app_data(ctx, datos);
+    SSL_CTX_set_info_callback(ctx, AlAviso);
+    return CURLE_OK;
+}
+
+// Whether the answer of a secure address ran to the close of its connection (HTTP/1, neither a
+// length nor chunks) and that close came without the server's closing signal: it may be cut.
+bool CortadaSinAviso(CURL* c, const Recibido& recibido) {
+    const char* esquema = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_SCHEME, &esquema) != CURLE_OK || !esquema || strcasecmp(esquema, "https") != 0)
+        return false;
+    if (recibido.avisoDeCierre) return false;
+    long version = 0;
+    curl_easy_getinfo(c, CURLINFO_HTTP_VERSION, &version);
+    if (version >= CURL_HTTP_VERSION_2_0) return false;
+    curl_off_t largo = -1;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &largo);
+    if (largo >= 0) return false;
+    curl_header* h = nullptr;
+    return curl_easy_header(c, "Transfer-Encoding", 0, CURLH_HEADER, -1, &h) != CURLHE_OK ||
+           !QByteArray(h->value).toLower().contains("chunked");
+}
+
 // The file of certificate authorities the tests trust in place of the system's; empty in the program.
 std::string& AutoridadesPrueba() {
     static std::string archivo;
@@ -107,6 +146,8 @@ void Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, R
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &recibido);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSesion);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &recibido);
     if (!AutoridadesPrueba().empty()) curl_easy_setopt(c, CURLOPT_CAINFO, AutoridadesPrueba().c_str());
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Quelvaro");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -136,10 +177,11 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     const QUrl url(QString::fromUtf8(direccion), QUrl::StrictMode);
     if (!win32::red::DireccionWeb(url)) return Resultado::Fallida;
     static const bool iniciada = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    // Outlives the handles: the TLS library may still tell of an alert as they close.
+    Recibido recibido;
     const std::unique_ptr<CURLM, LiberarMulti> multi(iniciada ? curl_multi_init() : nullptr);
     const std::unique_ptr<CURL, LiberarFacil> facil(iniciada ? curl_easy_init() : nullptr);
     if (!multi || !facil) return Resultado::Fallida;
-    Recibido recibido;
     Preparar(facil.get(), url.toEncoded().toStdString(), url.scheme().toLower() == QLatin1String("https"), plazoMs, recibido);
     if (curl_multi_add_handle(multi.get(), facil.get()) != CURLM_OK) return Resultado::Fallida;
     const CURLcode codigo = Transferir(multi.get());
@@ -149,7 +191,9 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     curl_easy_getinfo(facil.get(), CURLINFO_RESPONSE_CODE, &status);
     // No whole answer within the bound, or an error status: the server could not be reached, did
     // not answer in time, broke off, or has no such page.
-    if (codigo != CURLE_OK || status < 200 || status > 299 || LargosDistintos(facil.get())) return Resultado::Fallida;
+    if (codigo != CURLE_OK || status < 200 || status > 299 || LargosDistintos(facil.get()) ||
+        CortadaSinAviso(facil.get(), recibido))
+        return Resultado::Fallida;
     *contenido = std::move(recibido.cuerpo);
     return Resultado::Leida;
 }
