@@ -282,10 +282,6 @@ void FrmTerDatos::PresentaBotones() {
     cmdCancelar->move(ui::APixeles(cancelar), cmdCancelar->y());
 }
 
-void FrmTerDatos::Enfocar(const QString& control) {
-    if (QWidget* w = controles_.Buscar(control.toLatin1().constData())) w->setFocus(Qt::OtherFocusReason);
-}
-
 void FrmTerDatos::ComprobarPorcentaje(bool tomado) {
     switch (modelo_.ComprobarPorcentaje(txtpparti->ValorEnUnidades(), tomado)) {
     case ModeloTerDatos::Porcentaje::Nada: return;

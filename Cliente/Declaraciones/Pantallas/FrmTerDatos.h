@@ -71,7 +71,6 @@ private:
     void Presentar();
     void PresentarRol();
     void PresentaBotones();
-    void Enfocar(const QString& control);
     void ComprobarPorcentaje(bool tomado);
     void cmdAceptar_Click();
     void cmdSiguiente_Click();

@@ -341,10 +341,11 @@ TEST(CajaNum, UnNumeroQueNoSePuedeLeerSeQuedaComoSeTecleoYDiceComoEscribirlo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
         ui::GuionMensajes mensajes;
+        // Outlives the form, whose box may still be left as the form goes.
+        int salidas = 0;
         Formulario f;
         f.numero->setAviso(AvisoDePrueba);
         f.Numero(c.enteros, c.decimales, c.formato);
-        int salidas = 0;
         QObject::connect(f.numero, &ui::CajaTexto::LostFocus, [&] { ++salidas; });
         Teclear(f.numero, c.tecleado);
         f.Salir(f.numero);
