@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "Ansi.h"
 #include "Compartido.h"
@@ -15,9 +16,14 @@ namespace a = actualizacion;
 
 int16_t DescargarVersion(QByteArray& respuesta) {
     try {
-        const QString direccion = oActOnline().URLAct + QStringLiteral("?Programa=QUELVARO&idioma=") +
-                                  (Idioma() == 0 ? QStringLiteral("c") : QStringLiteral("e"));
-        return DescargarFichero(direccion, respuesta);
+        // The stored address as every stored text is read, trimmed; the query goes where an
+        // address keeps it, before any part after '#'.
+        QUrl direccion(oActOnline().URLAct.trimmed(), QUrl::StrictMode);
+        QUrlQuery consulta(direccion);
+        consulta.addQueryItem(QStringLiteral("Programa"), QStringLiteral("QUELVARO"));
+        consulta.addQueryItem(QStringLiteral("idioma"), Idioma() == 0 ? QStringLiteral("c") : QStringLiteral("e"));
+        direccion.setQuery(consulta);
+        return DescargarFichero(direccion.toString(QUrl::FullyEncoded), respuesta);
     } catch (const vb::Error&) {
         return a::kError;
     }

@@ -94,13 +94,15 @@ public:
         SinFin,          // a body that never ends, sent as fast as it is read
         Goteo,           // a body that comes a byte a second
         Redireccion,     // a redirection to the address asked, again and again
-        UnaRedireccion,  // a redirection to the path /respuesta, which answers as Texto
+        UnaRedireccion,  // a redirection to the path /respuesta, which answers as AlFinal set (Texto unless told)
+        RedireccionAlCierre,  // the same, the redirection without its length: its end is the close
         Cadena,          // the path /cadena/N redirects to /cadena/N-1 after `Retraso`, /cadena/0 answers as Texto
-        Fuera,           // a redirection to the address given to RedirigirA
+        Fuera,           // a redirection to the address given to RedirigirA; the path /respuesta
+                         // answers as AlFinal set
         Interinas,       // interim answers (100 Continue) without end, sent as fast as they are read
         Crudo,           // the bytes given to Crudo, then the end given there
         Proxy,           // a proxy that refuses a tunnel to any port but 443 and answers a request
-                         // for an address of another server (GET http://...) as Texto
+                         // for an address of another server (GET http://...) as AlFinal set
     };
     // How the raw answer ends once its bytes have gone.
     enum class Cierre {
@@ -150,6 +152,13 @@ public:
         modo_ = Modo::Fuera;
         destino_ = direccion.toUtf8();
     }
+    // How the answer at the end of a redirection, or behind the proxy, comes: the bytes given, then
+    // the end given.
+    void AlFinal(const QByteArray& respuesta, Cierre cierre) {
+        final_ = Modo::Crudo;
+        crudo_ = respuesta;
+        cierre_ = cierre;
+    }
     // How long the late answer, or each redirection of a chain, waits.
     void Retraso(int ms) { retraso_ = ms; }
     // The path and query of each request received, in order.
@@ -167,7 +176,10 @@ private:
                 peticiones_ << QString::fromLatin1(linea.value(1));
                 recibido_.remove(s);
                 if (modo_ == Modo::Proxy) return Intermediar(*s, linea.value(0), linea.value(1));
-                Contestar(*s, linea.value(1));
+                const QByteArray ruta = linea.value(1);
+                const bool alFinal =
+                    (modo_ == Modo::UnaRedireccion || modo_ == Modo::RedireccionAlCierre || modo_ == Modo::Fuera) && ruta == "/respuesta";
+                Contestar(*s, ruta, alFinal ? final_ : modo_);
             });
         }
     }
@@ -198,10 +210,10 @@ private:
         s.write(trozo);
     }
 
-    void Contestar(QTcpSocket& s, const QByteArray& ruta) {
+    void Contestar(QTcpSocket& s, const QByteArray& ruta, Modo modo) {
         // The hostile bodies come with a good status whatever status the text was given.
         static const QByteArray kCorrecta = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
-        switch (modo_ == Modo::UnaRedireccion && ruta == "/respuesta" ? Modo::Texto : modo_) {
+        switch (modo) {
         case Modo::Texto:
             s.write(ConLargo(cuerpo_.size()) + cuerpo_);
             s.disconnectFromHost();
@@ -254,8 +266,12 @@ private:
         }
         case Modo::Redireccion:
         case Modo::UnaRedireccion:
-            s.write("HTTP/1.1 302 Found\r\nLocation: " + (modo_ == Modo::Redireccion ? ruta : QByteArray("/respuesta")) +
+            s.write("HTTP/1.1 302 Found\r\nLocation: " + (modo == Modo::Redireccion ? ruta : QByteArray("/respuesta")) +
                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s.disconnectFromHost();
+            return;
+        case Modo::RedireccionAlCierre:
+            s.write("HTTP/1.1 302 Found\r\nLocation: /respuesta\r\nConnection: close\r\n\r\n");
             s.disconnectFromHost();
             return;
         case Modo::Cadena: {
@@ -291,10 +307,10 @@ private:
     void Intermediar(QTcpSocket& s, const QByteArray& metodo, const QByteArray& destino) {
         if (metodo == "CONNECT" && !destino.endsWith(":443")) {
             s.write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        } else {
-            s.write(ConLargo(cuerpo_.size()) + cuerpo_);
+            s.disconnectFromHost();
+            return;
         }
-        s.disconnectFromHost();
+        Contestar(s, destino, final_);
     }
 
     // Ends the connection the way given once all that was written has gone (a reset would lose
@@ -330,6 +346,7 @@ private:
     QByteArray crudo_;
     Cierre cierre_ = Cierre::Fin;
     QByteArray destino_;
+    Modo final_ = Modo::Texto;
     QStringList peticiones_;
     QHash<QTcpSocket*, QByteArray> recibido_;
 };

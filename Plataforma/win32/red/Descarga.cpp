@@ -8,29 +8,41 @@
 //  - CURLOPT_FOLLOWLOCATION with CURLOPT_MAXREDIRS 20: redirections followed as a browser follows
 //    them; more than that is a loop.
 //  - CURLOPT_PROTOCOLS_STR "http,https"; CURLOPT_REDIR_PROTOCOLS_STR "https" from a secure address,
-//    which is never followed to a plain one.
+//    and CURLOPT_PREREQFUNCTION, which hears every request before it goes: once one hop of the
+//    exchange was secure, a later plain one is refused, so the answer never comes in clear after it.
 //  - CURLOPT_SSL_VERIFYPEER and CURLOPT_SSL_VERIFYHOST: the server proves who it is against the
 //    system's certificate authorities.
 //  - proxies: none set here, so libcurl takes http_proxy, https_proxy and no_proxy from the
 //    environment, a plain address going as a plain request to the proxy.
 //  - CURLOPT_NOSIGNAL: no signals in a program with threads; CURLOPT_QUICK_EXIT: a name lookup that
 //    hangs is left to its thread rather than waited for, at the deadline and when the program ends.
-// An answer that ends before its declared length, or a chunked one cut short, or one delimited by
-// the close and cut by a reset, is an error of libcurl's, so never a read answer. Three rules libcurl
-// lets pass are the module's own: a header folded onto the line before, and two different lengths
-// of one answer, leave the answer's end in doubt, so it is not read; and an answer of a secure
-// address delimited by the close is whole only when its server ended the session with its closing
-// signal (CURLOPT_SSL_CTX_FUNCTION sets the TLS library's info callback that hears it), since
-// anyone on the way can close the connection.
+// An option libcurl refuses (an older libcurl, or one built on another TLS library) would drop one
+// of these bounds or checks without a word, so the download fails instead.
+//
+// Only an answer of status 200 is read, and only when its end is known to be its own: a length that
+// was met or chunks that ended (an answer shorter than its length, or chunks cut short, is an error
+// of libcurl's), the frames of HTTP/2, or, for an answer delimited by the close, the closing signal
+// of the secure server on the connection that carried it (CURLOPT_SSL_CTX_FUNCTION sets the TLS
+// library's info callback that hears it). A plain answer delimited by the close is never read: a
+// close by the server and a close by anyone on the way look the same. A header folded onto the line
+// before, a length given twice with two values, or one that is not written in digits, leave the
+// answer's end in doubt, so it is not read either.
+//
+// Left as they are: a name lookup that hangs leaves its resolver thread behind until the system's
+// lookup returns (the price of never waiting for it), and credentials written in the address are
+// sent as libcurl sends them.
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <type_traits>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QUrl>
@@ -47,13 +59,25 @@ constexpr long kMaximoRedirecciones = 20;
 // How long libcurl waits for its sockets before the windows' events are served again.
 constexpr int kPasoMs = 5;
 
-// What has come of the answer so far.
+// What has come of the exchange so far.
 struct Recibido {
+    CURL* facil = nullptr;
     std::string cuerpo;
     size_t cabeceras = 0;
-    bool excedida = false;  // past a bound of size: stopped, nothing of it kept
-    bool avisoDeCierre = false;  // a secure server ended its session with the closing signal
+    bool excedida = false;        // past a bound of size: stopped, nothing of it kept
+    bool nuevaRespuesta = true;   // the next header line is the status line of an answer
+    bool huboSegura = false;      // a hop of the exchange went to a secure address
+    const SSL* conexion = nullptr;  // the TLS session of the answer being received; none when plain
+    bool avisoDeCierre = false;   // that session ended with the server's closing signal
 };
+
+// The TLS session of the connection the transfer is on now; none when it is plain.
+const SSL* SesionActual(CURL* c) {
+    curl_tlssessioninfo* sesion = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_TLS_SSL_PTR, &sesion) != CURLE_OK || !sesion || sesion->backend != CURLSSLBACKEND_OPENSSL)
+        return nullptr;
+    return static_cast<const SSL*>(sesion->internals);
+}
 
 // A size other than the one given ends the transfer at once.
 size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
@@ -61,6 +85,15 @@ size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
     const size_t largo = tamano * cuantos;
     recibido.cabeceras += largo;
     recibido.excedida = recibido.cabeceras > kMaximoBytes;
+    // Each answer (an interim one, a redirection, the final one) is heard from its status line on
+    // the connection that carries it: a closing signal heard before, or on another connection,
+    // says nothing of its end.
+    if (recibido.nuevaRespuesta) {
+        recibido.conexion = SesionActual(recibido.facil);
+        recibido.avisoDeCierre = false;
+    }
+    // The blank line ends the headers of one answer.
+    recibido.nuevaRespuesta = largo <= 2 && std::all_of(texto, texto + largo, [](char ch) { return ch == '\r' || ch == '\n'; });
     // A header that goes on from the line before.
     const bool plegada = largo > 0 && (texto[0] == ' ' || texto[0] == '\t');
     return recibido.excedida || plegada ? 0 : largo;
@@ -75,22 +108,25 @@ size_t Escribir(char* texto, size_t tamano, size_t cuantos, void* datos) {
     return largo;
 }
 
-// Whether the last answer gave its length more than once, not always the same.
-bool LargosDistintos(CURL* c) {
+// Whether the last answer's length is in doubt: given more than once, not always the same, or not
+// written in digits (libcurl would take "0x26" as 0).
+bool LargoEnDuda(CURL* c) {
     curl_header* h = nullptr;
     if (curl_easy_header(c, "Content-Length", 0, CURLH_HEADER, -1, &h) != CURLHE_OK) return false;
     const std::string primero = h->value;
     const size_t cuantos = h->amount;
+    if (primero.empty() || !std::all_of(primero.begin(), primero.end(), [](unsigned char ch) { return std::isdigit(ch); })) return true;
     for (size_t i = 1; i < cuantos; ++i)
         if (curl_easy_header(c, "Content-Length", i, CURLH_HEADER, -1, &h) == CURLHE_OK && primero != h->value) return true;
     return false;
 }
 
-// The TLS library tells of an alert read from the server: the closing signal is marked on the
-// answer that the connection's context was given.
+// The TLS library tells of an alert read from the server: the closing signal counts only when it
+// comes on the session of the answer being received.
 void AlAviso(const SSL* ssl, int donde, int valor) {
     if ((donde & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (valor & 0xff) != SSL3_AD_CLOSE_NOTIFY) return;
-    if (auto* recibido = static_cast<Recibido*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)))) recibido->avisoDeCierre = true;
+    auto* recibido = static_cast<Recibido*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)));
+    if (recibido && recibido->conexion == ssl) recibido->avisoDeCierre = true;
 }
 
 CURLcode PrepararSesion(CURL*, void* contexto, void* datos) {
@@ -100,28 +136,63 @@ CURLcode PrepararSesion(CURL*, void* contexto, void* datos) {
     return CURLE_OK;
 }
 
-// Whether the answer of a secure address ran to the close of its connection (HTTP/1, neither a
-// length nor chunks) and that close came without the server's closing signal: it may be cut.
-bool CortadaSinAviso(CURL* c, const Recibido& recibido) {
-    const char* esquema = nullptr;
-    if (curl_easy_getinfo(c, CURLINFO_SCHEME, &esquema) != CURLE_OK || !esquema || strcasecmp(esquema, "https") != 0)
-        return false;
-    if (recibido.avisoDeCierre) return false;
+// Whether an address is a secure one, as libcurl reads it.
+bool EsSegura(const char* direccion) {
+    CURLU* u = curl_url();
+    char* esquema = nullptr;
+    const bool segura = u && curl_url_set(u, CURLUPART_URL, direccion, 0) == CURLUE_OK &&
+                        curl_url_get(u, CURLUPART_SCHEME, &esquema, 0) == CURLUE_OK && strcasecmp(esquema, "https") == 0;
+    curl_free(esquema);
+    curl_url_cleanup(u);
+    return segura;
+}
+
+// Before each request of the exchange, the first one and each redirection's: a plain one after a
+// secure one is refused.
+int AntesDePedir(void* datos, char*, char*, int, int) {
+    auto& recibido = *static_cast<Recibido*>(datos);
+    const char* direccion = nullptr;
+    if (curl_easy_getinfo(recibido.facil, CURLINFO_EFFECTIVE_URL, &direccion) != CURLE_OK || !direccion) return CURL_PREREQFUNC_ABORT;
+    const bool segura = EsSegura(direccion);
+    if (recibido.huboSegura && !segura) return CURL_PREREQFUNC_ABORT;
+    recibido.huboSegura = recibido.huboSegura || segura;
+    return CURL_PREREQFUNC_OK;
+}
+
+// Whether the end of the last answer is known to be its own.
+bool Entera(CURL* c, const Recibido& recibido) {
     long version = 0;
-    curl_easy_getinfo(c, CURLINFO_HTTP_VERSION, &version);
-    if (version >= CURL_HTTP_VERSION_2_0) return false;
+    if (curl_easy_getinfo(c, CURLINFO_HTTP_VERSION, &version) == CURLE_OK && version >= CURL_HTTP_VERSION_2_0) return true;
     curl_off_t largo = -1;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &largo);
-    if (largo >= 0) return false;
+    if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &largo) == CURLE_OK && largo >= 0) return true;
     curl_header* h = nullptr;
-    return curl_easy_header(c, "Transfer-Encoding", 0, CURLH_HEADER, -1, &h) != CURLHE_OK ||
-           !QByteArray(h->value).toLower().contains("chunked");
+    if (curl_easy_header(c, "Transfer-Encoding", 0, CURLH_HEADER, -1, &h) == CURLHE_OK) {
+        // Chunks frame the answer only as its last coding.
+        curl_easy_header(c, "Transfer-Encoding", h->amount - 1, CURLH_HEADER, -1, &h);
+        const QByteArray codigos = QByteArray(h->value).toLower();
+        if (codigos.mid(codigos.lastIndexOf(',') + 1).trimmed() == "chunked") return true;
+    }
+    // Delimited by the close: only the server's closing signal on the answer's own session.
+    return recibido.conexion && recibido.avisoDeCierre;
 }
 
 // The file of certificate authorities the tests trust in place of the system's; empty in the program.
 std::string& AutoridadesPrueba() {
     static std::string archivo;
     return archivo;
+}
+
+// The option the tests have the library refuse; none in the program.
+CURLoption& RehusadaPrueba() {
+    static CURLoption opcion = CURLOPT_LASTENTRY;
+    return opcion;
+}
+
+// Sets an option; false when libcurl refused it.
+template <class T>
+bool Poner(CURL* c, CURLoption opcion, T valor) {
+    if (opcion == RehusadaPrueba()) return false;
+    return curl_easy_setopt(c, opcion, valor) == CURLE_OK;
 }
 
 struct LiberarFacil {
@@ -131,27 +202,31 @@ struct LiberarMulti {
     void operator()(CURLM* m) const { curl_multi_cleanup(m); }
 };
 
-void Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, Recibido& recibido) {
-    curl_easy_setopt(c, CURLOPT_URL, direccion.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, segura ? "https" : "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaximoRedirecciones);
+// Whether every option was taken.
+bool Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, Recibido& recibido) {
+    recibido.facil = c;
+    bool puestas = Poner(c, CURLOPT_URL, direccion.c_str());
+    puestas = puestas && Poner(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    puestas = puestas && Poner(c, CURLOPT_REDIR_PROTOCOLS_STR, segura ? "https" : "http,https");
+    puestas = puestas && Poner(c, CURLOPT_PREREQFUNCTION, AntesDePedir);
+    puestas = puestas && Poner(c, CURLOPT_PREREQDATA, &recibido);
+    puestas = puestas && Poner(c, CURLOPT_FOLLOWLOCATION, 1L);
+    puestas = puestas && Poner(c, CURLOPT_MAXREDIRS, kMaximoRedirecciones);
     // A bound of nothing would be no bound at all for libcurl.
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(plazoMs > 0 ? plazoMs : 1));
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaximoBytes));
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, Cabecera);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &recibido);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Escribir);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recibido);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSesion);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &recibido);
-    if (!AutoridadesPrueba().empty()) curl_easy_setopt(c, CURLOPT_CAINFO, AutoridadesPrueba().c_str());
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Quelvaro");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_QUICK_EXIT, 1L);
+    puestas = puestas && Poner(c, CURLOPT_TIMEOUT_MS, static_cast<long>(plazoMs > 0 ? plazoMs : 1));
+    puestas = puestas && Poner(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaximoBytes));
+    puestas = puestas && Poner(c, CURLOPT_HEADERFUNCTION, Cabecera);
+    puestas = puestas && Poner(c, CURLOPT_HEADERDATA, &recibido);
+    puestas = puestas && Poner(c, CURLOPT_WRITEFUNCTION, Escribir);
+    puestas = puestas && Poner(c, CURLOPT_WRITEDATA, &recibido);
+    puestas = puestas && Poner(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    puestas = puestas && Poner(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    puestas = puestas && Poner(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSesion);
+    puestas = puestas && Poner(c, CURLOPT_SSL_CTX_DATA, &recibido);
+    if (!AutoridadesPrueba().empty()) puestas = puestas && Poner(c, CURLOPT_CAINFO, AutoridadesPrueba().c_str());
+    puestas = puestas && Poner(c, CURLOPT_USERAGENT, "Quelvaro");
+    puestas = puestas && Poner(c, CURLOPT_NOSIGNAL, 1L);
+    return puestas && Poner(c, CURLOPT_QUICK_EXIT, 1L);
 }
 
 // Runs the transfer to its end while the event loop serves everything but the user's input; the
@@ -182,18 +257,17 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     const std::unique_ptr<CURLM, LiberarMulti> multi(iniciada ? curl_multi_init() : nullptr);
     const std::unique_ptr<CURL, LiberarFacil> facil(iniciada ? curl_easy_init() : nullptr);
     if (!multi || !facil) return Resultado::Fallida;
-    Preparar(facil.get(), url.toEncoded().toStdString(), url.scheme().toLower() == QLatin1String("https"), plazoMs, recibido);
+    if (!Preparar(facil.get(), url.toEncoded().toStdString(), url.scheme().toLower() == QLatin1String("https"), plazoMs, recibido))
+        return Resultado::Fallida;
     if (curl_multi_add_handle(multi.get(), facil.get()) != CURLM_OK) return Resultado::Fallida;
     const CURLcode codigo = Transferir(multi.get());
     curl_multi_remove_handle(multi.get(), facil.get());
     if (recibido.excedida || codigo == CURLE_FILESIZE_EXCEEDED || codigo == CURLE_TOO_MANY_REDIRECTS) return Resultado::Inservible;
     long status = 0;
     curl_easy_getinfo(facil.get(), CURLINFO_RESPONSE_CODE, &status);
-    // No whole answer within the bound, or an error status: the server could not be reached, did
-    // not answer in time, broke off, or has no such page.
-    if (codigo != CURLE_OK || status < 200 || status > 299 || LargosDistintos(facil.get()) ||
-        CortadaSinAviso(facil.get(), recibido))
-        return Resultado::Fallida;
+    // No whole answer within the bound, or any other status: the server could not be reached, did
+    // not answer in time, broke off, has no such page, or gave only a part of it.
+    if (codigo != CURLE_OK || status != 200 || LargoEnDuda(facil.get()) || !Entera(facil.get(), recibido)) return Resultado::Fallida;
     *contenido = std::move(recibido.cuerpo);
     return Resultado::Leida;
 }
@@ -201,6 +275,13 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
 // For the tests only, which trust an authority of their own.
 extern "C" [[gnu::visibility("default")]] void quelva_AutoridadesPrueba(const char* archivo) { AutoridadesPrueba() = archivo; }
 
+// For the tests only, which have the library refuse an option.
+extern "C" [[gnu::visibility("default")]] void quelva_RehusarOpcionPrueba(const char* opcion) {
+    const curl_easyoption* o = opcion && *opcion ? curl_easy_option_by_name(opcion) : nullptr;
+    RehusadaPrueba() = o ? o->id : CURLOPT_LASTENTRY;
+}
+
 // The module's types are checked against the ones the program and the tests call it by.
 static_assert(std::is_same_v<decltype(&quelva_DescargarURL), win32::red::FuncionDescarga>);
 static_assert(std::is_same_v<decltype(&quelva_AutoridadesPrueba), win32::red::FuncionAutoridades>);
+static_assert(std::is_same_v<decltype(&quelva_RehusarOpcionPrueba), win32::red::FuncionRehusar>);

@@ -42,4 +42,10 @@ inline constexpr const char* kDescarga = "quelva_DescargarURL";
 using FuncionAutoridades = void (*)(const char* archivo);
 inline constexpr const char* kAutoridadesPrueba = "quelva_AutoridadesPrueba";
 
+// For the tests only: the web library is taken to refuse the option of that name (as the library
+// names it, without its prefix; none when empty) from then on, as an older one, or one built on
+// another TLS library, would. The program never calls it.
+using FuncionRehusar = void (*)(const char* opcion);
+inline constexpr const char* kRehusarPrueba = "quelva_RehusarOpcionPrueba";
+
 }  // namespace win32::red

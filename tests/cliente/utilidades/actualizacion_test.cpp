@@ -240,16 +240,56 @@ TEST_F(Actualizacion, AnAnswerNotInUtf8IsReadAsWindows1252) {
     EXPECT_EQ(oActOnline().ActDescripcion, QStringLiteral("Versión de 5 € “nueva” – más rápida"));
 }
 
-// The request names the program and the language of the interface.
+// The request names the program and the language of the interface, whatever the stored address
+// holds around it: blanks, which go, or a part after '#', which the request does not carry.
 TEST_F(Actualizacion, TheRequestCarriesTheLanguage) {
+    struct Caso {
+        const char* nombre;
+        QString direccion;
+    };
+    const Caso casos[] = {
+        {"the address", web_.Direccion()},
+        {"blanks around the address", QStringLiteral("  ") + web_.Direccion() + QStringLiteral(" ")},
+        {"a part after '#'", web_.Direccion() + QStringLiteral("#novedades")},
+    };
     web_.Responder(200, Ini("1.27.1"));
-    for (const char* idioma : {"C", "E"}) {
-        Idioma(idioma);
-        Reiniciar();
-        Comprobar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = '" + c.direccion.toStdString() + "'");
+        const auto antes = web_.Peticiones().size();
+        for (const char* idioma : {"C", "E"}) {
+            Idioma(idioma);
+            Reiniciar();
+            const Visto v = Comprobar();
+            EXPECT_EQ(v.ventana, QString());
+            EXPECT_EQ(oActOnline().SitAct, 3);
+        }
+        EXPECT_EQ(web_.Peticiones().mid(antes), (QStringList{QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=c"),
+                                                             QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=e")}));
     }
-    EXPECT_EQ(web_.Peticiones(), (QStringList{QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=c"),
-                                              QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=e")}));
+}
+
+// The check waits for its answer as long as the program's bound of 15 seconds, and no longer:
+// under a clock that makes the bound a tenth, an answer that comes a little before it is read, and
+// one that comes a little after it is the no-connection window.
+TEST_F(Actualizacion, TheAnswerIsWaitedForAsLongAsTheBound) {
+    constexpr double kEscala = 0.1;
+    constexpr int kLimiteMs = static_cast<int>(15000 * kEscala);
+    struct Caso {
+        double cuando;  // the answer's delay, in parts of the bound
+        const char* ventana;
+        int32_t sitAct;
+    };
+    Reloj::FijarEscalaLimites(kEscala);
+    for (const Caso& c : {Caso{0.6, "", 3}, Caso{1.15, "FrmSinConexion", 1}}) {
+        SCOPED_TRACE(c.cuando);
+        Reiniciar();
+        web_.Responder(200, Ini("1.27.1"), prueba::ServidorWeb::Modo::Tarde);
+        web_.Retraso(static_cast<int>(kLimiteMs * c.cuando));
+        const Visto v = Comprobar();
+        EXPECT_EQ(v.ventana, QLatin1String(c.ventana));
+        EXPECT_EQ(oActOnline().SitAct, c.sitAct);
+    }
 }
 
 TEST_F(Actualizacion, TheVersionWindowShowsBothVersionsAndDownloads) {

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,12 +51,15 @@ protected:
         const auto confiar = reinterpret_cast<win32::red::FuncionAutoridades>(dlsym(red, win32::red::kAutoridadesPrueba));
         ASSERT_NE(confiar, nullptr) << dlerror();
         confiar(prueba::AutoridadPrueba::Una().Certificado().toUtf8().constData());
+        rehusar_ = reinterpret_cast<win32::red::FuncionRehusar>(dlsym(red, win32::red::kRehusarPrueba));
+        ASSERT_NE(rehusar_, nullptr) << dlerror();
     }
 
     Resultado Descargar(const QString& direccion, std::string& contenido) {
         return win32::DescargarURL(direccion.toStdString(), contenido, kPlazoMs);
     }
 
+    static inline win32::red::FuncionRehusar rehusar_ = nullptr;
     prueba::ServidorWeb web_;
     prueba::ServidorWeb segura_{true};
 };
@@ -67,16 +73,18 @@ QByteArray Cuerpo(qsizetype largo) {
 }
 
 // An answer of exactly the limit is read whole; one byte more is unusable, however the server says
-// where the body ends: by its length, by closing, or in chunks.
+// where the body ends: by its length, by closing (a secure server, whose closing signal tells
+// that end from a cut), or in chunks.
 TEST_F(Descarga, AnAnswerOfTheLimitIsReadAndOneByteMoreIsNot) {
-    const std::pair<const char*, Modo> modos[] = {{"with its length", Modo::Texto}, {"to the close", Modo::SinLargo}, {"in chunks", Modo::Trozos}};
-    for (const auto& [nombre, modo] : modos) {
+    const std::tuple<const char*, Modo, prueba::ServidorWeb*> modos[] = {
+        {"with its length", Modo::Texto, &web_}, {"to the close", Modo::SinLargo, &segura_}, {"in chunks", Modo::Trozos, &web_}};
+    for (const auto& [nombre, modo, servidor] : modos) {
         for (const qsizetype largo : {kLimite, kLimite + 1}) {
             SCOPED_TRACE(std::string(nombre) + ", " + std::to_string(largo) + " bytes");
             const QByteArray cuerpo = Cuerpo(largo);
-            web_.Responder(200, cuerpo, modo);
+            servidor->Responder(200, cuerpo, modo);
             std::string contenido = "de antes";
-            const Resultado r = Descargar(web_.Direccion(), contenido);
+            const Resultado r = Descargar(servidor->Direccion(), contenido);
             EXPECT_STREQ(Nombre(r), largo == kLimite ? "Leida" : "Inservible");
             EXPECT_TRUE(largo == kLimite ? contenido == cuerpo.toStdString() : contenido == "de antes");
         }
@@ -133,6 +141,26 @@ TEST_F(Descarga, WhatIsNoWebAnswerFails) {
     }
 }
 
+// An option the web library refuses (an older one, or one built on another TLS library) would drop
+// a bound or a check without a word: the download fails instead, before anything is asked.
+TEST_F(Descarga, AnOptionTheWebLibraryRefusesFailsTheDownload) {
+    const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
+    for (prueba::ServidorWeb* servidor : {&web_, &segura_}) {
+        servidor->Responder(200, ini);
+        for (const char* opcion : {"PROTOCOLS_STR", "REDIR_PROTOCOLS_STR", "TIMEOUT_MS", "MAXFILESIZE_LARGE", "SSL_CTX_FUNCTION",
+                                   "PREREQFUNCTION", "QUICK_EXIT", ""}) {
+            SCOPED_TRACE(std::string(opcion) + " " + servidor->Direccion().toStdString());
+            rehusar_(opcion);
+            std::string contenido;
+            const Resultado r = Descargar(servidor->Direccion(), contenido);
+            rehusar_("");
+            EXPECT_STREQ(Nombre(r), *opcion ? "Fallida" : "Leida");
+            EXPECT_EQ(contenido, *opcion ? std::string() : ini.toStdString());
+        }
+        EXPECT_EQ(servidor->Peticiones().size(), 1);
+    }
+}
+
 // A server certified by an authority the client trusts answers a secure address.
 TEST_F(Descarga, ASecureAddressIsRead) {
     const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
@@ -185,6 +213,22 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
         web.RedirigirA(otro.Direccion());
         return std::nullopt;
     };
+    // The plain server asked sends to the secure one, which sends back to the plain one for the answer.
+    const auto idaYVuelta = [&ini](prueba::ServidorWeb& web, prueba::ServidorWeb& otro) -> std::optional<QString> {
+        web.Responder(200, ini);
+        web.RedirigirA(otro.Direccion(QStringLiteral("/salto")));
+        otro.RedirigirA(web.Direccion(QStringLiteral("/respuesta")));
+        return std::nullopt;
+    };
+    // A redirection that runs to the close of its connection, closed in order (for a secure one,
+    // with its closing signal), then the bytes given on a connection of their own, ended as given.
+    const auto trasRedireccion = [](const QByteArray& respuesta, Cierre cierre) {
+        return [=](prueba::ServidorWeb& web, prueba::ServidorWeb&) -> std::optional<QString> {
+            web.Responder(Modo::RedireccionAlCierre);
+            web.AlFinal(respuesta, cierre);
+            return std::nullopt;
+        };
+    };
     // A header block (the status line to the blank line) of exactly that many bytes, then the text.
     const auto cabecerasDe = [&ok, &ini](qsizetype largo) {
         const QByteArray fijo = ok + "Content-Length: " + QByteArray::number(ini.size()) + "\r\nX-Relleno: \r\n\r\n";
@@ -196,7 +240,17 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
     const QByteArray demasiado = Cuerpo(kLimite + 1);
     const Caso casos[] = {
         {"a good answer", con(Modo::Texto, 200, ini), Resultado::Leida, ini},
-        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::Leida, ini},
+        // Only a secure server's closing signal tells the end of an answer to the close from a cut:
+        // plain, a close by the server and a close by anyone on the way look the same.
+        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::Leida, ini, false, 1500, Donde::Seguro},
+        {"an answer to the close, cut by a close", crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Fin),
+         Resultado::Fallida, {}, false, 1500, Donde::Plano},
+        // The closing signal of the redirection's connection says nothing of the answer's.
+        {"a redirection, then an answer to the close cut without the secure closing signal",
+         trasRedireccion(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::Fallida},
+        {"a partial answer", crudo("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-37/100\r\nContent-Length: 38\r\n\r\n" + ini, Cierre::Fin),
+         Resultado::Fallida},
+        {"a length written in C", crudo(ok + "Content-Length: 0x26\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
         {"an answer with its length on a connection left open", crudo(ok + "Content-Length: 38\r\n\r\n" + ini, Cierre::Abierta),
          Resultado::Leida, ini},
         {"not found", con(Modo::Texto, 404, ini), Resultado::Fallida},
@@ -234,6 +288,7 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
         {"redirections each slow, passing the deadline together", cadena(3, 600), Resultado::Fallida, {}, true},
         {"a secure address redirected to a plain one", haciaOtro, Resultado::Fallida, {}, false, 1500, Donde::Seguro},
         {"a plain address redirected to a secure one", haciaOtro, Resultado::Leida, ini, false, 1500, Donde::Plano},
+        {"a plain address redirected to a secure one and back", idaYVuelta, Resultado::Fallida, {}, false, 1500, Donde::Plano},
     };
     // Past the deadline, what may be left of the last step.
     constexpr qint64 kHolguraMs = 1000;
@@ -262,23 +317,41 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
 }
 
 // Behind a proxy that tunnels only to the secure port, a plain address goes to it as a plain
-// request for the whole address, which the server behind it need not even have a name to answer.
+// request for the whole address, which the server behind it need not even have a name to answer;
+// the answer it passes on is read only when its end is known.
 TEST_F(Descarga, APlainAddressGoesThroughTheProxyAsAPlainRequest) {
     const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
-    web_.Responder(200, ini, Modo::Proxy);
+    struct Caso {
+        const char* nombre;
+        QByteArray respuesta;
+        Resultado esperado;
+    };
+    const Caso casos[] = {
+        {"with its length", "HTTP/1.1 200 OK\r\nContent-Length: 38\r\n\r\n" + ini, Resultado::Leida},
+        {"to the close, cut by a close", "HTTP/1.1 200 OK\r\n\r\n[informacion]\r\ndownloadurl=https://de", Resultado::Fallida},
+    };
     const QByteArray antes = qgetenv("http_proxy");
     const bool habia = qEnvironmentVariableIsSet("http_proxy");
     qputenv("http_proxy", web_.Direccion(QString()).toLatin1());
     const QByteArray sinProxy = qgetenv("no_proxy");
     qunsetenv("no_proxy");
     const QString direccion = QStringLiteral("http://actualizacion.invalid:8080/quelvaro/version?Programa=QUELVARO&idioma=c");
-    std::string contenido;
-    const Resultado r = Descargar(direccion, contenido);
+    web_.Responder(Modo::Proxy);
+    std::vector<std::pair<Resultado, std::string>> vistos;
+    for (const Caso& c : casos) {
+        web_.AlFinal(c.respuesta, Cierre::Fin);
+        std::string contenido;
+        const Resultado r = Descargar(direccion, contenido);
+        vistos.emplace_back(r, contenido);
+    }
     if (habia) qputenv("http_proxy", antes); else qunsetenv("http_proxy");
     if (!sinProxy.isNull()) qputenv("no_proxy", sinProxy);
-    EXPECT_STREQ(Nombre(r), "Leida");
-    EXPECT_EQ(contenido, ini.toStdString());
-    EXPECT_EQ(web_.Peticiones(), QStringList{direccion});
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].nombre);
+        EXPECT_STREQ(Nombre(vistos[i].first), Nombre(casos[i].esperado));
+        EXPECT_EQ(vistos[i].second, casos[i].esperado == Resultado::Leida ? ini.toStdString() : std::string());
+    }
+    EXPECT_EQ(web_.Peticiones(), QStringList(std::size(casos), direccion));
 }
 
 }  // namespace
