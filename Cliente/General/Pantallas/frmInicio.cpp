@@ -13,6 +13,7 @@
 #include "Recursos.h"
 #include "TablaPrograma.h"
 #include "Reloj.h"
+#include "VentanaPrincipal.h"
 #include "cActOnline.h"
 #include "ui/Twips.h"
 
@@ -109,6 +110,12 @@ void frmInicio::Form_Load() {
         LblAct->hide();
     }
     Reloj::EsperarHasta(fin, true);
+}
+
+void frmInicio::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) {
+    if (modoDescarga != ui::modo::MenuControl) return;
+    TerminarPrograma();
+    cancelar = 1;
 }
 
 void frmInicio::PonerTextos() {

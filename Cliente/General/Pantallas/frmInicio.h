@@ -30,6 +30,9 @@ public:
 protected:
     // Shows the window and returns only when the wait is over.
     void Form_Load() override;
+    // Its close box asks the program to end: the main window does not open after it. The splash
+    // itself stays out its time, as the start-up unloads it.
+    void Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

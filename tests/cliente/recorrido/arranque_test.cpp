@@ -22,6 +22,9 @@
 
 #include "Recorrido.h"
 #include "General/Pantallas/frmInicio.h"
+#include "Utilidades/Pantallas/FrmSinConexion.h"
+#include "comun/CierreVentana.h"
+#include "comun/ServidorWeb.h"
 #include "General/generalInicio.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Instancias.h"
@@ -194,6 +197,45 @@ TEST_F(ArranqueJuntoAOtraCopia, BesideAnotherCopyThatSavesTheSplashComesFirstAnd
                                     "Otra copia del programa está guardando datos: espere, por favor."));
     // Well within the reads' own wait for the other copy.
     EXPECT_LT(reloj.elapsed(), 20000);
+}
+
+// The splash looks for a newer version at every start, and the answer is slow: the close box
+// pressed meanwhile is not lost behind the window that tells of the failed look. Once that window
+// is answered the program ends, without opening its main window.
+class ArranqueConBusquedaLenta : public prueba::Recorrido {};
+
+TEST_F(ArranqueConBusquedaLenta, TheSplashClosedDuringTheCheckEndsTheProgramOnceTheCheckIsOver) {
+    constexpr int kRespuestaMs = 1500;
+    Instalacion inst;
+    prueba::ServidorWeb web;
+    web.Responder(404, "no", prueba::ServidorWeb::Modo::Tarde);
+    web.Retraso(kRespuestaMs);
+    Sqlite(inst.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = '" + web.Direccion().toStdString() + "'");
+    Sqlite(inst.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = 1, T00_Idioma = 'C'");
+    QElapsedTimer reloj;
+    qint64 pedido = -1;
+    qint64 contestado = -1;
+    // The download is under way once the server has the request.
+    QTimer pedir;
+    pedir.setInterval(5);
+    QObject::connect(&pedir, &QTimer::timeout, [&] {
+        auto* inicio = ui::Formularios().Buscar<frmInicio>();
+        if (!inicio || !inicio->isVisible() || web.Peticiones().isEmpty()) return;
+        pedir.stop();
+        prueba::PedirCierre(*inicio);
+        pedido = reloj.elapsed();
+    });
+    prueba::AlAparecer continuar([] { return ui::Formularios().Buscar<FrmSinConexion>(); }, [&](QWidget& w) {
+        contestado = reloj.elapsed();
+        prueba::Pulsar(static_cast<FrmSinConexion&>(w).CmdContinuar);
+    });
+    reloj.start();
+    pedir.start();
+    EXPECT_EQ(programa_.Arrancar(inst.Carpeta()), ArranquePrograma::Resultado::Terminado);
+    EXPECT_GE(pedido, 0);
+    EXPECT_GE(contestado, pedido + kRespuestaMs / 2);
+    EXPECT_EQ(MDIQuelva::Actual(), nullptr);
+    EXPECT_EQ(ui::Formularios().Buscar<frmInicio>(), nullptr);
 }
 
 // A limit on the size of the files the program may write (as a quota sets one) ends a process

@@ -26,6 +26,7 @@
 #include "Utilidades/Pantallas/FrmVersionCheck.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
+#include "comun/CierreVentana.h"
 #include "comun/Marcado.h"
 #include "comun/Memoria.h"
 #include "comun/Recortes.h"
@@ -377,6 +378,49 @@ TEST_F(Actualizacion, UpdateNowFromThePreferences) {
     EXPECT_TRUE(preferencias);
     EXPECT_EQ(oActOnline().SitAct, 3);
     EXPECT_EQ(web_.Peticiones().size(), 1);
+}
+
+// The preferences' close box pressed while "Actualizar Ahora" waits for a slow answer is not lost
+// behind the version window that tells the outcome: once that window is answered, the preferences
+// close, and the main window stays.
+TEST_F(Actualizacion, ThePreferencesClosedDuringTheCheckCloseOnceItIsOver) {
+    web_.Responder(200, Ini("1.27.1"), prueba::ServidorWeb::Modo::Tarde);
+    web_.Retraso(600);
+    MDIQuelva* m = AbrirPrincipal();
+    Visto v;
+    bool pedido = false;
+    bool quedaba = false;
+    // The download is under way once the server has the request.
+    QTimer pedir;
+    pedir.setInterval(5);
+    QObject::connect(&pedir, &QTimer::timeout, [&] {
+        auto* p = ui::Formularios().Buscar<frmPreferencias>();
+        if (!p || web_.Peticiones().isEmpty()) return;
+        pedir.stop();
+        prueba::PedirCierre(*p);
+        pedido = true;
+    });
+    QTimer::singleShot(0, [&] {
+        auto* p = ui::Formularios().Buscar<frmPreferencias>();
+        ASSERT_TRUE(p);
+        Vigilar(v, [](ui::Formulario& f) { Clic(static_cast<FrmVersionCheck&>(f).CmdContinuar); });
+        pedir.start();
+        Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+        // Left open, it is closed by hand so that the test goes on.
+        if (auto* queda = ui::Formularios().Buscar<frmPreferencias>(); queda && queda->isVisible()) {
+            quedaba = true;
+            Clic(queda->cmdCancelar);
+        }
+    });
+    m->mnuPreferencias->trigger();
+    prueba::Esperar();
+    vigia_.stop();
+    EXPECT_TRUE(pedido);
+    EXPECT_EQ(v.ventana, QStringLiteral("FrmVersionCheck"));
+    EXPECT_FALSE(quedaba);
+    EXPECT_EQ(ui::Formularios().Buscar<frmPreferencias>(), nullptr);
+    EXPECT_EQ(ui::Formularios().Principal(), m);
+    EXPECT_TRUE(m->isVisible());
 }
 
 // Without an update address, "Actualizar Ahora" asks nothing and says why, in the user's language;
