@@ -248,6 +248,8 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
         // The closing signal of the redirection's connection says nothing of the answer's.
         {"a redirection, then an answer to the close cut without the secure closing signal",
          trasRedireccion(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::Fallida},
+        {"a redirection, then an answer to the close ended with its own closing signal", trasRedireccion(ok + "\r\n" + ini, Cierre::Fin),
+         Resultado::Leida, ini, false, 1500, Donde::Seguro},
         {"a partial answer", crudo("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-37/100\r\nContent-Length: 38\r\n\r\n" + ini, Cierre::Fin),
          Resultado::Fallida},
         {"a length written in C", crudo(ok + "Content-Length: 0x26\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
