@@ -575,9 +575,9 @@ TEST_F(Importacion, AFileInUtf8OrUtf16IsRefusedSayingSoOnce) {
     const QByteArray enCodigo = LineaDe(r);
     const QString texto = DesdeWindows1252(LineaDe(Con("87654321X")) + enCodigo + enCodigo);
     const QByteArray enUtf8 = DesdeWindows1252(enCodigo).toUtf8();
-    auto utf16 = [&texto](bool bigEndian, bool marca) {
+    auto utf16 = [&texto](bool bigEndian, bool marca, const QString& otro = QString()) {
         QByteArray b = marca ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
-        for (QChar c : texto) {
+        for (QChar c : otro.isEmpty() ? texto : otro) {
             const char alto = static_cast<char>(c.unicode() >> 8), bajo = static_cast<char>(c.unicode() & 0xFF);
             b += bigEndian ? QByteArray(1, alto) + bajo : QByteArray(1, bajo) + alto;
         }
@@ -593,6 +593,8 @@ TEST_F(Importacion, AFileInUtf8OrUtf16IsRefusedSayingSoOnce) {
         {"UTF-16", utf16(true, true)},
         {"UTF-16", utf16(false, false)},
         {"UTF-16", utf16(true, false)},
+        // Line feeds alone and a letter whose low byte is not 0: exactly half the pairs hold a NUL.
+        {"UTF-16", utf16(false, false, QStringLiteral("A\u0416\u0416\nA\u0416\u0416\nA\u0416\u0416\n"))},
     };
     struct Caso {
         const char* idioma;
