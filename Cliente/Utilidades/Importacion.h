@@ -36,6 +36,9 @@ struct ResultadoImportacion {
     // of its lines was read as a taxpayer. Empty for a file in the code page.
     QString otraCodificacion;
     QString ficheroErrores;   // the error file's path
+    // The system's error number when the error file could not be written whole: the earlier file
+    // is as it was. 0 when it was written.
+    int falloErrores = 0;
 };
 
 ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico);

@@ -82,15 +82,6 @@ std::string FicheroNombrado(const std::string& ruta) {
     return p.string();
 }
 
-CausaFallo CausaDe(int codigo) {
-    switch (codigo) {
-    case ENOSPC: case EDQUOT: case EFBIG: return CausaFallo::SinSitio;
-    case EACCES: case EPERM: case EROFS: return CausaFallo::SinPermiso;
-    case ENOENT: case ENOTDIR: return CausaFallo::NoExiste;
-    default: return CausaFallo::Otra;
-    }
-}
-
 FalloFichero::FalloFichero(std::string fichero, int codigo)
     : std::system_error(codigo, std::generic_category(), fichero), fichero_(std::move(fichero)) {}
 
@@ -221,6 +212,12 @@ EscritorEntero::EscritorEntero(const std::string& destino) : destino_(destino), 
 FicheroJunto EscritorEntero::Empezar(const std::string& destino) {
     QuitarRestos(Carpeta(fs::path(FicheroNombrado(destino))));
     return FicheroJunto(destino);
+}
+
+void EscritorEntero::Terminar() {
+    temporal_.Terminar();
+    std::error_code ec;
+    if (fs::is_directory(FicheroNombrado(destino_), ec)) throw FalloFichero(destino_, EISDIR);
 }
 
 void EscribirEntero(const std::string& destino, std::string_view contenido) {

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "Causas.h"
+
 namespace vb {
 
 // Files that reach their final name whole or not at all. A file is written beside its final name
@@ -25,14 +27,6 @@ private:
     std::string fichero_;
 };
 
-// What a system error number (errno) says of a failed write, as the program tells it to the user.
-enum class CausaFallo {
-    SinSitio,    // the disk, the user's quota or the size a file may reach takes no more
-    SinPermiso,  // the file or its folder may not be written (also a read-only file system)
-    NoExiste,    // the file's folder is not there
-    Otra,
-};
-CausaFallo CausaDe(int codigo);
 
 // The file a name stands for: the file a symbolic link names (through every link on the way, a
 // relative one read from the link's folder), or the name itself. The file need not exist.
@@ -84,7 +78,9 @@ class EscritorEntero {
 public:
     explicit EscritorEntero(const std::string& destino);
     void Anadir(std::string_view contenido) { temporal_.Anadir(contenido); }
-    void Terminar() { temporal_.Terminar(); }
+    // The content is on the disk whole, and a folder of the final name would not let it take its
+    // place: after this, Poner fails only where the system itself fails.
+    void Terminar();
     void Poner() { temporal_.PonerEn(destino_); }
 
 private:
