@@ -28,6 +28,7 @@
 #include "_cContribSvr.h"
 #include "cliente/ventanas/Programa.h"
 #include "com/Objeto.h"
+#include "comun/Capturas.h"
 #include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
 #include "comun/Memoria.h"
@@ -805,6 +806,10 @@ TEST_F(Importacion, AnErrorFileTheDiskCannotTakeWholeKeepsTheEarlierOneAndIsSaid
                                      "hartu du. Inportatu ez diren %2 lerroen arrazoiak ez dira gorde; aurreko akatsen fitxategia, "
                                      "baldin bazegoen, ez da aldatu.");
             EXPECT_EQ(mensajes[0], resumen + QStringLiteral("\n\n") + fallo.arg(QDir::toNativeSeparators(errores)).arg(c.refusadas));
+            if (c.guardados > 0) {
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje({mensajes[0], Texto(236), ui::mb::Exclamation}),
+                                                   QStringLiteral("importar-errores-sin-escribir-") + QLatin1String(idioma)));
+            }
             EXPECT_EQ(Errores(), antes);
             EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
             EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Errores")),
