@@ -11,7 +11,9 @@
 #include "SvrOrbeLib/CopiaBase.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Importacion.h"
+#include "Utilidades/TraspasoDatos.h"
 #include "impresora/FicheroEntero.h"
+#include "servidor/traspaso_datos/Anterior.h"
 #include "Utilidades/Instancias.h"
 #include "Utilidades/Intercambio.h"
 #include "Registros.h"
@@ -416,8 +418,8 @@ TEST_F(Exportacion, AFullDiskIsToldInWordsAndKeepsTheEarlierFile) {
 }
 
 // Every file the program writes whole replaces the file it is given with that file's permissions,
-// and through a symbolic link writes the file the link names: the export, the import's error file,
-// a printed page and a backup, over a file only its owner may read, one its group reads too, and a
+// and through a symbolic link writes the file the link names: the export, the import's and the
+// data copy's error files, a printed page and a backup, over a file only its owner may read, one its group reads too, and a
 // link to such a file in another folder. Nothing is left beside either.
 TEST_F(Exportacion, EveryWholeFileKeepsThePermissionsOfTheFileItReplacesAndFollowsALink) {
     namespace fs = std::filesystem;
@@ -427,6 +429,15 @@ TEST_F(Exportacion, EveryWholeFileKeepsThePermissionsOfTheFileItReplacesAndFollo
     fs::create_directories(otra);
     const QString entrada = QString::fromStdString((carpeta / "Entrada.txt").string());
     Poner(entrada, QByteArray("MAL\r\n"));
+    // An earlier installation whose copy lists a row: two taxpayers with one identity number. The
+    // copy goes into a user database of the folder, whose error file lies beside it.
+    BaseAnterior anterior(bases_);
+    {
+        Sqlite base(anterior.Ruta(), true);
+        for (int32_t i : {2, 3}) prueba::Guardar(base, i);
+        base.Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = (SELECT min(T02_DNIC) FROM T02_CONTRIBUYENTES)");
+    }
+    const fs::path usuario = carpeta / "Usuario.mdb";
     struct Camino {
         const char* que;
         const char* nombre;  // the file written, in `carpeta`
@@ -441,6 +452,13 @@ TEST_F(Exportacion, EveryWholeFileKeepsThePermissionsOfTheFileItReplacesAndFollo
         {"the import's error file", "Errores.txt",
          [&entrada](const QString&) { EXPECT_TRUE(ImportarContribuyentes(entrada, true).hecho); }},
         {"a printed page", "60A-000001.pdf", [](const QString& f) { impresora::EscribirEntero(f, QByteArray("%PDF-1.4\n")); }},
+        {"the data copy's error file", "ErroresTraspaso.txt",
+         [&](const QString&) {
+             fs::copy_file(bases_.Mod(), usuario, fs::copy_options::overwrite_existing);
+             const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior.Ruta()), QString::fromStdString(usuario.string()));
+             EXPECT_TRUE(r.Hecho());
+             EXPECT_EQ(r.notas, 1);
+         }},
         {"a backup", "QuelvaMod_bak.mdb",
          [this](const QString& f) { SvrOrbeLib::CopiarEnFicheroNuevo(bases_.Mod(), f.toStdString()); }},
     };
