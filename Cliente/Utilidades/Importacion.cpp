@@ -153,7 +153,6 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
-// Closes the error file, the list of the format after the reasons when a line was not stored.
 // Closes the error file, the list of the format after the reasons when a line was not stored; a
 // file that could not be written is noted in the result.
 void CerrarErrores(FicheroErroresAbierto& errores, ResultadoImportacion& r) {

@@ -189,8 +189,8 @@ std::string FechaFichero(const std::string& fichero, bool euskera) {
 
 }  // namespace
 
-// Why the chosen file is refused, in words, on the first line; the engine's own words, when there
-// are any, on the second; then the file.
+// Why the chosen file is refused, in words, on the first line; the program's own detail, when there
+// is one (the table it lacks, what the program's check found), on the second; then the file.
 std::string cSaveAsRestore::Rechazo(const CopiaNoValida& motivo, const std::string& copia) const {
     std::string porque;
     std::string detalle = motivo.detalle;

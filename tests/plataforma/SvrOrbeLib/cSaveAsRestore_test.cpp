@@ -386,8 +386,8 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
 // A name chosen for a backup or a restore that is no file it can use is told for what it is, in
 // the user's language, before anything is asked or written: a folder or a named pipe is no file
 // to copy to or from, a copy the user may not read is not said to be no database, nor is one that
-// another program holds, and a table a copy lacks is named as the data write it. The system's own
-// words, if any, stand on a line of their own.
+// another program holds (to restore or to back up into), and a table a copy lacks is named as the
+// data write it. The system's own words never show.
 TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
     usuario_.ficheros.push_back(Copia());
     ASSERT_TRUE(Backup());
