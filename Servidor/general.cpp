@@ -53,8 +53,6 @@ namespace {
 
 using SvrQuelva::_cAmbitoSvr;
 
-static_assert(_cAmbitoSvr::DiscoLleno == dao::err::DiskFull, "the program reads the engine's error of a full disk by this number");
-
 // The savepoint of a member's work inside a scope.
 constexpr char kPuntoMiembro[] = "miembro";
 

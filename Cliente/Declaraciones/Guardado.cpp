@@ -9,6 +9,7 @@
 #include "Contribuyentes/cConDatos.h"
 #include "Declaraciones/Servidores.h"
 #include "General/Compartido.h"
+#include "General/MotivoFallo.h"
 #include "General/OtraCopia.h"
 #include "General/Puntero.h"
 #include "General/general.h"
@@ -50,7 +51,7 @@ bool TodoONada(const QString& noHecho, const QString& titulo, const std::functio
             cambio = std::move(c);
         } catch (const vb::Error& e) {
             ambito->Deshacer();
-            motivo = BloqueadaPorOtraCopia(e) ? OtraCopiaGuardando() : QString::fromStdString(e.description());
+            motivo = BloqueadaPorOtraCopia(e) ? OtraCopiaGuardando() : DescripcionParaElUsuario(e);
         }
     }
     const QString crlf = QStringLiteral("\r\n");

@@ -18,9 +18,9 @@ int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, c
         EsperaConReloj reloj;
         resultado = guardar();
     } catch (const vb::Error& e) {
-        if (e.number() == kErrDiscoLleno) {
+        if (e.number() == vb::motor::DiskFull) {
             // Nothing of the save was kept: what was typed stays on the form for another try.
-            ui::MsgBox(textos.noGuardados + QStringLiteral(": ") + MotivoFallo(vb::CausaFallo::SinSitio) + QLatin1Char('.') +
+            ui::MsgBox(textos.noGuardados + QStringLiteral(": ") + MotivoFallo(e) + QLatin1Char('.') +
                            crlf + SegunIdioma(QStringLiteral("Libere espacio en el disco y vuelva a intentarlo."),
                                               QStringLiteral("Egin lekua diskoan eta saiatu berriro.")),
                        ui::mb::Exclamation, textos.titulo);

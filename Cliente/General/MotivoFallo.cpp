@@ -1,18 +1,25 @@
 #include "MotivoFallo.h"
 
+#include <QDebug>
+
 #include "general.h"
 
 QString MotivoFallo(vb::CausaFallo causa) {
-    switch (causa) {
-    case vb::CausaFallo::SinSitio:
-        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago lekurik"));
-    case vb::CausaFallo::SinPermiso:
-        return SegunIdioma(QStringLiteral("no hay permiso para escribir en esa carpeta"),
-                           QStringLiteral("ez dago karpeta horretan idazteko baimenik"));
-    case vb::CausaFallo::NoExiste:
-        return SegunIdioma(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
-    case vb::CausaFallo::Otra:
-        break;
-    }
-    return {};
+    return SegunIdioma(QString::fromStdString(vb::Palabras(causa, false)), QString::fromStdString(vb::Palabras(causa, true)));
+}
+
+QString MotivoFallo(const vb::Error& error) {
+    qWarning().noquote() << "Error" << error.number() << QString::fromStdString(error.source()) << ":"
+                         << QString::fromStdString(error.description());
+    return MotivoFallo(vb::CausaDeMotor(error.number()));
+}
+
+bool FalloDeFichero(const vb::Error& error) { return vb::CausaDeMotor(error.number()) != vb::CausaFallo::Otra; }
+
+QString DescripcionParaElUsuario(const vb::Error& error) {
+    // The database layer numbers its errors from 3000 on.
+    if (error.number() < 3000 || error.number() > 3999) return QString::fromStdString(error.description());
+    QString frase = MotivoFallo(error);
+    frase[0] = frase[0].toUpper();
+    return frase + QLatin1Char('.');
 }

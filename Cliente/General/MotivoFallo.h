@@ -1,15 +1,22 @@
 #pragma once
-#include <cstdint>
-
 #include <QString>
 
-#include "vb/FicheroJunto.h"
+#include "vb/Causas.h"
+#include "vb/Error.h"
 
-// Why a file or the database could not be written, as the user is told it, in the user's language.
+// Why a file or the database could not be written, as the user is told it, in the user's language:
+// the one vocabulary of causes (vb::CausaFallo), to follow a colon ("no queda espacio en el disco").
 
-// The database engine's error for a disk, a quota or a file size that takes no more.
-constexpr int32_t kErrDiscoLleno = 3026;
-
-// The cause in words, to follow a colon ("no queda espacio en el disco"); "" for one that says no
-// more than that the write failed.
 QString MotivoFallo(vb::CausaFallo causa);
+
+// The cause of an error the database engine raised, by its number. The engine's own text is for the
+// log (the program's error output), never for a box.
+QString MotivoFallo(const vb::Error& error);
+
+// Whether the engine's error is one of a file the vocabulary has words for.
+bool FalloDeFichero(const vb::Error& error);
+
+// What the user is told of an error: for one the database engine raised, its cause in words as a
+// sentence ("No queda espacio en el disco."), the engine's own text going to the log; for any other
+// error, its description.
+QString DescripcionParaElUsuario(const vb::Error& error);

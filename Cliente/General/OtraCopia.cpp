@@ -3,7 +3,7 @@
 #include "general.h"
 #include "ui/Mensajes.h"
 
-bool BloqueadaPorOtraCopia(const vb::Error& e) { return e.number() == kErrBloqueada; }
+bool BloqueadaPorOtraCopia(const vb::Error& e) { return e.number() == vb::motor::Locked; }
 
 QString OtraCopiaGuardando() {
     return SegunIdioma(QStringLiteral("Otra copia del programa está guardando datos en la base de datos. Espere a que "

@@ -1,5 +1,6 @@
 #include "TrabajosTirada.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 #include "Cabecera.h"
@@ -112,7 +113,8 @@ QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString
     QString texto = SegunIdioma(QStringLiteral("No se ha podido guardar el fichero %1 en la carpeta «%2»"),
                                 QStringLiteral("Ezin izan da %1 fitxategia «%2» karpetan gorde"))
                         .arg(f.fileName(), f.path());
-    texto += motivo.isEmpty() ? QStringLiteral(".\n") + textoSistema : QStringLiteral(": ") + motivo + QLatin1Char('.');
+    if (vb::CausaDe(codigo) == vb::CausaFallo::Otra) qWarning().noquote() << fichero << ":" << textoSistema;
+    texto += QStringLiteral(": ") + motivo + QLatin1Char('.');
     return texto + QLatin1Char('\n') +
            SegunIdioma(QStringLiteral("La impresión se ha detenido; si ya había un fichero con ese nombre, sigue como estaba."),
                        QStringLiteral("Inprimaketa gelditu egin da; izen hori zuen fitxategirik bazegoen, lehen bezala dago."));

@@ -38,6 +38,5 @@ QString PreguntaReemplazar(const QString& carpeta, const QStringList& nombres);
 QString TextoFicherosGuardados(int n, const QString& carpeta);
 
 // A file of the run that could not be saved (its full path), with the cause in words as the
-// system's error number tells it; for a number that has no words here, the system's own text
-// on a line of its own instead.
+// system's error number tells it; the system's own text goes to the log only.
 QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString& textoSistema);

@@ -17,6 +17,7 @@
 #include "MDIQuelva.h"
 #include "Pantallas.h"
 #include "SvrOrbeLib/CopiaBase.h"
+#include "General/MotivoFallo.h"
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "ui/Anfitrion.h"
@@ -25,13 +26,15 @@
 #include "vb/Error.h"
 
 ArranquePrograma::ArranquePrograma() {
-    // A write past the size a file may reach fails (EFBIG) and is told as a full disk, instead of
-    // ending the program.
+    // A write past the size a file may reach fails (EFBIG) and is told in words, instead of ending
+    // the program.
     signal(SIGXFSZ, SIG_IGN);
     ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
     // A screen that only reads, opened while another copy holds the file for a long piece of work,
     // meets the lock past the wait where no form catches it.
-    ui::ExplicarError(kErrBloqueada, OtraCopiaGuardando);
+    ui::ExplicarError(vb::motor::Locked, OtraCopiaGuardando);
+    // The engine's errors are told by their cause in words; its own text goes to the log.
+    ui::DescribirError(DescripcionParaElUsuario);
     ui::MarcoDeError([] {
         return ui::PalabrasDeError{
             SegunIdioma(QStringLiteral("Se ha producido el error %1.\n\nOrigen: %2\nDescripción: %3"),

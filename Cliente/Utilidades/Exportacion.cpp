@@ -113,9 +113,7 @@ bool Escribir(const QString& ruta, const QByteArray& contenido) {
         vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
         return true;
     } catch (const vb::FalloFichero& e) {
-        const QString motivo = MotivoFallo(vb::CausaDe(e.code().value()));
-        const QString causa = motivo.isEmpty() ? QStringLiteral(".\r\n") + QString::fromLocal8Bit(e.code().message())
-                                               : QStringLiteral(": ") + motivo + QLatin1Char('.');
+        const QString causa = QStringLiteral(": ") + MotivoFallo(vb::CausaDe(e.code().value())) + QLatin1Char('.');
         ui::MsgBox(SegunIdioma(QStringLiteral("No se ha podido escribir el fichero ") + ruta + causa +
                                    QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
                                                   "existía, no ha cambiado."),

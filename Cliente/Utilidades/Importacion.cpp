@@ -13,6 +13,7 @@
 #include <string>
 
 #include <QByteArrayView>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,10 +30,12 @@
 #include "_cAmbitoSvr.h"
 #include "_cContribSvr.h"
 #include "com/Objeto.h"
+#include "MotivoFallo.h"
 #include "general.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 namespace {
 
@@ -48,7 +51,6 @@ constexpr int kYaAbierto = 370;
 constexpr int kLinea = 397;
 constexpr int kIncompleta = 398;
 constexpr int kDniCif = 26;
-constexpr int kErrEscritura = 75;  // path/file access error
 
 // The messages of the check's codes 1 to 29.
 int IdCodigo(int codigo) {
@@ -87,27 +89,59 @@ QString Cabecera(int32_t linea, const QString& dni) {
 
 void Aviso(const QString& texto, int estilo, const QString& titulo = QString()) { ui::MsgBox(texto, estilo, titulo); }
 
-// The error file: lines in Windows-1252, each ended by CR LF. A line that cannot be written
-// raises, so that the input line it belongs to fails.
+// The error file: lines in Windows-1252, each ended by CR LF, written whole or not at all
+// (vb::EscritorEntero). A write that fails does not stop the run: the lines' reasons are then kept
+// nowhere, the earlier file stays as it was, and the summary says so. The lines are written in
+// blocks, so that a run of many refused lines is not one system call each.
 class FicheroErroresAbierto {
 public:
     explicit FicheroErroresAbierto(const QString& ruta) : ruta_(ruta) {}
-    // False when it cannot be created; Error() then tells the system's error number.
+    // False when it cannot be begun; Error() then tells the system's error number.
     bool Abrir() {
-        const int fd = ::open(QFile::encodeName(ruta_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        error_ = fd < 0 ? errno : 0;
-        return fd >= 0 && f_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+        try {
+            escritor_.emplace(QFile::encodeName(ruta_).toStdString());
+        } catch (const vb::FalloFichero& e) {
+            error_ = e.code().value();
+        }
+        return escritor_.has_value();
     }
     int Error() const { return error_; }
     void Escribir(const QString& linea) {
-        const QByteArray bytes = intercambio::LineaDeTexto(linea);
-        if (f_.write(bytes) != bytes.size()) throw vb::Error(kErrEscritura, "frmimport", f_.errorString().toStdString());
+        bloque_ += intercambio::LineaDeTexto(linea);
+        if (bloque_.size() >= kBloque) Vaciar();
     }
-    void Cerrar() { f_.close(); }
+    // Puts the file whole in its place; false, with Error() set, when it could not be written.
+    bool Cerrar() {
+        Vaciar();
+        if (!escritor_) return false;
+        try {
+            escritor_->Terminar();
+            escritor_->Poner();
+        } catch (const vb::FalloFichero& e) {
+            error_ = e.code().value();
+        }
+        escritor_.reset();
+        return error_ == 0;
+    }
 
 private:
+    static constexpr qsizetype kBloque = 64 * 1024;
+
+    void Vaciar() {
+        if (escritor_ && !bloque_.isEmpty()) {
+            try {
+                escritor_->Anadir(std::string_view(bloque_.constData(), static_cast<size_t>(bloque_.size())));
+            } catch (const vb::FalloFichero& e) {
+                error_ = e.code().value();
+                escritor_.reset();
+            }
+        }
+        bloque_.clear();
+    }
+
     QString ruta_;
-    QFile f_;
+    std::optional<vb::EscritorEntero> escritor_;
+    QByteArray bloque_;
     int error_ = 0;
 };
 
@@ -119,16 +153,11 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
-// Closes the error file, the list of the format after the reasons when a line was not stored.
-void CerrarErrores(FicheroErroresAbierto& errores, const ResultadoImportacion& r) {
-    if (r.Incorrectos > 0) {
-        try {
-            EscribirFormato(errores);
-        } catch (const vb::Error&) {
-            // The lines' own reasons are written; the list of the format is only a help.
-        }
-    }
-    errores.Cerrar();
+// Closes the error file, the list of the format after the reasons when a line was not stored; a
+// file that could not be written is noted in the result.
+void CerrarErrores(FicheroErroresAbierto& errores, ResultadoImportacion& r) {
+    if (r.Incorrectos > 0) EscribirFormato(errores);
+    if (!errores.Cerrar()) r.falloErrores = errores.Error();
 }
 
 // Eight blanks at a time first: the wide fields of a line are mostly blanks.
@@ -235,26 +264,10 @@ bool MismoFichero(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath() || (!ca.isEmpty() && ca == cb);
 }
 
-// Why a file could not be opened or written, in words, for the system's error numbers the user can
-// act on; empty for the others.
-QString CausaEnPalabras(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return SegunIdioma(QStringLiteral("no tiene permiso para escribir en esa carpeta"),
-                           QStringLiteral("ez duzu karpeta horretan idazteko baimenik"));
-    case EROFS:
-        return SegunIdioma(QStringLiteral("la carpeta es de solo lectura"), QStringLiteral("karpeta irakurtzeko soilik da"));
-    case ENOSPC:
-    case EDQUOT:
-        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago leku librerik"));
-    default: return QString();
-    }
-}
-
-// What stopped the run, in words, with the system's own at most on a second line.
+// What stopped the run, in words; the system's own text goes to the log.
 void AvisarCausa(const QString& causa, const QString& sistema = QString()) {
-    Aviso(sistema.isEmpty() ? causa : causa + QLatin1Char('\n') + sistema, ui::mb::OKOnly);
+    if (!sistema.isEmpty()) qWarning().noquote() << sistema;
+    Aviso(causa, ui::mb::OKOnly);
 }
 
 // The file to import, opened for reading; nothing when it cannot be, and the user is told why. It
@@ -269,8 +282,9 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
             AvisarCausa(SegunIdioma(QStringLiteral("No tiene permiso para leer el fichero que desea importar"),
                                     QStringLiteral("Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik")));
         else
-            AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir el fichero que desea importar"),
-                                    QStringLiteral("Ezin izan da ireki inportatu nahi duzun fitxategia")),
+            AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir el fichero que desea importar: "),
+                                    QStringLiteral("Ezin izan da ireki inportatu nahi duzun fitxategia: ")) +
+                            MotivoFallo(vb::CausaDe(error)),
                         qt_error_string(error));
         return false;
     }
@@ -300,13 +314,18 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
 // is not a full disk), and what of it was stored (the lines before the last question, when it
 // asked one).
 void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
-    const bool lleno = causa.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno;
-    QString texto = lleno ? SegunIdioma(QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar."),
-                                        QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
-                          : SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
-                                        QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
-    // A full disk is said in words; the engine's own text would only say it again, in its language.
-    if (!lleno) texto += QLatin1Char('\n') + QString::fromStdString(causa.description());
+    const bool lleno = causa.number() == vb::motor::DiskFull;
+    QString texto;
+    if (FalloDeFichero(causa)) {
+        texto = MotivoFallo(causa);
+        texto[0] = texto[0].toUpper();
+        texto += SegunIdioma(QStringLiteral(": la importación no se ha podido terminar."), QStringLiteral(": inportazioa ezin izan da amaitu."));
+    } else {
+        // The engine's own text is for the log.
+        MotivoFallo(causa);
+        texto = SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
+                            QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
+    }
     texto += QStringLiteral("\n\n");
     texto += guardadas == 0
                  ? SegunIdioma(QStringLiteral("No se ha importado ningún contribuyente."), QStringLiteral("Ez da zergadunik inportatu."))
@@ -450,7 +469,7 @@ private:
     // An error after which no line can be stored: the disk is full, or the engine undid the
     // scope's work (then the error that made it do so, when a line raised one, tells why).
     static bool Detiene(const vb::Error& e) {
-        return e.number() == SvrQuelva::_cAmbitoSvr::DiscoLleno || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
+        return e.number() == vb::motor::DiskFull || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
     }
     void Detener(const vb::Error& e) {
         detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;
@@ -510,11 +529,7 @@ void RechazarCodificacion(ResultadoImportacion& r, FicheroErroresAbierto& errore
                           int32_t lineas) {
     r.otraCodificacion = codificacion;
     r.Total = r.Incorrectos = lineas;
-    try {
-        errores.Escribir(TextoCodificacion(codificacion));
-    } catch (const vb::Error&) {
-        // The summary says it too.
-    }
+    errores.Escribir(TextoCodificacion(codificacion));
     CerrarErrores(errores, r);
     r.hecho = true;
 }
@@ -549,11 +564,9 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     }
     FicheroErroresAbierto errores(r.ficheroErrores);
     if (!errores.Abrir()) {
-        const QString causa = CausaEnPalabras(errores.Error());
         AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido crear el fichero de errores "),
                                 QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: ")) +
-                        QDir::toNativeSeparators(r.ficheroErrores) + (causa.isEmpty() ? QString() : QStringLiteral(": ") + causa),
-                    causa.isEmpty() ? qt_error_string(errores.Error()) : QString());
+                    QDir::toNativeSeparators(r.ficheroErrores) + QStringLiteral(": ") + MotivoFallo(vb::CausaDe(errores.Error())));
         return r;
     }
     if (!codificacion.isEmpty()) {
@@ -564,10 +577,10 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     try {
         ejecucion.Empezar();
     } catch (const vb::Error& e) {
-        errores.Cerrar();
-        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir la base de datos de trabajo para guardar la importación."),
-                                QStringLiteral("Ezin izan da lan datu basea ireki inportazioa gordetzeko.")),
-                    QString::fromStdString(e.description()));
+        // Nothing was read: the earlier error file stays.
+        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir la base de datos de trabajo para guardar la importación: "),
+                                QStringLiteral("Ezin izan da lan datu basea ireki inportazioa gordetzeko: ")) +
+                    MotivoFallo(e) + QLatin1Char('.'));
         return r;
     }
     LectorLineas lector(entrada);
@@ -595,16 +608,37 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
 }
 
 void MensajeResumen(const ResultadoImportacion& r) {
-    if (!r.otraCodificacion.isEmpty())
-        return Aviso(TextoCodificacion(r.otraCodificacion), ui::mb::Exclamation, Texto(kCaption));
+    QString texto;
+    int estilo = ui::mb::Information;
+    QString titulo = Texto(kCaption);
     const int32_t d = r.Total - r.Ignorados;
-    if (r.Incorrectos == d && d != 0) return Aviso(Texto(kTodosErroneos), ui::mb::Information, Texto(kCaption));
-    if (r.Incorrectos == 1)
-        return Aviso(SegunIdioma(QStringLiteral("Hay 1 contribuyente erroneo"), QStringLiteral("Zergadun bat okerra da")),
-                     ui::mb::Information, Texto(kCaption));
-    if (r.Incorrectos > 1)
-        return Aviso(SegunIdioma(QStringLiteral("Hay %1 contribuyentes erroneos"), QStringLiteral("%1 zergadun okerrak dira"))
-                         .arg(r.Incorrectos),
-                     ui::mb::Information, Texto(kCaption));
-    if (r.Importados >= 1) Aviso(Texto(kCorrectos), ui::mb::OKOnly);
+    if (!r.otraCodificacion.isEmpty()) {
+        texto = TextoCodificacion(r.otraCodificacion);
+        estilo = ui::mb::Exclamation;
+    } else if (r.Incorrectos == d && d != 0) {
+        texto = Texto(kTodosErroneos);
+    } else if (r.Incorrectos == 1) {
+        texto = SegunIdioma(QStringLiteral("Hay 1 contribuyente erroneo"), QStringLiteral("Zergadun bat okerra da"));
+    } else if (r.Incorrectos > 1) {
+        texto = SegunIdioma(QStringLiteral("Hay %1 contribuyentes erroneos"), QStringLiteral("%1 zergadun okerrak dira")).arg(r.Incorrectos);
+    } else if (r.Importados >= 1) {
+        texto = Texto(kCorrectos);
+        estilo = ui::mb::OKOnly;
+        titulo.clear();
+    }
+    if (r.falloErrores != 0) {
+        // The reasons the error file would have given are nowhere: the user is told so, and how many
+        // lines they were for.
+        if (!texto.isEmpty()) texto += QStringLiteral("\n\n");
+        texto += SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores %1: %2. Los motivos de las %3 l\u00edneas "
+                                            "no importadas no se han guardado; el fichero de errores anterior, si exist\u00eda, no ha "
+                                            "cambiado."),
+                             QStringLiteral("Ezin izan da %1 akatsen fitxategia idatzi: %2. Inportatu ez diren %3 lerroen arrazoiak "
+                                            "ez dira gorde; aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."))
+                     .arg(QDir::toNativeSeparators(r.ficheroErrores), MotivoFallo(vb::CausaDe(r.falloErrores)))
+                     .arg(r.Incorrectos);
+        estilo = ui::mb::Exclamation;
+        titulo = Texto(kCaption);
+    }
+    if (!texto.isEmpty()) Aviso(texto, estilo, titulo);
 }

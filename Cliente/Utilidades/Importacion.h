@@ -10,7 +10,8 @@
 // declaration counters of the line are not taken: a new taxpayer starts at 0 and a replaced one
 // keeps the ones stored for him, since they count his parties in this database. Every reason
 // why a line was not stored goes to the error file "Errores.txt" beside the imported file, in the
-// language of the interface.
+// language of the interface; the file takes its place whole once the run ends, and when it cannot be
+// written the earlier one stays as it was and the summary says so.
 //
 // The whole run is one scope of the data server, so that it commits once: a line that fails undoes
 // only its own work. The scope is committed before each question and begun again after it, since
@@ -36,6 +37,9 @@ struct ResultadoImportacion {
     // of its lines was read as a taxpayer. Empty for a file in the code page.
     QString otraCodificacion;
     QString ficheroErrores;   // the error file's path
+    // The system's error number when the error file could not be written whole: the earlier file
+    // is as it was. 0 when it was written.
+    int falloErrores = 0;
 };
 
 ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico);

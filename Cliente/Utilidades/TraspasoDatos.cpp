@@ -1,5 +1,6 @@
 #include "TraspasoDatos.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -24,6 +25,7 @@
 #include "_cPresenSvr.h"
 #include "_cTerceroSvr.h"
 #include "com/Objeto.h"
+#include "MotivoFallo.h"
 #include "general.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
@@ -303,41 +305,31 @@ void Anotar(std::vector<vb::Variant>& avisos, const vb::Variant& aviso) {
     avisos.push_back(aviso);
 }
 
-// The database engine's error for a write that found the disk full.
-constexpr int32_t kErrSinSitio = 3026;
-
 // Rows listed that were stored as they came.
 bool EsNota(const vb::Variant& aviso) { return vb::CInt(aviso(R::MOTIVO)) == M::DniRepetido; }
 
-// The error file, written whole under a temporary name and then put in place; the system's error,
-// when it cannot be.
-std::optional<std::error_code> EscribirErrores(const QString& ruta, const QStringList& lineas) {
+// The error file, written whole beside its place (vb::EscritorEntero): it takes that place only once
+// the copy it lists was stored. The system's error, when it cannot be written.
+std::optional<std::error_code> EscribirErrores(std::optional<vb::EscritorEntero>& escritor, const QString& ruta,
+                                               const QStringList& lineas) {
     QByteArray contenido;
     for (const QString& linea : lineas) contenido += intercambio::LineaDeTexto(linea);
     try {
-        vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
+        escritor.emplace(QFile::encodeName(ruta).toStdString());
+        escritor->Anadir(std::string_view(contenido.constData(), contenido.size()));
+        escritor->Terminar();
     } catch (const vb::FalloFichero& e) {
+        escritor.reset();
         return e.code();
     }
     return std::nullopt;
 }
 
-// Why the error file could not be written, in words; "" when the system's error says no more than
-// that it failed.
-QString CausaErrores(int sistema) {
-    switch (vb::CausaDe(sistema)) {
-    case vb::CausaFallo::SinSitio:
-        return SegunIdioma(QStringLiteral("no queda espacio en el disco"), QStringLiteral("diskoan ez dago lekurik"));
-    case vb::CausaFallo::SinPermiso:
-        return SegunIdioma(QStringLiteral("no hay permiso para escribir en la carpeta de datos del programa"),
-                           QStringLiteral("ez dago programaren datuen karpetan idazteko baimenik"));
-    case vb::CausaFallo::NoExiste:
-        return SegunIdioma(QStringLiteral("la carpeta de datos del programa no existe"),
-                           QStringLiteral("programaren datuen karpeta ez dago"));
-    case vb::CausaFallo::Otra:
-        break;
-    }
-    return {};
+// The error file could not be written, and why.
+QString NoEscrito(const ResultadoTraspaso& r) {
+    return SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores del traspaso "),
+                       QStringLiteral("Ezin izan da lekualdaketaren akatsen fitxategi hau idatzi: ")) +
+           r.ficheroErrores + QStringLiteral(": ") + MotivoFallo(vb::CausaDe(r.sistema)) + QLatin1Char('.');
 }
 
 }  // namespace
@@ -366,27 +358,34 @@ ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario
             lineas << LineaAviso(aviso);
             ++(EsNota(aviso) ? r.notas : r.avisos);
         }
+        std::optional<vb::EscritorEntero> errores;
         if (!lineas.isEmpty()) {
-            // Nothing is stored that the user could not find listed.
+            // Nothing is stored that the user could not find listed: the file is written whole
+            // first, and takes its place once the copy is stored, so that it never lists a copy
+            // that was not.
             r.ficheroErrores = FicheroErroresTraspaso(usuario);
-            if (const auto error = EscribirErrores(r.ficheroErrores, lineas)) {
+            if (const auto error = EscribirErrores(errores, r.ficheroErrores, lineas)) {
                 ambito->Deshacer();
                 r.fallo = Fallo::Errores;
                 r.sistema = error->value();
-                r.descripcion = QString::fromLocal8Bit(error->message());
                 r.avisos = r.notas = 0;
                 return r;
             }
         }
         ambito->Confirmar();
+        if (errores) {
+            try {
+                errores->Poner();
+            } catch (const vb::FalloFichero& e) {
+                r.sistema = e.code().value();
+            }
+        }
         r.declaraciones = despues.declaraciones - antes.declaraciones;
         r.contribuyentes = despues.contribuyentes - antes.contribuyentes;
         r.presentadores = despues.presentadores - antes.presentadores;
         return r;
     } catch (const vb::Error& e) {
         if (ambito) ambito->Deshacer();
-        // The rows it lists were not copied after all.
-        if (!r.ficheroErrores.isEmpty()) QFile::remove(r.ficheroErrores);
         return Fallida(e);
     }
 }
@@ -410,19 +409,12 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
         motivo = SegunIdioma(QStringLiteral("Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo."),
                              QStringLiteral("Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro."));
         break;
-    case Fallo::Errores: {
-        const QString causa = CausaErrores(r.sistema);
-        motivo = SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores del traspaso "),
-                             QStringLiteral("Ezin izan da lekualdaketaren akatsen fitxategi hau idatzi: ")) +
-                 r.ficheroErrores + (causa.isEmpty() ? QString() : QStringLiteral(": ") + causa) + QStringLiteral(".\r\n") +
-                 r.descripcion;
+    case Fallo::Errores:
+        motivo = NoEscrito(r);
         break;
-    }
     case Fallo::Escritura:
         motivo = SegunIdioma(QStringLiteral("No se han podido guardar los datos en la base de datos de trabajo."),
                              QStringLiteral("Ezin izan dira datuak lan datu basean gorde."));
-        if (r.numero == kErrSinSitio)
-            motivo += SegunIdioma(QStringLiteral(" No queda espacio en el disco."), QStringLiteral(" Diskoan ez dago lekurik."));
         break;
     case Fallo::FilasRechazadas:
         motivo = SegunIdioma(QStringLiteral("La base de datos de trabajo no ha admitido todos los datos: el traspaso "
@@ -433,8 +425,13 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
     case Fallo::Ninguno:
         return QString();
     }
-    const QString error = r.numero != 0 ? Texto(261) + QString::number(r.numero) + Texto(262) + r.descripcion + QStringLiteral("\r\n\r\n")
-                                        : QString();
+    // The engine's number, and its cause in words: the engine's own text is for the log.
+    QString error;
+    if (r.numero != 0) {
+        qWarning().noquote() << "Error" << r.numero << ":" << r.descripcion;
+        error = Texto(261) + QString::number(r.numero) + Texto(262) + MotivoFallo(vb::CausaDeMotor(r.numero)) +
+                QStringLiteral(".\r\n\r\n");
+    }
     return motivo + QStringLiteral("\r\n\r\n") + error +
            SegunIdioma(QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado."),
                        QStringLiteral("Ez da daturik lekualdatu: lan datu basea ez da aldatu."));
@@ -450,6 +447,8 @@ QString MensajeAvisos(const ResultadoTraspaso& r) {
         texto += SegunIdioma(QStringLiteral("Contribuyentes traspasados con el mismo DNI-CIF que otro contribuyente: %1.\r\n"),
                              QStringLiteral("Beste zergadun baten NA/IFK berarekin lekualdatutako zergadunak: %1.\r\n"))
                      .arg(r.notas);
+    // The copy was stored, but the file that says why could not take its place.
+    if (r.sistema != 0) return texto + NoEscrito(r);
     return texto + SegunIdioma(QStringLiteral("El motivo de cada uno está en el fichero:"),
                                QStringLiteral("Bakoitzaren arrazoia fitxategi honetan dago:")) +
            QStringLiteral("\r\n") + r.ficheroErrores;

@@ -19,7 +19,7 @@ struct ResultadoTraspaso {
         EnUso,            // another program holds the earlier database
         Escritura,        // the user database could not take the rows
         FilasRechazadas,  // the user database refused rows (their keys were taken)
-        Errores,          // the error file could not be written: see descripcion
+        Errores,          // the error file could not be written: see sistema
     };
     Fallo fallo = Fallo::Ninguno;
     // The error raised, when one was.
@@ -35,7 +35,8 @@ struct ResultadoTraspaso {
     int32_t avisos = 0;
     int32_t notas = 0;
     QString ficheroErrores;
-    // The system's error number when the error file could not be written.
+    // The system's error number when the error file could not be written; with a copy that was
+    // stored (Hecho), when the file written could not take its place afterwards.
     int sistema = 0;
 
     bool Hecho() const { return fallo == Fallo::Ninguno; }
@@ -47,7 +48,8 @@ struct ResultadoTraspaso {
 // model part and its parties. Each row is checked as the program's own saves would check it; a row
 // that breaks a rule is stored in its nearest sound form or left out (the server says how), and
 // listed with why, in the language of the interface, in the error file FicheroErroresTraspaso,
-// which is written, whole, before anything is stored; so are the taxpayers copied as they came
+// which is written, whole, before anything is stored and takes its place only once the copy is
+// stored, so that it never lists a copy that was not; so are the taxpayers copied as they came
 // whose identity number another taxpayer has too. Either all of that is stored, or, whatever
 // fails (a row the user database refuses, an earlier database that cannot be read, an error file
 // that cannot be written), nothing is and the user database stays as it was. Nothing here talks
@@ -58,8 +60,8 @@ ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario
 // folder, since the earlier installation may be on a medium that cannot be written.
 QString FicheroErroresTraspaso(const QString& usuario);
 
-// What the user is told of a copy that failed: what failed, the engine's error when there was one,
-// and that nothing was copied; in the language of the interface.
+// What the user is told of a copy that failed: what failed, the engine's error number and its cause
+// in words when there was one, and that nothing was copied; in the language of the interface.
 QString MensajeFallo(const ResultadoTraspaso& resultado);
 
 // What the user is told of a copy that listed rows: how many of each kind, and where they are.

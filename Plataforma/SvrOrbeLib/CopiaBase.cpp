@@ -4,29 +4,36 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "dao/Dao.h"
 #include "dao/Errores.h"
 
 namespace SvrOrbeLib {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // A failure of the system on a file, numbered as the database layer numbers the same cause.
 ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
+    const vb::CausaFallo causa = vb::CausaDe(error);
     int32_t numero = dao::err::General;
-    switch (vb::CausaDe(error)) {
-    case vb::CausaFallo::SinSitio: numero = dao::err::DiskFull; break;
-    case vb::CausaFallo::SinPermiso: numero = dao::err::ReadOnly; break;
-    case vb::CausaFallo::NoExiste: numero = dao::err::FileNotFound; break;
-    case vb::CausaFallo::Otra: break;
+    switch (causa) {
+    case vb::CausaFallo::DiscoLleno:
+    case vb::CausaFallo::FicheroGrande: numero = dao::err::DiskFull; break;
+    case vb::CausaFallo::SinPermiso:
+    case vb::CausaFallo::SoloLectura: numero = dao::err::ReadOnly; break;
+    case vb::CausaFallo::SinCarpeta: numero = dao::err::FileNotFound; break;
+    default: break;
     }
-    return ErrorCopia(fichero, std::strerror(error), numero);
+    return ErrorCopia(fichero, std::strerror(error), numero, causa);
 }
 
 vb::FicheroJunto Junto(const std::string& junto) {
@@ -67,7 +74,15 @@ public:
     // The engine's last failure on this file.
     [[noreturn]] void Fallo() const { Fallo(sqlite3_extended_errcode(db_)); }
     [[noreturn]] void Fallo(int rc) const {
-        throw ErrorCopia(fichero_, sqlite3_errmsg(db_), dao::detail::NumeroDeFallo(db_, rc));
+        const int32_t numero = dao::detail::NumeroDeFallo(db_, rc);
+        // A file that may grow no further is told as such, not as a full disk.
+        vb::CausaFallo causa = vb::CausaDeMotor(numero);
+        int ultimo = 0;
+        if (numero == dao::err::DiskFull &&
+            (sqlite3_system_errno(db_) == EFBIG ||
+             (sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &ultimo) == SQLITE_OK && ultimo == EFBIG)))
+            causa = vb::CausaFallo::FicheroGrande;
+        throw ErrorCopia(fichero_, sqlite3_errmsg(db_), numero, causa);
     }
 
     // Every row's first column, as text.
@@ -182,6 +197,27 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
     for (const auto& [clave, tabla] : Tablas(Base(actual, SQLITE_OPEN_READONLY)))
         if (!tablasCopia.count(clave)) return CopiaNoValida{CopiaNoValida::FaltaTabla, tabla};
     return std::nullopt;
+}
+
+void NoRetenida(const std::string& fichero) {
+    std::error_code ec;
+    if (!fs::is_regular_file(vb::FicheroNombrado(fichero), ec)) return;
+    std::optional<Base> base;
+    try {
+        base.emplace(fichero, SQLITE_OPEN_READWRITE);
+    } catch (const ErrorCopia&) {
+        return;
+    }
+    auto retenida = [](int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; };
+    int rc = sqlite3_exec(base->db(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_exec(base->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    // A file this user may only read: a holder that writes keeps its journal beside it.
+    if (!retenida(rc)) rc = sqlite3_exec(base->db(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (!retenida(rc) && fs::file_size(vb::FicheroNombrado(fichero) + "-journal", ec) > 0 && !ec) rc = SQLITE_BUSY;
+    if (retenida(rc)) throw ErrorCopia(fichero, sqlite3_errstr(rc), dao::err::Locked);
 }
 
 bool OcupadaPorOtraConexion(const std::string& fichero) {

@@ -13,19 +13,23 @@ namespace SvrOrbeLib {
 // locking, so that a file in use by another connection is copied as one consistent state.
 // Every failure raises ErrorCopia with the engine's own explanation.
 
-// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>"; and the
-// number the database layer gives that failure (dao::err: locked, full disk, read-only...), so that
-// the user can be told the cause in words.
+// What failed (the file) and why, in the engine's or the system's words: "<file>: <why>", for the
+// log; the number the database layer gives that failure (dao::err: locked, full disk, read-only...);
+// and its cause in the program's vocabulary, which is what the user is told.
 struct ErrorCopia : std::runtime_error {
     ErrorCopia(const std::string& fichero, const std::string& motivo, int32_t numero)
-        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo), numero_(numero) {}
+        : ErrorCopia(fichero, motivo, numero, vb::CausaDeMotor(numero)) {}
+    ErrorCopia(const std::string& fichero, const std::string& motivo, int32_t numero, vb::CausaFallo causa)
+        : std::runtime_error(fichero.empty() ? motivo : fichero + ": " + motivo), motivo_(motivo), numero_(numero), causa_(causa) {}
     // The explanation alone.
     const std::string& motivo() const { return motivo_; }
     int32_t numero() const { return numero_; }
+    vb::CausaFallo causa() const { return causa_; }
 
 private:
     std::string motivo_;
     int32_t numero_;
+    vb::CausaFallo causa_;
 };
 
 // Removes the temporary files that backups and restores killed on their way left in the folder of
@@ -55,6 +59,13 @@ struct CopiaNoValida {
 // Why `copia` cannot stand in for the database `actual`: it is no database, it is damaged, or
 // it lacks a table that `actual` has. Nothing when it can. A failure to read `actual` raises.
 std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const std::string& actual);
+
+// Raises ErrorCopia (locked) when another connection holds the database `fichero` (a lock, or its
+// journal beside it), having waited for it as a copy does: a file put in its place would go under
+// the holder, whose journal would then be played into it. A stale journal no one holds is played
+// back into its file, which is about to be replaced anyway. A file that is no database, or none at
+// all, is no one's.
+void NoRetenida(const std::string& fichero);
 
 // Whether another connection holds the database `fichero` for writing, so that a read of it waits
 // until that connection is done (another copy of the program in the middle of a long save). False

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 
 #include "CopiaBase.h"
 #include "dao/Dao.h"
@@ -19,6 +20,10 @@ namespace SvrOrbeLib {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The engine's or the system's own words on a failure: for the log (the program's error output),
+// never for the user's boxes.
+void Anotar(const std::string& texto) { std::clog << "SvrOrbeLib.cSaveAsRestore: " << texto << std::endl; }
 
 std::string Unir(const std::string& carpeta, const std::string& fichero) {
     if (carpeta.empty()) return fichero;
@@ -75,13 +80,16 @@ std::optional<std::string> cSaveAsRestore::NoLegible(const std::string& copia) c
         return Texto("No tiene permiso para leer el fichero de la copia de seguridad.",
                      "Ez duzu segurtasun kopiaren fitxategia irakurtzeko baimenik.") +
                "\n" + copia;
-    return Texto("No se ha podido leer el fichero de la copia de seguridad.", "Ezin izan da segurtasun kopiaren fitxategia irakurri.") +
-           "\n(" + std::strerror(error) + ")\n" + copia;
+    Anotar(copia + ": " + std::strerror(error));
+    return Texto("No se ha podido leer el fichero de la copia de seguridad: ", "Ezin izan da segurtasun kopiaren fitxategia irakurri: ") +
+           Palabras(vb::CausaDe(error)) + "\n" + copia;
 }
 
 std::string cSaveAsRestore::Texto(const char* castellano, const char* euskera) const {
     return idioma_ == 0 ? castellano : euskera;
 }
+
+std::string cSaveAsRestore::Palabras(vb::CausaFallo causa) const { return vb::Palabras(causa, idioma_ != 0) + "."; }
 
 // The name the settings give to the data, or the name of the database file.
 std::string cSaveAsRestore::NombreDatos(const std::string& archivoBase) const {
@@ -118,7 +126,7 @@ bool cSaveAsRestore::CrearBackup() {
         Error(titulo, Sustituir(Sustituir(Texto("No se ha podido crear la carpeta de las copias:\n%RUTA%\n%MOTIVO%",
                                                 "Ezin izan da kopien karpeta sortu:\n%RUTA%\n%MOTIVO%"),
                                           "%RUTA%", rutaDestino_),
-                                "%MOTIVO%", ec.message()));
+                                "%MOTIVO%", Palabras(vb::CausaDe(ec.value()))));
         return false;
     }
     const auto elegido = entorno.ElegirFicheroGuardar(parent_, titulo, Unir(rutaDestino_, archivoDestino_), LeerFiltro(filtro_));
@@ -135,6 +143,19 @@ bool cSaveAsRestore::CrearBackup() {
         return false;
     }
     const bool habia = fs::exists(destino);
+    auto noCreada = [&](const ErrorCopia& e) {
+        Anotar(e.what());
+        std::string texto = Texto("No se ha podido crear la copia de seguridad: ", "Ezin izan da segurtasun kopia sortu: ") + Causa(e);
+        if (habia) texto += Texto("\nLa copia anterior no ha cambiado.", "\nAurreko kopia ez da aldatu.");
+        Error(titulo, texto);
+        return false;
+    };
+    // A file another program holds is refused before the user is asked, as the restore refuses it.
+    try {
+        NoRetenida(destino);
+    } catch (const ErrorCopia& e) {
+        return noCreada(e);
+    }
     if (habia && !entorno.Preguntar(parent_, titulo,
                                     Sustituir(Texto("Ya existe el fichero\n%RUTA%\n¿Desea reemplazarlo por una copia nueva?",
                                                     "Fitxategi hau badago lehendik:\n%RUTA%\nKopia berriarekin ordeztu nahi duzu?"),
@@ -143,11 +164,7 @@ bool cSaveAsRestore::CrearBackup() {
     try {
         CopiarEnFicheroNuevo(origen, destino);
     } catch (const ErrorCopia& e) {
-        std::string texto = Texto("No se ha podido crear la copia de seguridad: ", "Ezin izan da segurtasun kopia sortu: ") +
-                            Causa(e) + "\n(" + e.what() + ")";
-        if (habia) texto += Texto("\nLa copia anterior no ha cambiado.", "\nAurreko kopia ez da aldatu.");
-        Error(titulo, texto);
-        return false;
+        return noCreada(e);
     }
     entorno.Avisar(parent_, titulo,
                    Sustituir(Sustituir(Texto("La copia de seguridad de %DATOS% se ha creado en:\n%RUTA%",
@@ -172,8 +189,8 @@ std::string FechaFichero(const std::string& fichero, bool euskera) {
 
 }  // namespace
 
-// Why the chosen file is refused, in words, on the first line; the engine's own words, when there
-// are any, on the second; then the file.
+// Why the chosen file is refused, in words, on the first line; the program's own detail, when there
+// is one (the table it lacks, what the program's check found), on the second; then the file.
 std::string cSaveAsRestore::Rechazo(const CopiaNoValida& motivo, const std::string& copia) const {
     std::string porque;
     std::string detalle = motivo.detalle;
@@ -198,7 +215,14 @@ std::string cSaveAsRestore::Rechazo(const CopiaNoValida& motivo, const std::stri
 // Why the chosen file cannot stand in for the destination: the engine's checks of the file first,
 // then the program's own. A failure to read the destination raises.
 std::optional<CopiaNoValida> cSaveAsRestore::Motivo(const std::string& copia, const std::string& destino) const {
-    if (auto motivo = MotivoCopiaNoValida(copia, destino)) return motivo;
+    if (auto motivo = MotivoCopiaNoValida(copia, destino)) {
+        // The engine's words on what it found are for the log; a missing table is the program's own.
+        if (motivo->tipo != CopiaNoValida::FaltaTabla) {
+            Anotar(copia + ": " + motivo->detalle);
+            motivo->detalle.clear();
+        }
+        return motivo;
+    }
     if (!comprobar_) return std::nullopt;
     if (auto porque = comprobar_(copia)) return CopiaNoValida{CopiaNoValida::NoEsBase, *porque};
     return std::nullopt;
@@ -209,29 +233,14 @@ std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copi
 std::string cSaveAsRestore::SinCambios() const { return Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."); }
 
 // Why a copy failed, in words: the end of a sentence.
-std::string cSaveAsRestore::Causa(const ErrorCopia& e) const {
-    switch (e.numero()) {
-    case dao::err::Locked:
-        return Texto("otra copia del programa u otro programa está usando la base de datos; vuelva a intentarlo cuando termine.",
-                     "programaren beste kopia bat edo beste programa bat datu-basea erabiltzen ari da; saiatu berriro amaitzen "
-                     "duenean.");
-    case dao::err::DiskFull: return Texto("no queda espacio en el disco.", "diskoan ez dago leku librerik.");
-    case dao::err::ReadOnly:
-    case dao::err::CannotOpen:
-        return Texto("no se puede escribir en el fichero o en su carpeta.", "ezin da fitxategian edo haren karpetan idatzi.");
-    case dao::err::FileNotFound: return Texto("no existe el fichero o su carpeta.", "ez dago fitxategia edo haren karpeta.");
-    case dao::err::NotADatabase:
-    case dao::err::Damaged:
-        return Texto("el fichero está dañado o no es una base de datos.", "fitxategia hondatuta dago edo ez da datu-basea.");
-    default: return Texto("no se ha podido leer o escribir el fichero.", "ezin izan da fitxategia irakurri edo idatzi.");
-    }
-}
+std::string cSaveAsRestore::Causa(const ErrorCopia& e) const { return Palabras(e.causa()); }
 
-// The restore failed: why in words, the engine's or the system's words on the next line, and that
-// the user's data are as they were.
+// The restore failed: why in words, and that the user's data are as they were. The engine's or the
+// system's words go to the log.
 void cSaveAsRestore::NoRestaurada(const std::string& causa, const std::string& detalle) const {
+    Anotar(detalle);
     Error(TituloRestore(), Texto("No se ha podido restaurar la copia de seguridad: ", "Ezin izan da segurtasun kopia leheneratu: ") +
-                               causa + "\n(" + detalle + ")\n" + SinCambios());
+                               causa + "\n" + SinCambios());
 }
 
 void cSaveAsRestore::NoRestaurada(const ErrorCopia& e) const { NoRestaurada(Causa(e), e.what()); }
@@ -259,12 +268,12 @@ bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& des
     } catch (const ErrorCopia& e) {
         // The data are not lost: the file set aside keeps them, under a name of its own.
         const std::string conservada = apartada->Conservar(destino);
+        Anotar(motivo + "; " + e.what());
         std::string texto = Texto("La copia restaurada no ha podido abrirse en el programa, y tampoco se han podido reponer sus "
-                                  "datos anteriores: %CAUSA%\n(%MOTIVO%; %ERROR%)\nSe conservan en el fichero:\n%RUTA%",
+                                  "datos anteriores: %CAUSA%\nSe conservan en el fichero:\n%RUTA%",
                                   "Leheneratutako kopia ezin izan da programan ireki, eta ezin izan dira zure aurreko datuak "
-                                  "berrezarri ere: %CAUSA%\n(%MOTIVO%; %ERROR%)\nFitxategi honetan gordeta daude:\n%RUTA%");
-        texto = Sustituir(Sustituir(texto, "%CAUSA%", Causa(e)), "%MOTIVO%", motivo);
-        Error(TituloRestore(), Sustituir(Sustituir(texto, "%ERROR%", e.what()), "%RUTA%", conservada));
+                                  "berrezarri ere: %CAUSA%\nFitxategi honetan gordeta daude:\n%RUTA%");
+        Error(TituloRestore(), Sustituir(Sustituir(texto, "%CAUSA%", Causa(e)), "%RUTA%", conservada));
         return false;
     }
     apartada.reset();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "_cSaveAsRestore.h"
+#include "vb/Causas.h"
 
 namespace SvrOrbeLib {
 
@@ -28,6 +29,8 @@ public:
 
 private:
     std::string Texto(const char* castellano, const char* euskera) const;
+    // The cause in the user's language, as the end of a sentence.
+    std::string Palabras(vb::CausaFallo causa) const;
     std::string NombreDatos(const std::string& archivoBase) const;
     void Error(const std::string& titulo, const std::string& texto) const;
     std::optional<std::string> NoEsFichero(const std::string& elegido) const;

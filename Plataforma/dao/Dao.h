@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "vb/Causas.h"
+
 // Constants of the database layer: field type codes, execute options and the error numbers
 // the layer raises (as vb::Error, source "DAO.Database" and the like).
 namespace dao {
@@ -25,9 +27,9 @@ constexpr int32_t dbFailOnError = 128;
 
 // Error numbers. The engine's failures are mapped onto these (see Errores.cpp).
 namespace err {
+// The failures of a file, by the numbers the whole program reads them by.
+using namespace vb::motor;
 constexpr int32_t General = 3001;              // invalid argument / other engine failure
-constexpr int32_t FileNotFound = 3024;         // the database file does not exist
-constexpr int32_t CannotOpen = 3051;           // the file cannot be opened (permissions...)
 constexpr int32_t SyntaxError = 3075;          // the statement cannot be read
 constexpr int32_t TableNotFound = 3078;        // an input table or query is missing
 constexpr int32_t TooFewParameters = 3061;     // a name that is no column of the tables
@@ -38,11 +40,6 @@ constexpr int32_t ValidationRule = 3317;       // a value the column's rule refu
 constexpr int32_t ConversionError = 3421;      // a value that does not fit the column's type
 constexpr int32_t ZeroLength = 3315;           // "" in a column that allows no empty text
 constexpr int32_t RequiredNull = 3314;         // a Null in a required column
-constexpr int32_t Locked = 3260;               // locked by another user past the wait
-constexpr int32_t ReadOnly = 3027;             // the database is read-only
-constexpr int32_t NotADatabase = 3343;         // the file is not a database
-constexpr int32_t Damaged = 3049;              // the database file is damaged
-constexpr int32_t DiskFull = 3026;             // the disk, or the size a file may reach, takes no more
 constexpr int32_t NoCurrentRecord = 3021;      // reading past the last row
 constexpr int32_t ObjectClosed = 3420;         // the object was closed
 constexpr int32_t InvalidFieldType = 3259;     // a field type the layer does not handle

@@ -3,7 +3,7 @@
 #include "Conexion.h"
 #include "Dao.h"
 #include "vb/Error.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Causas.h"
 
 // How the engine's failures read as the layer's errors:
 //   constraint PRIMARY KEY / UNIQUE   3022  a second row under a stored key
@@ -43,7 +43,10 @@ struct Traduccion {
 // have been overwritten by its undoing since: the database file keeps the last one it met.
 bool SinSitio(sqlite3* db) {
     if (!db) return false;
-    auto sinSitio = [](int e) { return vb::CausaDe(e) == vb::CausaFallo::SinSitio; };
+    auto sinSitio = [](int e) {
+        const vb::CausaFallo c = vb::CausaDe(e);
+        return c == vb::CausaFallo::DiscoLleno || c == vb::CausaFallo::FicheroGrande;
+    };
     int e = 0;
     return sinSitio(sqlite3_system_errno(db)) ||
            (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && sinSitio(e));

@@ -32,6 +32,13 @@ std::function<PalabrasDeError()>& Palabras() {
     return palabras;
 }
 
+std::function<QString(const vb::Error&)>& Descripcion() {
+    static std::function<QString(const vb::Error&)> describir = [](const vb::Error& e) {
+        return QString::fromStdString(e.description());
+    };
+    return describir;
+}
+
 void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) {
     // An error raised while the box of another one is up is not shown on top of it.
     if (mostrando) return;
@@ -45,8 +52,10 @@ void Mostrar(int32_t numero, const QString& origen, const QString& descripcion) 
 }  // namespace
 
 void MostrarError(const vb::Error& error) {
-    Mostrar(error.number(), QString::fromStdString(error.source()), QString::fromStdString(error.description()));
+    Mostrar(error.number(), QString::fromStdString(error.source()), Descripcion()(error));
 }
+
+void DescribirError(std::function<QString(const vb::Error&)> describir) { Descripcion() = std::move(describir); }
 
 void ExplicarError(int32_t numero, std::function<QString()> palabras) { Explicaciones()[numero] = std::move(palabras); }
 

@@ -22,6 +22,9 @@ void MostrarError(const vb::Error& error);
 // The program's own words for the errors of one number, in the language the user has at the time:
 // the box of such an error shows them first, then its number, source and description.
 void ExplicarError(int32_t numero, std::function<QString()> palabras);
+// How the box tells an error's description, in the language the user has at the time: by default
+// the description it was raised with.
+void DescribirError(std::function<QString(const vb::Error&)> describir);
 // The words around an error's number (%1), source (%2) and description (%3) in its box, and the
 // description of an error that carries none, in the language the user has at the time.
 struct PalabrasDeError {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -56,15 +57,29 @@ bool SigueConSuNombre(int fd, const std::string& ruta) {
            abierto.st_ino == nombrado.st_ino;
 }
 
+// The permissions the user's new files get: what the file creation mask leaves of rw for all.
+mode_t ModoNuevo() {
+    std::ifstream estado("/proc/self/status");
+    for (std::string linea; std::getline(estado, linea);)
+        if (linea.rfind("Umask:", 0) == 0) return 0666 & ~static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
+    const mode_t mascara = umask(0077);
+    umask(mascara);
+    return 0666 & ~mascara;
+}
+
 }  // namespace
 
-CausaFallo CausaDe(int codigo) {
-    switch (codigo) {
-    case ENOSPC: case EDQUOT: case EFBIG: return CausaFallo::SinSitio;
-    case EACCES: case EPERM: case EROFS: return CausaFallo::SinPermiso;
-    case ENOENT: case ENOTDIR: return CausaFallo::NoExiste;
-    default: return CausaFallo::Otra;
+std::string FicheroNombrado(const std::string& ruta) {
+    fs::path p(ruta);
+    // As many links as the system itself follows.
+    for (int i = 0; i < 40; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+        const fs::path destino = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = destino.is_absolute() ? destino : (p.parent_path() / destino).lexically_normal();
     }
+    return p.string();
 }
 
 FalloFichero::FalloFichero(std::string fichero, int codigo)
@@ -74,10 +89,11 @@ FalloFichero::FalloFichero(std::string fichero, int codigo)
 // closes it, whatever else opens and closes the file meanwhile. A file that a cleaner removed in
 // the moment between its making and its lock is made again under another name.
 FicheroJunto::FicheroJunto(const std::string& junto) {
-    const fs::path p(junto);
+    const fs::path p(FicheroNombrado(junto));
     for (;;) {
         std::string ruta = NombreTemporal(p);
-        const int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Its owner's only while it is written: PonerEn gives it the permissions it is to have.
+        const int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             throw FalloFichero(Carpeta(p), errno);
@@ -97,7 +113,8 @@ FicheroJunto::FicheroJunto(const std::string& junto) {
     }
 }
 
-FicheroJunto::FicheroJunto(FicheroJunto&& otro) noexcept : ruta_(std::move(otro.ruta_)), fd_(otro.fd_) {
+FicheroJunto::FicheroJunto(FicheroJunto&& otro) noexcept
+    : ruta_(std::move(otro.ruta_)), fd_(otro.fd_), escritos_(otro.escritos_) {
     otro.ruta_.clear();
     otro.fd_ = -1;
 }
@@ -114,6 +131,11 @@ void FicheroJunto::Soltar() {
 }
 
 void FicheroJunto::Escribir(std::string_view contenido) {
+    Anadir(contenido);
+    Terminar();
+}
+
+void FicheroJunto::Anadir(std::string_view contenido) {
     const char* datos = contenido.data();
     size_t quedan = contenido.size();
     while (quedan > 0) {
@@ -122,18 +144,31 @@ void FicheroJunto::Escribir(std::string_view contenido) {
         if (n <= 0) throw FalloFichero(ruta_, n < 0 ? errno : ENOSPC);
         datos += n;
         quedan -= static_cast<size_t>(n);
+        escritos_ += static_cast<uint64_t>(n);
     }
+}
+
+void FicheroJunto::Terminar() {
     if (fsync(fd_) != 0) throw FalloFichero(ruta_, errno);
     struct stat s {};
     if (fstat(fd_, &s) != 0) throw FalloFichero(ruta_, errno);
-    if (static_cast<size_t>(s.st_size) != contenido.size()) throw FalloFichero(ruta_, EIO);
+    if (static_cast<uint64_t>(s.st_size) != escritos_) throw FalloFichero(ruta_, EIO);
     // A copy of the handle is closed, so that the lock holds on.
     const int copia = dup(fd_);
     if (copia < 0 || close(copia) != 0) throw FalloFichero(ruta_, errno);
 }
 
 void FicheroJunto::PonerEn(const std::string& destino) {
-    if (rename(ruta_.c_str(), destino.c_str()) != 0) throw FalloFichero(destino, errno);
+    const std::string nombrado = FicheroNombrado(destino);
+    struct stat anterior {};
+    if (stat(nombrado.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
+        // Only the owner's own group, or root, may give a file away: the file is then the user's.
+        if (fchown(fd_, anterior.st_uid, anterior.st_gid) != 0 && errno != EPERM) throw FalloFichero(destino, errno);
+        if (fchmod(fd_, anterior.st_mode & 07777) != 0) throw FalloFichero(destino, errno);
+    } else if (fchmod(fd_, ModoNuevo()) != 0) {
+        throw FalloFichero(destino, errno);
+    }
+    if (rename(ruta_.c_str(), nombrado.c_str()) != 0) throw FalloFichero(destino, errno);
     Soltar();
 }
 
@@ -172,10 +207,24 @@ std::string FicheroJunto::Conservar(const std::string& base) {
     }
 }
 
+EscritorEntero::EscritorEntero(const std::string& destino) : destino_(destino), temporal_(Empezar(destino)) {}
+
+FicheroJunto EscritorEntero::Empezar(const std::string& destino) {
+    QuitarRestos(Carpeta(fs::path(FicheroNombrado(destino))));
+    return FicheroJunto(destino);
+}
+
+void EscritorEntero::Terminar() {
+    temporal_.Terminar();
+    std::error_code ec;
+    if (fs::is_directory(FicheroNombrado(destino_), ec)) throw FalloFichero(destino_, EISDIR);
+}
+
 void EscribirEntero(const std::string& destino, std::string_view contenido) {
-    FicheroJunto temporal(destino);
-    temporal.Escribir(contenido);
-    temporal.PonerEn(destino);
+    EscritorEntero escritor(destino);
+    escritor.Anadir(contenido);
+    escritor.Terminar();
+    escritor.Poner();
 }
 
 namespace {
@@ -217,7 +266,8 @@ std::vector<std::string> Quitar(const std::string& carpeta, const std::string& a
 std::vector<std::string> QuitarRestos(const std::string& carpeta) { return Quitar(carpeta, {}, 0); }
 
 std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chrono::seconds quietud) {
-    return Quitar(Carpeta(fs::path(destino)), destino, std::time(nullptr) - quietud.count());
+    const std::string nombrado = FicheroNombrado(destino);
+    return Quitar(Carpeta(fs::path(nombrado)), nombrado, std::time(nullptr) - quietud.count());
 }
 
 }  // namespace vb

@@ -1,9 +1,12 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "Causas.h"
 
 namespace vb {
 
@@ -24,17 +27,14 @@ private:
     std::string fichero_;
 };
 
-// What a system error number (errno) says of a failed write, as the program tells it to the user.
-enum class CausaFallo {
-    SinSitio,    // the disk, the user's quota or the size a file may reach takes no more
-    SinPermiso,  // the file or its folder may not be written (also a read-only file system)
-    NoExiste,    // the file's folder is not there
-    Otra,
-};
-CausaFallo CausaDe(int codigo);
 
-// The temporary file beside `junto`, made new and locked. When the object goes the file goes too,
-// unless it was put in the place of another file or kept. Every failure raises FalloFichero.
+// The file a name stands for: the file a symbolic link names (through every link on the way, a
+// relative one read from the link's folder), or the name itself. The file need not exist.
+std::string FicheroNombrado(const std::string& ruta);
+
+// The temporary file beside the file `junto` names (FicheroNombrado), made new, locked and
+// readable by its owner only while it is written. When the object goes the file goes too, unless it
+// was put in the place of another file or kept. Every failure raises FalloFichero.
 class FicheroJunto {
 public:
     explicit FicheroJunto(const std::string& junto);
@@ -49,7 +49,13 @@ public:
     // checked, and a handle closed without an error (some file systems tell a failed write only
     // then). The lock stays.
     void Escribir(std::string_view contenido);
-    // Puts the file in the place of `destino`, in one step.
+    // Writes the bytes after those written before; a write the disk cannot take raises at once.
+    void Anadir(std::string_view contenido);
+    // Answers once every byte added is on the disk, as Escribir does.
+    void Terminar();
+    // Puts the file in the place of the file `destino` names, in one step, with that file's
+    // permissions and, where the system lets it, its owner and group (a new file: those any new
+    // file of the user gets).
     void PonerEn(const std::string& destino);
     // Keeps the file, under a visible name beside it that no file has: `base` with the date and
     // time before its extension. Answers where it is.
@@ -60,11 +66,31 @@ private:
 
     std::string ruta_;
     int fd_ = -1;
+    uint64_t escritos_ = 0;
 };
 
-// Writes `contenido` as the file `destino` through a FicheroJunto: once it is written whole it
-// replaces a file of that name in one step; on any failure a file of that name is left as it was,
-// nothing else is left behind, and FalloFichero rises.
+// The one way the program writes a whole file. What killed writers left in the folder of the file
+// `destino` names goes first (QuitarRestos); the content is added to a FicheroJunto, and once it is
+// on the disk whole (Terminar) it replaces that file in one step (Poner), keeping its permissions
+// and owner. Until then, and on any failure, the file is as it was and nothing else is left behind.
+// Every failure raises FalloFichero.
+class EscritorEntero {
+public:
+    explicit EscritorEntero(const std::string& destino);
+    void Anadir(std::string_view contenido) { temporal_.Anadir(contenido); }
+    // The content is on the disk whole, and a folder of the final name would not let it take its
+    // place: after this, Poner fails only where the system itself fails.
+    void Terminar();
+    void Poner() { temporal_.PonerEn(destino_); }
+
+private:
+    static FicheroJunto Empezar(const std::string& destino);
+
+    std::string destino_;
+    FicheroJunto temporal_;
+};
+
+// Writes `contenido` as the file `destino` through an EscritorEntero.
 void EscribirEntero(const std::string& destino, std::string_view contenido);
 
 // Removes from the folder the temporary files that writers killed half way left there: only names

@@ -50,12 +50,10 @@ public:
     // The engine undid the whole transaction while a member ran (a full disk, a trigger that
     // rolls back): nothing of the scope is kept. Members that would join it and Confirmar raise
     // this until the scope is ended.
+    // A member that writes and Confirmar may also raise the engine's error of a full disk
+    // (vb::motor::DiskFull, source the database layer's); the engine may have undone the whole
+    // scope with it, and the scope's later members then raise Perdido.
     static constexpr int32_t Perdido = ErrorBase + 3;
-
-    // The engine's error (source the database layer's) when the disk, or the size a file may
-    // reach, takes no more: a member that writes and Confirmar may raise it. The engine may have
-    // undone the whole scope with it, and the scope's later members then raise Perdido.
-    static constexpr int32_t DiscoLleno = 3026;
 };
 
 }  // namespace SvrQuelva

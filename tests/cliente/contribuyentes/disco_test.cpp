@@ -21,7 +21,7 @@ TEST_F(DiscoLleno, ASaveTheDiskCannotTakeIsToldInWordsAndKeepsWhatWasTyped) {
     };
     const char* castellano = "No se han guardado los datos del contribuyente: no queda espacio en el disco.\r\n"
                              "Libere espacio en el disco y vuelva a intentarlo.";
-    const char* euskera = "Zergadunaren datuak ez dira gorde: diskoan ez dago lekurik.\r\nEgin lekua diskoan eta saiatu berriro.";
+    const char* euskera = "Zergadunaren datuak ez dira gorde: diskoan ez dago leku librerik.\r\nEgin lekua diskoan eta saiatu berriro.";
     const Caso casos[] = {
         {"C", true, castellano},
         {"C", false, castellano},

@@ -266,7 +266,7 @@ TEST(LimiteDeFichero, AWritePastTheSizeAFileMayReachIsToldAndTheProgramGoesOn) {
     });
     EXPECT_EQ(senal, 0) << "the program ended by signal " << senal;
     EXPECT_EQ(dicho, "no hecho\nNo se ha podido escribir el fichero " + ruta.toStdString() +
-                         ": no queda espacio en el disco.\r\n\r\nNo se ha exportado ningún contribuyente; el fichero "
+                         ": el fichero ha llegado al tamaño máximo que el sistema permite.\r\n\r\nNo se ha exportado ningún contribuyente; el fichero "
                          "anterior, si existía, no ha cambiado.");
     EXPECT_FALSE(std::filesystem::exists(ruta.toStdString()));
 }

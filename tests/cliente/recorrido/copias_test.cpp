@@ -38,12 +38,15 @@ TEST_F(DosCopias, AListOpenedWhileAnotherCopyImportsSaysSoInTheUsersLanguage) {
         char idioma;
         const char* dicho;
         const char* error;
+        const char* causa;
     };
     const Caso casos[] = {
         {'C', "Otra copia del programa está guardando datos en la base de datos. Espere a que termine y vuelva a intentarlo.",
-         "Se ha producido el error 3260."},
+         "Se ha producido el error 3260.",
+         "Otra copia del programa u otro programa está usando el fichero; vuelva a intentarlo cuando termine."},
         {'E', "Programaren beste kopia bat datuak gordetzen ari da datu-basean. Itxaron amaitu arte eta saiatu berriro.",
-         "3260 errorea gertatu da."},
+         "3260 errorea gertatu da.",
+         "Programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari da; saiatu berriro amaitzen duenean."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -61,9 +64,11 @@ TEST_F(DosCopias, AListOpenedWhileAnotherCopyImportsSaysSoInTheUsersLanguage) {
         ASSERT_GE(lineas.size(), 3) << m.texto.toStdString();
         EXPECT_EQ(lineas[0], QString::fromUtf8(c.dicho));
         EXPECT_EQ(lineas[1], QString());
-        // The engine's error follows, whole, for whoever looks into it.
+        // The engine's error follows by its number and its cause in words; its own English is for
+        // the log.
         EXPECT_EQ(lineas[2], QString::fromUtf8(c.error));
-        EXPECT_TRUE(m.texto.contains(QStringLiteral("locked by another session"))) << m.texto.toStdString();
+        EXPECT_TRUE(m.texto.endsWith(QString::fromUtf8(c.causa))) << m.texto.toStdString();
+        EXPECT_FALSE(m.texto.contains(QStringLiteral("locked"))) << m.texto.toStdString();
         EXPECT_EQ(m.icono(), ui::mb::Critical);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), Captura("otra-copia-guardando")));
         m_->Descargar();

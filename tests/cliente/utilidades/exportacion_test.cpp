@@ -5,8 +5,15 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "Intercambio.h"
+#include "SvrOrbeLib/CopiaBase.h"
 #include "Utilidades/Exportacion.h"
+#include "Utilidades/Importacion.h"
+#include "Utilidades/TraspasoDatos.h"
+#include "impresora/FicheroEntero.h"
+#include "servidor/traspaso_datos/Anterior.h"
 #include "Utilidades/Instancias.h"
 #include "Utilidades/Intercambio.h"
 #include "Registros.h"
@@ -370,9 +377,9 @@ TEST_F(Exportacion, AFullDiskIsToldInWordsAndKeepsTheEarlierFile) {
         const char* texto;
     };
     const Caso casos[] = {
-        {"C", "No se ha podido escribir el fichero %1: no queda espacio en el disco.\r\n\r\nNo se ha exportado ningún "
+        {"C", "No se ha podido escribir el fichero %1: el fichero ha llegado al tamaño máximo que el sistema permite.\r\n\r\nNo se ha exportado ningún "
               "contribuyente; el fichero anterior, si existía, no ha cambiado."},
-        {"E", "Ezin izan da %1 fitxategia idatzi: diskoan ez dago lekurik.\r\n\r\nEz da zergadunik esportatu; aurreko "
+        {"E", "Ezin izan da %1 fitxategia idatzi: fitxategiak sistemak uzten duen gehieneko tamaina hartu du.\r\n\r\nEz da zergadunik esportatu; aurreko "
               "fitxategia, baldin bazegoen, ez da aldatu."},
     };
     for (const Caso& c : casos) {
@@ -407,6 +414,80 @@ TEST_F(Exportacion, AFullDiskIsToldInWordsAndKeepsTheEarlierFile) {
         EXPECT_EQ(Leer(ruta), antes);
         EXPECT_EQ(fs::status(ruta.toStdString()).permissions(), permisos);
         EXPECT_EQ(QDir(QString::fromStdString(carpeta.string())).entryList(QDir::Files | QDir::Hidden), QStringList{"Contri.txt"});
+    }
+}
+
+// Every file the program writes whole replaces the file it is given with that file's permissions,
+// and through a symbolic link writes the file the link names: the export, the import's and the
+// data copy's error files, a printed page and a backup, over a file only its owner may read, one its group reads too, and a
+// link to such a file in another folder. Nothing is left beside either.
+TEST_F(Exportacion, EveryWholeFileKeepsThePermissionsOfTheFileItReplacesAndFollowsALink) {
+    namespace fs = std::filesystem;
+    Elegir(ConClave(1));
+    const fs::path carpeta = bases_.Ruta("escritos"), otra = bases_.Ruta("enlazados");
+    fs::create_directories(carpeta);
+    fs::create_directories(otra);
+    const QString entrada = QString::fromStdString((carpeta / "Entrada.txt").string());
+    Poner(entrada, QByteArray("MAL\r\n"));
+    // An earlier installation whose copy lists a row: two taxpayers with one identity number. The
+    // copy goes into a user database of the folder, whose error file lies beside it.
+    BaseAnterior anterior(bases_);
+    {
+        Sqlite base(anterior.Ruta(), true);
+        for (int32_t i : {2, 3}) prueba::Guardar(base, i);
+        base.Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = (SELECT min(T02_DNIC) FROM T02_CONTRIBUYENTES)");
+    }
+    const fs::path usuario = carpeta / "Usuario.mdb";
+    struct Camino {
+        const char* que;
+        const char* nombre;  // the file written, in `carpeta`
+        std::function<void(const QString&)> escribir;
+    };
+    const Camino caminos[] = {
+        {"the export", "Contri.txt",
+         [this](const QString& f) {
+             mensajes_.Responder(ui::mb::Yes);
+             EXPECT_TRUE(ExportarContribuyentes(f));
+         }},
+        {"the import's error file", "Errores.txt",
+         [&entrada](const QString&) { EXPECT_TRUE(ImportarContribuyentes(entrada, true).hecho); }},
+        {"a printed page", "60A-000001.pdf", [](const QString& f) { impresora::EscribirEntero(f, QByteArray("%PDF-1.4\n")); }},
+        {"the data copy's error file", "ErroresTraspaso.txt",
+         [&](const QString&) {
+             fs::copy_file(bases_.Mod(), usuario, fs::copy_options::overwrite_existing);
+             const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior.Ruta()), QString::fromStdString(usuario.string()));
+             EXPECT_TRUE(r.Hecho());
+             EXPECT_EQ(r.notas, 1);
+         }},
+        {"a backup", "QuelvaMod_bak.mdb",
+         [this](const QString& f) { SvrOrbeLib::CopiarEnFicheroNuevo(bases_.Mod(), f.toStdString()); }},
+    };
+    struct Caso {
+        const char* que;
+        mode_t modo;
+        bool enlace;
+    };
+    const Caso casos[] = {{"only its owner reads it", 0600, false}, {"its group reads it", 0640, false}, {"a link to it", 0600, true}};
+    for (const Camino& k : caminos) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(k.que) + ", " + c.que);
+            const fs::path nombre = carpeta / k.nombre;
+            const fs::path fichero = c.enlace ? otra / k.nombre : nombre;
+            fs::remove(nombre);
+            Poner(QString::fromStdString(fichero.string()), QByteArray("ANTERIOR\r\n"));
+            ASSERT_EQ(chmod(fichero.c_str(), c.modo), 0);
+            if (c.enlace) fs::create_symlink(fs::path("..") / "enlazados" / k.nombre, nombre);
+            mensajes_.Olvidar();
+            k.escribir(QString::fromStdString(nombre.string()));
+            EXPECT_NE(Leer(QString::fromStdString(fichero.string())), QByteArray("ANTERIOR\r\n"));
+            struct stat st {};
+            ASSERT_EQ(stat(fichero.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.modo);
+            EXPECT_EQ(fs::is_symlink(nombre), c.enlace);
+            for (const fs::path& d : {carpeta, otra})
+                for (const auto& e : fs::directory_iterator(d))
+                    EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // a large file of damaged lines.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "_cContribSvr.h"
 #include "cliente/ventanas/Programa.h"
 #include "com/Objeto.h"
+#include "comun/Capturas.h"
 #include "comun/CarpetaConstruccion.h"
 #include "comun/Casos.h"
 #include "comun/Memoria.h"
@@ -465,8 +467,8 @@ TEST_F(Importacion, AnErrorFileThatMayNotBeWrittenIsToldInTheUsersWords) {
         const char* idioma;
         QString texto;
     } casos[] = {
-        {"C", QStringLiteral("No se ha podido crear el fichero de errores %1: no tiene permiso para escribir en esa carpeta")},
-        {"E", QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: %1: ez duzu karpeta horretan idazteko baimenik")},
+        {"C", QStringLiteral("No se ha podido crear el fichero de errores %1: no tiene permiso para escribir en el fichero o en su carpeta")},
+        {"E", QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: %1: ez duzu fitxategian edo haren karpetan idazteko baimenik")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -575,9 +577,9 @@ TEST_F(Importacion, AFileInUtf8OrUtf16IsRefusedSayingSoOnce) {
     const QByteArray enCodigo = LineaDe(r);
     const QString texto = DesdeWindows1252(LineaDe(Con("87654321X")) + enCodigo + enCodigo);
     const QByteArray enUtf8 = DesdeWindows1252(enCodigo).toUtf8();
-    auto utf16 = [&texto](bool bigEndian, bool marca) {
+    auto utf16 = [&texto](bool bigEndian, bool marca, const QString& otro = QString()) {
         QByteArray b = marca ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") : QByteArray();
-        for (QChar c : texto) {
+        for (QChar c : otro.isEmpty() ? texto : otro) {
             const char alto = static_cast<char>(c.unicode() >> 8), bajo = static_cast<char>(c.unicode() & 0xFF);
             b += bigEndian ? QByteArray(1, alto) + bajo : QByteArray(1, bajo) + alto;
         }
@@ -593,6 +595,8 @@ TEST_F(Importacion, AFileInUtf8OrUtf16IsRefusedSayingSoOnce) {
         {"UTF-16", utf16(true, true)},
         {"UTF-16", utf16(false, false)},
         {"UTF-16", utf16(true, false)},
+        // Line feeds alone and a letter whose low byte is not 0: exactly half the pairs hold a NUL.
+        {"UTF-16", utf16(false, false, QStringLiteral("A\u0416\u0416\nA\u0416\u0416\nA\u0416\u0416\n"))},
     };
     struct Caso {
         const char* idioma;
@@ -733,6 +737,83 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
                                     (castellano ? QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero.")
                                                 : QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia.")));
             EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
+        }
+    }
+}
+
+// An error file the disk cannot take whole is not written at all: the earlier one stays as it was,
+// nothing is left beside it, the taxpayers of the sound lines are stored, and the summary says in
+// words that the reasons of the refused lines, and how many they were, could not be written. The
+// disk takes 4 KB of any file (a run with no sound line writes nothing to the database), or only a
+// little more than the database.
+TEST_F(Importacion, AnErrorFileTheDiskCannotTakeWholeKeepsTheEarlierOneAndIsSaid) {
+    auto lineas = [](int32_t desde, int32_t n, bool sanas) {
+        QByteArray r;
+        for (int32_t i = desde; i < desde + n; ++i) {
+            QString nif = Nif(i);
+            // The wrong check letter.
+            if (!sanas) nif[8] = nif[8] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+            r += LineaDe(Con(nif.toLatin1().constData()));
+        }
+        return r;
+    };
+    const uintmax_t base = std::filesystem::file_size(bases_.Mod());
+    // More reasons than the room left takes: each line's is some 60 bytes.
+    const int32_t malas = static_cast<int32_t>((base + 128 * 1024) / 50);
+    struct Caso {
+        const char* que;
+        QByteArray contenido;
+        uintmax_t sitio;
+        int32_t guardados, refusadas;
+    };
+    const Caso casos[] = {
+        {"300 wrong lines in 4 KB", lineas(30000000, 300, false), 4096, 0, 300},
+        {"sound lines and many wrong ones", lineas(31000000, 20, true) + lineas(30000000, malas, false), base + 64 * 1024, 20, malas},
+    };
+    const QString errores = FicheroErrores(ruta_);
+    const QByteArray antes("ANTERIOR\r\n");
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.que) + " " + idioma);
+            Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+            Escribir(c.contenido);
+            {
+                QFile f(errores);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(antes);
+            }
+            const std::string leido = prueba::ConDiscoLleno(c.sitio, [&] {
+                const ResultadoImportacion r = Importar();
+                if (r.hecho) MensajeResumen(r);
+                QByteArray salida(1, r.hecho ? '1' : '0');
+                for (const ui::Mensaje& m : mensajes_.Mostrados()) salida += m.texto.toUtf8() + '\0';
+                return salida.toStdString();
+            });
+            ASSERT_FALSE(leido.empty());
+            EXPECT_EQ(leido[0], '1');
+            const QStringList mensajes = QString::fromUtf8(QByteArray::fromStdString(leido).mid(1)).split(QChar(0), Qt::SkipEmptyParts);
+            ASSERT_EQ(mensajes.size(), 1) << mensajes.join(QStringLiteral(" | ")).toStdString();
+            const QString resumen = c.guardados == 0 ? Texto(255)
+                                    : *idioma == 'C' ? QStringLiteral("Hay %1 contribuyentes erroneos").arg(c.refusadas)
+                                                     : QStringLiteral("%1 zergadun okerrak dira").arg(c.refusadas);
+            const QString fallo =
+                *idioma == 'C'
+                    ? QStringLiteral("No se ha podido escribir el fichero de errores %1: el fichero ha llegado al tamaño máximo que el "
+                                     "sistema permite. Los motivos de las %2 líneas no importadas no se han guardado; el fichero de "
+                                     "errores anterior, si existía, no ha cambiado.")
+                    : QStringLiteral("Ezin izan da %1 akatsen fitxategia idatzi: fitxategiak sistemak uzten duen gehieneko tamaina "
+                                     "hartu du. Inportatu ez diren %2 lerroen arrazoiak ez dira gorde; aurreko akatsen fitxategia, "
+                                     "baldin bazegoen, ez da aldatu.");
+            EXPECT_EQ(mensajes[0], resumen + QStringLiteral("\n\n") + fallo.arg(QDir::toNativeSeparators(errores)).arg(c.refusadas));
+            if (c.guardados > 0) {
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje({mensajes[0], Texto(236), ui::mb::Exclamation}),
+                                                   QStringLiteral("importar-errores-sin-escribir-") + QLatin1String(idioma)));
+            }
+            EXPECT_EQ(Errores(), antes);
+            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
+            EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Errores")),
+                      QStringList{QStringLiteral("Errores.txt")});
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "General/Ansi.h"
 #include "General/Recursos.h"
@@ -18,6 +19,7 @@
 #include "Utilidades/TraspasoDatos.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Capturas.h"
+#include "comun/Procesos.h"
 #include "comun/Recortes.h"
 #include "comun/SinPrivilegios.h"
 #include "servidor/traspaso_datos/Anterior.h"
@@ -444,11 +446,57 @@ TEST_F(Traspaso, AnErrorFileThatCannotBeWrittenLeavesNothingCopied) {
     Copiar(f, anterior);
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
     const QStringList lineas = mensajes_.Mostrados().front().texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lineas.size(), 3);
-    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido escribir el fichero de errores del traspaso ") + errores + QLatin1Char('.'));
-    EXPECT_EQ(lineas[2], QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado."));
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], QStringLiteral("No se ha podido escribir el fichero de errores del traspaso ") + errores +
+                             QStringLiteral(": el nombre no es el de un fichero."));
+    EXPECT_EQ(lineas[1], QStringLiteral("No se ha traspasado ningún dato: la base de datos de trabajo no ha cambiado."));
     EXPECT_EQ(Mod().Tablas(), antes);
     ComoAlAbrir(f);
+}
+
+// A copy killed after its error file was written and before the copy was stored leaves no error
+// file for a copy that did not happen: the file takes its place only once the copy is stored. The
+// copy is held at its commit by a reader of the user database, and killed there; the next copy
+// goes through, lists its rows, and removes what the killed one left.
+TEST_F(Traspaso, ACopyKilledBeforeItsCommitLeavesNoErrorFile) {
+    const std::string anterior = Anterior("matado", ConFilasQueRompenReglas);
+    const QString errores = Errores();
+    const fs::path datos = fs::path(errores.toStdString()).parent_path();
+    auto ocultos = [&datos] {
+        std::vector<fs::path> r;
+        for (const auto& e : fs::directory_iterator(datos))
+            if (e.path().filename().string().starts_with(".ErroresTraspaso.txt.")) r.push_back(e.path());
+        return r;
+    };
+    const auto antes = Mod().Tablas();
+    {
+        Sqlite lector(bases_.Mod());
+        lector.Ejecutar("BEGIN; SELECT count(*) FROM T01_PRESENTADORES");
+        prueba::ProcesoMatable copia([&](int avisar) {
+            (void)!write(avisar, "x", 1);
+            TraspasarDatos(QString::fromStdString(anterior), RutaBDMod());
+        });
+        ASSERT_TRUE(copia.Listo());
+        // The error file is written, whole, and the copy waits for the reader to store its work.
+        auto escrito = [&] {
+            for (const fs::path& p : ocultos())
+                if (fs::file_size(p) > 0) return true;
+            return QFile::exists(errores);
+        };
+        for (int i = 0; i < 500 && !escrito(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(escrito());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        copia.Matar();
+        lector.Ejecutar("ROLLBACK");
+    }
+    EXPECT_FALSE(QFile::exists(errores));
+    EXPECT_EQ(Mod().Tablas(), antes);
+
+    const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior), RutaBDMod());
+    EXPECT_TRUE(r.Hecho());
+    EXPECT_GT(r.avisos, 0);
+    EXPECT_TRUE(QFile::exists(errores));
+    EXPECT_TRUE(ocultos().empty());
 }
 
 // An earlier installation on a medium that cannot be written (a disc, a read-only share, a

@@ -202,7 +202,7 @@ TEST_F(CopiaSeguridad, ARestoreRefusedOrFailedLeavesTheUserDatabaseAsItWasAndSay
     const Caso casos[] = {
         {"chooser given up", std::nullopt, true, false, ""},
         {"user answers No", Copia(), false, true, "no se han modificado"},
-        {"not a database", texto, true, true, "El fichero elegido no es una base de datos de este programa.\n("},
+        {"not a database", texto, true, true, "El fichero elegido no es una base de datos de este programa.\n/"},
         {"empty file", vacia, true, true, "El fichero elegido no es una base de datos de este programa.\n(Le falta la tabla"},
         {"a backup with a damaged page", celdas, true, true, "El fichero elegido es una base de datos dañada"},
         {"a backup with an unreadable page", pagina, true, true, "El fichero elegido es una base de datos dañada"},
@@ -350,7 +350,7 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
     ASSERT_EQ(usuario_.avisos.size(), 1u);
     EXPECT_TRUE(usuario_.avisos[0].error);
     EXPECT_EQ(usuario_.avisos[0].texto, "No se ha podido restaurar la copia de seguridad: la copia restaurada no ha podido abrirse "
-                                        "en el programa.\n(the restored file does not open)\nSus datos no se han modificado.");
+                                        "en el programa.\nSus datos no se han modificado.");
 
     // Nor can they be put back: another program holds the file meanwhile.
     usuario_.avisos.clear();
@@ -386,8 +386,8 @@ TEST_F(CopiaSeguridad, ARestoredDatabaseThatDoesNotOpenGivesWayToTheDataItReplac
 // A name chosen for a backup or a restore that is no file it can use is told for what it is, in
 // the user's language, before anything is asked or written: a folder or a named pipe is no file
 // to copy to or from, a copy the user may not read is not said to be no database, nor is one that
-// another program holds, and a table a copy lacks is named as the data write it. The system's own
-// words, if any, stand on a line of their own.
+// another program holds (to restore or to back up into), and a table a copy lacks is named as the
+// data write it. The system's own words never show.
 TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
     usuario_.ficheros.push_back(Copia());
     ASSERT_TRUE(Backup());
@@ -428,10 +428,15 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
          "No tiene permiso para leer el fichero de la copia de seguridad.\n%F\nSus datos no se han modificado.",
          "Ez duzu segurtasun kopiaren fitxategia irakurtzeko baimenik.\n%F\nZure datuak ez dira aldatu."},
         {"a backup another program holds", true, bloqueada,
-         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando la base de datos; "
-         "vuelva a intentarlo cuando termine.\n(...)\nSus datos no se han modificado.",
-         "Ezin izan da segurtasun kopia leheneratu: programaren beste kopia bat edo beste programa bat datu-basea erabiltzen ari "
-         "da; saiatu berriro amaitzen duenean.\n(...)\nZure datuak ez dira aldatu."},
+         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
+         "vuelva a intentarlo cuando termine.\nSus datos no se han modificado.",
+         "Ezin izan da segurtasun kopia leheneratu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
+         "da; saiatu berriro amaitzen duenean.\nZure datuak ez dira aldatu."},
+        {"a file another program holds to back up into", false, bloqueada,
+         "No se ha podido crear la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
+         "vuelva a intentarlo cuando termine.\nLa copia anterior no ha cambiado.",
+         "Ezin izan da segurtasun kopia sortu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
+         "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu."},
         {"an empty file", true, vacia,
          "El fichero elegido no es una base de datos de este programa.\n(Le falta la tabla T00_GENERAL.)\n%F\nSus datos no se han "
          "modificado.",
@@ -489,8 +494,9 @@ std::string EnDiscoLleno(const std::function<void()>& operacion, const EntornoGu
     });
 }
 
-// A backup or a restore that fails on the way says why in the user's words on its first line, the
-// engine's words in brackets on the second, and that nothing changed.
+// A backup or a restore that fails on the way says why in the user's words on its first line, and
+// that nothing changed on the second; the engine's words are for the log only. A file another
+// program is writing (its journal beside it) is refused before the user is asked.
 TEST_F(CopiaSeguridad, AFailedBackupOrRestoreSaysWhyInWordsFirst) {
     usuario_.ficheros.push_back(Copia());
     ASSERT_TRUE(Backup());
@@ -516,8 +522,8 @@ TEST_F(CopiaSeguridad, AFailedBackupOrRestoreSaysWhyInWordsFirst) {
              otro.Ejecutar("ROLLBACK");
              return usuario_.avisos.back().texto;
          },
-         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando la base de "
-         "datos; vuelva a intentarlo cuando termine.",
+         "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
+         "vuelva a intentarlo cuando termine.",
          "Sus datos no se han modificado."},
         {"a restore onto a full disk", 10000,
          [&] {
@@ -525,21 +531,38 @@ TEST_F(CopiaSeguridad, AFailedBackupOrRestoreSaysWhyInWordsFirst) {
              usuario_.respuestas.push_back(true);
              return EnDiscoLleno([&] { Restore(10000); }, usuario_, sitio);
          },
-         "Ezin izan da segurtasun kopia leheneratu: diskoan ez dago leku librerik.", "Zure datuak ez dira aldatu."},
+         "Ezin izan da segurtasun kopia leheneratu: fitxategiak sistemak uzten duen gehieneko tamaina hartu du.",
+         "Zure datuak ez dira aldatu."},
         {"a backup onto a full disk", 0,
          [&] {
              usuario_.ficheros.push_back(Copia());
              usuario_.respuestas.push_back(true);
              return EnDiscoLleno([&] { Backup(0); }, usuario_, sitio);
          },
-         "No se ha podido crear la copia de seguridad: no queda espacio en el disco.", "La copia anterior no ha cambiado."},
+         "No se ha podido crear la copia de seguridad: el fichero ha llegado al tamaño máximo que el sistema permite.",
+         "La copia anterior no ha cambiado."},
         {"a backup onto a full disk, in Basque", 10000,
          [&] {
              usuario_.ficheros.push_back(Copia());
              usuario_.respuestas.push_back(true);
              return EnDiscoLleno([&] { Backup(10000); }, usuario_, sitio);
          },
-         "Ezin izan da segurtasun kopia sortu: diskoan ez dago leku librerik.", "Aurreko kopia ez da aldatu."},
+         "Ezin izan da segurtasun kopia sortu: fitxategiak sistemak uzten duen gehieneko tamaina hartu du.", "Aurreko kopia ez da aldatu."},
+        {"a backup onto a file another program is writing", 0,
+         [&] {
+             Sqlite otro(Copia(), true);
+             otro.Ejecutar("BEGIN IMMEDIATE; INSERT INTO T01_PRESENTADORES (T01_NOMBREP) VALUES ('OTRO')");
+             usuario_.ficheros.push_back(Copia());
+             usuario_.respuestas.push_back(true);
+             usuario_.preguntas.clear();
+             Backup(0);
+             EXPECT_TRUE(usuario_.preguntas.empty());
+             otro.Ejecutar("ROLLBACK");
+             return usuario_.avisos.back().texto;
+         },
+         "No se ha podido crear la copia de seguridad: otra copia del programa u otro programa está usando el fichero; vuelva a "
+         "intentarlo cuando termine.",
+         "La copia anterior no ha cambiado."},
     };
     const std::string copia = Contenido(Copia());
     for (const Caso& c : casos) {
@@ -554,10 +577,9 @@ TEST_F(CopiaSeguridad, AFailedBackupOrRestoreSaysWhyInWordsFirst) {
             lineas.push_back(dicho.substr(desde, fin - desde));
             desde = fin + 1;
         }
-        ASSERT_EQ(lineas.size(), 3u) << dicho;
+        ASSERT_EQ(lineas.size(), 2u) << dicho;
         EXPECT_EQ(lineas[0], c.primera);
-        EXPECT_TRUE(lineas[1].starts_with("(") && lineas[1].ends_with(")")) << lineas[1];
-        EXPECT_EQ(lineas[2], c.ultima);
+        EXPECT_EQ(lineas[1], c.ultima);
         EXPECT_EQ(Contenido(Mod()), actual);
         EXPECT_EQ(Contenido(Copia()), copia);
     }

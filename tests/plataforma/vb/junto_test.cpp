@@ -3,12 +3,14 @@
 // disk is a limit on the size of files in a child process; the writers are child processes too.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -66,6 +68,99 @@ TEST_F(CarpetaJunto, EscribirEnteroReemplazaSoloConElFicheroEntero) {
     vb::EscribirEntero(Ruta("copia.pdf"), grande);
     EXPECT_EQ(Leer("copia.pdf"), grande);
     EXPECT_EQ(Todo(), std::vector<std::string>{"copia.pdf"});
+}
+
+// The file written takes the place of the file the name stands for, with its permissions: a file
+// only its owner may read stays so, a symbolic link keeps naming the file it named, which gets the
+// new content. Each way a whole file is written: at once, added piece by piece, and a file written
+// beside by another hand (the engine's copy of a database) and then put in place.
+TEST_F(CarpetaJunto, ElFicheroNuevoTomaLosPermisosDelQueSustituyeYSigueLosEnlaces) {
+    using Escribir = std::function<void(const std::string&, const std::string&)>;
+    const std::pair<const char*, Escribir> formas[] = {
+        {"at once", [](const std::string& d, const std::string& c) { vb::EscribirEntero(d, c); }},
+        {"piece by piece",
+         [](const std::string& d, const std::string& c) {
+             vb::EscritorEntero e(d);
+             e.Anadir(c.substr(0, 3));
+             e.Anadir(c.substr(3));
+             e.Terminar();
+             e.Poner();
+         }},
+        {"written beside",
+         [](const std::string& d, const std::string& c) {
+             vb::FicheroJunto t(d);
+             std::ofstream(t.Ruta()) << c;
+             t.PonerEn(d);
+         }},
+    };
+    struct Caso {
+        const char* que;
+        mode_t modo;
+        const char* enlace;  // the name written, a link to the file; "" to write the file itself
+    };
+    const Caso casos[] = {
+        {"a file only its owner reads", 0600, ""},
+        {"a file its group reads", 0640, ""},
+        {"a file any user reads", 0644, ""},
+        {"a link to a file only its owner reads, in another folder", 0600, "enlace.txt"},
+    };
+    fs::create_directory(carpeta_ / "datos");
+    for (const auto& [como, escribir] : formas) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(como) + ": " + c.que);
+            const std::string fichero = Ruta("datos/Contri.txt");
+            Poner("datos/Contri.txt", "antes");
+            ASSERT_EQ(chmod(fichero.c_str(), c.modo), 0);
+            std::string nombre = fichero;
+            if (*c.enlace) {
+                nombre = Ruta(c.enlace);
+                fs::remove(nombre);
+                fs::create_symlink("datos/Contri.txt", nombre);
+            }
+            escribir(nombre, "contenido nuevo");
+            EXPECT_EQ(Leer("datos/Contri.txt"), "contenido nuevo");
+            struct stat s {};
+            ASSERT_EQ(stat(fichero.c_str(), &s), 0);
+            EXPECT_EQ(s.st_mode & 07777, c.modo);
+            EXPECT_EQ(s.st_uid, getuid());
+            if (*c.enlace) {
+                EXPECT_TRUE(fs::is_symlink(nombre));
+                EXPECT_EQ(fs::read_symlink(nombre), "datos/Contri.txt");
+            }
+            std::vector<std::string> enDatos;
+            for (const auto& e : fs::directory_iterator(carpeta_ / "datos")) enDatos.push_back(e.path().filename().string());
+            EXPECT_EQ(enDatos, std::vector<std::string>{"Contri.txt"});
+            fs::remove(nombre);
+            fs::remove(fichero);
+        }
+        // A new file gets what the user's new files get.
+        const mode_t mascara = umask(027);
+        escribir(Ruta("datos/nuevo.txt"), "nuevo");
+        umask(mascara);
+        struct stat s {};
+        ASSERT_EQ(stat(Ruta("datos/nuevo.txt").c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0640u) << como;
+        fs::remove(Ruta("datos/nuevo.txt"));
+    }
+}
+
+// A writer killed while it writes leaves its temporary file; the next whole file written in that
+// folder, under any name, removes it first.
+TEST_F(CarpetaJunto, ElSiguienteEscritoQuitaLoQueDejoUnoMatado) {
+    Poner("Contri.txt", "de ayer");
+    {
+        prueba::ProcesoMatable matado([&](int avisar) {
+            vb::EscritorEntero escritor(Ruta("Contri.txt"));
+            escritor.Anadir(std::string(64 * 1024, 'x'));
+            (void)!write(avisar, "x", 1);
+            for (;;) pause();
+        });
+        ASSERT_TRUE(matado.Listo());
+    }
+    ASSERT_EQ(Todo().size(), 2u);
+    EXPECT_EQ(Leer("Contri.txt"), "de ayer");
+    vb::EscribirEntero(Ruta("Errores.txt"), "otro");
+    EXPECT_EQ(Todo(), (std::vector<std::string>{"Contri.txt", "Errores.txt"}));
 }
 
 // The temporary file of a writer that was killed goes; that of one still writing stays, and so do

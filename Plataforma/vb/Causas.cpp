@@ -1,0 +1,56 @@
+#include "Causas.h"
+
+#include <cerrno>
+
+namespace vb {
+
+CausaFallo CausaDe(int codigo) {
+    switch (codigo) {
+    case ENOSPC: case EDQUOT: return CausaFallo::DiscoLleno;
+    case EFBIG: return CausaFallo::FicheroGrande;
+    case EACCES: case EPERM: return CausaFallo::SinPermiso;
+    case EROFS: return CausaFallo::SoloLectura;
+    case EBUSY: case ETXTBSY: return CausaFallo::EnUso;
+    case ENOENT: case ENOTDIR: return CausaFallo::SinCarpeta;
+    case EISDIR: case ENXIO: return CausaFallo::NoEsFichero;
+    default: return CausaFallo::Otra;
+    }
+}
+
+CausaFallo CausaDeMotor(int32_t numero) {
+    switch (numero) {
+    case motor::DiskFull: return CausaFallo::DiscoLleno;
+    case motor::ReadOnly: return CausaFallo::SoloLectura;
+    case motor::CannotOpen: return CausaFallo::SinPermiso;
+    case motor::Locked: return CausaFallo::EnUso;
+    case motor::NotADatabase:
+    case motor::Damaged: return CausaFallo::NoEsBase;
+    case motor::FileNotFound: return CausaFallo::SinCarpeta;
+    default: return CausaFallo::Otra;
+    }
+}
+
+std::string Palabras(CausaFallo causa, bool euskera) {
+    auto segun = [euskera](const char* castellano, const char* vasco) { return std::string(euskera ? vasco : castellano); };
+    switch (causa) {
+    case CausaFallo::DiscoLleno: return segun("no queda espacio en el disco", "diskoan ez dago leku librerik");
+    case CausaFallo::FicheroGrande:
+        return segun("el fichero ha llegado al tamaño máximo que el sistema permite",
+                     "fitxategiak sistemak uzten duen gehieneko tamaina hartu du");
+    case CausaFallo::SinPermiso:
+        return segun("no tiene permiso para escribir en el fichero o en su carpeta",
+                     "ez duzu fitxategian edo haren karpetan idazteko baimenik");
+    case CausaFallo::SoloLectura: return segun("el disco o la carpeta es de solo lectura", "diskoa edo karpeta irakurtzeko soilik da");
+    case CausaFallo::EnUso:
+        return segun("otra copia del programa u otro programa está usando el fichero; vuelva a intentarlo cuando termine",
+                     "programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari da; saiatu berriro amaitzen "
+                     "duenean");
+    case CausaFallo::NoEsBase: return segun("el fichero está dañado o no es una base de datos", "fitxategia hondatuta dago edo ez da datu-basea");
+    case CausaFallo::SinCarpeta: return segun("no existe el fichero o su carpeta", "ez dago fitxategia edo haren karpeta");
+    case CausaFallo::NoEsFichero: return segun("el nombre no es el de un fichero", "izena ez da fitxategi batena");
+    case CausaFallo::Otra: break;
+    }
+    return segun("no se ha podido leer o escribir el fichero", "ezin izan da fitxategia irakurri edo idatzi");
+}
+
+}  // namespace vb

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vb {
+
+// Why a file, a save, a backup or a restore failed, as the user is told it: one vocabulary for
+// every writer and every save, with one wording per language. The system's or the engine's own
+// text never stands in for it.
+enum class CausaFallo {
+    DiscoLleno,     // the disk or the user's quota takes no more
+    FicheroGrande,  // the file may not grow further (the size the system lets a file reach)
+    SinPermiso,     // the file or its folder may not be written or read by this user
+    SoloLectura,    // the disk or the folder is read-only
+    EnUso,          // another copy of the program or another program holds the file
+    NoEsBase,       // the file is damaged or is no database
+    SinCarpeta,     // the file or its folder is not there
+    NoEsFichero,    // the name is a folder or a special file, not a file
+    Otra,
+};
+
+// The cause a system error number (errno) gives.
+CausaFallo CausaDe(int codigo);
+
+// The database engine's numbers of the failures of a file, by which the database layer raises
+// them, the data server passes them on and the program reads them.
+namespace motor {
+constexpr int32_t FileNotFound = 3024;  // the database file does not exist
+constexpr int32_t DiskFull = 3026;      // the disk, or the size a file may reach, takes no more
+constexpr int32_t ReadOnly = 3027;      // the database is read-only
+constexpr int32_t Damaged = 3049;       // the database file is damaged
+constexpr int32_t CannotOpen = 3051;    // the file cannot be opened (permissions...)
+constexpr int32_t Locked = 3260;        // locked by another user past the wait
+constexpr int32_t NotADatabase = 3343;  // the file is not a database
+}  // namespace motor
+
+// The cause an error number of the database engine gives; Otra for a number that is no failure of
+// the file.
+CausaFallo CausaDeMotor(int32_t numero);
+
+// The cause in words, in Spanish or in Basque, to follow a colon: "no queda espacio en el disco".
+std::string Palabras(CausaFallo causa, bool euskera);
+
+}  // namespace vb
