@@ -49,12 +49,12 @@ TEST_F(Impreso60x, LosImportesSeImprimenEnEurosHastaX185) {
             Declaracion(QString::fromLatin1(modelo));
             cDecDatos60x& d = oDecDatos60x();
             d.MONEDA(QString::fromLatin1(c.moneda));
-            d.BASEI(c.base);
-            d.IMPRED(c.base);
-            d.BASEL(c.base);
-            d.CUOTA(c.base);
-            d.IMPBON(c.base);
-            d.TOTAL(c.base);
+            d.BASEI(d.Redondeado(c.base));
+            d.IMPRED(d.Redondeado(c.base));
+            d.BASEL(d.Redondeado(c.base));
+            d.CUOTA(d.Redondeado(c.base));
+            d.IMPBON(d.Redondeado(c.base));
+            d.TOTAL(d.Redondeado(c.base));
             const impresora::Trabajo t = Imprimir(QStringLiteral("IF"));
             const double y = Seccion3(QString::fromLatin1(modelo));
             for (double dy : {4.0, 12.0, 20.0, 28.5, 36.5, 44.5}) EXPECT_EQ(Importe(t, y + dy), QString::fromLatin1(c.texto)) << dy;
@@ -155,7 +155,7 @@ TEST_F(Impreso60x, ElTotalDelBancoSeCentraSegunLaMoneda) {
         SCOPED_TRACE(std::string(c.modelo) + c.moneda);
         Declaracion(QString::fromLatin1(c.modelo));
         oDecDatos60x().MONEDA(QString::fromLatin1(c.moneda));
-        oDecDatos60x().TOTAL(c.total);
+        oDecDatos60x().TOTAL(oDecDatos60x().Redondeado(c.total));
         const impresora::Trabajo t = Imprimir(QStringLiteral("BA"));
         const Primitiva total = Texto(t, QString::fromLatin1(c.texto));
         EXPECT_NEAR(total.CentroX(), c.centro, 1e-6);
