@@ -42,6 +42,8 @@ TEST_F(Impreso60x, LosImportesSeImprimenEnEurosHastaX185) {
     const Caso casos[] = {
         {"E", 995, "9,95"},   {"P", 500, "3,01"}, {"P", 1, "0,01"}, {"E", 0, "0,00"},
         {"E", 123456789, "1.234.567,89"}, {"P", 1000000, "6.010,12"}, {"X", 995, ""},
+        // The largest amounts the boxes take keep every cent.
+        {"P", 999999999999, "6.010.121.043,83"}, {"E", 99999999999999, "999.999.999.999,99"},
     };
     for (const char* modelo : {"60A", "60T", "60S"}) {
         for (const Caso& c : casos) {
