@@ -56,7 +56,7 @@ void Declaracion60X::InicializarDeclaracion() {
         modificado_ = true;
         d_.CAMBIADOCONCEPTO(true);
         d_.CargarDeclaracion();
-        if (d_.MONEDA() == QLatin1String("P")) {
+        if (d_.Moneda() == dinero::Moneda::Pesetas) {
             d_.VALORD(d_.VALORD().EnEuros());
             d_.BASEI(d_.BASEI().EnEuros());
         }
@@ -96,7 +96,7 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     p.modelo = d_.MODELO();
     p.fecha = oFecha().LongToString(d_.FECHADEV());
     p.referencia = d_.Referencia();
-    p.pesetas = d_.MONEDA() == QLatin1String("P");
+    p.pesetas = d_.Moneda() == dinero::Moneda::Pesetas;
     p.codcon = d_.CODCON();
 
     // The banner of the two concepts whose rate changed, once the user has chosen them.

@@ -32,16 +32,16 @@ constexpr double kPorMil = 4;
 
 void Declaracion60X::CalcularValores() {
     if (d_.BASEI() == 0) d_.PORRED(0);
-    d_.IMPRED(d_.PORRED() * d_.BASEI() / 100);
-    d_.BASEL(d_.BASEI() - d_.IMPRED());
+    d_.IMPRED(d_.Redondeado(d_.PORRED() * d_.BASEI().Doble() / 100));
+    d_.BASEL(d_.Redondeado(d_.BASEI().Doble() - d_.IMPRED().Doble()));
     if (c_.T_TIP() == cConcepto::kTipoEscala) {
-        d_.CUOTA(CalcularCuota());
+        d_.CUOTA(d_.Redondeado(CalcularCuota()));
     } else {
-        d_.CUOTA(d_.TIPOIMP() * d_.BASEL() / 100);
+        d_.CUOTA(d_.Redondeado(d_.TIPOIMP() * d_.BASEL().Doble() / 100));
     }
     if (d_.CUOTA() == 0) d_.PORBON(0);
-    d_.IMPBON(d_.PORBON() * d_.CUOTA() / 100);
-    d_.TOTAL(d_.CUOTA() - d_.IMPBON());
+    d_.IMPBON(d_.Redondeado(d_.PORBON() * d_.CUOTA().Doble() / 100));
+    d_.TOTAL(d_.Redondeado(d_.CUOTA().Doble() - d_.IMPBON().Doble()));
 }
 
 double Declaracion60X::CalcularCuota() const {
@@ -57,14 +57,14 @@ double Declaracion60X::CalcularCuota() const {
         if (e != std::floor(e)) e = std::floor(e) + 1;
         t = e * kPorMil;
     }
-    return dinero::Importe::DePesetas(t, dinero::MonedaDe(d_.MONEDA()));
+    return dinero::UnidadesDePesetas(t, d_.Moneda());
 }
 
 // ---- Currency ----
 
 void Declaracion60X::RestaurarDatos() {
-    d_.BASEI(0);
-    d_.VALORD(0);
+    d_.BASEI(d_.Cero());
+    d_.VALORD(d_.Cero());
     CalcularValores();
 }
 
@@ -76,8 +76,8 @@ void Declaracion60X::ElegirMoneda(bool pesetas) {
     d_.MONEDA(pesetas ? QStringLiteral("P") : QStringLiteral("E"));
     FormatosMoneda();
     // The amounts typed in the other currency are discarded.
-    d_.BASEI(0);
-    d_.VALORD(0);
+    d_.BASEI(d_.Cero());
+    d_.VALORD(d_.Cero());
     CalcularValores();
     PresentaDatosDeclaracion();
 }
@@ -112,7 +112,7 @@ void Declaracion60X::Marcar(bool marcado, bool exento) {
         } else {
             d_.EXENTO(QString());
         }
-        d_.BASEI(0);
+        d_.BASEI(d_.Cero());
         CalcularValores();
     }
     PresentaDatosDeclaracion();

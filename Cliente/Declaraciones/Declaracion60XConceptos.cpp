@@ -118,11 +118,11 @@ void Declaracion60X::AplicarConcepto() {
     } else if (pro == QLatin1String("1")) {
         d_.CODPROV(QStringLiteral("20"));
     }
-    if (c_.T_VAL() == QLatin1String("0")) d_.VALORD(0);
+    if (c_.T_VAL() == QLatin1String("0")) d_.VALORD(d_.Cero());
     if (c_.T_EXE() == QLatin1String("1")) {
         d_.EXENTO(QStringLiteral("X"));
         d_.NOSUJETO(QString());
-        d_.BASEI(0);
+        d_.BASEI(d_.Cero());
     } else if (pantalla_.exento) {
         d_.EXENTO(QString());
     }

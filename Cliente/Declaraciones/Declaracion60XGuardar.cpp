@@ -57,13 +57,13 @@ vb::Variant Declaracion60X::VectorValidacion() const {
     v(V::RECIBI3) = Variante(d_.RECIBI(2));
     v(V::BENEFICIO) = Variante(d_.BENEFICIO());
     v(V::EXENTO) = Variante(d_.EXENTO());
-    v(V::IMPRED) = d_.IMPRED().Unidades();
-    v(V::IMPBON) = d_.IMPBON().Unidades();
+    v(V::IMPRED) = d_.IMPRED().Doble();
+    v(V::IMPBON) = d_.IMPBON().Doble();
     v(V::T_CAT) = Variante(c_.T_CAT());
     v(V::TIPODOC) = Variante(d_.TIPODOC());
-    v(V::VALORD) = d_.VALORD().Unidades();
+    v(V::VALORD) = d_.VALORD().Doble();
     v(V::T_VAL) = Variante(c_.T_VAL());
-    v(V::BASEI) = d_.BASEI().Unidades();
+    v(V::BASEI) = d_.BASEI().Doble();
     v(V::NOSUJETO) = Variante(d_.NOSUJETO());
     v(V::T_PRO) = Variante(c_.T_PRO());
     return v;
@@ -86,18 +86,18 @@ vb::Variant Declaracion60X::VectorDeclaracion() const {
     v(D::RECIBI2) = Variante(d_.RECIBI(1));
     v(D::REFCAT3) = Variante(d_.REFCAT(2));
     v(D::RECIBI3) = Variante(d_.RECIBI(2));
-    v(D::VALORD) = d_.VALORD().Unidades();
+    v(D::VALORD) = d_.VALORD().Doble();
     v(D::EXENTO) = Variante(d_.EXENTO());
     v(D::NOSUJETO) = Variante(d_.NOSUJETO());
     v(D::BENEFICIO) = Variante(d_.BENEFICIO());
-    v(D::BASEI) = d_.BASEI().Unidades();
+    v(D::BASEI) = d_.BASEI().Doble();
     v(D::PORRED) = d_.PORRED();
-    v(D::IMPRED) = d_.IMPRED().Unidades();
-    v(D::BASEL) = d_.BASEL().Unidades();
+    v(D::IMPRED) = d_.IMPRED().Doble();
+    v(D::BASEL) = d_.BASEL().Doble();
     v(D::TIPOIMP) = d_.TIPOIMP();
-    v(D::CUOTA) = d_.CUOTA().Unidades();
+    v(D::CUOTA) = d_.CUOTA().Doble();
     v(D::PORBON) = d_.PORBON();
-    v(D::IMPBON) = d_.IMPBON().Unidades();
+    v(D::IMPBON) = d_.IMPBON().Doble();
     return v;
 }
 

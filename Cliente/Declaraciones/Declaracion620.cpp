@@ -57,7 +57,7 @@ void Declaracion620::InicializarDeclaracion() {
     } else if (modo == QLatin1String("D")) {
         modificado_ = true;
         d_.CargarDeclaracion();
-        if (d_.MONEDA() == QLatin1String("P")) {
+        if (d_.Moneda() == dinero::Moneda::Pesetas) {
             d_.PRECIOCV(d_.PRECIOCV().EnEuros());
             d_.BASEI(d_.BASEI().EnEuros());
         }
@@ -82,7 +82,7 @@ void Declaracion620::PresentaDatosDeclaracion() {
     p.modelo = d_.MODELO();
     p.fechadt = oFecha().LongToString(d_.FECHATRA());
     p.referencia = d_.Referencia();
-    p.pesetas = d_.MONEDA() == QLatin1String("P");
+    p.pesetas = d_.Moneda() == dinero::Moneda::Pesetas;
     p.gasolina = d_.GASOLINA() == kX;
     p.diesel = d_.DIESEL() == kX;
     p.marca = d_.MARCA();
@@ -189,12 +189,12 @@ void Declaracion620::SalirFechaMat(const QString& texto) {
 
 void Declaracion620::CalcularValores() {
     d_.TIPOIMP(d_.BASEI() != 0 ? kTipo : 0);
-    d_.TOTAL(d_.TIPOIMP() * d_.BASEI() / 100);
+    d_.TOTAL(d_.Redondeado(d_.TIPOIMP() * d_.BASEI().Doble() / 100));
 }
 
 void Declaracion620::RestaurarDatos() {
-    d_.BASEI(0);
-    d_.PRECIOCV(0);
+    d_.BASEI(d_.Cero());
+    d_.PRECIOCV(d_.Cero());
     CalcularValores();
 }
 
@@ -218,7 +218,7 @@ void Declaracion620::MarcarExento(bool marcado) {
     modificado_ = true;
     if (marcado) {
         d_.EXENTO(kX);
-        d_.BASEI(0);
+        d_.BASEI(d_.Cero());
         CalcularValores();
     } else {
         d_.EXENTO(QString());

@@ -31,9 +31,9 @@ vb::Variant Declaracion620::VectorValidacion() const {
     v(V::FECHAM) = d_.FECHAMAT();
     v(V::FECHAT) = d_.FECHATRA();
     v(V::ANOS) = d_.ANOS();
-    v(V::PRECIOCV) = d_.PRECIOCV().Unidades();
+    v(V::PRECIOCV) = d_.PRECIOCV().Doble();
     v(V::EXENTO) = Variante(d_.EXENTO());
-    v(V::BASEI) = d_.BASEI().Unidades();
+    v(V::BASEI) = d_.BASEI().Doble();
     return v;
 }
 
@@ -48,9 +48,9 @@ vb::Variant Declaracion620::VectorDeclaracion() const {
     v(D::NMATRICULA) = Variante(d_.NMATRICULA());
     v(D::FECHAM) = d_.FECHAMAT();
     v(D::ANOS) = d_.ANOS();
-    v(D::PRECIOCV) = d_.PRECIOCV().Unidades();
+    v(D::PRECIOCV) = d_.PRECIOCV().Doble();
     v(D::EXENTO) = Variante(d_.EXENTO());
-    v(D::BASEI) = d_.BASEI().Unidades();
+    v(D::BASEI) = d_.BASEI().Doble();
     v(D::TIPOIMP) = d_.TIPOIMP();
     return v;
 }

@@ -29,7 +29,7 @@ QString FechaDeCampo(const vb::Variant& resultado, int32_t c, int32_t fila) {
 // The currency is the field before the amount.
 QString ImporteDeCampo(const vb::Variant& resultado, int32_t c, int32_t fila) {
     const dinero::Moneda moneda = dinero::MonedaDe(TextoCampo(resultado, c - 1, fila));
-    return dinero::Importe(vb::Val(vb::CStr(ValorCampo(resultado, c, fila))), moneda).Texto(dinero::Uso::Lista);
+    return dinero::Importe::Redondeado(vb::Val(vb::CStr(ValorCampo(resultado, c, fila))), moneda).Texto(dinero::Uso::Lista);
 }
 
 ColumnaLista Columna(const char* es, const char* eu, int ancho, int alineacion, Cabecera cabecera, Criterio criterio,

@@ -54,12 +54,12 @@ QString ModeloDeclaracion<Registro>::PantallaTerceros() const {
 template <class Registro>
 void ModeloDeclaracion<Registro>::CargarMoneda() {
     moneda_.monedaHabilitada = false;
-    moneda_.pesetas = d_.MONEDA() == QLatin1String("P");
+    moneda_.pesetas = d_.Moneda() == dinero::Moneda::Pesetas;
 }
 
 template <class Registro>
 void ModeloDeclaracion<Registro>::FormatosMoneda() {
-    moneda_.monedaFormatos = d_.MONEDA() == QLatin1String("P") ? QStringLiteral("P") : QStringLiteral("E");
+    moneda_.monedaFormatos = d_.Moneda() == dinero::Moneda::Pesetas ? QStringLiteral("P") : QStringLiteral("E");
 }
 
 template <class Registro>

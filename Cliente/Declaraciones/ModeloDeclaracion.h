@@ -75,10 +75,9 @@ protected:
 
     // The amount boxes take the formats of the record's currency.
     void FormatosMoneda();
-    // The text of an amount box read in the currency whose formats the boxes have.
-    dinero::Importe LeerCaja(const QString& texto) const {
-        return dinero::Importe::Leer(texto, dinero::MonedaDe(moneda_.monedaFormatos));
-    }
+    // The text of an amount box read as an amount of the record's currency, whose formats the
+    // boxes have (FormatosMoneda), so that it compares with the record's amounts.
+    dinero::Importe LeerCaja(const QString& texto) const { return dinero::Importe::Leer(texto, d_.Moneda()); }
     // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
     // them when a sub-screen hands back.
     void ContarTerceros();

@@ -37,9 +37,9 @@ QString MensajeRango(const QString& castellano, const QString& euskera) {
 
 FormatoCaja CajaImporte(const char* caja, const QString& moneda, bool larga) {
     // Only pesetas have formats of their own: any other currency is shown as euros.
-    const dinero::Moneda m = moneda == QLatin1String("P") ? dinero::Moneda::Pesetas : dinero::Moneda::Euros;
+    const dinero::Moneda m = dinero::MonedaDe(moneda) == dinero::Moneda::Pesetas ? dinero::Moneda::Pesetas : dinero::Moneda::Euros;
     const int16_t enteros = larga ? 12 : 11;
-    return {caja, dinero::Decimales(m), enteros, dinero::Patron(dinero::Uso::Caja, m, enteros)};
+    return {caja, m, dinero::Decimales(m), enteros, dinero::Patron(dinero::Uso::Caja, m, enteros)};
 }
 
 int64_t SumaCentesimas(const ColeccionTerceros& col) {
@@ -80,11 +80,12 @@ bool AtenderRegla(int16_t regla, std::span<const Regla> tabla, QString& foco) {
 }
 
 Moneda ReglaMoneda(const QString& modo, const QString& moneda, bool antes2002, OpcionesMoneda& opciones) {
-    const bool pesetas = moneda == QLatin1String("P");
+    const dinero::Moneda m = dinero::MonedaDe(moneda);
+    const bool pesetas = m == dinero::Moneda::Pesetas;
     if (modo == QLatin1String("A")) return Moneda::Formatos;
     if (modo == QLatin1String("D")) {
         opciones.habilitadas = antes2002;
-        const bool aEuros = !antes2002 && (pesetas || (moneda == QLatin1String("E") && opciones.pesetas));
+        const bool aEuros = !antes2002 && (pesetas || (m == dinero::Moneda::Euros && opciones.pesetas));
         return aEuros ? Moneda::AEuros : Moneda::Nada;
     }
     if (modo == QLatin1String("C")) {

@@ -10,6 +10,7 @@
 #include "Declaraciones/Guardado.h"
 #include "General/general.h"
 #include "Registros.h"
+#include "ui/Importe.h"
 #include "vb/Variant.h"
 
 class ColeccionTerceros;
@@ -20,6 +21,7 @@ class ColeccionTerceros;
 // How an amount box shows its amount in a currency.
 struct FormatoCaja {
     const char* caja;  // the box's name
+    dinero::Moneda moneda;  // the currency the box writes its amount in (CajaNum::setImporte)
     int16_t decimales;
     int16_t enteros;
     QString formato;
@@ -78,7 +80,7 @@ vb::Variant VectorDeclaracion(const Registro& d, int32_t fecha, int32_t ultimo) 
     v(C::DNISP) = Variante(d.DNISP());
     v(C::NOMBRESP) = Variante(d.NOMBRESP());
     v(C::FECHADT) = fecha;
-    v(C::TOTAL) = d.TOTAL().Unidades();
+    v(C::TOTAL) = d.TOTAL().Doble();
     v(C::MONEDA) = Variante(d.MONEDA());
     return v;
 }

@@ -70,7 +70,7 @@ void cDecDatos60x::InicializaFecha() {
 }
 
 void cDecDatos60x::InicializaImportes() {
-    for (dinero::Importe* i : Importes()) *i = dinero::Importe(0, Moneda());
+    for (dinero::Importe* i : Importes()) *i = Cero();
     porred_ = tipoimp_ = porbon_ = 0;
 }
 
@@ -117,7 +117,7 @@ void cDecDatos60x::CargarDeclaracion() {
     DNISP(Texto(v(D::DNISP)));
     NOMBRESP(Texto(v(D::NOMBRESP)));
     FECHADEV(vb::CLng(v(D::FECHADT)));
-    total_ = dinero::Importe(vb::CDbl(v(D::TOTAL)), Moneda());
+    total_ = Redondeado(vb::CDbl(v(D::TOTAL)));
     MONEDA(Texto(v(D::MONEDA)));
     CODCON(Texto(v(D::CODCON)));
     TIPODOC(Texto(v(D::TIPODOC)));
@@ -136,28 +136,21 @@ void cDecDatos60x::CargarDeclaracion() {
     EscribirRECIBI(Texto(v(D::RECIBI2)), 1);
     EscribirREFCAT(Texto(v(D::REFCAT3)), 2);
     EscribirRECIBI(Texto(v(D::RECIBI3)), 2);
-    valord_ = dinero::Importe(vb::CDbl(v(D::VALORD)), Moneda());
+    valord_ = Redondeado(vb::CDbl(v(D::VALORD)));
     EXENTO(Texto(v(D::EXENTO)));
     NOSUJETO(Texto(v(D::NOSUJETO)));
     BENEFICIO(Texto(v(D::BENEFICIO)));
-    basei_ = dinero::Importe(vb::CDbl(v(D::BASEI)), Moneda());
+    basei_ = Redondeado(vb::CDbl(v(D::BASEI)));
     porred_ = carga::DosDecimales(v(D::PORRED));
-    impred_ = dinero::Importe(vb::CDbl(v(D::IMPRED)), Moneda());
-    basel_ = dinero::Importe(vb::CDbl(v(D::BASEL)), Moneda());
+    impred_ = Redondeado(vb::CDbl(v(D::IMPRED)));
+    basel_ = Redondeado(vb::CDbl(v(D::BASEL)));
     tipoimp_ = carga::DosDecimales(v(D::TIPOIMP));
-    cuota_ = dinero::Importe(vb::CDbl(v(D::CUOTA)), Moneda());
+    cuota_ = Redondeado(vb::CDbl(v(D::CUOTA)));
     porbon_ = carga::DosDecimales(v(D::PORBON));
-    impbon_ = dinero::Importe(vb::CDbl(v(D::IMPBON)), Moneda());
+    impbon_ = Redondeado(vb::CDbl(v(D::IMPBON)));
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
 
-void cDecDatos60x::TOTAL(double v) { total_ = Redondeado(v); }
-void cDecDatos60x::IMPBON(double v) { impbon_ = Redondeado(v); }
 void cDecDatos60x::PORBON(double v) { porbon_ = Redondear(v, 0); }
-void cDecDatos60x::CUOTA(double v) { cuota_ = Redondeado(v); }
 void cDecDatos60x::TIPOIMP(double v) { tipoimp_ = Redondear(v, 2); }
-void cDecDatos60x::BASEL(double v) { basel_ = Redondeado(v); }
-void cDecDatos60x::IMPRED(double v) { impred_ = Redondeado(v); }
 void cDecDatos60x::PORRED(double v) { porred_ = Redondear(v, 2); }
-void cDecDatos60x::BASEI(double v) { basei_ = Redondeado(v); }
-void cDecDatos60x::VALORD(double v) { valord_ = Redondeado(v); }

@@ -12,10 +12,10 @@
 
 // The 60A, 60S or 60T declaration being created, opened, copied or printed, and the hand-over
 // between the screens around its entry form. One shared instance, oDecDatos60x(); it stays
-// filled after the form closes. Texts and keys are stored as given; the amounts (dinero::Importe
-// in the currency MONEDA) and rates are rounded on assignment, to whole units of MONEDA (cents or
-// pesetas) or to 2 decimals. The record traps no error: one of the data server rises to the
-// caller.
+// filled after the form closes. Texts and keys are stored as given; the amounts are
+// dinero::Importe in the currency MONEDA, whole units of it (cents or pesetas), which a result of
+// the computation becomes through Redondeado; rates are rounded on assignment to 2 decimals. The
+// record traps no error: one of the data server rises to the caller.
 class cDecDatos60x {
 public:
     // ---- Data server ----
@@ -38,8 +38,9 @@ public:
     int32_t ObtenerFechaConcepto();
     // The stored parties of CSDE into the two party collections, with P_SUJ and P_TRA.
     void CargarTablasMemoria();
-    // The stored declaration CSDE into the record (amounts as stored, not rounded again), then
-    // its presenter's identity number and name. CSDE, the hand-over values, FECHACON,
+    // The stored declaration CSDE into the record (amounts as stored; a fraction of a unit, which
+    // no save of this program writes, rounds as a result of the computation does), then its
+    // presenter's identity number and name. CSDE, the hand-over values, FECHACON,
     // CAMBIADOCONCEPTO, the counts and the parties are not touched.
     void CargarDeclaracion();
     // The ten amounts and rates to 0.
@@ -127,29 +128,36 @@ public:
     void CAMBIADOCONCEPTO(bool v) { cambiadoConcepto_ = v; }
 
     // ---- Amounts (whole units of MONEDA) and rates ----
+    // The currency of the amounts, read from MONEDA.
+    dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
+    // A result of the computation, in units of the record's currency, back in whole units by the
+    // computation's rounding.
+    dinero::Importe Redondeado(double unidades) const { return dinero::Importe::Redondeado(unidades, Moneda()); }
+    // No amount, in the record's currency.
+    dinero::Importe Cero() const { return dinero::Importe(0, Moneda()); }
     const dinero::Importe& TOTAL() const { return total_; }
-    void TOTAL(double v);
+    void TOTAL(const dinero::Importe& v) { total_ = v; }
     const dinero::Importe& IMPBON() const { return impbon_; }
-    void IMPBON(double v);
+    void IMPBON(const dinero::Importe& v) { impbon_ = v; }
     // A whole percent.
     double PORBON() const { return porbon_; }
     void PORBON(double v);
     const dinero::Importe& CUOTA() const { return cuota_; }
-    void CUOTA(double v);
+    void CUOTA(const dinero::Importe& v) { cuota_ = v; }
     // 2 decimals.
     double TIPOIMP() const { return tipoimp_; }
     void TIPOIMP(double v);
     const dinero::Importe& BASEL() const { return basel_; }
-    void BASEL(double v);
+    void BASEL(const dinero::Importe& v) { basel_ = v; }
     const dinero::Importe& IMPRED() const { return impred_; }
-    void IMPRED(double v);
+    void IMPRED(const dinero::Importe& v) { impred_ = v; }
     // 2 decimals.
     double PORRED() const { return porred_; }
     void PORRED(double v);
     const dinero::Importe& BASEI() const { return basei_; }
-    void BASEI(double v);
+    void BASEI(const dinero::Importe& v) { basei_ = v; }
     const dinero::Importe& VALORD() const { return valord_; }
-    void VALORD(double v);
+    void VALORD(const dinero::Importe& v) { valord_ = v; }
 
 private:
     // Element i of an indexed text; an index outside it raises 9, as an array subscript does.
@@ -162,9 +170,6 @@ private:
     static const QString& Elemento(const std::array<QString, N>& a, int16_t i) {
         return Elemento(const_cast<std::array<QString, N>&>(a), i);
     }
-    dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
-    // The amount `v` of the record's currency, rounded to whole units.
-    dinero::Importe Redondeado(double v) const { return dinero::Importe::Redondeado(v, Moneda()); }
     std::array<dinero::Importe*, 7> Importes() {
         return {&total_, &impbon_, &cuota_, &basel_, &impred_, &basei_, &valord_};
     }

@@ -46,7 +46,7 @@ void cDecDatos620::MODO(const QString& v) {
 }
 
 void cDecDatos620::InicializaImportes() {
-    for (dinero::Importe* i : Importes()) *i = dinero::Importe(0, Moneda());
+    for (dinero::Importe* i : Importes()) *i = Cero();
     tipoimp_ = 0;
 }
 
@@ -70,7 +70,7 @@ void cDecDatos620::CargarDeclaracion() {
     DNISP(Texto(v(D::DNISP)));
     NOMBRESP(Texto(v(D::NOMBRESP)));
     FECHATRA(vb::CLng(v(D::FECHADT)));
-    total_ = dinero::Importe(vb::CDbl(v(D::TOTAL)), Moneda());
+    total_ = Redondeado(vb::CDbl(v(D::TOTAL)));
     MONEDA(Texto(v(D::MONEDA)));
     MARCA(Texto(v(D::MARCA)));
     potencia_ = vb::CDbl(v(D::POTENCIA));
@@ -81,15 +81,12 @@ void cDecDatos620::CargarDeclaracion() {
     NMATRICULA(Texto(v(D::NMATRICULA)));
     FECHAMAT(vb::CLng(v(D::FECHAM)));
     ANOS(vb::CInt(v(D::ANOS)));
-    preciocv_ = dinero::Importe(vb::CDbl(v(D::PRECIOCV)), Moneda());
+    preciocv_ = Redondeado(vb::CDbl(v(D::PRECIOCV)));
     EXENTO(Texto(v(D::EXENTO)));
-    basei_ = dinero::Importe(vb::CDbl(v(D::BASEI)), Moneda());
+    basei_ = Redondeado(vb::CDbl(v(D::BASEI)));
     tipoimp_ = vb::CDbl(v(D::TIPOIMP));
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
 
-void cDecDatos620::TOTAL(double v) { total_ = Redondeado(v); }
 void cDecDatos620::POTENCIA(double v) { potencia_ = Redondear(v, 2); }
-void cDecDatos620::PRECIOCV(double v) { preciocv_ = Redondeado(v); }
 void cDecDatos620::TIPOIMP(double v) { tipoimp_ = Redondear(v, 2); }
-void cDecDatos620::BASEI(double v) { basei_ = Redondeado(v); }

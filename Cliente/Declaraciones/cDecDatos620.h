@@ -11,8 +11,9 @@
 // The 620 declaration (sale of a used vehicle) being created, opened, copied or printed, and the
 // hand-over between the screens around its entry form. One shared instance, oDecDatos620(); it
 // stays filled after the form closes. Texts, dates, counts and keys are stored as given; the
-// amounts (dinero::Importe in the currency MONEDA) and rates are rounded on assignment. The
-// record traps no error.
+// amounts are dinero::Importe in the currency MONEDA, whole units of it, which a result of the
+// computation becomes through Redondeado; rates are rounded on assignment. The record traps no
+// error.
 class cDecDatos620 {
 public:
     // ---- Data server ----
@@ -23,9 +24,9 @@ public:
     int32_t GuardarDeclaracion(const vb::Variant& vBufferDeclaracion620);
     // The stored parties of CSDE into the two party collections, with P_SUJ and P_TRA.
     void CargarTablasMemoria();
-    // The stored declaration CSDE into the record (amounts as stored), then its presenter's
-    // identity number and name. CSDE, the hand-over values, the counts and the parties are not
-    // touched.
+    // The stored declaration CSDE into the record (amounts as stored; a fraction of a unit rounds
+    // as a result of the computation does), then its presenter's identity number and name. CSDE,
+    // the hand-over values, the counts and the parties are not touched.
     void CargarDeclaracion();
     // PRECIOCV, BASEI, TIPOIMP and TOTAL to 0.
     void InicializaImportes();
@@ -96,23 +97,27 @@ public:
     void MONEDA(const QString& v);
 
     // ---- Amounts (whole units of MONEDA) and rates ----
+    // The currency of the amounts, read from MONEDA.
+    dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
+    // A result of the computation, in units of the record's currency, back in whole units by the
+    // computation's rounding.
+    dinero::Importe Redondeado(double unidades) const { return dinero::Importe::Redondeado(unidades, Moneda()); }
+    // No amount, in the record's currency.
+    dinero::Importe Cero() const { return dinero::Importe(0, Moneda()); }
     const dinero::Importe& TOTAL() const { return total_; }
-    void TOTAL(double v);
+    void TOTAL(const dinero::Importe& v) { total_ = v; }
     // 2 decimals.
     double POTENCIA() const { return potencia_; }
     void POTENCIA(double v);
     const dinero::Importe& PRECIOCV() const { return preciocv_; }
-    void PRECIOCV(double v);
+    void PRECIOCV(const dinero::Importe& v) { preciocv_ = v; }
     // 2 decimals.
     double TIPOIMP() const { return tipoimp_; }
     void TIPOIMP(double v);
     const dinero::Importe& BASEI() const { return basei_; }
-    void BASEI(double v);
+    void BASEI(const dinero::Importe& v) { basei_ = v; }
 
 private:
-    dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
-    // The amount `v` of the record's currency, rounded to whole units.
-    dinero::Importe Redondeado(double v) const { return dinero::Importe::Redondeado(v, Moneda()); }
     std::array<dinero::Importe*, 3> Importes() { return {&total_, &preciocv_, &basei_}; }
 
     QString entrada_, criterio_, lista_, modo_, modelo_;

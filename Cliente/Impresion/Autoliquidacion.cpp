@@ -174,7 +174,7 @@ void ImprimirMarcoTotalBanco(impresora::Printer& p, double y, int16_t grosor) {
 void ImprimirDatosTotalBanco(impresora::Printer& p, double y) {
     const cDecDatos60x& d = oDecDatos60x();
     // A peseta total is centred over a wider span than a euro one, as the form has it.
-    const double ancho = d.MONEDA() == QLatin1String("P") ? 32 : 26;
+    const double ancho = d.Moneda() == dinero::Moneda::Pesetas ? 32 : 26;
     const QString total[] = {d.TOTAL().Texto(dinero::Uso::Pagina)};
     const Elemento valor[] = {Centrado(159, 44.5, ancho, Negrita(9), Campo(0))};
     Dibujar({p, 0, y, 8, total}, valor);

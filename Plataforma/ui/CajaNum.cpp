@@ -32,6 +32,18 @@ int64_t CajaNum::ValorEnUnidades() const { return LeerUnidades(Legible(), decima
 
 QString CajaNum::Formatear(double valor) const { return FormatearNumero(valor, formato_); }
 
+void CajaNum::setImporte(dinero::Moneda moneda, int enteros) {
+    moneda_ = moneda;
+    enteros_ = enteros;
+    decimales_ = dinero::Decimales(moneda);
+    formato_ = dinero::Patron(dinero::Uso::Caja, moneda, enteros);
+}
+
+QString CajaNum::Escrito(const QString& leido) const {
+    if (moneda_) return dinero::Importe::Leer(leido, *moneda_).Texto(dinero::Uso::Caja);
+    return Formatear(LeerNumero(leido));
+}
+
 std::optional<QString> CajaNum::Leer(const QString& texto) const {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return t;
@@ -116,7 +128,7 @@ QString CajaNum::CorregirEdicion(const QString& previo, const QString& nuevo) {
 
 bool CajaNum::EnSuFormato(const QString& texto) const {
     try {
-        return Formatear(LeerNumero(texto)) == texto;
+        return Escrito(texto) == texto;
     } catch (const vb::Error&) {
         return false;
     }
@@ -146,7 +158,7 @@ bool CajaNum::AntesDeSalir() {
         setFocus();
         return false;
     }
-    setText(Formatear(LeerNumero(*leido)));
+    setText(Escrito(*leido));
     return true;
 }
 

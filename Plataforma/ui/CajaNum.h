@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "CajaTexto.h"
+#include "Importe.h"
 
 namespace ui {
 
@@ -11,8 +12,9 @@ namespace ui {
 // decimals than `decimales`; what is typed, pasted or dropped is held to the same rule. When the
 // focus leaves it shows its number with its display pattern (`formato`), with Spanish separators.
 // Its text is its value as the program reads and writes it; the program writes it already
-// formatted (Formatear gives the text of a number in the box's pattern; an amount box takes the
-// pattern of its currency from dinero::Patron).
+// formatted (Formatear gives the text of a number in the box's pattern). An amount box
+// (setImporte) takes the decimals and the pattern of its currency, and writes what the user typed
+// as the program writes an amount, through dinero::Importe::Texto.
 //
 // What a key means is decided here, for every numeric box alike:
 //  - the comma, and the keypad's decimal key whatever its layout writes, begin the decimals (one
@@ -43,6 +45,8 @@ public:
     void setDecimales(int decimales) { decimales_ = decimales; }
     const QString& Formato() const { return formato_; }
     void setFormato(const QString& formato) { formato_ = formato; }
+    // Makes it the box of an amount in `moneda`, of `enteros` whole digits.
+    void setImporte(dinero::Moneda moneda, int enteros);
 
     // The number shown; 0 when the box is empty.
     double Valor() const;
@@ -70,6 +74,8 @@ private:
     bool Admisible(const QString& texto) const;
     // The number the box shows, read by the rule when it can be.
     QString Legible() const;
+    // The text the box shows for the number `leido` (as Leer gives it).
+    QString Escrito(const QString& leido) const;
     // The text is the box's pattern of the number it holds, as the program writes it.
     bool EnSuFormato(const QString& texto) const;
     // Tells the user that `escrito` cannot be read, and how to write a number in this box.
@@ -81,6 +87,8 @@ private:
     int enteros_ = 12;
     int decimales_ = 0;
     QString formato_;
+    // The currency of an amount box.
+    std::optional<dinero::Moneda> moneda_;
     Aviso aviso_;
 };
 

@@ -51,23 +51,30 @@ QString Patron(Uso uso, Moneda moneda, int enteros) {
     return patron;
 }
 
-Importe Importe::Redondeado(double unidades, Moneda moneda) { return Importe(Redondear(unidades, 0), moneda); }
-
-Importe Importe::Leer(const QString& texto, Moneda moneda) {
-    return Importe(static_cast<double>(ui::LeerUnidades(texto, Decimales(moneda))), moneda);
+double UnidadesDePesetas(double pesetas, Moneda moneda) {
+    return moneda == Moneda::Euros ? pesetas / kPesetasPorCentimo : pesetas;
 }
 
-Importe Importe::DePesetas(double pesetas, Moneda moneda) {
-    return Importe(moneda == Moneda::Euros ? pesetas / kPesetasPorCentimo : pesetas, moneda);
+// Redondear gives a whole number (negative zero becomes 0); llround only takes it as an integer.
+Importe Importe::Redondeado(double unidades, Moneda moneda) {
+    return Importe(std::llround(Redondear(unidades, 0)), moneda);
+}
+
+Importe Importe::Leer(const QString& texto, Moneda moneda) {
+    return Importe(ui::LeerUnidades(texto, Decimales(moneda)), moneda);
 }
 
 double Importe::Euros() const {
-    return moneda_ == Moneda::Pesetas ? Redondear(unidades_ / kPesetasPorEuro, 2) : unidades_ / 100;
+    return moneda_ == Moneda::Pesetas ? Redondear(Doble() / kPesetasPorEuro, 2) : Doble() / 100;
 }
 
-double Importe::Pesetas() const { return moneda_ == Moneda::Euros ? unidades_ * kPesetasPorCentimo : unidades_; }
+double Importe::Pesetas() const { return moneda_ == Moneda::Euros ? Doble() * kPesetasPorCentimo : Doble(); }
 
-Importe Importe::EnEuros() const { return moneda_ == Moneda::Pesetas ? Importe(Euros() * 100, Moneda::Euros) : *this; }
+// The euros to the cent times 100 is a whole number of cents give or take the last bit of the
+// double: taken to the nearest.
+Importe Importe::EnEuros() const {
+    return moneda_ == Moneda::Pesetas ? Importe(std::llround(Euros() * 100), Moneda::Euros) : *this;
+}
 
 QString Importe::Texto(Uso uso) const {
     if (uso == Uso::Caja && unidades_ == 0) return QString();
@@ -79,7 +86,7 @@ QString Importe::Texto(Uso uso) const {
             for (Moneda m : {Moneda::Euros, Moneda::Pesetas, Moneda::Otra}) p[Indice(u, m)] = Patron(u, m);
         return p;
     }();
-    const double valor = uso == Uso::Pagina ? Euros() : moneda_ == Moneda::Pesetas ? unidades_ : unidades_ / 100;
+    const double valor = uso == Uso::Pagina ? Euros() : moneda_ == Moneda::Pesetas ? Doble() : Doble() / 100;
     return ui::FormatearNumero(valor, patrones[Indice(uso, moneda_)]);
 }
 

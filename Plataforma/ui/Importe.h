@@ -1,4 +1,6 @@
 #pragma once
+#include <compare>
+#include <concepts>
 #include <cstdint>
 
 #include <QString>
@@ -13,15 +15,19 @@
 // printed pages above it share one type.
 //
 // How a form uses it:
-//  - its record holds each amount as an Importe in the record's currency. The system's arithmetic
-//    runs on doubles, step by step, as the tax office's figures were computed: an amount reads as
-//    the double of its units wherever that arithmetic takes it, and each result is stored through
-//    the record's setter, which rounds it to whole units (Importe::Redondeado). A record keeps an
-//    amount loaded from the database as it was stored. Doubles cross to the data server as the
-//    units of the amount (Unidades()).
+//  - its record holds each amount as an Importe in the record's currency. The type is closed: no
+//    double becomes an amount, nor an amount a double, unseen. The system's arithmetic runs on
+//    doubles, step by step, as the tax office's figures were computed: an amount goes out to that
+//    arithmetic by Doble(), and each result comes back through the computation's rounding
+//    (Importe::Redondeado) before the record's setter takes it. A record keeps an amount loaded
+//    from the database in whole units, rounded as a result is. The data server holds the units as
+//    a double (Doble()).
+//  - amounts compare only with amounts of their currency, and with the literal 0: two currencies
+//    are never equal, and neither is below the other.
 //  - the model writes an amount into its box with Texto(Uso::Caja) and reads the box's text back
-//    with Importe::Leer; the view gives the box the decimals and the display pattern of the
-//    currency (Decimales, Patron). What each key means in the box is the box's own rule (CajaNum).
+//    with Importe::Leer; the view makes the box an amount box of its currency (CajaNum), which
+//    writes what the user typed through Texto(Uso::Caja) too. What each key means in the box is
+//    the box's own rule (CajaNum).
 //  - a list writes Texto(Uso::Lista), a printed page Texto(Uso::Pagina).
 namespace dinero {
 
@@ -49,23 +55,35 @@ enum class Uso { Caja, Lista, Pagina };
 // The display pattern of an amount of `enteros` whole digits in a use ("###,###,###,##0.00").
 QString Patron(Uso uso, Moneda moneda, int enteros = 12);
 
+// A sum in pesetas in the units of a currency, not rounded (the peseta scale of a tax): divided by
+// the rate over 100 into euro cents, as it is into any other currency.
+double UnidadesDePesetas(double pesetas, Moneda moneda);
+
 class Importe {
+    // The literal 0, the one amount every currency shares: `importe == 0`, `importe != 0`.
+    struct Cero {
+        consteval Cero(Cero*) {}
+    };
+
 public:
     Importe() = default;
-    // The units as given, a fraction included.
-    Importe(double unidades, Moneda moneda) : unidades_(unidades), moneda_(moneda) {}
-    // Rounded to whole units, halves away from zero.
+    // Whole units of a currency.
+    constexpr Importe(int64_t unidades, Moneda moneda) : unidades_(unidades), moneda_(moneda) {}
+    // No double is read as units unseen: a result of the arithmetic comes back by Redondeado.
+    template <std::floating_point T>
+    Importe(T, Moneda) = delete;
+    // A result of the system's arithmetic in units of a currency, rounded to whole units as the
+    // computation rounds (Redondear to no decimals: halves away from zero).
     static Importe Redondeado(double unidades, Moneda moneda);
     // An amount as its box shows it: points group thousands, a comma comes before the decimals,
     // the empty text is 0. Text that is no number raises 13.
     static Importe Leer(const QString& texto, Moneda moneda);
-    // A sum in pesetas in the units of the currency, not rounded (the peseta scale of a tax):
-    // divided by the rate over 100 into euro cents, as it is into any other currency.
-    static Importe DePesetas(double pesetas, Moneda moneda);
 
-    double Unidades() const { return unidades_; }
-    // The amount in the system's arithmetic: the double of its units.
-    operator double() const { return unidades_; }
+    int64_t Unidades() const { return unidades_; }
+    Moneda Divisa() const { return moneda_; }
+    // The amount going out to the system's arithmetic, or to the data server: the double of its
+    // units.
+    double Doble() const { return static_cast<double>(unidades_); }
 
     // The euros it is worth: cents divided by 100, pesetas converted and rounded to the cent.
     double Euros() const;
@@ -73,14 +91,25 @@ public:
     // other currency as they are.
     double Pesetas() const;
     // The same amount in euro cents, as a copy of a peseta declaration takes it: the euros to the
-    // cent, times 100 (not rounded again).
+    // cent, as cents.
     Importe EnEuros() const;
 
     // The text of the amount in a use, with the Spanish separators whatever the locale.
     QString Texto(Uso uso) const;
 
+    friend bool operator==(const Importe& a, const Importe& b) {
+        return a.moneda_ == b.moneda_ && a.unidades_ == b.unidades_;
+    }
+    // Amounts of two currencies are unordered: neither is below, above or equal to the other.
+    friend std::partial_ordering operator<=>(const Importe& a, const Importe& b) {
+        if (a.moneda_ != b.moneda_) return std::partial_ordering::unordered;
+        return a.unidades_ <=> b.unidades_;
+    }
+    friend bool operator==(const Importe& a, Cero) { return a.unidades_ == 0; }
+    friend std::strong_ordering operator<=>(const Importe& a, Cero) { return a.unidades_ <=> 0; }
+
 private:
-    double unidades_ = 0;
+    int64_t unidades_ = 0;
     Moneda moneda_ = Moneda::Otra;
 };
 

@@ -59,8 +59,8 @@ struct Declaracion {
         d.FECHADEV(20240115);
         d.CODCON(QStringLiteral("ONU"));
         d.MONEDA(QStringLiteral("E"));
-        d.BASEI(18000000);
-        d.TOTAL(1077300);
+        d.BASEI(d.Redondeado(18000000));
+        d.TOTAL(d.Redondeado(1077300));
         for (int i = 1; i <= 12; ++i)
             colSujetosPasivos().Add(Parte(static_cast<int16_t>(i), QStringLiteral("1111111%1H").arg(i)));
         for (int i = 1; i <= 3; ++i)

@@ -378,9 +378,7 @@ void FrmDeclaracion60X::Presentar() {
         formatos_ = p.monedaFormatos;
         for (const FormatoCaja& f : Declaracion60X::FormatosMoneda(formatos_)) {
             auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
-            caja->setDecimales(f.decimales);
-            caja->setEnteros(f.enteros);
-            caja->setFormato(f.formato);
+            caja->setImporte(f.moneda, f.enteros);
         }
     }
     PonerTexto(*txtmodelo, p.modelo);

@@ -265,9 +265,7 @@ void FrmDeclaracion620::Presentar() {
     const Pantalla620& p = modelo_.Pantalla();
     for (const FormatoCaja& f : Declaracion620::FormatosMoneda(p.monedaFormatos)) {
         auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
-        caja->setDecimales(f.decimales);
-        caja->setEnteros(f.enteros);
-        caja->setFormato(f.formato);
+        caja->setImporte(f.moneda, f.enteros);
     }
     const std::pair<ui::CajaTexto*, const QString*> textos[] = {
         {txtmodelo, &p.modelo},       {txtfechadt, &p.fechadt},   {txtreferencia, &p.referencia}, {txtmarca, &p.marca},

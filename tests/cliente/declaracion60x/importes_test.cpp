@@ -89,12 +89,12 @@ TEST_F(Importes, TypedWithThousandsPointsOrTheKeypadTheyAreComputedAndStoredToTh
             SCOPED_TRACE(t.teclas);
             Escribir(f->txtbasei, t.teclas);
             EXPECT_EQ(f->txtbasei->text().toStdString(), t.texto);
-            EXPECT_EQ(d.BASEI(), Centimos(QLatin1String(t.texto)));
+            EXPECT_EQ(d.BASEI().Doble(), Centimos(QLatin1String(t.texto)));
             Escribir(f->txtvalord, t.teclas);
             EXPECT_EQ(f->txtvalord->text().toStdString(), t.texto);
-            EXPECT_EQ(d.VALORD(), Centimos(QLatin1String(t.texto)));
+            EXPECT_EQ(d.VALORD().Doble(), Centimos(QLatin1String(t.texto)));
             EXPECT_EQ(f->txtcuota->text().toStdString(), t.cuota[m]);
-            EXPECT_EQ(d.CUOTA(), Centimos(QLatin1String(t.cuota[m])));
+            EXPECT_EQ(d.CUOTA().Doble(), Centimos(QLatin1String(t.cuota[m])));
             EXPECT_EQ(f->txttotal->text().toStdString(), t.cuota[m]);
             EXPECT_EQ(Mostrados(), std::vector<int>{});
         }
@@ -162,7 +162,7 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(idioma.idioma) + (c.pegado ? " pasted " : " typed ") + c.entrada);
             Escribir(f->txtbasei, "100");
-            ASSERT_EQ(d.BASEI(), 10000);
+            ASSERT_EQ(d.BASEI().Doble(), 10000);
             mensajes_.Olvidar();
             f->txtbasei->setFocus(Qt::MouseFocusReason);
             prueba::Esperar();
@@ -194,7 +194,7 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
                 EXPECT_EQ(Mostrados(), std::vector<int>{});
                 EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
             }
-            EXPECT_EQ(d.BASEI(), c.centimos);
+            EXPECT_EQ(d.BASEI().Doble(), c.centimos);
         }
         // The message as the user sees it.
         const QString sufijo = *idioma.idioma == 'C' ? QStringLiteral("-castellano") : QStringLiteral("-euskera");
@@ -213,7 +213,7 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
         f->txtbasei->selectAll();
         Teclear("1.234,5");
         Tecla(Qt::Key_Tab);
-        EXPECT_EQ(d.BASEI(), 123450);
+        EXPECT_EQ(d.BASEI().Doble(), 123450);
         EXPECT_EQ(f->txtbasei->text(), QStringLiteral("1.234,50"));
         // The form goes without a question: Cancelar, and No to saving.
         mensajes_.Responder(ui::mb::No);

@@ -32,9 +32,9 @@ const Casilla kCasillas[] = {
     {"txtrecibi(0)", Mayusculas("ra00000%1"), [] { return D().RECIBI(0); }, "x.T04_RECIBI1"},
     {"txtrecibi(1)", Mayusculas("rb00000%1"), [] { return D().RECIBI(1); }, "x.T04_RECIBI2"},
     {"txtrecibi(2)", Mayusculas("rc00000%1"), [] { return D().RECIBI(2); }, "x.T04_RECIBI3"},
-    {"txtvalord", {P("100%1"), P("1.00%1,00"), P("100%100")}, [] { return Entero(D().VALORD()); }, "CAST(x.T04_VALORD AS INTEGER)"},
+    {"txtvalord", {P("100%1"), P("1.00%1,00"), P("100%100")}, [] { return Entero(D().VALORD().Doble()); }, "CAST(x.T04_VALORD AS INTEGER)"},
     {"txtbeneficio", Mayusculas("vivienda %1"), [] { return D().BENEFICIO(); }, "x.T04_BENEFICIO"},
-    {"txtbasei", {P("200%1"), P("2.00%1,00"), P("200%100")}, [] { return Entero(D().BASEI()); }, "CAST(x.T04_BASEI AS INTEGER)"},
+    {"txtbasei", {P("200%1"), P("2.00%1,00"), P("200%100")}, [] { return Entero(D().BASEI().Doble()); }, "CAST(x.T04_BASEI AS INTEGER)"},
     {"txtporred", {P("1%1"), P("1%1,00"), P("1%1")}, [] { return Entero(D().PORRED()); }, "CAST(x.T04_PORRED AS INTEGER)"},
     {"txtporbon", {P("2%1"), P("2%1,00"), P("2%1")}, [] { return Entero(D().PORBON()); }, "CAST(x.T04_PORBON AS INTEGER)"},
 };

@@ -113,7 +113,7 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
     Rellenar(f->txtvalord, QStringLiteral("1000"));
     EXPECT_EQ(f->txtvalord->text(), "1.000,00");
-    EXPECT_EQ(oDecDatos60x().VALORD(), 100000);
+    EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 100000);
     Rellenar(f->txtbasei, QStringLiteral("1200,50"));
     // A new base recomputes at once and sends the user to the reduction.
     EXPECT_EQ(Foco(), f->txtporred);
@@ -244,7 +244,7 @@ TEST_F(Ventana, ABaseBelowTheDeclaredValueIsRefusedAndTheOldBaseComesBack) {
     Rellenar(f->txtbasei, QStringLiteral("900"));
     EXPECT_EQ(Mostrados(), std::vector<int>{166});
     EXPECT_EQ(f->txtbasei->text(), "1.200,50");
-    EXPECT_EQ(oDecDatos60x().BASEI(), 120050);
+    EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 120050);
     EXPECT_EQ(Foco(), f->txtbasei);
     // A declared value above the base is refused the same way.
     mensajes_.Olvidar();
@@ -314,7 +314,7 @@ TEST_F(Ventana, KeysTheAmountBoxesRefuseLeaveThemAsTheyWere) {
     EXPECT_EQ(oDecDatos60x().PORRED(), 12.34);
     Rellenar(f->txtbasei, QStringLiteral(" 1500"));
     EXPECT_EQ(f->txtbasei->text(), "1.500,00");
-    EXPECT_EQ(oDecDatos60x().BASEI(), 150000);
+    EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 150000);
     EXPECT_EQ(f->txtimpred->text(), "185,10");
     EXPECT_EQ(Mostrados(), std::vector<int>{});
 }

@@ -184,9 +184,9 @@ const prueba::Casilla kTecleadas[] = {
     {"txtnbastidor", prueba::Mayusculas("vsszzz6jz9r12345%1"), [] { return D().NBASTIDOR(); }, "v.T05_NBASTIDOR"},
     {"txtnmatricula", prueba::Mayusculas("1234bc%1"), [] { return D().NMATRICULA(); }, "v.T05_NMATRICULA"},
     {"txtfechamat", {P("2%1041999"), P("2%1/04/1999"), P("1999042%1")}, [] { return QString::number(D().FECHAMAT()); }, "v.T05_FECHAM"},
-    {"txtpreciocv", {P("500%1"), P("5.00%1,00"), P("500%100")}, [] { return prueba::Entero(D().PRECIOCV()); },
+    {"txtpreciocv", {P("500%1"), P("5.00%1,00"), P("500%100")}, [] { return prueba::Entero(D().PRECIOCV().Doble()); },
      "CAST(v.T05_PRECIOCV AS INTEGER)"},
-    {"txtbasei", {P("600%1"), P("6.00%1,00"), P("600%100")}, [] { return prueba::Entero(D().BASEI()); }, "CAST(v.T05_BASEI AS INTEGER)"},
+    {"txtbasei", {P("600%1"), P("6.00%1,00"), P("600%100")}, [] { return prueba::Entero(D().BASEI().Doble()); }, "CAST(v.T05_BASEI AS INTEGER)"},
 };
 
 // What the user types stays typed, however each box is left: in the box, in the declaration
@@ -415,8 +415,8 @@ TEST_F(Ventana620, ABoxLeftWithOnlyItsSeparatorReadsAsZero) {
     Teclear(f);
     const std::pair<ui::CajaNum*, std::function<double()>> cajas[] = {
         {f->txtpotencia, [] { return D().POTENCIA(); }},
-        {f->txtpreciocv, [] { return D().PRECIOCV(); }},
-        {f->txtbasei, [] { return D().BASEI(); }}};
+        {f->txtpreciocv, [] { return D().PRECIOCV().Doble(); }},
+        {f->txtbasei, [] { return D().BASEI().Doble(); }}};
     for (auto [caja, registro] : cajas) {
         for (const char* tecleado : {",", "."}) {
             const std::string que = caja->objectName().toStdString() + " " + tecleado;
@@ -491,7 +491,7 @@ TEST_F(Ventana620, ExentoLocksTheBase) {
     EXPECT_EQ(Foco(), f->chkConPresentador->isEnabled() ? static_cast<QWidget*>(f->chkConPresentador) : f->cmdAceptar);
     Rellenar(f->txtpreciocv, QStringLiteral("9000"));
     EXPECT_TRUE(mensajes_.Mostrados().empty());
-    EXPECT_EQ(oDecDatos620().PRECIOCV(), 900000);
+    EXPECT_EQ(oDecDatos620().PRECIOCV().Doble(), 900000);
     // Unticked, the base stays empty until one is typed.
     Pulsar(f->chkexento);
     EXPECT_FALSE(f->txtbasei->Locked());
@@ -657,10 +657,10 @@ TEST_F(Ventana620, TheCurrencyByModeAndDate) {
     EXPECT_EQ(f->txtpreciocv->text(), "");
     Rellenar(f->txtpreciocv, QStringLiteral("1000000"));
     EXPECT_EQ(f->txtpreciocv->text(), "1.000.000");
-    EXPECT_EQ(oDecDatos620().PRECIOCV(), 1000000);
+    EXPECT_EQ(oDecDatos620().PRECIOCV().Doble(), 1000000);
     // Clicking the currency already chosen changes nothing.
     Pulsar(f->optmoneda[0]);
-    EXPECT_EQ(oDecDatos620().PRECIOCV(), 1000000);
+    EXPECT_EQ(oDecDatos620().PRECIOCV().Doble(), 1000000);
 }
 
 // The engine options stand on diesel, as the form is drawn, until a record marks its engine: a
@@ -805,12 +805,12 @@ TEST_F(Ventana620, AmountsTypedWithThousandsPointsOrTheKeypadAreComputedAndStore
         SCOPED_TRACE(t.teclas);
         escribir(f->txtbasei, t.teclas);
         EXPECT_EQ(f->txtbasei->text().toStdString(), t.texto);
-        EXPECT_EQ(D().BASEI(), centimos(t.texto));
+        EXPECT_EQ(D().BASEI().Doble(), centimos(t.texto));
         escribir(f->txtpreciocv, t.teclas);
         EXPECT_EQ(f->txtpreciocv->text().toStdString(), t.texto);
-        EXPECT_EQ(D().PRECIOCV(), centimos(t.texto));
+        EXPECT_EQ(D().PRECIOCV().Doble(), centimos(t.texto));
         EXPECT_EQ(f->txttotal->text().toStdString(), t.total);
-        EXPECT_EQ(D().TOTAL(), centimos(t.total));
+        EXPECT_EQ(D().TOTAL().Doble(), centimos(t.total));
         EXPECT_EQ(Mostrados(), std::vector<int>{});
     }
     // Down to the amount typed with the keypad's key, the price first, and stored.

@@ -37,20 +37,20 @@ TEST_F(Aceptar, EachRuleShowsItsMessageAndPutsTheFocusOnItsBox) {
         {"3", [](cDecDatos60x& d) { d.NUMPRO(""); }, 0, false, "La casilla NºProtocolo debe tener algún valor", "txtnumpro"},
         {"4", [](cDecDatos60x& d) { d.EscribirIDENTIFICACION("", 0); }, 0, false,
          "La casilla Identificación debe tener algún valor", "txtidentificacion(0)"},
-        {"8", [](cDecDatos60x& d) { d.IMPBON(5); }, 0, false, "La casilla Beneficio fiscal debe tener algún valor", "txtbeneficio"},
-        {"9", [](cDecDatos60x& d) { d.VALORD(0); }, 0, false, "La casilla Valor Declarado debe ser mayor que cero", "txtvalord"},
-        {"10", [](cDecDatos60x& d) { d.BASEI(99999); }, 0, false,
+        {"8", [](cDecDatos60x& d) { d.IMPBON(d.Redondeado(5)); }, 0, false, "La casilla Beneficio fiscal debe tener algún valor", "txtbeneficio"},
+        {"9", [](cDecDatos60x& d) { d.VALORD(d.Cero()); }, 0, false, "La casilla Valor Declarado debe ser mayor que cero", "txtvalord"},
+        {"10", [](cDecDatos60x& d) { d.BASEI(d.Redondeado(99999)); }, 0, false,
          "La Base Imponible debe ser mayor o igual que el Valor Declarado", "txtbasei"},
         {"7 yes", [](cDecDatos60x& d) { d.EscribirREFCAT("", 0); }, ui::mb::Yes, true,
          "No se ha introducido ninguna Referencia Catastral ó Recibo IBI" + seguir, ""},
         {"7 no", [](cDecDatos60x& d) { d.EscribirREFCAT("", 0); }, ui::mb::No, false,
          "No se ha introducido ninguna Referencia Catastral ó Recibo IBI" + seguir, "txtrefcat(0)"},
-        {"12 yes", [](cDecDatos60x& d) { d.CODCON("PG1"), d.BASEI(99999); }, ui::mb::Yes, true,
+        {"12 yes", [](cDecDatos60x& d) { d.CODCON("PG1"), d.BASEI(d.Redondeado(99999)); }, ui::mb::Yes, true,
          "El Valor Declarado introducido es mayor que la Base Imponible" + seguir, ""},
-        {"12 no", [](cDecDatos60x& d) { d.CODCON("PG1"), d.BASEI(99999); }, ui::mb::No, false,
+        {"12 no", [](cDecDatos60x& d) { d.CODCON("PG1"), d.BASEI(d.Redondeado(99999)); }, ui::mb::No, false,
          "El Valor Declarado introducido es mayor que la Base Imponible" + seguir, "txtvalord"},
         // Only the first failed rule is asked: Yes to 7 saves without the question of 12.
-        {"7 and 12", [](cDecDatos60x& d) { d.EscribirREFCAT("", 0), d.CODCON("PG1"), d.BASEI(99999); }, ui::mb::Yes,
+        {"7 and 12", [](cDecDatos60x& d) { d.EscribirREFCAT("", 0), d.CODCON("PG1"), d.BASEI(d.Redondeado(99999)); }, ui::mb::Yes,
          true, "No se ha introducido ninguna Referencia Catastral ó Recibo IBI" + seguir, ""},
     };
     for (const Caso& c : casos) {
@@ -206,10 +206,10 @@ TEST_F(Aceptar, TheSavedDeclarationOpensAgainAsTyped) {
     EXPECT_EQ(d.NOTFED(), "NOTARIO");
     EXPECT_EQ(d.IDENTIFICACION(0), "FINCA EN LA CALLE MAYOR");
     EXPECT_EQ(d.REFCAT(0), "1234567");
-    EXPECT_EQ(d.VALORD(), 100000);
-    EXPECT_EQ(d.BASEI(), 120000);
-    EXPECT_EQ(d.CUOTA(), 600);
-    EXPECT_EQ(d.TOTAL(), 600);
+    EXPECT_EQ(d.VALORD().Doble(), 100000);
+    EXPECT_EQ(d.BASEI().Doble(), 120000);
+    EXPECT_EQ(d.CUOTA().Doble(), 600);
+    EXPECT_EQ(d.TOTAL().Doble(), 600);
     EXPECT_EQ(d.DNISP(), "11111111H");
     EXPECT_EQ(d.P_SUJ(), 2);
     EXPECT_EQ(d.P_TRA(), 1);

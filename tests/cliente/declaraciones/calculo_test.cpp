@@ -24,12 +24,12 @@ using Calculo = Programa;
 double CuotaPorEscala(const char* moneda, double base) {
     cDecDatos60x& d = oDecDatos60x();
     d.MONEDA(moneda);
-    d.BASEI(base);
+    d.BASEI(d.Redondeado(base));
     d.PORRED(0);
     oConcepto().T_TIP(cConcepto::kTipoEscala);
     Declaracion60X m;
     m.CalcularValores();
-    return d.CUOTA();
+    return d.CUOTA().Doble();
 }
 
 TEST_F(Calculo, FixedScaleInPesetasAndInEuros) {
@@ -81,7 +81,7 @@ TEST_F(Calculo, EveryBracketOfTheFixedScaleEndsAtItsLimit) {
 TEST_F(Calculo, TheScaleTaxIsNotRoundedUntilItIsStored) {
     cDecDatos60x& d = oDecDatos60x();
     d.MONEDA("E");
-    d.BASEL(3005);
+    d.BASEL(d.Redondeado(3005));
     Declaracion60X m;
     EXPECT_NEAR(m.CalcularCuota(), 15 / 1.66386, 1e-9);
 }
@@ -91,45 +91,45 @@ TEST_F(Calculo, RateReductionAndBonusStepByStep) {
     oConcepto().T_TIP(7);
     d.MONEDA("E");
     d.TIPOIMP(7);
-    d.BASEI(1234567);
+    d.BASEI(d.Redondeado(1234567));
     d.PORBON(50);
     Declaracion60X m;
     m.CalcularValores();
-    EXPECT_EQ(d.BASEL(), 1234567);
-    EXPECT_EQ(d.CUOTA(), 86420);  // 86,419.69
-    EXPECT_EQ(d.IMPBON(), 43210);
-    EXPECT_EQ(d.TOTAL(), 43210);
+    EXPECT_EQ(d.BASEL().Doble(), 1234567);
+    EXPECT_EQ(d.CUOTA().Doble(), 86420);  // 86,419.69
+    EXPECT_EQ(d.IMPBON().Doble(), 43210);
+    EXPECT_EQ(d.TOTAL().Doble(), 43210);
 
     // A reduction is taken off the base before the rate.
     d.PORRED(12.5);
     m.CalcularValores();
-    EXPECT_EQ(d.IMPRED(), 154321);  // 154,320.875
-    EXPECT_EQ(d.BASEL(), 1080246);
-    EXPECT_EQ(d.CUOTA(), 75617);  // 75,617.22
-    EXPECT_EQ(d.IMPBON(), 37809);  // 37,808.5
-    EXPECT_EQ(d.TOTAL(), 37808);
+    EXPECT_EQ(d.IMPRED().Doble(), 154321);  // 154,320.875
+    EXPECT_EQ(d.BASEL().Doble(), 1080246);
+    EXPECT_EQ(d.CUOTA().Doble(), 75617);  // 75,617.22
+    EXPECT_EQ(d.IMPBON().Doble(), 37809);  // 37,808.5
+    EXPECT_EQ(d.TOTAL().Doble(), 37808);
 }
 
 TEST_F(Calculo, NoBaseClearsTheReductionAndNoTaxClearsTheBonus) {
     cDecDatos60x& d = oDecDatos60x();
     oConcepto().T_TIP(0);
     d.TIPOIMP(0);
-    d.BASEI(0);
+    d.BASEI(d.Cero());
     d.PORRED(20);
     d.PORBON(95);
     Declaracion60X m;
     m.CalcularValores();
     EXPECT_EQ(d.PORRED(), 0);
     EXPECT_EQ(d.PORBON(), 0);
-    EXPECT_EQ(d.CUOTA() + d.IMPBON() + d.TOTAL() + d.IMPRED() + d.BASEL(), 0);
+    EXPECT_EQ(d.CUOTA().Doble() + d.IMPBON().Doble() + d.TOTAL().Doble() + d.IMPRED().Doble() + d.BASEL().Doble(), 0);
 
     // A base without a rate: the reduction stays, the bonus goes.
-    d.BASEI(1000);
+    d.BASEI(d.Redondeado(1000));
     d.PORRED(20);
     d.PORBON(95);
     m.CalcularValores();
     EXPECT_EQ(d.PORRED(), 20);
-    EXPECT_EQ(d.BASEL(), 800);
+    EXPECT_EQ(d.BASEL().Doble(), 800);
     EXPECT_EQ(d.PORBON(), 0);
 }
 
@@ -148,8 +148,8 @@ struct Moneda : Programa {
         d.MONEDA(moneda);
         d.FECHADEV(20010615);
         d.FECHACON(19980101);
-        d.VALORD(100000);
-        d.BASEI(120000);
+        d.VALORD(d.Redondeado(100000));
+        d.BASEI(d.Redondeado(120000));
         d.TIPOIMP(7);
         oConcepto().T_TIP(7);
         // Back from printing: the record as it is, not marked changed.
@@ -194,10 +194,10 @@ TEST_F(Moneda, RulesByModeAndTheFirstOfJanuary2002) {
         EXPECT_EQ(d.MONEDA(), c.despues);
         EXPECT_EQ(m->Pantalla().pesetas, QString(c.despues) == "P");
         EXPECT_EQ(m->Pantalla().monedaFormatos, c.despues);
-        EXPECT_EQ(d.BASEI() == 0 && d.VALORD() == 0, c.borrados);
+        EXPECT_EQ(d.BASEI().Doble() == 0 && d.VALORD().Doble() == 0, c.borrados);
         // A peseta declaration forced into euros keeps no amount typed in pesetas.
         if (c.borrados) {
-            EXPECT_EQ(d.CUOTA() + d.TOTAL() + d.BASEL(), 0);
+            EXPECT_EQ(d.CUOTA().Doble() + d.TOTAL().Doble() + d.BASEL().Doble(), 0);
         }
         // Only a forced change of currency marks the declaration changed.
         EXPECT_EQ(m->Modificado(), antes || c.borrados);
@@ -218,7 +218,7 @@ TEST_F(Moneda, ChoosingTheOtherCurrencyClearsTheTypedAmounts) {
     m->ElegirMoneda(true);
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.MONEDA(), "P");
-    EXPECT_EQ(d.BASEI() + d.VALORD() + d.CUOTA() + d.TOTAL(), 0);
+    EXPECT_EQ(d.BASEI().Doble() + d.VALORD().Doble() + d.CUOTA().Doble() + d.TOTAL().Doble(), 0);
     EXPECT_TRUE(m->Modificado());
     EXPECT_TRUE(m->Pantalla().pesetas);
     EXPECT_EQ(m->Pantalla().monedaFormatos, "P");
@@ -254,7 +254,7 @@ TEST_F(Moneda, ExemptAndNotSubjectExcludeEachOtherAndClearTheBase) {
     m->MarcarExento(true);
     EXPECT_EQ(d.EXENTO(), "X");
     EXPECT_EQ(d.NOSUJETO(), "");
-    EXPECT_EQ(d.BASEI() + d.CUOTA() + d.TOTAL(), 0);
+    EXPECT_EQ(d.BASEI().Doble() + d.CUOTA().Doble() + d.TOTAL().Doble(), 0);
     EXPECT_TRUE(m->Pantalla().exento);
     EXPECT_FALSE(m->Pantalla().nosujeto);
     EXPECT_TRUE(m->Pantalla().baseiBloqueada);
@@ -263,7 +263,7 @@ TEST_F(Moneda, ExemptAndNotSubjectExcludeEachOtherAndClearTheBase) {
     // Unticked, the base stays at 0 and can be typed again.
     m->MarcarExento(false);
     EXPECT_EQ(d.EXENTO(), "");
-    EXPECT_EQ(d.BASEI(), 0);
+    EXPECT_EQ(d.BASEI().Doble(), 0);
     EXPECT_FALSE(m->Pantalla().baseiBloqueada);
     m->MarcarNoSujeto(true);
     EXPECT_EQ(d.NOSUJETO(), "X");
@@ -308,14 +308,14 @@ TEST_F(Calculo, ACopyOfAPesetaDeclarationIsInEuroCents) {
         Declaracion60X m;
         m.Abrir();
         EXPECT_EQ(d.MONEDA(), "E");
-        EXPECT_EQ(d.VALORD(), valord);  // 100,000 pesetas are 601.01 euros
-        EXPECT_EQ(d.BASEI(), basei);
+        EXPECT_EQ(d.VALORD().Doble(), valord);  // 100,000 pesetas are 601.01 euros
+        EXPECT_EQ(d.BASEI().Doble(), basei);
         EXPECT_EQ(d.CSDE(), 0);
         EXPECT_TRUE(d.CAMBIADOCONCEPTO());
         EXPECT_TRUE(m.Modificado());
         // The rest is computed again from them by the concept (ONU: 0.5 %).
         EXPECT_EQ(d.TIPOIMP(), 0.5);
-        EXPECT_EQ(d.CUOTA(), std::round(basei * 0.005));
+        EXPECT_EQ(d.CUOTA().Doble(), std::round(basei * 0.005));
         EXPECT_EQ(m.Pantalla().monedaFormatos, "E");
         EXPECT_FALSE(m.Pantalla().monedaHabilitada);
     }

@@ -122,14 +122,14 @@ TEST_F(Formulario60X, ANewDateInTheSameVersionKeepsTheConceptAndTheAmounts) {
     m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
     m->SalirBase("1.000,00", "");
     const cDecDatos60x antes = oDecDatos60x();
-    ASSERT_EQ(antes.CUOTA(), 500);
+    ASSERT_EQ(antes.CUOTA().Doble(), 500);
     m->SalirFecha("20/01/2012");
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.FECHADEV(), 20120120);
     EXPECT_EQ(d.CODCON(), "ONU");
     EXPECT_EQ(d.NOTFED(), "NOTARIO");
-    EXPECT_EQ(d.BASEI(), 100000);
-    EXPECT_EQ(d.CUOTA(), antes.CUOTA());
+    EXPECT_EQ(d.BASEI().Doble(), 100000);
+    EXPECT_EQ(d.CUOTA().Doble(), antes.CUOTA().Doble());
 }
 
 TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) {
@@ -151,7 +151,7 @@ TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) 
     EXPECT_EQ(d.CODCON(), "DNO");
     EXPECT_GE(m->ConceptoElegido(), 0);
     EXPECT_EQ(d.NOTFED() + d.NUMPRO() + d.BENEFICIO() + d.EXENTO() + d.CODPROV(), "");
-    EXPECT_EQ(d.BASEI() + d.CUOTA() + d.TOTAL(), 0);
+    EXPECT_EQ(d.BASEI().Doble() + d.CUOTA().Doble() + d.TOTAL().Doble(), 0);
     // Kept: the act, the reference, the currency.
     EXPECT_EQ(d.IDENTIFICACION(0), "FINCA");
     EXPECT_EQ(d.Referencia(), "MIA");
@@ -188,12 +188,12 @@ TEST_F(Formulario60X, PickingTheRateAlreadySetChangesNothing) {
     // Opening a stored declaration computes it again without marking it changed.
     EXPECT_FALSE(m->Modificado());
     EXPECT_EQ(oDecDatos60x().TIPOIMP(), 4);
-    EXPECT_EQ(oDecDatos60x().CUOTA(), 48000);
+    EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 48000);
     m->ClickTipo(Tipo("4"));
     EXPECT_FALSE(m->Modificado());
     m->SalirTipo("2");
     EXPECT_TRUE(m->Modificado());
-    EXPECT_EQ(oDecDatos60x().CUOTA(), 24000);
+    EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 24000);
     // A rate that is not in the list.
     m->SalirTipo("3");
     ASSERT_EQ(guion_.Mostrados().size(), 1u);
@@ -209,10 +209,10 @@ TEST_F(Formulario60X, TheScaleConceptHasNoRateAndTheExemptOneNoBase) {
     Concepto("207");  // LET: the fixed scale
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.TIPOIMP(), 0);
-    EXPECT_EQ(d.CUOTA(), 721);  // 166,386 pesetas: 1,200 pesetas
+    EXPECT_EQ(d.CUOTA().Doble(), 721);  // 166,386 pesetas: 1,200 pesetas
     Concepto("206");  // CAN: always exempt
     EXPECT_EQ(d.EXENTO(), "X");
-    EXPECT_EQ(d.BASEI() + d.CUOTA(), 0);
+    EXPECT_EQ(d.BASEI().Doble() + d.CUOTA().Doble(), 0);
     EXPECT_FALSE(m->Pantalla().exentoHabilitado);
     EXPECT_TRUE(m->Pantalla().exento);
     // The next concept that is not always exempt takes the mark off.
@@ -256,8 +256,8 @@ TEST_F(Formulario60X, AFailureWhileChangingTheDatePutsEverythingBack) {
     EXPECT_EQ(d.FECHADEV(), antes.FECHADEV());
     EXPECT_EQ(d.FECHACON(), antes.FECHACON());
     EXPECT_EQ(d.CODCON(), "ONU");
-    EXPECT_EQ(d.BASEI(), antes.BASEI());
-    EXPECT_EQ(d.CUOTA(), antes.CUOTA());
+    EXPECT_EQ(d.BASEI().Doble(), antes.BASEI().Doble());
+    EXPECT_EQ(d.CUOTA().Doble(), antes.CUOTA().Doble());
     EXPECT_EQ(m->Conceptos(), conceptos);
     EXPECT_EQ(m->Pantalla().fecha, "15/06/2010");
     EXPECT_EQ(m->TomarFoco(), "txtfechadt");
@@ -269,17 +269,17 @@ TEST_F(Formulario60X, AmountsShowInTheUnitOfTheCurrency) {
     Nueva();
     m->SalirFecha("15/06/2010");
     cDecDatos60x& d = oDecDatos60x();
-    d.VALORD(12345);
+    d.VALORD(d.Redondeado(12345));
     m->PresentaDatosDeclaracion();
     EXPECT_EQ(m->Pantalla().valord, "123,45");
     EXPECT_EQ(m->Pantalla().porred, "0,00");
     EXPECT_TRUE(m->Pantalla().porredBloqueado);
     EXPECT_EQ(m->Pantalla().basei, "");
-    d.VALORD(0);
+    d.VALORD(d.Cero());
     m->PresentaDatosDeclaracion();
     EXPECT_EQ(m->Pantalla().valord, "");
     m->ElegirMoneda(true);
-    d.VALORD(12345);
+    d.VALORD(d.Redondeado(12345));
     m->PresentaDatosDeclaracion();
     EXPECT_EQ(m->Pantalla().valord, "12.345");
 }
@@ -334,12 +334,12 @@ TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
     m->SalirFecha("15/06/2010");
     Concepto("201");
     m->SalirValorDeclarado("2.000,00", "");
-    ASSERT_EQ(oDecDatos60x().VALORD(), 200000);
+    ASSERT_EQ(oDecDatos60x().VALORD().Doble(), 200000);
     m->SalirBase("1.500,00", "2.000,00");
     ASSERT_EQ(guion_.Mostrados().size(), 1u);
     EXPECT_EQ(guion_.Mostrados()[0].texto, "La Base Imponible debe ser mayor o igual que el Valor Declarado");
     EXPECT_EQ(guion_.Mostrados()[0].titulo, "Error en la Introducción de Datos");
-    EXPECT_EQ(oDecDatos60x().BASEI(), 0);
+    EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 0);
     EXPECT_EQ(m->Pantalla().basei, "");
     EXPECT_EQ(m->TomarFoco(), "txtbasei");
     // Less than a unit is still a base, and compared.
@@ -347,19 +347,19 @@ TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
     EXPECT_EQ(guion_.Mostrados().size(), 2u);
 
     m->SalirBase("2.000,00", "2.000,00");
-    EXPECT_EQ(oDecDatos60x().BASEI(), 200000);
-    EXPECT_EQ(oDecDatos60x().CUOTA(), 1000);
+    EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 200000);
+    EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 1000);
     EXPECT_EQ(m->TomarFoco(), "txtporred");
     // A declared value above the base.
     m->SalirValorDeclarado("2.500,00", "2.000,00");
     EXPECT_EQ(guion_.Mostrados().back().texto, "El valor declarado debe ser menor o igual que la base imponible");
-    EXPECT_EQ(oDecDatos60x().VALORD(), 200000);
+    EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 200000);
     EXPECT_EQ(m->Pantalla().valord, "2.000,00");
     EXPECT_EQ(m->TomarFoco(), "txtvalord");
     // An empty box is 0, and 0 is never compared.
     m->SalirValorDeclarado("", "2.000,00");
-    EXPECT_EQ(oDecDatos60x().VALORD(), 0);
-    EXPECT_EQ(oDecDatos60x().CUOTA(), 1000);  // the declared value computes nothing
+    EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 0);
+    EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 1000);  // the declared value computes nothing
 }
 
 TEST_F(Formulario60X, LoansOf60AMayHaveABaseBelowTheValue) {
@@ -370,7 +370,7 @@ TEST_F(Formulario60X, LoansOf60AMayHaveABaseBelowTheValue) {
     oDecDatos60x().CODCON("PG0");
     m->SalirBase("1.000,00", "2.000,00");
     EXPECT_TRUE(guion_.Mostrados().empty());
-    EXPECT_EQ(oDecDatos60x().BASEI(), 100000);
+    EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 100000);
 }
 
 TEST_F(Formulario60X, ALeftBoxChangesTheRecordOnlyWhenItsValueChanged) {
@@ -400,9 +400,9 @@ TEST_F(Formulario60X, ALeftBoxChangesTheRecordOnlyWhenItsValueChanged) {
     m->SalirBase("1.000,00", "");
     m->SalirPorcentaje(false, "10,00");
     m->SalirPorcentaje(true, "50,00");
-    EXPECT_EQ(d.IMPRED(), 10000);
-    EXPECT_EQ(d.CUOTA(), 450);
-    EXPECT_EQ(d.TOTAL(), 225);
+    EXPECT_EQ(d.IMPRED().Doble(), 10000);
+    EXPECT_EQ(d.CUOTA().Doble(), 450);
+    EXPECT_EQ(d.TOTAL().Doble(), 225);
 }
 
 TEST_F(Formulario60X, APrivateDocumentHasNoNotaryNorProtocol) {

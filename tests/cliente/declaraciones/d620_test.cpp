@@ -114,10 +114,10 @@ TEST_F(Formulario620, FourPercentOfTheBase) {
     Nueva();
     for (auto [base, total] : std::vector<std::pair<double, double>>{
              {1000000, 40000}, {333, 13}, {337, 13}, {338, 14}, {0, 0}}) {
-        oDecDatos620().BASEI(base);
+        oDecDatos620().BASEI(oDecDatos620().Redondeado(base));
         m->CalcularValores();
         EXPECT_EQ(oDecDatos620().TIPOIMP(), base != 0 ? 4 : 0) << base;
-        EXPECT_EQ(oDecDatos620().TOTAL(), total) << base;
+        EXPECT_EQ(oDecDatos620().TOTAL().Doble(), total) << base;
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(Formulario620, AStoredPesetaDeclarationMovedInto2002IsInEuros) {
     m->SalirFechaTra("10/01/2002");
     const cDecDatos620& d = oDecDatos620();
     EXPECT_EQ(d.MONEDA(), "E");
-    EXPECT_EQ(d.PRECIOCV() + d.BASEI() + d.TIPOIMP() + d.TOTAL(), 0);
+    EXPECT_EQ(d.PRECIOCV().Doble() + d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);
     EXPECT_FALSE(m->Pantalla().monedaHabilitada);
     EXPECT_FALSE(m->Pantalla().pesetas);
     EXPECT_EQ(m->Pantalla().monedaFormatos, "E");
@@ -234,10 +234,10 @@ TEST_F(Formulario620, AStoredPesetaDeclarationMovedInto2002IsInEuros) {
 TEST_F(Formulario620, ACopyOfAPesetaDeclarationIsInEuroCents) {
     Abierta(Guardada("P", 1000000, 1200000), "D");
     const cDecDatos620& d = oDecDatos620();
-    EXPECT_EQ(d.PRECIOCV(), 601012);
-    EXPECT_EQ(d.BASEI(), 721215);
+    EXPECT_EQ(d.PRECIOCV().Doble(), 601012);
+    EXPECT_EQ(d.BASEI().Doble(), 721215);
     EXPECT_EQ(d.TIPOIMP(), 4);
-    EXPECT_EQ(d.TOTAL(), 28849);
+    EXPECT_EQ(d.TOTAL().Doble(), 28849);
     EXPECT_EQ(d.MONEDA(), "E");
     EXPECT_EQ(d.CSDE(), 0);
     EXPECT_TRUE(m->Modificado());
@@ -247,12 +247,12 @@ TEST_F(Formulario620, ACopyOfAPesetaDeclarationIsInEuroCents) {
     EXPECT_TRUE(m->Pantalla().monedaHabilitada);
     m->ElegirMoneda(true);
     EXPECT_EQ(d.MONEDA(), "P");
-    EXPECT_EQ(d.PRECIOCV() + d.BASEI() + d.TOTAL(), 0);
+    EXPECT_EQ(d.PRECIOCV().Doble() + d.BASEI().Doble() + d.TOTAL().Doble(), 0);
     EXPECT_EQ(m->Pantalla().monedaFormatos, "P");
     // A copy of a euro declaration keeps its amounts.
     Abierta(Guardada("E", 500000, 600000, 20100615), "D");
-    EXPECT_EQ(d.PRECIOCV(), 500000);
-    EXPECT_EQ(d.TOTAL(), 24000);
+    EXPECT_EQ(d.PRECIOCV().Doble(), 500000);
+    EXPECT_EQ(d.TOTAL().Doble(), 24000);
 }
 
 TEST_F(Formulario620, PriceAndBase) {
@@ -261,29 +261,29 @@ TEST_F(Formulario620, PriceAndBase) {
     const cDecDatos620& d = oDecDatos620();
     // With the base empty any price is taken.
     m->SalirPrecio("5.000,00", "");
-    EXPECT_EQ(d.PRECIOCV(), 500000);
+    EXPECT_EQ(d.PRECIOCV().Doble(), 500000);
     m->SalirBase("4.000,00", "5.000,00");
     m->SalirBase("6.000,00", "5.000,00");
-    EXPECT_EQ(d.BASEI(), 600000);
-    EXPECT_EQ(d.TOTAL(), 24000);
+    EXPECT_EQ(d.BASEI().Doble(), 600000);
+    EXPECT_EQ(d.TOTAL().Doble(), 24000);
     m->SalirPrecio("7.000,00", "6.000,00");
     EXPECT_EQ(Textos(), (std::vector<std::string>{
                             "La Base Imponible debe ser mayor o igual que el Precio de la compraventa",
                             "El precio de la compraventa debe ser menor o igual que la base imponible"}));
-    EXPECT_EQ(d.PRECIOCV(), 500000);
+    EXPECT_EQ(d.PRECIOCV().Doble(), 500000);
     EXPECT_EQ(m->Pantalla().preciocv, "5.000,00");
     EXPECT_EQ(m->TomarFoco(), "txtpreciocv");
     m->SalirBase("", "5.000,00");
-    EXPECT_EQ(d.BASEI() + d.TIPOIMP() + d.TOTAL(), 0);
+    EXPECT_EQ(d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);
     // Exempt: the base is locked and any price is taken.
     m->SalirBase("6.000,00", "5.000,00");
     m->MarcarExento(true);
-    EXPECT_EQ(d.BASEI() + d.TOTAL(), 0);
+    EXPECT_EQ(d.BASEI().Doble() + d.TOTAL().Doble(), 0);
     EXPECT_TRUE(m->Pantalla().baseiBloqueada);
     m->SalirPrecio("9.000,00", "");
-    EXPECT_EQ(d.PRECIOCV(), 900000);
+    EXPECT_EQ(d.PRECIOCV().Doble(), 900000);
     m->MarcarExento(false);
-    EXPECT_EQ(d.BASEI(), 0);
+    EXPECT_EQ(d.BASEI().Doble(), 0);
     EXPECT_FALSE(m->Pantalla().baseiBloqueada);
 }
 
@@ -304,11 +304,11 @@ TEST_F(Formulario620, EachRuleShowsItsMessageAndPutsTheFocusOnItsBox) {
         {"6", [](cDecDatos620& d) { d.FECHAMAT(0); }, "La casilla Fecha de Matriculación debe tener algún valor", "txtfechamat"},
         {"7", [](cDecDatos620& d) { d.FECHAMAT(20060101); },
          "La Fecha de Matriculación debe ser menor o igual que la Fecha de Transmisión", "txtfechamat"},
-        {"9", [](cDecDatos620& d) { d.PRECIOCV(0); }, "La casilla Precio de la compraventa debe ser mayor que cero", "txtpreciocv"},
-        {"11", [](cDecDatos620& d) { d.BASEI(0); }, "La casilla Base Imponible debe ser mayor que cero", "txtbasei"},
-        {"10", [](cDecDatos620& d) { d.BASEI(1); },
+        {"9", [](cDecDatos620& d) { d.PRECIOCV(d.Cero()); }, "La casilla Precio de la compraventa debe ser mayor que cero", "txtpreciocv"},
+        {"11", [](cDecDatos620& d) { d.BASEI(d.Cero()); }, "La casilla Base Imponible debe ser mayor que cero", "txtbasei"},
+        {"10", [](cDecDatos620& d) { d.BASEI(d.Redondeado(1)); },
          "La Base Imponible debe ser mayor o igual que el Precio de la compraventa", "txtbasei"},
-        {"exempt", [](cDecDatos620& d) { d.EXENTO("X"), d.BASEI(0); }, "", ""},
+        {"exempt", [](cDecDatos620& d) { d.EXENTO("X"), d.BASEI(d.Cero()); }, "", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -368,7 +368,7 @@ TEST_F(Formulario620, SavedWithItsPartiesAndOpenedAgainAsTyped) {
     EXPECT_EQ(d.POTENCIA(), 75);
     EXPECT_EQ(d.CILINDRADA(), 1600);
     EXPECT_EQ(d.ANOS(), 5);
-    EXPECT_EQ(d.TOTAL(), 24000);
+    EXPECT_EQ(d.TOTAL().Doble(), 24000);
     EXPECT_EQ(d.P_SUJ() + d.P_TRA(), 2);
     EXPECT_EQ(m->Pantalla().cilindrada, "1.600");
     EXPECT_FALSE(m->Modificado());

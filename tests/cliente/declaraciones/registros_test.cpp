@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Programa.h"
@@ -54,16 +55,16 @@ void Llenar(cDecDatos60x& d) {
     d.CODCON("TIU");
     d.TIPODOC("2");
     d.CAMBIADOCONCEPTO(true);
-    d.TOTAL(1);
-    d.IMPBON(2);
+    d.TOTAL(d.Redondeado(1));
+    d.IMPBON(d.Redondeado(2));
     d.PORBON(3);
-    d.CUOTA(4);
+    d.CUOTA(d.Redondeado(4));
     d.TIPOIMP(5);
-    d.BASEL(6);
-    d.IMPRED(7);
+    d.BASEL(d.Redondeado(6));
+    d.IMPRED(d.Redondeado(7));
     d.PORRED(8);
-    d.BASEI(9);
-    d.VALORD(10);
+    d.BASEI(d.Redondeado(9));
+    d.VALORD(d.Redondeado(10));
 }
 
 // The record as text, field by field, so that a difference names the field.
@@ -81,10 +82,10 @@ std::vector<std::string> Campos(const cDecDatos60x& d) {
         "NOTFED=" + t(d.NOTFED()), "NUMPRO=" + t(d.NUMPRO()), "FECHADEV=" + n(d.FECHADEV()),
         "FECHACON=" + n(d.FECHACON()), "Referencia=" + t(d.Referencia()), "MONEDA=" + t(d.MONEDA()),
         "CODCON=" + t(d.CODCON()), "TIPODOC=" + t(d.TIPODOC()),
-        "CAMBIADOCONCEPTO=" + n(d.CAMBIADOCONCEPTO()), "TOTAL=" + n(d.TOTAL()),
-        "IMPBON=" + n(d.IMPBON()), "PORBON=" + n(d.PORBON()), "CUOTA=" + n(d.CUOTA()),
-        "TIPOIMP=" + n(d.TIPOIMP()), "BASEL=" + n(d.BASEL()), "IMPRED=" + n(d.IMPRED()),
-        "PORRED=" + n(d.PORRED()), "BASEI=" + n(d.BASEI()), "VALORD=" + n(d.VALORD())};
+        "CAMBIADOCONCEPTO=" + n(d.CAMBIADOCONCEPTO()), "TOTAL=" + n(d.TOTAL().Doble()),
+        "IMPBON=" + n(d.IMPBON().Doble()), "PORBON=" + n(d.PORBON()), "CUOTA=" + n(d.CUOTA().Doble()),
+        "TIPOIMP=" + n(d.TIPOIMP()), "BASEL=" + n(d.BASEL().Doble()), "IMPRED=" + n(d.IMPRED().Doble()),
+        "PORRED=" + n(d.PORRED()), "BASEI=" + n(d.BASEI().Doble()), "VALORD=" + n(d.VALORD().Doble())};
     for (int16_t i = 0; i < 3; ++i) {
         c.push_back("REFCAT" + std::to_string(i) + "=" + t(d.REFCAT(i)));
         c.push_back("RECIBI" + std::to_string(i) + "=" + t(d.RECIBI(i)));
@@ -150,8 +151,8 @@ TEST_F(Registro60XEnMemoria, InicializaFechaClearsWhatDependsOnTheConceptVersion
                   e.TIPODOC("1"), e.NOTFED(""), e.NUMPRO(""), e.CODPROV(""), e.CODMUN("");
                   for (int16_t i = 0; i < 3; ++i) e.EscribirREFCAT("", i), e.EscribirRECIBI("", i);
                   e.EXENTO(""), e.NOSUJETO(""), e.BENEFICIO("");
-                  e.TOTAL(0), e.IMPBON(0), e.PORBON(0), e.CUOTA(0), e.TIPOIMP(0), e.BASEL(0);
-                  e.IMPRED(0), e.PORRED(0), e.BASEI(0), e.VALORD(0);
+                  e.TOTAL(e.Cero()), e.IMPBON(e.Cero()), e.PORBON(0), e.CUOTA(e.Cero()), e.TIPOIMP(0), e.BASEL(e.Cero());
+                  e.IMPRED(e.Cero()), e.PORRED(0), e.BASEI(e.Cero()), e.VALORD(e.Cero());
               }));
 }
 
@@ -165,9 +166,10 @@ TEST_F(Registro60XEnMemoria, AmountsRoundOnAssignmentToTheirDecimals) {
         double valor;
         double esperado;
     };
+    // An amount is a result of the computation, brought back to whole units by the record.
     struct Importe {
         const char* campo;
-        void (R::*poner)(double);
+        void (R::*poner)(const dinero::Importe&);
         const dinero::Importe& (R::*leer)() const;
         double valor;
         double esperado;
@@ -175,8 +177,13 @@ TEST_F(Registro60XEnMemoria, AmountsRoundOnAssignmentToTheirDecimals) {
     const auto comprobar = [](const auto& casos) {
         for (const auto& c : casos) {
             cDecDatos60x d;
-            (d.*c.poner)(c.valor);
-            EXPECT_DOUBLE_EQ((d.*c.leer)(), c.esperado) << c.campo << " " << c.valor;
+            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, Importe>) {
+                (d.*c.poner)(d.Redondeado(c.valor));
+                EXPECT_DOUBLE_EQ((d.*c.leer)().Doble(), c.esperado) << c.campo << " " << c.valor;
+            } else {
+                (d.*c.poner)(c.valor);
+                EXPECT_DOUBLE_EQ((d.*c.leer)(), c.esperado) << c.campo << " " << c.valor;
+            }
         }
     };
     comprobar(std::vector<Tasa>{
@@ -232,7 +239,8 @@ TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
     const int32_t csde = Guardar(b);
     ASSERT_GT(csde, 0);
     // Rates with more decimals than the form gives them are taken with two, as the form shows them;
-    // an amount stays as stored.
+    // an amount with a fraction of a cent, which no save of the program writes, is taken in whole
+    // cents, the cent the box and the page have always shown for it.
     Ejecutar("UPDATE T04_60XDECLA SET T04_PORRED = 12.125, T04_TIPOIMP = 6.375, T04_BASEI = 1200000.5");
 
     cDecDatos60x& d = oDecDatos60x();
@@ -271,10 +279,12 @@ TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
     EXPECT_EQ(d.EXENTO(), " ");
     EXPECT_DOUBLE_EQ(d.PORRED(), 12.13);
     EXPECT_DOUBLE_EQ(d.TIPOIMP(), 6.38);
-    EXPECT_DOUBLE_EQ(d.BASEI(), 1200000.5);
-    EXPECT_DOUBLE_EQ(d.VALORD(), 1000000);
-    EXPECT_DOUBLE_EQ(d.TOTAL(), 150025);
-    EXPECT_DOUBLE_EQ(d.CUOTA(), 84000);
+    EXPECT_EQ(d.BASEI().Unidades(), 1200001);
+    EXPECT_EQ(d.BASEI().Texto(dinero::Uso::Caja), "12.000,01");
+    EXPECT_EQ(d.BASEI().Texto(dinero::Uso::Pagina), "12.000,01");
+    EXPECT_DOUBLE_EQ(d.VALORD().Doble(), 1000000);
+    EXPECT_DOUBLE_EQ(d.TOTAL().Doble(), 150025);
+    EXPECT_DOUBLE_EQ(d.CUOTA().Doble(), 84000);
     // No presenter.
     EXPECT_EQ(d.CSPR(), 0);
     EXPECT_EQ(d.DNIPR(), "");
@@ -331,7 +341,7 @@ TEST_F(Registro60X, AKeyNotStoredLoadsEmptyValues) {
     EXPECT_EQ(d.CSPR(), 0);
     EXPECT_EQ(d.DNIPR(), "");
     EXPECT_EQ(d.IDENTIFICACION(0), "");
-    EXPECT_EQ(d.BASEI(), 0);
+    EXPECT_EQ(d.BASEI().Doble(), 0);
 }
 
 TEST_F(Registro60X, HandsTheCheckAndTheSaveToTheDataServer) {
@@ -460,13 +470,13 @@ TEST_F(Registro620, ModoAResetsToAPetrolVehicleAndOnlyAnUpperCaseAResets) {
         d.P_SUJ(1), d.P_TRA(2), d.FECHATRA(20010101), d.Referencia("R"), d.MARCA("SEAT"), d.POTENCIA(75);
         d.GASOLINA(""), d.DIESEL("X"), d.CILINDRADA(1600), d.NBASTIDOR("VIN"), d.NMATRICULA("M");
         d.FECHAMAT(19990420), d.EXENTO("X"), d.ANOS(5), d.CSPR(3), d.DNIPR("D"), d.NOMBREPR("N");
-        d.DNISP("S"), d.NOMBRESP("NS"), d.PRECIOCV(100), d.BASEI(200), d.TIPOIMP(4), d.TOTAL(8);
+        d.DNISP("S"), d.NOMBRESP("NS"), d.PRECIOCV(d.Redondeado(100)), d.BASEI(d.Redondeado(200)), d.TIPOIMP(4), d.TOTAL(d.Redondeado(8));
     };
     llenar();
     d.MODO("a");
     EXPECT_EQ(d.MARCA(), "SEAT");
     EXPECT_EQ(d.GASOLINA(), "");
-    EXPECT_EQ(d.TOTAL(), 8);
+    EXPECT_EQ(d.TOTAL().Doble(), 8);
 
     for (int vez = 0; vez < 2; ++vez) {
         d.MODO("A");
@@ -479,7 +489,7 @@ TEST_F(Registro620, ModoAResetsToAPetrolVehicleAndOnlyAnUpperCaseAResets) {
         EXPECT_EQ(d.POTENCIA() + d.CILINDRADA() + d.ANOS(), 0);
         EXPECT_EQ(d.CSPR(), 0);
         EXPECT_EQ(d.DNIPR() + d.NOMBREPR() + d.DNISP() + d.NOMBRESP(), "");
-        EXPECT_EQ(d.PRECIOCV() + d.BASEI() + d.TIPOIMP() + d.TOTAL(), 0);
+        EXPECT_EQ(d.PRECIOCV().Doble() + d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);
         // The hand-over values stay.
         EXPECT_EQ(d.ENTRADA() + d.LISTA() + d.MODELO() + d.CRITERIO(), "PC620K");
     }
@@ -489,22 +499,22 @@ TEST_F(Registro620, AmountsRoundOnAssignment) {
     cDecDatos620 d;
     d.POTENCIA(75.125);
     EXPECT_DOUBLE_EQ(d.POTENCIA(), 75.13);
-    d.PRECIOCV(1234.5);
-    EXPECT_EQ(d.PRECIOCV(), 1235);
-    d.PRECIOCV(-1234.5);
-    EXPECT_EQ(d.PRECIOCV(), -1235);
+    d.PRECIOCV(d.Redondeado(1234.5));
+    EXPECT_EQ(d.PRECIOCV().Doble(), 1235);
+    d.PRECIOCV(d.Redondeado(-1234.5));
+    EXPECT_EQ(d.PRECIOCV().Doble(), -1235);
     d.TIPOIMP(4);
     EXPECT_EQ(d.TIPOIMP(), 4);
-    d.BASEI(333.5);
-    EXPECT_EQ(d.BASEI(), 334);
-    d.TOTAL(13.32);
-    EXPECT_EQ(d.TOTAL(), 13);
+    d.BASEI(d.Redondeado(333.5));
+    EXPECT_EQ(d.BASEI().Doble(), 334);
+    d.TOTAL(d.Redondeado(13.32));
+    EXPECT_EQ(d.TOTAL().Doble(), 13);
     // The years are only kept: neither date changes them.
     d.ANOS(6);
     d.FECHAMAT(20050420);
     EXPECT_EQ(d.ANOS(), 6);
     d.InicializaImportes();
-    EXPECT_EQ(d.PRECIOCV() + d.BASEI() + d.TIPOIMP() + d.TOTAL(), 0);
+    EXPECT_EQ(d.PRECIOCV().Doble() + d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);
     EXPECT_DOUBLE_EQ(d.POTENCIA(), 75.13);
 }
 
@@ -561,9 +571,9 @@ TEST_F(Registro620, SavesChecksAndLoadsAsStored) {
     EXPECT_EQ(d.CILINDRADA(), 1600);
     EXPECT_EQ(d.FECHAMAT(), 19990420);
     EXPECT_EQ(d.ANOS(), 5);
-    EXPECT_EQ(d.PRECIOCV(), 601012);
-    EXPECT_EQ(d.BASEI(), 721215);
-    EXPECT_EQ(d.TOTAL(), 28849);
+    EXPECT_EQ(d.PRECIOCV().Doble(), 601012);
+    EXPECT_EQ(d.BASEI().Doble(), 721215);
+    EXPECT_EQ(d.TOTAL().Doble(), 28849);
     EXPECT_EQ(d.DNIPR(), "33333333P");
     EXPECT_EQ(d.NOMBREPR(), "GESTORIA");
 

@@ -82,16 +82,16 @@ protected:
             d.EscribirRECIBI(QStringLiteral("8765432") + QString::number(i), i);
         }
         d.MONEDA(QStringLiteral("E"));
-        d.VALORD(15000000);
-        d.BASEI(18000000);
+        d.VALORD(d.Redondeado(15000000));
+        d.BASEI(d.Redondeado(18000000));
         d.PORRED(10);
-        d.IMPRED(1800000);
-        d.BASEL(16200000);
+        d.IMPRED(d.Redondeado(1800000));
+        d.BASEL(d.Redondeado(16200000));
         d.TIPOIMP(7);
-        d.CUOTA(1134000);
+        d.CUOTA(d.Redondeado(1134000));
         d.PORBON(5);
-        d.IMPBON(56700);
-        d.TOTAL(1077300);
+        d.IMPBON(d.Redondeado(56700));
+        d.TOTAL(d.Redondeado(1077300));
         d.BENEFICIO(QStringLiteral("VIVIENDA HABITUAL"));
 
         cTerDatos& s = oTerDatos();

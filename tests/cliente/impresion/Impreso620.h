@@ -28,10 +28,10 @@ protected:
         d.FECHATRA(20030102);
         d.ANOS(7);
         d.MONEDA(QStringLiteral("E"));
-        d.PRECIOCV(1250000);
-        d.BASEI(1250000);
+        d.PRECIOCV(d.Redondeado(1250000));
+        d.BASEI(d.Redondeado(1250000));
         d.TIPOIMP(4);
-        d.TOTAL(500);
+        d.TOTAL(d.Redondeado(500));
     }
     ~Impreso620() override { Reloj::FijarEscala(1); }
 

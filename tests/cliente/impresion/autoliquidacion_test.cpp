@@ -42,6 +42,8 @@ TEST_F(Impreso60x, LosImportesSeImprimenEnEurosHastaX185) {
     const Caso casos[] = {
         {"E", 995, "9,95"},   {"P", 500, "3,01"}, {"P", 1, "0,01"}, {"E", 0, "0,00"},
         {"E", 123456789, "1.234.567,89"}, {"P", 1000000, "6.010,12"}, {"X", 995, ""},
+        // The largest amounts the boxes take keep every cent.
+        {"P", 999999999999, "6.010.121.043,83"}, {"E", 99999999999999, "999.999.999.999,99"},
     };
     for (const char* modelo : {"60A", "60T", "60S"}) {
         for (const Caso& c : casos) {
@@ -49,12 +51,12 @@ TEST_F(Impreso60x, LosImportesSeImprimenEnEurosHastaX185) {
             Declaracion(QString::fromLatin1(modelo));
             cDecDatos60x& d = oDecDatos60x();
             d.MONEDA(QString::fromLatin1(c.moneda));
-            d.BASEI(c.base);
-            d.IMPRED(c.base);
-            d.BASEL(c.base);
-            d.CUOTA(c.base);
-            d.IMPBON(c.base);
-            d.TOTAL(c.base);
+            d.BASEI(d.Redondeado(c.base));
+            d.IMPRED(d.Redondeado(c.base));
+            d.BASEL(d.Redondeado(c.base));
+            d.CUOTA(d.Redondeado(c.base));
+            d.IMPBON(d.Redondeado(c.base));
+            d.TOTAL(d.Redondeado(c.base));
             const impresora::Trabajo t = Imprimir(QStringLiteral("IF"));
             const double y = Seccion3(QString::fromLatin1(modelo));
             for (double dy : {4.0, 12.0, 20.0, 28.5, 36.5, 44.5}) EXPECT_EQ(Importe(t, y + dy), QString::fromLatin1(c.texto)) << dy;
@@ -155,7 +157,7 @@ TEST_F(Impreso60x, ElTotalDelBancoSeCentraSegunLaMoneda) {
         SCOPED_TRACE(std::string(c.modelo) + c.moneda);
         Declaracion(QString::fromLatin1(c.modelo));
         oDecDatos60x().MONEDA(QString::fromLatin1(c.moneda));
-        oDecDatos60x().TOTAL(c.total);
+        oDecDatos60x().TOTAL(oDecDatos60x().Redondeado(c.total));
         const impresora::Trabajo t = Imprimir(QStringLiteral("BA"));
         const Primitiva total = Texto(t, QString::fromLatin1(c.texto));
         EXPECT_NEAR(total.CentroX(), c.centro, 1e-6);

@@ -152,7 +152,7 @@ TEST_F(Impreso620, VehiculoYAutoliquidacion) {
     EXPECT_EQ(CentradosEn(t, 146 + 21.5).size(), 2u);  // base and quota
 
     oDecDatos620().MONEDA(QStringLiteral("P"));
-    oDecDatos620().TOTAL(832);
+    oDecDatos620().TOTAL(oDecDatos620().Redondeado(832));
     oDecDatos620().ANOS(12);
     const impresora::Trabajo pesetas = Imprimir620(QStringLiteral("IF"));
     const auto enPesetas = CentradosEn(pesetas, 146 + 21.5);

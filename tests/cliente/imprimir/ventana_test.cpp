@@ -202,8 +202,8 @@ protected:
         d.NOMBRESP(QStringLiteral("GOIKOETXEA ARANA MIREN"));
         d.FECHADEV(20240115);
         d.CODCON(QStringLiteral("ONU"));
-        d.BASEI(18000000);
-        d.TOTAL(1077300);
+        d.BASEI(d.Redondeado(18000000));
+        d.TOTAL(d.Redondeado(1077300));
         Sujetos(12);
         for (int i = 1; i <= 3; ++i)
             colTransmitentes().Add(Parte(static_cast<int16_t>(i), QStringLiteral("3333333%1P").arg(i)));

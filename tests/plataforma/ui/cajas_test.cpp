@@ -254,6 +254,7 @@ TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
         {12, 0, pesetas, "1.234", "1.234", "1.234", 1234},
         {12, 0, pesetas, "1234|5", "12345", "12.345", 12345},               // no decimals: the keypad's key too is refused
         {4, 0, "#,###", "1.598", "1.598", "1.598", 1598},
+        {4, 2, "#,##0.00", "12.345", "12.34", "12,34", 1234},               // a third digit after the point: no decimals
         {5, 0, "#####", "12.345", "12.345", "12345", 12345},
         {2, 2, "#0.00", "1.5", "1,5", "1,50", 150},
         {2, 2, "#0.00", "12|5", "12,5", "12,50", 1250},
@@ -262,6 +263,8 @@ TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.formato) + " <- " + c.tecleado);
+        // What the keys let through is always a number the box reads: leaving it shows no refusal.
+        ui::GuionMensajes mensajes;
         Formulario f;
         f.Numero(c.enteros, c.decimales, c.formato);
         Teclear(f.numero, c.tecleado);
@@ -269,6 +272,7 @@ TEST(CajaNum, ElPuntoAgrupaMillaresYLaTeclaDecimalDelTecladoNumericoDaLaComa) {
         f.Salir(f.numero);
         EXPECT_EQ(f.numero->Text().toStdString(), c.alSalir);
         EXPECT_EQ(f.numero->ValorEnUnidades(), c.unidades);
+        EXPECT_TRUE(mensajes.Mostrados().empty());
     }
 }
 

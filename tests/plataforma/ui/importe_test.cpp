@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "ui/Importe.h"
 #include "vb/Error.h"
 
@@ -23,9 +26,55 @@ TEST(Importe, TheLetterOfTheCurrency) {
 
 TEST(Importe, RoundedToWholeUnitsHalvesAwayFromZero) {
     for (auto [unidades, esperado] : std::initializer_list<std::pair<double, double>>{
-             {1234.5, 1235}, {-1234.5, -1235}, {0.49, 0}, {-0.5, -1}, {86419.69, 86420}, {100.49999999999999, 100}, {0, 0}}) {
+             {1234.5, 1235}, {-1234.5, -1235}, {0.49, 0}, {-0.5, -1}, {86419.69, 86420}, {100.49999999999999, 100}, {0, 0},
+             // The largest amounts a box takes, at the half.
+             {99999999999999.5, 100000000000000}, {-99999999999999.5, -100000000000000}}) {
         EXPECT_DOUBLE_EQ(Importe::Redondeado(unidades, Moneda::Euros).Unidades(), esperado) << unidades;
     }
+    // A result just below zero is no amount: a list shows it as 0, never as "-0".
+    for (double casiCero : {-0.4, -0.0}) {
+        const Importe i = Importe::Redondeado(casiCero, Moneda::Euros);
+        EXPECT_TRUE(i == 0) << casiCero;
+        EXPECT_EQ(i.Texto(Uso::Lista), "0,00") << casiCero;
+        EXPECT_EQ(i.Texto(Uso::Pagina), "0,00") << casiCero;
+        EXPECT_EQ(i.Texto(Uso::Caja), "") << casiCero;
+    }
+}
+
+template <class A, class B>
+concept Comparables = requires(A a, B b) { a == b; } || requires(A a, B b) { a < b; };
+template <class A, class B>
+concept Multiplicables = requires(A a, B b) { a * b; };
+
+// The type is closed: no double becomes an amount and no amount a double unseen; an amount
+// compares with amounts and with the literal 0 only.
+static_assert(!std::is_convertible_v<Importe, double>);
+static_assert(!std::is_convertible_v<double, Importe>);
+static_assert(!std::is_convertible_v<int64_t, Importe>);
+static_assert(!std::is_constructible_v<Importe, double, Moneda>);
+static_assert(!Comparables<Importe, double>);
+static_assert(!Comparables<Importe, int64_t>);
+static_assert(!Multiplicables<Importe, double>);
+static_assert(Comparables<Importe, Importe>);
+
+// The currency is the amount's: amounts of two currencies are never equal, and neither is below
+// or above the other, whatever their units.
+TEST(Importe, AmountsOfTwoCurrenciesNeverCompare) {
+    const Importe euros(100, Moneda::Euros);
+    for (const Importe& otra : {Importe(100, Moneda::Pesetas), Importe(99, Moneda::Pesetas), Importe(101, Moneda::Pesetas),
+                                Importe(100, Moneda::Otra)}) {
+        EXPECT_FALSE(euros == otra) << otra.Unidades();
+        EXPECT_TRUE(euros != otra) << otra.Unidades();
+        EXPECT_FALSE(euros < otra || euros > otra || euros <= otra || euros >= otra) << otra.Unidades();
+    }
+    // In one currency they compare by their units.
+    EXPECT_EQ(euros, Importe(100, Moneda::Euros));
+    EXPECT_LT(Importe(99, Moneda::Euros), euros);
+    EXPECT_GT(Importe(-1, Moneda::Pesetas), Importe(-2, Moneda::Pesetas));
+    // Nothing is nothing in every currency.
+    EXPECT_TRUE(Importe(0, Moneda::Pesetas) == 0);
+    EXPECT_TRUE(Importe(1, Moneda::Euros) != 0);
+    EXPECT_TRUE(Importe(-1, Moneda::Euros) < 0);
 }
 
 // Each use writes the amount with the Spanish separators: a box leaves 0 empty, a list shows it,
@@ -33,7 +82,7 @@ TEST(Importe, RoundedToWholeUnitsHalvesAwayFromZero) {
 // program does not know.
 TEST(Importe, WrittenForEachUse) {
     struct Caso {
-        double unidades;
+        int64_t unidades;
         Moneda moneda;
         Uso uso;
         const char* texto;
@@ -74,7 +123,7 @@ TEST(Importe, ReadFromTheTextOfItsBox) {
     struct Caso {
         const char* texto;
         Moneda moneda;
-        double unidades;
+        int64_t unidades;
     };
     const Caso casos[] = {
         {"1.234,56", Moneda::Euros, 123456},  {"1234,56", Moneda::Euros, 123456},    {"1.234,5", Moneda::Euros, 123450},
@@ -97,7 +146,11 @@ TEST(Importe, PesetasAndEuros) {
     EXPECT_DOUBLE_EQ(Importe(100000, Moneda::Pesetas).EnEuros().Unidades(), 60101);
     EXPECT_DOUBLE_EQ(Importe(120000, Moneda::Pesetas).EnEuros().Unidades(), 72121);
     EXPECT_DOUBLE_EQ(Importe(-100000, Moneda::Pesetas).EnEuros().Unidades(), -60101);
-    EXPECT_EQ(Importe(1200000.5, Moneda::Euros).EnEuros().Unidades(), 1200000.5);
+    // The largest peseta amounts keep every cent.
+    EXPECT_EQ(Importe(999999999999, Moneda::Pesetas).EnEuros(), Importe(601012104383, Moneda::Euros));
+    EXPECT_EQ(Importe(99999999999999, Moneda::Pesetas).EnEuros(), Importe(60101210438378, Moneda::Euros));
+    EXPECT_EQ(Importe(99999999999999, Moneda::Pesetas).Texto(Uso::Pagina), "601.012.104.383,78");
+    EXPECT_EQ(Importe(1200000, Moneda::Euros).EnEuros(), Importe(1200000, Moneda::Euros));
     EXPECT_EQ(Importe(100000, Moneda::Pesetas).EnEuros().Texto(Uso::Caja), "601,01");
     // The euros an amount is worth.
     EXPECT_DOUBLE_EQ(Importe(1792500, Moneda::Pesetas).Euros(), 10773.14);
@@ -106,8 +159,8 @@ TEST(Importe, PesetasAndEuros) {
     EXPECT_LT(Importe(3005, Moneda::Euros).Pesetas(), 5000);
     EXPECT_GT(Importe(3006, Moneda::Euros).Pesetas(), 5000);
     EXPECT_EQ(Importe(5000, Moneda::Pesetas).Pesetas(), 5000);
-    EXPECT_NEAR(Importe::DePesetas(15, Moneda::Euros).Unidades(), 15 / 1.66386, 1e-12);
-    EXPECT_EQ(Importe::DePesetas(15, Moneda::Pesetas).Unidades(), 15);
+    EXPECT_NEAR(dinero::UnidadesDePesetas(15, Moneda::Euros), 15 / 1.66386, 1e-12);
+    EXPECT_EQ(dinero::UnidadesDePesetas(15, Moneda::Pesetas), 15);
 }
 
 }  // namespace
