@@ -283,6 +283,10 @@ TEST_F(Importes, TheRefusalSaysWhatIsWrongWithThatNumberInThatBox) {
             EXPECT_EQ(mostrados[0].texto, QString::fromUtf8(*idioma == 'E' ? c.euskera : c.castellano));
             EXPECT_EQ(mostrados[0].titulo, LoadResString(::Idioma() + 141));
             EXPECT_EQ(mostrados[0].estilo, ui::mb::Exclamation);
+            const QString captura = QStringLiteral("importe-rechazo-%1-%2").arg(&c - casos).arg(QLatin1String(idioma));
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mostrados[0]), captura));
+            QApplication::setActiveWindow(m_);
+            prueba::Esperar();
             mensajes_.Olvidar();
             mensajes_.Responder(ui::mb::No);
             Pulsar(f->cmdCancelar);
