@@ -125,16 +125,16 @@ bool ModeloConDatos::DniExtranjero() const { return registro_.TIPODNI() == QLati
 bool ModeloConDatos::DomicilioExtranjero() const { return registro_.TIPODOMI() == QLatin1String("E"); }
 
 // The document number stays as typed: only its kind changes.
-QString ModeloConDatos::MarcarDniExtranjero(bool marcado) {
+void ModeloConDatos::MarcarDniExtranjero(bool marcado) {
     bModificado_ = true;
     registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
-    return QStringLiteral("txtdnic");
+    foco_ = QStringLiteral("txtdnic");
 }
 
-QString ModeloConDatos::MarcarDomicilioExtranjero(bool marcado) {
+void ModeloConDatos::MarcarDomicilioExtranjero(bool marcado) {
     bModificado_ = true;
     domicilio_.CambiarTipo(marcado);
-    return QStringLiteral("txtviac");
+    foco_ = QStringLiteral("txtviac");
 }
 
 const ModeloConDatos::Regla& ModeloConDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
@@ -190,7 +190,7 @@ bool ModeloConDatos::ValidarCampos() {
     if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
     const Regla& r = ReglaDe(regla);
     ui::MsgBox(Texto(r.mensaje), ui::mb::Information, Texto(kCaption));
-    if (enfocar_) enfocar_(QLatin1String(r.control));
+    foco_ = QLatin1String(r.control);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "General/ModeloDomicilio.h"
+#include "General/PeticionFoco.h"
 #include "_cContribSvr.h"
 #include "vb/Variant.h"
 
@@ -18,7 +19,7 @@ class cConDatos;
 // hand-over when the form closes. The form is a view over it.
 //
 // Boxes are named as the form names its controls ("txtdnic" ... "txtnumtr").
-class ModeloConDatos {
+class ModeloConDatos : public PeticionFoco {
 public:
     // Answers of GuardarContribuyente, the data server's.
     static constexpr int16_t Guardado = SvrQuelva::_cContribSvr::Guardado;
@@ -53,14 +54,13 @@ public:
     // The two check boxes as the record has them.
     bool DniExtranjero() const;
     bool DomicilioExtranjero() const;
-    // The user ticked or cleared a check box; the answer is the box the focus goes to then.
-    QString MarcarDniExtranjero(bool marcado);
-    QString MarcarDomicilioExtranjero(bool marcado);
+    // The user ticked or cleared a check box; the focus goes to the box it concerns.
+    void MarcarDniExtranjero(bool marcado);
+    void MarcarDomicilioExtranjero(bool marcado);
 
     // The data server's check of the record. A failed rule shows its message with the form's
-    // caption as title, puts the focus on the rule's box (through Enfocar) and answers false.
+    // caption as title, asks the focus for the rule's box and answers false.
     bool ValidarCampos();
-    void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
     // Saves the record and answers the data server's result; a refused save is told to the user.
     // When another copy of the program changed the stored taxpayer since it was loaded, nothing
     // is written and the user may take the stored taxpayer in place of what was typed (the
@@ -94,6 +94,5 @@ private:
     ModeloDomicilio domicilio_;
     // The boxes that hold their field exactly as typed.
     std::vector<std::pair<const char*, CampoTexto>> cajasPlanas_;
-    std::function<void(const QString&)> enfocar_;
     bool bModificado_ = false;
 };

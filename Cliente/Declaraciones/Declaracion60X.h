@@ -77,12 +77,20 @@ public:
     void PresentaDatosDeclaracion() override;
 
     // ---- Accrual date and concept version ----
-    // A valid date within the configured limits; otherwise message 140 or the range message.
-    bool ValidarFecha(const QString& texto);
+    // A valid date within the configured limits; otherwise message 140 or the range message,
+    // when `avisar`.
+    bool ValidarFecha(const QString& texto, bool avisar = true);
     // Stores a valid date and reloads the concepts when its version changes.
     bool ComprobarFecha(const QString& texto);
     void ActualizarConceptosFecha();
-    // The date box is left with `texto`.
+    // The date box is left with `texto`, in the two steps of every box (each box below has them
+    // too): the take (Tomar...) stores what the record can hold, says nothing and answers whether
+    // the record took something new: here a valid new date, with the concepts of its version and
+    // the currency it allows. The check (Comprobar...) refuses what the take left, saying why and
+    // asking the focus back for the box. Salir... is both, as the user leaves the box on the open
+    // form.
+    bool TomarFecha(const QString& texto);
+    void ComprobarFechaDejada(const QString& texto);
     void SalirFecha(const QString& texto);
 
     // ---- Concept and rate ----
@@ -92,9 +100,13 @@ public:
     // text that names no concept is refused (message 145), unless the user is going back to
     // the date: the concept then stays as it was.
     void ClickConcepto(int32_t indice);
+    bool TomarTextoConcepto(const QString& texto);
+    void ComprobarTextoConcepto(const QString& texto, bool haciaLaFecha);
     void SalirConcepto(const QString& texto, bool haciaLaFecha = false);
     // The same for the rate list.
     void ClickTipo(int32_t indice);
+    bool TomarTextoTipo(const QString& texto);
+    void ComprobarTextoTipo(const QString& texto);
     void SalirTipo(const QString& texto);
 
     // ---- Self-assessment and currency ----
@@ -109,12 +121,20 @@ public:
     void MarcarNoSujeto(bool marcado);
 
     // ---- The boxes, when they are left with the text they show ----
+    // The texts and the percentages have nothing to check: their take is the whole leave.
     enum class Caja { Referencia, Notfed, Numpro, Identificacion, Refcat, Recibi, Beneficio };
-    void SalirTexto(Caja caja, int16_t indice, const QString& texto);
-    // The base and the declared value, each with the other box's text as it shows.
+    bool TomarTexto(Caja caja, int16_t indice, const QString& texto);
+    void SalirTexto(Caja caja, int16_t indice, const QString& texto) { TomarTexto(caja, indice, texto); }
+    // The base and the declared value, each with the other box's text as it shows. A base taken
+    // moves the user on to the reduction when it is open.
+    bool TomarBase(const QString& texto, const QString& textoValord);
+    void ComprobarBase(const QString& texto, const QString& textoValord, bool tomada);
     void SalirBase(const QString& texto, const QString& textoValord);
+    bool TomarValorDeclarado(const QString& texto, const QString& textoBase);
+    void ComprobarValorDeclarado(const QString& texto, const QString& textoBase);
     void SalirValorDeclarado(const QString& texto, const QString& textoBase);
-    void SalirPorcentaje(bool bonificacion, const QString& texto);
+    bool TomarPorcentaje(bool bonificacion, const QString& texto);
+    void SalirPorcentaje(bool bonificacion, const QString& texto) { TomarPorcentaje(bonificacion, texto); }
 
     // ---- Checks and saving ----
     // The two vectors the data server checks and saves, from the record and the concept.
@@ -134,6 +154,8 @@ private:
     QString Texto(int id) const;
     void Mensaje(int id, int estilo);
     bool FechaVacia() const;
+    // The box shows the date the record holds.
+    bool FechaTenida(const QString& texto) const;
     const QString& FechaMostrada() const override { return pantalla_.fecha; }
     void PrepararListas();
     static QString TextoTipo(double tipo);
@@ -141,6 +163,9 @@ private:
     void TomarTipo();
     void Marcar(bool marcado, bool exento);
     bool EsPrestamo60A() const;
+    // The message that refuses a new base, or a new declared value, against the other box; 0 none.
+    int RechazoBase(const dinero::Importe& base, const QString& textoValord) const;
+    int RechazoValorDeclarado(const dinero::Importe& valor, const QString& textoBase) const;
 
     cConcepto& c_;
     Pantalla60X pantalla_;

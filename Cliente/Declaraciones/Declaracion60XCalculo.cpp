@@ -120,19 +120,19 @@ void Declaracion60X::Marcar(bool marcado, bool exento) {
 
 // ---- Boxes left by the user ----
 
-void Declaracion60X::SalirTexto(Caja caja, int16_t indice, const QString& texto) {
+bool Declaracion60X::TomarTexto(Caja caja, int16_t indice, const QString& texto) {
     const Pantalla60X& p = pantalla_;
     QString actual;
     switch (caja) {
     case Caja::Referencia: actual = d_.Referencia(); break;
-    case Caja::Notfed: if (p.notfedBloqueado) return; actual = d_.NOTFED(); break;
-    case Caja::Numpro: if (p.notfedBloqueado) return; actual = d_.NUMPRO(); break;
+    case Caja::Notfed: if (p.notfedBloqueado) return false; actual = d_.NOTFED(); break;
+    case Caja::Numpro: if (p.notfedBloqueado) return false; actual = d_.NUMPRO(); break;
     case Caja::Identificacion: actual = d_.IDENTIFICACION(indice); break;
-    case Caja::Refcat: if (p.catastroBloqueado) return; actual = d_.REFCAT(indice); break;
-    case Caja::Recibi: if (p.catastroBloqueado) return; actual = d_.RECIBI(indice); break;
+    case Caja::Refcat: if (p.catastroBloqueado) return false; actual = d_.REFCAT(indice); break;
+    case Caja::Recibi: if (p.catastroBloqueado) return false; actual = d_.RECIBI(indice); break;
     case Caja::Beneficio: actual = d_.BENEFICIO(); break;
     }
-    if (texto == actual) return;
+    if (texto == actual) return false;
     switch (caja) {
     case Caja::Referencia: d_.Referencia(texto); break;
     case Caja::Notfed: d_.NOTFED(texto); break;
@@ -143,6 +143,7 @@ void Declaracion60X::SalirTexto(Caja caja, int16_t indice, const QString& texto)
     case Caja::Beneficio: d_.BENEFICIO(texto); break;
     }
     modificado_ = true;
+    return true;
 }
 
 bool Declaracion60X::EsPrestamo60A() const {
@@ -150,45 +151,77 @@ bool Declaracion60X::EsPrestamo60A() const {
            (d_.CODCON() == QLatin1String("PG0") || d_.CODCON() == QLatin1String("PG1"));
 }
 
-void Declaracion60X::SalirBase(const QString& texto, const QString& textoValord) {
-    if (pantalla_.baseiBloqueada) return;
+// The base may not be below the declared value, but in a loan of the 60A.
+int Declaracion60X::RechazoBase(const dinero::Importe& base, const QString& textoValord) const {
+    return !pantalla_.valordBloqueado && base != 0 && base < LeerCaja(textoValord) && !EsPrestamo60A() ? 166 : 0;
+}
+
+bool Declaracion60X::TomarBase(const QString& texto, const QString& textoValord) {
+    if (pantalla_.baseiBloqueada) return false;
     const dinero::Importe base = LeerCaja(texto);
-    if (base == d_.BASEI()) return;
-    if (!pantalla_.valordBloqueado && base != 0 && base < LeerCaja(textoValord) && !EsPrestamo60A()) {
-        Mensaje(166, ui::mb::Exclamation);
-        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
-        foco_ = QStringLiteral("txtbasei");
-        return;
-    }
+    if (base == d_.BASEI() || RechazoBase(base, textoValord)) return false;
     d_.BASEI(base);
     modificado_ = true;
     CalcularValores();
     PresentaDatosDeclaracion();
-    if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");
+    return true;
 }
 
-void Declaracion60X::SalirValorDeclarado(const QString& texto, const QString& textoBase) {
-    if (pantalla_.valordBloqueado) return;
-    const dinero::Importe valor = LeerCaja(texto);
-    if (valor == d_.VALORD()) return;
-    if (!pantalla_.baseiBloqueada) {
-        const dinero::Importe base = LeerCaja(textoBase);
-        if (valor != 0 && base != 0 && base < valor && !EsPrestamo60A()) {
-            Mensaje(171, ui::mb::Exclamation);
-            foco_ = QStringLiteral("txtvalord");
-            PresentaDatosDeclaracion();
-            return;
-        }
+void Declaracion60X::ComprobarBase(const QString& texto, const QString& textoValord, bool tomada) {
+    if (tomada) {
+        if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");
+        return;
     }
+    if (pantalla_.baseiBloqueada) return;
+    const dinero::Importe base = LeerCaja(texto);
+    if (base == d_.BASEI()) return;
+    if (const int mensaje = RechazoBase(base, textoValord)) {
+        Mensaje(mensaje, ui::mb::Exclamation);
+        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
+        foco_ = QStringLiteral("txtbasei");
+    }
+}
+
+void Declaracion60X::SalirBase(const QString& texto, const QString& textoValord) {
+    ComprobarBase(texto, textoValord, TomarBase(texto, textoValord));
+}
+
+int Declaracion60X::RechazoValorDeclarado(const dinero::Importe& valor, const QString& textoBase) const {
+    if (pantalla_.baseiBloqueada) return 0;
+    const dinero::Importe base = LeerCaja(textoBase);
+    return valor != 0 && base != 0 && base < valor && !EsPrestamo60A() ? 171 : 0;
+}
+
+bool Declaracion60X::TomarValorDeclarado(const QString& texto, const QString& textoBase) {
+    if (pantalla_.valordBloqueado) return false;
+    const dinero::Importe valor = LeerCaja(texto);
+    if (valor == d_.VALORD() || RechazoValorDeclarado(valor, textoBase)) return false;
     d_.VALORD(valor);
     modificado_ = true;
     PresentaDatosDeclaracion();
+    return true;
 }
 
-void Declaracion60X::SalirPorcentaje(bool bonificacion, const QString& texto) {
-    if (bonificacion ? pantalla_.porbonBloqueado : pantalla_.porredBloqueado) return;
+void Declaracion60X::ComprobarValorDeclarado(const QString& texto, const QString& textoBase) {
+    if (pantalla_.valordBloqueado) return;
+    const dinero::Importe valor = LeerCaja(texto);
+    if (valor == d_.VALORD()) return;
+    if (const int mensaje = RechazoValorDeclarado(valor, textoBase)) {
+        Mensaje(mensaje, ui::mb::Exclamation);
+        foco_ = QStringLiteral("txtvalord");
+        PresentaDatosDeclaracion();
+    }
+}
+
+void Declaracion60X::SalirValorDeclarado(const QString& texto, const QString& textoBase) {
+    TomarValorDeclarado(texto, textoBase);
+    ComprobarValorDeclarado(texto, textoBase);
+}
+
+bool Declaracion60X::TomarPorcentaje(bool bonificacion, const QString& texto) {
+    if (bonificacion ? pantalla_.porbonBloqueado : pantalla_.porredBloqueado) return false;
     const double valor = ui::LeerNumero(texto);
-    if (valor == (bonificacion ? d_.PORBON() : d_.PORRED())) return;
+    if (valor == (bonificacion ? d_.PORBON() : d_.PORRED())) return false;
     if (bonificacion) {
         d_.PORBON(valor);
     } else {
@@ -197,4 +230,5 @@ void Declaracion60X::SalirPorcentaje(bool bonificacion, const QString& texto) {
     modificado_ = true;
     CalcularValores();
     PresentaDatosDeclaracion();
+    return true;
 }

@@ -26,14 +26,15 @@ struct Declaracion60X::Estado {
 
 // ---- Accrual date ----
 
-bool Declaracion60X::ValidarFecha(const QString& texto) {
+bool Declaracion60X::ValidarFecha(const QString& texto, bool avisar) {
     const int estilo = ui::mb::Exclamation;
     if (!oFecha().EsFecha(texto, 0)) {
-        Mensaje(140, estilo);
+        if (avisar) Mensaje(140, estilo);
         return false;
     }
     const int32_t fecha = oFecha().StringToLong(texto);
     if (fecha >= oGeneral().FECMIN() && fecha <= oGeneral().FECMAX()) return true;
+    if (!avisar) return false;
     ui::MsgBox(reglas::MensajeRango(QStringLiteral("La Fecha de Devengo"), QStringLiteral("Sortzapen data")),
                estilo, Texto(141));
     return false;
@@ -61,29 +62,38 @@ void Declaracion60X::ActualizarConceptosFecha() {
     AplicarConcepto();
 }
 
-void Declaracion60X::SalirFecha(const QString& texto) {
+bool Declaracion60X::FechaTenida(const QString& texto) const {
+    return oFecha().StringToLong(texto) == d_.FECHADEV() && texto != oFecha().FecVacia();
+}
+
+bool Declaracion60X::TomarFecha(const QString& texto) {
     pantalla_.fecha = texto;
-    if (oFecha().StringToLong(texto) == d_.FECHADEV() && texto != oFecha().FecVacia()) return;
+    if (FechaTenida(texto) || !ValidarFecha(texto, false)) return false;
     // A failure half-way (the reference database unreadable, say) must not leave a date whose
     // concepts were never loaded: everything goes back as it was, and the error is shown.
     const Estado antes = EstadoActual();
-    bool valida = false;
     try {
-        valida = ComprobarFecha(texto);
-        if (valida) {
-            modificado_ = true;
-            ComprobarMoneda();
-        }
+        ComprobarFecha(texto);
+        modificado_ = true;
+        ComprobarMoneda();
     } catch (...) {
         Restaurar(antes);
         pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
         foco_ = QStringLiteral("txtfechadt");
         throw;
     }
-    if (!valida) {
-        pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
-        foco_ = QStringLiteral("txtfechadt");
-    }
+    return true;
+}
+
+void Declaracion60X::ComprobarFechaDejada(const QString& texto) {
+    if (FechaTenida(texto) || ValidarFecha(texto)) return;
+    pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
+    foco_ = QStringLiteral("txtfechadt");
+}
+
+void Declaracion60X::SalirFecha(const QString& texto) {
+    TomarFecha(texto);
+    ComprobarFechaDejada(texto);
 }
 
 Declaracion60X::Estado Declaracion60X::EstadoActual() const {
@@ -166,22 +176,31 @@ void Declaracion60X::ClickConcepto(int32_t indice) {
     CargarTiposImpositivos();
 }
 
-void Declaracion60X::SalirConcepto(const QString& texto, bool haciaLaFecha) {
-    if (FechaVacia()) return;
-    conceptoElegido_ = IndiceComboPorInicio(conceptos_, texto);
-    if (conceptoElegido_ < 0 && haciaLaFecha) {
+bool Declaracion60X::TomarTextoConcepto(const QString& texto) {
+    if (FechaVacia()) return false;
+    const int32_t indice = IndiceComboPorInicio(conceptos_, texto);
+    if (indice < 0) return false;
+    conceptoElegido_ = indice;
+    // The entry is selected by program, whose Click only reloads the rates.
+    CargarTiposImpositivos();
+    if (conceptos_[indice] != c_.NOMBRE()) TomarConcepto(indice);
+    return true;
+}
+
+void Declaracion60X::ComprobarTextoConcepto(const QString& texto, bool haciaLaFecha) {
+    if (FechaVacia() || IndiceComboPorInicio(conceptos_, texto) >= 0) return;
+    if (haciaLaFecha) {
         conceptoElegido_ = IndiceComboPorInicio(conceptos_, c_.NOMBRE());
         return;
     }
-    if (conceptoElegido_ < 0) {
-        Mensaje(145, ui::mb::Exclamation);
-        foco_ = QStringLiteral("cmbconcepto");
-        return;
-    }
-    // The entry is selected by program, whose Click only reloads the rates.
-    CargarTiposImpositivos();
-    if (conceptos_[conceptoElegido_] == c_.NOMBRE()) return;
-    TomarConcepto(conceptoElegido_);
+    conceptoElegido_ = -1;
+    Mensaje(145, ui::mb::Exclamation);
+    foco_ = QStringLiteral("cmbconcepto");
+}
+
+void Declaracion60X::SalirConcepto(const QString& texto, bool haciaLaFecha) {
+    TomarTextoConcepto(texto);
+    ComprobarTextoConcepto(texto, haciaLaFecha);
 }
 
 // ---- Rate ----
@@ -204,10 +223,25 @@ void Declaracion60X::ClickTipo(int32_t indice) {
     TomarTipo();
 }
 
-void Declaracion60X::SalirTipo(const QString& texto) {
-    if (FechaVacia()) return;
-    pantalla_.tipoElegido = IndiceComboIgual(tipos_, texto.toUpper());
+bool Declaracion60X::TomarTextoTipo(const QString& texto) {
+    if (FechaVacia()) return false;
+    const int32_t indice = IndiceComboIgual(tipos_, texto.toUpper());
+    if (indice < 0) return false;
+    pantalla_.tipoElegido = indice;
     TomarTipo();
+    return true;
+}
+
+void Declaracion60X::ComprobarTextoTipo(const QString& texto) {
+    if (FechaVacia() || IndiceComboIgual(tipos_, texto.toUpper()) >= 0) return;
+    // TomarTipo refuses the entry that is none.
+    pantalla_.tipoElegido = -1;
+    TomarTipo();
+}
+
+void Declaracion60X::SalirTipo(const QString& texto) {
+    TomarTextoTipo(texto);
+    ComprobarTextoTipo(texto);
 }
 
 void Declaracion60X::TomarTipo() {

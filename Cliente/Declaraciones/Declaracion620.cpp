@@ -107,32 +107,33 @@ void Declaracion620::PresentaDatosDeclaracion() {
 
 // ---- Dates ----
 
-bool Declaracion620::ValidarFechaTra(const QString& texto) {
+bool Declaracion620::ValidarFechaTra(const QString& texto, bool avisar) {
     if (!oFecha().EsFecha(texto, 0)) {
-        Mensaje(185);
+        if (avisar) Mensaje(185);
         return false;
     }
     const int32_t fecha = oFecha().StringToLong(texto);
     if (fecha < oGeneral().FECMIN() || fecha > oGeneral().FECMAX()) {
-        ui::MsgBox(reglas::MensajeRango(QStringLiteral("La Fecha de Transmisión"), QStringLiteral("Eskualdaketa data")),
-                   ui::mb::Exclamation, reglas::Texto(141));
+        if (avisar)
+            ui::MsgBox(reglas::MensajeRango(QStringLiteral("La Fecha de Transmisión"), QStringLiteral("Eskualdaketa data")),
+                       ui::mb::Exclamation, reglas::Texto(141));
         return false;
     }
     if (fecha < d_.FECHAMAT()) {
-        Mensaje(188);
+        if (avisar) Mensaje(188);
         return false;
     }
     return true;
 }
 
-bool Declaracion620::ValidarFechaMat(const QString& texto) {
+bool Declaracion620::ValidarFechaMat(const QString& texto, bool avisar) {
     if (FechaVacia(texto) || !oFecha().EsFecha(texto, 0)) {
-        Mensaje(189);
+        if (avisar) Mensaje(189);
         return false;
     }
     // Before the transfer date is known there is nothing to compare the registration with.
     if (d_.FECHATRA() != 0 && d_.FECHATRA() < oFecha().StringToLong(texto)) {
-        Mensaje(190);
+        if (avisar) Mensaje(190);
         return false;
     }
     return true;
@@ -157,32 +158,52 @@ int16_t Declaracion620::AnosCirculacion(int32_t fechatra, int32_t fechamat) {
     return static_cast<int16_t>((fechatra - fechamat) / 10000);
 }
 
-void Declaracion620::SalirFechaTra(const QString& texto) {
+bool Declaracion620::FechaTenida(const QString& texto, int32_t fecha) {
+    return texto != oFecha().FecVacia() && oFecha().StringToLong(texto) == fecha;
+}
+
+bool Declaracion620::TomarFechaTra(const QString& texto) {
     pantalla_.fechadt = texto;
-    if (!FechaVacia(texto) && oFecha().StringToLong(texto) == d_.FECHATRA()) return;
-    if (!ComprobarFechaTra(texto)) {
-        pantalla_.fechadt = oFecha().LongToString(d_.FECHATRA());
-        foco_ = QStringLiteral("txtfechadt");
-        return;
-    }
+    if (FechaTenida(texto, d_.FECHATRA()) || !ValidarFechaTra(texto, false)) return false;
+    ComprobarFechaTra(texto);
     d_.ANOS(AnosCirculacion(d_.FECHATRA(), d_.FECHAMAT()));
     modificado_ = true;
     ComprobarMoneda();
+    return true;
 }
 
-void Declaracion620::SalirFechaMat(const QString& texto) {
-    // The registration date is checked and stored only once a transfer date has been typed.
-    if (FechaVacia(pantalla_.fechadt)) return;
+void Declaracion620::ComprobarFechaTraDejada(const QString& texto) {
+    if (FechaTenida(texto, d_.FECHATRA()) || ValidarFechaTra(texto)) return;
+    pantalla_.fechadt = oFecha().LongToString(d_.FECHATRA());
+    foco_ = QStringLiteral("txtfechadt");
+}
+
+void Declaracion620::SalirFechaTra(const QString& texto) {
+    TomarFechaTra(texto);
+    ComprobarFechaTraDejada(texto);
+}
+
+// The registration date is checked and stored only once a transfer date has been typed.
+bool Declaracion620::TomarFechaMat(const QString& texto) {
+    if (FechaVacia(pantalla_.fechadt)) return false;
     pantalla_.fechamat = texto;
-    if (!FechaVacia(texto) && oFecha().StringToLong(texto) == d_.FECHAMAT()) return;
-    if (!ComprobarFechaMat(texto)) {
-        pantalla_.fechamat = oFecha().LongToString(d_.FECHAMAT());
-        foco_ = QStringLiteral("txtfechamat");
-        return;
-    }
+    if (FechaTenida(texto, d_.FECHAMAT()) || !ValidarFechaMat(texto, false)) return false;
+    ComprobarFechaMat(texto);
     d_.ANOS(AnosCirculacion(d_.FECHATRA(), d_.FECHAMAT()));
     modificado_ = true;
     PresentaDatosDeclaracion();
+    return true;
+}
+
+void Declaracion620::ComprobarFechaMatDejada(const QString& texto) {
+    if (FechaVacia(pantalla_.fechadt) || FechaTenida(texto, d_.FECHAMAT()) || ValidarFechaMat(texto)) return;
+    pantalla_.fechamat = oFecha().LongToString(d_.FECHAMAT());
+    foco_ = QStringLiteral("txtfechamat");
+}
+
+void Declaracion620::SalirFechaMat(const QString& texto) {
+    TomarFechaMat(texto);
+    ComprobarFechaMatDejada(texto);
 }
 
 // ---- Self-assessment and currency ----
@@ -228,7 +249,7 @@ void Declaracion620::MarcarExento(bool marcado) {
 
 // ---- Boxes left by the user ----
 
-void Declaracion620::SalirTexto(Caja caja, const QString& texto) {
+bool Declaracion620::TomarTexto(Caja caja, const QString& texto) {
     using Poner = void (cDecDatos620::*)(const QString&);
     using Leer = const QString& (cDecDatos620::*)() const;
     static const std::pair<Leer, Poner> kCampos[] = {{&cDecDatos620::Referencia, &cDecDatos620::Referencia},
@@ -238,53 +259,87 @@ void Declaracion620::SalirTexto(Caja caja, const QString& texto) {
     const auto& [leer, poner] = kCampos[static_cast<int>(caja)];
     // Through std::invoke: GCC's check of dynamic types misreads `(d_.*poner)` on this reference
     // member of a class with a vtable, and would stop the sanitized build on a sound call.
-    if (texto == std::invoke(leer, d_)) return;
+    if (texto == std::invoke(leer, d_)) return false;
     std::invoke(poner, d_, texto);
     modificado_ = true;
+    return true;
 }
 
-void Declaracion620::SalirPotencia(const QString& texto) {
+bool Declaracion620::TomarPotencia(const QString& texto) {
     const double potencia = ui::LeerNumero(texto);
-    if (potencia == d_.POTENCIA()) return;
+    if (potencia == d_.POTENCIA()) return false;
     d_.POTENCIA(potencia);
     modificado_ = true;
     PresentaDatosDeclaracion();
+    return true;
 }
 
-void Declaracion620::SalirCilindrada(const QString& texto) {
+bool Declaracion620::TomarCilindrada(const QString& texto) {
     const double cilindrada = ui::LeerNumero(texto);
-    if (cilindrada == d_.CILINDRADA()) return;
+    if (cilindrada == d_.CILINDRADA()) return false;
     d_.CILINDRADA(vb::CInt(vb::Variant(cilindrada)));
     modificado_ = true;
     PresentaDatosDeclaracion();
+    return true;
+}
+
+// The base may not be below the price.
+int Declaracion620::RechazoPrecio(const dinero::Importe& precio, const QString& textoBase) const {
+    const dinero::Importe base = LeerCaja(textoBase);
+    return !pantalla_.baseiBloqueada && precio != 0 && base != 0 && base < precio ? 201 : 0;
+}
+
+bool Declaracion620::TomarPrecio(const QString& texto, const QString& textoBase) {
+    const dinero::Importe precio = LeerCaja(texto);
+    if (precio == d_.PRECIOCV() || RechazoPrecio(precio, textoBase)) return false;
+    d_.PRECIOCV(precio);
+    modificado_ = true;
+    PresentaDatosDeclaracion();
+    return true;
+}
+
+void Declaracion620::ComprobarPrecio(const QString& texto, const QString& textoBase) {
+    const dinero::Importe precio = LeerCaja(texto);
+    if (precio == d_.PRECIOCV()) return;
+    if (const int mensaje = RechazoPrecio(precio, textoBase)) {
+        Mensaje(mensaje);
+        foco_ = QStringLiteral("txtpreciocv");
+        PresentaDatosDeclaracion();
+    }
 }
 
 void Declaracion620::SalirPrecio(const QString& texto, const QString& textoBase) {
-    const dinero::Importe precio = LeerCaja(texto);
-    if (precio == d_.PRECIOCV()) return;
-    const dinero::Importe base = LeerCaja(textoBase);
-    if (!pantalla_.baseiBloqueada && precio != 0 && base != 0 && base < precio) {
-        Mensaje(201);
-        foco_ = QStringLiteral("txtpreciocv");
-    } else {
-        d_.PRECIOCV(precio);
-        modificado_ = true;
-    }
-    PresentaDatosDeclaracion();
+    TomarPrecio(texto, textoBase);
+    ComprobarPrecio(texto, textoBase);
 }
 
-void Declaracion620::SalirBase(const QString& texto, const QString& textoPrecio) {
-    if (pantalla_.baseiBloqueada) return;
+int Declaracion620::RechazoBase(const dinero::Importe& base, const QString& textoPrecio) const {
+    return base != 0 && base < LeerCaja(textoPrecio) ? 200 : 0;
+}
+
+bool Declaracion620::TomarBase(const QString& texto, const QString& textoPrecio) {
+    if (pantalla_.baseiBloqueada) return false;
     const dinero::Importe base = LeerCaja(texto);
-    if (base == d_.BASEI()) return;
-    if (base != 0 && base < LeerCaja(textoPrecio)) {
-        Mensaje(200);
-        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
-        foco_ = QStringLiteral("txtbasei");
-        return;
-    }
+    if (base == d_.BASEI() || RechazoBase(base, textoPrecio)) return false;
     d_.BASEI(base);
     modificado_ = true;
     CalcularValores();
     PresentaDatosDeclaracion();
+    return true;
+}
+
+void Declaracion620::ComprobarBase(const QString& texto, const QString& textoPrecio) {
+    if (pantalla_.baseiBloqueada) return;
+    const dinero::Importe base = LeerCaja(texto);
+    if (base == d_.BASEI()) return;
+    if (const int mensaje = RechazoBase(base, textoPrecio)) {
+        Mensaje(mensaje);
+        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
+        foco_ = QStringLiteral("txtbasei");
+    }
+}
+
+void Declaracion620::SalirBase(const QString& texto, const QString& textoPrecio) {
+    TomarBase(texto, textoPrecio);
+    ComprobarBase(texto, textoPrecio);
 }

@@ -5,18 +5,17 @@
 #include <QString>
 
 #include "Declaraciones/ReglasDeclaracion.h"
+#include "General/PeticionFoco.h"
 
 // What the rules of both entry forms (60A/60S/60T and 620) share, on the form's shared record:
 // the form's changed flag, the control to focus, the closing and the hand-over to the party
 // screens, the currency options and their rules after a new date, and the roads of Aceptar and
 // Imprimir with the save of the declaration and its parties as one unit.
 template <class Registro>
-class ModeloDeclaracion {
+class ModeloDeclaracion : public PeticionFoco {
 public:
     virtual ~ModeloDeclaracion() = default;
 
-    // The control that must take the focus after the last handler, "" none; reading it forgets it.
-    QString TomarFoco() { return std::exchange(foco_, QString()); }
     // The declaration differs from the stored one; Aceptar and Imprimir save only then.
     bool Modificado() const { return modificado_; }
     // The form closes: when LISTA names a list as a whole, that list gets its way back (ENTRADA
@@ -88,7 +87,6 @@ protected:
 
     Registro& d_;
     PantallaMoneda& moneda_;
-    QString foco_;
     bool modificado_ = false;
 
 private:

@@ -180,7 +180,10 @@ ModeloTerDatos::Porcentaje ModeloTerDatos::ComprobarPorcentaje(int64_t centesima
         return Porcentaje::Restaurado;
     }
     if (centesimas <= 0) return Porcentaje::Restaurado;
-    return tomado ? Porcentaje::Tomado : Porcentaje::Nada;
+    if (!tomado) return Porcentaje::Nada;
+    // A new share moves the user on to Aceptar.
+    foco_ = QStringLiteral("cmdAceptar");
+    return Porcentaje::Tomado;
 }
 
 void ModeloTerDatos::ElegirRol(bool transmitente) {
@@ -191,9 +194,13 @@ void ModeloTerDatos::ElegirRol(bool transmitente) {
 void ModeloTerDatos::MarcarDniExtranjero(bool marcado) {
     registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
     bModificado_ = true;
+    foco_ = QStringLiteral("txtdnit");
 }
 
-void ModeloTerDatos::MarcarDomicilioExtranjero(bool marcado) { domicilio_.CambiarTipo(marcado); }
+void ModeloTerDatos::MarcarDomicilioExtranjero(bool marcado) {
+    domicilio_.CambiarTipo(marcado);
+    foco_ = QStringLiteral("txtviat");
+}
 
 ModeloTerDatos::Botones ModeloTerDatos::EstadoBotones() const {
     const bool nuevo = Nuevo();
@@ -238,7 +245,7 @@ bool ModeloTerDatos::ValidarCampos() {
     if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
     const Regla& r = ReglaDe(regla);
     ui::MsgBox(Texto(r.mensaje), ui::mb::Information, Texto(kTitulo));
-    if (enfocar_) enfocar_(QLatin1String(r.control));
+    foco_ = QLatin1String(r.control);
     return false;
 }
 
@@ -276,6 +283,7 @@ void ModeloTerDatos::Siguiente() {
     registro_.NUEVO(QString());
     domicilio_.BuscarNombres(false);
     domicilio_.Presentar();
+    foco_ = QStringLiteral("txtdnit");
 }
 
 void ModeloTerDatos::Contribuyentes() {

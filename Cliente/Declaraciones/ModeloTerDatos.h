@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "General/ModeloDomicilio.h"
+#include "General/PeticionFoco.h"
 #include "vb/Variant.h"
 
 class cTerDatos;
@@ -16,7 +17,7 @@ class cTerDatos;
 // or back to the declaration form). The form is a view over it.
 //
 // Boxes are named as the form names its controls ("txtdnit" ... "txtpparti").
-class ModeloTerDatos {
+class ModeloTerDatos : public PeticionFoco {
 public:
     explicit ModeloTerDatos(cTerDatos& registro);
     ModeloTerDatos();
@@ -79,9 +80,8 @@ public:
     Botones EstadoBotones() const;
 
     // The data server's check of the party; a failed rule shows its message with the form's
-    // caption and puts the focus on the rule's box (through Enfocar).
+    // caption and asks the focus for the rule's box.
     bool ValidarCampos();
-    void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
     // Aceptar: true when the form closes (an existing party accepted). When another copy of the
     // program saved the party's taxpayer since the form took him, nothing is written and the user
     // may take the stored taxpayer in place of what was typed (role and share stay).
@@ -112,7 +112,6 @@ private:
 
     cTerDatos& registro_;
     ModeloDomicilio domicilio_;
-    std::function<void(const QString&)> enfocar_;
     bool bModificado_ = false;
     bool bSeleccionando_ = false;
 };

@@ -460,26 +460,35 @@ void ControladorLista::AlTeclearBusqueda(int16_t& codigo) {
     if (const auto filtro = FiltroBusqueda()) codigo = filtro(codigo);
 }
 
-void ControladorLista::AlSalirBusqueda() {
-    if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return;
-    CajaBusqueda& caja = vista_.Busqueda();
-    const QString texto = caja.Text();
+bool ControladorLista::TomarBusqueda() {
+    if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return false;
+    const QString texto = vista_.Busqueda().Text();
     const ColumnaLista* col = Columna(ColumnaDeNumero(estado_.SELECCIONACTUAL()));
-    if (col && col->criterio == Criterio::Fecha && !texto.trimmed().isEmpty() && !oFecha().EsFecha(texto, 0)) {
-        ui::MsgBox(TextoLista(kFechaNoValida), ui::mb::Exclamation, TextoLista(kTituloFecha));
-        caja.Enfocar();
-        caja.SeleccionarTexto();
-        return;
-    }
+    if (col && col->criterio == Criterio::Fecha && !texto.trimmed().isEmpty() && !oFecha().EsFecha(texto, 0)) return false;
     GuardarCriterio(texto);
     bool ok = false;
     const int orden = estado_.SELECCIONACTUAL().toInt(&ok);
     if (ok) estado_.ORDEN(static_cast<uint8_t>(orden));
     estado_.SELECCIONACTUAL(kNinguna);
-    vista_.Enfocar(kBuscar);
-    PresentaDatos();
-    PresentaBotones();
+    return true;
 }
+
+void ControladorLista::ComprobarBusqueda(bool tomada) {
+    if (tomada) {
+        vista_.Enfocar(kBuscar);
+        PresentaDatos();
+        PresentaBotones();
+        return;
+    }
+    // What the take left is a date that is no date.
+    if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return;
+    ui::MsgBox(TextoLista(kFechaNoValida), ui::mb::Exclamation, TextoLista(kTituloFecha));
+    CajaBusqueda& caja = vista_.Busqueda();
+    caja.Enfocar();
+    caja.SeleccionarTexto();
+}
+
+void ControladorLista::AlSalirBusqueda() { ComprobarBusqueda(TomarBusqueda()); }
 
 // One criterion per column: a second value typed for a column replaces the first in its place.
 void ControladorLista::GuardarCriterio(const QString& texto) {

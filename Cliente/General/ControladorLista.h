@@ -193,8 +193,13 @@ public:
     void AlPulsarTecla(int16_t& codigo);  // key pressed on the grid
     void AlEntrarBusqueda();
     void AlTeclearBusqueda(int16_t& codigo);
-    // The search box's check, as the screen runs the checks of its boxes: a date that is no date
-    // is refused (the box takes the focus back), any other criterion is kept and shown.
+    // The search box left, in its two steps: the take, whichever way the box is left, keeps the
+    // criterion the column can hold (a date column only a date), saying nothing, and answers
+    // whether it did; the check, only while the screen is the user's, shows the list by the
+    // criterion taken or refuses a date that is no date (the box takes the focus back).
+    // AlSalirBusqueda is both, as the user leaves the box.
+    bool TomarBusqueda();
+    void ComprobarBusqueda(bool tomada);
     void AlSalirBusqueda();
     void Buscar();  // cmdBuscar: Búsqueda or Resultado
     void Todos();   // cmdTodos

@@ -81,26 +81,50 @@ bool ModeloDomicilio::ProvinciaHabilitada() const { return !Extranjero(); }
 
 bool ModeloDomicilio::MunicipioHabilitado() const { return !Extranjero() && ProvinciaPropia(); }
 
-ModeloDomicilio::Salida ModeloDomicilio::SalirVia(const QString& texto) {
-    if (texto == campos_.via()) return Salida::Nada;
-    nombreVia_ = listas_.vias.Texto(texto);
-    if (nombreVia_.trimmed().isEmpty()) return Salida::AbrirLista;
+bool ModeloDomicilio::TomarCodigo(ListaDomicilio lista, const QString& texto) {
+    switch (lista) {
+    case ListaDomicilio::Vias: return TomarVia(texto);
+    case ListaDomicilio::Provincias: return TomarCodigoProvincia(texto);
+    case ListaDomicilio::Municipios: break;
+    }
+    return TomarMunicipio(texto);
+}
+
+bool ModeloDomicilio::TomarVia(const QString& texto) {
+    if (texto == campos_.via()) return false;
+    const QString nombre = listas_.vias.Texto(texto);
+    if (nombre.trimmed().isEmpty()) return false;
+    nombreVia_ = nombre;
     campos_.via(texto);
     alTomar_();
-    return Salida::Tomado;
+    return true;
+}
+
+ModeloDomicilio::Salida ModeloDomicilio::SalirVia(const QString& texto) {
+    if (TomarVia(texto)) return Salida::Tomado;
+    if (texto == campos_.via()) return Salida::Nada;
+    nombreVia_ = listas_.vias.Texto(texto);
+    return Salida::AbrirLista;
+}
+
+bool ModeloDomicilio::TomarCodigoProvincia(const QString& texto) {
+    if (!Editable(CajaDomicilio::CodProv) || texto == campos_.codprov()) return false;
+    const QString nombre = listas_.provincias.Texto(Clave(Valor(texto)));
+    if (nombre.trimmed().isEmpty()) return false;
+    nombreProv_ = nombre;
+    campos_.nomprov(QString());
+    TomarProvincia(texto);
+    return true;
 }
 
 ModeloDomicilio::Salida ModeloDomicilio::SalirProvincia(const QString& texto, bool& vaciar) {
     vaciar = false;
+    if (TomarCodigoProvincia(texto)) return Salida::Tomado;
     if (!Editable(CajaDomicilio::CodProv) || texto == campos_.codprov()) return Salida::Nada;
     nombreProv_ = listas_.provincias.Texto(Clave(Valor(texto)));
     campos_.nomprov(QString());
-    if (nombreProv_.trimmed().isEmpty()) {
-        vaciar = texto == QLatin1String("00");
-        return Salida::AbrirLista;
-    }
-    TomarProvincia(texto);
-    return Salida::Tomado;
+    vaciar = texto == QLatin1String("00");
+    return Salida::AbrirLista;
 }
 
 // A new province drops the municipality name, and the municipality code too outside the home
@@ -112,16 +136,28 @@ void ModeloDomicilio::TomarProvincia(const QString& codigo) {
     alTomar_();
 }
 
-ModeloDomicilio::Salida ModeloDomicilio::SalirMunicipio(const QString& texto) {
-    if (!Editable(CajaDomicilio::CodMun)) return Salida::Nada;
+bool ModeloDomicilio::MunicipioTenido(const QString& texto) const {
     const QString codigo = campos_.codmun();
-    if (!codigo.isEmpty() && codigo == texto.trimmed()) return Salida::Nada;
-    nombreMun_ = listas_.municipios.Texto(Clave(Valor(texto)));
+    return !codigo.isEmpty() && codigo == texto.trimmed();
+}
+
+bool ModeloDomicilio::TomarMunicipio(const QString& texto) {
+    if (!Editable(CajaDomicilio::CodMun) || MunicipioTenido(texto)) return false;
+    const QString nombre = listas_.municipios.Texto(Clave(Valor(texto)));
+    if (nombre.trimmed().isEmpty()) return false;
+    nombreMun_ = nombre;
     campos_.nommun(opciones_.guardarNombreMunicipio ? nombreMun_ : QString());
-    if (nombreMun_.trimmed().isEmpty()) return Salida::AbrirLista;
     campos_.codmun(texto);
     alTomar_();
-    return Salida::Tomado;
+    return true;
+}
+
+ModeloDomicilio::Salida ModeloDomicilio::SalirMunicipio(const QString& texto) {
+    if (TomarMunicipio(texto)) return Salida::Tomado;
+    if (!Editable(CajaDomicilio::CodMun) || MunicipioTenido(texto)) return Salida::Nada;
+    nombreMun_ = listas_.municipios.Texto(Clave(Valor(texto)));
+    campos_.nommun(opciones_.guardarNombreMunicipio ? nombreMun_ : QString());
+    return Salida::AbrirLista;
 }
 
 const CampoTexto* ModeloDomicilio::CampoDe(CajaDomicilio caja) const {

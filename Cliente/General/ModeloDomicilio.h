@@ -96,7 +96,11 @@ public:
     bool ProvinciaHabilitada() const;  // the province pick list can be opened
     bool MunicipioHabilitado() const;  // the municipality pick list can be opened
 
-    // Leaving a code box with its text.
+    // The take of a code box, whichever way it is left: the record takes a code its list knows,
+    // saying nothing; true when it took a new one. An unknown code stays in the box.
+    bool TomarCodigo(ListaDomicilio lista, const QString& texto);
+    // Leaving a code box with its text, on the open form: the take, then an unknown code opens
+    // the pick list (the check).
     Salida SalirVia(const QString& texto);
     // `vaciar` is set when the list opens on the code "00", which the box then drops.
     Salida SalirProvincia(const QString& texto, bool& vaciar);
@@ -122,6 +126,10 @@ public:
 private:
     const CampoTexto* CampoDe(CajaDomicilio caja) const;
     void TomarProvincia(const QString& codigo);
+    bool TomarVia(const QString& texto);
+    bool TomarCodigoProvincia(const QString& texto);
+    bool TomarMunicipio(const QString& texto);
+    bool MunicipioTenido(const QString& texto) const;
 
     CamposDomicilio campos_;
     Opciones opciones_;

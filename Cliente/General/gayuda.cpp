@@ -28,11 +28,3 @@ int16_t FiltrarCaracter(int16_t codigo) {
     const vb::LetraMarcada letra = vb::Marcada(mayuscula.unicode());
     return letra.llana ? static_cast<int16_t>(letra.llana - 'a' + 'A') : 0;
 }
-
-QString NumeroIlegible(const QString& escrito, const QString& ejemplo) {
-    return SegunIdioma(QStringLiteral("No se entiende el número «%1». Escriba la coma antes de los decimales y, si "
-                                      "quiere, un punto entre cada tres cifras de los millares, así: %2"),
-                       QStringLiteral("Ez da «%1» zenbakia ulertzen. Idatzi koma hamartarren aurretik eta, nahi "
-                                      "baduzu, puntu bat milakoen hiru zifra bakoitzaren artean, honela: %2"))
-        .arg(escrito, ejemplo);
-}

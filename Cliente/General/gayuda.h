@@ -7,8 +7,3 @@
 // accents loses only the marks and no letter; Ñ and Ç are letters the boxes keep. Backspace (8) is
 // kept. No admitted character is a quote, which the server's SQL relies on.
 int16_t FiltrarCaracter(int16_t codigo);
-
-class QString;
-// What a numeric box says when the number `escrito` cannot be read: how a number is written, as
-// `ejemplo` shows, in the user's language.
-QString NumeroIlegible(const QString& escrito, const QString& ejemplo);

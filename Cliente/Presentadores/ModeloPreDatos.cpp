@@ -162,7 +162,7 @@ bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
     if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
     const Regla& r = ReglaDe(regla);
     ui::MsgBox(Texto(r.mensaje), ui::mb::Information);
-    if (blnMensajes && enfocar_) enfocar_(QLatin1String(r.control));
+    if (blnMensajes) foco_ = QLatin1String(r.control);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "General/ModeloDomicilio.h"
+#include "General/PeticionFoco.h"
 #include "_cPresenSvr.h"
 #include "vb/Variant.h"
 
@@ -16,7 +17,7 @@ class cPreDatos;
 // declaration use ValidarCampos(false) alone.
 //
 // Boxes are named as the form names its controls ("txtdnip" ... "txttelefonop").
-class ModeloPreDatos {
+class ModeloPreDatos : public PeticionFoco {
 public:
     // Answers of GuardarPresentador, the data server's.
     static constexpr int16_t Guardado = SvrQuelva::_cPresenSvr::Guardado;
@@ -49,11 +50,9 @@ public:
     bool Salir(const QString& control, const QString& texto);
 
     // The data server's check of the record. A failed rule shows its message with the program's
-    // title and answers false; only with `blnMensajes` the focus then goes to the rule's box
-    // (through Enfocar). It reads only the record: it needs no window.
+    // title and answers false; only with `blnMensajes` it then asks the focus for the rule's
+    // box. It reads only the record: it needs no window.
     bool ValidarCampos(bool blnMensajes);
-    // Where the form puts the focus after a failed rule.
-    void Enfocar(std::function<void(const QString& control)> enfocar) { enfocar_ = std::move(enfocar); }
     // Saves the record and answers the data server's result; a refused save is told to the user.
     // When another copy of the program changed the stored presenter since it was loaded, nothing
     // is written and the user may take the stored presenter in place of what was typed (the
@@ -83,6 +82,5 @@ private:
 
     cPreDatos& registro_;
     ModeloDomicilio domicilio_;
-    std::function<void(const QString&)> enfocar_;
     bool bModificado_ = false;
 };

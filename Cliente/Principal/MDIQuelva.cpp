@@ -270,16 +270,16 @@ void MDIQuelva::Form_Activate() {
     HabilitarMenus();
 }
 
-// The user closing the program: the working screen hands over the box being edited, then one
-// question covers the changes not saved of its record and of a declaration handed to it; No keeps
-// the program open on that screen as it stands. The working screens then go without asking again.
+// The user closing the program: the working screen has handed over the box being edited (as the
+// main window goes, each of its screens does), then one question covers the changes not saved of
+// its record and of a declaration handed to it; No keeps the program open on that screen as it
+// stands. The working screens then go without asking again.
 void MDIQuelva::Form_QueryUnload(int16_t& cancelar, int16_t modoDescarga) {
     if (modoDescarga != ui::modo::MenuControl) return;
     ui::Formulario* pantalla = ui::Formularios().HijoActivo();
     bool cambios = DeclaracionSinGuardar(pantalla ? pantalla->Nombre() : QString());
     for (ui::Formulario* f : ui::Formularios().Cargados()) {
         if (f->Tipo() != ui::TipoFormulario::Hijo) continue;
-        f->EntregarEdicion();
         if (auto* datos = qobject_cast<FormularioDatos*>(f)) cambios = datos->CambiosSinGuardar() || cambios;
     }
     if (cambios && !FormularioDatos::SalirSinGuardar(pantalla ? pantalla->Caption() : Caption())) cancelar = 1;

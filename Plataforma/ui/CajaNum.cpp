@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "FormatoNumero.h"
+#include "Formulario.h"
 #include "Mensajes.h"
 #include "vb/Error.h"
 
@@ -45,6 +46,12 @@ QString CajaNum::Escrito(const QString& leido) const {
 }
 
 std::optional<QString> CajaNum::Leer(const QString& texto) const {
+    Motivo motivo;
+    return Leer(texto, motivo);
+}
+
+std::optional<QString> CajaNum::Leer(const QString& texto, Motivo& motivo) const {
+    motivo = Motivo::Separadores;
     const QString t = texto.trimmed();
     if (t.isEmpty()) return t;
     const qsizetype coma = t.indexOf(u',');
@@ -67,7 +74,14 @@ std::optional<QString> CajaNum::Leer(const QString& texto) const {
     }
     const bool conComa = coma >= 0 || decimales != fraccion;
     if (entera.isEmpty() && decimales.isEmpty()) return std::nullopt;
-    if (entera.size() > enteros_ || decimales.size() > decimales_ || (conComa && decimales_ == 0)) return std::nullopt;
+    if (conComa && decimales_ == 0) {
+        motivo = Motivo::SinDecimales;
+        return std::nullopt;
+    }
+    if (entera.size() > enteros_ || decimales.size() > decimales_) {
+        motivo = Motivo::Largo;
+        return std::nullopt;
+    }
     return conComa ? entera + u',' + decimales : entera;
 }
 
@@ -139,7 +153,10 @@ void CajaNum::Avisar(const QString& escrito) const {
     const bool millares = enteros_ >= kDigitosConMillares;
     const QString ejemplo = decimales_ > 0 ? (millares ? QStringLiteral("1.234,56") : QStringLiteral("12,5"))
                                            : (millares ? QStringLiteral("1.234") : QStringLiteral("12"));
-    MsgBox(aviso_ ? aviso_(escrito, ejemplo) : ejemplo, mb::Exclamation);
+    Motivo motivo;
+    Leer(escrito, motivo);
+    const Aviso aviso = aviso_ ? aviso_({escrito, motivo, enteros_, decimales_, ejemplo}) : Aviso{{}, ejemplo};
+    MsgBox(aviso.texto, mb::Exclamation, aviso.titulo);
 }
 
 bool CajaNum::AntesDeSalir() {
@@ -154,6 +171,10 @@ bool CajaNum::AntesDeSalir() {
     // What the program wrote (a negative result, say) is in the box's own form already.
     if (!leido && EnSuFormato(t)) return true;
     if (!leido) {
+        // A form that may go hears no refusal: the text stays in the box, and only the form's
+        // question about what is unsaved follows.
+        const Formulario* forma = Formulario::De(this);
+        if (forma && !forma->Comprueba()) return false;
         Avisar(t);
         setFocus();
         return false;

@@ -31,9 +31,11 @@ namespace ui {
 //    grouping thousands, is the decimal comma: "12.5" is 12,50, "12.50" is 12,50, "3.000.5" is
 //    3.000,50, "1234.56" is 1.234,56;
 //  - any other point, a second comma, a sign, a letter, more whole digits or decimals than the box
-//    takes: the text cannot be read. On leaving, the box then keeps the focus and the text as it
-//    was typed, says how a number is written ("1.234,56") and raises no LostFocus; a paste or a
-//    drop is refused whole with the same words, the box left as it was.
+//    takes: the text cannot be read. Left by the user on a form that stays, the box then keeps the
+//    focus and the text as it was typed, says what is wrong with that number in this box and raises
+//    no LostFocus; a paste or a drop is refused whole with the same words, the box left as it was.
+//    Left on a form that may go or goes (Escape, the close box, the program closing), it says
+//    nothing and keeps the text, which reaches no record: only the form's question follows.
 class CajaNum : public CajaTexto {
     Q_OBJECT
 public:
@@ -56,10 +58,26 @@ public:
     // The text of a number in the box's pattern.
     QString Formatear(double valor) const;
 
-    // The words that tell the user a number he wrote (`escrito`) cannot be read, and how to write
-    // one (`ejemplo`), in his language.
-    using Aviso = std::function<QString(const QString& escrito, const QString& ejemplo)>;
-    void setAviso(Aviso aviso) { aviso_ = std::move(aviso); }
+    // Why a number cannot be read in this box.
+    enum class Motivo : uint8_t {
+        Separadores,   // a point or comma out of place, a sign, a letter
+        Largo,         // more whole digits or decimals than the box takes
+        SinDecimales,  // decimals, in a box that has none
+    };
+    struct Ilegible {
+        QString escrito;  // the text as the user wrote it
+        Motivo motivo;
+        int enteros;      // what the box takes
+        int decimales;
+        QString ejemplo;  // a number written as this box takes it
+    };
+    // The title and the words of the message, in the user's language.
+    struct Aviso {
+        QString titulo;
+        QString texto;
+    };
+    using Avisador = std::function<Aviso(const Ilegible&)>;
+    void setAviso(Avisador aviso) { aviso_ = std::move(aviso); }
     // The number `texto` holds, read by the rule above, as its whole digits, and a comma and its
     // decimals when it has some ("3.000.5" gives "3000,5"); nothing when it cannot be read. The
     // empty text reads as itself.
@@ -78,7 +96,8 @@ private:
     QString Escrito(const QString& leido) const;
     // The text is the box's pattern of the number it holds, as the program writes it.
     bool EnSuFormato(const QString& texto) const;
-    // Tells the user that `escrito` cannot be read, and how to write a number in this box.
+    std::optional<QString> Leer(const QString& texto, Motivo& motivo) const;
+    // Tells the user why `escrito` cannot be read, and how to write a number in this box.
     void Avisar(const QString& escrito) const;
     // A point typed from the main keyboard: a thousands point, or the decimal comma in a box
     // without thousands.
@@ -89,7 +108,7 @@ private:
     QString formato_;
     // The currency of an amount box.
     std::optional<dinero::Moneda> moneda_;
-    Aviso aviso_;
+    Avisador aviso_;
 };
 
 }  // namespace ui

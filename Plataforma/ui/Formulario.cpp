@@ -148,7 +148,13 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     const bool yaCerrando = a.cerrando_;
     if (principal) a.cerrando_ = true;
     ciclo_.Pasar(Fase::Entregando);
-    // What the box being left shows reaches its record before the form decides anything.
+    // What the box being left shows reaches its record before the form decides anything. The box
+    // of a working screen of the main window is handed over by its screen, which may go too: a
+    // box is checked by the phase of the form it lies in.
+    if (principal) {
+        for (Formulario* f : a.Cargados())
+            if (f->tipo_ == TipoFormulario::Hijo) f->EntregarEdicion();
+    }
     Proteger([this] { Foco::Confirmar(*this); });
     int16_t cancelar = 0;
     Proteger([&] { Form_QueryUnload(cancelar, modoDescarga); });

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -206,13 +207,19 @@ private:
 //   (Comprueba), never while the form opens, may go or goes. A check that refuses the entry says
 //   why and gives the control the focus back; the press that took the focus from it then does
 //   nothing (Compuerta).
+// A `tomar` that answers whether the record took something new tells `comprobar` the answer of
+// the same leave, when `comprobar` takes it (a value taken may move the user on, say).
 template <class Control, class Tomar, class Comprobar>
 void AlSalir(Control* control, Tomar tomar, Comprobar comprobar) {
     Conectar(control, &Control::LostFocus, control,
              [control, tomar = std::move(tomar), comprobar = std::move(comprobar)]() mutable {
-                 tomar();
+                 bool tomado = false;
+                 if constexpr (std::is_same_v<std::invoke_result_t<Tomar&>, bool>) tomado = tomar();
+                 else tomar();
                  const Formulario* forma = Formulario::De(control);
-                 if (!forma || forma->Comprueba()) comprobar();
+                 if (forma && !forma->Comprueba()) return;
+                 if constexpr (std::is_invocable_v<Comprobar&, bool>) comprobar(tomado);
+                 else comprobar();
              });
 }
 
@@ -220,13 +227,6 @@ void AlSalir(Control* control, Tomar tomar, Comprobar comprobar) {
 template <class Control, class Tomar>
 void AlSalir(Control* control, Tomar tomar) {
     AlSalir(control, std::move(tomar), [] {});
-}
-
-// The check of a control whose text reaches its record only through the check itself: on a form
-// that may go, the control keeps what was typed, unchecked and untaken.
-template <class Control, class Funcion>
-void ComprobarAlSalir(Control* control, Funcion comprobacion) {
-    AlSalir(control, [] {}, std::move(comprobacion));
 }
 
 }  // namespace ui

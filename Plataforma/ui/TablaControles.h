@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "CajaNum.h"
 #include "Errores.h"
 #include "Teclas.h"
 
@@ -100,7 +101,7 @@ struct RecursosTabla {
     std::function<QString(int id)> texto;
     std::function<FiltroTecla(Filtro)> filtro;
     const ListaImagenes* imagenes = nullptr;
-    std::function<QString(const QString& escrito, const QString& ejemplo)> numeroIlegible;
+    CajaNum::Avisador numeroIlegible;
 };
 
 // A text in which "{n}" stands for string n, each read through `texto`.

@@ -104,7 +104,6 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
-    setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(chktipodni, "chktipodni");
@@ -150,9 +149,7 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
 
     for (const char* nombre : kCajasPropias) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, nombre] {
-            if (modelo_.Salir(QLatin1String(nombre), caja->Text())) PresentaDatosContribuyente();
-        });
+        AlSalir(caja, [this, caja, nombre] { return modelo_.Salir(QLatin1String(nombre), caja->Text()); });
     }
     // The counters are shown only: a click on one moves on.
     for (const char* nombre : kContadores) {
@@ -160,17 +157,10 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
         ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [] { ui::EnviarTab(); });
     }
     // Only the user's clicks reach the model: the form's own ticking of the boxes is not one.
-    ui::Conectar(chktipodni, &QCheckBox::clicked, this, [this](bool marcado) {
-        const QString foco = modelo_.MarcarDniExtranjero(marcado);
-        PresentaDatosContribuyente();
-        Enfocar(foco);
-    });
-    ui::Conectar(chktipodomi, &QCheckBox::clicked, this, [this](bool marcado) {
-        const QString foco = modelo_.MarcarDomicilioExtranjero(marcado);
-        PresentaDatosContribuyente();
-        Enfocar(foco);
-    });
-    modelo_.Enfocar([this](const QString& control) { Enfocar(control); });
+    ui::Conectar(chktipodni, &QCheckBox::clicked, this,
+                 [this](bool marcado) { Ejecutar([&] { modelo_.MarcarDniExtranjero(marcado); }); });
+    ui::Conectar(chktipodomi, &QCheckBox::clicked, this,
+                 [this](bool marcado) { Ejecutar([&] { modelo_.MarcarDomicilioExtranjero(marcado); }); });
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
 }
@@ -207,10 +197,11 @@ void frmConDatos::PresentaDatosContribuyente() {
     domicilio_->Presentar();
 }
 
+// A refused save may have loaded the stored taxpayer again, at the user's word.
 void frmConDatos::cmdAceptar_Click() {
-    if (modelo_.Aceptar()) Descargar();
-    // A refused save may have loaded the stored taxpayer again, at the user's word.
-    else PresentaDatosContribuyente();
+    bool cerrar = false;
+    Ejecutar([&] { cerrar = modelo_.Aceptar(); });
+    if (cerrar) Descargar();
 }
 
 void frmConDatos::Form_Unload(int16_t&) {

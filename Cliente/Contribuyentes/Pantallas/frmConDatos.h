@@ -64,6 +64,8 @@ public:
 
 protected:
     bool Modificado() const override { return modelo_.Modificado(); }
+    void PresentarRegistro() override { PresentaDatosContribuyente(); }
+    QString FocoPedido() override { return modelo_.TomarFoco(); }
     void Form_Load() override;
     void Form_Unload(int16_t& cancelar) override;
 

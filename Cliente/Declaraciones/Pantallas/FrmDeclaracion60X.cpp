@@ -186,7 +186,6 @@ FrmDeclaracion60X::FrmDeclaracion60X() : FormularioDatos(QStringLiteral("FrmDecl
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
-    setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
     TomarControles();
     // The frames of the presenter and the buttons only group their controls.
@@ -278,27 +277,30 @@ void FrmDeclaracion60X::Conectar() {
     }
     for (const CajaDeTexto& t : kCajasTexto) {
         auto* caja = controles_.Dar<ui::CajaTexto>(t.nombre);
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
-                     [this, caja, t] { Ejecutar([&] { modelo_.SalirTexto(t.caja, t.indice, caja->Text()); }); });
+        AlSalir(caja, [this, caja, t] { return modelo_.TomarTexto(t.caja, t.indice, caja->Text()); });
     }
-    // The checks that give the focus back to their box.
-    const auto alSalir = [this](auto* control, std::function<void()> accion) {
-        ui::ComprobarAlSalir(control, [this, accion] { Ejecutar(accion); });
-    };
-    alSalir(txtfechadt, [this] { modelo_.SalirFecha(txtfechadt->Text()); });
-    alSalir(txtvalord, [this] { modelo_.SalirValorDeclarado(txtvalord->Text(), txtbasei->Text()); });
-    alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtvalord->Text()); });
+    AlSalir(
+        txtfechadt, [this] { return modelo_.TomarFecha(txtfechadt->Text()); },
+        [this](bool) { modelo_.ComprobarFechaDejada(txtfechadt->Text()); });
+    AlSalir(
+        txtvalord, [this] { return modelo_.TomarValorDeclarado(txtvalord->Text(), txtbasei->Text()); },
+        [this](bool) { modelo_.ComprobarValorDeclarado(txtvalord->Text(), txtbasei->Text()); });
+    AlSalir(
+        txtbasei, [this] { return modelo_.TomarBase(txtbasei->Text(), txtvalord->Text()); },
+        [this](bool tomada) { modelo_.ComprobarBase(txtbasei->Text(), txtvalord->Text(), tomada); });
     // The way back to the date (its box, or the reference on the way with Shift+Tab) is open
     // whatever the list holds, so that a date without concepts can be put right.
-    alSalir(cmbconcepto, [this] {
-        const QWidget* destino = QApplication::focusWidget();
-        modelo_.SalirConcepto(cmbconcepto->Text(), destino == txtfechadt || destino == txtreferencia);
-    });
-    alSalir(cmbtipoimp, [this] { modelo_.SalirTipo(cmbtipoimp->Text()); });
-    ui::Conectar(txtporred, &ui::CajaTexto::LostFocus, this,
-                 [this] { Ejecutar([this] { modelo_.SalirPorcentaje(false, txtporred->Text()); }); });
-    ui::Conectar(txtporbon, &ui::CajaTexto::LostFocus, this,
-                 [this] { Ejecutar([this] { modelo_.SalirPorcentaje(true, txtporbon->Text()); }); });
+    AlSalir(
+        cmbconcepto, [this] { return modelo_.TomarTextoConcepto(cmbconcepto->Text()); },
+        [this](bool) {
+            const QWidget* destino = QApplication::focusWidget();
+            modelo_.ComprobarTextoConcepto(cmbconcepto->Text(), destino == txtfechadt || destino == txtreferencia);
+        });
+    AlSalir(
+        cmbtipoimp, [this] { return modelo_.TomarTextoTipo(cmbtipoimp->Text()); },
+        [this](bool) { modelo_.ComprobarTextoTipo(cmbtipoimp->Text()); });
+    AlSalir(txtporred, [this] { return modelo_.TomarPorcentaje(false, txtporred->Text()); });
+    AlSalir(txtporbon, [this] { return modelo_.TomarPorcentaje(true, txtporbon->Text()); });
     ui::Conectar(cmbconcepto, &ui::Combo::Click, this,
                  [this] { Ejecutar([this] { modelo_.ClickConcepto(cmbconcepto->ListIndex()); }); });
     ui::Conectar(cmbtipoimp, &ui::Combo::Click, this,

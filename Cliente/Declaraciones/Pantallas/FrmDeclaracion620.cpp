@@ -121,7 +121,6 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
-    setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
     const ui::Controles& c = controles_;
     c.Tomar(FraDatos, "FraDatos");
@@ -186,21 +185,24 @@ void FrmDeclaracion620::Conectar() {
             });
         });
 
-    auto alSalir = [this](ui::CajaTexto* caja, std::function<void()> comprobar) {
-        ui::ComprobarAlSalir(caja, [this, comprobar] { Ejecutar(comprobar); });
-    };
-    alSalir(txtfechadt, [this] { modelo_.SalirFechaTra(txtfechadt->Text()); });
-    alSalir(txtfechamat, [this] { modelo_.SalirFechaMat(txtfechamat->Text()); });
-    alSalir(txtpreciocv, [this] { modelo_.SalirPrecio(txtpreciocv->Text(), txtbasei->Text()); });
-    alSalir(txtbasei, [this] { modelo_.SalirBase(txtbasei->Text(), txtpreciocv->Text()); });
+    AlSalir(
+        txtfechadt, [this] { return modelo_.TomarFechaTra(txtfechadt->Text()); },
+        [this](bool) { modelo_.ComprobarFechaTraDejada(txtfechadt->Text()); });
+    AlSalir(
+        txtfechamat, [this] { return modelo_.TomarFechaMat(txtfechamat->Text()); },
+        [this](bool) { modelo_.ComprobarFechaMatDejada(txtfechamat->Text()); });
+    AlSalir(
+        txtpreciocv, [this] { return modelo_.TomarPrecio(txtpreciocv->Text(), txtbasei->Text()); },
+        [this](bool) { modelo_.ComprobarPrecio(txtpreciocv->Text(), txtbasei->Text()); });
+    AlSalir(
+        txtbasei, [this] { return modelo_.TomarBase(txtbasei->Text(), txtpreciocv->Text()); },
+        [this](bool) { modelo_.ComprobarBase(txtbasei->Text(), txtpreciocv->Text()); });
     const std::pair<ui::CajaTexto*, Caja> textos[] = {
         {txtreferencia, Caja::Referencia}, {txtmarca, Caja::Marca}, {txtnbastidor, Caja::Nbastidor}, {txtnmatricula, Caja::Nmatricula}};
-    // A text is taken as it stands, checking nothing: also on the way out of the form.
     for (auto [caja, cual] : textos)
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this,
-                     [this, caja = caja, cual = cual] { Ejecutar([this, caja, cual] { modelo_.SalirTexto(cual, caja->Text()); }); });
-    alSalir(txtpotencia, [this] { modelo_.SalirPotencia(txtpotencia->Text()); });
-    alSalir(txtcilindrada, [this] { modelo_.SalirCilindrada(txtcilindrada->Text()); });
+        AlSalir(caja, [this, caja = caja, cual = cual] { return modelo_.TomarTexto(cual, caja->Text()); });
+    AlSalir(txtpotencia, [this] { return modelo_.TomarPotencia(txtpotencia->Text()); });
+    AlSalir(txtcilindrada, [this] { return modelo_.TomarCilindrada(txtcilindrada->Text()); });
 
     // A click that changes nothing (an option already selected) leaves the amounts alone.
     auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {

@@ -120,7 +120,6 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
-    setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(optclavest0, "optclavest0");
@@ -169,9 +168,7 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
 
     for (const char* nombre : kCajasPropias) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, nombre] {
-            if (modelo_.Salir(QLatin1String(nombre), caja->Text())) Presentar();
-        });
+        AlSalir(caja, [this, caja, nombre] { return modelo_.Salir(QLatin1String(nombre), caja->Text()); });
     }
     // The locked identity number of a party already accepted passes the focus on.
     ui::Conectar(txtdnit, &ui::CajaTexto::GotFocus, this, [this] {
@@ -179,10 +176,9 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     });
     // The share reaches the record however the box is left; the check, and the move on to
     // Aceptar after a new share, only when the user stays on the form.
-    auto tomado = std::make_shared<bool>(false);
-    ui::AlSalir(
-        txtpparti, [this, tomado] { *tomado = modelo_.TomarPorcentaje(txtpparti->ValorEnUnidades()); },
-        [this, tomado] { ComprobarPorcentaje(*tomado); });
+    AlSalir(
+        txtpparti, [this] { return modelo_.TomarPorcentaje(txtpparti->ValorEnUnidades()); },
+        [this](bool tomado) { modelo_.ComprobarPorcentaje(txtpparti->ValorEnUnidades(), tomado); });
     // Aceptar opens as soon as the user edits a box, so that a click on it right after typing
     // finds it open.
     for (auto* caja : findChildren<ui::CajaTexto*>()) {
@@ -194,24 +190,15 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     }
     for (QRadioButton* opcion : {optclavest0, optclavest1}) {
         ui::Conectar(opcion, &QRadioButton::clicked, this, [this, opcion] {
-            if (!bEventosActivos_) return;
-            modelo_.ElegirRol(opcion == optclavest1);
-            Presentar();
+            if (bEventosActivos_) Ejecutar([&] { modelo_.ElegirRol(opcion == optclavest1); });
         });
     }
     ui::Conectar(chktipodni, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (!bEventosActivos_) return;
-        modelo_.MarcarDniExtranjero(marcado);
-        Presentar();
-        if (txtdnit->isVisible()) txtdnit->setFocus(Qt::OtherFocusReason);
+        if (bEventosActivos_) Ejecutar([&] { modelo_.MarcarDniExtranjero(marcado); });
     });
     ui::Conectar(chktipodomi, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (!bEventosActivos_) return;
-        modelo_.MarcarDomicilioExtranjero(marcado);
-        Presentar();
-        if (txtviat->isVisible()) txtviat->setFocus(Qt::OtherFocusReason);
+        if (bEventosActivos_) Ejecutar([&] { modelo_.MarcarDomicilioExtranjero(marcado); });
     });
-    modelo_.Enfocar([this](const QString& control) { Enfocar(control); });
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
     ui::Conectar(cmdSiguiente, &QPushButton::clicked, this, [this] { cmdSiguiente_Click(); });
@@ -282,31 +269,14 @@ void FrmTerDatos::PresentaBotones() {
     cmdCancelar->move(ui::APixeles(cancelar), cmdCancelar->y());
 }
 
-void FrmTerDatos::ComprobarPorcentaje(bool tomado) {
-    switch (modelo_.ComprobarPorcentaje(txtpparti->ValorEnUnidades(), tomado)) {
-    case ModeloTerDatos::Porcentaje::Nada: return;
-    case ModeloTerDatos::Porcentaje::Restaurado:
-        txtpparti->setText(modelo_.Mostrado(QStringLiteral("txtpparti")));
-        return;
-    case ModeloTerDatos::Porcentaje::Tomado:
-        Presentar();
-        cmdAceptar->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-}
-
 void FrmTerDatos::cmdAceptar_Click() {
-    if (modelo_.Aceptar()) {
-        Descargar();
-        return;
-    }
-    Presentar();
+    bool cerrar = false;
+    Ejecutar([&] { cerrar = modelo_.Aceptar(); });
+    if (cerrar) Descargar();
 }
 
 void FrmTerDatos::cmdSiguiente_Click() {
-    modelo_.Siguiente();
-    Presentar();
-    txtdnit->setFocus(Qt::OtherFocusReason);
+    Ejecutar([this] { modelo_.Siguiente(); });
 }
 
 void FrmTerDatos::cmdContribuyentes_Click() {

@@ -64,6 +64,8 @@ public:
 
 protected:
     bool Modificado() const override { return modelo_.Modificado(); }
+    void PresentarRegistro() override { Presentar(); }
+    QString FocoPedido() override { return modelo_.TomarFoco(); }
     void Form_Load() override;
     void Form_Unload(int16_t& cancelar) override;
 
@@ -71,7 +73,6 @@ private:
     void Presentar();
     void PresentarRol();
     void PresentaBotones();
-    void ComprobarPorcentaje(bool tomado);
     void cmdAceptar_Click();
     void cmdSiguiente_Click();
     void cmdContribuyentes_Click();

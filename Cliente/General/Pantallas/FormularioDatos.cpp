@@ -51,9 +51,23 @@ void FormularioDatos::Ejecutar(const std::function<void()>& accion) {
     Enfocar(FocoPedido());
 }
 
+bool FormularioDatos::Tomar(const std::function<bool()>& tomar) {
+    bool tomado = false;
+    try {
+        tomado = tomar();
+    } catch (...) {
+        PresentarRegistro();
+        Enfocar(FocoPedido());
+        throw;
+    }
+    if (tomado && fase() < ui::Fase::Descargando) PresentarRegistro();
+    return tomado;
+}
+
 void FormularioDatos::Enfocar(const QString& control) {
     if (control.isEmpty()) return;
-    if (QWidget* w = findChild<QWidget*>(control)) w->setFocus(Qt::OtherFocusReason);
+    QWidget* w = findChild<QWidget*>(control);
+    if (w && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormularioDatos::Subpantalla(const QString& pantalla) {

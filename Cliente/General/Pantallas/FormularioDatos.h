@@ -28,11 +28,11 @@
 //
 // A new entry form derives from FormularioDatos, answers Modificado from its model, names its
 // cancel button in its table of controls (op::Cancelar) and the box the user starts at
-// (setPrimerControl), and connects each box with ui::AlSalir: what takes the box's text and, for
-// a box with a check, what checks it. It writes nothing else of the protocol: Enter moving on as
-// Tab, Escape, the close box and the question on leaving are the base's. A form whose record
-// shows itself whole and names the control it wants the focus in runs each handler of the record
-// through Ejecutar, and hands the record over to a sub-screen with Subpantalla.
+// (setPrimerControl), and connects each box with AlSalir: what takes the box's text and, for a box
+// with a check, what checks it. It writes nothing else of the protocol: Enter moving on as Tab,
+// Escape, the close box and the question on leaving are the base's. The record shows itself whole
+// after each handler, which runs through Ejecutar, and names the control it wants the focus in
+// (FocoPedido); a form hands the record over to a sub-screen with Subpantalla.
 class FormularioDatos : public ui::Formulario {
     Q_OBJECT
 public:
@@ -55,8 +55,21 @@ protected:
     // control the record asks the focus for, once (empty: the focus stays).
     virtual void PresentarRegistro() {}
     virtual QString FocoPedido() { return {}; }
-    // The focus to the form's control of that name; none, or an empty name, leaves it.
+    // The focus to the form's control of that name; none, a hidden one, or an empty name leaves it.
     void Enfocar(const QString& control);
+    // Connects a box of the record as the protocol above treats it (ui::AlSalir): `tomar` hands
+    // what the box shows over to the record, whichever way the box is left, and answers whether
+    // the record took something new (the record is then shown again; what it could not take stays
+    // in the box, untold); `comprobar`, told whether it did, checks the box as a handler of the
+    // record, only while the form is the user's. A box without a check has none.
+    template <class Control>
+    void AlSalir(Control* control, std::function<bool()> tomar, std::function<void(bool tomado)> comprobar = {}) {
+        ui::AlSalir(
+            control, [this, tomar = std::move(tomar)] { return Tomar(tomar); },
+            [this, comprobar = std::move(comprobar)](bool tomado) {
+                if (comprobar) Ejecutar([&] { comprobar(tomado); });
+            });
+    }
     // Hands the record over to a sub-screen (its parties, its presenter, its print): the record
     // goes with it (EntregarRegistro), this form goes, and the sub-screen opens in its place. A
     // form the user keeps opens nothing.
@@ -68,4 +81,6 @@ protected:
 
 private:
     bool Salir();
+    // Runs a take of AlSalir: the record is shown again when it took something.
+    bool Tomar(const std::function<bool()>& tomar);
 };

@@ -69,7 +69,7 @@ void FrmSeleccion::Form_Load() {
     ui::Conectar(cmdBuscar, &QPushButton::clicked, this, [this] { TrasBuscar(); });
     ui::Conectar(cmdTodos, &QPushButton::clicked, this, [this] { TrasTodos(); });
     auto* busqueda = controles_.Dar<ui::CajaTexto>("txtBusqueda");
-    ui::Conectar(busqueda, &ui::CajaTexto::LostFocus, this, [this] { TrasSalirBusqueda(); });
+    ui::AlSalir(busqueda, [this] { TrasSalirBusqueda(); });
     pieza_->Controlador().Abrir([this] { Inicializar(pieza_->Controlador()); });
 }
 

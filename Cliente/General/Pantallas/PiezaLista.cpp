@@ -107,7 +107,7 @@ void PiezaLista::Conectar() {
     if (caja_) {
         ui::Conectar(caja_.data(), &ui::CajaTexto::GotFocus, caja_.data(), [c] { c->AlEntrarBusqueda(); });
         ui::Conectar(caja_.data(), &ui::CajaTexto::KeyPress, caja_.data(), [c](int16_t& codigo) { c->AlTeclearBusqueda(codigo); });
-        ui::ComprobarAlSalir(caja_.data(), [c] { c->AlSalirBusqueda(); });
+        ui::AlSalir(caja_.data(), [c] { return c->TomarBusqueda(); }, [c](bool tomada) { c->ComprobarBusqueda(tomada); });
     }
     if (QPushButton* b = BuscarBoton(QStringLiteral("cmdBuscar")))
         ui::Conectar(b, &QPushButton::clicked, b, [c] { c->Buscar(); });

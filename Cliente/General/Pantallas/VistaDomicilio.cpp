@@ -78,11 +78,18 @@ void VistaDomicilio::Conectar() {
     }
     const std::pair<ui::CajaTexto*, ListaDomicilio> codigos[] = {
         {c_.via, ListaDomicilio::Vias}, {c_.codprov, ListaDomicilio::Provincias}, {c_.codmun, ListaDomicilio::Municipios}};
-    for (auto [caja, lista] : codigos) ui::ComprobarAlSalir(caja, [this, lista = lista] { SalirCodigo(lista); });
+    for (auto [caja, lista] : codigos) {
+        ui::AlSalir(
+            caja,
+            [this, caja = caja, lista = lista] {
+                if (modelo_.TomarCodigo(lista, caja->Text())) presentar_();
+            },
+            [this, lista = lista] { SalirCodigo(lista); });
+    }
     for (CajaDomicilio caja : {CajaDomicilio::CodPos, CajaDomicilio::NombreProv, CajaDomicilio::NombreMun, CajaDomicilio::Pais}) {
         ui::CajaTexto* c = Caja(caja);
         if (!c) continue;
-        ui::Conectar(c, &ui::CajaTexto::LostFocus, this, [this, c, caja] {
+        ui::AlSalir(c, [this, c, caja] {
             if (modelo_.SalirTexto(caja, c->Text())) presentar_();
         });
     }

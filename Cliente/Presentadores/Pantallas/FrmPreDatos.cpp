@@ -90,7 +90,6 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     QFont fuente = font();
     fuente.setPointSizeF(8);
     setFont(fuente);
-    setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(txtdnip, "txtdnip");
@@ -130,11 +129,8 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
 
     for (const char* nombre : kCajasPropias) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        ui::Conectar(caja, &ui::CajaTexto::LostFocus, this, [this, caja, nombre] {
-            if (modelo_.Salir(QLatin1String(nombre), caja->Text())) Presentar();
-        });
+        AlSalir(caja, [this, caja, nombre] { return modelo_.Salir(QLatin1String(nombre), caja->Text()); });
     }
-    modelo_.Enfocar([this](const QString& control) { Enfocar(control); });
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
 }
@@ -165,10 +161,11 @@ void FrmPreDatos::Presentar() {
     domicilio_->Presentar();
 }
 
+// A refused save may have loaded the stored presenter again, at the user's word.
 void FrmPreDatos::cmdAceptar_Click() {
-    if (modelo_.Aceptar()) Descargar();
-    // A refused save may have loaded the stored presenter again, at the user's word.
-    else Presentar();
+    bool cerrar = false;
+    Ejecutar([&] { cerrar = modelo_.Aceptar(); });
+    if (cerrar) Descargar();
 }
 
 void FrmPreDatos::Form_Unload(int16_t&) {

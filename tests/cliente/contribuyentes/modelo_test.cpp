@@ -15,10 +15,9 @@ using Salida = ModeloDomicilio::Salida;
 
 class Modelo : public prueba::ConContribuyentes {
 protected:
-    // The model of the form, as the form loads it, with the boxes it would focus recorded.
+    // The model of the form, as the form loads it.
     std::unique_ptr<ModeloConDatos> Cargado() {
         auto m = std::make_unique<ModeloConDatos>();
-        m->Enfocar([this](const QString& control) { enfocados_.push_back(control); });
         m->Cargar();
         return m;
     }
@@ -31,7 +30,12 @@ protected:
         r.NOMMUNC(QStringLiteral("BURDEOS"));
         r.CODPOSC(QStringLiteral("33000"));
     }
-    std::vector<QString> enfocados_;
+    // The box the model asked the focus for since it was last asked: one, or none.
+    template <class M>
+    static std::vector<QString> Enfocados(M& m) {
+        const QString control = m.TomarFoco();
+        return control.isEmpty() ? std::vector<QString>{} : std::vector<QString>{control};
+    }
 };
 
 TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageAndFocusesItsBox) {
@@ -82,16 +86,14 @@ TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageAndFocusesItsBox) {
         Nuevo();
         c.cambiar(oConDatos());
         mensajes_.Olvidar();
-        enfocados_.clear();
         ModeloConDatos m;
-        m.Enfocar([this](const QString& control) { enfocados_.push_back(control); });
         EXPECT_FALSE(m.ValidarCampos()) << c.que;
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u) << c.que;
         const ui::Mensaje& mensaje = mensajes_.Mostrados()[0];
         EXPECT_EQ(IdDe(mensaje.texto), c.mensaje) << c.que;
         EXPECT_EQ(mensaje.titulo, LoadResString(3)) << c.que;
         EXPECT_EQ(mensaje.estilo, ui::mb::Information | ui::mb::OKOnly) << c.que;
-        EXPECT_EQ(enfocados_, std::vector<QString>{QLatin1String(c.caja)}) << c.que;
+        EXPECT_EQ(Enfocados(m), std::vector<QString>{QLatin1String(c.caja)}) << c.que;
     }
     // The valid taxpayer and the other valid forms pass without a message.
     for (auto cambiar : std::vector<std::function<void(cConDatos&)>>{
@@ -171,7 +173,8 @@ TEST_F(Modelo, AStoredForeignTaxpayerOpensWithItsNamesOpenAndItsCodesClosed) {
 TEST_F(Modelo, TheForeignAddressBoxEmptiesWhatTheOtherKindHasNot) {
     Nuevo();
     auto m = Cargado();
-    EXPECT_EQ(m->MarcarDomicilioExtranjero(true), "txtviac");
+    m->MarcarDomicilioExtranjero(true);
+    EXPECT_EQ(m->TomarFoco(), "txtviac");
     EXPECT_TRUE(m->Modificado());
     cConDatos& r = oConDatos();
     m->Domicilio().Presentar();
@@ -216,7 +219,8 @@ TEST_F(Modelo, ANationalAddressShowsTheNamesOfTheCodesItKeeps) {
 TEST_F(Modelo, AnotherDocumentOnlyChangesItsKind) {
     Nuevo();
     auto m = Cargado();
-    EXPECT_EQ(m->MarcarDniExtranjero(true), "txtdnic");
+    m->MarcarDniExtranjero(true);
+    EXPECT_EQ(m->TomarFoco(), "txtdnic");
     EXPECT_TRUE(m->Modificado());
     EXPECT_EQ(oConDatos().TIPODNI(), "N");
     EXPECT_EQ(oConDatos().DNIC(), kDni1);
@@ -315,7 +319,7 @@ TEST_F(Modelo, ARefusedSaveSaysWhyAndKeepsTheFormOpen) {
         EXPECT_EQ(Mostrados(), std::vector<int>{c.mensaje}) << c.que;
         EXPECT_EQ(mensajes_.Mostrados()[0].titulo, LoadResString(3)) << c.que;
         EXPECT_EQ(mensajes_.Mostrados()[0].estilo, ui::mb::Information) << c.que;
-        EXPECT_TRUE(enfocados_.empty()) << c.que;
+        EXPECT_TRUE(Enfocados(*m).empty()) << c.que;
     }
     EXPECT_EQ(Filas(), 2);
     EXPECT_EQ(Columna(3, "T02_DNIC"), kDni1.toStdString());

@@ -5,6 +5,9 @@
 #include <string>
 
 #include <QClipboard>
+#include <QRadioButton>
+
+#include "ui/CajaFecha.h"
 
 #include "comun/Capturas.h"
 
@@ -220,6 +223,76 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
         Pulsar(f->cmdCancelar);
         prueba::Esperar();
         ASSERT_FALSE(Forma());
+    }
+}
+
+// The refusal says what is wrong with that number in that box, in the user's language and under
+// the title of every input error: a number longer than the box takes, decimals in a box of whole
+// pesetas, a point out of place.
+TEST_F(Importes, TheRefusalSaysWhatIsWrongWithThatNumberInThatBox) {
+    struct Caso {
+        const char* entrada;
+        bool pesetas;
+        bool pegado;
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"1234567890123", false, true,
+         "El número «1234567890123» no cabe en esta casilla, que admite hasta 12 cifras enteras y 2 decimales.",
+         "«1234567890123» zenbakia ez da lauki honetan sartzen: gehienez 12 zifra oso eta 2 hamartar onartzen ditu."},
+        {"1,234", false, true, "El número «1,234» no cabe en esta casilla, que admite hasta 12 cifras enteras y 2 decimales.",
+         "«1,234» zenbakia ez da lauki honetan sartzen: gehienez 12 zifra oso eta 2 hamartar onartzen ditu."},
+        {"12.5", true, false, "Esta casilla no admite decimales y el número «12.5» los lleva. Escríbalo sin coma, así: 1.234",
+         "Lauki honek ez du hamartarrik onartzen, eta «12.5» zenbakiak baditu. Idatzi komarik gabe, honela: 1.234"},
+        {"1.23.4", false, false,
+         "No se entiende el número «1.23.4». Escriba la coma antes de los decimales y, si quiere, un punto entre cada tres "
+         "cifras de los millares, así: 1.234,56",
+         "Ez da «1.23.4» zenbakia ulertzen. Idatzi koma hamartarren aurretik eta, nahi baduzu, puntu bat milakoen hiru "
+         "zifra bakoitzaren artean, honela: 1.234,56"},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + c.entrada);
+            // A copy of a declaration dated again before the euro may be kept in pesetas.
+            FrmDeclaracion60X* f = c.pesetas ? Abrir("D", Guardada(20010615, "P")) : Nueva("60A");
+            ASSERT_TRUE(f);
+            if (c.pesetas) {
+                Rellenar(f->txtfechadt, *idioma == 'E' ? QStringLiteral("20010616") : QStringLiteral("16062001"));
+                Pulsar(f->optmoneda[0]);
+                ASSERT_EQ(oDecDatos60x().MONEDA(), "P");
+            } else {
+                Teclas(*idioma == 'E' ? QStringLiteral("20100615") : QStringLiteral("15062010"));
+                Tecla(Qt::Key_Tab);
+            }
+            mensajes_.Olvidar();
+            f->txtvalord->setFocus(Qt::MouseFocusReason);
+            prueba::Esperar();
+            f->txtvalord->selectAll();
+            if (c.pegado) {
+                QApplication::clipboard()->setText(QLatin1String(c.entrada));
+                QTest::keySequence(Foco(), QKeySequence::Paste);
+                prueba::Esperar();
+            } else {
+                Teclear(c.entrada);
+                Tecla(Qt::Key_Tab);
+            }
+            const auto mostrados = mensajes_.Mostrados();
+            ASSERT_EQ(mostrados.size(), 1u);
+            EXPECT_EQ(mostrados[0].texto, QString::fromUtf8(*idioma == 'E' ? c.euskera : c.castellano));
+            EXPECT_EQ(mostrados[0].titulo, LoadResString(::Idioma() + 141));
+            EXPECT_EQ(mostrados[0].estilo, ui::mb::Exclamation);
+            const QString captura = QStringLiteral("importe-rechazo-%1-%2").arg(&c - casos).arg(QLatin1String(idioma));
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mostrados[0]), captura));
+            QApplication::setActiveWindow(m_);
+            prueba::Esperar();
+            mensajes_.Olvidar();
+            mensajes_.Responder(ui::mb::No);
+            Pulsar(f->cmdCancelar);
+            prueba::Esperar();
+            ASSERT_FALSE(Forma());
+        }
     }
 }
 

@@ -16,10 +16,9 @@ using Porcentaje = ModeloTerDatos::Porcentaje;
 
 class Modelo : public prueba::ConTerceros {
 protected:
-    // The model of the form, as the form loads it, with the boxes it would focus recorded.
+    // The model of the form, as the form loads it.
     std::unique_ptr<ModeloTerDatos> Cargado() {
         auto m = std::make_unique<ModeloTerDatos>();
-        m->Enfocar([this](const QString& control) { enfocados_.push_back(control); });
         m->Cargar();
         return m;
     }
@@ -29,7 +28,12 @@ protected:
         m.ElegirRol(rol[0] == 'T');
         ASSERT_FALSE(m.Aceptar());
     }
-    std::vector<QString> enfocados_;
+    // The box the model asked the focus for since it was last asked: one, or none.
+    template <class M>
+    static std::vector<QString> Enfocados(M& m) {
+        const QString control = m.TomarFoco();
+        return control.isEmpty() ? std::vector<QString>{} : std::vector<QString>{control};
+    }
 };
 
 TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageWithTheFormsCaptionAndFocusesItsBox) {
@@ -64,7 +68,6 @@ TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageWithTheFormsCaptionAndFocusesIts
         Completo();
         c.cambiar(oTerDatos());
         mensajes_.Olvidar();
-        enfocados_.clear();
         auto m = Cargado();
         EXPECT_FALSE(m->ValidarCampos()) << c.que;
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u) << c.que;
@@ -72,7 +75,7 @@ TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageWithTheFormsCaptionAndFocusesIts
         EXPECT_EQ(IdDe(mensaje.texto), c.mensaje) << c.que;
         EXPECT_EQ(mensaje.titulo, Texto(300)) << c.que;
         EXPECT_EQ(mensaje.estilo, ui::mb::Information | ui::mb::OKOnly) << c.que;
-        EXPECT_EQ(enfocados_, std::vector<QString>{QLatin1String(c.caja)}) << c.que;
+        EXPECT_EQ(Enfocados(*m), std::vector<QString>{QLatin1String(c.caja)}) << c.que;
     }
 }
 

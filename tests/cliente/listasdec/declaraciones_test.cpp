@@ -119,6 +119,50 @@ TEST_F(ListaDeclaraciones, ACriterionOnTheNumberListsFromItUpwards) {
     EXPECT_EQ(Etiqueta(f, "lblResultado"), "10" + T(205));
 }
 
+// A criterion typed and not left, then the list left by its close box or by Escape (Atrás): a date
+// the column can hold is kept as the search's criterion, one it cannot stays unkept, and neither is
+// told.
+TEST_F(ListaDeclaraciones, TheSearchBoxHandsItsCriterionOverUncheckedWhenTheListCloses) {
+    struct Caso {
+        const char* tecleado;
+        bool escape;
+        const char* guardado;  // the date column's criterion afterwards, nullptr none
+    };
+    const Caso casos[] = {{"15/06/2010", false, "15/06/2010"},
+                          {"31/02/2024", false, nullptr},
+                          {"15/06/2010", true, "15/06/2010"},
+                          {"31/02/2024", true, nullptr}};
+    Declaraciones(3);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tecleado) + (c.escape ? " Escape" : " close box"));
+        oDecLista().TABLASELECCION({});
+        auto* f = Abrir();
+        ASSERT_TRUE(f);
+        ui::Rejilla& g = *f->flxDeclaraciones;
+        Pulsar(f->cmdBuscar);
+        Clic(g, 1, 2);
+        prueba::Teclas(QLatin1String(c.tecleado));
+        mensajes_.Olvidar();
+        if (c.escape) prueba::Tecla(Qt::Key_Escape);
+        else prueba::CerrarVentana(*f);
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
+        EXPECT_FALSE(Abierta<FrmDecLista>("FrmDecLista"));
+        QString guardado;
+        bool hay = false;
+        if (const auto& criterios = oDecLista().TABLASELECCION()) {
+            for (const cCriterio& k : *criterios) {
+                guardado = k.VALORSELECCION();
+                hay = true;
+            }
+        }
+        EXPECT_EQ(hay, c.guardado != nullptr);
+        if (c.guardado) {
+            EXPECT_EQ(guardado, QLatin1String(c.guardado));
+        }
+        Esperar();
+    }
+}
+
 TEST_F(ListaDeclaraciones, OpensCopiesAndStartsDeclarationsInTheFormOfTheirModel) {
     Declaraciones(4);  // 4 is a 620
     auto* f = Abrir();

@@ -13,14 +13,18 @@ using Salida = ModeloDomicilio::Salida;
 
 class Modelo : public prueba::ConPresentadores {
 protected:
-    // The model of the form, as the form loads it, with the boxes it would focus recorded.
+    // The model of the form, as the form loads it.
     std::unique_ptr<ModeloPreDatos> Cargado() {
         auto m = std::make_unique<ModeloPreDatos>();
-        m->Enfocar([this](const QString& control) { enfocados_.push_back(control); });
         m->Cargar();
         return m;
     }
-    std::vector<QString> enfocados_;
+    // The box the model asked the focus for since it was last asked: one, or none.
+    template <class M>
+    static std::vector<QString> Enfocados(M& m) {
+        const QString control = m.TomarFoco();
+        return control.isEmpty() ? std::vector<QString>{} : std::vector<QString>{control};
+    }
 };
 
 TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageAndFocusesItsBox) {
@@ -53,16 +57,14 @@ TEST_F(Modelo, EachRuleOfTheCheckShowsItsMessageAndFocusesItsBox) {
         Nuevo();
         c.cambiar(oPreDatos());
         mensajes_.Olvidar();
-        enfocados_.clear();
         ModeloPreDatos m;
-        m.Enfocar([this](const QString& control) { enfocados_.push_back(control); });
         EXPECT_FALSE(m.ValidarCampos(true)) << c.que;
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u) << c.que;
         const ui::Mensaje& mensaje = mensajes_.Mostrados()[0];
         EXPECT_EQ(IdDe(mensaje.texto), c.mensaje) << c.que;
         EXPECT_EQ(mensaje.titulo, "Quelvaro") << c.que;
         EXPECT_EQ(mensaje.estilo, ui::mb::Information | ui::mb::OKOnly) << c.que;
-        EXPECT_EQ(enfocados_, std::vector<QString>{QLatin1String(c.caja)}) << c.que;
+        EXPECT_EQ(Enfocados(m), std::vector<QString>{QLatin1String(c.caja)}) << c.que;
     }
     // The valid presenter and the other valid forms pass without a message.
     for (auto cambiar : std::vector<std::function<void(cPreDatos&)>>{
@@ -87,12 +89,10 @@ TEST_F(Modelo, TheDeclarationCheckShowsTheMessageMovesNoFocusAndOpensNoWindow) {
     Nuevo();
     oPreDatos().NOMBREP(QString());
     ModeloPreDatos m;
-    bool enfocado = false;
-    m.Enfocar([&](const QString&) { enfocado = true; });
     EXPECT_FALSE(m.ValidarCampos(false));
     EXPECT_EQ(Mostrados(), std::vector<int>{30});
     EXPECT_EQ(mensajes_.Mostrados()[0].titulo, "Quelvaro");
-    EXPECT_FALSE(enfocado);
+    EXPECT_TRUE(Enfocados(m).empty());
     EXPECT_TRUE(ui::Formularios().Cargados().empty());
     // In Basque the Basque text.
     Idioma("E");
@@ -150,7 +150,7 @@ TEST_F(Modelo, AceptarWithNothingChangedChecksAndSavesNothing) {
     // The stored postal code breaks a rule: Aceptar cannot leave until it is corrected.
     EXPECT_FALSE(m->Aceptar());
     EXPECT_EQ(Mostrados(), std::vector<int>{33});
-    EXPECT_EQ(enfocados_, std::vector<QString>{QStringLiteral("txtcodposp")});
+    EXPECT_EQ(Enfocados(*m), std::vector<QString>{QStringLiteral("txtcodposp")});
 
     // A valid stored presenter: the check passes, and nothing is written.
     Mod().Ejecutar("UPDATE T01_PRESENTADORES SET T01_CODPOSP = 20069");
@@ -190,7 +190,7 @@ TEST_F(Modelo, ATelephoneOfZerosIsTakenShownEmptyAndRefusedUntilEmptied) {
     EXPECT_EQ(m->Mostrado(telefono), "");
     EXPECT_FALSE(m->Aceptar());
     EXPECT_EQ(Mostrados(), std::vector<int>{272});
-    EXPECT_EQ(enfocados_, std::vector<QString>{telefono});
+    EXPECT_EQ(Enfocados(*m), std::vector<QString>{telefono});
     // Leaving the box as it shows, empty, empties the telephone.
     EXPECT_TRUE(m->Salir(telefono, QString()));
     EXPECT_EQ(oPreDatos().TELEFONOP(), "");

@@ -12,8 +12,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 
@@ -45,15 +49,40 @@ inline void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = {}) {
     Esperar();
 }
 
-// Clicks the box (or the text of an editable list), types over its text and leaves it with Tab.
-inline void Rellenar(QWidget* caja, const QString& texto) {
+// Clicks the box (or the text of an editable list) and types over its text.
+inline void Sobrescribir(QWidget* caja, const QString& texto) {
     caja->setFocus(Qt::MouseFocusReason);
     Esperar();
     if (auto* lista = qobject_cast<QComboBox*>(caja); lista && lista->lineEdit()) lista->lineEdit()->selectAll();
     else static_cast<QLineEdit*>(caja)->selectAll();
     if (texto.isEmpty()) Tecla(Qt::Key_Delete);
     Teclas(texto);
+}
+
+// The same, and leaves the box with Tab.
+inline void Rellenar(QWidget* caja, const QString& texto) {
+    Sobrescribir(caja, texto);
     Tecla(Qt::Key_Tab);
+}
+
+// A click on the close box in the title bar of a working screen's window.
+inline void CerrarVentana(QWidget& f) {
+    auto* ventana = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    ASSERT_TRUE(ventana);
+    QStyleOptionTitleBar o;
+    o.initFrom(ventana);
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = ventana->windowFlags();
+    o.titleBarState = ventana->windowState();
+    o.rect = QRect(0, 0, ventana->width(), ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, ventana));
+    const QRect cerrar = ventana->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, ventana);
+    // The window marks the button under the pointer as the mouse comes over it (QTest's own
+    // move sets the cursor, which the offscreen platform does not follow).
+    const QPointF punto(cerrar.center());
+    QMouseEvent mover(QEvent::MouseMove, punto, ventana->mapToGlobal(punto), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ventana, &mover);
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, cerrar.center());
+    Esperar();
 }
 
 // A click on a button's caption, or on the box or circle of a check box or option (a click past

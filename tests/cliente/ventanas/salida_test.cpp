@@ -36,6 +36,8 @@
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
 #include "ui/CajaTexto.h"
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include "comun/TerceroEnMemoria.h"
 
@@ -112,25 +114,7 @@ protected:
     static bool Abierta(const Caso& c) { return ui::Formularios().Buscar(QLatin1String(c.pantalla)) != nullptr; }
     static QLineEdit* Caja(ui::Formulario& f, const Caso& c) { return f.findChild<QLineEdit*>(QLatin1String(c.caja)); }
 
-    // A click on the close box in the title bar of the form's window.
-    static void CerrarVentana(ui::Formulario& f) {
-        auto* ventana = qobject_cast<QMdiSubWindow*>(f.parentWidget());
-        ASSERT_TRUE(ventana);
-        QStyleOptionTitleBar o;
-        o.initFrom(ventana);
-        o.subControls = QStyle::SC_All;
-        o.titleBarFlags = ventana->windowFlags();
-        o.titleBarState = ventana->windowState();
-        o.rect = QRect(0, 0, ventana->width(), ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, ventana));
-        const QRect cerrar = ventana->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, ventana);
-        // The window marks the button under the pointer as the mouse comes over it (QTest's own
-        // move sets the cursor, which the offscreen platform does not follow).
-        const QPointF punto(cerrar.center());
-        QMouseEvent mover(QEvent::MouseMove, punto, ventana->mapToGlobal(punto), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(ventana, &mover);
-        QTest::mouseClick(ventana, Qt::LeftButton, {}, cerrar.center());
-        Esperar();
-    }
+    static void CerrarVentana(ui::Formulario& f) { prueba::CerrarVentana(f); }
 
     // The one question asked since the last look, checked and forgotten.
     void Preguntado(const ui::Formulario& f, const QString& pregunta, const std::string& donde) {
@@ -316,6 +300,187 @@ TEST_F(Salida, TheShareIsHandedOverUncheckedOnTheWayOut) {
                 mensajes_.Olvidar();
                 Despejar();
             }
+        }
+    }
+}
+
+// The ways an entry form is asked to go, each answered No (the form stays) or Yes (it goes): the
+// main window's close box answered Yes ends the program, which ClosingTheProgramOverChangesEndsItOnYes
+// covers.
+enum class Pedida { Escape, CajaDeCierre, Principal };
+const std::pair<Pedida, const char*> kPedidas[] = {
+    {Pedida::Escape, "Escape"}, {Pedida::CajaDeCierre, "the close box"}, {Pedida::Principal, "the main window's close box"}};
+
+// A box of each kind, typed over and not left, then the form asked to go. What the record can hold
+// reaches it before the question, unchecked, and what it cannot stays in the box: the question is
+// the one message. No keeps the form, the box and what it shows; the box then left with Tab is
+// checked as on any leave: what the record could not hold is refused with its message (or its
+// pick list), the rest passes in silence. Yes leaves the form.
+TEST_F(Salida, EveryBoxHandsItsTextOverUncheckedBeforeTheQuestion) {
+    struct Tomado {
+        const Caso& c;
+        const char* fecha;  // typed first into the date box, which a declaration's boxes wait for
+        const char* caja;
+        const char* tecleado;
+        std::function<QString()> registro;
+        const char* tomado;    // in the record after the question
+        const char* mostrado;  // in the box after the question
+        int aviso;             // the check's string once the box is left: 0 none, -1 words beyond the table
+        const char* lista = nullptr;  // the pick list the check opens in place of a message
+    };
+    const auto fechadev = [] { return QString::number(oDecDatos60x().FECHADEV()); };
+    const auto valord = [] { return oDecDatos60x().VALORD().Texto(dinero::Uso::Caja); };
+    const auto codcon = [] { return oDecDatos60x().CODCON(); };
+    const auto notfed = [] { return oDecDatos60x().NOTFED(); };
+    const auto fechamat = [] { return QString::number(oDecDatos620().FECHAMAT()); };
+    const auto precio = [] { return oDecDatos620().PRECIOCV().Texto(dinero::Uso::Caja); };
+    const auto potencia = [] { return QString::number(oDecDatos620().POTENCIA()); };
+    const auto viac = [] { return oConDatos().VIAC(); };
+    const auto codprovp = [] { return oPreDatos().CODPROVP(); };
+    const auto codpost = [] { return oTerDatos().CODPOST(); };
+    const Tomado casos[] = {
+        {kCasos[0], nullptr, "txtfechadt", "15062010", fechadev, "20100615", "15/06/2010", 0},
+        {kCasos[0], nullptr, "txtfechadt", "31132010", fechadev, "0", "31/13/2010", 140},
+        {kCasos[0], "15062010", "txtvalord", "1234", valord, "1.234,00", "1.234,00", 0},
+        {kCasos[0], "15062010", "txtvalord", "12.34.5", valord, "", "12.34.5", -1},
+        {kCasos[0], "15062010", "cmbconcepto", "zzz", codcon, "", "zzz", 145},
+        {kCasos[0], "15062010", "txtnotfed", "notario", notfed, "NOTARIO", "NOTARIO", 0},
+        {kCasos[1], "15062010", "txtfechamat", "20041999", fechamat, "19990420", "20/04/1999", 0},
+        {kCasos[1], "15062010", "txtfechamat", "20042011", fechamat, "0", "20/04/2011", 190},
+        {kCasos[1], "15062010", "txtpreciocv", "5000", precio, "5.000,00", "5.000,00", 0},
+        {kCasos[1], "15062010", "txtpreciocv", "1.23.4", precio, "", "1.23.4", -1},
+        {kCasos[1], "15062010", "txtpotencia", "12", potencia, "12", "12,00", 0},
+        {kCasos[2], nullptr, "txtviac", "av", viac, "AV", "AV", 0},
+        {kCasos[2], nullptr, "txtviac", "zz", viac, "CL", "ZZ", 0, "lstviac"},
+        {kCasos[3], nullptr, "txtcodprovp", "28", codprovp, "28", "28", 0},
+        {kCasos[3], nullptr, "txtcodprovp", "77", codprovp, "20", "77", 0, "lstcodprovp"},
+        {kCasos[4], nullptr, "txtcodpost", "20100", codpost, "20100", "20100", 0},
+    };
+    const QString pregunta = QStringLiteral("Hay cambios sin guardar. ¿Desea salir sin guardarlos?");
+    for (const Tomado& t : casos) {
+        for (const auto& [pedida, nombre] : kPedidas) {
+            for (const int respuesta : {ui::mb::No, ui::mb::Yes}) {
+                if (pedida == Pedida::Principal && respuesta == ui::mb::Yes) continue;
+                const std::string donde = std::string(t.c.pantalla) + " " + t.caja + " " + t.tecleado + ", " + nombre +
+                                          (respuesta == ui::mb::Yes ? ", Yes" : ", No");
+                SCOPED_TRACE(donde);
+                ui::Formulario* f = Abrir(t.c);
+                ASSERT_TRUE(f);
+                if (t.fecha) Rellenar(f->findChild<QLineEdit*>(QStringLiteral("txtfechadt")), QLatin1String(t.fecha));
+                auto* caja = f->findChild<QWidget*>(QLatin1String(t.caja));
+                ASSERT_TRUE(caja);
+                prueba::Sobrescribir(caja, QLatin1String(t.tecleado));
+                // A list drops down as the user types in it: a first Escape folds it.
+                const auto* combo = qobject_cast<QComboBox*>(caja);
+                if (combo && combo->view()->isVisible()) Tecla(Qt::Key_Escape);
+                mensajes_.Olvidar();
+                mensajes_.Responder(respuesta);
+                switch (pedida) {
+                case Pedida::Escape: Tecla(Qt::Key_Escape); break;
+                case Pedida::CajaDeCierre: CerrarVentana(*f); break;
+                case Pedida::Principal:
+                    m_->close();
+                    Esperar();
+                    break;
+                }
+                if (respuesta == ui::mb::Yes) {
+                    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+                    EXPECT_FALSE(Abierta(t.c));
+                    mensajes_.Olvidar();
+                    Despejar();
+                    continue;
+                }
+                Preguntado(*f, pregunta, donde);
+                ASSERT_TRUE(Abierta(t.c));
+                EXPECT_EQ(t.registro(), QLatin1String(t.tomado));
+                EXPECT_EQ(combo ? combo->currentText() : static_cast<QLineEdit*>(caja)->text(), QLatin1String(t.mostrado));
+                EXPECT_TRUE(caja->hasFocus() || (combo && prueba::Foco() && combo->isAncestorOf(prueba::Foco())));
+                // Left on the form that stays, the box is checked.
+                Tecla(Qt::Key_Tab);
+                const auto mostrados = mensajes_.Mostrados();
+                ASSERT_EQ(mostrados.size(), t.aviso ? 1u : 0u);
+                if (t.aviso > 0) {
+                    EXPECT_EQ(mostrados[0].texto, Texto(t.aviso));
+                }
+                if (t.aviso) {
+                    EXPECT_EQ(mostrados[0].titulo, Texto(141));
+                }
+                if (t.lista) {
+                    EXPECT_TRUE(f->findChild<QWidget*>(QLatin1String(t.lista))->isVisible());
+                }
+                EXPECT_EQ(t.registro(), QLatin1String(t.tomado));
+                mensajes_.Olvidar();
+                Despejar();
+            }
+        }
+    }
+}
+
+// A number the amount box cannot read, typed and not left, then the form asked to go: the text is
+// handed over as it is, with no refusal, and the question is the one message, in either language.
+// Left on the form that stays, the box refuses it under the title of every input error, saying what
+// is wrong with it.
+TEST_F(Salida, AnAmountThatCannotBeReadIsRefusedOnlyOnAFormThatStays) {
+    struct Caso2 {
+        const Caso& c;
+        const char* caja;
+        const char* tecleado;
+        Pedida pedida;
+    };
+    const Caso2 casos[] = {{kCasos[0], "txtvalord", "12.34.5", Pedida::Escape},
+                           {kCasos[1], "txtpreciocv", "1.23.4", Pedida::CajaDeCierre},
+                           {kCasos[0], "txtbasei", "1.2.3", Pedida::Principal}};
+    const struct {
+        const char* idioma;
+        const char* fecha;
+        const char* pregunta;
+        const char* titulo;
+        const char* aviso;
+    } idiomas[] = {
+        {"C", "15062010", "Hay cambios sin guardar. ¿Desea salir sin guardarlos?", "Error en la Introducción de Datos",
+         "No se entiende el número «%1». Escriba la coma antes de los decimales y, si quiere, un punto entre cada tres "
+         "cifras de los millares, así: 1.234,56"},
+        {"E", "20100615", "Gorde gabeko aldaketak daude. Gorde gabe irten nahi duzu?", "Datuak oker sartu dira",
+         "Ez da «%1» zenbakia ulertzen. Idatzi koma hamartarren aurretik eta, nahi baduzu, puntu bat milakoen hiru "
+         "zifra bakoitzaren artean, honela: 1.234,56"},
+    };
+    for (const auto& idioma : idiomas) {
+        Idioma(idioma.idioma);
+        for (const Caso2& c : casos) {
+            const std::string donde = std::string(idioma.idioma) + " " + c.c.pantalla + " " + c.caja + " " + c.tecleado;
+            SCOPED_TRACE(donde);
+            ui::Formulario* f = Abrir(c.c);
+            ASSERT_TRUE(f);
+            Rellenar(f->findChild<QLineEdit*>(QStringLiteral("txtfechadt")), QLatin1String(idioma.fecha));
+            auto* caja = f->findChild<QLineEdit*>(QLatin1String(c.caja));
+            ASSERT_TRUE(caja);
+            prueba::Sobrescribir(caja, QLatin1String(c.tecleado));
+            mensajes_.Olvidar();
+            switch (c.pedida) {
+            case Pedida::Escape: Tecla(Qt::Key_Escape); break;
+            case Pedida::CajaDeCierre: CerrarVentana(*f); break;
+            case Pedida::Principal:
+                m_->close();
+                Esperar();
+                break;
+            }
+            Preguntado(*f, QString::fromUtf8(idioma.pregunta), donde);
+            ASSERT_TRUE(Abierta(c.c));
+            EXPECT_EQ(caja->text(), QLatin1String(c.tecleado));
+            Tecla(Qt::Key_Tab);
+            const auto mostrados = mensajes_.Mostrados();
+            ASSERT_EQ(mostrados.size(), 1u);
+            EXPECT_EQ(mostrados[0].texto, QString::fromUtf8(idioma.aviso).arg(QLatin1String(c.tecleado)));
+            EXPECT_EQ(mostrados[0].titulo, QString::fromUtf8(idioma.titulo));
+            EXPECT_EQ(prueba::Foco(), caja);
+            // Yes, the second time, leaves without a refusal.
+            mensajes_.Olvidar();
+            mensajes_.Responder(ui::mb::Yes);
+            CerrarVentana(*f);
+            EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+            EXPECT_FALSE(Abierta(c.c));
+            mensajes_.Olvidar();
+            Despejar();
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstring>
 #include <limits>
 
 #include <QClipboard>
@@ -88,23 +89,27 @@ void TeclearTexto(QWidget* caja, const QString& texto) {
 
 // A letter without a mark that is none of the 26 is written with the plain letters it is spelt
 // with, typed or pasted, small or capital: the filter keeps no letter of a name out. Where the box
-// has no room for both, such a letter does not go in half.
+// has no room for both, such a letter does not go in half; the selection it replaces makes room.
 TEST(CajaTexto, UnaLetraSinMarcaSeEscribeConSusLetrasLlanas) {
     struct Caso {
         const char* escrito;
         int largo;  // the box's most characters; 0 none
         const char* enLaCaja;
+        const char* antes = "";  // what the box holds before
+        int seleccionados = 0;   // its last characters selected, which the letter replaces
     };
     const Caso casos[] = {
         {"Straße", 0, "STRASSE"},     {"STRAẞE", 0, "STRASSE"}, {"Ærø", 0, "AERØ"},   {"cæsar", 0, "CAESAR"},
         {"Œuvre", 0, "OEUVRE"},       {"cœur", 0, "COEUR"},     {"Þór", 0, "THÓR"},   {"þorn", 0, "THORN"},
         {"Ðan", 0, "DAN"},            {"ðe", 0, "DE"},          {"Ĳssel", 0, "IJSSEL"}, {"ĳs", 0, "IJS"},
         {"GROß", 4, "GRO"},           {"GROß", 5, "GROSS"},     {"ßA", 2, "SS"},
+        {"ß", 4, "ABSS", "ABCD", 2},  {"ß", 4, "ABCD", "ABCD", 1},
     };
     enum Via { Teclear, Pegar };
     for (Via via : {Teclear, Pegar}) {
         for (const Caso& c : casos) {
-            SCOPED_TRACE(std::string(via == Teclear ? "typed " : "pasted ") + c.escrito + " in " + std::to_string(c.largo));
+            SCOPED_TRACE(std::string(via == Teclear ? "typed " : "pasted ") + c.escrito + " in " + std::to_string(c.largo) +
+                         " over " + c.antes);
             Formulario f;
             // Marked letters lose their marks in the program's filter; here only the plain ones pass.
             f.texto->setFiltro([](int16_t codigo) -> int16_t {
@@ -114,6 +119,10 @@ TEST(CajaTexto, UnaLetraSinMarcaSeEscribeConSusLetrasLlanas) {
             });
             if (c.largo) f.texto->setMaxLength(c.largo);
             f.texto->setFocus();
+            if (*c.antes) {
+                f.texto->setText(c.antes);
+                f.texto->setSelection(static_cast<int>(std::strlen(c.antes)) - c.seleccionados, c.seleccionados);
+            }
             const QString escrito = QString::fromUtf8(c.escrito);
             if (via == Teclear) {
                 TeclearTexto(f.texto, escrito);
@@ -317,7 +326,7 @@ TEST(CajaNum, UnNumeroPegadoConSusPuntosDeMillares) {
 }
 
 // The words of a box that cannot read its number, in small: what was written and the example.
-QString AvisoDePrueba(const QString& escrito, const QString& ejemplo) { return escrito + QStringLiteral(" -> ") + ejemplo; }
+ui::CajaNum::Aviso AvisoDePrueba(const ui::CajaNum::Ilegible& n) { return {{}, n.escrito + QStringLiteral(" -> ") + n.ejemplo}; }
 
 // A number that cannot be read is refused when the box is left: the box keeps the focus and the
 // text as typed, raises no LostFocus, and says how to write one; typed again, it is taken.

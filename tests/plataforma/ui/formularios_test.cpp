@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -346,7 +348,7 @@ public:
         for (QWidget* w : std::initializer_list<QWidget*>{uno, dos, cancelar}) d->addWidget(w);
         setBotonCancelar(cancelar);
         setPrimerControl(uno);
-        for (ui::CajaTexto* caja : {uno, dos}) ui::ComprobarAlSalir(caja, [this] { ++comprobaciones; });
+        for (ui::CajaTexto* caja : {uno, dos}) ui::AlSalir(caja, [] {}, [this] { ++comprobaciones; });
     }
     ui::CajaTexto* uno = new ui::CajaTexto;
     ui::CajaTexto* dos = new ui::CajaTexto;
@@ -432,6 +434,25 @@ TEST(Ciclo, UnPasoSinFlechaDetieneElPrograma) {
         EXPECT_DEATH(ciclo.Pasar(c.prohibida), "no arrow");
     }
 #endif
+}
+
+// The arrows drawn over the phase are the moves Permitido allows, and no other: every pair of
+// phases is asked, in every build.
+TEST(Ciclo, PermiteLasFlechasDelDibujoYNingunaOtra) {
+    using enum ui::Fase;
+    const std::pair<ui::Fase, ui::Fase> flechas[] = {
+        {Nueva, Abriendo},          {Abriendo, Abierta},       {Abriendo, Cancelando},   {Abierta, Cancelando},
+        {Cancelando, Abierta},      {Abriendo, Entregando},    {Abierta, Entregando},    {Cancelando, Entregando},
+        {Entregando, Abierta},      {Entregando, Descargando}, {Descargando, Abierta},   {Descargando, Descargada},
+    };
+    const ui::Fase fases[] = {Nueva, Abriendo, Abierta, Cancelando, Entregando, Descargando, Descargada};
+    for (ui::Fase desde : fases) {
+        for (ui::Fase hacia : fases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(desde)) + " -> " + std::to_string(static_cast<int>(hacia)));
+            const bool dibujada = std::find(std::begin(flechas), std::end(flechas), std::pair{desde, hacia}) != std::end(flechas);
+            EXPECT_EQ(ui::Ciclo::Permitido(desde, hacia), dibujada);
+        }
+    }
 }
 
 // A data form with Enter as Tab and a pick list.
