@@ -3,7 +3,6 @@
 // of a screen share moves the focus to each of them in turn. Every entry form and list is opened
 // as the user opens it.
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -11,16 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include "Formularios.h"
-#include "General/Pantallas/VentanaPrincipal.h"
-#include "Terceros/Instancias.h"
-#include "Terceros/cTerLista.h"
+#include "Pantallas.h"
 #include "Salidas.h"
-#include "Usuario.h"
-#include "comun/FilasPresentadores.h"
-#include "comun/Padron.h"
-#include "comun/TerceroEnMemoria.h"
-#include "ui/CajaFecha.h"
 #include "ui/Rejilla.h"
 
 namespace {
@@ -52,88 +43,8 @@ std::string Nombres(const std::set<QWidget*>& controles) {
     return r;
 }
 
-class TeclasDeAcceso : public prueba::ConFormularios {
+class TeclasDeAcceso : public prueba::ConPantallas {
 protected:
-    void SetUp() override {
-        ConFormularios::SetUp();
-        // Something to list everywhere: taxpayers in the register, a presenter, a declaration.
-        padron::Llenar(bases_.Mod(), 2);
-        Sqlite bd(bases_.Mod(), true);
-        filas::Presentador(bd, 1, "12345678Z", "GESTORIA ARANA", "MAYOR", "69", "", "943000000");
-        Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO, T03_FECHADT, T03_NOMBRESP, T03_MONEDA, T03_TOTAL, "
-                       "T03_CSPR, T03_REFERENCIA, T03_DNISP) VALUES (1, '60A', 20240105, 'UNO', 'E', 0, 1, '', '10000001X')");
-    }
-
-    // A working screen and the way the user opens it; the box typed into (none for a list, whose
-    // search box is used).
-    struct Pantalla {
-        const char* nombre;
-        std::function<void()> abrir;
-        const char* caja = nullptr;
-    };
-    std::vector<Pantalla> Pantallas() {
-        auto menu = [](QAction* item) {
-            return [item] {
-                HabilitarMenus();
-                EXPECT_TRUE(prueba::ElegirMenu(item)) << item->objectName().toStdString();
-            };
-        };
-        // A declaration starts at its date, which must be right before anything else is reached.
-        auto conFecha = [](std::function<void()> abrir) {
-            return [abrir] {
-                abrir();
-                if (qobject_cast<ui::CajaFecha*>(Foco()))
-                    prueba::Teclas(::Idioma() == 0 ? QStringLiteral("15012024") : QStringLiteral("20240115"));
-            };
-        };
-        auto y = [](std::function<void()> antes, const char* boton) {
-            return [antes, boton] {
-                antes();
-                ui::Formulario* f = ui::Formularios().HijoActivo();
-                auto* b = f ? f->findChild<QAbstractButton*>(QLatin1String(boton)) : nullptr;
-                ASSERT_TRUE(b) << boton;
-                prueba::Pulsar(b);
-            };
-        };
-        const auto nueva60A = conFecha(menu(m_->mnuDecla60A));
-        return {
-            {"FrmDeclaracion60X", nueva60A, "txtnotfed"},
-            {"FrmDeclaracion620", conFecha(menu(m_->mnuDecla620)), "txtmarca"},
-            {"frmConDatos", menu(m_->mnuNuevoContribuyente), "txtnombrec"},
-            {"FrmPreDatos", menu(m_->mnuNuevoPresentador), "txtnombrep"},
-            // A declaration without parties opens the party form at once.
-            {"FrmTerDatos", y(nueva60A, "CmdTerceros"), "txtnombret"},
-            {"FrmPreSeleccion", y(nueva60A, "CmdPresentador")},
-            {"FrmConSeleccion", y(y(nueva60A, "CmdTerceros"), "cmdContribuyentes")},
-            {"FrmTerLista",
-             [] {
-                 colSujetosPasivos().Add(Parte(1, QStringLiteral("11111111H")));
-                 oTerLista().ENTRADA(QStringLiteral("A"));
-                 oTerLista().MODELO(QStringLiteral("60A"));
-                 ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerLista"));
-                 Esperar();
-             }},
-            {"FrmDecLista", menu(m_->mnuAbrirDeclaracion)},
-            {"FrmConLista", menu(m_->mnuAbrirContribuyente)},
-            {"FrmConDeclaraciones", y(menu(m_->mnuAbrirContribuyente), "CmdDeclaraciones")},
-            {"FrmPreLista", menu(m_->mnuAbrirPresentador)},
-            {"FrmPreDeclaraciones", y(menu(m_->mnuAbrirPresentador), "CmdDeclaraciones")},
-        };
-    }
-
-    ui::Formulario* Abrir(const Pantalla& p) {
-        p.abrir();
-        ui::Formulario* f = ui::Formularios().HijoActivo();
-        EXPECT_TRUE(f && f->Nombre() == QLatin1String(p.nombre) && f->isVisible())
-            << p.nombre << " is not on view" << (f ? ", " + f->Nombre().toStdString() + " is" : std::string());
-        return f && f->Nombre() == QLatin1String(p.nombre) ? f : nullptr;
-    }
-    void Cerrar() {
-        Despejar();
-        colSujetosPasivos().Nothing();
-        mensajes_.Olvidar();
-    }
-
     // The box the user types letters into: the screen's own, or a list's search box over the first
     // column whose criteria take letters; nullptr for a list without a search.
     static QLineEdit* CajaConLetras(ui::Formulario& f, const char* caja) {
