@@ -84,6 +84,8 @@ protected:
             {"FrmConDeclaraciones", y(menu(m_->mnuAbrirContribuyente), "CmdDeclaraciones")},
             {"FrmPreLista", menu(m_->mnuAbrirPresentador)},
             {"FrmPreDeclaraciones", y(menu(m_->mnuAbrirPresentador), "CmdDeclaraciones")},
+            {"FrmExportar", menu(m_->mnuExport)},
+            {"frmimport", menu(m_->mnuImport)},
         };
     }
 
