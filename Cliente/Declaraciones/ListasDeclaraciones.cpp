@@ -54,8 +54,9 @@ std::vector<ColumnaLista> Columnas(const char* claveEs, const char* claveEu, int
         Columna("Fecha", "Data", 1000, kIzquierda, Cabecera::Descendente, Criterio::Fecha, "Fecha", "Data", " >= '"),
         Columna("Referencia", "Erreferentz.", 1110, kIzquierda, Cabecera::Ascendente, Criterio::Texto,
                 "Referencia empieza por", "Erreferentziaren hasiera"),
+        // The longest heading, in Basque above all: its sort arrow stands at the column's very end.
         Columna("Apellidos y Nombre S.P.", "S.p.aren deiturak eta izena", anchoNombre, kIzquierda, Cabecera::Ascendente,
-                Criterio::Texto, "Nombre empieza por", "Izenaren hasierako letra"),
+                Criterio::Texto, "Nombre empieza por", "Izenaren hasierako letra", " '", "' ", -210),
         Columna("DNI S.P.", "S.p.aren NA", 1150, kIzquierda, Cabecera::Ascendente, Criterio::Texto, "DNI empieza por",
                 "NAren hasierako zenbakia"),
         Columna("Moneda", "Moneta", anchoMoneda, kIzquierda, Cabecera::Descendente, Criterio::Texto, "Moneda", "Moneta",
@@ -100,8 +101,8 @@ ConfiguracionLista DePersona(std::vector<ColumnaLista> columnas) {
 
 ConfiguracionLista ListaDeclaraciones() {
     // The key column is wide enough for its sort arrow to stand clear of its heading; the name
-    // column gives up that width.
-    ConfiguracionLista c = Comun(Columnas("NºDec.", "Ait.zk", 900, 2180, 870, 1100, -200));
+    // column takes the rest, so that its heading stands clear of its own arrow.
+    ConfiguracionLista c = Comun(Columnas("NºDec.", "Ait.zk", 855, 2225, 870, 1100, -200));
     c.ayudaLista = 204;
     c.ayudaBusqueda = 207;
     c.resultado = 205;
@@ -122,8 +123,8 @@ ConfiguracionLista ListaDeclaraciones() {
 ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado) {
     // The key column is wide enough for its sort arrow to stand clear of its heading; the name
     // column gives up that width.
-    std::vector<ColumnaLista> columnas = Columnas("Dec.", "Ait.", 775, 2130, 840, 970, -160);
-    columnas.push_back(Columna("S-T", "S-T", 350, kIzquierda, Cabecera::Inerte, Criterio::Ninguno));
+    std::vector<ColumnaLista> columnas = Columnas("Dec.", "Ait.", 685, 2220, 820, 970, -160);
+    columnas.push_back(Columna("S-T", "S-T", 370, kIzquierda, Cabecera::Inerte, Criterio::Ninguno));
     ConfiguracionLista c = DePersona(std::move(columnas));
     c.ayudaLista = 67;
     c.ayudaBusqueda = 70;
@@ -140,7 +141,7 @@ ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado) {
 }
 
 ConfiguracionLista ListaDeclaracionesPresentador(cPreDeclaraciones& estado) {
-    ConfiguracionLista c = DePersona(Columnas("NºDec.", "Ait.zk", 900, 2180, 870, 1100, -200));
+    ConfiguracionLista c = DePersona(Columnas("NºDec.", "Ait.zk", 855, 2225, 870, 1100, -200));
     c.ayudaLista = 204;
     c.ayudaBusqueda = 207;
     c.resultado = 276;

@@ -1,8 +1,11 @@
 #include "Anfitrion.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -133,20 +136,42 @@ QKeySequence TeclaDeAcceso(const QKeyEvent& tecla) {
 
 }  // namespace
 
-// The one button of the form, shown and enabled, whose access key the key is; nullptr for none
-// or for a key that two of them share.
-QAbstractButton* Anfitrion::BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla) {
+// What the access key reaches on the form, in its tab order: each button (check boxes and options
+// too) shown and enabled whose caption holds it, and the control named by each label whose
+// caption holds it. A control reached twice counts once.
+std::vector<QWidget*> Anfitrion::DestinosDeTecla(const Formulario& forma, const QKeyEvent& tecla) {
     // The main window's own access keys are those of its menus.
-    if (forma.Tipo() == TipoFormulario::Principal) return nullptr;
+    if (forma.Tipo() == TipoFormulario::Principal) return {};
     const QKeySequence pulsada = TeclaDeAcceso(tecla);
-    if (pulsada.isEmpty()) return nullptr;
-    QAbstractButton* hallado = nullptr;
-    for (QAbstractButton* b : forma.findChildren<QAbstractButton*>()) {
-        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != pulsada) continue;
-        if (hallado) return nullptr;
-        hallado = b;
+    if (pulsada.isEmpty()) return {};
+    auto alcanzable = [](const QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; };
+    std::vector<QWidget*> destinos;
+    auto anadir = [&destinos](QWidget* w) {
+        if (std::find(destinos.begin(), destinos.end(), w) == destinos.end()) destinos.push_back(w);
+    };
+    for (QWidget* w = forma.nextInFocusChain(); w && w != &forma; w = w->nextInFocusChain()) {
+        if (!forma.isAncestorOf(w)) continue;
+        if (auto* boton = qobject_cast<QAbstractButton*>(w)) {
+            if (boton->isVisible() && boton->isEnabled() && QKeySequence::mnemonic(boton->text()) == pulsada) anadir(boton);
+        } else if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
+            if (etiqueta->isVisible() && alcanzable(etiqueta->buddy()) && QKeySequence::mnemonic(etiqueta->text()) == pulsada)
+                anadir(etiqueta->buddy());
+        }
     }
-    return hallado;
+    return destinos;
+}
+
+// One control reached: a button is pressed, any other takes the focus. Several: the focus moves to
+// the next of them after the one that has it, and nothing is pressed, so that the user reaches
+// each in turn by pressing the key again.
+void Anfitrion::Alcanzar(Formulario& forma, const std::vector<QWidget*>& destinos) {
+    if (destinos.size() == 1) {
+        if (auto* boton = qobject_cast<QAbstractButton*>(destinos.front())) return Pulsar(forma, *boton);
+        return destinos.front()->setFocus(Qt::ShortcutFocusReason);
+    }
+    const auto actual = std::find(destinos.begin(), destinos.end(), QApplication::focusWidget());
+    const auto siguiente = actual == destinos.end() || actual + 1 == destinos.end() ? destinos.begin() : actual + 1;
+    (*siguiente)->setFocus(Qt::ShortcutFocusReason);
 }
 
 // The access key of a menu of the main window that stays closed while a working screen is open:
@@ -180,12 +205,12 @@ bool Anfitrion::eventFilter(QObject* objeto, QEvent* evento) {
     auto* receptor = qobject_cast<QWidget*>(objeto);
     if (!receptor) return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    // The access keys of a working screen's buttons are the screen's, whatever menu of the main
+    // The access keys of a working screen's controls are the screen's, whatever menu of the main
     // window has the same letter, and so are those of the menus closed while it is open: claimed
     // here, they come back as a key press.
     if (atajo) {
         Formulario* forma = Formulario::De(receptor);
-        if (!forma || (!BotonDeTecla(*forma, *tecla) && !MenuCerrado(*forma, *tecla))) return false;
+        if (!forma || (DestinosDeTecla(*forma, *tecla).empty() && !MenuCerrado(*forma, *tecla))) return false;
         tecla->accept();
         return true;
     }
@@ -202,10 +227,12 @@ bool Anfitrion::TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla) {
     // form's buttons behind it.
     Formulario* forma = Formulario::De(receptor);
     if (!forma) return false;
-    if (QAbstractButton* boton = BotonDeTecla(*forma, *tecla)) {
-        Pulsar(*forma, *boton);
+    if (const std::vector<QWidget*> destinos = DestinosDeTecla(*forma, *tecla); !destinos.empty()) {
+        Alcanzar(*forma, destinos);
         return true;
     }
+    // The letter of a closed menu opens nothing, and a box must not take it as typed.
+    if (MenuCerrado(*forma, *tecla)) return true;
     const int16_t original = CodigoDeTecla(*tecla);
     if (!original) return false;
     int16_t codigo = original;

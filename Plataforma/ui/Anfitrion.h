@@ -84,7 +84,8 @@ private:
     void NuevaEntrega(const QEvent* tecla);
     bool TeclaAnticipada(QWidget* receptor, QKeyEvent* tecla);
     bool PulsarBoton(Formulario& forma, QWidget* receptor, int16_t codigo);
-    static QAbstractButton* BotonDeTecla(const Formulario& forma, const QKeyEvent& tecla);
+    static std::vector<QWidget*> DestinosDeTecla(const Formulario& forma, const QKeyEvent& tecla);
+    static void Alcanzar(Formulario& forma, const std::vector<QWidget*>& destinos);
     bool MenuCerrado(const Formulario& forma, const QKeyEvent& tecla) const;
     // A button pressed by a key acts as one clicked with the mouse: the focus goes to it first,
     // so that the box being left has handed its text over (or refused it, and then the button

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ActualizacionOnline.h"
 #include "ComprobarActualizacion.h"
 #include "Compartido.h"
 #include "Imagenes.h"
@@ -104,8 +105,7 @@ void FrmIdioma::Anadir_captions() {
 void FrmIdioma::Form_Load() {
     Anadir_captions();
     DeshabilitarMenus();
-    // Only a click stores the box: a setting still undecided stays so while the user leaves the box
-    // as it opened, so that the language chosen then looks for a newer version.
+    // Only a click stores the box: a setting still undecided stays so until a language is chosen.
     const int16_t act = oActOnline().ActOnline;
     chkActOnline->setChecked(act == -1 || act > 0);
     if (VentanaPrincipal* m = VentanaPrincipal::Actual()) {
@@ -122,19 +122,24 @@ void FrmIdioma::Form_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == ui::tecla::Intro) ui::EnviarTab();
 }
 
-// Ticked, the setting stays undecided (-1): the window comes back at the next start and the
-// language chosen here looks for a newer version.
+// Ticked, the look at every start; cleared, none.
 void FrmIdioma::chkActOnline_Click() {
-    oActOnline().ActOnline = chkActOnline->isChecked() ? -1 : 0;
+    oActOnline().ActOnline = chkActOnline->isChecked() ? 1 : 0;
     oActOnline().GuardarActOnline();
 }
 
+// A setting still undecided (the box left as it opened, ticked) is decided by the language chosen:
+// the look at every start, stored before this first look so that what the user answers in the
+// no-connection window stands. The look runs at once behind the label "Buscando actualización".
 void FrmIdioma::Elegir(const QString& codigo) {
     CambiarIdiomaPrograma(codigo);
-    // A setting still undecided looks for a newer version behind the label "Buscando actualización".
     if (oActOnline().ActOnline == -1) {
-        chkActOnline->hide();
-        ComprobarActualizacion();
+        oActOnline().ActOnline = 1;
+        oActOnline().GuardarActOnline();
+        if (HayDireccionActualizacion()) {
+            chkActOnline->hide();
+            ComprobarActualizacion();
+        }
     }
     Descargar();
 }

@@ -102,6 +102,8 @@ VentanaAyuda::VentanaAyuda(QWidget* propietario) : QWidget(propietario, Qt::Wind
     connect(Pagina, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(Pagina->documentTitle()); });
     Atras->setEnabled(false);
     Adelante->setEnabled(false);
+    // Escape closes it, as it closes every other window of the program.
+    ui::Conectar(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { close(); });
     resize(720, 560);
 }
 

@@ -28,7 +28,7 @@ void MostrarAyudaDe(const QWidget* pantalla, QWidget* formulario);
 // The page's file: the program folder, "/Ayuda/", the language's folder and the page.
 QString RutaAyuda(const QString& tema);
 
-// The help window: the page, with the usual moves back, forward and to the contents.
+// The help window: the page, with the usual moves back, forward and to the contents; Escape closes it.
 class VentanaAyuda : public QWidget {
     Q_OBJECT
 public:

@@ -1,8 +1,11 @@
 #include "generalControles.h"
 
+#include <algorithm>
+
 #include "general.h"
 #include "ListaReferencia.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,9 +105,11 @@ void MostrarEtiqueta(QLabel& etiqueta, const QString& texto, std::optional<int> 
     if (anchoMaximo) {
         if (etiqueta.width() > ui::APixeles(*anchoMaximo)) {
             etiqueta.setWordWrap(true);
-            etiqueta.resize(ui::APixeles(*anchoMaximo), ui::APixeles(450));
+            const int ancho = ui::APixeles(*anchoMaximo);
+            const int dosLineas = 2 * QFontMetrics(etiqueta.font()).lineSpacing();
+            etiqueta.resize(ancho, std::max(ui::APixeles(450), std::min(etiqueta.heightForWidth(ancho), dosLineas)));
         } else {
-            etiqueta.resize(etiqueta.width(), ui::APixeles(240));
+            etiqueta.resize(etiqueta.width(), std::max(ui::APixeles(240), etiqueta.height()));
         }
     }
     etiqueta.show();

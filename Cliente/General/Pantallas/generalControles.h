@@ -54,7 +54,8 @@ QString BuscarClaveLista(const ui::ListaSeleccion& lista, const QString& clave);
 
 // Shows the text in the label sized to it; an empty text hides the label. With a maximum width (in
 // twips) a text wider than that is shown at that width on two lines (450 twips high); a text that
-// fits is one line of 240 twips.
+// fits is one line of 240 twips. Either grows when the label's font needs more room for its two
+// lines or its one, so that no line shown runs past the label's background.
 void MostrarEtiqueta(QLabel& etiqueta, const QString& texto, std::optional<int> anchoMaximo = std::nullopt);
 
 // A frame that only groups controls: no border, no caption.

@@ -3,7 +3,7 @@
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <!-- Qt's own texts of the dialogs the program shows that Qt's Spanish translation leaves in
      English: the type column of the file chooser, the page range and two-sided printing of the
-     printer dialog. Put over Qt's Spanish in both languages, so the
+     printer dialog, the advanced page of the printer's properties. Put over Qt's Spanish in both languages, so the
      Basque one falls back on Spanish for what it does not cover. Compiled with lrelease into the
      program. -->
 <context>
@@ -48,6 +48,13 @@
     <message>
         <source>Short side binding</source>
         <translation>Encuadernación por el lado corto</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
     </message>
 </context>
 </TS>

@@ -542,6 +542,10 @@ Aukeratu beste fitxategi-izen bat.</translation>
         <translation>Orrialdea</translation>
     </message>
     <message>
+        <source>Advanced</source>
+        <translation>Aurreratua</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formularioa</translation>
     </message>

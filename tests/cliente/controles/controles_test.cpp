@@ -178,4 +178,20 @@ TEST(MostrarEtiqueta, OcultaAjustaOPartaEnDosLineas) {
     EXPECT_FALSE(etiqueta->wordWrap());
 }
 
+// In a font larger than the one the forms were drawn in (another desktop's), the two lines of a
+// long help text and the one line of a short text still stand within the label's background.
+TEST(MostrarEtiqueta, SusLineasCabenConUnaFuenteMayor) {
+    QWidget ventana;
+    auto* etiqueta = new QLabel(&ventana);
+    QFont fuente = etiqueta->font();
+    fuente.setPointSizeF(12);
+    etiqueta->setFont(fuente);
+    ventana.show();
+    MostrarEtiqueta(*etiqueta, "Sakatu zerrendaren goiburuan ordenatzeko hautatu duzun eremuaren gainean (Zenbatekoa izan ezik)", 7290);
+    ASSERT_TRUE(etiqueta->wordWrap());
+    EXPECT_GE(etiqueta->height(), etiqueta->heightForWidth(etiqueta->width()));
+    MostrarEtiqueta(*etiqueta, "Corto", 9100);
+    EXPECT_GE(etiqueta->height(), etiqueta->sizeHint().height());
+}
+
 }  // namespace

@@ -23,8 +23,11 @@
 #include <sys/resource.h>
 
 #include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDecLista.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
+#include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/frmAbout.h"
 #include "General/Reloj.h"
 #include "General/cImOf.h"
@@ -373,6 +376,55 @@ TEST_F(VentanaImOf, SusTeclasDeAccesoActuanSobreLaVentana) {
     }
 }
 
+// Opened by its access key from the list of declarations or from the 60A form, the window takes
+// the keys at once, with nothing clicked or tabbed first: the first control of its tab order has
+// the focus, Aceptar's access key starts the run (here to PDF files, which it then says) and
+// Cancelar's closes it. In both languages.
+TEST_F(VentanaImOf, AbiertaConSuTeclaTomaLasTeclasEnSeguida) {
+    struct Caso {
+        const char* idioma;
+        bool desdeFormulario;
+        Qt::Key tecla;
+        bool imprime;
+    };
+    const Caso casos[] = {
+        {"C", false, Qt::Key_A, true}, {"C", false, Qt::Key_C, false}, {"C", true, Qt::Key_A, true}, {"C", true, Qt::Key_C, false},
+        {"E", false, Qt::Key_A, true}, {"E", false, Qt::Key_U, false}, {"E", true, Qt::Key_A, true}, {"E", true, Qt::Key_U, false},
+    };
+    const int32_t csde = oDecDatos60x().GuardarDeclaracion(partes::Declaracion60A(0, "REF", "SUJETO", "12345678Z"));
+    ASSERT_GT(csde, 0);
+    ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(partes::Tercero(csde, "S", 1, 0, "12345678Z")));
+    ASSERT_TRUE(CrearTerceroSvr()->InsertarTercero(partes::Tercero(csde, "T", 1, 0, "33333333P")));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.desdeFormulario ? " from the 60A" : " from the list") + " Alt+" +
+                     QKeySequence(c.tecla).toString().toStdString());
+        Idioma(c.idioma);
+        m_->Anadir_captions();
+        QTemporaryDir carpeta;
+        Printer().setDestino(std::make_shared<impresora::DestinoPdf>(carpeta.path(), QStringLiteral("prueba")));
+        HabilitarMenus();
+        ASSERT_TRUE(prueba::ElegirMenu(m_->mnuAbrirDeclaracion));
+        auto* lista = ui::Formularios().Buscar<FrmDecLista>();
+        ASSERT_TRUE(lista);
+        if (c.desdeFormulario) {
+            Pulsar(lista->cmdAceptar);
+            ASSERT_TRUE(ui::Formularios().Buscar<FrmDeclaracion60X>());
+        }
+        Tecla(Qt::Key_I, Qt::AltModifier);
+        FrmImOf* f = ui::Formularios().Buscar<FrmImOf>();
+        ASSERT_TRUE(f) << "Alt+I opens the print window";
+        EXPECT_EQ(QApplication::focusWidget(), f->optTipoImpreso[0]) << "the first control that takes the focus";
+        Tecla(c.tecla, Qt::AltModifier);
+        EXPECT_FALSE(Abierta());
+        EXPECT_EQ(Pdfs(carpeta.path()).size(), c.imprime ? 5 : 0);
+        // The run says where its files went, and nothing else is said.
+        EXPECT_EQ(mensajes_.Mostrados().size(), c.imprime ? 1u : 0u);
+        mensajes_.Olvidar();
+        Printer().setDestino(grabacion_);
+        Cerrar();
+    }
+}
+
 // Unticking every copy closes Aceptar; ticking one opens it again. The draft unticks and closes
 // every box and prints one page; the official form ticks them all again.
 TEST_F(VentanaImOf, CopiasYBorradorConElRaton) {
@@ -593,6 +645,45 @@ TEST_F(VentanaImOf, ElDialogoOfreceImprimirEnPdf) {
     EXPECT_EQ(PaginasPdf(QDir(carpeta.path()).filePath(QStringLiteral("mio-banco.pdf"))), 1);
     EXPECT_EQ(Printer().DestinoActual(), grabacion_);
     EXPECT_TRUE(grabacion_->Trabajos().empty());
+}
+
+// The printer's properties, opened from the printer dialog, name their pages in the language of
+// the interface: in Basque each in Basque, in Spanish none in English.
+TEST_F(VentanaImOf, LasPropiedadesDeLaImpresoraHablanElIdiomaDelPrograma) {
+    const QStringList ingles{"Page", "Job Options", "Advanced"};
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        FrmImOf* f = Abrir("60A");
+        QStringList hojas;
+        prueba::AlAparecer dialogo([] { return prueba::Modal<QPrintDialog>(); }, [&](QWidget& d) {
+            auto* propiedades = d.findChild<QPushButton*>(QStringLiteral("properties"));
+            if (propiedades && propiedades->isEnabled()) {
+                prueba::AlAparecer ver([] { return QApplication::activeModalWidget(); }, [&](QWidget& p) {
+                    for (QTabWidget* t : p.findChildren<QTabWidget*>())
+                        for (int i = 0; i < t->count(); ++i) hojas << prueba::capturas::SinMarca(t->tabText(i));
+                    EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(p), QStringLiteral("imprimir-propiedades-") +
+                                                                                 QLatin1String(idioma)));
+                    QTest::keyClick(&p, Qt::Key_Escape);
+                });
+                propiedades->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(propiedades, Qt::Key_Space);
+                Esperar();
+            }
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        f->btnOpcionesImpresora->setFocus(Qt::TabFocusReason);
+        Tecla(Qt::Key_Space);
+        EXPECT_TRUE(dialogo.Visto());
+        ASSERT_FALSE(hojas.isEmpty()) << "no properties were shown";
+        if (*idioma == 'E') {
+            EXPECT_EQ(hojas, (QStringList{"Orrialdea", "Lanaren aukerak", "Aurreratua"}));
+        } else {
+            for (const QString& h : hojas) EXPECT_FALSE(ingles.contains(h)) << h.toStdString();
+        }
+        Pulsar(f->btnCancelar);
+        Cerrar();
+    }
 }
 
 // The printer dialog speaks the language of the interface, with its options open and on each of

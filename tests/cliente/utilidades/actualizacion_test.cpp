@@ -465,9 +465,10 @@ TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
 }
 
 // At the first start the language window opens over the main window with its box ticked; the
-// language chosen with the box left ticked, or ticked again after clearing it, looks for a newer
-// version, and the setting stays undecided; chosen with the box cleared, nothing is asked and the
-// setting is 0. In both languages, each choosing the other.
+// language chosen with the box left as it opened looks for a newer version and the setting becomes
+// 1; ticked again after clearing it, the setting is 1 as the click stored it and nothing is asked
+// now; chosen with the box cleared, nothing is asked and the setting is 0. In both languages, each
+// choosing the other.
 TEST_F(Actualizacion, TheLanguageChosenLooksForANewerVersionWhileTheBoxIsTicked) {
     struct Caso {
         const char* idioma;
@@ -476,8 +477,8 @@ TEST_F(Actualizacion, TheLanguageChosenLooksForANewerVersionWhileTheBoxIsTicked)
         int16_t guardado;
     };
     const Caso casos[] = {
-        {"E", 0, 1, -1}, {"E", 1, 0, 0}, {"E", 2, 1, -1},
-        {"C", 0, 1, -1}, {"C", 1, 0, 0}, {"C", 2, 1, -1},
+        {"E", 0, 1, 1}, {"E", 1, 0, 0}, {"E", 2, 0, 1},
+        {"C", 0, 1, 1}, {"C", 1, 0, 0}, {"C", 2, 0, 1},
     };
     web_.Responder(200, Ini("1.27.1"));
     for (const Caso& c : casos) {

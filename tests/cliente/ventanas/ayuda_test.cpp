@@ -4,6 +4,7 @@
 // opening that page.
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
@@ -196,6 +197,35 @@ TEST_F(AyudaF1, F1OnTheScreensOfTheMainTasksOpensTheirPage) {
         EXPECT_EQ(F1(QStringLiteral("MDIQuelva"), i), QLatin1String(i.contenido));
         EXPECT_TRUE(mensajes_.Mostrados().empty());
     }
+}
+
+// Escape closes the help as it closes every other window: over the main window, and over a
+// working screen, which stays as it was. In both languages.
+TEST_F(AyudaF1, EscapeClosesTheHelp) {
+    for (const Lengua& i : kLenguas) {
+        SCOPED_TRACE(i.codigo);
+        Idioma(i.codigo);
+        for (const bool conPantalla : {false, true}) {
+            if (conPantalla) {
+                m_->mnuDecla60A->trigger();
+                Esperar();
+            }
+            QApplication::setActiveWindow(m_);
+            Esperar();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_, Qt::Key_F1);
+            Esperar();
+            const QPointer<VentanaAyuda> ayuda = VentanaAyuda::Actual();
+            ASSERT_TRUE(ayuda && ayuda->isVisible());
+            QApplication::setActiveWindow(ayuda);
+            Esperar();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ayuda.data(), Qt::Key_Escape);
+            Esperar();
+            EXPECT_TRUE(!ayuda || !ayuda->isVisible()) << (conPantalla ? "over the 60A" : "over the main window");
+            EXPECT_EQ(ui::Formularios().Buscar<FrmDeclaracion60X>() != nullptr, conPantalla);
+            CerrarPantallas();
+        }
+    }
+    EXPECT_TRUE(mensajes_.Mostrados().empty());
 }
 
 // F1 on every other screen with a page of its own opens that page in the user's language: the

@@ -79,7 +79,7 @@ TEST_F(Dialogos, TheLanguageWindowNamesEachLanguageInBothLanguages) {
 }
 
 // The box opens ticked for a setting undecided or on, and opening stores nothing: only each click
-// stores the box, ticked as undecided (-1), cleared as 0, and closing keeps the last click's value.
+// stores the box, ticked as 1, cleared as 0, and closing keeps the last click's value.
 TEST_F(Dialogos, TheLanguageWindowsBoxStoresEachClickAndNothingAsItOpens) {
     struct Caso {
         int16_t act;
@@ -89,11 +89,11 @@ TEST_F(Dialogos, TheLanguageWindowsBoxStoresEachClickAndNothingAsItOpens) {
     };
     const Caso casos[] = {
         {-1, true, 0, {-1}},
-        {-1, true, 2, {-1, 0, -1}},
+        {-1, true, 2, {-1, 0, 1}},
         {1, true, 0, {1}},
-        {1, true, 2, {1, 0, -1}},
+        {1, true, 2, {1, 0, 1}},
         {0, false, 0, {0}},
-        {0, false, 1, {0, -1}},
+        {0, false, 1, {0, 1}},
     };
     for (const char* idioma : {"C", "E"}) {
         for (const Caso& c : casos) {

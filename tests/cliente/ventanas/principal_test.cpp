@@ -251,8 +251,9 @@ TEST_F(Principal, TheFirstStartAsksForTheLanguageOverTheMainWindow) {
     Abrir();
     EXPECT_TRUE(casillaMarcada);
     EXPECT_EQ(IdiomaGuardado(), "E");
-    // The box left ticked as it opened keeps the setting undecided: the next start asks again.
-    EXPECT_EQ(ActOnline(), -1);
+    // The language chosen with the box left ticked as it opened decides the setting: the look for a
+    // newer version at every start, and no language window at the next.
+    EXPECT_EQ(ActOnline(), 1);
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
     EXPECT_EQ(m->mnuDeclaracion->title(), QStringLiteral("&Aitorpena"));
     EXPECT_TRUE(m->mnuDeclaracion->menuAction()->isEnabled());

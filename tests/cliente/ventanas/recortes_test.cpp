@@ -4,8 +4,12 @@
 #include "General/Pantallas/frmInicio.h"
 #include "General/Pantallas/frmPreferencias.h"
 #include "Principal/MDIQuelva.h"
+#include "Pantallas.h"
 #include "Programa.h"
+#include "comun/Capturas.h"
 #include "comun/Recortes.h"
+#include "ui/Rejilla.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -40,6 +44,69 @@ TEST_F(Recortes, NoTextOfTheShellsWindowsIsCutInEitherLanguage) {
         Medir(selector, idioma);
         m->Descargar();
         prueba::Esperar();
+    }
+}
+
+// The headings of a grid that its columns cut: a heading wider than its cell within the cell's
+// margins, or one that the sort arrow standing over its column covers.
+QStringList CabecerasRecortadas(const ui::Rejilla& g, const QWidget& pantalla) {
+    QStringList r;
+    const QFontMetrics medida(g.font());
+    QRect flecha;
+    for (const char* nombre : {"picasc", "picdesc"})
+        if (auto* f = pantalla.findChild<QWidget*>(QLatin1String(nombre)); f && f->isVisibleTo(&pantalla))
+            flecha = QRect(g.mapFrom(&pantalla, f->mapTo(&pantalla, QPoint(0, 0))), f->size());
+    for (int32_t c = 0; c < g.Cols(); ++c) {
+        const QString texto = g.TextMatrix(0, c);
+        if (texto.isEmpty() || g.ColWidth(c) <= 0) continue;
+        const int ancho = medida.horizontalAdvance(texto);
+        const int izquierda = ui::APixeles(g.ColPos(c)), celda = ui::APixeles(g.ColWidth(c));
+        if (ancho + 6 > celda) r << QStringLiteral("%1 «%2» needs %3 px wide, has %4").arg(g.objectName(), texto).arg(ancho + 6).arg(celda);
+        const bool derecha = g.ColAlignment(c) >= 6 && g.ColAlignment(c) <= 8;
+        const int desde = derecha ? izquierda + celda - 3 - ancho : izquierda + 3;
+        const QRect sitio(desde, ui::APixeles(g.RowPos(0)), ancho, ui::APixeles(g.RowHeight(0)));
+        if (flecha.isValid() && flecha.intersects(sitio))
+            r << QStringLiteral("%1 «%2» lies %3 px under the sort arrow").arg(g.objectName(), texto).arg((flecha & sitio).width());
+    }
+    return r;
+}
+
+class RecortesPantallas : public prueba::ConPantallas {};
+
+// Every list in both languages: the help line above the grid and the result line below it hold
+// their texts, every button its caption, and every heading fits its column, also under the sort
+// arrow of each order the user can pick by clicking a heading.
+TEST_F(RecortesPantallas, NoTextOfTheListsIsCutInEitherLanguage) {
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        m_->Anadir_captions();
+        for (const Pantalla& p : Pantallas()) {
+            if (p.caja) continue;
+            SCOPED_TRACE(std::string(idioma) + " " + p.nombre);
+            ui::Formulario* w = Abrir(p);
+            auto* g = w ? w->findChild<ui::Rejilla*>() : nullptr;
+            if (!g) {
+                Cerrar();
+                continue;
+            }
+            QStringList cortados;
+            const auto medir = [&] {
+                for (const QLabel* l : w->findChildren<QLabel*>())
+                    if (l->isVisibleTo(w)) prueba::recortes::Etiqueta(*l, cortados);
+                for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->isVisibleTo(w)) prueba::recortes::Boton(*b, cortados);
+                cortados << CabecerasRecortadas(*g, *w);
+            };
+            medir();
+            for (int32_t c = 0; c < g->Cols(); ++c) {
+                prueba::Clic(*g, 0, c);
+                medir();
+            }
+            cortados.removeDuplicates();
+            EXPECT_EQ(cortados, QStringList());
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("recortes-%1-%2").arg(QLatin1String(p.nombre), QLatin1String(idioma))));
+            Cerrar();
+        }
     }
 }
 
