@@ -67,8 +67,9 @@ void FrmSinConexion::MostrarMensajeConexion() {
     lblTituloE->setText(LoadResString(10000 + mensaje));
 }
 
-// Ticked, no look at start-up; cleared, the language window asks again at the next start.
+// Ticked, no look at start-up; cleared, the look at start-up goes on (1, as the language window and
+// Preferences store it): the undecided -1 would bring the language window back at every start.
 void FrmSinConexion::ChkNoPreg_Click() {
-    oActOnline().ActOnline = ChkNoPreg->isChecked() ? 0 : -1;
+    oActOnline().ActOnline = ChkNoPreg->isChecked() ? 0 : 1;
     oActOnline().GuardarActOnline();
 }

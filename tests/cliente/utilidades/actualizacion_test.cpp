@@ -750,14 +750,15 @@ TEST_F(Actualizacion, AnAnswerPastItsBoundsIsUnusableAndTheProgramGoesOn) {
     }
 }
 
-// Its box stops the look at start-up (0); cleared, the language window asks again (-1).
+// Its box stops the look at start-up (0); cleared, the look goes on (1), and never turns the setting
+// back into the undecided -1 that shows the language window at every start.
 TEST_F(Actualizacion, TheNoConnectionBoxStoresTheSettingAtOnce) {
     struct Caso {
         int16_t act;
         bool marcada;
         std::vector<int16_t> tras;  // the stored setting after each click
     };
-    for (const Caso& c : {Caso{0, true, {-1, 0}}, Caso{1, false, {0, -1}}}) {
+    for (const Caso& c : {Caso{0, true, {1, 0}}, Caso{1, false, {0, 1}}, Caso{-1, false, {0, 1}}}) {
         Ajustes("C", c.act);
         Reiniciar();
         oActOnline().URLAct = prueba::ServidorWeb::SinServidor();
