@@ -63,6 +63,8 @@ bool cT02::Modificar() {
     return true;
 }
 
+void cT02::RecontarContadores() { Conexion().execute(SentenciaRecontar(), 0); }
+
 bool cT02::Borrar() { return EjecutarConClave(KeyT02_CSCO_, SentenciaBorrar()); }
 
 void cT02::Limpiar() { *this = cT02(); }
@@ -120,6 +122,13 @@ std::string cT02::SentenciaExisteClave() const {
 
 std::string cT02::SentenciaEnDeclaraciones() const {
     return "Select count(*) From T06_TERCEROS Where T06_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+// One statement, which the index on the parties' taxpayer key serves row by row.
+std::string cT02::SentenciaRecontar() {
+    return "Update T02_CONTRIBUYENTES Set "
+           "T02_NUMSP=(Select count(*) From T06_TERCEROS Where T06_CSCO=T02_CSCO And T06_CLAVEST='S'), "
+           "T02_NUMTR=(Select count(*) From T06_TERCEROS Where T06_CSCO=T02_CSCO And T06_CLAVEST<>'S')";
 }
 
 std::string cT02::SentenciaSeleccionar() const {

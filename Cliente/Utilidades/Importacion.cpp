@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QByteArrayView>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include "Ansi.h"
 #include "Clases.h"
 #include "Compartido.h"
+#include "Correcciones.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDatos.h"
 #include "Intercambio.h"
@@ -363,6 +365,8 @@ public:
             return Detener(e);
         }
         confirmado_ = r_;
+        for (const Correcciones::Correccion& c : sustituciones_) oCorrecciones().Anotar(c);
+        sustituciones_.clear();
         // Before a question, the line asked about is not stored yet.
         guardadas_ = r_.Total - (enLinea_ ? 1 : 0);
     }
@@ -402,9 +406,11 @@ private:
         // A save the database refuses, by its answer or by an error, stores nothing: the line is
         // counted as neither imported nor replaced, and the error file says so.
         int16_t respuesta = SvrQuelva::_cContribSvr::NoGuardado;
+        Correcciones::Correccion correccion;
         try {
             if (clave != 0) {
                 ContadoresGuardados(clave, reg);
+                correccion = Sustitucion(clave, reg);
             } else {
                 reg.contribuyente(C::NUMSP) = int16_t{0};
                 reg.contribuyente(C::NUMTR) = int16_t{0};
@@ -418,9 +424,22 @@ private:
             errores_.Escribir(Cabecera(r_.Total, Dni(reg.dni)) + MotivoGuardado(respuesta));
             return false;
         }
-        if (clave != 0) ++r_.Sustituidos;
+        if (clave != 0) {
+            ++r_.Sustituidos;
+            sustituciones_.push_back(correccion);
+        }
         ++r_.Importados;
         return true;
+    }
+
+    // Whom the replaced taxpayer's key names, before the line and after it: a declaration being
+    // edited that linked a party to him keeps him, under the name the line gives him.
+    Correcciones::Correccion Sustitucion(int32_t clave, const Registros& reg) {
+        vb::Variant guardado;
+        svr_->CargarContribuyente(clave, guardado);
+        const auto texto = [](const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); };
+        return {clave, texto(guardado(C::DNIC)), texto(guardado(C::NOMBREC)), texto(reg.contribuyente(C::DNIC)),
+                texto(reg.contribuyente(C::NOMBREC))};
     }
 
     // The declaration counters are the register's count of the taxpayer's parties, which a file
@@ -456,6 +475,7 @@ private:
         detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;
         if (abierto_) ambito_->Deshacer();
         abierto_ = false;
+        sustituciones_.clear();
         r_.Importados = confirmado_.Importados;
         r_.Sustituidos = confirmado_.Sustituidos;
     }
@@ -498,6 +518,8 @@ private:
     ResultadoImportacion confirmado_;
     // The last error a line raised since then.
     std::optional<vb::Error> ultimoError_;
+    // The replacements since then, noted among this copy's corrections once they are stored.
+    std::vector<Correcciones::Correccion> sustituciones_;
     std::optional<vb::Error> detenida_;
     bool enLinea_ = false;
     int32_t guardadas_ = 0;
