@@ -299,6 +299,12 @@ TEST_F(Lista, ATaxpayerWhoseCountersMissHerPartiesIsToldInHowManyDeclarationsShe
         ASSERT_EQ(mensajes_.Mostrados().size(), 2u);
         EXPECT_EQ(mensajes_.Mostrados()[1].texto, QString::fromUtf8(c.dicho) + "\r\n" + LoadResString(84 + ::Idioma()));
         EXPECT_EQ(Mod().Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"), "1");
+        if (c.partes == 3) {
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mensajes_.Mostrados()[1]),
+                                               QStringLiteral("contribuyente-en-declaraciones-") + c.idioma));
+            QApplication::setActiveWindow(m_);
+            Esperar();
+        }
         f->Descargar();
         Esperar();
     }
