@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QByteArrayView>
 #include <QDir>
@@ -365,7 +365,7 @@ public:
             return Detener(e);
         }
         confirmado_ = r_;
-        for (const Correcciones::Correccion& c : sustituciones_) oCorrecciones().Anotar(c);
+        for (const auto& par : sustituciones_) oCorrecciones().Anotar(par.second);
         sustituciones_.clear();
         // Before a question, the line asked about is not stored yet.
         guardadas_ = r_.Total - (enLinea_ ? 1 : 0);
@@ -426,12 +426,23 @@ private:
         }
         if (clave != 0) {
             ++r_.Sustituidos;
-            sustituciones_.push_back(correccion);
+            Sustituido(correccion);
         }
         ++r_.Importados;
         return true;
     }
 
+    // A taxpayer replaced under another identity number or name. No declaration is loaded while the
+    // run goes on, so only his first identity and his last one matter: one entry for each of them.
+    void Sustituido(const Correcciones::Correccion& c) {
+        const auto it = sustituciones_.find(c.csco);
+        if (it != sustituciones_.end()) {
+            it->second.dniDespues = c.dniDespues;
+            it->second.nombreDespues = c.nombreDespues;
+        } else if (c.dniAntes != c.dniDespues || c.nombreAntes != c.nombreDespues) {
+            sustituciones_.emplace(c.csco, c);
+        }
+    }
     // Whom the replaced taxpayer's key names, before the line and after it: a declaration being
     // edited that linked a party to him keeps him, under the name the line gives him.
     Correcciones::Correccion Sustitucion(int32_t clave, const Registros& reg) {
@@ -519,7 +530,7 @@ private:
     // The last error a line raised since then.
     std::optional<vb::Error> ultimoError_;
     // The replacements since then, noted among this copy's corrections once they are stored.
-    std::vector<Correcciones::Correccion> sustituciones_;
+    std::map<int32_t, Correcciones::Correccion> sustituciones_;
     std::optional<vb::Error> detenida_;
     bool enLinea_ = false;
     int32_t guardadas_ = 0;
