@@ -124,11 +124,11 @@ std::string cT02::SentenciaEnDeclaraciones() const {
     return "Select count(*) From T06_TERCEROS Where T06_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
-// One statement, which the index on the parties' taxpayer key serves row by row.
+// One statement, which the index on the parties' taxpayer key serves once for each taxpayer: both
+// counters from one look at his parties (0 when he has none).
 std::string cT02::SentenciaRecontar() {
-    return "Update T02_CONTRIBUYENTES Set "
-           "T02_NUMSP=(Select count(*) From T06_TERCEROS Where T06_CSCO=T02_CSCO And T06_CLAVEST='S'), "
-           "T02_NUMTR=(Select count(*) From T06_TERCEROS Where T06_CSCO=T02_CSCO And T06_CLAVEST<>'S')";
+    return "Update T02_CONTRIBUYENTES Set (T02_NUMSP,T02_NUMTR)=(Select total(T06_CLAVEST='S'),"
+           "total(T06_CLAVEST<>'S') From T06_TERCEROS Where T06_CSCO=T02_CSCO)";
 }
 
 std::string cT02::SentenciaSeleccionar() const {

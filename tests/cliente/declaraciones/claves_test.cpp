@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Declaraciones/Servidores.h"
+#include "General/OtraCopia.h"
+#include "General/Recursos.h"
 #include "Formulario60X.h"
 #include "Formulario620.h"
 #include "Presentadores/Instancias.h"
@@ -113,11 +115,11 @@ void Tabla(const std::string& ruta, ui::GuionMensajes& guion, const Formulario& 
         {"the presenter deleted before Aceptar", "T01_PRESENTADORES", "DELETE FROM T01_PRESENTADORES WHERE T01_CSPR = 1",
          0, true},
         {"the presenter deleted while Aceptar waits", "T01_PRESENTADORES",
-         "DELETE FROM T01_PRESENTADORES WHERE T01_CSPR = 1", 700, true},
+         "DELETE FROM T01_PRESENTADORES WHERE T01_CSPR = 1", 250, true},
         {"the taxpayer deleted before Aceptar", "T02_CONTRIBUYENTES", "DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1",
          0, false},
         {"the taxpayer deleted while Aceptar waits", "T02_CONTRIBUYENTES",
-         "DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1", 700, false},
+         "DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1", 250, false},
     };
     const std::pair<Guardado, const char*> guardados[] = {
         {Guardado::Nueva, "a new declaration"}, {Guardado::Copia, "a copy"}, {Guardado::Reguardada, "a resave"}};
@@ -267,8 +269,10 @@ TEST_F(Claves60X, CopiesSavingWhileAnotherDeletesThePresenterLeaveNoDeclarationW
                 std::this_thread::sleep_for(std::chrono::microseconds(ronda % 16 * 25));
                 oPreDatos().CSPR(1);
                 const int16_t borrado = oPreDatos().BorrarPresentador();
-                return borrado == -1 ? "borrado" : borrado == SvrQuelva::_cPresenSvr::EnDeclaraciones ? "en declaraciones"
-                                                                                                        : "nada";
+                if (borrado != SvrQuelva::_cPresenSvr::EnDeclaraciones) return borrado == -1 ? "borrado" : "nada";
+                // What the list tells its user.
+                const int32_t ahora = oPreDatos().NumDeclaPresentador();
+                return BorradoEnDeclaraciones(0, ahora, ahora, LoadResString(284)).toStdString();
             }
             std::this_thread::sleep_for(std::chrono::microseconds(ronda / 16 * 40 * copia));
             guion_.Olvidar();
@@ -290,7 +294,12 @@ TEST_F(Claves60X, CopiesSavingWhileAnotherDeletesThePresenterLeaveNoDeclarationW
                 EXPECT_TRUE(d == presentador || d == noGuardada + "\r\n" + presentador) << d;
             }
             EXPECT_EQ(Cuenta("T03_COMUNDECLA"), guardadas);
-            EXPECT_EQ(dichos[0], guardadas > 0 ? "en declaraciones" : "borrado");
+            if (guardadas == 0) {
+                EXPECT_EQ(dichos[0], "borrado");
+            } else {
+                EXPECT_EQ(dichos[0], "Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado.\r\n" +
+                                         LoadResString(284).toStdString());
+            }
             Empezar(bases_.Mod());
             Padron();
         });
