@@ -17,6 +17,7 @@
 #include "Formulario60X.h"
 #include "Formulario620.h"
 #include "Presentadores/Instancias.h"
+#include "comun/Memoria.h"
 #include "comun/Procesos.h"
 
 namespace {
@@ -70,6 +71,10 @@ const Textos kEuskera = {
 
 enum class Guardado { Nueva, Copia, Reguardada };
 
+// How long the other copy holds its delete unstored: Aceptar's checks before the save run well
+// inside it, also under the sanitizer, which makes them many times slower.
+constexpr int kEnVuelo = prueba::kMemoriaMedible ? 250 : 1500;
+
 // One model's entry form as the table drives it.
 struct Formulario {
     const char* modelo;
@@ -115,11 +120,11 @@ void Tabla(const std::string& ruta, ui::GuionMensajes& guion, const Formulario& 
         {"the presenter deleted before Aceptar", "T01_PRESENTADORES", "DELETE FROM T01_PRESENTADORES WHERE T01_CSPR = 1",
          0, true},
         {"the presenter deleted while Aceptar waits", "T01_PRESENTADORES",
-         "DELETE FROM T01_PRESENTADORES WHERE T01_CSPR = 1", 250, true},
+         "DELETE FROM T01_PRESENTADORES WHERE T01_CSPR = 1", kEnVuelo, true},
         {"the taxpayer deleted before Aceptar", "T02_CONTRIBUYENTES", "DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1",
          0, false},
         {"the taxpayer deleted while Aceptar waits", "T02_CONTRIBUYENTES",
-         "DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1", 250, false},
+         "DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1", kEnVuelo, false},
     };
     const std::pair<Guardado, const char*> guardados[] = {
         {Guardado::Nueva, "a new declaration"}, {Guardado::Copia, "a copy"}, {Guardado::Reguardada, "a resave"}};
