@@ -134,8 +134,6 @@ void CopiaTabla::AvisarRepetidos(std::string columna, std::string clave, int16_t
     unicos_.push_back({std::move(columna), std::move(clave), motivo});
 }
 
-void CopiaTabla::AlQuitar(std::function<void(const vb::Variant& fila)> quitada) { quitada_ = std::move(quitada); }
-
 vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumna,
                                const std::function<bool(const Entradas&)>& leer, const std::function<void()>& insertar) {
     Ciclo ciclo(usuario_, anterior_);
@@ -163,8 +161,6 @@ vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumn
             if (cambiada) leer(entradas);
             insertar();
             if (Usuario().RecordsAffected() == 0) return Rechazo(M::ClaveOcupada, fila);
-        } else if (quitada_) {
-            quitada_(fila);
         }
         if (auto e = Leyendo([&] { rs->MoveNext(); })) return Ilegible(*e);
     }
@@ -240,7 +236,6 @@ bool CopiaTabla::Enlazar(vb::Variant& fila, Clave& c, bool& cambiada) {
 void CopiaTabla::QuitarDeclaracion(int32_t csde) {
     const std::string clave = std::to_string(csde);
     for (const TablaDeclaracion& t : kTablasDeclaracion) {
-        if (quitada_ && vb::UCase(t.tabla) == vb::UCase(tabla_)) QuitadasDeLaTabla(std::string(t.csde) + " = " + clave);
         std::string columnas = t.csde;
         if (t.clavest) columnas += std::string(", ") + t.clavest + ", " + t.cst;
         auto rs = AbrirConsulta("Select " + columnas + " From " + t.tabla + " Where " + t.csde + " = " + clave);
@@ -263,20 +258,6 @@ void CopiaTabla::QuitarDeclaracion(int32_t csde) {
         const auto it = std::lower_bound(c.existentes.begin(), c.existentes.end(), csde);
         if (it != c.existentes.end() && *it == csde) c.existentes.erase(it);
     }
-}
-
-// The rows of this table stored already that are about to go, told to `quitada_` as the query
-// reads them.
-void CopiaTabla::QuitadasDeLaTabla(const std::string& donde) {
-    std::string columnas;
-    for (const std::string& n : nombres_) columnas += (columnas.empty() ? "" : ", ") + n;
-    auto rs = AbrirConsulta("Select " + columnas + " From " + tabla_ + " Where " + donde);
-    vb::Variant fila = vb::Variant::Array(0, static_cast<int32_t>(nombres_.size()) - 1);
-    for (; !rs->Eof(); rs->MoveNext()) {
-        LeerFila(*rs, fila, static_cast<int32_t>(nombres_.size()) - 1);
-        quitada_(fila);
-    }
-    rs->Close();
 }
 
 // Of the rows that hold one text, all but the one of the lowest key are listed.

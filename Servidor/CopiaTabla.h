@@ -66,10 +66,6 @@ public:
     // it: once the table is stored, each row but the one of the lowest key is listed with `motivo`
     // (LIMITE that key).
     void AvisarRepetidos(std::string columna, std::string clave, int16_t motivo);
-    // `quitada` is told every row of the earlier database that is not kept (left out as it is read,
-    // or stored and then taken out with its declaration), with the values of the query's columns,
-    // while the copy's work is open: what counted the row counts it no more.
-    void AlQuitar(std::function<void(const vb::Variant& fila)> quitada);
 
     // `leer` takes the row into the caller's record and answers whether the transfer rules store it
     // (a row without a key is left out); `insertar` sends the record's insert, which the user
@@ -94,7 +90,6 @@ private:
     bool Enlazar(vb::Variant& fila, Clave& c, bool& cambiada);
     // Leaves out everything of the declaration stored so far, listing each row.
     void QuitarDeclaracion(int32_t csde);
-    void QuitadasDeLaTabla(const std::string& donde);
     void ListarRepetidos();
     vb::Variant Rechazo(int16_t motivo, const vb::Variant& fila) const;
     vb::Variant Ilegible(const vb::Error& error) const;
@@ -105,7 +100,6 @@ private:
     bool porDeclaracion_ = false;
     std::vector<Clave> exigidas_;
     std::vector<Unico> unicos_;
-    std::function<void(const vb::Variant&)> quitada_;
     // The columns of the query that go to text columns, and those columns' widths.
     std::vector<Texto> textos_;
     std::vector<vb::Variant> vacios_;       // by the query's columns: what a Null is read as

@@ -63,6 +63,8 @@ bool cT02::Modificar() {
     return true;
 }
 
+void cT02::RecontarContadores() { Conexion().execute(SentenciaRecontar(), 0); }
+
 bool cT02::Borrar() { return EjecutarConClave(KeyT02_CSCO_, SentenciaBorrar()); }
 
 void cT02::Limpiar() { *this = cT02(); }
@@ -120,6 +122,13 @@ std::string cT02::SentenciaExisteClave() const {
 
 std::string cT02::SentenciaEnDeclaraciones() const {
     return "Select count(*) From T06_TERCEROS Where T06_CSCO=" + Clave(KeyT02_CSCO_);
+}
+
+// One statement, which the index on the parties' taxpayer key serves once for each taxpayer: both
+// counters from one look at his parties (0 when he has none).
+std::string cT02::SentenciaRecontar() {
+    return "Update T02_CONTRIBUYENTES Set (T02_NUMSP,T02_NUMTR)=(Select total(T06_CLAVEST='S'),"
+           "total(T06_CLAVEST<>'S') From T06_TERCEROS Where T06_CSCO=T02_CSCO)";
 }
 
 std::string cT02::SentenciaSeleccionar() const {

@@ -73,6 +73,8 @@ public:
     bool ExisteClave();
     // A party of some declaration names this key, whatever the counters say.
     bool EnDeclaraciones();
+    // Sets both counters of every row to the number of stored parties of each role that name it.
+    static void RecontarContadores();
     std::string SQLBusqueda(const vb::Variant& arrayValores, const int16_t& iorder) const;
     // Key of the first row with this identity number; 0 when none.
     int32_t ObtenerCodigoContribuyente();
@@ -88,6 +90,7 @@ public:
     std::string SentenciaExisteContribAlta() const;
     std::string SentenciaExisteClave() const;
     std::string SentenciaEnDeclaraciones() const;
+    static std::string SentenciaRecontar();
     std::string SentenciaSeleccionar() const;
     // The taxpayer's own data, without the counters: what the entry form's save checks.
     std::string SentenciaHuella() const;

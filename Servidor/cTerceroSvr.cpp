@@ -337,8 +337,9 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
 
 // A party whose declaration is missing is left out. One whose taxpayer is missing keeps its own
 // name and address with no link to the register. The counters of the taxpayers arrive as stored,
-// which counted every party of the earlier database: a party that is not kept is taken off them,
-// so that they count the parties stored.
+// which may not count the parties of the earlier database (that installation saved member by
+// member), nor those left out here: once the parties are stored, every taxpayer's counters are
+// counted again from them, in the copy's piece of work.
 vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const std::string& scadena) {
     namespace M = SvrQuelva::MotivoTraspaso;
     CopiaTabla copia(mdbname_, anterior, "T06_TERCEROS", 3);
@@ -346,15 +347,20 @@ vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const st
     copia.ExigirClave(T::CSDE, "T03_COMUNDECLA", "T03_CSDE", CopiaTabla::SinPadre::Dejar, M::SinDeclaracion, M::ConSuDeclaracion);
     copia.ExigirClave(T::CSCO, "T02_CONTRIBUYENTES", "T02_CSCO", CopiaTabla::SinPadre::Soltar, M::SinContribuyente,
                       M::ContribuyenteNoTraspasado, true);
-    copia.AlQuitar([](const vb::Variant& fila) { CambiarContador(vb::CLng(fila(T::CSCO)), vb::CStr(fila(T::CLAVEST)), -1); });
     cT06 t;
-    return copia.Copiar(
+    vb::Variant respuesta = copia.Copiar(
         scadena, SvrQuelva::vBufferTercerosTraspaso::Ultimo,
         [&](const Entradas& e) {
             LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
             return t.TieneClave();
         },
         [&] { t.Insertar(); });
+    // A copy that stopped keeps nothing: its scope is undone.
+    if (respuesta.isArray() && respuesta.dims() == 1) return respuesta;
+    Ciclo ciclo(mdbname_);
+    cT02::RecontarContadores();
+    ciclo.Cerrar();
+    return respuesta;
 }
 
 // An identity number the register already holds is not inserted again: the answer is the

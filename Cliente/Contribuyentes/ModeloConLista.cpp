@@ -38,9 +38,12 @@ ModeloConLista::Eliminado ModeloConLista::Eliminar(const Fila& fila) {
     if (respuesta != ui::mb::Yes) return Eliminado::No;
     oConDatos().CSCO(oConLista().CSCO());
     // The counts of the row are those of the list's reading: the delete itself looks again.
-    if (oConDatos().BorrarContribuyente() == SvrQuelva::_cContribSvr::EnDeclaraciones) {
-        ui::MsgBox(PuestoEnDeclaracionPorOtraCopia(Texto(kConDeclaraciones)), ui::mb::Information | ui::mb::OKOnly,
-                   Texto(kTituloBorrado));
+    cConDatos& contribuyente = oConDatos();
+    if (contribuyente.BorrarContribuyente() == SvrQuelva::_cContribSvr::EnDeclaraciones) {
+        const auto leidas = static_cast<int32_t>(fila.sujetoPasivo + fila.transmitente);
+        ui::MsgBox(BorradoEnDeclaraciones(leidas, contribuyente.ContadoresGuardados(), contribuyente.PartesGuardadas(),
+                                          Texto(kConDeclaraciones)),
+                   ui::mb::Information | ui::mb::OKOnly, Texto(kTituloBorrado));
         return Eliminado::Ocupado;
     }
     return Eliminado::Si;

@@ -22,8 +22,9 @@ public:
     enum class Eliminado {
         No,         // refused by the row's counts, or the user said No: the list is as it was
         Si,         // the taxpayer is gone
-        Ocupado,    // another copy put him into a declaration since the list was read: nothing
-                    // was deleted, and the list is to be read again
+        Ocupado,    // a declaration names him, though the list showed him in none (another copy
+                    // put him there since, or his counters miss his parties): nothing was
+                    // deleted, and the list is to be read again
     };
     // Eliminar on the chosen taxpayer (the list's CSCO): a taxpayer of some declaration is refused
     // with a message; otherwise the user is asked (No is the default) and, on Yes, the taxpayer is

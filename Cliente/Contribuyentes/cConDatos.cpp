@@ -4,9 +4,11 @@
 
 #include "Clases.h"
 #include "General/Compartido.h"
+#include "General/Correcciones.h"
 #include "General/general.h"
 #include "Registros.h"
 #include "_cContribSvr.h"
+#include "_cDeclaSvr.h"
 #include "com/Objeto.h"
 #include "vb/Conversion.h"
 
@@ -53,6 +55,21 @@ void cConDatos::MODO(const QString& v) {
 
 int16_t cConDatos::BorrarContribuyente() { return Servicio()->BorrarContribuyente(csco_); }
 
+int32_t cConDatos::ContadoresGuardados() {
+    namespace N = SvrQuelva::vNumspNumtr;
+    const vb::Variant contadores = Servicio()->ObtenerNumspNumtr(csco_);
+    return vb::CLng(contadores(N::NUMSP)) + vb::CLng(contadores(N::NUMTR));
+}
+
+int32_t cConDatos::PartesGuardadas() {
+    auto svr = com::CreateObject<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
+    svr->mdbname(RutaBDMod().toStdString());
+    // No criteria: every declaration of his.
+    const vb::Variant criterios = vb::Variant::Array(0, 6);
+    vb::Variant filas;
+    return svr->dameDeclaracionesContribuyente(criterios, filas, csco_, 1, "ASC");
+}
+
 void cConDatos::CargarContribuyente(int32_t csco) {
     namespace C = SvrQuelva::vBufferContribuyente;
     vb::Variant v;
@@ -97,8 +114,8 @@ int16_t cConDatos::GuardarContribuyente(const vb::Variant& vbufferResultado) {
     const int32_t csco = vb::CLng(vbufferResultado(C::CSCO));
     const QString dni = Texto(vbufferResultado(C::DNIC));
     const QString nombre = Texto(vbufferResultado(C::NOMBREC));
-    if (respuesta == SvrQuelva::_cContribSvr::Guardado && csco > 0 && (dni != dniCargado_ || nombre != nombreCargado_)) {
-        correcciones_.push_back({csco, dniCargado_, nombreCargado_, dni, nombre});
+    if (respuesta == SvrQuelva::_cContribSvr::Guardado && csco > 0) {
+        oCorrecciones().Anotar({csco, dniCargado_, nombreCargado_, dni, nombre});
         dniCargado_ = dni;
         nombreCargado_ = nombre;
     }

@@ -77,6 +77,10 @@ public:
     // Deletes the stored taxpayer CSCO unless a declaration names him now; the data server's
     // answer (_cContribSvr::BorrarContribuyente).
     int16_t BorrarContribuyente();
+    // Of the stored taxpayer CSCO: the sum of his stored counters, and the number of his parties
+    // stored in declarations (one for each role he has in a declaration), counted from the parties.
+    int32_t ContadoresGuardados();
+    int32_t PartesGuardadas();
     // Loads the stored taxpayer with key `csco` into TIPODNI to NUMTR; MODO, LISTA and CSCO keep
     // their values. The province code comes back with two digits, the postal code with five.
     // What was loaded is remembered (a fingerprint), for the save to check.
@@ -93,16 +97,6 @@ public:
     // keeps its stored counters.
     int16_t GuardarContribuyente(const vb::Variant& vbufferResultado);
 
-    // A stored taxpayer whose identity number or name this copy of the program changed: whom his
-    // key named before and after. A declaration being edited that linked a party to him before
-    // keeps the link (the same person), though its check finds someone else than it loaded.
-    struct Correccion {
-        int32_t csco = 0;
-        QString dniAntes, nombreAntes, dniDespues, nombreDespues;
-    };
-    // Every such change of this run, in the order made.
-    const std::vector<Correccion>& Correcciones() const { return correcciones_; }
-
 private:
     // The service that checks the import's lines, kept from one line to the next with the
     // reference database it was last given.
@@ -112,7 +106,6 @@ private:
     std::string huella_;
     // His identity number and name then, or as this copy last saved them.
     QString dniCargado_, nombreCargado_;
-    std::vector<Correccion> correcciones_;
 
     QString modo_;
     QString lista_;

@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "Clases.h"
-#include "Contribuyentes/Instancias.h"
-#include "Contribuyentes/cConDatos.h"
 #include "Declaraciones/Servidores.h"
 #include "General/Compartido.h"
+#include "General/Correcciones.h"
 #include "General/MotivoFallo.h"
 #include "General/OtraCopia.h"
 #include "General/Puntero.h"
@@ -90,10 +89,10 @@ void ComprobarDeclaracion(const Cargada& cargada, const std::function<void()>& r
 
 namespace {
 
-// A taxpayer this copy corrected since it linked a party to him is still that party's person: the
-// link follows the correction before it is checked.
+// A taxpayer this copy corrected since it linked a party to him, on whichever screen, is still that
+// party's person: the link follows the correction before it is checked.
 void SeguirCorrecciones() {
-    for (const cConDatos::Correccion& c : oConDatos().Correcciones())
+    for (const Correcciones::Correccion& c : oCorrecciones().Todas())
         for (ColeccionTerceros* col : {&colSujetosPasivos(), &colTransmitentes()})
             for (cTerceros* t : col->Vivos())
                 if (t->CSCO() == c.csco && t->DNIENLACE() == c.dniAntes && t->NOMBREENLACE() == c.nombreAntes)
@@ -102,7 +101,8 @@ void SeguirCorrecciones() {
 
 }  // namespace
 
-void ComprobarEnlaces() {
+void ComprobarEnlaces(int32_t cspr) {
+    if (!PresentadorGuardado(cspr)) Rechazar(PresentadorDesaparecido());
     SeguirCorrecciones();
     if (EnlacesVigentes()) return;
     // The parties would be counted for taxpayers who are not in the declaration.
@@ -134,6 +134,17 @@ QString DeclaracionDesaparecida() {
                                       "otra copia del programa."),
                        QStringLiteral("Aitorpena jada ez dago datu-basean; programaren beste kopia batek ezabatu "
                                       "ahal izan du."));
+}
+
+bool PresentadorGuardado(int32_t cspr) {
+    return cspr <= 0 || !servidores::Presentadores()->HuellaPresentador(cspr).empty();
+}
+
+QString PresentadorDesaparecido() {
+    return SegunIdioma(QStringLiteral("Otra copia del programa ha eliminado el presentador de esta declaración: "
+                                      "elija otro presentador."),
+                       QStringLiteral("Programaren beste kopia batek aitorpen honen aurkezlea ezabatu du: "
+                                      "aukeratu beste aurkezle bat."));
 }
 
 }  // namespace guardado

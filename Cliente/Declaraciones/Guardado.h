@@ -39,10 +39,12 @@ struct Cargada {
 //   DeclaracionDesaparecida, when another copy changed it the user may load it again
 //   (`recargar`), unless it is now of another model, which the form cannot show;
 void ComprobarDeclaracion(const Cargada& cargada, const std::function<void()>& recargar);
-// - the taxpayer key of each party still names the person it named when this copy linked the
-//   party (a change this copy made of that taxpayer keeps him that person); when not, the user may
-//   link those parties again by identity number.
-void ComprobarEnlaces();
+// - every key the declaration points at is still stored: its presenter `cspr` (0 for none), refused
+//   as PresentadorDesaparecido when another copy deleted him; and the taxpayer key of each party
+//   still names the person it named when this copy linked the party (a change this copy made of
+//   that taxpayer keeps him that person); when not, the user may link those parties again by
+//   identity number. Inside the scope no other copy can delete either until the save has ended.
+void ComprobarEnlaces(int32_t cspr);
 // The fingerprint of the stored declaration, for the record to keep after a save.
 std::string HuellaDeclaracion(int32_t csde);
 
@@ -51,5 +53,9 @@ QString NoGuardada();
 QString NoBorrada();
 // A key answered 0 or less: the declaration to rewrite is no longer stored.
 QString DeclaracionDesaparecida();
+// Whether presenter `cspr` is stored (a key of 0 or less names none and is).
+bool PresentadorGuardado(int32_t cspr);
+// The presenter the declaration names is no longer stored.
+QString PresentadorDesaparecido();
 
 }  // namespace guardado

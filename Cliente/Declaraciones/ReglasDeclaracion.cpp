@@ -98,14 +98,14 @@ Moneda ReglaMoneda(const QString& modo, const QString& moneda, bool antes2002, O
     return Moneda::Nada;
 }
 
-bool GuardarConTerceros(const QString& modo, guardado::Cargada& cargada, const std::function<int32_t()>& guardar,
-                        const std::function<void(int32_t)>& ponerClave, int32_t& clave,
-                        const std::function<void()>& recargar) {
+bool GuardarConTerceros(const QString& modo, guardado::Cargada& cargada, int32_t cspr,
+                        const std::function<int32_t()>& guardar, const std::function<void(int32_t)>& ponerClave,
+                        int32_t& clave, const std::function<void()>& recargar) {
     const bool nueva = modo == QLatin1String("A") || modo == QLatin1String("D");
     std::string guardada;
     const bool hecho = guardado::TodoONada(guardado::NoGuardada(), Texto(98), [&] {
         if (!nueva) guardado::ComprobarDeclaracion(cargada, recargar);
-        guardado::ComprobarEnlaces();
+        guardado::ComprobarEnlaces(cspr);
         clave = guardar();
         if (clave <= 0) guardado::Rechazar(guardado::DeclaracionDesaparecida());
         if (nueva) {

@@ -117,20 +117,22 @@ Moneda ReglaMoneda(const QString& modo, const QString& moneda, bool antes2002, O
 // the declaration and answers its key; a new declaration or a copy (MODO "A" or "D") inserts its
 // live parties, a stored one (`cargada`) replaces them (`ponerClave` gives the record the answered
 // key first). Before anything is written the save checks that the stored declaration is still the
-// one loaded (`recargar` loads it again if the user wants) and that the parties' taxpayer keys
-// still name their people (guardado::ComprobarDeclaracion, ComprobarEnlaces). Any failure stores
+// one loaded (`recargar` loads it again if the user wants), that its presenter `cspr` is still
+// stored and that the parties' taxpayer keys still name their people
+// (guardado::ComprobarDeclaracion, ComprobarEnlaces). Any failure stores
 // nothing, tells the user and answers false; `clave` is the key the declaration was saved under,
 // and the fingerprint of `cargada` becomes that of what was saved.
-bool GuardarConTerceros(const QString& modo, guardado::Cargada& cargada, const std::function<int32_t()>& guardar,
-                        const std::function<void(int32_t)>& ponerClave, int32_t& clave,
-                        const std::function<void()>& recargar);
+bool GuardarConTerceros(const QString& modo, guardado::Cargada& cargada, int32_t cspr,
+                        const std::function<int32_t()>& guardar, const std::function<void(int32_t)>& ponerClave,
+                        int32_t& clave, const std::function<void()>& recargar);
 // The same on a declaration record, whose key is put back when nothing was saved.
 template <class Registro>
 bool GuardarConTerceros(Registro& d, const std::function<int32_t()>& guardar, int32_t& clave,
                         const std::function<void()>& recargar) {
     const int32_t antes = d.CSDE();
     guardado::Cargada cargada{antes, d.MODELO(), d.HUELLA()};
-    const bool hecho = GuardarConTerceros(d.MODO(), cargada, guardar, [&](int32_t k) { d.CSDE(k); }, clave, recargar);
+    const bool hecho =
+        GuardarConTerceros(d.MODO(), cargada, d.CSPR(), guardar, [&](int32_t k) { d.CSDE(k); }, clave, recargar);
     if (hecho) d.HUELLA(cargada.huella);
     else d.CSDE(antes);
     return hecho;

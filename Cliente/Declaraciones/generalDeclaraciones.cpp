@@ -22,10 +22,16 @@
 
 namespace {
 
-// The presenter of a declaration, when it names one, through the presenter form's own check.
+// The presenter of a declaration, when it names one, through the presenter form's own check. One
+// that another copy deleted is told as such: his empty record would be read as a wrong number.
+// He is looked for after the record is read, so that a record read empty is never checked.
 bool PresentadorCorrecto(const QString& dnipr, int32_t cspr) {
     if (dnipr.isEmpty()) return true;
     oPreDatos().CargarPresentador(cspr);
+    if (!guardado::PresentadorGuardado(cspr)) {
+        ui::MsgBox(guardado::PresentadorDesaparecido(), ui::mb::OKOnly + ui::mb::Exclamation);
+        return false;
+    }
     return ModeloPreDatos().ValidarCampos(false);
 }
 

@@ -1,5 +1,6 @@
 #include "Compartido.h"
 
+#include "Correcciones.h"
 #include "cActOnline.h"
 #include "cFecha.h"
 #include "cGeneral.h"
@@ -22,6 +23,11 @@ cActOnline& oActOnline() {
 
 cImOf& oImOf() {
     static cImOf o;
+    return o;
+}
+
+Correcciones& oCorrecciones() {
+    static Correcciones o;
     return o;
 }
 

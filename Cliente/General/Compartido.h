@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Correcciones;
 class cActOnline;
 class cFecha;
 class cGeneral;
@@ -21,6 +22,8 @@ cActOnline& oActOnline();
 // The print window's options and what its opener hands over (the declaration, its model and
 // the opener's code), written by the screens that open the print window.
 cImOf& oImOf();
+// The changes this copy made of stored taxpayers' identity numbers and names.
+Correcciones& oCorrecciones();
 
 struct ValoresGenerales {
     int16_t Idioma = 0;       // string-table offset of the language: 0 Spanish, 10000 Basque

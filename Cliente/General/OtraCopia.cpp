@@ -30,10 +30,19 @@ QString CambiadoPorOtraCopia(const QString& noGuardados) {
                                      QStringLiteral(": programaren beste kopia batek aldatu du ireki zenuenetik."));
 }
 
-QString PuestoEnDeclaracionPorOtraCopia(const QString& necesario) {
-    return SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."),
-                       QStringLiteral("Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu.")) +
-           QStringLiteral("\r\n") + necesario;
+QString BorradoEnDeclaraciones(int32_t leidas, int32_t ahora, int32_t declaraciones, const QString& necesario) {
+    QString motivo;
+    if (ahora != leidas)
+        motivo = SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."),
+                             QStringLiteral("Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."));
+    else if (declaraciones == 1)
+        motivo = SegunIdioma(QStringLiteral("Figura en una declaración: no se ha eliminado."),
+                             QStringLiteral("Aitorpen batean dago: ez da ezabatu."));
+    else
+        motivo = SegunIdioma(QStringLiteral("Figura en %1 declaraciones: no se ha eliminado."),
+                             QStringLiteral("%1 aitorpenetan dago: ez da ezabatu."))
+                     .arg(declaraciones);
+    return motivo + QStringLiteral("\r\n") + necesario;
 }
 
 QString ContribuyenteNoGuardado() {

@@ -24,10 +24,12 @@ bool OfrecerRecargar(const QString& motivo, const QString& titulo);
 // The motive: `noGuardados` (what was not saved, "No se han guardado los datos del ...") because
 // another copy changed it since it was opened.
 QString CambiadoPorOtraCopia(const QString& noGuardados);
-// A delete refused because another copy put the record into a declaration after the list that
-// showed it free was read: that, then `necesario`, the list's own message for a record that some
+// A delete refused because some declaration names the record, though the list showed him in none:
+// when the number the list read (`leidas`) is not the one stored now (`ahora`), another copy put
+// him into a declaration since, and the words say so; otherwise they say in how many declarations
+// he is (`declaraciones`). Then `necesario`, the list's own message for a record that some
 // declaration names.
-QString PuestoEnDeclaracionPorOtraCopia(const QString& necesario);
+QString BorradoEnDeclaraciones(int32_t leidas, int32_t ahora, int32_t declaraciones, const QString& necesario);
 // What was not saved when it was a taxpayer, and the motive, whether the taxpayer form or the
 // party form would have written over him.
 QString ContribuyenteNoGuardado();

@@ -68,6 +68,8 @@ int16_t cPreDatos::ValidarDatosPresentador(const vb::Variant& vbufferResultado) 
 
 int16_t cPreDatos::BorrarPresentador() { return Servicio()->BorrarPresentador(cspr_); }
 
+int32_t cPreDatos::NumDeclaPresentador() { return Servicio()->NumDeclaPresentador(cspr_); }
+
 int32_t cPreDatos::ObtenerCodigoPresentador(const QString& sdni) {
     return Servicio()->ObtenerCodigoPresentador(sdni.toStdString());
 }

@@ -26,6 +26,8 @@ public:
     // Deletes the stored presenter CSPR unless a declaration names him now; the data server's
     // answer (_cPresenSvr::BorrarPresentador): -1 deleted, 0 for CSPR not above 0, EnDeclaraciones.
     int16_t BorrarPresentador();
+    // The number of stored declarations that name the presenter CSPR.
+    int32_t NumDeclaPresentador();
     // Key of the stored presenter with that identity number; 0 when none or empty.
     int32_t ObtenerCodigoPresentador(const QString& sdni);
 

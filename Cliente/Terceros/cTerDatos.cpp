@@ -3,6 +3,7 @@
 #include "Clases.h"
 #include "ColeccionTerceros.h"
 #include "General/Compartido.h"
+#include "General/Correcciones.h"
 #include "General/general.h"
 #include "Registros.h"
 #include "TerceroSvr.h"
@@ -123,7 +124,11 @@ void cTerDatos::CargarTercero(const QString& dni) {
 }
 
 bool cTerDatos::ModificarContribuyente() {
-    return CrearTerceroSvr()->ModificarContribuyenteCargado(huella_, BufferContribuyente(C::UltimoTercero));
+    if (!CrearTerceroSvr()->ModificarContribuyenteCargado(huella_, BufferContribuyente(C::UltimoTercero))) return false;
+    // The taxpayer is still the person the party was linked to, under the name typed here.
+    oCorrecciones().Anotar({CSCO(), t_.DNIENLACE(), t_.NOMBREENLACE(), DNIT(), NOMBRET()});
+    t_.Enlace(DNIT(), NOMBRET());
+    return true;
 }
 
 int32_t cTerDatos::InsertarContribuyente() const {

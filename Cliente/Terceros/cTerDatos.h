@@ -100,7 +100,9 @@ public:
     // Writes the party's address and identity into the taxpayer with key CSCO, when that
     // taxpayer's identity number is DNIT; the taxpayer's counters stay as they are. False, with
     // nothing written, when another copy of the program saved that taxpayer since the record took
-    // the party (CargarTercero, CargarTerceroTabla) or last wrote it.
+    // the party (CargarTercero, CargarTerceroTabla) or last wrote it. A change of the taxpayer's
+    // identity number or name is noted among this copy's corrections (oCorrecciones), and the
+    // party's link names him as written.
     bool ModificarContribuyente();
     // Inserts the party as a new taxpayer with counters 0 (none when DNIT is empty) and answers
     // the key of the taxpayer found afterwards with identity number DNIT (0 when none): an

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "Ansi.h"
 #include "Clases.h"
 #include "Compartido.h"
+#include "Correcciones.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDatos.h"
 #include "Intercambio.h"
@@ -382,6 +384,8 @@ public:
             return Detener(e);
         }
         confirmado_ = r_;
+        for (const auto& par : sustituciones_) oCorrecciones().Anotar(par.second);
+        sustituciones_.clear();
         // Before a question, the line asked about is not stored yet.
         guardadas_ = r_.Total - (enLinea_ ? 1 : 0);
     }
@@ -421,9 +425,11 @@ private:
         // A save the database refuses, by its answer or by an error, stores nothing: the line is
         // counted as neither imported nor replaced, and the error file says so.
         int16_t respuesta = SvrQuelva::_cContribSvr::NoGuardado;
+        Correcciones::Correccion correccion;
         try {
             if (clave != 0) {
                 ContadoresGuardados(clave, reg);
+                correccion = Sustitucion(clave, reg);
             } else {
                 reg.contribuyente(C::NUMSP) = int16_t{0};
                 reg.contribuyente(C::NUMTR) = int16_t{0};
@@ -437,9 +443,33 @@ private:
             errores_.Escribir(Cabecera(r_.Total, Dni(reg.dni)) + MotivoGuardado(respuesta));
             return false;
         }
-        if (clave != 0) ++r_.Sustituidos;
+        if (clave != 0) {
+            ++r_.Sustituidos;
+            Sustituido(correccion);
+        }
         ++r_.Importados;
         return true;
+    }
+
+    // A taxpayer replaced under another identity number or name. No declaration is loaded while the
+    // run goes on, so only his first identity and his last one matter: one entry for each of them.
+    void Sustituido(const Correcciones::Correccion& c) {
+        const auto it = sustituciones_.find(c.csco);
+        if (it != sustituciones_.end()) {
+            it->second.dniDespues = c.dniDespues;
+            it->second.nombreDespues = c.nombreDespues;
+        } else if (c.dniAntes != c.dniDespues || c.nombreAntes != c.nombreDespues) {
+            sustituciones_.emplace(c.csco, c);
+        }
+    }
+    // Whom the replaced taxpayer's key names, before the line and after it: a declaration being
+    // edited that linked a party to him keeps him, under the name the line gives him.
+    Correcciones::Correccion Sustitucion(int32_t clave, const Registros& reg) {
+        vb::Variant guardado;
+        svr_->CargarContribuyente(clave, guardado);
+        const auto texto = [](const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); };
+        return {clave, texto(guardado(C::DNIC)), texto(guardado(C::NOMBREC)), texto(reg.contribuyente(C::DNIC)),
+                texto(reg.contribuyente(C::NOMBREC))};
     }
 
     // The declaration counters are the register's count of the taxpayer's parties, which a file
@@ -475,6 +505,7 @@ private:
         detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;
         if (abierto_) ambito_->Deshacer();
         abierto_ = false;
+        sustituciones_.clear();
         r_.Importados = confirmado_.Importados;
         r_.Sustituidos = confirmado_.Sustituidos;
     }
@@ -517,6 +548,8 @@ private:
     ResultadoImportacion confirmado_;
     // The last error a line raised since then.
     std::optional<vb::Error> ultimoError_;
+    // The replacements since then, noted among this copy's corrections once they are stored.
+    std::map<int32_t, Correcciones::Correccion> sustituciones_;
     std::optional<vb::Error> detenida_;
     bool enLinea_ = false;
     int32_t guardadas_ = 0;

@@ -48,8 +48,9 @@ public:
     // as it came; the rows stored in another form or left out, listed; or why the copy stopped,
     // with nothing of it to keep. A party whose declaration is not stored is left out; one whose
     // taxpayer is not stored is stored with no taxpayer (its own name and address kept), or linked
-    // to the stored taxpayer of that taxpayer's identity number, whose counters then count it; a
-    // row with a text longer than its column is left out with everything of its declaration.
+    // to the stored taxpayer of that taxpayer's identity number; a row with a text longer than its
+    // column is left out with everything of its declaration. Then every stored taxpayer's counters
+    // are the number of stored parties of each role that name him, whatever they arrived as.
     virtual vb::Variant TraspasarTerceros(const std::string& anterior, const std::string& scadena) = 0;
     // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
     virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;

@@ -119,7 +119,7 @@ public:
     void Comprobar() {
         const cDecDatos60x& d = oDecDatos60x();
         guardado::ComprobarDeclaracion({d.CSDE(), d.MODELO(), d.HUELLA()}, {});
-        guardado::ComprobarEnlaces();
+        guardado::ComprobarEnlaces(d.CSPR());
     }
     void Borrar(int32_t csde) {
         if (!BorrarDeclaracionCompleta(csde, QStringLiteral("60A"))) throw std::runtime_error("not deleted");

@@ -8,6 +8,9 @@
 //   prueba::ProcesoMatable hijo([&](int avisar) { EmpezarCopia(); (void)!write(avisar, "x", 1); SeguirCopia(); });
 //   ASSERT_TRUE(hijo.Listo());
 //   hijo.Matar();
+//
+// And copies of the program on one database, each in its own process, doing their work at once in
+// rounds (EnRondas).
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace prueba {
 
@@ -107,5 +111,84 @@ private:
     int tubo_[2] = {-1, -1};
     pid_t hijo_ = 0;
 };
+
+// Runs `procesos` child processes for `rondas` rounds. In each round every child i first runs
+// `preparar(i, ronda)` (what a user does before he presses the button); once all of them are
+// ready, all are let go at once into `trabajar(i, ronda)`, whose answers the parent hands to
+// `terminada(ronda, respuestas)`, in child order, once every child has answered. The next round
+// starts after `terminada` returns, so that it can look at the database and set it up again. An
+// answer of "" is read as a child that ended without answering.
+inline void EnRondas(int procesos, int rondas, const std::function<void(int, int)>& preparar,
+                     const std::function<std::string(int, int)>& trabajar,
+                     const std::function<void(int, const std::vector<std::string>&)>& terminada) {
+    struct Hijo {
+        pid_t pid = -1;
+        int orden = -1;      // parent -> child
+        int respuesta = -1;  // child -> parent
+    };
+    const auto leer = [](int fd, void* datos, size_t n) {
+        char* p = static_cast<char*>(datos);
+        while (n > 0) {
+            const ssize_t r = read(fd, p, n);
+            if (r <= 0) return false;
+            p += r, n -= static_cast<size_t>(r);
+        }
+        return true;
+    };
+    std::vector<Hijo> hijos(static_cast<size_t>(procesos));
+    for (int i = 0; i < procesos; ++i) {
+        int orden[2], respuesta[2];
+        if (pipe(orden) != 0 || pipe(respuesta) != 0) return;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(orden[1]), close(respuesta[0]);
+            for (char c; leer(orden[0], &c, 1) && c != 'x';) {
+                int32_t r = 0;
+                if (!leer(orden[0], &r, sizeof r)) break;
+                if (c == 'p') {
+                    preparar(i, r);
+                    (void)!write(respuesta[1], "l", 1);
+                } else {
+                    const std::string dicho = trabajar(i, r);
+                    const uint32_t n = static_cast<uint32_t>(dicho.size());
+                    (void)!write(respuesta[1], &n, sizeof n);
+                    (void)!write(respuesta[1], dicho.data(), dicho.size());
+                }
+            }
+            _exit(0);
+        }
+        close(orden[0]), close(respuesta[1]);
+        hijos[static_cast<size_t>(i)] = {pid, orden[1], respuesta[0]};
+    }
+    const auto mandar = [](const Hijo& h, char c, int32_t ronda) {
+        (void)!write(h.orden, &c, 1);
+        (void)!write(h.orden, &ronda, sizeof ronda);
+    };
+    for (int32_t ronda = 0; ronda < rondas; ++ronda) {
+        for (const Hijo& h : hijos) mandar(h, 'p', ronda);
+        for (const Hijo& h : hijos) {
+            char c = 0;
+            leer(h.respuesta, &c, 1);
+        }
+        // The barrier: nobody starts before every one is ready.
+        for (const Hijo& h : hijos) mandar(h, 't', ronda);
+        std::vector<std::string> respuestas;
+        for (const Hijo& h : hijos) {
+            uint32_t n = 0;
+            std::string dicho;
+            if (leer(h.respuesta, &n, sizeof n)) {
+                dicho.resize(n);
+                if (!leer(h.respuesta, dicho.data(), n)) dicho.clear();
+            }
+            respuestas.push_back(dicho);
+        }
+        terminada(ronda, respuestas);
+    }
+    for (const Hijo& h : hijos) {
+        (void)!write(h.orden, "x", 1);
+        close(h.orden), close(h.respuesta);
+        waitpid(h.pid, nullptr, 0);
+    }
+}
 
 }  // namespace prueba

@@ -157,8 +157,11 @@ void FrmPreLista::Eliminar() {
         if (ui::MsgBox(pregunta, ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton2, titulo) == ui::mb::Yes) {
             oPreDatos().CSPR(oPreLista().CSPR());
             const int16_t borrado = oPreDatos().BorrarPresentador();
-            if (borrado == SvrQuelva::_cPresenSvr::EnDeclaraciones)
-                ui::MsgBox(PuestoEnDeclaracionPorOtraCopia(Texto(284)), ui::mb::Information, titulo);
+            if (borrado == SvrQuelva::_cPresenSvr::EnDeclaraciones) {
+                // The list read him in none, or the delete would not have been asked for.
+                const int32_t ahora = oPreDatos().NumDeclaPresentador();
+                ui::MsgBox(BorradoEnDeclaraciones(0, ahora, ahora, Texto(284)), ui::mb::Information, titulo);
+            }
             if (borrado == -1) c.QuitarElegido();
             else c.PresentaDatos();
             c.PresentaBotones();

@@ -262,6 +262,54 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
     }
 }
 
+// Her counters count none of her parties (an earlier installation's), so the list shows her in no
+// declaration, and no other copy is running. The delete refuses her as in her declarations, in how
+// many, and does not blame another copy.
+TEST_F(Lista, ATaxpayerWhoseCountersMissHerPartiesIsToldInHowManyDeclarationsSheIs) {
+    struct Caso {
+        const char* idioma;
+        int32_t partes;
+        const char* dicho;
+    };
+    const Caso casos[] = {
+        {"C", 1, "Figura en una declaración: no se ha eliminado."},
+        {"C", 3, "Figura en 3 declaraciones: no se ha eliminado."},
+        {"E", 1, "Aitorpen batean dago: ez da ezabatu."},
+        {"E", 3, "3 aitorpenetan dago: ez da ezabatu."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + std::to_string(c.partes));
+        Idioma(c.idioma);
+        for (const char* tabla : {"T06_TERCEROS", "T03_COMUNDECLA", "T02_CONTRIBUYENTES"})
+            Mod().Ejecutar(std::string("DELETE FROM ") + tabla);
+        Guardado(Con(15, prueba::kDni1));
+        for (int32_t k = 1; k <= c.partes; ++k) {
+            Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_CSPR, T03_MODELO, T03_REFERENCIA, T03_FECHADT, "
+                           "T03_NOMBRESP, T03_DNISP, T03_MONEDA, T03_TOTAL) VALUES (" + std::to_string(k) +
+                           ", 0, '60A', 'REF', 20240105, 'CANAS MORA LUZ', '" + prueba::kDni1.toStdString() + "', 'E', 0)");
+            Mod().Ejecutar("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (" +
+                           std::to_string(k) + ", 'S', 1, 15)");
+        }
+        FrmConLista* f = Abrir(true);
+        ASSERT_TRUE(f);
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::Yes);
+        f->flxContribuyentes->setFocus();
+        Tecla(Qt::Key_Return);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 2u);
+        EXPECT_EQ(mensajes_.Mostrados()[1].texto, QString::fromUtf8(c.dicho) + "\r\n" + LoadResString(84 + ::Idioma()));
+        EXPECT_EQ(Mod().Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"), "1");
+        if (c.partes == 3) {
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mensajes_.Mostrados()[1]),
+                                               QStringLiteral("contribuyente-en-declaraciones-") + c.idioma));
+            QApplication::setActiveWindow(m_);
+            Esperar();
+        }
+        f->Descargar();
+        Esperar();
+    }
+}
+
 // Datos opens the chosen taxpayer in the form, which comes back to the list with the same
 // taxpayer chosen; Nuevo comes back with the new taxpayer chosen.
 TEST_F(Lista, TheFormOpenedFromTheListComesBackToIt) {

@@ -7,6 +7,7 @@
 #include "Terceros/TerceroSvr.h"
 #include "Ventana60X.h"
 #include "comun/Capturas.h"
+#include "comun/FilasPresentadores.h"
 #include "ui/CajaTexto.h"
 
 namespace {
@@ -44,6 +45,40 @@ protected:
 
     inline static const std::string kDni[] = {"11111111H", "22222222J", "44444444A"};
 };
+
+// Another copy deleted the declaration's presenter while it was open here: Aceptar writes nothing
+// and says so in the user's language, not that his identity number is wrong; the form stays.
+TEST_F(DosCopias, AceptarOnADeclarationWhosePresenterAnotherCopyDeletedSaysSo) {
+    const int32_t csde = Guardada();
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        Idioma(idioma);
+        Sqlite f0 = Mod();
+        filas::Presentador(f0, 1, "33333333P", "GESTORIA", "MAYOR", "69", "", "0");
+        f0.Ejecutar("UPDATE T03_COMUNDECLA SET T03_CSPR = 1, T03_REFERENCIA = 'ANTIGUA'");
+        FrmDeclaracion60X* f = Abrir("C", csde, "");
+        ASSERT_TRUE(f);
+        Rellenar(f->txtreferencia, QStringLiteral("cambiada"));
+        f0.Ejecutar("DELETE FROM T01_PRESENTADORES");
+        mensajes_.Olvidar();
+        Aceptar();
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+                  ::Idioma() == 0 ? QStringLiteral("Otra copia del programa ha eliminado el presentador de esta declaración: "
+                                                   "elija otro presentador.")
+                                  : QStringLiteral("Programaren beste kopia batek aitorpen honen aurkezlea ezabatu du: "
+                                                   "aukeratu beste aurkezle bat."));
+        EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Exclamation);
+        Capturar("declaracion-sin-presentador");
+        EXPECT_EQ(Forma(), f);
+        EXPECT_EQ(f->txtreferencia->text(), "CAMBIADA");
+        EXPECT_EQ(Referencia(csde), "ANTIGUA");
+        f->Descargar();
+        mensajes_.Olvidar();
+        Esperar();
+    }
+    Idioma("C");
+}
 
 // Another copy saved the declaration while it was open here: Aceptar writes nothing and says so
 // in the user's language, the form stays with what was typed (No), or shows the stored

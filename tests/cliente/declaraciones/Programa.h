@@ -17,6 +17,7 @@
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "General/Compartido.h"
+#include "General/Correcciones.h"
 #include "General/cFecha.h"
 #include "General/cGeneral.h"
 #include "Presentadores/Instancias.h"
@@ -58,6 +59,7 @@ protected:
         colSujetosPasivos().Nothing();
         colTransmitentes().Nothing();
         oConDatos() = cConDatos();
+        oCorrecciones() = Correcciones();
     }
 
     void Ejecutar(const std::string& sql) { Sqlite(bases_.Mod(), true).Ejecutar(sql); }

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+
 #include "CopiaBase.h"
 #include "Contribuyentes/ModeloConDatos.h"
 #include "Formulario60X.h"
+#include "Terceros/cTerDatos.h"
+#include "Utilidades/Importacion.h"
+#include "Utilidades/Intercambio.h"
+#include "cliente/utilidades/Intercambio.h"
 
 namespace {
 
@@ -55,6 +61,33 @@ protected:
         ASSERT_TRUE(guion_.Mostrados().empty());
         ASSERT_EQ(Valor("Select T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO = " + std::to_string(csco)), dni.toStdString());
     }
+    // The user of this copy renames the first subject liable on the party form, opened from the
+    // party list, and accepts: the form writes the name into his taxpayer.
+    void RenombradoEnLaParte(const QString& nombre) {
+        cTerDatos& t = oTerDatos();
+        t = cTerDatos();
+        t.CLAVEST(QStringLiteral("S"));
+        t.CST(1);
+        t.CargarTerceroTabla();
+        t.MODO(QStringLiteral("C"));
+        t.NOMBRET(nombre);
+        ASSERT_EQ(t.GuardarTercero(), cTerDatos::Guardado);
+        ASSERT_EQ(Valor("Select T02_NOMBREC From T02_CONTRIBUYENTES Where T02_CSCO = 1"), nombre.toStdString());
+    }
+    // The user of this copy imports a file whose one line replaces taxpayer 1 under another name.
+    void SustituidoAlImportar(const QString& nombre) {
+        RegistroContribuyente r = prueba::Contribuyente();
+        r.DNI = kDni[0];
+        r.NOMBRE = nombre;
+        r.Ajustar();
+        const QString ruta = QString::fromStdString(bases_.Ruta("Contri.txt"));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(std::get<QByteArray>(intercambio::Linea(r)));
+        f.close();
+        ASSERT_EQ(ImportarContribuyentes(ruta, true).Sustituidos, 1);
+        ASSERT_EQ(Valor("Select T02_NOMBREC From T02_CONTRIBUYENTES Where T02_CSCO = 1"), nombre.toStdString());
+    }
     // The register as the party form leaves it beside the parties of Completa: each taxpayer with
     // the name his party took from him.
     void PadronDeLasPartes() {
@@ -63,12 +96,14 @@ protected:
         Padron();
         Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'NOMBRE ' || T02_DNIC");
     }
-    // The taxpayer the first subject liable of the last stored declaration is linked to: his key
-    // ("nuevo" for one written after the register of PadronDeLasPartes) and his identity number.
-    std::string EnlaceDelPrimero() {
+    // The taxpayer subject liable `cst` (the first when not said) of the last stored declaration
+    // is linked to: his key ("nuevo" for one written after the register of PadronDeLasPartes) and
+    // his identity number.
+    std::string EnlaceDelPrimero(int cst = 1) {
         return Valor("Select (Case When T06_CSCO <= 4 Then T06_CSCO Else 'nuevo' End) || ' ' || coalesce((Select "
                      "T02_DNIC From T02_CONTRIBUYENTES Where T02_CSCO = T06_CSCO), '-') From T06_TERCEROS Where "
-                     "T06_CLAVEST = 'S' And T06_CST = 1 And T06_CSDE = (Select max(T03_CSDE) From T03_COMUNDECLA)");
+                     "T06_CLAVEST = 'S' And T06_CST = " + std::to_string(cst) +
+                     " And T06_CSDE = (Select max(T03_CSDE) From T03_COMUNDECLA)");
     }
     // The one message shown, its lines.
     QStringList Lineas() {
@@ -252,6 +287,8 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
         bool rechazado;
         int32_t contribuyentes;  // stored in the end
         const char* enlace;      // the first subject liable's taxpayer (EnlaceDelPrimero)
+        const char* segundo = nullptr;  // the second's, when the row looks at it
+        std::function<void()> antes = {};  // done before the declaration is opened, or typed when new
     };
     const std::vector<Cambio> cambios = {
         {"his identity number corrected here", [&] { CorregidoAqui(1, QStringLiteral("87654321X")); }, false, 4,
@@ -259,6 +296,32 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
         {"his identity number and name corrected here",
          [&] { CorregidoAqui(1, QStringLiteral("87654321X"), QStringLiteral("NOMBRE CORREGIDO")); }, false, 4,
          "1 87654321X"},
+        // A name this copy wrote on the party form or by an import is his too: another copy's later
+        // change of his number alone, or of his name alone, still leaves him the party's person.
+        {"renamed on the party form, then his number changed by another copy",
+         [&] {
+             RenombradoEnLaParte(QStringLiteral("NOMBRE DE LA PARTE"));
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1");
+         },
+         false, 4, "1 87654321X"},
+        {"renamed on the party form, then his name changed by another copy",
+         [&] {
+             RenombradoEnLaParte(QStringLiteral("NOMBRE DE LA PARTE"));
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'OTRO NOMBRE' WHERE T02_CSCO = 1");
+         },
+         false, 4, "1 11111111H"},
+        {"replaced by an import under another name, then his number changed by another copy",
+         [&] {
+             SustituidoAlImportar(QStringLiteral("NOMBRE IMPORTADO"));
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1");
+         },
+         false, 4, "1 87654321X"},
+        {"replaced by an import under another name, then his name changed by another copy",
+         [&] {
+             SustituidoAlImportar(QStringLiteral("NOMBRE IMPORTADO"));
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'OTRO NOMBRE' WHERE T02_CSCO = 1");
+         },
+         false, 4, "1 11111111H"},
         {"his identity number corrected by another copy",
          [&] { Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1"); }, false, 4,
          "1 87654321X"},
@@ -280,6 +343,24 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
                        "T02_NOMBREC = 'OTRA PERSONA'");
          },
          true, 7, "nuevo 11111111H"},
+        // The remedy links again only the parties whose links no longer hold: the second subject
+        // liable, whose taxpayer this copy corrected, keeps his key and no one is written for him.
+        {"the taxpayer deleted by another copy, the second's number corrected here",
+         [&] {
+             Ejecutar("DELETE FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1");
+             CorregidoAqui(2, QStringLiteral("87654321X"));
+         },
+         true, 4, "nuevo 11111111H", "2 87654321X"},
+        // Relinked, a party's link names the person it is linked to now: the next Aceptar saves.
+        {"his number and name changed by another copy before and after the opening",
+         [&] {
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '99999999R', T02_NOMBREC = 'OTRA VEZ' WHERE T02_CSCO = 1");
+         },
+         true, 5, "nuevo 11111111H", nullptr,
+         [&] {
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X', T02_NOMBREC = 'OTRO NOMBRE' WHERE "
+                      "T02_CSCO = 1");
+         }},
     };
     const std::pair<Guardado, const char*> guardados[] = {
         {Guardado::Nueva, "a new declaration"}, {Guardado::Copia, "a copy"}, {Guardado::Reguardada, "a resave"}};
@@ -290,6 +371,7 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
             if (guardado != Guardado::Nueva) {
                 Completa();
                 ASSERT_TRUE(m->Aceptar());
+                if (c.antes) c.antes();
                 const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
                 if (guardado == Guardado::Copia) {
                     Copiada(csde);
@@ -298,6 +380,7 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
                     m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
                 }
             } else {
+                if (c.antes) c.antes();
                 Completa();
             }
             const int declaraciones = Cuenta("T03_COMUNDECLA");
@@ -323,6 +406,9 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
             EXPECT_TRUE(guion_.Mostrados().empty());
             EXPECT_EQ(Cuenta("T03_COMUNDECLA"), declaraciones + (guardado == Guardado::Reguardada ? 0 : 1));
             EXPECT_EQ(EnlaceDelPrimero(), c.enlace);
+            if (c.segundo) {
+                EXPECT_EQ(EnlaceDelPrimero(2), c.segundo);
+            }
             EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), c.contribuyentes);
             EXPECT_EQ(Valor("Select count(*) - count(distinct T02_DNIC) From T02_CONTRIBUYENTES"), "0");
         }

@@ -62,6 +62,8 @@ protected:
                    "INSERT INTO T02_CONTRIBUYENTES VALUES "
                    "(41, 'F', '44444444A', 'URIARTE, JON', 'CL', 'NUEVA', 1, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0),"
                    "(60, 'F', '55555555K', 'ZUBIA, MIREN', 'AV', 'SOL', 8, ' ', ' ', ' ', ' ', 'N', ' ', 20, 'ARVENZA', 20400, 12, 'PUERTO', 2, 2)");
+        // Counters that count the parties, as the copy leaves them.
+        anterior::Contados(b);
     }
     // An earlier database with rows that break the program's rules, as earlier installations could
     // leave them: a declaration with a reference too long for its box (left out, with its 60X part and
@@ -101,6 +103,7 @@ protected:
         anterior::Terceros(b);
         b.Ejecutar("DELETE FROM T03_COMUNDECLA WHERE T03_MODELO <> '620'; DELETE FROM T04_60XDECLA;"
                    "DELETE FROM T06_TERCEROS WHERE T06_CSDE <> 12");
+        anterior::Contados(b);
     }
 
     // The copy's tables of a database, row by row with each value's kind.

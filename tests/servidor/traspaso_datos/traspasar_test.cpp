@@ -88,6 +88,8 @@ TEST(TraspasoPorTablas, StoresTheRowsTheBufferedSavesStore) {
     BasesPrueba bases, otras;
     BaseAnterior anterior(bases);
     Completa(anterior);
+    // Counters that count the parties, which the copy would count again.
+    anterior::Contados(anterior);
     copia_datos::Copiar(anterior.Ruta(), otras.Mod());
     EXPECT_TRUE(Traspasar(anterior.Ruta(), bases.Mod()).isEmpty());
     for (const char* t : kTablas) {
@@ -115,7 +117,7 @@ std::string Resumen(const std::string& usuario) {
     return r;
 }
 
-// The sound earlier database as the copy stores it: the counters as they came, not counted again.
+// The sound earlier database as the copy stores it, each taxpayer's counters counting his parties.
 const char* const kSana =
     "3,9 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4";
 
@@ -125,9 +127,9 @@ const char* const kSana =
 // register; a declaration whose presenter is missing is stored without one; a part or a party whose
 // declaration is missing is left out; a second taxpayer with an identity number already copied is
 // stored as he came, with his parties, and listed; a row with a text longer than its column is left
-// out, and so is everything else of its declaration. The earlier database's counters count its
-// parties, and so do the copied taxpayers' counters count the parties stored: a party left out
-// counts no more.
+// out, and so is everything else of its declaration. Whether the earlier database's counters count
+// its parties, count too many or none, the copied taxpayers' counters count the parties stored: a
+// party left out counts no more.
 TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
     struct Aviso {
         int16_t motivo;
@@ -220,39 +222,46 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
         ASSERT_EQ(Resumen(bases.Mod()), kSana);
         EXPECT_EQ(anterior::Descuadrados(bases.Mod()), "");
     }
+    const std::pair<const char*, const char*> contadores[] = {
+        {"counters right", "SELECT 1"},
+        {"counters too high", "UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = T02_NUMSP + 99, T02_NUMTR = T02_NUMTR + 7"},
+        {"counters zero", "UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = 0, T02_NUMTR = 0"},
+    };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        BasesPrueba bases;
-        BaseAnterior anterior(bases);
-        Completa(anterior);
-        anterior.Ejecutar(caso.filas);
-        anterior::Contados(anterior);
-        ASSERT_EQ(anterior::Descuadrados(anterior.Ruta()), "");
-        const vb::Variant r = Traspasar(anterior.Ruta(), bases.Mod());
-        EXPECT_EQ(anterior::Descuadrados(bases.Mod()), "");
-        // A case whose list differs goes on to be checked, so that one case hides no other.
-        const int32_t listadas = r.isEmpty() ? 0 : r.UBound(2) + 1;
-        EXPECT_EQ(listadas, static_cast<int32_t>(caso.avisos.size()));
-        for (int32_t f = 0; listadas == static_cast<int32_t>(caso.avisos.size()) && f < listadas; ++f) {
-            const Aviso& a = caso.avisos[static_cast<size_t>(f)];
-            SCOPED_TRACE(f);
-            EXPECT_EQ(vb::CLng(r(R::MOTIVO, f)), a.motivo);
-            EXPECT_EQ(vb::CStr(r(R::TABLA, f)), a.tabla);
-            EXPECT_EQ(vb::CStr(r(R::CLAVE, f)), a.clave);
-            EXPECT_EQ(vb::CStr(r(R::CLAVEST, f)), a.clavest);
-            EXPECT_EQ(vb::CStr(r(R::CST, f)), a.cst);
-            EXPECT_EQ(vb::CStr(r(R::COLUMNA, f)), a.columna);
-            EXPECT_EQ(vb::CStr(r(R::VALOR, f)), a.valor);
-            EXPECT_EQ(vb::CStr(r(R::LIMITE, f)), a.limite);
+        for (const auto& [como, cambio] : contadores) {
+            SCOPED_TRACE(std::string(caso.nombre) + ", " + como);
+            BasesPrueba bases;
+            BaseAnterior anterior(bases);
+            Completa(anterior);
+            anterior.Ejecutar(caso.filas);
+            anterior::Contados(anterior);
+            anterior.Ejecutar(cambio);
+            const vb::Variant r = Traspasar(anterior.Ruta(), bases.Mod());
+            EXPECT_EQ(anterior::Descuadrados(bases.Mod()), "");
+            // A case whose list differs goes on to be checked, so that one case hides no other.
+            const int32_t listadas = r.isEmpty() ? 0 : r.UBound(2) + 1;
+            EXPECT_EQ(listadas, static_cast<int32_t>(caso.avisos.size()));
+            for (int32_t f = 0; listadas == static_cast<int32_t>(caso.avisos.size()) && f < listadas; ++f) {
+                const Aviso& a = caso.avisos[static_cast<size_t>(f)];
+                SCOPED_TRACE(f);
+                EXPECT_EQ(vb::CLng(r(R::MOTIVO, f)), a.motivo);
+                EXPECT_EQ(vb::CStr(r(R::TABLA, f)), a.tabla);
+                EXPECT_EQ(vb::CStr(r(R::CLAVE, f)), a.clave);
+                EXPECT_EQ(vb::CStr(r(R::CLAVEST, f)), a.clavest);
+                EXPECT_EQ(vb::CStr(r(R::CST, f)), a.cst);
+                EXPECT_EQ(vb::CStr(r(R::COLUMNA, f)), a.columna);
+                EXPECT_EQ(vb::CStr(r(R::VALOR, f)), a.valor);
+                EXPECT_EQ(vb::CStr(r(R::LIMITE, f)), a.limite);
+            }
+            EXPECT_EQ(Resumen(bases.Mod()), caso.resumen);
+            EXPECT_FALSE(svr::Conexion().BaseDatos()) << "the user database is released";
         }
-        EXPECT_EQ(Resumen(bases.Mod()), caso.resumen);
-        EXPECT_FALSE(svr::Conexion().BaseDatos()) << "the user database is released";
     }
 }
 
 // A missing value (Null) in any column but the keys, as an earlier installation may hold one, is
 // copied as the program's own empty value of its column (empty text, stored as the program's saves
-// store it, or 0) and the copy goes on.
+// store it, or 0) and the copy goes on; a taxpayer's counters are then those of his stored parties.
 TEST(TraspasoPorTablas, AMissingValueIsCopiedAsTheColumnsEmptyValue) {
     struct Caso {
         const char* tabla;
@@ -280,8 +289,10 @@ TEST(TraspasoPorTablas, AMissingValueIsCopiedAsTheColumnsEmptyValue) {
         vb::Variant r;
         EXPECT_NO_THROW(r = Traspasar(anterior.Ruta(), bases.Mod()));
         EXPECT_TRUE(r.isEmpty() || r.dims() == 2) << "the copy went on";
+        EXPECT_EQ(anterior::Descuadrados(bases.Mod()), "");
         for (size_t c = static_cast<size_t>(caso.claves); c < columnas.size(); ++c) {
             const std::string& columna = columnas[c][0];
+            if (columna == "T02_NUMSP" || columna == "T02_NUMTR") continue;
             const bool texto = columnas[c][1].rfind("TEXT", 0) == 0;
             const std::string vacio = texto ? "trim(" + columna + ") = ''" : columna + " = 0";
             EXPECT_EQ(Sqlite(bases.Mod()).Valor("SELECT " + columna + " IS NOT NULL AND " + vacio + " FROM " + caso.tabla +
