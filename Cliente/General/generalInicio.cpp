@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -237,8 +238,10 @@ BaseInutilizable::BaseInutilizable(const vb::Error& error, std::string descripci
 }
 
 QString MensajeArranqueFallido(const BaseInutilizable& e) {
+    // The engine's own words are for the log; the box says the cause in both languages.
+    qWarning().noquote() << "Error" << e.number() << QString::fromStdString(e.source()) << ":" << e.TextoMotor();
     return QStringLiteral("No se puede iniciar el programa: ") + e.Castellano() + QStringLiteral("\n\nEzin da programa abiarazi: ") +
-           e.Euskera() + QStringLiteral("\n\n") + e.TextoMotor();
+           e.Euskera();
 }
 
 namespace {

@@ -80,14 +80,15 @@ TEST_P(ArranqueFallido, EachUnusableDatabaseIsToldByItsCauseInBothLanguages) {
         const ui::Mensaje& m = mensajes_.Mostrados()[0];
         const QString ruta = QString::fromStdString(*c.base == 'M' ? inst.Mod() : inst.Lec());
         const QStringList lineas = m.texto.split(QLatin1Char('\n'));
-        ASSERT_EQ(lineas.size(), 5) << m.texto.toStdString();
+        // The cause in both languages and nothing more: the engine's own words go to the log.
+        ASSERT_EQ(lineas.size(), 3) << m.texto.toStdString();
         EXPECT_EQ(lineas[0], QString::fromUtf8(c.castellano).arg(ruta));
+        EXPECT_EQ(lineas[1], QString());
         EXPECT_EQ(lineas[2], QString::fromUtf8(c.euskera).arg(ruta));
-        // The engine's own words come only after the cause, on a line of their own, without the
-        // name of the procedure glued in front.
-        EXPECT_EQ(lineas[1] + lineas[3], QString());
-        EXPECT_FALSE(lineas[4].isEmpty());
         EXPECT_FALSE(m.texto.contains(QLatin1String("MDIQuelva."))) << m.texto.toStdString();
+        const QString palabras = QString(m.texto).remove(ruta);
+        for (const char* ingles : {"database", "file", "open", "not", "Error", "disk"})
+            EXPECT_FALSE(palabras.contains(QLatin1String(ingles))) << ingles << ": " << m.texto.toStdString();
         EXPECT_EQ(m.icono(), ui::mb::Critical);
         mensajes_.Olvidar();
     }
