@@ -87,12 +87,12 @@ TEST(ComprobarBDVersionDeathTest, ADatabaseAnotherCopyHoldsPastTheWaitIsToldInWo
     };
     const std::string ruta = inst.Mod();
     EXPECT_EXIT(arrancar(), testing::ExitedWithCode(1),
-                testing::AllOf(testing::StartsWith("No se puede iniciar el programa: otra copia del programa está guardando "
-                                                   "datos en el fichero de sus datos (" + ruta +
-                                                   "). Espere a que termine y vuelva a intentarlo.\n\n"),
-                               testing::HasSubstr("\n\nEzin da programa abiarazi: programaren beste kopia bat datuak gordetzen "
-                                                  "ari da zure datuen fitxategian (" + ruta +
-                                                  "). Itxaron amaitu arte eta saiatu berriro.\n\n")));
+                testing::AllOf(testing::HasSubstr("No se puede iniciar el programa: otra copia del programa está guardando "
+                                                  "datos en el fichero de sus datos (" + ruta +
+                                                  "). Espere a que termine y vuelva a intentarlo.\n\n"),
+                               testing::EndsWith("\n\nEzin da programa abiarazi: programaren beste kopia bat datuak gordetzen "
+                                                 "ari da zure datuen fitxategian (" + ruta +
+                                                 "). Itxaron amaitu arte eta saiatu berriro.")));
     otraCopia.Ejecutar("ROLLBACK");
 }
 
