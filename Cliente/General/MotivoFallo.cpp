@@ -8,9 +8,14 @@ QString MotivoFallo(vb::CausaFallo causa) {
     return SegunIdioma(QString::fromStdString(vb::Palabras(causa, false)), QString::fromStdString(vb::Palabras(causa, true)));
 }
 
+void AnotarError(int32_t numero, const std::string& origen, const QString& texto) {
+    qWarning().noquote() << "Error" << numero << QString::fromStdString(origen) << ":" << texto;
+}
+
+void AnotarError(const vb::Error& error) { AnotarError(error.number(), error.source(), QString::fromStdString(error.description())); }
+
 QString MotivoFallo(const vb::Error& error) {
-    qWarning().noquote() << "Error" << error.number() << QString::fromStdString(error.source()) << ":"
-                         << QString::fromStdString(error.description());
+    AnotarError(error);
     return MotivoFallo(vb::CausaDeMotor(error.number()));
 }
 

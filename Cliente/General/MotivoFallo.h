@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include <QString>
 
 #include "vb/Causas.h"
@@ -12,6 +15,11 @@ QString MotivoFallo(vb::CausaFallo causa);
 // The cause of an error the database engine raised, by its number. The engine's own text is for the
 // log (the program's error output), never for a box.
 QString MotivoFallo(const vb::Error& error);
+
+// The error's number, its source and the engine's own text, written to the log (the program's error
+// output): where the engine's words go instead of a box.
+void AnotarError(int32_t numero, const std::string& origen, const QString& texto);
+void AnotarError(const vb::Error& error);
 
 // Whether the engine's error is one of a file the vocabulary has words for.
 bool FalloDeFichero(const vb::Error& error);

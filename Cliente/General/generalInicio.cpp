@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,6 +18,7 @@
 
 #include "Clases.h"
 #include "Compartido.h"
+#include "MotivoFallo.h"
 #include "OtraCopia.h"
 #include "Recursos.h"
 #include "_cTraspaso.h"
@@ -239,7 +239,7 @@ BaseInutilizable::BaseInutilizable(const vb::Error& error, std::string descripci
 
 QString MensajeArranqueFallido(const BaseInutilizable& e) {
     // The engine's own words are for the log; the box says the cause in both languages.
-    qWarning().noquote() << "Error" << e.number() << QString::fromStdString(e.source()) << ":" << e.TextoMotor();
+    AnotarError(e.number(), e.source(), e.TextoMotor());
     return QStringLiteral("No se puede iniciar el programa: ") + e.Castellano() + QStringLiteral("\n\nEzin da programa abiarazi: ") +
            e.Euskera();
 }

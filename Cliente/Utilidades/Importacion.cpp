@@ -324,7 +324,7 @@ void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
         texto += SegunIdioma(QStringLiteral(": la importación no se ha podido terminar."), QStringLiteral(": inportazioa ezin izan da amaitu."));
     } else {
         // The engine's own text is for the log.
-        MotivoFallo(causa);
+        AnotarError(causa);
         texto = SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
                             QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
     }
@@ -428,7 +428,6 @@ private:
         Correcciones::Correccion correccion;
         try {
             if (clave != 0) {
-                ContadoresGuardados(clave, reg);
                 correccion = Sustitucion(clave, reg);
             } else {
                 reg.contribuyente(C::NUMSP) = int16_t{0};
@@ -462,24 +461,19 @@ private:
             sustituciones_.emplace(c.csco, c);
         }
     }
-    // Whom the replaced taxpayer's key names, before the line and after it: a declaration being
+    // The stored taxpayer the line replaces, read once inside the run's scope, which holds the
+    // file's write lock until the save. The line keeps his declaration counters: they are the
+    // register's count of his parties, which a file from another installation cannot know. The
+    // answer is whom his key names before the line and after it, so that a declaration being
     // edited that linked a party to him keeps him, under the name the line gives him.
-    Correcciones::Correccion Sustitucion(int32_t clave, const Registros& reg) {
+    Correcciones::Correccion Sustitucion(int32_t clave, Registros& reg) {
         vb::Variant guardado;
         svr_->CargarContribuyente(clave, guardado);
+        reg.contribuyente(C::NUMSP) = guardado(C::NUMSP);
+        reg.contribuyente(C::NUMTR) = guardado(C::NUMTR);
         const auto texto = [](const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); };
         return {clave, texto(guardado(C::DNIC)), texto(guardado(C::NOMBREC)), texto(reg.contribuyente(C::DNIC)),
                 texto(reg.contribuyente(C::NOMBREC))};
-    }
-
-    // The declaration counters are the register's count of the taxpayer's parties, which a file
-    // from another installation cannot know: a replaced taxpayer keeps the ones stored for him.
-    // They are read inside the run's scope, which holds the file's write lock until the save.
-    void ContadoresGuardados(int32_t clave, Registros& reg) {
-        namespace N = SvrQuelva::vNumspNumtr;
-        const vb::Variant guardados = svr_->ObtenerNumspNumtr(clave);
-        reg.contribuyente(C::NUMSP) = guardados(N::NUMSP);
-        reg.contribuyente(C::NUMTR) = guardados(N::NUMTR);
     }
 
     void EscribirFallos(const vb::Variant& fallos, const QString& dni) {

@@ -1,6 +1,5 @@
 #include "TraspasoDatos.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -428,7 +427,7 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
     // The engine's number, and its cause in words: the engine's own text is for the log.
     QString error;
     if (r.numero != 0) {
-        qWarning().noquote() << "Error" << r.numero << ":" << r.descripcion;
+        AnotarError(r.numero, {}, r.descripcion);
         error = Texto(261) + QString::number(r.numero) + Texto(262) + MotivoFallo(vb::CausaDeMotor(r.numero)) +
                 QStringLiteral(".\r\n\r\n");
     }

@@ -400,7 +400,7 @@ TEST_F(Actualizacion, ThePreferencesClosedDuringTheCheckCloseOnceItIsOver) {
         prueba::PedirCierre(*p);
         pedido = true;
     });
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &pedir, [&] {
         auto* p = ui::Formularios().Buscar<frmPreferencias>();
         ASSERT_TRUE(p);
         Vigilar(v, [](ui::Formulario& f) { Clic(static_cast<FrmVersionCheck&>(f).CmdContinuar); });

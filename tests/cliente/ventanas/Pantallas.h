@@ -2,6 +2,7 @@
 // Every working screen, entry form and list, opened as the user opens it, over a database with
 // something to list everywhere: taxpayers in the register, a presenter, a declaration.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QAbstractButton>
@@ -100,6 +101,21 @@ protected:
         Despejar();
         colSujetosPasivos().Nothing();
         mensajes_.Olvidar();
+    }
+    // Each screen (only the lists, when asked) opened in each language in turn, given to `probar`
+    // with the language ("C", "E"), then closed.
+    void EnCadaPantalla(const std::function<void(const char* idioma, const Pantalla& p, ui::Formulario& f)>& probar,
+                        bool soloListas = false) {
+        for (const char* idioma : {"C", "E"}) {
+            Idioma(idioma);
+            m_->Anadir_captions();
+            for (const Pantalla& p : Pantallas()) {
+                if (soloListas && p.caja) continue;
+                SCOPED_TRACE(std::string(idioma) + " " + p.nombre);
+                if (ui::Formulario* f = Abrir(p)) probar(idioma, p, *f);
+                Cerrar();
+            }
+        }
     }
 
 };

@@ -77,25 +77,17 @@ class RecortesPantallas : public prueba::ConPantallas {};
 // their texts, every button its caption, and every heading fits its column, also under the sort
 // arrow of each order the user can pick by clicking a heading.
 TEST_F(RecortesPantallas, NoTextOfTheListsIsCutInEitherLanguage) {
-    for (const char* idioma : {"C", "E"}) {
-        Idioma(idioma);
-        m_->Anadir_captions();
-        for (const Pantalla& p : Pantallas()) {
-            if (p.caja) continue;
-            SCOPED_TRACE(std::string(idioma) + " " + p.nombre);
-            ui::Formulario* w = Abrir(p);
-            auto* g = w ? w->findChild<ui::Rejilla*>() : nullptr;
-            if (!g) {
-                Cerrar();
-                continue;
-            }
+    EnCadaPantalla(
+        [&](const char* idioma, const Pantalla& p, ui::Formulario& w) {
+            auto* g = w.findChild<ui::Rejilla*>();
+            if (!g) return;
             QStringList cortados;
             const auto medir = [&] {
-                for (const QLabel* l : w->findChildren<QLabel*>())
-                    if (l->isVisibleTo(w)) prueba::recortes::Etiqueta(*l, cortados);
-                for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
-                    if (b->isVisibleTo(w)) prueba::recortes::Boton(*b, cortados);
-                cortados << CabecerasRecortadas(*g, *w);
+                for (const QLabel* l : w.findChildren<QLabel*>())
+                    if (l->isVisibleTo(&w)) prueba::recortes::Etiqueta(*l, cortados);
+                for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+                    if (b->isVisibleTo(&w)) prueba::recortes::Boton(*b, cortados);
+                cortados << CabecerasRecortadas(*g, w);
             };
             medir();
             for (int32_t c = 0; c < g->Cols(); ++c) {
@@ -105,9 +97,8 @@ TEST_F(RecortesPantallas, NoTextOfTheListsIsCutInEitherLanguage) {
             cortados.removeDuplicates();
             EXPECT_EQ(cortados, QStringList());
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("recortes-%1-%2").arg(QLatin1String(p.nombre), QLatin1String(idioma))));
-            Cerrar();
-        }
-    }
+        },
+        true);
 }
 
 // The measure itself: a label too small for its text, a button too narrow for its caption, and a

@@ -99,6 +99,13 @@ const std::pair<const char*, std::function<void()>> kOtras[] = {
     {"frmimport", [] {}},
 };
 
+// The ways an entry form is asked to go, each answered No (the form stays) or Yes (it goes): the
+// main window's close box answered Yes ends the program, which ClosingTheProgramOverChangesEndsItOnYes
+// covers.
+enum class Pedida { Escape, CajaDeCierre, Principal };
+const std::pair<Pedida, const char*> kPedidas[] = {
+    {Pedida::Escape, "Escape"}, {Pedida::CajaDeCierre, "the close box"}, {Pedida::Principal, "the main window's close box"}};
+
 class Salida : public prueba::ConFormularios {
 protected:
     static ui::Formulario* Abrir(const Caso& c) { return Pantalla(c.pantalla, c.abrir); }
@@ -115,6 +122,17 @@ protected:
     static QLineEdit* Caja(ui::Formulario& f, const Caso& c) { return f.findChild<QLineEdit*>(QLatin1String(c.caja)); }
 
     static void CerrarVentana(ui::Formulario& f) { prueba::CerrarVentana(f); }
+    // The form asked to go in that way.
+    void Pedir(ui::Formulario& f, Pedida pedida) {
+        switch (pedida) {
+        case Pedida::Escape: Tecla(Qt::Key_Escape); break;
+        case Pedida::CajaDeCierre: CerrarVentana(f); break;
+        case Pedida::Principal:
+            m_->close();
+            Esperar();
+            break;
+        }
+    }
 
     // The one question asked since the last look, checked and forgotten.
     void Preguntado(const ui::Formulario& f, const QString& pregunta, const std::string& donde) {
@@ -304,13 +322,6 @@ TEST_F(Salida, TheShareIsHandedOverUncheckedOnTheWayOut) {
     }
 }
 
-// The ways an entry form is asked to go, each answered No (the form stays) or Yes (it goes): the
-// main window's close box answered Yes ends the program, which ClosingTheProgramOverChangesEndsItOnYes
-// covers.
-enum class Pedida { Escape, CajaDeCierre, Principal };
-const std::pair<Pedida, const char*> kPedidas[] = {
-    {Pedida::Escape, "Escape"}, {Pedida::CajaDeCierre, "the close box"}, {Pedida::Principal, "the main window's close box"}};
-
 // A box of each kind, typed over and not left, then the form asked to go. What the record can hold
 // reaches it before the question, unchecked, and what it cannot stays in the box: the question is
 // the one message. No keeps the form, the box and what it shows; the box then left with Tab is
@@ -375,14 +386,7 @@ TEST_F(Salida, EveryBoxHandsItsTextOverUncheckedBeforeTheQuestion) {
                 if (combo && combo->view()->isVisible()) Tecla(Qt::Key_Escape);
                 mensajes_.Olvidar();
                 mensajes_.Responder(respuesta);
-                switch (pedida) {
-                case Pedida::Escape: Tecla(Qt::Key_Escape); break;
-                case Pedida::CajaDeCierre: CerrarVentana(*f); break;
-                case Pedida::Principal:
-                    m_->close();
-                    Esperar();
-                    break;
-                }
+                Pedir(*f, pedida);
                 if (respuesta == ui::mb::Yes) {
                     EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
                     EXPECT_FALSE(Abierta(t.c));
@@ -456,14 +460,7 @@ TEST_F(Salida, AnAmountThatCannotBeReadIsRefusedOnlyOnAFormThatStays) {
             ASSERT_TRUE(caja);
             prueba::Sobrescribir(caja, QLatin1String(c.tecleado));
             mensajes_.Olvidar();
-            switch (c.pedida) {
-            case Pedida::Escape: Tecla(Qt::Key_Escape); break;
-            case Pedida::CajaDeCierre: CerrarVentana(*f); break;
-            case Pedida::Principal:
-                m_->close();
-                Esperar();
-                break;
-            }
+            Pedir(*f, c.pedida);
             Preguntado(*f, QString::fromUtf8(idioma.pregunta), donde);
             ASSERT_TRUE(Abierta(c.c));
             EXPECT_EQ(caja->text(), QLatin1String(c.tecleado));

@@ -76,40 +76,29 @@ protected:
 // while the screen is open, pressed with Alt in the box being edited, leaves the box as it was, with
 // the focus, and opens no menu: NOTARIO typed in Notario-Fedatario stays NOTARIO.
 TEST_F(TeclasDeAcceso, TheLettersOfTheClosedMenusTypeNothing) {
-    for (const char* idioma : {"C", "E"}) {
-        Idioma(idioma);
-        m_->Anadir_captions();
-        for (const Pantalla& p : Pantallas()) {
-            SCOPED_TRACE(std::string(idioma) + " " + p.nombre);
-            ui::Formulario* f = Abrir(p);
-            if (!f) {
-                Cerrar();
-                continue;
+    EnCadaPantalla([&](const char*, const Pantalla& p, ui::Formulario& f) {
+        QLineEdit* caja = CajaConLetras(f, p.caja);
+        const bool buscable = f.findChild<QAbstractButton*>(QStringLiteral("cmdBuscar"));
+        ASSERT_TRUE(caja || (!p.caja && !buscable)) << "no box takes letters";
+        QWidget* foco = Foco();
+        const QString antes = caja ? caja->text() : QString();
+        const auto propias = Accesos(f);
+        std::string probadas;
+        for (QAction* menu : m_->findChild<QMenuBar*>()->actions()) {
+            const QKeySequence tecla = QKeySequence::mnemonic(menu->text());
+            if (menu->isEnabled() || tecla.isEmpty() || propias.count(tecla[0].key())) continue;
+            probadas += tecla.toString().toStdString() + " ";
+            prueba::Tecla(tecla[0].key(), Qt::AltModifier);
+            if (caja) {
+                EXPECT_EQ(caja->text(), antes) << tecla.toString().toStdString();
             }
-            QLineEdit* caja = CajaConLetras(*f, p.caja);
-            const bool buscable = f->findChild<QAbstractButton*>(QStringLiteral("cmdBuscar"));
-            ASSERT_TRUE(caja || (!p.caja && !buscable)) << "no box takes letters";
-            QWidget* foco = Foco();
-            const QString antes = caja ? caja->text() : QString();
-            const auto propias = Accesos(*f);
-            std::string probadas;
-            for (QAction* menu : m_->findChild<QMenuBar*>()->actions()) {
-                const QKeySequence tecla = QKeySequence::mnemonic(menu->text());
-                if (menu->isEnabled() || tecla.isEmpty() || propias.count(tecla[0].key())) continue;
-                probadas += tecla.toString().toStdString() + " ";
-                prueba::Tecla(tecla[0].key(), Qt::AltModifier);
-                if (caja) {
-                    EXPECT_EQ(caja->text(), antes) << tecla.toString().toStdString();
-                }
-                EXPECT_EQ(Foco(), foco) << tecla.toString().toStdString();
-                EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-            }
-            EXPECT_NE(probadas, "") << "no closed menu has a letter of its own";
-            EXPECT_TRUE(f->Cargado());
-            EXPECT_EQ(Mostrados(), std::vector<int>{});
-            Cerrar();
+            EXPECT_EQ(Foco(), foco) << tecla.toString().toStdString();
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         }
-    }
+        EXPECT_NE(probadas, "") << "no closed menu has a letter of its own";
+        EXPECT_TRUE(f.Cargado());
+        EXPECT_EQ(Mostrados(), std::vector<int>{});
+    });
 }
 
 // On every entry form and list, in both languages: each letter that two or more controls share
@@ -118,33 +107,22 @@ TEST_F(TeclasDeAcceso, TheLettersOfTheClosedMenusTypeNothing) {
 // a letter a label alone holds moves the focus to the control it names.
 TEST_F(TeclasDeAcceso, ALetterTwoControlsShareReachesEachInTurn) {
     std::set<std::string> compartidas;
-    for (const char* idioma : {"C", "E"}) {
-        Idioma(idioma);
-        m_->Anadir_captions();
-        for (const Pantalla& p : Pantallas()) {
-            SCOPED_TRACE(std::string(idioma) + " " + p.nombre);
-            ui::Formulario* f = Abrir(p);
-            if (!f) {
-                Cerrar();
-                continue;
+    EnCadaPantalla([&](const char* idioma, const Pantalla& p, ui::Formulario& f) {
+        for (const auto& [tecla, controles] : Accesos(f)) {
+            const std::string letra = QKeySequence(tecla).toString().toStdString();
+            const bool etiqueta = controles.size() == 1 && !qobject_cast<QAbstractButton*>(*controles.begin());
+            if (controles.size() < 2 && !etiqueta) continue;
+            if (!etiqueta) compartidas.insert(std::string(idioma) + " " + p.nombre + " " + letra);
+            std::set<QWidget*> vistos;
+            for (size_t i = 0; i < controles.size(); ++i) {
+                prueba::Tecla(static_cast<Qt::Key>(tecla), Qt::AltModifier);
+                vistos.insert(Foco());
             }
-            for (const auto& [tecla, controles] : Accesos(*f)) {
-                const std::string letra = QKeySequence(tecla).toString().toStdString();
-                const bool etiqueta = controles.size() == 1 && !qobject_cast<QAbstractButton*>(*controles.begin());
-                if (controles.size() < 2 && !etiqueta) continue;
-                if (!etiqueta) compartidas.insert(std::string(idioma) + " " + p.nombre + " " + letra);
-                std::set<QWidget*> vistos;
-                for (size_t i = 0; i < controles.size(); ++i) {
-                    prueba::Tecla(static_cast<Qt::Key>(tecla), Qt::AltModifier);
-                    vistos.insert(Foco());
-                }
-                EXPECT_EQ(vistos, controles) << "Alt+" << letra << " reached " << Nombres(vistos) << " of " << Nombres(controles);
-                ASSERT_TRUE(f->Cargado()) << "Alt+" << letra << " pressed a button";
-            }
-            EXPECT_EQ(Mostrados(), std::vector<int>{});
-            Cerrar();
+            EXPECT_EQ(vistos, controles) << "Alt+" << letra << " reached " << Nombres(vistos) << " of " << Nombres(controles);
+            ASSERT_TRUE(f.Cargado()) << "Alt+" << letra << " pressed a button";
         }
-    }
+        EXPECT_EQ(Mostrados(), std::vector<int>{});
+    });
     for (const char* dicha : {"C FrmConLista D", "C FrmTerDatos C"})
         EXPECT_TRUE(compartidas.count(dicha)) << dicha << " is not shared any more: the test lost its cases";
 }
