@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -130,7 +131,18 @@ void Formulario::MostrarModal() {
 // user's already once it stays, with the focus where the user left it.
 void Formulario::Asentar() {
     if (fase() != Fase::Abriendo) return;
-    if (primerControl_) primerControl_->setFocus(Qt::OtherFocusReason);
+    if (primerControl_) {
+        primerControl_->setFocus(Qt::OtherFocusReason);
+    } else if (!isAncestorOf(QApplication::focusWidget())) {
+        // However it was opened, the focus stands in the window, so that its access keys, Enter
+        // and Escape act from the first key: on the first control of its tab order that takes it.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
     ciclo_.Pasar(Fase::Abierta);
 }
 

@@ -123,7 +123,8 @@ public:
     // that may go: its LostFocus runs (once for each edit), with Saliendo true.
     void EntregarEdicion();
     // The control the user starts at: it takes the focus once the form stands on the screen, and
-    // from then on the boxes are checked when left.
+    // from then on the boxes are checked when left. Without one, a form the focus is not in yet
+    // gives it to the first control of its tab order.
     void setPrimerControl(QWidget* control) { primerControl_ = control; }
 
     // Runs Form_Load; a form whose Form_Load fails is unloaded again once the error is shown.

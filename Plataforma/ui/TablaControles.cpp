@@ -225,14 +225,6 @@ void Controles::Ordenar() {
     }
 }
 
-QWidget* Controles::PrimeroEnfocable() const {
-    for (size_t i : PorTab()) {
-        QWidget* c = controles_[i];
-        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(c->window()) && c->isEnabled()) return c;
-    }
-    return nullptr;
-}
-
 QWidget* Controles::Buscar(const char* nombre) const {
     auto it = porNombre_.find(QString::fromUtf8(nombre));
     return it == porNombre_.end() ? nullptr : controles_[it->second];

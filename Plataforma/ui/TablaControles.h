@@ -133,9 +133,6 @@ public:
 
     // Every caption of the table in the current language.
     void Captions() const;
-    // The first control of the tab order that can take the focus now (shown and enabled); nullptr
-    // for none.
-    QWidget* PrimeroEnfocable() const;
     // The caption a row shows now (empty for a row without one).
     QString Caption(const Control& fila) const;
 

@@ -144,9 +144,6 @@ void FrmImOf::Form_Load() {
     DeshabilitarMenus();
     modelo_.Cargar();
     Presentar();
-    // However the window was opened, the focus stands in it, so that its access keys, Enter and
-    // Escape act from the first key.
-    setPrimerControl(controles_.PrimeroEnfocable());
 }
 
 void FrmImOf::Form_Activate() { DeshabilitarMenus(); }
