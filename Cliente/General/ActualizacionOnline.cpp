@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "Ansi.h"
 #include "Compartido.h"
@@ -17,12 +16,17 @@ namespace a = actualizacion;
 int16_t DescargarVersion(QByteArray& respuesta) {
     try {
         // The stored address as every stored text is read, trimmed; the query goes where an
-        // address keeps it, before any part after '#'.
+        // address keeps it, before any part after '#'. A query of the address's own goes as it was
+        // written (its server may part it by other signs than '&'), less the program's keys, which
+        // follow it.
         QUrl direccion(oActOnline().URLAct.trimmed(), QUrl::StrictMode);
-        QUrlQuery consulta(direccion);
-        consulta.addQueryItem(QStringLiteral("Programa"), QStringLiteral("QUELVARO"));
-        consulta.addQueryItem(QStringLiteral("idioma"), Idioma() == 0 ? QStringLiteral("c") : QStringLiteral("e"));
-        direccion.setQuery(consulta);
+        QStringList consulta;
+        for (const QString& par : direccion.query(QUrl::FullyEncoded).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            const QString clave = par.section(QLatin1Char('='), 0, 0);
+            if (clave != QLatin1String("Programa") && clave != QLatin1String("idioma")) consulta << par;
+        }
+        consulta << QStringLiteral("Programa=QUELVARO") << (Idioma() == 0 ? QStringLiteral("idioma=c") : QStringLiteral("idioma=e"));
+        direccion.setQuery(consulta.join(QLatin1Char('&')), QUrl::StrictMode);
         return DescargarFichero(direccion.toString(QUrl::FullyEncoded), respuesta);
     } catch (const vb::Error&) {
         return a::kError;
@@ -33,6 +37,10 @@ int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta) {
     std::string contenido;
     const auto plazo = Reloj::Limite(std::chrono::milliseconds(win32::red::kMaximoMs));
     switch (win32::DescargarURL(direccion.toStdString(), contenido, static_cast<int>(plazo.count()))) {
+    case win32::red::Resultado::AlCierre:
+        // Its end is told only by the close, which a cut on the way looks like: its form tells.
+        if (!IniEntera(TextoIni(QByteArray::fromStdString(contenido)))) return a::kInservible;
+        [[fallthrough]];
     case win32::red::Resultado::Leida:
         respuesta = QByteArray::fromStdString(contenido);
         return a::kRecibida;
@@ -53,6 +61,14 @@ std::string TextoIni(const QByteArray& ini) {
 
 QString LeerIni(const QString& seccion, const QString& clave, const std::string& texto) {
     return QString::fromStdString(win32::LeerIni(texto, seccion.toStdString(), clave.toStdString(), " ", 1024));
+}
+
+bool IniEntera(const std::string& texto) {
+    // No value holds a line's end, so this default is never a value.
+    const std::string falta = "\n";
+    for (const char* clave : {"currentversion", "downloadurl", "descripcion"})
+        if (win32::LeerIni(texto, "informacion", clave, falta, 1024) == falta) return false;
+    return true;
 }
 
 bool DireccionDescargaValida(const QString& direccion) { return win32::red::DireccionWeb(QUrl(direccion, QUrl::StrictMode)); }

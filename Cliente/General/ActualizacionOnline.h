@@ -16,20 +16,25 @@ constexpr int16_t kCorrecta = 0;  // the answer was read and compared
 constexpr int16_t kFallida = 1;   // no answer came: no connection, no server, an error status, none in time
 constexpr int16_t kRecibida = 3;  // the answer came
 constexpr int16_t kError = 4;     // the request could not be made, or the answer is unusable
-constexpr int16_t kInservible = 5;  // an answer came that passed its bound of size: unusable
+constexpr int16_t kInservible = 5;  // an answer came that cannot be used: too long, cut short, not whole
 }  // namespace actualizacion
 
 // The request for the program's version in the language of the interface
-// (URLAct?Programa=QUELVARO&idioma=c or e): kRecibida with the answer in `respuesta`, kFallida,
-// kInservible, or kError when the request could not be prepared.
+// (URLAct?Programa=QUELVARO&idioma=c or e, after the address's own query less those two keys):
+// kRecibida with the answer in `respuesta`, kFallida, kInservible, or kError when the request could
+// not be prepared.
 int16_t DescargarVersion(QByteArray& respuesta);
 // One download of an address, within the download's bound of time as the clock scales it:
-// kRecibida with its content, kFallida (also for an answer not whole in time), or kInservible for
-// an answer too long (nothing of it is kept).
+// kRecibida with its content, kFallida when no answer came (also when none came whole in time) or an
+// error status came, or kInservible for an answer that came and cannot be used (too long, cut short,
+// its end in doubt, or told only by the close while its form is not whole; nothing of it is kept).
 int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta);
 // The answer's text in UTF-8: as it came when it is UTF-8, otherwise read as Windows-1252, the
 // code page the platform's reader takes it in.
 std::string TextoIni(const QByteArray& ini);
+// Whether that text holds the section "informacion" with every key the check reads: the form of a
+// whole answer, the only sign of its end when its connection's close told it.
+bool IniEntera(const std::string& texto);
 // One value of that text, as the platform's reader gives it (at most 1023 characters); " " when
 // the text has no such section or key.
 QString LeerIni(const QString& seccion, const QString& clave, const std::string& texto);

@@ -79,6 +79,16 @@ private:
     QTemporaryDir carpeta_;
 };
 
+// One frame of HTTP/2: its length, type, flags and stream, then its payload.
+inline QByteArray MarcoHttp2(quint8 tipo, quint8 banderas, quint32 flujo, const QByteArray& carga) {
+    QByteArray marco;
+    for (const int corrimiento : {16, 8, 0}) marco += static_cast<char>((carga.size() >> corrimiento) & 0xff);
+    marco += static_cast<char>(tipo);
+    marco += static_cast<char>(banderas);
+    for (const int corrimiento : {24, 16, 8, 0}) marco += static_cast<char>((flujo >> corrimiento) & 0xff);
+    return marco + carga;
+}
+
 class ServidorWeb {
 public:
     // How it answers.
@@ -97,6 +107,9 @@ public:
         UnaRedireccion,  // a redirection to the path /respuesta, which answers as AlFinal set (Texto unless told)
         RedireccionAlCierre,  // the same, the redirection without its length: its end is the close
         Cadena,          // the path /cadena/N redirects to /cadena/N-1 after `Retraso`, /cadena/0 answers as Texto
+        CadenaQueCierra, // the same chain, each redirection with its length and no word of closing, as on a
+                         // connection kept open, which the server closes none the less: a request that
+                         // comes on it after the redirection meets a reset
         Fuera,           // a redirection to the address given to RedirigirA; the path /respuesta
                          // answers as AlFinal set
         Interinas,       // interim answers (100 Continue) without end, sent as fast as they are read
@@ -159,19 +172,43 @@ public:
         crudo_ = respuesta;
         cierre_ = cierre;
     }
+    // A secure server that offers HTTP/2 as well as HTTP/1.1: a connection that agreed on HTTP/2 is
+    // sent the frames given (after the client's preface) and left open; one on HTTP/1.1 is sent the
+    // bytes given to it, then closed in order.
+    void Http2(const QByteArray& marcos, const QByteArray& http11) {
+        QSslConfiguration c = AutoridadPrueba::Una().Servidor();
+        c.setAllowedNextProtocols({QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
+        static_cast<QSslServer&>(*servidor_).setSslConfiguration(c);
+        marcos_ = marcos;
+        Crudo(http11, Cierre::Fin);
+    }
     // How long the late answer, or each redirection of a chain, waits.
     void Retraso(int ms) { retraso_ = ms; }
     // The path and query of each request received, in order.
     const QStringList& Peticiones() const { return peticiones_; }
+    // The protocol each request came in ("h2" or "http/1.1"), in order.
+    const QStringList& Protocolos() const { return protocolos_; }
 
 private:
     void Atender() {
         while (QTcpSocket* s = servidor_->nextPendingConnection()) {
             QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                if (s->property("cerrada").toBool()) return Resetear(*s);
                 QByteArray& leido = recibido_[s];
                 leido += s->readAll();
+                if (auto* ssl = qobject_cast<QSslSocket*>(s); ssl && ssl->sslConfiguration().nextNegotiatedProtocol() == "h2") {
+                    // The client's preface, then its settings and its request, which need not be read.
+                    if (leido.size() < 24) return;
+                    peticiones_ << QStringLiteral("*");
+                    protocolos_ << QStringLiteral("h2");
+                    recibido_.remove(s);
+                    QObject::disconnect(s, &QTcpSocket::readyRead, nullptr, nullptr);
+                    s->write(marcos_);
+                    return;
+                }
                 if (!leido.contains("\r\n\r\n")) return;
+                protocolos_ << QStringLiteral("http/1.1");
                 const QList<QByteArray> linea = leido.left(leido.indexOf("\r\n")).split(' ');
                 peticiones_ << QString::fromLatin1(linea.value(1));
                 recibido_.remove(s);
@@ -274,17 +311,20 @@ private:
             s.write("HTTP/1.1 302 Found\r\nLocation: /respuesta\r\nConnection: close\r\n\r\n");
             s.disconnectFromHost();
             return;
-        case Modo::Cadena: {
+        case Modo::Cadena:
+        case Modo::CadenaQueCierra: {
             const int resto = ruta.mid(ruta.lastIndexOf('/') + 1).toInt();
             if (resto == 0) {
                 s.write(ConLargo(cuerpo_.size()) + cuerpo_);
                 s.disconnectFromHost();
                 return;
             }
-            QTimer::singleShot(retraso_, &s, [&s, resto] {
-                s.write("HTTP/1.1 302 Found\r\nLocation: /cadena/" + QByteArray::number(resto - 1) +
-                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                s.disconnectFromHost();
+            const QByteArray cierre = modo == Modo::Cadena ? "Connection: close\r\n" : "";
+            if (modo == Modo::CadenaQueCierra) s.setProperty("cerrada", true);
+            QTimer::singleShot(retraso_, &s, [&s, resto, cierre] {
+                s.write("HTTP/1.1 302 Found\r\nLocation: /cadena/" + QByteArray::number(resto - 1) + "\r\nContent-Length: 0\r\n" + cierre +
+                        "\r\n");
+                if (!cierre.isEmpty()) s.disconnectFromHost();
             });
             return;
         }
@@ -327,14 +367,20 @@ private:
             if (cierre == Cierre::SinAviso) {
                 // Closed under the secure session, which has no way left to send its signal.
                 shutdown(fd, SHUT_RDWR);
+                s.abort();
             } else {
-                const linger ya{1, 0};
-                setsockopt(fd, SOL_SOCKET, SO_LINGER, &ya, sizeof ya);
+                Resetear(s);
             }
-            s.abort();
         });
         // The last bytes reach the other side in the meantime.
         espera->start(50);
+    }
+
+    // Ends the connection at once with a reset, as a system ends one that its program closed.
+    static void Resetear(QTcpSocket& s) {
+        const linger ya{1, 0};
+        setsockopt(static_cast<int>(s.socketDescriptor()), SOL_SOCKET, SO_LINGER, &ya, sizeof ya);
+        s.abort();
     }
 
     bool segura_;
@@ -348,6 +394,8 @@ private:
     QByteArray destino_;
     Modo final_ = Modo::Texto;
     QStringList peticiones_;
+    QStringList protocolos_;
+    QByteArray marcos_;
     QHash<QTcpSocket*, QByteArray> recibido_;
 };
 

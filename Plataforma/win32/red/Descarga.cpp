@@ -6,7 +6,11 @@
 //    most kMaximoBytes; the callback that refuses ends the transfer at once.
 //    CURLOPT_MAXFILESIZE_LARGE refuses a body whose declared length is already past that bound.
 //  - CURLOPT_FOLLOWLOCATION with CURLOPT_MAXREDIRS 20: redirections followed as a browser follows
-//    them; more than that is a loop.
+//    them; more than that is a loop. CURLOPT_FORBID_REUSE: each hop on a connection of its own, as
+//    a server may close the one a redirection came on just as the next request goes on it.
+//  - CURLOPT_HTTP_VERSION 1.1: the web library takes an HTTP/2 answer whose stream the server reset
+//    before its end for a whole one, and the end of an HTTP/1.1 answer can be told; a small text
+//    gains nothing from HTTP/2, and a server that offers it answers HTTP/1.1 as well.
 //  - CURLOPT_PROTOCOLS_STR "http,https"; CURLOPT_REDIR_PROTOCOLS_STR "https" from a secure address,
 //    and CURLOPT_PREREQFUNCTION, which hears every request before it goes: once one hop of the
 //    exchange was secure, a later plain one is refused, so the answer never comes in clear after it.
@@ -19,14 +23,16 @@
 // An option libcurl refuses (an older libcurl, or one built on another TLS library) would drop one
 // of these bounds or checks without a word, so the download fails instead.
 //
-// Only an answer of status 200 is read, and only when its end is known to be its own: a length that
-// was met or chunks that ended (an answer shorter than its length, or chunks cut short, is an error
-// of libcurl's), the frames of HTTP/2, or, for an answer delimited by the close, the closing signal
-// of the secure server on the connection that carried it (CURLOPT_SSL_CTX_FUNCTION sets the TLS
-// library's info callback that hears it). A plain answer delimited by the close is never read: a
-// close by the server and a close by anyone on the way look the same. A header folded onto the line
-// before, a length given twice with two values, or one that is not written in digits, leave the
-// answer's end in doubt, so it is not read either.
+// Only an answer of status 200 is read, and as whole only when its end is known to be its own: a
+// length that was met or chunks that ended (an answer shorter than its length, or chunks cut short,
+// is an error of libcurl's), or, for an answer delimited by the close, the closing signal of the
+// secure server on the connection that carried it (CURLOPT_SSL_CTX_FUNCTION sets the TLS library's
+// info callback that hears it). Any other answer delimited by the close is given as such: a close by
+// the server and a close by anyone on the way look the same, and only the caller knows the form
+// that tells a whole text. A header folded onto the line before, a length given twice with two
+// values, or one that is not written in digits, leave the answer's end in doubt, so it is not read.
+// No answer, or one that is not whole within the time, is a failure, as an error status is; an
+// answer that came and cannot be used is unusable.
 //
 // Left as they are: a name lookup that hangs leaves its resolver thread behind until the system's
 // lookup returns (the price of never waiting for it), and credentials written in the address are
@@ -40,6 +46,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <QByteArray>
@@ -66,6 +73,8 @@ struct Recibido {
     size_t cabeceras = 0;
     bool excedida = false;        // past a bound of size: stopped, nothing of it kept
     bool nuevaRespuesta = true;   // the next header line is the status line of an answer
+    long estado = 0;              // the status of the answer of the request; 0 until it comes
+    bool reenvia = false;         // the answer being heard names another address
     bool huboSegura = false;      // a hop of the exchange went to a secure address
     const SSL* conexion = nullptr;  // the TLS session of the answer being received; none when plain
     bool avisoDeCierre = false;   // that session ended with the server's closing signal
@@ -77,6 +86,16 @@ const SSL* SesionActual(CURL* c) {
     if (curl_easy_getinfo(c, CURLINFO_TLS_SSL_PTR, &sesion) != CURLE_OK || !sesion || sesion->backend != CURLSSLBACKEND_OPENSSL)
         return nullptr;
     return static_cast<const SSL*>(sesion->internals);
+}
+
+// The status of an answer's status line ("HTTP/1.1 200 OK"); 0 when it is no status line.
+long Estado(std::string_view linea) {
+    if (linea.substr(0, 5) != "HTTP/") return 0;
+    const size_t blanco = linea.find(' ');
+    if (blanco == std::string_view::npos || linea.size() < blanco + 4) return 0;
+    const std::string_view cifras = linea.substr(blanco + 1, 3);
+    if (!std::all_of(cifras.begin(), cifras.end(), [](unsigned char ch) { return std::isdigit(ch); })) return 0;
+    return std::stol(std::string(cifras));
 }
 
 // A size other than the one given ends the transfer at once.
@@ -91,9 +110,17 @@ size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
     if (recibido.nuevaRespuesta) {
         recibido.conexion = SesionActual(recibido.facil);
         recibido.avisoDeCierre = false;
+        recibido.estado = Estado(std::string_view(texto, largo));
+        recibido.reenvia = false;
+    } else if (largo >= 9 && strncasecmp(texto, "location:", 9) == 0) {
+        recibido.reenvia = true;
     }
     // The blank line ends the headers of one answer.
     recibido.nuevaRespuesta = largo <= 2 && std::all_of(texto, texto + largo, [](char ch) { return ch == '\r' || ch == '\n'; });
+    // An interim answer, or a redirection that is followed, is not the request's answer: that one
+    // is still to come.
+    if (recibido.nuevaRespuesta && ((recibido.estado >= 100 && recibido.estado < 200) || (recibido.estado >= 300 && recibido.estado < 400 && recibido.reenvia)))
+        recibido.estado = 0;
     // A header that goes on from the line before.
     const bool plegada = largo > 0 && (texto[0] == ' ' || texto[0] == '\t');
     return recibido.excedida || plegada ? 0 : largo;
@@ -161,8 +188,6 @@ int AntesDePedir(void* datos, char*, char*, int, int) {
 
 // Whether the end of the last answer is known to be its own.
 bool Entera(CURL* c, const Recibido& recibido) {
-    long version = 0;
-    if (curl_easy_getinfo(c, CURLINFO_HTTP_VERSION, &version) == CURLE_OK && version >= CURL_HTTP_VERSION_2_0) return true;
     curl_off_t largo = -1;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &largo) == CURLE_OK && largo >= 0) return true;
     curl_header* h = nullptr;
@@ -212,6 +237,8 @@ bool Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, R
     puestas = puestas && Poner(c, CURLOPT_PREREQDATA, &recibido);
     puestas = puestas && Poner(c, CURLOPT_FOLLOWLOCATION, 1L);
     puestas = puestas && Poner(c, CURLOPT_MAXREDIRS, kMaximoRedirecciones);
+    puestas = puestas && Poner(c, CURLOPT_FORBID_REUSE, 1L);
+    puestas = puestas && Poner(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     // A bound of nothing would be no bound at all for libcurl.
     puestas = puestas && Poner(c, CURLOPT_TIMEOUT_MS, static_cast<long>(plazoMs > 0 ? plazoMs : 1));
     puestas = puestas && Poner(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaximoBytes));
@@ -245,6 +272,17 @@ CURLcode Transferir(CURLM* multi) {
     return codigo;
 }
 
+// What came of the transfer that ended with that code.
+Resultado Juzgar(CURL* c, CURLcode codigo, const Recibido& recibido) {
+    if (recibido.excedida || codigo == CURLE_FILESIZE_EXCEEDED || codigo == CURLE_TOO_MANY_REDIRECTS) return Resultado::Inservible;
+    // Nothing whole within the bound, or no answer at all: the server could not be reached or did not
+    // answer in time. An error status: the server has no such page.
+    if (codigo == CURLE_OPERATION_TIMEDOUT || recibido.estado != 200) return Resultado::Fallida;
+    // The answer came, but broke off or leaves its end in doubt.
+    if (codigo != CURLE_OK || LargoEnDuda(c)) return Resultado::Inservible;
+    return Entera(c, recibido) ? Resultado::Leida : Resultado::AlCierre;
+}
+
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const char* direccion, int plazoMs, std::string* contenido) {
@@ -262,14 +300,9 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     if (curl_multi_add_handle(multi.get(), facil.get()) != CURLM_OK) return Resultado::Fallida;
     const CURLcode codigo = Transferir(multi.get());
     curl_multi_remove_handle(multi.get(), facil.get());
-    if (recibido.excedida || codigo == CURLE_FILESIZE_EXCEEDED || codigo == CURLE_TOO_MANY_REDIRECTS) return Resultado::Inservible;
-    long status = 0;
-    curl_easy_getinfo(facil.get(), CURLINFO_RESPONSE_CODE, &status);
-    // No whole answer within the bound, or any other status: the server could not be reached, did
-    // not answer in time, broke off, has no such page, or gave only a part of it.
-    if (codigo != CURLE_OK || status != 200 || LargoEnDuda(facil.get()) || !Entera(facil.get(), recibido)) return Resultado::Fallida;
-    *contenido = std::move(recibido.cuerpo);
-    return Resultado::Leida;
+    const Resultado resultado = Juzgar(facil.get(), codigo, recibido);
+    if (resultado == Resultado::Leida || resultado == Resultado::AlCierre) *contenido = std::move(recibido.cuerpo);
+    return resultado;
 }
 
 // For the tests only, which trust an authority of their own.

@@ -11,9 +11,13 @@ namespace win32::red {
 
 // What became of a download.
 enum class Resultado : int {
-    Fallida,     // the address could not be reached, answered an error status, or gave no whole answer in time
+    Fallida,     // no answer came (the address could not be reached, or nothing whole came in time), or an
+                 // error status came
     Leida,       // the whole answer is in the text
-    Inservible,  // the answer passed its bound of size, or its redirections went round in a loop
+    Inservible,  // an answer came that cannot be used: past its bound of size, cut short, its end in doubt,
+                 // or its redirections went round in a loop
+    AlCierre,    // the answer is in the text, its end told only by the close of its connection, which a
+                 // cut on the way looks like: only its own form can tell whether it is whole
 };
 
 // The headers of an exchange (those of its interim answers and redirections included) and its

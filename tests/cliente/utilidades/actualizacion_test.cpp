@@ -242,16 +242,22 @@ TEST_F(Actualizacion, AnAnswerNotInUtf8IsReadAsWindows1252) {
 }
 
 // The request names the program and the language of the interface, whatever the stored address
-// holds around it: blanks, which go, or a part after '#', which the request does not carry.
+// holds around it: blanks, which go, a part after '#', which the request does not carry, or a query
+// of its own, sent as it is written before the program's keys, which take the place of its own.
 TEST_F(Actualizacion, TheRequestCarriesTheLanguage) {
     struct Caso {
         const char* nombre;
         QString direccion;
+        QString consulta;  // what the request carries before the program's keys
     };
     const Caso casos[] = {
-        {"the address", web_.Direccion()},
-        {"blanks around the address", QStringLiteral("  ") + web_.Direccion() + QStringLiteral(" ")},
-        {"a part after '#'", web_.Direccion() + QStringLiteral("#novedades")},
+        {"the address", web_.Direccion(), {}},
+        {"blanks around the address", QStringLiteral("  ") + web_.Direccion() + QStringLiteral(" "), {}},
+        {"a part after '#'", web_.Direccion() + QStringLiteral("#novedades"), {}},
+        {"a query", web_.Direccion() + QStringLiteral("?canal=2"), QStringLiteral("canal=2&")},
+        {"a query and a part after '#'", web_.Direccion() + QStringLiteral("?canal=2#novedades"), QStringLiteral("canal=2&")},
+        {"a query with other separators", web_.Direccion() + QStringLiteral("?x=1;y=2"), QStringLiteral("x=1;y=2&")},
+        {"a query with the program's keys", web_.Direccion() + QStringLiteral("?Programa=OTRO&canal=2&idioma=z"), QStringLiteral("canal=2&")},
     };
     web_.Responder(200, Ini("1.27.1"));
     for (const Caso& c : casos) {
@@ -265,8 +271,43 @@ TEST_F(Actualizacion, TheRequestCarriesTheLanguage) {
             EXPECT_EQ(v.ventana, QString());
             EXPECT_EQ(oActOnline().SitAct, 3);
         }
-        EXPECT_EQ(web_.Peticiones().mid(antes), (QStringList{QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=c"),
-                                                             QStringLiteral("/quelvaro/version?Programa=QUELVARO&idioma=e")}));
+        EXPECT_EQ(web_.Peticiones().mid(antes), (QStringList{QStringLiteral("/quelvaro/version?") + c.consulta + QStringLiteral("Programa=QUELVARO&idioma=c"),
+                                                             QStringLiteral("/quelvaro/version?") + c.consulta + QStringLiteral("Programa=QUELVARO&idioma=e")}));
+    }
+}
+
+// An office's own server may answer in HTTP/1.0, the end of its answer told only by the close: the
+// answer is read when its form is whole, the section with every key the check reads, with or
+// without the end of its last line; cut before a key, or inside the section's first lines, it is
+// unusable. Cut inside the last value, it cannot be told from a whole answer, and that value is
+// read as it came.
+TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseIsReadWhenItsFormIsWhole) {
+    const QByteArray ini = Ini("1.27.1");
+    struct Caso {
+        const char* nombre;
+        QByteArray cuerpo;
+        const char* ventana;
+        int32_t sitAct;
+        const char* descripcion;
+    };
+    const Caso casos[] = {
+        {"whole", ini, "", 3, "Nueva versión"},
+        {"whole without the end of its last line", ini.chopped(2), "", 3, "Nueva versión"},
+        {"cut before a key", ini.left(ini.indexOf("descripcion")), "FrmSinConexion", 4, "de antes"},
+        {"cut inside the section's name", ini.left(ini.indexOf("[informacion]") + 6), "FrmSinConexion", 4, "de antes"},
+        {"cut inside the section's first line", ini.left(ini.indexOf("currentversion") + 7), "FrmSinConexion", 4, "de antes"},
+        {"cut inside the last value", ini.left(ini.indexOf("descripcion=") + 17), "", 3, "Nueva"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Reiniciar();
+        oActOnline().ActDescripcion = QStringLiteral("de antes");
+        web_.Crudo("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + c.cuerpo, prueba::ServidorWeb::Cierre::Fin);
+        const Visto v = Comprobar();
+        EXPECT_EQ(v.ventana, QLatin1String(c.ventana));
+        EXPECT_EQ(oActOnline().SitAct, c.sitAct);
+        EXPECT_EQ(v.caption, c.sitAct == 4 ? QStringLiteral("Datu okerrak dira / Datos erroneos") : QString());
+        EXPECT_EQ(oActOnline().ActDescripcion, QString::fromUtf8(c.descripcion));
     }
 }
 

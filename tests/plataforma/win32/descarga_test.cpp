@@ -32,6 +32,7 @@ const char* Nombre(Resultado r) {
     case Resultado::Leida: return "Leida";
     case Resultado::Fallida: return "Fallida";
     case Resultado::Inservible: return "Inservible";
+    case Resultado::AlCierre: return "AlCierre";
     }
     return "?";
 }
@@ -108,7 +109,7 @@ TEST_F(Descarga, EachWayOfAnsweringHasItsOutcome) {
         {"one redirection", Modo::UnaRedireccion, 200, Resultado::Leida},
         {"150 headers", Modo::MuchasCabeceras, 200, Resultado::Leida},
         {"not found", Modo::Texto, 404, Resultado::Fallida},
-        {"an answer cut short", Modo::Cortada, 200, Resultado::Fallida},
+        {"an answer cut short", Modo::Cortada, 200, Resultado::Inservible},
         {"a server that never answers", Modo::Mudo, 200, Resultado::Fallida},
         {"an answer after the bound", Modo::Tarde, 200, Resultado::Fallida},
         {"a body that trickles in", Modo::Goteo, 200, Resultado::Fallida},
@@ -148,7 +149,7 @@ TEST_F(Descarga, AnOptionTheWebLibraryRefusesFailsTheDownload) {
     for (prueba::ServidorWeb* servidor : {&web_, &segura_}) {
         servidor->Responder(200, ini);
         for (const char* opcion : {"PROTOCOLS_STR", "REDIR_PROTOCOLS_STR", "TIMEOUT_MS", "MAXFILESIZE_LARGE", "SSL_CTX_FUNCTION",
-                                   "PREREQFUNCTION", "QUICK_EXIT", ""}) {
+                                   "PREREQFUNCTION", "QUICK_EXIT", "HTTP_VERSION", "FORBID_REUSE", ""}) {
             SCOPED_TRACE(std::string(opcion) + " " + servidor->Direccion().toStdString());
             rehusar_(opcion);
             std::string contenido;
@@ -236,49 +237,65 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
                "\r\n\r\n" + ini;
     };
     const QByteArray trozos = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    // The text, as gzip compresses it.
+    const QByteArray comprimido = QByteArray::fromHex(
+        "1f8b08000000000002038bcecc4bcb2fca4d4ccecccf8be5e54a2e2d2a4acd2b294b2d2a060ad81aea1959e819f0720100aa52931826000000");
     const QByteArray exacto = Cuerpo(kLimite);
     const QByteArray demasiado = Cuerpo(kLimite + 1);
     const Caso casos[] = {
         {"a good answer", con(Modo::Texto, 200, ini), Resultado::Leida, ini},
         // Only a secure server's closing signal tells the end of an answer to the close from a cut:
-        // plain, a close by the server and a close by anyone on the way look the same.
+        // plain, a close by the server and a close by anyone on the way look the same, so the text
+        // is given for its form to tell.
         {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::Leida, ini, false, 1500, Donde::Seguro},
+        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::AlCierre, ini, false, 1500, Donde::Plano},
+        {"an HTTP/1.0 answer to the close, ended in order", crudo("HTTP/1.0 200 OK\r\n\r\n" + ini, Cierre::Fin), Resultado::AlCierre, ini,
+         false, 1500, Donde::Plano},
         {"an answer to the close, cut by a close", crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Fin),
-         Resultado::Fallida, {}, false, 1500, Donde::Plano},
+         Resultado::AlCierre, "[informacion]\r\ndownloadurl=https://de", false, 1500, Donde::Plano},
         // The closing signal of the redirection's connection says nothing of the answer's.
         {"a redirection, then an answer to the close cut without the secure closing signal",
-         trasRedireccion(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::Fallida},
+         trasRedireccion(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::AlCierre,
+         "[informacion]\r\ndownloadurl=https://de"},
         {"a redirection, then an answer to the close ended with its own closing signal", trasRedireccion(ok + "\r\n" + ini, Cierre::Fin),
          Resultado::Leida, ini, false, 1500, Donde::Seguro},
         {"a partial answer", crudo("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-37/100\r\nContent-Length: 38\r\n\r\n" + ini, Cierre::Fin),
          Resultado::Fallida},
-        {"a length written in C", crudo(ok + "Content-Length: 0x26\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"a length written in C", crudo(ok + "Content-Length: 0x26\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
         {"an answer with its length on a connection left open", crudo(ok + "Content-Length: 38\r\n\r\n" + ini, Cierre::Abierta),
          Resultado::Leida, ini},
         {"not found", con(Modo::Texto, 404, ini), Resultado::Fallida},
         {"an answer to the close, cut without the secure closing signal",
-         crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::Fallida, {}, false, 1500, Donde::Seguro},
+         crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::AlCierre, "[informacion]\r\ndownloadurl=https://de",
+         false, 1500, Donde::Seguro},
         {"an answer with its length, closed without the secure closing signal",
          crudo(ok + "Content-Length: 38\r\n\r\n" + ini, Cierre::SinAviso), Resultado::Leida, ini},
-        {"an answer to the close cut by a reset", crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Reset), Resultado::Fallida},
-        {"an answer with its length cut by the close", con(Modo::Cortada, 200, ini), Resultado::Fallida},
-        {"an answer with its length cut by a reset", crudo(ok + "Content-Length: 1000\r\n\r\n" + ini, Cierre::Reset), Resultado::Fallida},
-        {"chunks cut by the close", crudo(trozos + "26\r\n" + ini + "\r\n", Cierre::Fin), Resultado::Fallida},
-        {"a chunk of the largest size", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        // An answer that came but cannot be used is unusable, not a failed connection.
+        {"an answer to the close cut by a reset", crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Reset), Resultado::Inservible},
+        {"an answer with its length cut by the close", con(Modo::Cortada, 200, ini), Resultado::Inservible},
+        {"an answer with its length cut by a reset", crudo(ok + "Content-Length: 1000\r\n\r\n" + ini, Cierre::Reset), Resultado::Inservible},
+        {"chunks cut by the close", crudo(trozos + "26\r\n" + ini + "\r\n", Cierre::Fin), Resultado::Inservible},
+        // Chunks frame the answer only as its last coding: otherwise its end is the close.
+        {"chunks that are not the last coding", crudo(ok + "Transfer-Encoding: chunked, gzip\r\n\r\n39\r\n" + comprimido + "\r\n0\r\n\r\n", Cierre::Fin),
+         Resultado::AlCierre, ini, false, 1500, Donde::Plano},
+        {"a chunk of the largest size", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Fin), Resultado::Inservible},
         {"a chunk of the largest size, left open", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Abierta), Resultado::Fallida, {}, true},
-        {"a chunk size with a sign", crudo(trozos + "+26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Fallida},
-        {"a chunk size of minus nothing", crudo(trozos + "-0\r\n\r\n", Cierre::Fin), Resultado::Fallida},
-        {"a chunk size written in C", crudo(trozos + "0x26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Fallida},
-        {"a folded header", crudo(ok + "Content-Length: 38\r\nX-Plegada: uno\r\n dos\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
-        {"a folded length", crudo(ok + "Content-Length:\r\n 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
-        {"a length folded onto another", crudo(ok + "Content-Length: 20\r\n 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
-        {"two different lengths", crudo(ok + "Content-Length: 38\r\nContent-Length: 20\r\n\r\n" + ini, Cierre::Fin), Resultado::Fallida},
+        {"a chunk size with a sign", crudo(trozos + "+26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Inservible},
+        {"a chunk size of minus nothing", crudo(trozos + "-0\r\n\r\n", Cierre::Fin), Resultado::Inservible},
+        {"a chunk size written in C", crudo(trozos + "0x26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Inservible},
+        {"a folded header", crudo(ok + "Content-Length: 38\r\nX-Plegada: uno\r\n dos\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
+        {"a folded length", crudo(ok + "Content-Length:\r\n 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
+        {"a length folded onto another", crudo(ok + "Content-Length: 20\r\n 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
+        {"two different lengths", crudo(ok + "Content-Length: 38\r\nContent-Length: 20\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
         {"a silent server", con(Modo::Mudo, 200, ini), Resultado::Fallida, {}, true},
         {"a body that trickles in", con(Modo::Goteo, 200, ini), Resultado::Fallida, {}, true},
         {"headers without end", con(Modo::Inundacion, 200, ini), Resultado::Inservible},
         {"interim answers without end", con(Modo::Interinas, 200, ini), Resultado::Inservible},
         {"a header block of the limit", crudo(cabecerasDe(kLimite), Cierre::Fin), Resultado::Leida, ini},
         {"a header block of one byte more", crudo(cabecerasDe(kLimite + 1), Cierre::Fin), Resultado::Inservible},
+        // A line longer than the web library keeps is refused by the library before it is heard.
+        {"one header line past the web library's own bound",
+         crudo(ok + "X-Relleno: " + QByteArray(101 * 1024, 'a') + "\r\nContent-Length: 38\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
         {"a body of the limit with its length", con(Modo::Texto, 200, exacto), Resultado::Leida, exacto},
         {"a body of one byte more with its length", con(Modo::Texto, 200, demasiado), Resultado::Inservible},
         {"a body of the limit in chunks", con(Modo::Trozos, 200, exacto), Resultado::Leida, exacto},
@@ -307,7 +324,8 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
             const Resultado r = win32::DescargarURL(direccion.toStdString(), contenido, c.plazoMs);
             const qint64 ms = reloj.elapsed();
             EXPECT_STREQ(Nombre(r), Nombre(c.esperado));
-            EXPECT_EQ(contenido, c.esperado == Resultado::Leida ? c.leido.toStdString() : std::string("de antes"));
+            const bool conTexto = c.esperado == Resultado::Leida || c.esperado == Resultado::AlCierre;
+            EXPECT_EQ(contenido, conTexto ? c.leido.toStdString() : std::string("de antes"));
             if (c.alPlazo) {
                 EXPECT_GE(ms, c.plazoMs - 50);
                 EXPECT_LT(ms, c.plazoMs + kHolguraMs);
@@ -318,19 +336,76 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
     }
 }
 
+// The web library takes an HTTP/2 answer without a length whose stream the server reset for a whole
+// one: a server that offers HTTP/2 is asked in HTTP/1.1, where the end of the answer is its own, and
+// its answer is read whole however its HTTP/2 stream would have ended.
+TEST_F(Descarga, AServerThatOffersHttp2IsAskedInHttp11) {
+    const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\ndownloadurl=https://descargas.example/quelvaro\r\n";
+    const QByteArray cortada = ini.left(60);
+    // The server's settings and its acknowledgement of the client's, then the answer's headers
+    // (status 200, and the length when given, in the header compression's own words).
+    const auto cabeceras = [&ini](bool largo) {
+        QByteArray bloque = "\x88";
+        if (largo) bloque += "\x0f\x0d" + QByteArray(1, static_cast<char>(QByteArray::number(ini.size()).size())) + QByteArray::number(ini.size());
+        return prueba::MarcoHttp2(4, 0, 0, {}) + prueba::MarcoHttp2(4, 1, 0, {}) + prueba::MarcoHttp2(1, 0x4, 1, bloque);
+    };
+    const QByteArray reset = prueba::MarcoHttp2(3, 0, 1, QByteArray(4, '\0'));
+    struct Caso {
+        const char* nombre;
+        QByteArray marcos;
+    };
+    const Caso casos[] = {
+        {"reset before its end, without a length", cabeceras(false) + prueba::MarcoHttp2(0, 0, 1, cortada) + reset},
+        {"reset before its end, with its length", cabeceras(true) + prueba::MarcoHttp2(0, 0, 1, cortada) + reset},
+        {"ended in order", cabeceras(false) + prueba::MarcoHttp2(0, 1, 1, ini)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba::ServidorWeb h2(true);
+        h2.Http2(c.marcos, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(ini.size()) + "\r\n\r\n" + ini);
+        std::string contenido;
+        EXPECT_STREQ(Nombre(Descargar(h2.Direccion(), contenido)), "Leida");
+        EXPECT_EQ(contenido, ini.toStdString());
+        EXPECT_EQ(h2.Protocolos(), QStringList{QStringLiteral("http/1.1")});
+    }
+}
+
+// A chain of redirections within the limit on a server that closes each connection after a
+// redirection, without saying so, is followed to its end every time; past the limit it is a loop
+// every time.
+TEST_F(Descarga, AChainOnAServerThatClosesItsConnectionsIsFollowedEveryTime) {
+    const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
+    web_.Responder(200, ini, Modo::CadenaQueCierra);
+    struct Caso {
+        int redirecciones, veces;
+        Resultado esperado;
+    };
+    for (const Caso& c : {Caso{20, 40, Resultado::Leida}, Caso{200, 8, Resultado::Inservible}}) {
+        int iguales = 0;
+        for (int i = 0; i < c.veces; ++i) {
+            std::string contenido;
+            const Resultado r = win32::DescargarURL(web_.Direccion(QStringLiteral("/cadena/%1").arg(c.redirecciones)).toStdString(), contenido, 10000);
+            iguales += r == c.esperado && contenido == (r == Resultado::Leida ? ini.toStdString() : std::string());
+        }
+        EXPECT_EQ(iguales, c.veces) << c.redirecciones << " redirections";
+    }
+}
+
 // Behind a proxy that tunnels only to the secure port, a plain address goes to it as a plain
 // request for the whole address, which the server behind it need not even have a name to answer;
-// the answer it passes on is read only when its end is known.
+// the answer it passes on is read as whole only when its end is known.
 TEST_F(Descarga, APlainAddressGoesThroughTheProxyAsAPlainRequest) {
     const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
+    const QByteArray cortada = "[informacion]\r\ndownloadurl=https://de";
     struct Caso {
         const char* nombre;
         QByteArray respuesta;
         Resultado esperado;
+        QByteArray leido;
     };
     const Caso casos[] = {
-        {"with its length", "HTTP/1.1 200 OK\r\nContent-Length: 38\r\n\r\n" + ini, Resultado::Leida},
-        {"to the close, cut by a close", "HTTP/1.1 200 OK\r\n\r\n[informacion]\r\ndownloadurl=https://de", Resultado::Fallida},
+        {"with its length", "HTTP/1.1 200 OK\r\nContent-Length: 38\r\n\r\n" + ini, Resultado::Leida, ini},
+        {"to the close, cut by a close", "HTTP/1.1 200 OK\r\n\r\n" + cortada, Resultado::AlCierre, cortada},
     };
     const QByteArray antes = qgetenv("http_proxy");
     const bool habia = qEnvironmentVariableIsSet("http_proxy");
@@ -351,7 +426,7 @@ TEST_F(Descarga, APlainAddressGoesThroughTheProxyAsAPlainRequest) {
     for (size_t i = 0; i < std::size(casos); ++i) {
         SCOPED_TRACE(casos[i].nombre);
         EXPECT_STREQ(Nombre(vistos[i].first), Nombre(casos[i].esperado));
-        EXPECT_EQ(vistos[i].second, casos[i].esperado == Resultado::Leida ? ini.toStdString() : std::string());
+        EXPECT_EQ(vistos[i].second, casos[i].leido.toStdString());
     }
     EXPECT_EQ(web_.Peticiones(), QStringList(std::size(casos), direccion));
 }
