@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "AvisosTraspaso.h"
 #include "Clases.h"
 #include "Compartido.h"
 #include "MotivoFallo.h"
@@ -152,6 +153,7 @@ void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
+    CompletarAvisosPendientes(RutaBDMod());
     LeerConfiguracion();
 }
 
