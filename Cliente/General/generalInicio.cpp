@@ -153,6 +153,8 @@ void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
+    // A backup of another copy of the program must not go over the data this one works on.
+    Valores().BaseEnUso = SvrOrbeLib::MarcarEnUso(RutaBDMod().toStdString());
     CompletarAvisosPendientes(RutaBDMod());
     LeerConfiguracion();
 }
