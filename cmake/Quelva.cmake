@@ -75,7 +75,7 @@ function(quelva_gtest name)
   cmake_parse_arguments(Q "QT" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${srcs} ${Q_SOURCES})
-  target_link_libraries(${name} PRIVATE ${Q_DEPS} prueba_main GTest::gtest Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${Q_DEPS} prueba_main prueba_estado GTest::gtest Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # The tests of windows carry the label "ventanas", so that they can be run alone (ctest -L).
   set(etiquetas "")

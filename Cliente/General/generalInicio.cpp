@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "AvisosTraspaso.h"
 #include "Clases.h"
 #include "Compartido.h"
 #include "MotivoFallo.h"
@@ -28,6 +29,7 @@
 #include "SvrOrbeLib/CopiaBase.h"
 #include "com/Objeto.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 #include "win32/Mutex.h"
 #include "win32/Version.h"
 
@@ -141,17 +143,22 @@ namespace {
 void CrearMutex() { Valores().MutexPrograma = win32::CreateMutex("Quelvaro"); }
 
 // The copies of the user's data that backups and restores killed on their way left beside the
-// data and the backup: one listing of each folder. A copy another running program still writes
+// data and the backup: one listing of each folder; and what killed writers left in any other folder
+// they wrote in, with the engine's journal of a copy. A copy another running program still writes
 // stays.
 void QuitarRestosDeCopias(const QString& carpetaPrograma) {
     SvrOrbeLib::QuitarRestos(RutaBDMod().toStdString());
     SvrOrbeLib::QuitarRestos((CarpetaCopias(carpetaPrograma) + QLatin1String(kCopiaDatos)).toStdString());
+    for (const std::string& resto : vb::QuitarRestosRecordados()) std::remove((resto + "-journal").c_str());
 }
 
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
+    // A backup of another copy of the program must not go over the data this one works on.
+    Valores().BaseEnUso = SvrOrbeLib::MarcarEnUso(RutaBDMod().toStdString());
+    CompletarAvisosPendientes(RutaBDMod());
     LeerConfiguracion();
 }
 

@@ -112,6 +112,11 @@ public:
         bloque_ += intercambio::LineaDeTexto(linea);
         if (bloque_.size() >= kBloque) Vaciar();
     }
+    // Leaves the earlier file as it was: what was written goes.
+    void Descartar() {
+        bloque_.clear();
+        escritor_.reset();
+    }
     // Puts the file whole in its place; false, with Error() set, when it could not be written.
     bool Cerrar() {
         Vaciar();
@@ -155,10 +160,13 @@ void EscribirFormato(FicheroErroresAbierto& errores) {
         errores.Escribir(QStringLiteral("         %1(%2)").arg(QString::fromLatin1(c.nombre)).arg(c.ancho));
 }
 
-// Closes the error file, the list of the format after the reasons when a line was not stored; a
-// file that could not be written is noted in the result.
-void CerrarErrores(FicheroErroresAbierto& errores, ResultadoImportacion& r) {
+// Closes the error file, the list of the format after the reasons when a line was not stored, and
+// after it `cierre`, the paragraphs that end the file of a run that stopped; a file that could not
+// be written is noted in the result.
+void CerrarErrores(FicheroErroresAbierto& errores, ResultadoImportacion& r, const QString& cierre = QString()) {
     if (r.Incorrectos > 0) EscribirFormato(errores);
+    if (!cierre.isEmpty()) errores.Escribir(QString());
+    for (const QString& linea : cierre.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) errores.Escribir(linea);
     if (!errores.Cerrar()) r.falloErrores = errores.Error();
 }
 
@@ -312,19 +320,15 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
     return entrada.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
-// A run the user database could not keep: why, in words (the engine's on the second line when it
-// is not a full disk), and what of it was stored (the lines before the last question, when it
-// asked one).
-void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
-    const bool lleno = causa.number() == vb::motor::DiskFull;
+// A run the user database could not keep: why, in words, and what of it was stored (the lines
+// before the last question, when it asked one). The engine's own text is for the log.
+QString TextoDetenida(const vb::Error& causa, int32_t guardadas) {
     QString texto;
     if (FalloDeFichero(causa)) {
         texto = MotivoFallo(causa);
         texto[0] = texto[0].toUpper();
         texto += SegunIdioma(QStringLiteral(": la importación no se ha podido terminar."), QStringLiteral(": inportazioa ezin izan da amaitu."));
     } else {
-        // The engine's own text is for the log.
-        AnotarError(causa);
         texto = SegunIdioma(QStringLiteral("No se ha podido guardar la importación en la base de datos de trabajo."),
                             QStringLiteral("Ezin izan da inportazioa lan datu basean gorde."));
     }
@@ -336,9 +340,40 @@ void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
                                QStringLiteral("1. lerrotik %1. lerrora arte inportatutako zergadunak gorde dira; hurrengo "
                                               "lerroetakoak, ez."))
                        .arg(guardadas);
-    if (lleno)
+    return texto;
+}
+
+// The error file that could not be written, and that the earlier one stays.
+QString TextoErroresNoEscritos(const ResultadoImportacion& r) {
+    return SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores %1: %2. Los motivos de las %3 l\u00edneas "
+                                      "no importadas no se han guardado; el fichero de errores anterior, si exist\u00eda, no ha "
+                                      "cambiado."),
+                       QStringLiteral("Ezin izan da %1 akatsen fitxategia idatzi: %2. Inportatu ez diren %3 lerroen arrazoiak "
+                                      "ez dira gorde; aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."))
+        .arg(QDir::toNativeSeparators(r.ficheroErrores), MotivoFallo(vb::CausaDe(r.falloErrores)))
+        .arg(r.Incorrectos);
+}
+
+// The box of a run the user database could not keep: why, what was stored, and what became of the
+// error file.
+void AvisarDetenida(const vb::Error& causa, int32_t guardadas, const ResultadoImportacion& r) {
+    if (!FalloDeFichero(causa)) AnotarError(causa);
+    QString texto = TextoDetenida(causa, guardadas);
+    if (causa.number() == vb::motor::DiskFull)
         texto += SegunIdioma(QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero."),
                              QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia."));
+    texto += QStringLiteral("\n\n");
+    if (guardadas == 0)
+        texto += SegunIdioma(QStringLiteral("El fichero de errores anterior, si existía, no ha cambiado."),
+                             QStringLiteral("Aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."));
+    else if (r.falloErrores != 0)
+        texto += TextoErroresNoEscritos(r);
+    else
+        texto += SegunIdioma(QStringLiteral("Los motivos de las líneas no importadas y dónde se ha detenido la importación están en "
+                                            "el fichero de errores %1."),
+                             QStringLiteral("Inportatu ez diren lerroen arrazoiak eta inportazioa non gelditu den %1 akatsen "
+                                            "fitxategian daude."))
+                     .arg(QDir::toNativeSeparators(r.ficheroErrores));
     Aviso(texto, ui::mb::Exclamation, Texto(kCaption));
 }
 
@@ -619,8 +654,12 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     ejecucion.Confirmar();
     if (const auto& causa = ejecucion.Detenida()) {
         // Not a finished run: the window stays as it was, so that the file can be imported again.
-        errores.Cerrar();
-        AvisarDetenida(*causa, ejecucion.LineasGuardadas());
+        // With nothing stored the earlier error file is still the one the user works from; with
+        // some lines stored the new one takes its place whole, ending where and why the run stopped.
+        const int32_t guardadas = ejecucion.LineasGuardadas();
+        if (guardadas == 0) errores.Descartar();
+        else CerrarErrores(errores, r, TextoDetenida(*causa, guardadas));
+        AvisarDetenida(*causa, guardadas, r);
         return r;
     }
     // The lines read before the failure are counted and stored: the user is told the rest was not read.
@@ -657,13 +696,7 @@ void MensajeResumen(const ResultadoImportacion& r) {
         // The reasons the error file would have given are nowhere: the user is told so, and how many
         // lines they were for.
         if (!texto.isEmpty()) texto += QStringLiteral("\n\n");
-        texto += SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores %1: %2. Los motivos de las %3 l\u00edneas "
-                                            "no importadas no se han guardado; el fichero de errores anterior, si exist\u00eda, no ha "
-                                            "cambiado."),
-                             QStringLiteral("Ezin izan da %1 akatsen fitxategia idatzi: %2. Inportatu ez diren %3 lerroen arrazoiak "
-                                            "ez dira gorde; aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."))
-                     .arg(QDir::toNativeSeparators(r.ficheroErrores), MotivoFallo(vb::CausaDe(r.falloErrores)))
-                     .arg(r.Incorrectos);
+        texto += TextoErroresNoEscritos(r);
         estilo = ui::mb::Exclamation;
         titulo = Texto(kCaption);
     }

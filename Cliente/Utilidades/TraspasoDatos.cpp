@@ -308,15 +308,20 @@ void Anotar(std::vector<vb::Variant>& avisos, const vb::Variant& aviso) {
 bool EsNota(const vb::Variant& aviso) { return vb::CInt(aviso(R::MOTIVO)) == M::DniRepetido; }
 
 // The error file, written whole beside its place (vb::EscritorEntero): it takes that place only once
-// the copy it lists was stored. The system's error, when it cannot be written.
-std::optional<std::error_code> EscribirErrores(std::optional<vb::EscritorEntero>& escritor, const QString& ruta,
-                                               const QStringList& lineas) {
+// the copy it lists was stored. Until then its content is kept too, with the counts the copy leaves,
+// when the copy stores rows: a copy stored and killed before the file took its place gets it at the
+// next start. The system's error, when either cannot be written.
+std::optional<std::error_code> EscribirErrores(std::optional<vb::EscritorEntero>& escritor, const QString& usuario,
+                                               const QStringList& lineas, const Cuentas& antes, const Cuentas& despues) {
     QByteArray contenido;
     for (const QString& linea : lineas) contenido += intercambio::LineaDeTexto(linea);
     try {
-        escritor.emplace(QFile::encodeName(ruta).toStdString());
+        escritor.emplace(QFile::encodeName(FicheroErroresTraspaso(usuario)).toStdString());
         escritor->Anadir(std::string_view(contenido.constData(), contenido.size()));
         escritor->Terminar();
+        if (despues.declaraciones != antes.declaraciones || despues.contribuyentes != antes.contribuyentes ||
+            despues.presentadores != antes.presentadores)
+            AnotarAvisosPendientes(usuario, {despues.declaraciones, despues.contribuyentes, despues.presentadores}, contenido);
     } catch (const vb::FalloFichero& e) {
         escritor.reset();
         return e.code();
@@ -332,8 +337,6 @@ QString NoEscrito(const ResultadoTraspaso& r) {
 }
 
 }  // namespace
-
-QString FicheroErroresTraspaso(const QString& usuario) { return ObtenerRuta(usuario) + QStringLiteral("ErroresTraspaso.txt"); }
 
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario) {
     const std::string mod = usuario.toStdString();
@@ -363,7 +366,7 @@ ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario
             // first, and takes its place once the copy is stored, so that it never lists a copy
             // that was not.
             r.ficheroErrores = FicheroErroresTraspaso(usuario);
-            if (const auto error = EscribirErrores(errores, r.ficheroErrores, lineas)) {
+            if (const auto error = EscribirErrores(errores, usuario, lineas, antes, despues)) {
                 ambito->Deshacer();
                 r.fallo = Fallo::Errores;
                 r.sistema = error->value();
@@ -371,10 +374,17 @@ ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario
                 return r;
             }
         }
-        ambito->Confirmar();
+        try {
+            ambito->Confirmar();
+        } catch (const vb::Error&) {
+            OlvidarAvisosPendientes(usuario);
+            throw;
+        }
         if (errores) {
+            // Notices that cannot take their place stay kept, for the next start to put there.
             try {
                 errores->Poner();
+                OlvidarAvisosPendientes(usuario);
             } catch (const vb::FalloFichero& e) {
                 r.sistema = e.code().value();
             }

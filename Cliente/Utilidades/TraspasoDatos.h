@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "AvisosTraspaso.h"
 #include "vb/Variant.h"
 
 // The data copy from an earlier installation: the declarations, taxpayers, presenters and
@@ -49,16 +50,13 @@ struct ResultadoTraspaso {
 // that breaks a rule is stored in its nearest sound form or left out (the server says how), and
 // listed with why, in the language of the interface, in the error file FicheroErroresTraspaso,
 // which is written, whole, before anything is stored and takes its place only once the copy is
-// stored, so that it never lists a copy that was not; so are the taxpayers copied as they came
+// stored, so that it never lists a copy that was not, and is kept until then so that a copy stored
+// is never without it (AnotarAvisosPendientes); so are the taxpayers copied as they came
 // whose identity number another taxpayer has too. Either all of that is stored, or, whatever
 // fails (a row the user database refuses, an earlier database that cannot be read, an error file
 // that cannot be written), nothing is and the user database stays as it was. Nothing here talks
 // to the user.
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario);
-
-// The error file of a copy into the user database `usuario`: beside it, in the program's own data
-// folder, since the earlier installation may be on a medium that cannot be written.
-QString FicheroErroresTraspaso(const QString& usuario);
 
 // What the user is told of a copy that failed: what failed, the engine's error number and its cause
 // in words when there was one, and that nothing was copied; in the language of the interface.

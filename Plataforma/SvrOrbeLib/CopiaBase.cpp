@@ -1,6 +1,7 @@
 #include "CopiaBase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "dao/Dao.h"
 #include "dao/Errores.h"
+#include "win32/Mutex.h"
 
 namespace SvrOrbeLib {
 
@@ -141,6 +143,14 @@ std::map<std::string, std::string> Tablas(const Base& base) {
     return tablas;
 }
 
+// The name of the mark of the database `fichero`: its device and its number, which every name of
+// it shares; nothing when there is no such file.
+std::optional<std::string> MarcaDeBase(const std::string& fichero) {
+    struct stat s {};
+    if (stat(fichero.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;
+    return "Base-" + std::to_string(s.st_dev) + "-" + std::to_string(s.st_ino);
+}
+
 std::string Identificador(const std::string& nombre) {
     std::string r = "\"";
     for (char c : nombre) {
@@ -199,9 +209,17 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
     return std::nullopt;
 }
 
+std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
+    const auto marca = MarcaDeBase(fichero);
+    if (!marca) return nullptr;
+    return std::shared_ptr<win32::Mutex>(win32::CreateMutex(*marca));
+}
+
 void NoRetenida(const std::string& fichero) {
     std::error_code ec;
     if (!fs::is_regular_file(vb::FicheroNombrado(fichero), ec)) return;
+    if (const auto marca = MarcaDeBase(fichero); marca && win32::MutexAbierto(*marca))
+        throw ErrorCopia(fichero, "a running copy of the program works on this database", dao::err::Locked);
     std::optional<Base> base;
     try {
         base.emplace(fichero, SQLITE_OPEN_READWRITE);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,42 @@ mode_t ModoNuevo() {
     return 0666 & ~mascara;
 }
 
+// The list of the folders where files with a temporary name were made, in the user's state folder.
+std::string ListaDeCarpetas() {
+    const char* estado = std::getenv("XDG_STATE_HOME");
+    const char* casa = std::getenv("HOME");
+    const std::string base = estado && *estado ? estado : casa && *casa ? std::string(casa) + "/.local/state" : std::string();
+    return base.empty() ? base : base + "/quelvaro/carpetas-con-restos";
+}
+
+std::vector<std::string> Lineas(int fd) {
+    std::string todo;
+    char trozo[4096];
+    for (ssize_t n; (n = pread(fd, trozo, sizeof trozo, static_cast<off_t>(todo.size()))) > 0;) todo.append(trozo, static_cast<size_t>(n));
+    std::vector<std::string> lineas;
+    for (size_t desde = 0, fin; (fin = todo.find('\n', desde)) != std::string::npos; desde = fin + 1)
+        lineas.push_back(todo.substr(desde, fin - desde));
+    return lineas;
+}
+
+// The folder goes on the list, once: a writer killed there is cleaned after at the next start,
+// wherever the user chose to write. A list that cannot be kept leaves that to the next writer there.
+void Recordar(const std::string& carpeta) {
+    const std::string lista = ListaDeCarpetas();
+    std::error_code ec;
+    const std::string absoluta = fs::absolute(carpeta, ec).lexically_normal().string();
+    if (lista.empty() || ec) return;
+    fs::create_directories(fs::path(lista).parent_path(), ec);
+    const int fd = open(lista.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX) == 0) {
+        const auto lineas = Lineas(fd);
+        const std::string linea = absoluta + "\n";
+        if (std::find(lineas.begin(), lineas.end(), absoluta) == lineas.end()) (void)!write(fd, linea.data(), linea.size());
+    }
+    close(fd);
+}
+
 }  // namespace
 
 std::string FicheroNombrado(const std::string& ruta) {
@@ -85,11 +122,30 @@ std::string FicheroNombrado(const std::string& ruta) {
 FalloFichero::FalloFichero(std::string fichero, int codigo)
     : std::system_error(codigo, std::generic_category(), fichero), fichero_(std::move(fichero)) {}
 
+namespace {
+
+// A file of the folder with no name, locked; -1 where the file system cannot make one, or the
+// system cannot give it a name afterwards (through its handle in /proc).
+int SinNombre(const std::string& carpeta) {
+    const int fd = open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX) != 0 || access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 // The lock is one of the whole file (flock) on a handle of its own: it lasts until this object
 // closes it, whatever else opens and closes the file meanwhile. A file that a cleaner removed in
-// the moment between its making and its lock is made again under another name.
-FicheroJunto::FicheroJunto(const std::string& junto) {
-    const fs::path p(FicheroNombrado(junto));
+// the moment between its making and its lock is made again under another name. Any failure to make
+// a file with no name leaves it to the named one, which raises what a real cause (no folder, no
+// permission) gives.
+FicheroJunto::FicheroJunto(const std::string& junto, bool sinNombre) : junto_(FicheroNombrado(junto)) {
+    const fs::path p(junto_);
+    if (sinNombre && (fd_ = SinNombre(Carpeta(p))) >= 0) return;
     for (;;) {
         std::string ruta = NombreTemporal(p);
         // Its owner's only while it is written: PonerEn gives it the permissions it is to have.
@@ -107,6 +163,7 @@ FicheroJunto::FicheroJunto(const std::string& junto) {
         if (SigueConSuNombre(fd, ruta)) {
             ruta_ = std::move(ruta);
             fd_ = fd;
+            Recordar(Carpeta(p));
             return;
         }
         close(fd);
@@ -114,7 +171,7 @@ FicheroJunto::FicheroJunto(const std::string& junto) {
 }
 
 FicheroJunto::FicheroJunto(FicheroJunto&& otro) noexcept
-    : ruta_(std::move(otro.ruta_)), fd_(otro.fd_), escritos_(otro.escritos_) {
+    : junto_(std::move(otro.junto_)), ruta_(std::move(otro.ruta_)), fd_(otro.fd_), escritos_(otro.escritos_) {
     otro.ruta_.clear();
     otro.fd_ = -1;
 }
@@ -158,21 +215,39 @@ void FicheroJunto::Terminar() {
     if (copia < 0 || close(copia) != 0) throw FalloFichero(ruta_, errno);
 }
 
+void FicheroJunto::Nombrar() {
+    const std::string propio = "/proc/self/fd/" + std::to_string(fd_);
+    for (;;) {
+        std::string ruta = NombreTemporal(fs::path(junto_));
+        if (linkat(AT_FDCWD, propio.c_str(), AT_FDCWD, ruta.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            ruta_ = std::move(ruta);
+            return;
+        }
+        if (errno != EEXIST) throw FalloFichero(Carpeta(fs::path(junto_)), errno);
+    }
+}
+
+// The file takes the replaced file's permissions only once it is in its place: until then no one
+// else may read it, under any name. A file system that keeps no permissions says so by refusing.
 void FicheroJunto::PonerEn(const std::string& destino) {
     const std::string nombrado = FicheroNombrado(destino);
     struct stat anterior {};
+    mode_t modo = ModoNuevo();
     if (stat(nombrado.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
         // Only the owner's own group, or root, may give a file away: the file is then the user's.
         if (fchown(fd_, anterior.st_uid, anterior.st_gid) != 0 && errno != EPERM) throw FalloFichero(destino, errno);
-        if (fchmod(fd_, anterior.st_mode & 07777) != 0) throw FalloFichero(destino, errno);
-    } else if (fchmod(fd_, ModoNuevo()) != 0) {
-        throw FalloFichero(destino, errno);
+        modo = anterior.st_mode & 07777;
     }
+    if (ruta_.empty()) Nombrar();
     if (rename(ruta_.c_str(), nombrado.c_str()) != 0) throw FalloFichero(destino, errno);
+    ruta_.clear();
+    const int error = fchmod(fd_, modo) == 0 ? 0 : errno;
     Soltar();
+    if (error != 0 && error != EPERM && error != ENOTSUP) throw FalloFichero(destino, error);
 }
 
 std::string FicheroJunto::Conservar(const std::string& base) {
+    if (ruta_.empty()) Nombrar();
     const fs::path p(base);
     char fecha[32];
     const std::time_t ahora = std::time(nullptr);
@@ -211,7 +286,7 @@ EscritorEntero::EscritorEntero(const std::string& destino) : destino_(destino), 
 
 FicheroJunto EscritorEntero::Empezar(const std::string& destino) {
     QuitarRestos(Carpeta(fs::path(FicheroNombrado(destino))));
-    return FicheroJunto(destino);
+    return FicheroJunto(destino, true);
 }
 
 void EscritorEntero::Terminar() {
@@ -264,6 +339,31 @@ std::vector<std::string> Quitar(const std::string& carpeta, const std::string& a
 }  // namespace
 
 std::vector<std::string> QuitarRestos(const std::string& carpeta) { return Quitar(carpeta, {}, 0); }
+
+std::vector<std::string> QuitarRestosRecordados() {
+    const std::string lista = ListaDeCarpetas();
+    const int fd = lista.empty() ? -1 : open(lista.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::vector<std::string> quitados;
+    if (flock(fd, LOCK_EX) == 0) {
+        std::string quedan;
+        for (const std::string& carpeta : Lineas(fd)) {
+            const auto aqui = QuitarRestos(carpeta);
+            quitados.insert(quitados.end(), aqui.begin(), aqui.end());
+            // A folder where another running copy still writes stays on the list.
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+                if (EsResto(e.path().filename().string())) {
+                    quedan += carpeta + "\n";
+                    break;
+                }
+            }
+        }
+        if (ftruncate(fd, 0) == 0) (void)!write(fd, quedan.data(), quedan.size());
+    }
+    close(fd);
+    return quitados;
+}
 
 std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chrono::seconds quietud) {
     const std::string nombrado = FicheroNombrado(destino);

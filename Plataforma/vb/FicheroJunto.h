@@ -10,11 +10,13 @@
 
 namespace vb {
 
-// Files that reach their final name whole or not at all. A file is written beside its final name
-// under a hidden temporary name of its own, ".<final name>.quelvaro-XXXXXX" (six letters or
-// digits), held locked from its making until it took its place, was kept or was removed; so a
-// writer killed half way leaves only that temporary file, unlocked, and QuitarRestos can tell it
-// from one that another running copy of the program is still writing.
+// Files that reach their final name whole or not at all. A file is written beside its final name,
+// with no name at all until it is whole where the file system can make such a file (the whole-file
+// writer's), so that a writer killed half way leaves nothing behind; otherwise under a hidden
+// temporary name of its own, ".<final name>.quelvaro-XXXXXX" (six letters or digits), held locked
+// from its making until it took its place, was kept or was removed; so a writer killed half way
+// leaves only that temporary file, unlocked, and QuitarRestos can tell it from one that another
+// running copy of the program is still writing. Either is its owner's only until it took its place.
 
 // A system call on a file failed: the file (or the folder) it was about and the system's error
 // number, in code().
@@ -33,11 +35,13 @@ private:
 std::string FicheroNombrado(const std::string& ruta);
 
 // The temporary file beside the file `junto` names (FicheroNombrado), made new, locked and
-// readable by its owner only while it is written. When the object goes the file goes too, unless it
-// was put in the place of another file or kept. Every failure raises FalloFichero.
+// readable by its owner only while it is written. With `sinNombre`, and where the file system can,
+// it has no name until it takes its place (Ruta is then empty): others have to write it through
+// this object. When the object goes the file goes too, unless it was put in the place of another
+// file or kept. Every failure raises FalloFichero.
 class FicheroJunto {
 public:
-    explicit FicheroJunto(const std::string& junto);
+    explicit FicheroJunto(const std::string& junto, bool sinNombre = false);
     ~FicheroJunto();
     FicheroJunto(FicheroJunto&& otro) noexcept;
     FicheroJunto& operator=(FicheroJunto&&) = delete;
@@ -54,8 +58,8 @@ public:
     // Answers once every byte added is on the disk, as Escribir does.
     void Terminar();
     // Puts the file in the place of the file `destino` names, in one step, with that file's
-    // permissions and, where the system lets it, its owner and group (a new file: those any new
-    // file of the user gets).
+    // permissions, given once it is there, and, where the system lets it, its owner and group (a
+    // new file: those any new file of the user gets).
     void PonerEn(const std::string& destino);
     // Keeps the file, under a visible name beside it that no file has: `base` with the date and
     // time before its extension. Answers where it is.
@@ -63,16 +67,20 @@ public:
 
 private:
     void Soltar();
+    // A file with no name gets its hidden temporary name beside `junto_`, locked as it is.
+    void Nombrar();
 
+    std::string junto_;
     std::string ruta_;
     int fd_ = -1;
     uint64_t escritos_ = 0;
 };
 
 // The one way the program writes a whole file. What killed writers left in the folder of the file
-// `destino` names goes first (QuitarRestos); the content is added to a FicheroJunto, and once it is
-// on the disk whole (Terminar) it replaces that file in one step (Poner), keeping its permissions
-// and owner. Until then, and on any failure, the file is as it was and nothing else is left behind.
+// `destino` names goes first (QuitarRestos); the content is added to a FicheroJunto with no name,
+// and once it is on the disk whole (Terminar) it replaces that file in one step (Poner), keeping its
+// permissions and owner. Until then, and on any failure, the file is as it was and nothing else is
+// left behind, even by a writer killed half way where the file system makes files with no name.
 // Every failure raises FalloFichero.
 class EscritorEntero {
 public:
@@ -96,6 +104,11 @@ void EscribirEntero(const std::string& destino, std::string_view contenido);
 // Removes from the folder the temporary files that writers killed half way left there: only names
 // of that form, each only while no one holds it locked. Answers the files it removed.
 std::vector<std::string> QuitarRestos(const std::string& carpeta);
+
+// The same in every folder where a file with a temporary name was made since the last time (a
+// writer killed there, in a folder the user chose, would leave it there until the next writer):
+// what the next start of the program does. Answers the files it removed.
+std::vector<std::string> QuitarRestosRecordados();
 
 // The same in the folder of `destino`, and, in the same listing of it, what writers of earlier
 // versions of the program, killed half way, left beside `destino`: they named their temporary file

@@ -28,6 +28,15 @@ std::unique_ptr<Mutex> CreateMutex(const std::string& nombre) {
     return std::unique_ptr<Mutex>(new Mutex(fd, !libre));
 }
 
+// A holder keeps its shared lock: only with none is the whole file free.
+bool MutexAbierto(const std::string& nombre) {
+    const int fd = open(RutaDelNombre(nombre).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool libre = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return !libre;
+}
+
 Mutex::~Mutex() {
     if (descriptor_ >= 0) close(descriptor_);
 }

@@ -17,6 +17,9 @@ public:
 
 private:
     friend std::unique_ptr<Mutex> CreateMutex(const std::string& nombre);
+
+// Whether some process (this one too) holds the named mutex open now.
+bool MutexAbierto(const std::string& nombre);
     Mutex(int descriptor, bool yaExistia) : descriptor_(descriptor), yaExistia_(yaExistia) {}
 
     int descriptor_;
@@ -27,5 +30,8 @@ private:
 // holds nothing and reports that the name did not exist, as a failed call goes unnoticed by
 // a caller that does not look at the answer.
 std::unique_ptr<Mutex> CreateMutex(const std::string& nombre);
+
+// Whether some process (this one too) holds the named mutex open now.
+bool MutexAbierto(const std::string& nombre);
 
 }  // namespace win32

@@ -143,7 +143,8 @@ void frmimport::cmdace_Click() {
     if (!r.hecho) return;
     MostrarCuentas(r);
     MostrarTerminado(*cmdace, *CmdDir, *cmdcan);
-    if (r.Incorrectos > 0) {
+    // The error file is named only when this run wrote it: the earlier one is another run's.
+    if (r.Incorrectos > 0 && r.falloErrores == 0) {
         lblError->show();
         // The error file as it is named on the disk.
         lblError2->setText(r.ficheroErrores);

@@ -19,6 +19,7 @@
 #include "Intercambio.h"
 #include "Registros.h"
 #include "General/Ansi.h"
+#include "General/MotivoFallo.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Importacion.h"
 #include "Utilidades/Instancias.h"
@@ -689,7 +690,10 @@ ImportacionEnDiscoLleno ImportarConPocoSitio(const QString& ruta, bool automatic
 // second line, and what was stored: nothing of a run that asked nothing, the lines before the
 // question of one that asked. No verdict on the lines is given, and the window is left as it was,
 // so that the file can be imported again once there is room. Whether the engine gives up while the
-// lines are stored (many lines) or at the end (a few), the same is said.
+// lines are stored (many lines) or at the end (a few), the same is said. The error file of the
+// earlier run stays as it was when nothing was stored; when some lines were, the new one takes its
+// place whole, ending where and why the run stopped; the box says which, and nothing else is left
+// beside it.
 TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
     auto lineas = [](int32_t desde, int32_t n) {
         QByteArray r;
@@ -721,6 +725,13 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
             // A taxpayer stored already: the run that asks asks about him at its second line.
             Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC) VALUES (1, 'O', '12345678Z', 'X')");
             Escribir(c.contenido);
+            const QString errores = FicheroErrores(ruta_);
+            const QByteArray antes("ANTERIOR\r\n");
+            {
+                QFile f(errores);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(antes);
+            }
             mensajes_.Responder(ui::mb::Yes);
             const ImportacionEnDiscoLleno r = ImportarConPocoSitio(ruta_, c.automatico, bases_.Mod(), mensajes_);
             mensajes_.Olvidar();
@@ -731,12 +742,30 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
                                            : QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
                 << texto.join(QLatin1Char('|')).toStdString();
             // The engine's own words, in its language, would only say it again.
-            ASSERT_EQ(texto.size(), 3) << texto.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(texto.size(), 5) << texto.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(texto[1].isEmpty()) << texto[1].toStdString();
             EXPECT_EQ(texto[2], QString::fromUtf8(castellano ? c.castellano : c.euskera) +
                                     (castellano ? QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero.")
                                                 : QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia.")));
+            EXPECT_TRUE(texto[3].isEmpty()) << texto[3].toStdString();
             EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
+            if (c.guardados == 1) {
+                EXPECT_EQ(texto[4], castellano ? QStringLiteral("El fichero de errores anterior, si existía, no ha cambiado.")
+                                               : QStringLiteral("Aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."));
+                EXPECT_EQ(Errores(), antes);
+            } else {
+                EXPECT_EQ(texto[4], (castellano ? QStringLiteral("Los motivos de las líneas no importadas y dónde se ha detenido la "
+                                                                 "importación están en el fichero de errores %1.")
+                                                : QStringLiteral("Inportatu ez diren lerroen arrazoiak eta inportazioa non gelditu den "
+                                                                 "%1 akatsen fitxategian daude."))
+                                        .arg(QDir::toNativeSeparators(errores)));
+                // After the reasons of the lines refused on the way, and the format when there were any.
+                const QString cierre = QStringLiteral("\r\n") + texto[0] + QStringLiteral("\r\n") +
+                                       QString::fromUtf8(castellano ? c.castellano : c.euskera) + QStringLiteral("\r\n");
+                EXPECT_TRUE(DesdeWindows1252(Errores()).endsWith(cierre)) << DesdeWindows1252(Errores()).toStdString();
+            }
+            EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Errores")),
+                      QStringList{QStringLiteral("Errores.txt")});
         }
     }
 }
@@ -815,6 +844,44 @@ TEST_F(Importacion, AnErrorFileTheDiskCannotTakeWholeKeepsTheEarlierOneAndIsSaid
             EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Errores")),
                       QStringList{QStringLiteral("Errores.txt")});
         }
+    }
+}
+
+// An error file that fails only at its very end, when it is to take its place, is not written
+// either: with a folder at its name, the summary of a run with a wrong line says so in words, and the
+// folder is still a folder, with what it held.
+TEST_F(Importacion, AnErrorFileThatCannotTakeItsPlaceAtTheEndIsSaid) {
+    const QString errores = FicheroErrores(ruta_);
+    ASSERT_TRUE(QDir().mkpath(errores));
+    {
+        QFile f(errores + QStringLiteral("/dentro.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Escribir(LineaDe(Con("12345678Z")) + LineaDe(Con("87654321A")));
+    const struct {
+        const char* idioma;
+        QString texto;
+    } casos[] = {
+        {"C", QStringLiteral("Hay 1 contribuyente erroneo\n\nNo se ha podido escribir el fichero de errores %1: %2. Los motivos de las 1 líneas no importadas no se han "
+                             "guardado; el fichero de errores anterior, si existía, no ha cambiado.")},
+        {"E", QStringLiteral("Zergadun bat okerra da\n\nEzin izan da %1 akatsen fitxategia idatzi: %2. Inportatu ez diren 1 lerroen arrazoiak ez dira gorde; aurreko "
+                             "akatsen fitxategia, baldin bazegoen, ez da aldatu.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+        const ResultadoImportacion r = Importar();
+        EXPECT_TRUE(r.hecho);
+        EXPECT_EQ(Cuentas(r), (std::vector<int32_t>{2, 1, 1, 0, 0}));
+        EXPECT_EQ(r.falloErrores, EISDIR);
+        MensajeResumen(r);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto, c.texto.arg(QDir::toNativeSeparators(errores), MotivoFallo(vb::CausaFallo::NoEsFichero)));
+        EXPECT_TRUE(QFileInfo(errores).isDir());
+        EXPECT_EQ(QDir(errores).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dentro.txt")});
+        EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("Errores")),
+                  QStringList{QStringLiteral("Errores.txt")});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "General/Ansi.h"
+#include "General/MotivoFallo.h"
 #include "General/Recursos.h"
 #include "Dialogo.h"
 #include "Principal/Pantallas.h"
@@ -494,11 +495,83 @@ TEST_F(Traspaso, ACopyKilledBeforeItsCommitLeavesNoErrorFile) {
     }
     EXPECT_FALSE(QFile::exists(errores));
     EXPECT_EQ(Mod().Tablas(), antes);
+    // The next start finds the copy not stored: its notices go, and no error file comes.
+    CompletarAvisosPendientes(RutaBDMod());
+    EXPECT_FALSE(QFile::exists(errores));
+    EXPECT_FALSE(fs::exists(datos / ".ErroresTraspaso.txt.pendiente"));
 
     const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior), RutaBDMod());
     EXPECT_TRUE(r.Hecho());
     EXPECT_GT(r.avisos, 0);
     EXPECT_TRUE(QFile::exists(errores));
+    EXPECT_TRUE(ocultos().empty());
+}
+
+// A copy stored whose error file cannot take its place afterwards (a folder put at its name while
+// the copy waited for its commit) says that the file could not be written, never that the rows are
+// listed in it. Its notices are kept, so that a copy killed then, after its commit, loses nothing:
+// the next start, once the name is free, writes them as the error file, once.
+TEST_F(Traspaso, AStoredCopyWhoseErrorFileCouldNotTakeItsPlaceGetsItAtTheNextStart) {
+    const std::string anterior = Anterior("tarde", ConFilasQueRompenReglas);
+    const QString errores = Errores();
+    const fs::path datos = fs::path(errores.toStdString()).parent_path();
+    const fs::path dicho = fs::path(bases_.Carpeta()) / "dicho.txt";
+    auto ocultos = [&datos] {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(datos))
+            if (e.path().filename().string().starts_with(".ErroresTraspaso.txt.")) r.push_back(e.path().filename().string());
+        return r;
+    };
+    {
+        // The reader is a process of its own: the copy, forked from this one, knows nothing of it.
+        prueba::ProcesoMatable lector([&](int avisar) {
+            Sqlite base(bases_.Mod());
+            base.Ejecutar("BEGIN; SELECT count(*) FROM T01_PRESENTADORES");
+            (void)!write(avisar, "x", 1);
+            for (;;) pause();
+        });
+        ASSERT_TRUE(lector.Listo());
+        prueba::ProcesoMatable copia([&](int avisar) {
+            const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(anterior), RutaBDMod());
+            QFile f(QString::fromStdString(dicho.string()));
+            if (f.open(QIODevice::WriteOnly)) f.write((r.Hecho() ? MensajeAvisos(r) : MensajeFallo(r)).toUtf8());
+            f.close();
+            (void)!write(avisar, "x", 1);
+        });
+        // The error file is written, whole, and the copy waits for the reader to store its work.
+        auto escrito = [&] {
+            for (const std::string& n : ocultos())
+                if (fs::file_size(datos / n) > 0) return true;
+            return false;
+        };
+        for (int i = 0; i < 500 && !escrito(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(escrito());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(QDir().mkpath(errores));
+        lector.Matar();
+        ASSERT_TRUE(copia.Listo());
+    }
+    QFile f(QString::fromStdString(dicho.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("No se ha podido escribir el fichero de errores del traspaso ") + errores +
+                               QStringLiteral(": ") + MotivoFallo(vb::CausaFallo::NoEsFichero) + QLatin1Char('.')))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("El motivo de cada uno"))) << texto.toStdString();
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), 6);
+    EXPECT_TRUE(fs::is_directory(errores.toStdString()));
+
+    // The next start with the folder still there keeps the notices; once it is gone, they are the
+    // error file.
+    CompletarAvisosPendientes(RutaBDMod());
+    EXPECT_TRUE(fs::is_directory(errores.toStdString()));
+    ASSERT_TRUE(QDir(errores).removeRecursively());
+    CompletarAvisosPendientes(RutaBDMod());
+    QFile fichero(errores);
+    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichero.readAll().startsWith(*AWindows1252(
+        QStringLiteral("El contribuyente 42 se ha traspasado tal como estaba, con su clave y sus intervinientes. Aviso: su DNI-CIF "
+                       "44444444A es también el del contribuyente 41.\r\n"))));
     EXPECT_TRUE(ocultos().empty());
 }
 

@@ -361,6 +361,23 @@ TEST_F(Ventanas, ImportingAFile) {
         EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());
     }
     EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), kContribuyentes + 3);
+
+    // An error file this run could not write is not named: one there would be another run's.
+    ASSERT_TRUE(QFile::remove(FicheroErrores(fichero)));
+    ASSERT_TRUE(QDir().mkpath(FicheroErrores(fichero)));
+    frmimport* f = Abrir<frmimport>(m_->mnuImport);
+    ASSERT_TRUE(f);
+    prueba::ElegirEnDialogo(f->CmdDir, fichero);
+    Esperar();
+    f->chkauto->setChecked(true);
+    mensajes_.Olvidar();
+    Clic(f->cmdace);
+    EXPECT_EQ(f->lblinc->text(), QStringLiteral("1"));
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_FALSE(f->lblError->isVisible());
+    EXPECT_FALSE(f->lblError2->isVisible());
+    QTest::keyClick(f->cmdcan, Qt::Key_Escape);
+    Esperar();
 }
 
 // A file of 100,000 lines, none of them stored: the counts show all their six digits, and the

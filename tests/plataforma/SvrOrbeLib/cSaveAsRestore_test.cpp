@@ -407,6 +407,16 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
     Escribir(vacia, "");
     const std::string bloqueada = bases_.Ruta("bloqueada.mdb");
     fs::copy_file(Copia(), bloqueada);
+    // The working database of another installation whose program is open, idle.
+    const std::string deOtraCopia = bases_.Ruta("Otra/Tablas/QuelvaMod.mdb");
+    fs::create_directories(fs::path(deOtraCopia).parent_path());
+    fs::copy_file(bases_.Mod(), deOtraCopia);
+    prueba::ProcesoMatable otraCopia([&](int avisar) {
+        const auto marca = SvrOrbeLib::MarcarEnUso(deOtraCopia);
+        (void)!write(avisar, "x", 1);
+        for (;;) pause();
+    });
+    ASSERT_TRUE(otraCopia.Listo());
 
     struct Caso {
         const char* que;
@@ -414,6 +424,8 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
         std::string fichero;
         const char* castellano;  // the lines of the message, the file's own given as %F and the
         const char* euskera;     // system's words as "(...)"
+        // Run as a user without privileges; the other copy of the program runs as the same user.
+        bool sinPrivilegios = true;
     };
     const Caso casos[] = {
         {"a folder to restore", true, carpeta,
@@ -437,6 +449,12 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
          "vuelva a intentarlo cuando termine.\nLa copia anterior no ha cambiado.",
          "Ezin izan da segurtasun kopia sortu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
          "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu."},
+        {"the working database of another running copy to back up into", false, deOtraCopia,
+         "No se ha podido crear la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
+         "vuelva a intentarlo cuando termine.\nLa copia anterior no ha cambiado.",
+         "Ezin izan da segurtasun kopia sortu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
+         "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu.",
+         false},
         {"an empty file", true, vacia,
          "El fichero elegido no es una base de datos de este programa.\n(Le falta la tabla T00_GENERAL.)\n%F\nSus datos no se han "
          "modificado.",
@@ -455,6 +473,7 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
             usuario_.preguntas.clear();
             usuario_.ficheros.push_back(c.fichero);
             usuario_.respuestas.push_back(true);
+            const std::string elegido = fs::is_regular_file(c.fichero) ? Contenido(c.fichero) : std::string();
             std::optional<Sqlite> otro;
             if (c.fichero == bloqueada) {
                 otro.emplace(bloqueada, true);
@@ -462,10 +481,14 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
             }
             {
                 // Root reads any file: the component runs as a user who may not.
-                prueba::SinPrivilegios usuario;
+                std::optional<prueba::SinPrivilegios> usuario;
+                if (c.sinPrivilegios) usuario.emplace();
                 EXPECT_FALSE(c.restaurar ? Restore(idioma) : Backup(idioma));
             }
             if (otro) otro->Ejecutar("ROLLBACK");
+            if (fs::is_regular_file(c.fichero)) {
+                EXPECT_EQ(Contenido(c.fichero), elegido);
+            }
             usuario_.ficheros.clear();
             usuario_.respuestas.clear();
             EXPECT_TRUE(usuario_.preguntas.empty());

@@ -126,43 +126,41 @@ TEST(PdfEntero, UnaTiradaMatadaNoDejaFicherosCortados) {
 }
 
 
-// Another copy of the program writing in the same folder keeps its temporary file while it
-// writes, even stopped half way; once that copy was killed, the next run removes what it left.
-// Files of the user's that only look like such leftovers stay.
+// Another copy of the program writing in the same folder, stopped half way, shows no file of its
+// own there: what it writes has no name until it is whole. What a killed writer of a file with a
+// name left goes with the next run; files of the user's that only look like such leftovers stay.
 TEST(PdfEntero, UnaTiradaQuitaLosRestosDeLasMatadasYNadaMas) {
     QTemporaryDir carpeta;
     const QStringList ajenos = {QStringLiteral(".60A-000005-interesado.pdf.quelvaro-abc12"),
                                 QStringLiteral("60A-000005-interesado.pdf.quelvaro-abc123"),
                                 QStringLiteral(".60A-000005-interesado.pdf.quelvaro-abc123.bak"),
                                 QStringLiteral(".quelvaro-abc123")};
-    for (const QString& nombre : ajenos) {
+    for (const QString& nombre : ajenos + QStringList{QStringLiteral(".60A-000005-interesado.pdf.quelvaro-Ab12cD")}) {
         QFile f(carpeta.filePath(nombre));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     prueba::ProcesoMatable hijo([&](int) {
         for (;;) ImprimirUno(carpeta.path());
     });
-    // The other copy is stopped while it writes a file, holding it.
-    QString resto;
-    const auto plazo = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (resto.isEmpty() && std::chrono::steady_clock::now() < plazo) {
-        for (const QString& nombre : Todo(carpeta.path()))
-            if (!ajenos.contains(nombre) && !nombre.endsWith(QLatin1String(".pdf"))) resto = nombre;
-        if (resto.isEmpty()) continue;
-        hijo.Senal(SIGSTOP);
-        if (EnUso(carpeta.filePath(resto))) break;
-        resto.clear();
-        hijo.Senal(SIGCONT);
-    }
-    ASSERT_FALSE(resto.isEmpty()) << "the other copy never showed a file being written";
-    EXPECT_EQ(ImprimirUno(carpeta.path()), "ok");
-    EXPECT_TRUE(QFile::exists(carpeta.filePath(resto)));
-    hijo.Matar();
-    EXPECT_TRUE(QFile::exists(carpeta.filePath(resto)));
-
-    EXPECT_EQ(ImprimirUno(carpeta.path()), "ok");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    hijo.Senal(SIGSTOP);
     QStringList quedan = ajenos;
     quedan << QStringLiteral("60A-000005-interesado.pdf");
     quedan.sort();
+    EXPECT_EQ(ImprimirUno(carpeta.path()), "ok");
+    // Unless it was stopped in the moment its file took a name on its way to its place, which it
+    // holds, the stopped copy has nothing in the folder.
+    QStringList conElParado = Todo(carpeta.path());
+    if (conElParado.size() == quedan.size() + 1) {
+        for (const QString& nombre : conElParado) {
+            if (!quedan.contains(nombre)) {
+                EXPECT_TRUE(EnUso(carpeta.filePath(nombre))) << nombre.toStdString();
+            }
+        }
+    } else {
+        EXPECT_EQ(conElParado, quedan);
+    }
+    hijo.Matar();
+    EXPECT_EQ(ImprimirUno(carpeta.path()), "ok");
     EXPECT_EQ(Todo(carpeta.path()), quedan);
 }

@@ -144,23 +144,81 @@ TEST_F(CarpetaJunto, ElFicheroNuevoTomaLosPermisosDelQueSustituyeYSigueLosEnlace
     }
 }
 
-// A writer killed while it writes leaves its temporary file; the next whole file written in that
-// folder, under any name, removes it first.
-TEST_F(CarpetaJunto, ElSiguienteEscritoQuitaLoQueDejoUnoMatado) {
+// A whole-file writer killed while it writes leaves nothing behind: its file has no name until it
+// is whole. A temporary file with a name (a copy of a database, which the engine opens by its name)
+// is left by a writer killed, and the next whole file written in that folder, under any name,
+// removes it first; so does the next start of the program, which remembers where such files were
+// made (QuitarRestosRecordados), while one still being written stays.
+TEST_F(CarpetaJunto, LoQueDejaUnEscritorMatadoSeQuita) {
     Poner("Contri.txt", "de ayer");
-    {
-        prueba::ProcesoMatable matado([&](int avisar) {
-            vb::EscritorEntero escritor(Ruta("Contri.txt"));
-            escritor.Anadir(std::string(64 * 1024, 'x'));
-            (void)!write(avisar, "x", 1);
-            for (;;) pause();
-        });
+    // The writer tells when it is where it is killed.
+    auto matar = [](const std::function<void(int)>& escribir) {
+        prueba::ProcesoMatable matado(escribir);
         ASSERT_TRUE(matado.Listo());
-    }
-    ASSERT_EQ(Todo().size(), 2u);
+    };
+    auto esperar = [](int avisar) {
+        (void)!write(avisar, "x", 1);
+        for (;;) pause();
+    };
+    matar([&](int avisar) {
+        vb::EscritorEntero escritor(Ruta("Contri.txt"));
+        escritor.Anadir(std::string(64 * 1024, 'x'));
+        escritor.Terminar();
+        esperar(avisar);
+    });
+    EXPECT_EQ(Todo(), std::vector<std::string>{"Contri.txt"});
     EXPECT_EQ(Leer("Contri.txt"), "de ayer");
+
+    matar([&](int avisar) {
+        vb::FicheroJunto temporal(Ruta("QuelvaMod_bak.mdb"));
+        std::ofstream(temporal.Ruta()) << std::string(64 * 1024, 'x');
+        esperar(avisar);
+    });
+    ASSERT_EQ(Todo().size(), 2u);
     vb::EscribirEntero(Ruta("Errores.txt"), "otro");
     EXPECT_EQ(Todo(), (std::vector<std::string>{"Contri.txt", "Errores.txt"}));
+
+    matar([&](int avisar) {
+        vb::FicheroJunto temporal(Ruta("QuelvaMod_bak.mdb"));
+        esperar(avisar);
+    });
+    prueba::ProcesoMatable vivo([this](int avisar) {
+        vb::FicheroJunto temporal(Ruta("Contri.txt"));
+        (void)!write(avisar, "x", 1);
+        for (;;) pause();
+    });
+    ASSERT_TRUE(vivo.Listo());
+    ASSERT_EQ(Todo().size(), 4u);
+    EXPECT_EQ(vb::QuitarRestosRecordados().size(), 1u);
+    ASSERT_EQ(Todo().size(), 3u);
+    EXPECT_TRUE(Todo()[0].starts_with(".Contri.txt.quelvaro-")) << Todo()[0];
+    vivo.Matar();
+    // Where one was still written, the folder is looked at again the next time.
+    EXPECT_EQ(vb::QuitarRestosRecordados().size(), 1u);
+    EXPECT_EQ(Todo(), (std::vector<std::string>{"Contri.txt", "Errores.txt"}));
+    EXPECT_TRUE(vb::QuitarRestosRecordados().empty());
+}
+
+// No one else may read the temporary file while it holds the user's data: it takes the
+// permissions of the file it replaces only once it is in that file's place. A rename that fails
+// (the place on another file system) leaves it its owner's only.
+TEST_F(CarpetaJunto, ElTemporalEsSoloDeSuDuenoHastaQueOcupaSuSitio) {
+    const fs::path otro = "/dev/shm";
+    struct stat aqui {}, alli {};
+    if (stat(carpeta_.c_str(), &aqui) != 0 || stat(otro.c_str(), &alli) != 0 || aqui.st_dev == alli.st_dev)
+        GTEST_SKIP() << "no other file system to put the file on";
+    const fs::path destino = otro / ("junto-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(destino) << "antes";
+    fs::permissions(destino, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    {
+        vb::FicheroJunto temporal(Ruta("Contri.txt"));
+        std::ofstream(temporal.Ruta()) << "datos";
+        EXPECT_THROW(temporal.PonerEn(destino.string()), vb::FalloFichero);
+        struct stat s {};
+        ASSERT_EQ(stat(temporal.Ruta().c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0600u);
+    }
+    fs::remove(destino);
 }
 
 // The temporary file of a writer that was killed goes; that of one still writing stays, and so do
