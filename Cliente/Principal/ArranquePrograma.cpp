@@ -21,6 +21,7 @@
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "ui/Anfitrion.h"
+#include "ui/Espera.h"
 #include "ui/Guardia.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
@@ -53,22 +54,27 @@ namespace {
 // Beside another copy of the program that is saving into the user's data (a long import holds
 // them for seconds), the start-up's reads wait for it: the splash comes first meanwhile, and says
 // so. The steps run on their own thread, started here when `main` did not start them ahead, while
-// the windows paint. Nothing is shown when they are done without waiting.
-void EsperarPasosPrevios(const QString& carpetaPrograma, PasosPrevios*& previos, std::optional<PasosPrevios>& propios,
+// the windows paint. Nothing is shown when they are done without waiting. The borderless splash's
+// close, the user's only way to give up, is kept until the other copy lets go: true when it was
+// asked, and the program then ends.
+bool EsperarPasosPrevios(const QString& carpetaPrograma, PasosPrevios*& previos, std::optional<PasosPrevios>& propios,
                          QPointer<frmInicio>& inicio) {
     const std::string datos = (RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaMod.mdb")).toStdString();
     if (!previos) {
-        if (!SvrOrbeLib::OcupadaPorOtraConexion(datos)) return;
+        if (!SvrOrbeLib::OcupadaPorOtraConexion(datos)) return false;
         previos = &propios.emplace(carpetaPrograma);
     }
+    ui::Espera espera;
     auto hechos = std::async(std::launch::async, [previos] { previos->Esperar(); });
     while (hechos.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         if (!inicio && SvrOrbeLib::OcupadaPorOtraConexion(datos)) {
             inicio = new frmInicio;
             inicio->MostrarEsperando();
         }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    espera.Terminar();
+    return inicio && espera.CierrePedido(*inicio);
 }
 
 }  // namespace
@@ -76,7 +82,10 @@ void EsperarPasosPrevios(const QString& carpetaPrograma, PasosPrevios*& previos,
 ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPrograma, PasosPrevios* previos) {
     std::optional<PasosPrevios> propios;
     QPointer<frmInicio> esperando;
-    EsperarPasosPrevios(carpetaPrograma, previos, propios, esperando);
+    if (EsperarPasosPrevios(carpetaPrograma, previos, propios, esperando)) {
+        delete esperando;
+        return Resultado::Terminado;
+    }
     Arranque arranque;
     arranque.carpetaPrograma = carpetaPrograma;
     arranque.previos = previos;

@@ -68,13 +68,18 @@ Formulario* Anfitrion::HijoActivo() const {
     return hijoActivo_ && hijoActivo_->Cargado() ? hijoActivo_.data() : nullptr;
 }
 
+bool Anfitrion::Cerrando() const { return terminado_ || (principal_ && principal_->Saliendo()); }
+
 void Anfitrion::Registrar(Formulario* f) { cargados_.emplace_back(f); }
 
 void Anfitrion::Quitar(Formulario* f) {
     std::erase_if(cargados_, [f](const QPointer<Formulario>& p) { return !p || p == f; });
     if (hijoActivo_ == f) hijoActivo_ = nullptr;
     if (ventanaActiva_ == f) ventanaActiva_ = nullptr;
-    if (principal_ == f) principal_ = nullptr;
+    if (principal_ == f) {
+        terminado_ = f->fase() == Fase::Descargada;
+        principal_ = nullptr;
+    }
 }
 
 void Anfitrion::ActivarHijo(Formulario* f) {
@@ -96,7 +101,7 @@ void Anfitrion::ActivarVentana(Formulario* f) {
 }
 
 void Anfitrion::VolverAPrincipal() {
-    if (cerrando_ || !principal_ || !principal_->Cargado()) return;
+    if (Cerrando() || !principal_ || !principal_->Cargado()) return;
     ActivarVentana(principal_);
 }
 

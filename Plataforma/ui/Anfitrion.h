@@ -24,8 +24,10 @@ public:
     static Anfitrion& Actual();
 
     FormularioMDI* Principal() const { return principal_; }
-    // From the moment the main window starts unloading: no form is loaded or shown any more.
-    bool Cerrando() const { return cerrando_; }
+    // From the moment the main window starts unloading: no form is loaded or shown any more. It
+    // is read off the main window's phase (deciding whether it goes, or going), and stays once
+    // the main window is gone.
+    bool Cerrando() const;
 
     // The loaded forms, in the order they were loaded.
     std::vector<Formulario*> Cargados() const;
@@ -98,7 +100,8 @@ private:
     QPointer<FormularioMDI> principal_;
     QPointer<Formulario> hijoActivo_;
     QPointer<Formulario> ventanaActiva_;
-    bool cerrando_ = false;
+    // The main window has unloaded: the program is ending.
+    bool terminado_ = false;
     // The key press whose delivery has started and that no widget has seen yet.
     const QEvent* teclaNueva_ = nullptr;
     bool reenviando_ = false;

@@ -157,8 +157,7 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     if (Saliendo()) return false;
     Anfitrion& a = Anfitrion::Actual();
     const bool principal = tipo_ == TipoFormulario::Principal;
-    const bool yaCerrando = a.cerrando_;
-    if (principal) a.cerrando_ = true;
+    // The main window deciding whether it goes is the program closing (Anfitrion::Cerrando).
     ciclo_.Pasar(Fase::Entregando);
     // What the box being left shows reaches its record before the form decides anything. The box
     // of a working screen of the main window is handed over by its screen, which may go too: a
@@ -181,7 +180,6 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     }
     if (cancelar) {
         ciclo_.Pasar(Fase::Abierta);
-        if (principal) a.cerrando_ = yaCerrando;
         return false;
     }
     ciclo_.Pasar(Fase::Descargada);

@@ -21,7 +21,7 @@ FormularioMDI::FormularioMDI(const QString& nombre)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Anfitrion& a = Anfitrion::Actual();
     a.principal_ = this;
-    a.cerrando_ = false;
+    a.terminado_ = false;
     connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* s) {
         if (!s) return;
         if (auto* f = qobject_cast<Formulario*>(s->widget()); f && f->Cargado()) Anfitrion::Actual().ActivarHijo(f);

@@ -256,14 +256,16 @@ bool Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, R
     return puestas && Poner(c, CURLOPT_QUICK_EXIT, 1L);
 }
 
-// Runs the transfer to its end while the event loop serves everything but the user's input; the
-// transfer's own code, or a failure of the multi interface's.
+// Runs the transfer to its end while the event loop serves every event; the transfer's own code, or
+// a failure of the multi interface's. The caller's wait holds the user's input back and keeps the
+// closes asked meanwhile: a loop that excluded the user's input would leave the window system's
+// closes, which X11 counts as input, in its queue, where the next window's modal loop drops them.
 CURLcode Transferir(CURLM* multi) {
     for (int activas = 1;;) {
         if (curl_multi_perform(multi, &activas) != CURLM_OK) return CURLE_FAILED_INIT;
         if (activas == 0) break;
         if (curl_multi_poll(multi, nullptr, 0, kPasoMs, nullptr) != CURLM_OK) return CURLE_FAILED_INIT;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     CURLcode codigo = CURLE_FAILED_INIT;
     int quedan = 0;

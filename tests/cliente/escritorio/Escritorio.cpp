@@ -1,0 +1,175 @@
+#include "Escritorio.h"
+
+#include <chrono>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+// Xlib's names (Status, None, KeyPress...) clash with Qt's: its headers come after Qt's.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace prueba {
+
+namespace {
+
+Display* X(void* pantalla) { return static_cast<Display*>(pantalla); }
+
+// Xlib reports a request on a window that went meanwhile as an error, which by default ends the
+// process: here it only means the window is no longer there.
+int SinFin(Display*, XErrorEvent*) { return 0; }
+
+// The 32-bit values of a property of the window (Xlib hands them over as longs).
+std::vector<unsigned long> Propiedad(Display* d, Window w, const char* nombre, Atom tipo) {
+    Atom real = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    std::vector<unsigned long> valores;
+    if (XGetWindowProperty(d, w, XInternAtom(d, nombre, False), 0, 4096, False, tipo, &real, &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 32) {
+        const auto* v = reinterpret_cast<const unsigned long*>(datos);
+        valores.assign(v, v + n);
+    }
+    if (datos) XFree(datos);
+    return valores;
+}
+
+QString Titulo(Display* d, Window w) {
+    Atom real = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* datos = nullptr;
+    QString titulo;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False, XInternAtom(d, "UTF8_STRING", False), &real,
+                           &formato, &n, &resto, &datos) == Success &&
+        datos && formato == 8)
+        titulo = QString::fromUtf8(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(n));
+    if (datos) XFree(datos);
+    return titulo;
+}
+
+bool Ocupado(int numero) {
+    return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero));
+}
+
+template <class Condicion>
+bool Hasta(Condicion condicion, int ms) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condicion()) {
+        if (std::chrono::steady_clock::now() > fin) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+}  // namespace
+
+Escritorio::Escritorio() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        motivo_ = QStringLiteral("Xvfb, openbox or xdotool is not installed");
+        return;
+    }
+    XSetErrorHandler(SinFin);
+    // Another test may take the same free display at the same moment: its server then fails to
+    // start, and the next one is tried.
+    for (int numero = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50); numero < 400 && !pantalla_; ++numero) {
+        if (Ocupado(numero)) continue;
+        display_ = QStringLiteral(":%1").arg(numero);
+        servidor_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!servidor_.waitForStarted(5000)) continue;
+        const QByteArray nombre = display_.toLatin1();
+        Hasta([&] { return servidor_.state() != QProcess::Running || (pantalla_ = XOpenDisplay(nombre.constData())) != nullptr; }, 10000);
+        if (!pantalla_) {
+            servidor_.kill();
+            servidor_.waitForFinished(2000);
+        }
+    }
+    if (!pantalla_) {
+        motivo_ = QStringLiteral("no X server could be started");
+        return;
+    }
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("DISPLAY"), display_);
+    // The window manager's own settings, not the user's.
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::tempPath() + QStringLiteral("/quelvaro-sin-configuracion"));
+    gestor_.setProcessEnvironment(entorno);
+    gestor_.start(openbox, {QStringLiteral("--sm-disable")});
+    Display* d = X(pantalla_);
+    const bool gestionada = gestor_.waitForStarted(5000) && Hasta([&] {
+        return gestor_.state() == QProcess::Running && !Propiedad(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+    }, 10000);
+    if (!gestionada) motivo_ = QStringLiteral("the window manager did not start");
+    listo_ = gestionada;
+}
+
+Escritorio::~Escritorio() {
+    if (pantalla_) XCloseDisplay(X(pantalla_));
+    for (QProcess* p : {&gestor_, &servidor_}) {
+        if (p->state() == QProcess::NotRunning) continue;
+        p->terminate();
+        if (!p->waitForFinished(3000)) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+}
+
+std::vector<Escritorio::Ventana> Escritorio::Visibles(int64_t proceso) const {
+    std::vector<Ventana> ventanas;
+    if (!pantalla_) return ventanas;
+    Display* d = X(pantalla_);
+    XSync(d, False);
+    for (unsigned long w : Propiedad(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const std::vector<unsigned long> pid = Propiedad(d, w, "_NET_WM_PID", XA_CARDINAL);
+        XWindowAttributes a{};
+        if (pid.empty() || static_cast<int64_t>(pid.front()) != proceso || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable)
+            continue;
+        ventanas.push_back({w, Titulo(d, w), a.width, a.height});
+    }
+    return ventanas;
+}
+
+void Escritorio::PedirCierre(unsigned long ventana) const {
+    Display* d = X(pantalla_);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = ventana;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, ventana, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+bool Escritorio::Xdotool(const QStringList& argumentos) const {
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("DISPLAY"), display_);
+    p.setProcessEnvironment(entorno);
+    p.start(QStringLiteral("xdotool"), argumentos);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool Escritorio::Teclear(unsigned long ventana, const QStringList& teclas) const {
+    const QString id = QString::number(ventana);
+    return Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}) &&
+           Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")} + teclas);
+}
+
+bool Escritorio::Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const {
+    const QString id = QString::number(ventana);
+    return Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}) &&
+           Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(x), QString::number(y), QStringLiteral("click"),
+                    QStringLiteral("--repeat"), QString::number(veces), QStringLiteral("--delay"), QString::number(pausaMs), QStringLiteral("1")});
+}
+
+}  // namespace prueba

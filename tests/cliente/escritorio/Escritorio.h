@@ -1,0 +1,58 @@
+#pragma once
+// A real desktop for the tests of what the window system does that the offscreen platform does
+// not: an X server of its own (Xvfb, on a display nobody uses) under a light window manager
+// (openbox), both started by the test and ended with it. The windows of a program started on it
+// are found by its process, a close is asked of one as the window manager asks it (a
+// WM_DELETE_WINDOW message), and keys and clicks reach them as real input (through the server's
+// test extension, by xdotool).
+#include <cstdint>
+#include <vector>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace prueba {
+
+class Escritorio {
+public:
+    // A top-level window the window manager manages, as it stands on the screen.
+    struct Ventana {
+        unsigned long id = 0;
+        QString titulo;
+        int ancho = 0;
+        int alto = 0;
+    };
+
+    Escritorio();
+    ~Escritorio();
+    Escritorio(const Escritorio&) = delete;
+    Escritorio& operator=(const Escritorio&) = delete;
+
+    // Whether the server and the window manager are up; when not, why (for the test to skip).
+    bool Listo() const { return listo_; }
+    QString Motivo() const { return motivo_; }
+    // The display, as DISPLAY names it (":93").
+    QString DisplayX() const { return display_; }
+
+    // The windows of the process that are shown, in the window manager's order.
+    std::vector<Ventana> Visibles(int64_t proceso) const;
+    // The window manager asks the window to close (its close box, Alt+F4).
+    void PedirCierre(unsigned long ventana) const;
+    // The window becomes the active one, then the keys are typed (xdotool's names: "alt+h").
+    bool Teclear(unsigned long ventana, const QStringList& teclas) const;
+    // `veces` clicks of the left button at a point of the window, `pausaMs` apart.
+    bool Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const;
+
+private:
+    bool Xdotool(const QStringList& argumentos) const;
+
+    QProcess servidor_;
+    QProcess gestor_;
+    QString display_;
+    QString motivo_;
+    void* pantalla_ = nullptr;  // the Display of Xlib, kept out of the tests' headers
+    bool listo_ = false;
+};
+
+}  // namespace prueba

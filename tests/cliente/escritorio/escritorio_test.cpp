@@ -1,0 +1,245 @@
+// A close while the program waits, on a real desktop: the window manager's close (a
+// WM_DELETE_WINDOW message, or Alt+F4 typed to openbox) asked of Preferences while "Actualizar
+// Ahora" waits for a slow answer, of the splash while the start-up looks for a newer version, and
+// of the splash while another copy holds the user's data. X11 counts that close as the user's
+// input, which a wait holds back: it must be kept and carried out once the wait is over, and any
+// other press meanwhile must start nothing (a double click on "Actualizar Ahora" looks once).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "Escritorio.h"
+#include "cliente/general/Instalacion.h"
+#include "comun/ServidorWeb.h"
+#include "comun/Sqlite.h"
+
+namespace {
+
+using prueba::Escritorio;
+
+// The answer of a newer version; the version window shows it whenever Preferences asked.
+QByteArray Ini() {
+    return "; respuesta\r\n[informacion]\r\ncurrentversion=1.27.1\r\ndownloadurl=https://descargas.example/quelvaro/\r\n"
+           "descripcion=Nueva version\r\n";
+}
+
+// The main window and the dialogs are told apart from the splash by their place on the screen:
+// the splash is the one window of 498 x 232 pixels.
+bool EsSplash(const Escritorio::Ventana& v) { return v.ancho == 498 && v.alto == 232; }
+bool EsPrincipal(const Escritorio::Ventana& v) { return v.ancho > 600; }
+
+class EnEscritorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!escritorio_.Listo()) GTEST_SKIP() << escritorio_.Motivo().toStdString();
+        Sqlite(inst_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = '" + web_.Direccion().toStdString() + "'");
+    }
+    void TearDown() override {
+        if (programa_.state() == QProcess::NotRunning) return;
+        programa_.kill();
+        programa_.waitForFinished(5000);
+    }
+
+    // The program as the user starts it, with the language and the look at every start stored.
+    void Arrancar(char idioma, bool buscarAlEmpezar) {
+        Sqlite(inst_.Mod(), true)
+            .Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma = '") + idioma + "', T00_ActOnline = " + (buscarAlEmpezar ? "1" : "0"));
+        Lanzar();
+    }
+    void Lanzar() {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        entorno.insert(QStringLiteral("DISPLAY"), escritorio_.DisplayX());
+        programa_.setProcessEnvironment(entorno);
+        programa_.setProcessChannelMode(QProcess::ForwardedChannels);
+        programa_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), inst_.Carpeta()});
+        ASSERT_TRUE(programa_.waitForStarted(10000));
+    }
+
+    // Waits, serving the test's own events (its web server), until `condicion` holds; false once
+    // `ms` have passed. Meanwhile it notes whether the program's main window ever showed.
+    template <class Condicion>
+    bool Hasta(Condicion condicion, int ms = 30000) {
+        QElapsedTimer reloj;
+        reloj.start();
+        for (;;) {
+            for (const Escritorio::Ventana& v : Ventanas())
+                if (EsPrincipal(v)) principalVista_ = true;
+            if (condicion()) return true;
+            if (reloj.elapsed() > ms) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+    std::vector<Escritorio::Ventana> Ventanas() const {
+        return programa_.state() == QProcess::Running ? escritorio_.Visibles(programa_.processId()) : std::vector<Escritorio::Ventana>{};
+    }
+    // The program's shown window whose title is `titulo`, or that `es` picks; 0 while there is none.
+    unsigned long Ventana(const QString& titulo) const {
+        for (const Escritorio::Ventana& v : Ventanas())
+            if (v.titulo.startsWith(titulo)) return v.id;
+        return 0;
+    }
+    template <class Es>
+    unsigned long VentanaQue(Es es) const {
+        for (const Escritorio::Ventana& v : Ventanas())
+            if (es(v)) return v.id;
+        return 0;
+    }
+    unsigned long Esperar(const QString& titulo, int ms = 30000) {
+        unsigned long id = 0;
+        Hasta([&] { return (id = Ventana(titulo)) != 0; }, ms);
+        return id;
+    }
+    bool Termina(int ms = 20000) {
+        return Hasta([&] { return programa_.state() == QProcess::NotRunning; }, ms);
+    }
+
+    // Preferences, opened from the main window's menu by its keys.
+    unsigned long AbrirPreferencias(char idioma) {
+        unsigned long principal = 0;
+        Hasta([&] { return (principal = VentanaQue(EsPrincipal)) != 0; });
+        if (!principal) return 0;
+        escritorio_.Teclear(principal, idioma == 'E' ? QStringList{QStringLiteral("alt+k"), QStringLiteral("l")}
+                                                     : QStringList{QStringLiteral("alt+u"), QStringLiteral("p")});
+        return Esperar(idioma == 'E' ? QStringLiteral("Lehentasunak") : QStringLiteral("Preferencias"), 10000);
+    }
+
+    Escritorio escritorio_;
+    Instalacion inst_;
+    prueba::ServidorWeb web_;
+    QProcess programa_;
+    bool principalVista_ = false;
+};
+
+const QString kVersion = QStringLiteral("Actualizar versión");
+
+// How the window manager is asked to close the window.
+enum class Cierre { Mensaje, AltF4 };
+struct CasoCierre {
+    const char* nombre;
+    Cierre como;
+};
+
+class CierreDuranteLaBusqueda : public EnEscritorio, public ::testing::WithParamInterface<CasoCierre> {
+protected:
+    void Cerrar(unsigned long ventana) {
+        if (GetParam().como == Cierre::Mensaje) escritorio_.PedirCierre(ventana);
+        else escritorio_.Teclear(ventana, {QStringLiteral("alt+F4")});
+    }
+};
+
+// Preferences closed by the window manager while "Actualizar Ahora" waits: the version window
+// tells the outcome, and once it is answered Preferences closes; the main window stays.
+TEST_P(CierreDuranteLaBusqueda, PreferencesClosedDuringTheDownloadCloseOnceTheOutcomeIsAnswered) {
+    web_.Responder(200, Ini(), prueba::ServidorWeb::Modo::Tarde);
+    web_.Retraso(3000);
+    Arrancar('C', false);
+    const unsigned long preferencias = AbrirPreferencias('C');
+    ASSERT_NE(preferencias, 0u);
+    ASSERT_TRUE(escritorio_.Teclear(preferencias, {QStringLiteral("alt+h")}));
+    // The download is under way once the server has the request.
+    ASSERT_TRUE(Hasta([&] { return !web_.Peticiones().isEmpty(); }, 10000));
+    Cerrar(preferencias);
+    const unsigned long version = Esperar(kVersion);
+    ASSERT_NE(version, 0u) << "the version window";
+    EXPECT_NE(Ventana(QStringLiteral("Preferencias")), 0u) << "Preferences went before the outcome was told";
+    escritorio_.Teclear(version, {QStringLiteral("Escape")});
+    EXPECT_TRUE(Hasta([&] { return Ventana(kVersion) == 0 && Ventana(QStringLiteral("Preferencias")) == 0; }, 10000))
+        << "Preferences stayed open after its close";
+    EXPECT_NE(VentanaQue(EsPrincipal), 0u);
+    EXPECT_EQ(web_.Peticiones().size(), 1);
+}
+
+const CasoCierre kCierres[] = {
+    {"Message", Cierre::Mensaje},
+    {"AltF4", Cierre::AltF4},
+};
+INSTANTIATE_TEST_SUITE_P(Escritorio, CierreDuranteLaBusqueda, ::testing::ValuesIn(kCierres),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// How the user presses "Actualizar Ahora" twice within a second.
+struct CasoDoble {
+    const char* nombre;
+    char idioma;
+    bool raton;  // a double click; otherwise its access key twice
+};
+
+class DosPulsaciones : public EnEscritorio, public ::testing::WithParamInterface<CasoDoble> {};
+
+// The second press comes while the first look waits: it starts nothing. One request, one version
+// window, and Preferences stay open.
+TEST_P(DosPulsaciones, UpdateNowLooksOnce) {
+    const CasoDoble& caso = GetParam();
+    web_.Responder(200, Ini(), prueba::ServidorWeb::Modo::Tarde);
+    web_.Retraso(1500);
+    Arrancar(caso.idioma, false);
+    const unsigned long preferencias = AbrirPreferencias(caso.idioma);
+    ASSERT_NE(preferencias, 0u);
+    if (caso.raton) {
+        // "Actualizar Ahora" stands at 24, 102 (360, 1530 twips), 200 pixels wide.
+        ASSERT_TRUE(escritorio_.Clic(preferencias, 34, 111, 2, 120));
+    } else {
+        const QString tecla = caso.idioma == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+h");
+        ASSERT_TRUE(escritorio_.Teclear(preferencias, {tecla, tecla}));
+    }
+    const unsigned long version = Esperar(kVersion);
+    ASSERT_NE(version, 0u) << "the version window";
+    escritorio_.Teclear(version, {QStringLiteral("Escape")});
+    ASSERT_TRUE(Hasta([&] { return Ventana(kVersion) == 0; }, 10000));
+    // A second look would ask again and show its own window within its first second and answer.
+    EXPECT_FALSE(Hasta([&] { return Ventana(kVersion) != 0 || web_.Peticiones().size() > 1; }, 4000)) << "a second look ran";
+    EXPECT_EQ(web_.Peticiones().size(), 1);
+    EXPECT_NE(Ventana(caso.idioma == 'E' ? QStringLiteral("Lehentasunak") : QStringLiteral("Preferencias")), 0u);
+}
+
+const CasoDoble kDobles[] = {
+    {"DoubleClick", 'C', true},
+    {"AccessKeyTwice", 'C', false},
+    {"AccessKeyTwiceInBasque", 'E', false},
+};
+INSTANTIATE_TEST_SUITE_P(Escritorio, DosPulsaciones, ::testing::ValuesIn(kDobles),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The splash closed by the window manager while the start-up looks for a newer version and the
+// server is slow: once the failure window is answered the program ends, its main window unseen.
+TEST_F(EnEscritorio, TheSplashClosedDuringTheStartUpLookEndsTheProgram) {
+    web_.Responder(404, "no", prueba::ServidorWeb::Modo::Tarde);
+    web_.Retraso(3000);
+    Arrancar('C', true);
+    unsigned long splash = 0;
+    ASSERT_TRUE(Hasta([&] { return !web_.Peticiones().isEmpty() && (splash = VentanaQue(EsSplash)) != 0; }));
+    escritorio_.PedirCierre(splash);
+    unsigned long fallo = 0;
+    ASSERT_TRUE(Hasta([&] { return (fallo = VentanaQue([](const Escritorio::Ventana& v) { return !EsSplash(v); })) != 0; }))
+        << "the failure window";
+    EXPECT_FALSE(principalVista_);
+    escritorio_.Teclear(fallo, {QStringLiteral("Return")});
+    ASSERT_TRUE(Termina()) << "the program went on";
+    EXPECT_EQ(programa_.exitCode(), 0);
+    EXPECT_FALSE(principalVista_);
+}
+
+// The splash closed by the window manager while the start-up waits for another copy that holds
+// the user's data: once that copy lets go, the program ends, its main window unseen, without going
+// on with the start-up (the look for a newer version at every start asks nothing).
+TEST_F(EnEscritorio, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) {
+    web_.Responder(404, "no");
+    Sqlite(inst_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = 1");
+    Sqlite otraCopia(inst_.Mod(), true);
+    otraCopia.Ejecutar("BEGIN EXCLUSIVE");
+    Lanzar();
+    unsigned long splash = 0;
+    ASSERT_TRUE(Hasta([&] { return (splash = VentanaQue(EsSplash)) != 0; }));
+    escritorio_.PedirCierre(splash);
+    Hasta([] { return false; }, 1000);
+    otraCopia.Ejecutar("ROLLBACK");
+    ASSERT_TRUE(Termina()) << "the program went on";
+    EXPECT_EQ(programa_.exitCode(), 0);
+    EXPECT_FALSE(principalVista_);
+    EXPECT_TRUE(web_.Peticiones().isEmpty());
+}
+
+}  // namespace
