@@ -83,15 +83,12 @@ public:
     // Stores a valid date and reloads the concepts when its version changes.
     bool ComprobarFecha(const QString& texto);
     void ActualizarConceptosFecha();
-    // The date box is left with `texto`, in the two steps of every box (each box below has them
-    // too): the take (Tomar...) stores what the record can hold, says nothing and answers whether
-    // the record took something new: here a valid new date, with the concepts of its version and
-    // the currency it allows. The check (Comprobar...) refuses what the take left, saying why and
-    // asking the focus back for the box. Salir... is both, as the user leaves the box on the open
-    // form.
+    // The date box is left with `texto`, in the two steps of every box: the take stores a valid
+    // new date, with the concepts of its version and the currency it allows, and answers whether
+    // the record took it; the check refuses what the take left on the screen, saying why and
+    // asking the focus back for the box.
     bool TomarFecha(const QString& texto);
-    void ComprobarFechaDejada(const QString& texto);
-    void SalirFecha(const QString& texto);
+    void ComprobarFechaDejada();
 
     // ---- Concept and rate ----
     void AplicarConcepto();
@@ -102,15 +99,13 @@ public:
     void ClickConcepto(int32_t indice);
     bool TomarTextoConcepto(const QString& texto);
     void ComprobarTextoConcepto(const QString& texto, bool haciaLaFecha);
-    void SalirConcepto(const QString& texto, bool haciaLaFecha = false);
     // The same for the rate list.
     void ClickTipo(int32_t indice);
     bool TomarTextoTipo(const QString& texto);
     void ComprobarTextoTipo(const QString& texto);
-    void SalirTipo(const QString& texto);
 
     // ---- Self-assessment and currency ----
-    void CalcularValores();
+    void CalcularValores() override;
     // The fixed-scale tax in units of MONEDA, not rounded.
     double CalcularCuota() const;
     void RestaurarDatos() override;
@@ -120,21 +115,9 @@ public:
     void MarcarExento(bool marcado);
     void MarcarNoSujeto(bool marcado);
 
-    // ---- The boxes, when they are left with the text they show ----
-    // The texts and the percentages have nothing to check: their take is the whole leave.
-    enum class Caja { Referencia, Notfed, Numpro, Identificacion, Refcat, Recibi, Beneficio };
-    bool TomarTexto(Caja caja, int16_t indice, const QString& texto);
-    void SalirTexto(Caja caja, int16_t indice, const QString& texto) { TomarTexto(caja, indice, texto); }
-    // The base and the declared value, each with the other box's text as it shows. A base taken
-    // moves the user on to the reduction when it is open.
-    bool TomarBase(const QString& texto, const QString& textoValord);
-    void ComprobarBase(const QString& texto, const QString& textoValord, bool tomada);
-    void SalirBase(const QString& texto, const QString& textoValord);
-    bool TomarValorDeclarado(const QString& texto, const QString& textoBase);
-    void ComprobarValorDeclarado(const QString& texto, const QString& textoBase);
-    void SalirValorDeclarado(const QString& texto, const QString& textoBase);
-    bool TomarPorcentaje(bool bonificacion, const QString& texto);
-    void SalirPorcentaje(bool bonificacion, const QString& texto) { TomarPorcentaje(bonificacion, texto); }
+    // ---- The boxes the user types in, each in one row: its take and its check ----
+    // The date, the texts, the amounts and the percentages; the two lists are the view's own.
+    CajasRegistro Cajas();
 
     // ---- Checks and saving ----
     // The two vectors the data server checks and saves, from the record and the concept.
@@ -163,9 +146,14 @@ private:
     void TomarTipo();
     void Marcar(bool marcado, bool exento);
     bool EsPrestamo60A() const;
-    // The message that refuses a new base, or a new declared value, against the other box; 0 none.
-    int RechazoBase(const dinero::Importe& base, const QString& textoValord) const;
-    int RechazoValorDeclarado(const dinero::Importe& valor, const QString& textoBase) const;
+    // The texts and the percentages have nothing to check: their take is the whole leave.
+    enum class Caja { Referencia, Notfed, Numpro, Identificacion, Refcat, Recibi, Beneficio };
+    bool TomarTexto(Caja caja, int16_t indice, const QString& texto);
+    bool TomarPorcentaje(bool bonificacion, const QString& texto);
+    // The message that refuses a new base, or a new declared value, against the record's other
+    // amount; 0 none.
+    int RechazoBase(const dinero::Importe& base) const;
+    int RechazoValorDeclarado(const dinero::Importe& valor) const;
 
     cConcepto& c_;
     Pantalla60X pantalla_;

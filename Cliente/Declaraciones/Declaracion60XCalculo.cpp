@@ -152,70 +152,14 @@ bool Declaracion60X::EsPrestamo60A() const {
 }
 
 // The base may not be below the declared value, but in a loan of the 60A.
-int Declaracion60X::RechazoBase(const dinero::Importe& base, const QString& textoValord) const {
-    return !pantalla_.valordBloqueado && base != 0 && base < LeerCaja(textoValord) && !EsPrestamo60A() ? 166 : 0;
+int Declaracion60X::RechazoBase(const dinero::Importe& base) const {
+    return !pantalla_.valordBloqueado && base != 0 && base < d_.VALORD() && !EsPrestamo60A() ? 166 : 0;
 }
 
-bool Declaracion60X::TomarBase(const QString& texto, const QString& textoValord) {
-    if (pantalla_.baseiBloqueada) return false;
-    const dinero::Importe base = LeerCaja(texto);
-    if (base == d_.BASEI() || RechazoBase(base, textoValord)) return false;
-    d_.BASEI(base);
-    modificado_ = true;
-    CalcularValores();
-    PresentaDatosDeclaracion();
-    return true;
-}
-
-void Declaracion60X::ComprobarBase(const QString& texto, const QString& textoValord, bool tomada) {
-    if (tomada) {
-        if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");
-        return;
-    }
-    if (pantalla_.baseiBloqueada) return;
-    const dinero::Importe base = LeerCaja(texto);
-    if (base == d_.BASEI()) return;
-    if (const int mensaje = RechazoBase(base, textoValord)) {
-        Mensaje(mensaje, ui::mb::Exclamation);
-        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
-        foco_ = QStringLiteral("txtbasei");
-    }
-}
-
-void Declaracion60X::SalirBase(const QString& texto, const QString& textoValord) {
-    ComprobarBase(texto, textoValord, TomarBase(texto, textoValord));
-}
-
-int Declaracion60X::RechazoValorDeclarado(const dinero::Importe& valor, const QString& textoBase) const {
+int Declaracion60X::RechazoValorDeclarado(const dinero::Importe& valor) const {
     if (pantalla_.baseiBloqueada) return 0;
-    const dinero::Importe base = LeerCaja(textoBase);
+    const dinero::Importe& base = d_.BASEI();
     return valor != 0 && base != 0 && base < valor && !EsPrestamo60A() ? 171 : 0;
-}
-
-bool Declaracion60X::TomarValorDeclarado(const QString& texto, const QString& textoBase) {
-    if (pantalla_.valordBloqueado) return false;
-    const dinero::Importe valor = LeerCaja(texto);
-    if (valor == d_.VALORD() || RechazoValorDeclarado(valor, textoBase)) return false;
-    d_.VALORD(valor);
-    modificado_ = true;
-    PresentaDatosDeclaracion();
-    return true;
-}
-
-void Declaracion60X::ComprobarValorDeclarado(const QString& texto, const QString& textoBase) {
-    if (pantalla_.valordBloqueado) return;
-    const dinero::Importe valor = LeerCaja(texto);
-    if (valor == d_.VALORD()) return;
-    if (const int mensaje = RechazoValorDeclarado(valor, textoBase)) {
-        Mensaje(mensaje, ui::mb::Exclamation);
-        foco_ = QStringLiteral("txtvalord");
-        PresentaDatosDeclaracion();
-    }
-}
-
-void Declaracion60X::SalirValorDeclarado(const QString& texto, const QString& textoBase) {
-    TomarValorDeclarado(texto, textoBase);
-    ComprobarValorDeclarado(texto, textoBase);
 }
 
 bool Declaracion60X::TomarPorcentaje(bool bonificacion, const QString& texto) {
@@ -231,4 +175,38 @@ bool Declaracion60X::TomarPorcentaje(bool bonificacion, const QString& texto) {
     CalcularValores();
     PresentaDatosDeclaracion();
     return true;
+}
+
+CajasRegistro Declaracion60X::Cajas() {
+    const auto texto = [this](const char* caja, Caja cual, int16_t indice = 0) {
+        return CajaRegistro{caja, [this, cual, indice](const QString& t) { return TomarTexto(cual, indice, t); }};
+    };
+    const auto porcentaje = [this](const char* caja, bool bonificacion) {
+        return CajaRegistro{caja, [this, bonificacion](const QString& t) { return TomarPorcentaje(bonificacion, t); }};
+    };
+    return {
+        {"txtfechadt", [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); }},
+        texto("txtreferencia", Caja::Referencia),
+        texto("txtnotfed", Caja::Notfed),
+        texto("txtnumpro", Caja::Numpro),
+        texto("txtidentificacion(0)", Caja::Identificacion, 0),
+        texto("txtidentificacion(1)", Caja::Identificacion, 1),
+        texto("txtrefcat(0)", Caja::Refcat, 0),
+        texto("txtrefcat(1)", Caja::Refcat, 1),
+        texto("txtrefcat(2)", Caja::Refcat, 2),
+        texto("txtrecibi(0)", Caja::Recibi, 0),
+        texto("txtrecibi(1)", Caja::Recibi, 1),
+        texto("txtrecibi(2)", Caja::Recibi, 2),
+        texto("txtbeneficio", Caja::Beneficio),
+        Fila({"txtvalord", &cDecDatos60x::VALORD, &cDecDatos60x::VALORD, [this] { return pantalla_.valordBloqueado; },
+              [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
+        // A base taken moves the user on to the reduction when it is open.
+        Fila({"txtbasei", &cDecDatos60x::BASEI, &cDecDatos60x::BASEI, [this] { return pantalla_.baseiBloqueada; },
+              [this](const dinero::Importe& v) { return RechazoBase(v); }, true,
+              [this] {
+                  if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");
+              }}),
+        porcentaje("txtporred", false),
+        porcentaje("txtporbon", true),
+    };
 }

@@ -85,15 +85,10 @@ bool Declaracion60X::TomarFecha(const QString& texto) {
     return true;
 }
 
-void Declaracion60X::ComprobarFechaDejada(const QString& texto) {
-    if (FechaTenida(texto) || ValidarFecha(texto)) return;
+void Declaracion60X::ComprobarFechaDejada() {
+    if (FechaTenida(pantalla_.fecha) || ValidarFecha(pantalla_.fecha)) return;
     pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
     foco_ = QStringLiteral("txtfechadt");
-}
-
-void Declaracion60X::SalirFecha(const QString& texto) {
-    TomarFecha(texto);
-    ComprobarFechaDejada(texto);
 }
 
 Declaracion60X::Estado Declaracion60X::EstadoActual() const {
@@ -198,11 +193,6 @@ void Declaracion60X::ComprobarTextoConcepto(const QString& texto, bool haciaLaFe
     foco_ = QStringLiteral("cmbconcepto");
 }
 
-void Declaracion60X::SalirConcepto(const QString& texto, bool haciaLaFecha) {
-    TomarTextoConcepto(texto);
-    ComprobarTextoConcepto(texto, haciaLaFecha);
-}
-
 // ---- Rate ----
 
 void Declaracion60X::CargarTiposImpositivos() {
@@ -237,11 +227,6 @@ void Declaracion60X::ComprobarTextoTipo(const QString& texto) {
     // TomarTipo refuses the entry that is none.
     pantalla_.tipoElegido = -1;
     TomarTipo();
-}
-
-void Declaracion60X::SalirTipo(const QString& texto) {
-    TomarTextoTipo(texto);
-    ComprobarTextoTipo(texto);
 }
 
 void Declaracion60X::TomarTipo() {

@@ -172,15 +172,11 @@ bool Declaracion620::TomarFechaTra(const QString& texto) {
     return true;
 }
 
-void Declaracion620::ComprobarFechaTraDejada(const QString& texto) {
+void Declaracion620::ComprobarFechaTraDejada() {
+    const QString& texto = pantalla_.fechadt;
     if (FechaTenida(texto, d_.FECHATRA()) || ValidarFechaTra(texto)) return;
     pantalla_.fechadt = oFecha().LongToString(d_.FECHATRA());
     foco_ = QStringLiteral("txtfechadt");
-}
-
-void Declaracion620::SalirFechaTra(const QString& texto) {
-    TomarFechaTra(texto);
-    ComprobarFechaTraDejada(texto);
 }
 
 // The registration date is checked and stored only once a transfer date has been typed.
@@ -195,15 +191,11 @@ bool Declaracion620::TomarFechaMat(const QString& texto) {
     return true;
 }
 
-void Declaracion620::ComprobarFechaMatDejada(const QString& texto) {
+void Declaracion620::ComprobarFechaMatDejada() {
+    const QString& texto = pantalla_.fechamat;
     if (FechaVacia(pantalla_.fechadt) || FechaTenida(texto, d_.FECHAMAT()) || ValidarFechaMat(texto)) return;
     pantalla_.fechamat = oFecha().LongToString(d_.FECHAMAT());
     foco_ = QStringLiteral("txtfechamat");
-}
-
-void Declaracion620::SalirFechaMat(const QString& texto) {
-    TomarFechaMat(texto);
-    ComprobarFechaMatDejada(texto);
 }
 
 // ---- Self-assessment and currency ----
@@ -284,62 +276,31 @@ bool Declaracion620::TomarCilindrada(const QString& texto) {
 }
 
 // The base may not be below the price.
-int Declaracion620::RechazoPrecio(const dinero::Importe& precio, const QString& textoBase) const {
-    const dinero::Importe base = LeerCaja(textoBase);
+int Declaracion620::RechazoPrecio(const dinero::Importe& precio) const {
+    const dinero::Importe& base = d_.BASEI();
     return !pantalla_.baseiBloqueada && precio != 0 && base != 0 && base < precio ? 201 : 0;
 }
 
-bool Declaracion620::TomarPrecio(const QString& texto, const QString& textoBase) {
-    const dinero::Importe precio = LeerCaja(texto);
-    if (precio == d_.PRECIOCV() || RechazoPrecio(precio, textoBase)) return false;
-    d_.PRECIOCV(precio);
-    modificado_ = true;
-    PresentaDatosDeclaracion();
-    return true;
+int Declaracion620::RechazoBase(const dinero::Importe& base) const {
+    return base != 0 && base < d_.PRECIOCV() ? 200 : 0;
 }
 
-void Declaracion620::ComprobarPrecio(const QString& texto, const QString& textoBase) {
-    const dinero::Importe precio = LeerCaja(texto);
-    if (precio == d_.PRECIOCV()) return;
-    if (const int mensaje = RechazoPrecio(precio, textoBase)) {
-        Mensaje(mensaje);
-        foco_ = QStringLiteral("txtpreciocv");
-        PresentaDatosDeclaracion();
-    }
-}
-
-void Declaracion620::SalirPrecio(const QString& texto, const QString& textoBase) {
-    TomarPrecio(texto, textoBase);
-    ComprobarPrecio(texto, textoBase);
-}
-
-int Declaracion620::RechazoBase(const dinero::Importe& base, const QString& textoPrecio) const {
-    return base != 0 && base < LeerCaja(textoPrecio) ? 200 : 0;
-}
-
-bool Declaracion620::TomarBase(const QString& texto, const QString& textoPrecio) {
-    if (pantalla_.baseiBloqueada) return false;
-    const dinero::Importe base = LeerCaja(texto);
-    if (base == d_.BASEI() || RechazoBase(base, textoPrecio)) return false;
-    d_.BASEI(base);
-    modificado_ = true;
-    CalcularValores();
-    PresentaDatosDeclaracion();
-    return true;
-}
-
-void Declaracion620::ComprobarBase(const QString& texto, const QString& textoPrecio) {
-    if (pantalla_.baseiBloqueada) return;
-    const dinero::Importe base = LeerCaja(texto);
-    if (base == d_.BASEI()) return;
-    if (const int mensaje = RechazoBase(base, textoPrecio)) {
-        Mensaje(mensaje);
-        pantalla_.basei = d_.BASEI().Texto(dinero::Uso::Caja);
-        foco_ = QStringLiteral("txtbasei");
-    }
-}
-
-void Declaracion620::SalirBase(const QString& texto, const QString& textoPrecio) {
-    TomarBase(texto, textoPrecio);
-    ComprobarBase(texto, textoPrecio);
+CajasRegistro Declaracion620::Cajas() {
+    const auto texto = [this](const char* caja, Caja cual) {
+        return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }};
+    };
+    return {
+        {"txtfechadt", [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); }},
+        {"txtfechamat", [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); }},
+        texto("txtreferencia", Caja::Referencia),
+        texto("txtmarca", Caja::Marca),
+        texto("txtnbastidor", Caja::Nbastidor),
+        texto("txtnmatricula", Caja::Nmatricula),
+        {"txtpotencia", [this](const QString& t) { return TomarPotencia(t); }},
+        {"txtcilindrada", [this](const QString& t) { return TomarCilindrada(t); }},
+        Fila({"txtpreciocv", &cDecDatos620::PRECIOCV, &cDecDatos620::PRECIOCV, {},
+              [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
+        Fila({"txtbasei", &cDecDatos620::BASEI, &cDecDatos620::BASEI, [this] { return pantalla_.baseiBloqueada; },
+              [this](const dinero::Importe& v) { return RechazoBase(v); }, true}),
+    };
 }

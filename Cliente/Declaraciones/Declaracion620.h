@@ -58,45 +58,28 @@ public:
     bool ValidarFechaMat(const QString& texto, bool avisar = true);
     bool ComprobarFechaTra(const QString& texto);
     bool ComprobarFechaMat(const QString& texto);
-    // The date boxes are left with `texto`, in the two steps of every box (each box below has
-    // them too): the take (Tomar...) stores what the record can hold, says nothing and answers
-    // whether the record took something new (a new transfer date with the currency it allows);
-    // the check (Comprobar...) refuses what the take left, saying why and asking the focus back
-    // for the box. Salir... is both, as the user leaves the box on the open form.
+    // The date boxes are left with `texto`, in the two steps of every box: the take stores a
+    // valid new date (a new transfer date with the currency it allows) and answers whether the
+    // record took it; the check refuses what the take left on the screen, saying why and asking
+    // the focus back for the box.
     bool TomarFechaTra(const QString& texto);
-    void ComprobarFechaTraDejada(const QString& texto);
-    void SalirFechaTra(const QString& texto);
+    void ComprobarFechaTraDejada();
     bool TomarFechaMat(const QString& texto);
-    void ComprobarFechaMatDejada(const QString& texto);
-    void SalirFechaMat(const QString& texto);
+    void ComprobarFechaMatDejada();
     // Whole years from the first registration to the transfer, the anniversary completing one;
     // 0 unless both dates are known.
     static int16_t AnosCirculacion(int32_t fechatra, int32_t fechamat);
 
     // ---- Self-assessment and currency ----
-    void CalcularValores();
+    void CalcularValores() override;
     void RestaurarDatos() override;
     // The user selects a currency or an engine, or ticks a mark.
     void ElegirMoneda(bool pesetas) override;
     void ElegirMotor(bool diesel);
     void MarcarExento(bool marcado);
 
-    // ---- The boxes, when they are left with the text they show ----
-    // The texts and the engine's figures have nothing to check: their take is the whole leave.
-    enum class Caja { Referencia, Marca, Nbastidor, Nmatricula };
-    bool TomarTexto(Caja caja, const QString& texto);
-    void SalirTexto(Caja caja, const QString& texto) { TomarTexto(caja, texto); }
-    bool TomarPotencia(const QString& texto);
-    void SalirPotencia(const QString& texto) { TomarPotencia(texto); }
-    bool TomarCilindrada(const QString& texto);
-    void SalirCilindrada(const QString& texto) { TomarCilindrada(texto); }
-    // The price and the base, each with the other box's text as it shows.
-    bool TomarPrecio(const QString& texto, const QString& textoBase);
-    void ComprobarPrecio(const QString& texto, const QString& textoBase);
-    void SalirPrecio(const QString& texto, const QString& textoBase);
-    bool TomarBase(const QString& texto, const QString& textoPrecio);
-    void ComprobarBase(const QString& texto, const QString& textoPrecio);
-    void SalirBase(const QString& texto, const QString& textoPrecio);
+    // ---- The boxes the user types in, each in one row: its take and its check ----
+    CajasRegistro Cajas();
 
     // ---- Checks and saving ----
     vb::Variant VectorValidacion() const;
@@ -111,9 +94,15 @@ private:
     bool FechaVacia(const QString& texto) const;
     // The box shows the date the record holds.
     static bool FechaTenida(const QString& texto, int32_t fecha);
-    // The message that refuses a new price, or a new base, against the other box; 0 none.
-    int RechazoPrecio(const dinero::Importe& precio, const QString& textoBase) const;
-    int RechazoBase(const dinero::Importe& base, const QString& textoPrecio) const;
+    // The texts and the engine's figures have nothing to check: their take is the whole leave.
+    enum class Caja { Referencia, Marca, Nbastidor, Nmatricula };
+    bool TomarTexto(Caja caja, const QString& texto);
+    bool TomarPotencia(const QString& texto);
+    bool TomarCilindrada(const QString& texto);
+    // The message that refuses a new price, or a new base, against the record's other amount;
+    // 0 none.
+    int RechazoPrecio(const dinero::Importe& precio) const;
+    int RechazoBase(const dinero::Importe& base) const;
     const QString& FechaMostrada() const override { return pantalla_.fechadt; }
 
     Pantalla620 pantalla_;

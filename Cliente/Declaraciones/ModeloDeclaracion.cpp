@@ -63,6 +63,44 @@ void ModeloDeclaracion<Registro>::FormatosMoneda() {
 }
 
 template <class Registro>
+CajaRegistro ModeloDeclaracion<Registro>::Fila(CajaImporte caja) {
+    const char* nombre = caja.caja;
+    return {nombre, [this, caja](const QString& texto) { return TomarImporte(caja, texto); },
+            [this, caja = std::move(caja)](bool tomada) { ComprobarImporte(caja, tomada); }};
+}
+
+template <class Registro>
+bool ModeloDeclaracion<Registro>::TomarImporte(const CajaImporte& caja, const QString& texto) {
+    rechazada_ = caja.caja;
+    rechazo_ = 0;
+    if (caja.cerrada && caja.cerrada()) return false;
+    const dinero::Importe importe = LeerCaja(texto);
+    // Through std::invoke: GCC's check of dynamic types misreads `(d_.*leer)` on this reference
+    // member, and would stop the sanitized build on a sound call.
+    if (importe == std::invoke(caja.leer, d_)) return false;
+    rechazo_ = caja.rechazo(importe);
+    if (rechazo_ != 0) return false;
+    std::invoke(caja.poner, d_, importe);
+    modificado_ = true;
+    if (caja.calcula) CalcularValores();
+    PresentaDatosDeclaracion();
+    return true;
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::ComprobarImporte(const CajaImporte& caja, bool tomada) {
+    if (tomada) {
+        if (caja.seguir) caja.seguir();
+        return;
+    }
+    if (rechazada_ != caja.caja || rechazo_ == 0) return;
+    ui::MsgBox(reglas::Texto(std::exchange(rechazo_, 0)), ui::mb::Exclamation, reglas::Texto(141));
+    // The box shows the record's amount again.
+    PresentaDatosDeclaracion();
+    foco_ = QString::fromLatin1(caja.caja);
+}
+
+template <class Registro>
 void ModeloDeclaracion<Registro>::ContarTerceros() {
     d_.P_SUJ(colSujetosPasivos().NumeroVivos());
     d_.P_TRA(colTransmitentes().NumeroVivos());

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include <QString>
 
 #include "Declaraciones/ReglasDeclaracion.h"
+#include "General/CajaRegistro.h"
 #include "General/PeticionFoco.h"
 
 // What the rules of both entry forms (60A/60S/60T and 620) share, on the form's shared record:
@@ -48,6 +50,8 @@ public:
     virtual void ElegirMoneda(bool pesetas) = 0;
     // Price or declared value and base to 0, computed again.
     virtual void RestaurarDatos() = 0;
+    // The self-assessment from the record's amounts and rates.
+    virtual void CalcularValores() = 0;
     // Writes the record into what the form shows.
     virtual void PresentaDatosDeclaracion() = 0;
     // The user ticks or unticks the presenter box: unticked, the declaration has no presenter.
@@ -77,6 +81,22 @@ protected:
     // The text of an amount box read as an amount of the record's currency, whose formats the
     // boxes have (FormatosMoneda), so that it compares with the record's amounts.
     dinero::Importe LeerCaja(const QString& texto) const { return dinero::Importe::Leer(texto, d_.Moneda()); }
+    // An amount box the user types in, as the model maps it: its box, the record's field it
+    // shows, whether the box is closed to the user (none: never), the rule that refuses a new
+    // amount against the record's other amounts (its message, 0 none), whether the
+    // self-assessment follows the amount, and where a new amount moves the user on to.
+    struct CajaImporte {
+        const char* caja;
+        const dinero::Importe& (Registro::*leer)() const;
+        void (Registro::*poner)(const dinero::Importe&);
+        std::function<bool()> cerrada;
+        std::function<int(const dinero::Importe&)> rechazo;
+        bool calcula = false;
+        std::function<void()> seguir = {};
+    };
+    // The row of an amount box: the take puts a new amount that the rule accepts into the
+    // record; the check tells the refusal the take met and gives the box the focus back.
+    CajaRegistro Fila(CajaImporte caja);
     // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
     // them when a sub-screen hands back.
     void ContarTerceros();
@@ -90,10 +110,15 @@ protected:
     bool modificado_ = false;
 
 private:
+    bool TomarImporte(const CajaImporte& caja, const QString& texto);
+    void ComprobarImporte(const CajaImporte& caja, bool tomada);
     bool Guardar(int32_t& clave);
     // The stored declaration again in place of what was typed, as the form opens it.
     void Recargar();
 
     bool nifAlImprimir_;
     int32_t claveEntregada_ = 0;
+    // The amount box whose last take a rule refused, and the rule's message.
+    const char* rechazada_ = nullptr;
+    int rechazo_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ModeloTerDatos.h"
 
 #include <array>
+#include <utility>
 
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConSeleccion.h"
@@ -153,11 +154,6 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
     } else if (control == QLatin1String(kDni)) {
         if (!Nuevo() || texto == r.DNIT()) return false;
         r.DNIT(texto);
-        // A taxpayer the register knows brings its name and address; otherwise what was typed
-        // stays and the party will be a new taxpayer.
-        r.CargarTercero(texto);
-        domicilio_.BuscarNombres(true);
-        domicilio_.Presentar();
     } else {
         const CajaPlana* caja = CajaPlanaDe(control);
         if (!caja || texto == (r.*caja->leer)()) return false;
@@ -167,19 +163,35 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
     return true;
 }
 
+CajasRegistro ModeloTerDatos::Cajas() {
+    const auto tomar = [this](const char* caja) { return [this, caja](const QString& t) { return Salir(QLatin1String(caja), t); }; };
+    CajasRegistro cajas = {{kDni, tomar(kDni), [this](bool tomado) { CargarContribuyente(tomado); }}, {kNumero, tomar(kNumero)}};
+    for (const CajaPlana& c : kCajasPlanas) cajas.push_back({c.control, tomar(c.control)});
+    return cajas;
+}
+
+void ModeloTerDatos::CargarContribuyente(bool tomado) {
+    if (!tomado) return;
+    registro_.CargarTercero(registro_.DNIT());
+    domicilio_.BuscarNombres(true);
+    domicilio_.Presentar();
+}
+
 bool ModeloTerDatos::TomarPorcentaje(int64_t centesimas) {
-    if (centesimas <= 0 || centesimas > 100 * 100 || centesimas == Centesimas(registro_.PPARTI())) return false;
+    porcentajeRechazado_.reset();
+    if (centesimas > 100 * 100) porcentajeRechazado_ = 314;
+    if (centesimas <= 0) porcentajeRechazado_ = 0;
+    if (porcentajeRechazado_ || centesimas == Centesimas(registro_.PPARTI())) return false;
     registro_.PPARTI(static_cast<double>(centesimas) / 100);
     bModificado_ = true;
     return true;
 }
 
-ModeloTerDatos::Porcentaje ModeloTerDatos::ComprobarPorcentaje(int64_t centesimas, bool tomado) {
-    if (centesimas > 100 * 100) {
-        ui::MsgBox(Texto(314), ui::mb::Exclamation, Texto(141));
+ModeloTerDatos::Porcentaje ModeloTerDatos::ComprobarPorcentaje(bool tomado) {
+    if (const std::optional<int> mensaje = std::exchange(porcentajeRechazado_, std::nullopt)) {
+        if (*mensaje != 0) ui::MsgBox(Texto(*mensaje), ui::mb::Exclamation, Texto(141));
         return Porcentaje::Restaurado;
     }
-    if (centesimas <= 0) return Porcentaje::Restaurado;
     if (!tomado) return Porcentaje::Nada;
     // A new share moves the user on to Aceptar.
     foco_ = QStringLiteral("cmdAceptar");

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QString>
 
+#include "General/CajaRegistro.h"
 #include "General/ModeloDomicilio.h"
 #include "General/PeticionFoco.h"
 #include "vb/Variant.h"
@@ -45,13 +47,19 @@ public:
 
     // The text one of the party's own boxes shows (the address block shows its own).
     QString Mostrado(const QString& control) const;
-    // Leaving one of the party's own boxes, but the share, with its text: true when the record
-    // took a new value. A new identity number fills the party from the taxpayer register
-    // when the register knows it.
+    // The party's own boxes but the share, each in one row: its take (Salir) and, for the
+    // identity number, its check (CargarContribuyente).
+    CajasRegistro Cajas();
+    // The take of one of the party's own boxes, but the share, with its text: true when the record
+    // took a new value. It tells nothing and calls nobody.
     bool Salir(const QString& control, const QString& texto);
-    // Leaving the share box with its value in hundredths of a percent, in two steps. The record
-    // takes a share it can hold (above 0, at most 100), however the box is left: true when that
-    // is a new share. Nothing else is taken, and nothing is told.
+    // The step after a new identity number was taken, only while the form is the user's: a
+    // taxpayer the register knows brings his name and address; otherwise what was typed stays
+    // and the party will be a new taxpayer.
+    void CargarContribuyente(bool tomado);
+    // The take of the share box, with its value in hundredths of a percent. The record takes a
+    // share it can hold (above 0, at most 100), however the box is left: true when that is a new
+    // share. Nothing else is taken, and nothing is told.
     bool TomarPorcentaje(int64_t centesimas);
     enum class Porcentaje {
         Nada,        // the share held
@@ -59,10 +67,8 @@ public:
         Tomado,      // the record took it: the focus goes on to Aceptar
     };
     // Then, when the user leaves the box on a form that stays, what the share left: `tomado` is
-    // what TomarPorcentaje said.
-    Porcentaje ComprobarPorcentaje(int64_t centesimas, bool tomado);
-    // Both, as the user leaves the box on a form that stays.
-    Porcentaje SalirPorcentaje(int64_t centesimas) { return ComprobarPorcentaje(centesimas, TomarPorcentaje(centesimas)); }
+    // what TomarPorcentaje said, and what it could not take is told.
+    Porcentaje ComprobarPorcentaje(bool tomado);
 
     // The role options and the two switches.
     void ElegirRol(bool transmitente);
@@ -114,4 +120,7 @@ private:
     ModeloDomicilio domicilio_;
     bool bModificado_ = false;
     bool bSeleccionando_ = false;
+    // The share the last take refused: the message that says why (0 none), unset when it
+    // refused none.
+    std::optional<int> porcentajeRechazado_;
 };

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,15 @@ using guardar60a::kPartes;
 
 constexpr double kObjetivo = 2;
 
+// The user leaves a box of the open form with its text, through the row the form wires it by.
+void Dejar(Declaracion60X& m, const char* caja, const QString& texto) {
+    for (const CajaRegistro& fila : m.Cajas()) {
+        if (std::strcmp(fila.caja, caja) != 0) continue;
+        const bool tomada = fila.tomar(texto);
+        if (fila.comprobar) fila.comprobar(tomada);
+    }
+}
+
 // Valid identity numbers of persons: the program checks every party's number before it saves.
 std::string Dni(int k) {
     const int numero = 10000000 + k;
@@ -67,18 +77,18 @@ public:
         modelo_.emplace();
         Declaracion60X& m = *modelo_;
         m.Abrir();
-        m.SalirFecha("15/06/2010");
+        const auto dejar = [&m](const char* caja, const QString& texto) { Dejar(m, caja, texto); };
+        dejar("txtfechadt", QStringLiteral("15/06/2010"));
         // HIP, a mortgage: any number of parties of both roles.
         const QStringList& conceptos = m.Conceptos();
         for (int32_t i = 0; i < conceptos.size(); ++i)
             if (conceptos[i].endsWith(QStringLiteral("-203-"))) m.ClickConcepto(i);
-        using C = Declaracion60X::Caja;
-        m.SalirTexto(C::Notfed, 0, QStringLiteral("NOTARIO"));
-        m.SalirTexto(C::Numpro, 0, QStringLiteral("1234"));
-        m.SalirTexto(C::Identificacion, 0, QStringLiteral("FINCA"));
-        m.SalirTexto(C::Refcat, 0, QStringLiteral("1234567"));
-        m.SalirValorDeclarado(QStringLiteral("10.000,00"), QString());
-        m.SalirBase(QStringLiteral("12.000,00"), QStringLiteral("10.000,00"));
+        dejar("txtnotfed", QStringLiteral("NOTARIO"));
+        dejar("txtnumpro", QStringLiteral("1234"));
+        dejar("txtidentificacion(0)", QStringLiteral("FINCA"));
+        dejar("txtrefcat(0)", QStringLiteral("1234567"));
+        dejar("txtvalord", QStringLiteral("10.000,00"));
+        dejar("txtbasei", QStringLiteral("12.000,00"));
         colSujetosPasivos().Nothing();
         colTransmitentes().Nothing();
         // The parties of the direct path: the first half subjects liable, the rest transferors,
@@ -112,7 +122,7 @@ public:
     // written again, after the checks that no other copy changed them.
     void Reguardar() {
         referencia_ = referencia_ == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
-        modelo_->SalirTexto(Declaracion60X::Caja::Referencia, 0, referencia_);
+        Dejar(*modelo_, "txtreferencia", referencia_);
         if (!modelo_->Aceptar()) throw std::runtime_error("not saved again");
     }
     // Those checks alone, in the scope the save opens, as the save runs them.

@@ -129,23 +129,6 @@ const ui::Control kControles[] = {
 // The labels whose caption ends in a dotted leader up to the box it leads to.
 constexpr const char* kGuias[] = {"lblbasei", "lblbasel", "Label7", "Label12", "Label15"};
 
-using Caja = Declaracion60X::Caja;
-
-// The text boxes that write their text into the record when they are left.
-struct CajaDeTexto {
-    const char* nombre;
-    Caja caja;
-    int16_t indice;
-};
-constexpr CajaDeTexto kCajasTexto[] = {
-    {"txtreferencia", Caja::Referencia, 0},     {"txtnotfed", Caja::Notfed, 0},
-    {"txtnumpro", Caja::Numpro, 0},             {"txtidentificacion(0)", Caja::Identificacion, 0},
-    {"txtidentificacion(1)", Caja::Identificacion, 1}, {"txtrefcat(0)", Caja::Refcat, 0},
-    {"txtrefcat(1)", Caja::Refcat, 1},          {"txtrefcat(2)", Caja::Refcat, 2},
-    {"txtrecibi(0)", Caja::Recibi, 0},          {"txtrecibi(1)", Caja::Recibi, 1},
-    {"txtrecibi(2)", Caja::Recibi, 2},          {"txtbeneficio", Caja::Beneficio, 0},
-};
-
 // A box open to the user or closed to it.
 void Abierta(ui::CajaTexto& caja, bool abierta) {
     caja.setLocked(!abierta);
@@ -275,19 +258,7 @@ void FrmDeclaracion60X::Conectar() {
             if (caja->Locked()) ui::EnviarTab();
         });
     }
-    for (const CajaDeTexto& t : kCajasTexto) {
-        auto* caja = controles_.Dar<ui::CajaTexto>(t.nombre);
-        AlSalir(caja, [this, caja, t] { return modelo_.TomarTexto(t.caja, t.indice, caja->Text()); });
-    }
-    AlSalir(
-        txtfechadt, [this] { return modelo_.TomarFecha(txtfechadt->Text()); },
-        [this](bool) { modelo_.ComprobarFechaDejada(txtfechadt->Text()); });
-    AlSalir(
-        txtvalord, [this] { return modelo_.TomarValorDeclarado(txtvalord->Text(), txtbasei->Text()); },
-        [this](bool) { modelo_.ComprobarValorDeclarado(txtvalord->Text(), txtbasei->Text()); });
-    AlSalir(
-        txtbasei, [this] { return modelo_.TomarBase(txtbasei->Text(), txtvalord->Text()); },
-        [this](bool tomada) { modelo_.ComprobarBase(txtbasei->Text(), txtvalord->Text(), tomada); });
+    AlSalir(controles_, modelo_.Cajas());
     // The way back to the date (its box, or the reference on the way with Shift+Tab) is open
     // whatever the list holds, so that a date without concepts can be put right.
     AlSalir(
@@ -299,8 +270,6 @@ void FrmDeclaracion60X::Conectar() {
     AlSalir(
         cmbtipoimp, [this] { return modelo_.TomarTextoTipo(cmbtipoimp->Text()); },
         [this](bool) { modelo_.ComprobarTextoTipo(cmbtipoimp->Text()); });
-    AlSalir(txtporred, [this] { return modelo_.TomarPorcentaje(false, txtporred->Text()); });
-    AlSalir(txtporbon, [this] { return modelo_.TomarPorcentaje(true, txtporbon->Text()); });
     ui::Conectar(cmbconcepto, &ui::Combo::Click, this,
                  [this] { Ejecutar([this] { modelo_.ClickConcepto(cmbconcepto->ListIndex()); }); });
     ui::Conectar(cmbtipoimp, &ui::Combo::Click, this,

@@ -111,8 +111,6 @@ const ui::Control kControles[] = {
     {"cmdimprimir", Clase::Boton, {6960, 120, 1545, 495}, {.caption = 135, .tab = 46, .padre = kBotones, .imagen = 6}},
 };
 
-using Caja = Declaracion620::Caja;
-
 }  // namespace
 
 FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDeclaracion620")) {
@@ -185,24 +183,7 @@ void FrmDeclaracion620::Conectar() {
             });
         });
 
-    AlSalir(
-        txtfechadt, [this] { return modelo_.TomarFechaTra(txtfechadt->Text()); },
-        [this](bool) { modelo_.ComprobarFechaTraDejada(txtfechadt->Text()); });
-    AlSalir(
-        txtfechamat, [this] { return modelo_.TomarFechaMat(txtfechamat->Text()); },
-        [this](bool) { modelo_.ComprobarFechaMatDejada(txtfechamat->Text()); });
-    AlSalir(
-        txtpreciocv, [this] { return modelo_.TomarPrecio(txtpreciocv->Text(), txtbasei->Text()); },
-        [this](bool) { modelo_.ComprobarPrecio(txtpreciocv->Text(), txtbasei->Text()); });
-    AlSalir(
-        txtbasei, [this] { return modelo_.TomarBase(txtbasei->Text(), txtpreciocv->Text()); },
-        [this](bool) { modelo_.ComprobarBase(txtbasei->Text(), txtpreciocv->Text()); });
-    const std::pair<ui::CajaTexto*, Caja> textos[] = {
-        {txtreferencia, Caja::Referencia}, {txtmarca, Caja::Marca}, {txtnbastidor, Caja::Nbastidor}, {txtnmatricula, Caja::Nmatricula}};
-    for (auto [caja, cual] : textos)
-        AlSalir(caja, [this, caja = caja, cual = cual] { return modelo_.TomarTexto(cual, caja->Text()); });
-    AlSalir(txtpotencia, [this] { return modelo_.TomarPotencia(txtpotencia->Text()); });
-    AlSalir(txtcilindrada, [this] { return modelo_.TomarCilindrada(txtcilindrada->Text()); });
+    AlSalir(controles_, modelo_.Cajas());
 
     // A click that changes nothing (an option already selected) leaves the amounts alone.
     auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {

@@ -98,9 +98,6 @@ const ui::Control kControles[] = {
 };
 
 // The party's own boxes but the share; the address block looks after its own.
-constexpr const char* kCajasPropias[] = {"txtdnit",      "txtnombret", "txtdomiciliot", "txtnumerot",
-                                         "txtletrat",    "txtescalerat", "txtpisot",    "txtmanot"};
-
 // Left edges of the buttons inside their frame: four in a row while a party is being added,
 // Aceptar and Cancelar centred otherwise.
 constexpr int kAceptarEntrada = 90, kCancelarEntrada = 2490;
@@ -166,10 +163,7 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     c.marcos = {fraDatos, fraBotones};
     domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
 
-    for (const char* nombre : kCajasPropias) {
-        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        AlSalir(caja, [this, caja, nombre] { return modelo_.Salir(QLatin1String(nombre), caja->Text()); });
-    }
+    AlSalir(controles_, modelo_.Cajas());
     // The locked identity number of a party already accepted passes the focus on.
     ui::Conectar(txtdnit, &ui::CajaTexto::GotFocus, this, [this] {
         if (txtdnit->Locked()) ui::EnviarTab();
@@ -178,7 +172,7 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     // Aceptar after a new share, only when the user stays on the form.
     AlSalir(
         txtpparti, [this] { return modelo_.TomarPorcentaje(txtpparti->ValorEnUnidades()); },
-        [this](bool tomado) { modelo_.ComprobarPorcentaje(txtpparti->ValorEnUnidades(), tomado); });
+        [this](bool tomado) { modelo_.ComprobarPorcentaje(tomado); });
     // Aceptar opens as soon as the user edits a box, so that a click on it right after typing
     // finds it open.
     for (auto* caja : findChildren<ui::CajaTexto*>()) {
@@ -234,8 +228,8 @@ void FrmTerDatos::Presentar() {
     PresentarRol();
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
-    for (const char* nombre : kCajasPropias)
-        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
+    for (const CajaRegistro& caja : modelo_.Cajas())
+        PonerTexto(*controles_.Dar<ui::CajaTexto>(caja.caja), modelo_.Mostrado(QLatin1String(caja.caja)));
     PonerTexto(*txtpparti, modelo_.Mostrado(QStringLiteral("txtpparti")));
     domicilio_->Presentar();
     PresentaBotones();

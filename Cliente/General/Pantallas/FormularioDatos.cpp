@@ -7,6 +7,7 @@
 #include "ui/Foco.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Mensajes.h"
+#include "ui/TablaControles.h"
 #include "ui/Teclas.h"
 
 // The form sees Escape before its cancel button does, and Enter moves on as Tab.
@@ -62,6 +63,13 @@ bool FormularioDatos::Tomar(const std::function<bool()>& tomar) {
     }
     if (tomado && fase() < ui::Fase::Descargando) PresentarRegistro();
     return tomado;
+}
+
+void FormularioDatos::AlSalir(const ui::Controles& controles, const CajasRegistro& cajas) {
+    for (const CajaRegistro& fila : cajas) {
+        auto* caja = controles.Dar<ui::CajaTexto>(fila.caja);
+        AlSalir(caja, [caja, tomar = fila.tomar] { return tomar(caja->Text()); }, fila.comprobar);
+    }
 }
 
 void FormularioDatos::Enfocar(const QString& control) {

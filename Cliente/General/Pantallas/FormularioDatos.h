@@ -2,7 +2,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "General/CajaRegistro.h"
 #include "ui/Formulario.h"
+
+namespace ui {
+class Controles;
+}
 
 // An entry form: a working screen on a record that the user changes and Aceptar saves.
 //
@@ -29,7 +34,7 @@
 // A new entry form derives from FormularioDatos, answers Modificado from its model, names its
 // cancel button in its table of controls (op::Cancelar) and the box the user starts at
 // (setPrimerControl), and connects each box with AlSalir: what takes the box's text and, for a box
-// with a check, what checks it. It writes nothing else of the protocol: Enter moving on as Tab,
+// with a check, what checks it; the boxes its model maps (CajaRegistro) are connected as one. It writes nothing else of the protocol: Enter moving on as Tab,
 // Escape, the close box and the question on leaving are the base's. The record shows itself whole
 // after each handler, which runs through Ejecutar, and names the control it wants the focus in
 // (FocoPedido); a form hands the record over to a sub-screen with Subpantalla.
@@ -70,6 +75,9 @@ protected:
                 if (comprobar) Ejecutar([&] { comprobar(tomado); });
             });
     }
+    // Connects every box the model maps, found by its name among the form's controls, with its
+    // take and its check as above.
+    void AlSalir(const ui::Controles& controles, const CajasRegistro& cajas);
     // Hands the record over to a sub-screen (its parties, its presenter, its print): the record
     // goes with it (EntregarRegistro), this form goes, and the sub-screen opens in its place. A
     // form the user keeps opens nothing.

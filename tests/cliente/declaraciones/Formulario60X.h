@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DejarCaja.h"
 #include "Declaraciones/Declaracion60X.h"
 #include "Programa.h"
 #include "Registros.h"
@@ -58,6 +59,17 @@ protected:
         }
         FAIL() << "no concept " << codext;
     }
+    // The user leaves a box of the open form with its text.
+    void Dejar(const char* caja, const QString& texto) { DejarCaja(m->Cajas(), caja, texto); }
+    // The user leaves the concept list, or the rate list, with a text typed in it.
+    void DejarConcepto(const QString& texto) {
+        m->TomarTextoConcepto(texto);
+        m->ComprobarTextoConcepto(texto, false);
+    }
+    void DejarTipo(const QString& texto) {
+        m->TomarTextoTipo(texto);
+        m->ComprobarTextoTipo(texto);
+    }
     int32_t Tipo(const char* texto) { return static_cast<int32_t>(m->TiposImpositivos().indexOf(texto)); }
     std::vector<std::string> Textos() const {
         std::vector<std::string> t;
@@ -79,15 +91,14 @@ protected:
         Padron();
         Nueva();
         oDecDatos60x().LISTA(lista);
-        m->SalirFecha("15/06/2010");
+        Dejar("txtfechadt", "15/06/2010");
         Concepto("203");
-        using C = Declaracion60X::Caja;
-        m->SalirTexto(C::Notfed, 0, "NOTARIO");
-        m->SalirTexto(C::Numpro, 0, "1234");
-        m->SalirTexto(C::Identificacion, 0, "FINCA EN LA CALLE MAYOR");
-        m->SalirTexto(C::Refcat, 0, "1234567");
-        m->SalirValorDeclarado("1.000,00", "");
-        m->SalirBase("1.200,00", "1.000,00");
+        Dejar("txtnotfed", "NOTARIO");
+        Dejar("txtnumpro", "1234");
+        Dejar("txtidentificacion(0)", "FINCA EN LA CALLE MAYOR");
+        Dejar("txtrefcat(0)", "1234567");
+        Dejar("txtvalord", "1.000,00");
+        Dejar("txtbasei", "1.200,00");
         colSujetosPasivos().Add(Parte(1, kDni[0], "A", 1, 50));
         colSujetosPasivos().Add(Parte(2, kDni[1], "A", 2, 50));
         colTransmitentes().Add(Parte(1, kDni[2], "A", 3, 100));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DejarCaja.h"
 #include "Declaraciones/Declaracion620.h"
 #include "Programa.h"
 #include "Registros.h"
@@ -37,6 +38,8 @@ protected:
         m->Abrir();
         return *m;
     }
+    // The user leaves a box of the open form with its text.
+    void Dejar(const char* caja, const QString& texto) { DejarCaja(m->Cajas(), caja, texto); }
     // A stored declaration as an earlier save left it.
     int32_t Guardada(const char* moneda, double precio, double base, int32_t fecha = 20010615) {
         namespace D620 = SvrQuelva::vBufferDeclaracion620;
@@ -74,16 +77,15 @@ protected:
             partes::ContribuyenteDirecto(f, 2, "22222222J", 1, 1);
         }
         Nueva(lista);
-        using C = Declaracion620::Caja;
-        m->SalirFechaTra("15/03/2005");
-        m->SalirTexto(C::Marca, "SEAT IBIZA");
-        m->SalirPotencia("75,00");
-        m->SalirCilindrada("1.600");
-        m->SalirTexto(C::Nbastidor, "VIN123");
-        m->SalirTexto(C::Nmatricula, "1234ABC");
-        m->SalirFechaMat("20/04/1999");
-        m->SalirPrecio("5.000,00", "");
-        m->SalirBase("6.000,00", "5.000,00");
+        Dejar("txtfechadt", "15/03/2005");
+        Dejar("txtmarca", "SEAT IBIZA");
+        Dejar("txtpotencia", "75,00");
+        Dejar("txtcilindrada", "1.600");
+        Dejar("txtnbastidor", "VIN123");
+        Dejar("txtnmatricula", "1234ABC");
+        Dejar("txtfechamat", "20/04/1999");
+        Dejar("txtpreciocv", "5.000,00");
+        Dejar("txtbasei", "6.000,00");
         colSujetosPasivos().Add(Parte(1, "11111111H", "A", 1, 100));
         colTransmitentes().Add(Parte(1, "22222222J", "A", 2, 100));
         oDecDatos620().P_SUJ(1);

@@ -290,7 +290,7 @@ TEST_F(Aceptar, AFailureAtAnyStepOfTheSaveLeavesTheDatabaseAsItWas) {
         SCOPED_TRACE(c.paso);
         Completa();
         const QString referencia = QString::fromStdString(c.paso);
-        m->SalirTexto(Declaracion60X::Caja::Referencia, 0, referencia);
+        Dejar("txtreferencia", referencia);
         Ejecutar(c.disparador);
         const auto antes = Tablas();
         guion_.Olvidar();
@@ -322,7 +322,7 @@ TEST_F(Aceptar, AFailedResaveLeavesTheStoredDeclarationAndItsParties) {
                                "BEFORE UPDATE ON T02_CONTRIBUYENTES WHEN NEW.T02_CSCO = 2"}) {
         SCOPED_TRACE(cuando);
         Abierta(csde);
-        m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+        Dejar("txtreferencia", "CAMBIADA");
         colSujetosPasivos().begin()[1].CLAVEOPE("E");
         Ejecutar(std::string("CREATE TRIGGER falla ") + cuando + " BEGIN SELECT RAISE(ABORT, 'fallo'); END");
         const auto antes = Tablas();
@@ -340,7 +340,7 @@ TEST_F(Aceptar, ADeclarationDeletedMeanwhileIsNotSavedAndTheUserIsTold) {
     ASSERT_TRUE(m->Aceptar());
     const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
     Abierta(csde);
-    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+    Dejar("txtreferencia", "CAMBIADA");
     // Another running copy of the program deletes it.
     ASSERT_TRUE(BorrarDeclaracionCompleta(csde, "60A"));
     const auto antes = Tablas();
@@ -380,7 +380,7 @@ TEST_F(Aceptar, PrintingAChangedDeclarationSavesItFirstWhenTheUserAgrees) {
     EXPECT_TRUE(m->Imprimir());
     EXPECT_TRUE(guion_.Mostrados().empty());
     // A later change and Aceptar rewrite it instead of inserting a second one.
-    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "OTRA");
+    Dejar("txtreferencia", "OTRA");
     EXPECT_TRUE(m->Aceptar());
     EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
     EXPECT_EQ(Guardadas(csde).size(), 3u);

@@ -189,14 +189,13 @@ protected:
     void Completa60S() {
         Padron();
         Nueva("60S");
-        m->SalirFecha("15/06/2010");
+        Dejar("txtfechadt", "15/06/2010");
         Concepto("304");
-        using C = Declaracion60X::Caja;
-        m->SalirTexto(C::Notfed, 0, "NOTARIO");
-        m->SalirTexto(C::Numpro, 0, "1234");
-        m->SalirTexto(C::Identificacion, 0, "SOCIEDAD DISUELTA");
-        m->SalirValorDeclarado("1.000,00", "");
-        m->SalirBase("1.200,00", "1.000,00");
+        Dejar("txtnotfed", "NOTARIO");
+        Dejar("txtnumpro", "1234");
+        Dejar("txtidentificacion(0)", "SOCIEDAD DISUELTA");
+        Dejar("txtvalord", "1.000,00");
+        Dejar("txtbasei", "1.200,00");
         colSujetosPasivos().Add(Parte(1, kDni[0], "A", 1, 100));
         colTransmitentes().Add(Parte(1, kDni[2], "A", 3, 100));
         oDecDatos60x().P_SUJ(1);
@@ -215,7 +214,7 @@ protected:
                     m.emplace();
                     m->Abrir();
                 },
-                [this] { m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA"); },
+                [this] { Dejar("txtreferencia", "CAMBIADA"); },
                 [](int32_t cspr, const char* dni) {
                     oDecDatos60x().CSPR(cspr), oDecDatos60x().DNIPR(dni), oDecDatos60x().NOMBREPR("GESTORIA");
                 },
@@ -229,7 +228,7 @@ protected:
         return {"620",
                 [this] { Completa(); },
                 [this](int32_t csde, const char* modo) { Abierta(csde, modo); },
-                [this] { m->SalirTexto(Declaracion620::Caja::Referencia, "CAMBIADA"); },
+                [this] { Dejar("txtreferencia", "CAMBIADA"); },
                 [](int32_t cspr, const char* dni) {
                     oDecDatos620().CSPR(cspr), oDecDatos620().DNIPR(dni), oDecDatos620().NOMBREPR("GESTORIA");
                 },

@@ -58,15 +58,15 @@ TEST_F(Formulario60X, AccrualDateWithinTheLimitsBothIncluded) {
 
 TEST_F(Formulario60X, ARefusedDateKeepsTheStoredOneAndTheFocus) {
     Nueva();
-    m->SalirFecha("15/06/2005");
+    Dejar("txtfechadt", "15/06/2005");
     EXPECT_EQ(oDecDatos60x().FECHADEV(), 20050615);
-    m->SalirFecha("31/02/2006");
+    Dejar("txtfechadt", "31/02/2006");
     EXPECT_EQ(oDecDatos60x().FECHADEV(), 20050615);
     EXPECT_EQ(m->Pantalla().fecha, "15/06/2005");
     EXPECT_EQ(m->TomarFoco(), "txtfechadt");
     EXPECT_EQ(m->TomarFoco(), "");
     // A blank box cannot be left either: the empty mask is out of range.
-    m->SalirFecha("__/__/____");
+    Dejar("txtfechadt", "__/__/____");
     EXPECT_EQ(m->Pantalla().fecha, "15/06/2005");
     EXPECT_EQ(guion_.Mostrados().size(), 2u);
 }
@@ -75,7 +75,7 @@ TEST_F(Formulario60X, TheFirstDateLoadsTheConceptsOfItsVersion) {
     Nueva();
     EXPECT_FALSE(m->Modificado());
     EXPECT_TRUE(m->Conceptos().isEmpty());
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.FECHADEV(), 20100615);
     EXPECT_EQ(d.FECHACON(), 20090101);
@@ -86,14 +86,14 @@ TEST_F(Formulario60X, TheFirstDateLoadsTheConceptsOfItsVersion) {
     // Leaving it again unchanged does nothing.
     m.emplace();
     m->PresentaDatosDeclaracion();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     EXPECT_FALSE(m->Modificado());
 }
 
 TEST_F(Formulario60X, ADateBeforeEveryVersionHasNoConcepts) {
     Nueva();
-    m->SalirFecha("15/06/2005");
-    m->SalirFecha("15/06/1995");
+    Dejar("txtfechadt", "15/06/2005");
+    Dejar("txtfechadt", "15/06/1995");
     EXPECT_EQ(oDecDatos60x().FECHACON(), 0);
     EXPECT_EQ(m->Conceptos(), QStringList{""});
     EXPECT_EQ(m->TiposImpositivos(), QStringList{""});
@@ -101,7 +101,7 @@ TEST_F(Formulario60X, ADateBeforeEveryVersionHasNoConcepts) {
 
 TEST_F(Formulario60X, ChoosingAConceptAppliesIt) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("201");  // ONU: public document, home province, 0.5 %
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.CODCON(), "ONU");
@@ -117,13 +117,13 @@ TEST_F(Formulario60X, ChoosingAConceptAppliesIt) {
 
 TEST_F(Formulario60X, ANewDateInTheSameVersionKeepsTheConceptAndTheAmounts) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("201");
-    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
-    m->SalirBase("1.000,00", "");
+    Dejar("txtnotfed", "NOTARIO");
+    Dejar("txtbasei", "1.000,00");
     const cDecDatos60x antes = oDecDatos60x();
     ASSERT_EQ(antes.CUOTA().Doble(), 500);
-    m->SalirFecha("20/01/2012");
+    Dejar("txtfechadt", "20/01/2012");
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.FECHADEV(), 20120120);
     EXPECT_EQ(d.CODCON(), "ONU");
@@ -134,18 +134,18 @@ TEST_F(Formulario60X, ANewDateInTheSameVersionKeepsTheConceptAndTheAmounts) {
 
 TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) {
     Nueva();
-    m->SalirFecha("15/06/2005");
+    Dejar("txtfechadt", "15/06/2005");
     Concepto("209");  // DNO: in the 1998 and 2002 versions only; no province
     ASSERT_EQ(oDecDatos60x().CODCON(), "DNO");
-    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
-    m->SalirTexto(Declaracion60X::Caja::Numpro, 0, "77");
-    m->SalirTexto(Declaracion60X::Caja::Beneficio, 0, "ART. 5");
-    m->SalirTexto(Declaracion60X::Caja::Identificacion, 0, "FINCA");
-    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "MIA");
-    m->SalirBase("1.000,00", "");
+    Dejar("txtnotfed", "NOTARIO");
+    Dejar("txtnumpro", "77");
+    Dejar("txtbeneficio", "ART. 5");
+    Dejar("txtidentificacion(0)", "FINCA");
+    Dejar("txtreferencia", "MIA");
+    Dejar("txtbasei", "1.000,00");
     m->MarcarExento(true);
 
-    m->SalirFecha("15/06/1999");
+    Dejar("txtfechadt", "15/06/1999");
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.FECHACON(), 19980101);
     EXPECT_EQ(d.CODCON(), "DNO");
@@ -158,7 +158,7 @@ TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) 
     EXPECT_EQ(d.MONEDA(), "E");
 
     // The 2009 version has no DNO: concept and code go, the list has no selection.
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     EXPECT_EQ(d.CODCON(), "");
     EXPECT_EQ(oConcepto().NOMBRE(), "");
     EXPECT_EQ(m->ConceptoElegido(), -1);
@@ -167,7 +167,7 @@ TEST_F(Formulario60X, AnotherVersionClearsWhatDependsOnItAndKeepsAConceptItHas) 
 
 TEST_F(Formulario60X, RateListWithoutTheMarkersAndWithout05ForTP0) {
     Nueva("60T");
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0,5", "1", "2", "4", "7"}));
     Concepto("113");  // TP0
     ASSERT_EQ(oDecDatos60x().CODCON(), "TP0");
@@ -191,11 +191,11 @@ TEST_F(Formulario60X, PickingTheRateAlreadySetChangesNothing) {
     EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 48000);
     m->ClickTipo(Tipo("4"));
     EXPECT_FALSE(m->Modificado());
-    m->SalirTipo("2");
+    DejarTipo("2");
     EXPECT_TRUE(m->Modificado());
     EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 24000);
     // A rate that is not in the list.
-    m->SalirTipo("3");
+    DejarTipo("3");
     ASSERT_EQ(guion_.Mostrados().size(), 1u);
     EXPECT_EQ(guion_.Mostrados()[0].texto, "Debe seleccionar uno de los códigos de la lista");
     EXPECT_EQ(m->TomarFoco(), "cmbtipoimp");
@@ -204,8 +204,8 @@ TEST_F(Formulario60X, PickingTheRateAlreadySetChangesNothing) {
 
 TEST_F(Formulario60X, TheScaleConceptHasNoRateAndTheExemptOneNoBase) {
     Nueva();
-    m->SalirFecha("15/06/2010");
-    m->SalirBase("1.000,00", "");
+    Dejar("txtfechadt", "15/06/2010");
+    Dejar("txtbasei", "1.000,00");
     Concepto("207");  // LET: the fixed scale
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.TIPOIMP(), 0);
@@ -224,20 +224,20 @@ TEST_F(Formulario60X, AConceptMustBeOneOfTheList) {
     Nueva();
     // With no date the lists do nothing at all.
     m->ClickConcepto(-1);
-    m->SalirConcepto("NADA");
+    DejarConcepto("NADA");
     EXPECT_TRUE(guion_.Mostrados().empty());
 
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     // Typed in lower case, compared literally: "[" is no pattern.
     for (const char* texto : {"", "NADA", "Letras [e cambio-207-"}) {
         SCOPED_TRACE(texto);
         guion_.Olvidar();
-        m->SalirConcepto(texto);
+        DejarConcepto(texto);
         ASSERT_EQ(guion_.Mostrados().size(), 1u);
         EXPECT_EQ(guion_.Mostrados()[0].texto, "Debe seleccionar uno de los códigos de la lista");
         EXPECT_EQ(m->TomarFoco(), "cmbconcepto");
     }
-    m->SalirConcepto("letras de cambio-207-");
+    DejarConcepto("letras de cambio-207-");
     EXPECT_EQ(oDecDatos60x().CODCON(), "LET");
     m->ClickConcepto(-1);
     EXPECT_EQ(m->TomarFoco(), "cmbconcepto");
@@ -245,13 +245,13 @@ TEST_F(Formulario60X, AConceptMustBeOneOfTheList) {
 
 TEST_F(Formulario60X, AFailureWhileChangingTheDatePutsEverythingBack) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("201");
-    m->SalirBase("1.000,00", "");
+    Dejar("txtbasei", "1.000,00");
     const cDecDatos60x antes = oDecDatos60x();
     const QStringList conceptos = m->Conceptos();
     Valores().RutaBDLec = QString::fromStdString(bases_.Ruta("no-esta.mdb"));
-    EXPECT_THROW(m->SalirFecha("15/06/2005"), vb::Error);
+    EXPECT_THROW(Dejar("txtfechadt", "15/06/2005"), vb::Error);
     const cDecDatos60x& d = oDecDatos60x();
     EXPECT_EQ(d.FECHADEV(), antes.FECHADEV());
     EXPECT_EQ(d.FECHACON(), antes.FECHACON());
@@ -267,7 +267,7 @@ TEST_F(Formulario60X, AFailureWhileChangingTheDatePutsEverythingBack) {
 
 TEST_F(Formulario60X, AmountsShowInTheUnitOfTheCurrency) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     cDecDatos60x& d = oDecDatos60x();
     d.VALORD(d.Redondeado(12345));
     m->PresentaDatosDeclaracion();
@@ -286,7 +286,7 @@ TEST_F(Formulario60X, AmountsShowInTheUnitOfTheCurrency) {
 
 TEST_F(Formulario60X, TheConceptDecidesWhatIsLocked) {
     Nueva("60T");
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("107");  // TMU: no references, no province, user's document type
     EXPECT_TRUE(m->Pantalla().catastroBloqueado);
     EXPECT_TRUE(m->Pantalla().tipoDocHabilitado);
@@ -316,7 +316,7 @@ TEST_F(Formulario60X, TheBannerOfTheNewRatesOnceChosen) {
                           Caso{"15/06/2009", "101", false}}) {
         SCOPED_TRACE(std::string(c.fecha) + " " + c.codext);
         Nueva("60T");
-        m->SalirFecha(c.fecha);
+        Dejar("txtfechadt", c.fecha);
         EXPECT_FALSE(m->Pantalla().bannerTUA);
         Concepto(c.codext);
         EXPECT_EQ(m->Pantalla().bannerTUA, c.banner);
@@ -331,11 +331,11 @@ TEST_F(Formulario60X, TheBannerOfTheNewRatesOnceChosen) {
 
 TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("201");
-    m->SalirValorDeclarado("2.000,00", "");
+    Dejar("txtvalord", "2.000,00");
     ASSERT_EQ(oDecDatos60x().VALORD().Doble(), 200000);
-    m->SalirBase("1.500,00", "2.000,00");
+    Dejar("txtbasei", "1.500,00");
     ASSERT_EQ(guion_.Mostrados().size(), 1u);
     EXPECT_EQ(guion_.Mostrados()[0].texto, "La Base Imponible debe ser mayor o igual que el Valor Declarado");
     EXPECT_EQ(guion_.Mostrados()[0].titulo, "Error en la Introducción de Datos");
@@ -343,63 +343,63 @@ TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
     EXPECT_EQ(m->Pantalla().basei, "");
     EXPECT_EQ(m->TomarFoco(), "txtbasei");
     // Less than a unit is still a base, and compared.
-    m->SalirBase("0,50", "2.000,00");
+    Dejar("txtbasei", "0,50");
     EXPECT_EQ(guion_.Mostrados().size(), 2u);
 
-    m->SalirBase("2.000,00", "2.000,00");
+    Dejar("txtbasei", "2.000,00");
     EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 200000);
     EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 1000);
     EXPECT_EQ(m->TomarFoco(), "txtporred");
     // A declared value above the base.
-    m->SalirValorDeclarado("2.500,00", "2.000,00");
+    Dejar("txtvalord", "2.500,00");
     EXPECT_EQ(guion_.Mostrados().back().texto, "El valor declarado debe ser menor o igual que la base imponible");
     EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 200000);
     EXPECT_EQ(m->Pantalla().valord, "2.000,00");
     EXPECT_EQ(m->TomarFoco(), "txtvalord");
     // An empty box is 0, and 0 is never compared.
-    m->SalirValorDeclarado("", "2.000,00");
+    Dejar("txtvalord", "");
     EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 0);
     EXPECT_EQ(oDecDatos60x().CUOTA().Doble(), 1000);  // the declared value computes nothing
 }
 
 TEST_F(Formulario60X, LoansOf60AMayHaveABaseBelowTheValue) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("201");
-    m->SalirValorDeclarado("2.000,00", "");
+    Dejar("txtvalord", "2.000,00");
     oDecDatos60x().CODCON("PG0");
-    m->SalirBase("1.000,00", "2.000,00");
+    Dejar("txtbasei", "1.000,00");
     EXPECT_TRUE(guion_.Mostrados().empty());
     EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 100000);
 }
 
 TEST_F(Formulario60X, ALeftBoxChangesTheRecordOnlyWhenItsValueChanged) {
     Nueva();
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("201");
     m.emplace();
     m->PresentaDatosDeclaracion();
     const cDecDatos60x& d = oDecDatos60x();
-    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "");
-    m->SalirBase("", "");
-    m->SalirValorDeclarado("", "");
-    m->SalirPorcentaje(false, "");
+    Dejar("txtreferencia", "");
+    Dejar("txtbasei", "");
+    Dejar("txtvalord", "");
+    Dejar("txtporred", "");
     EXPECT_FALSE(m->Modificado());
-    m->SalirTexto(Declaracion60X::Caja::Refcat, 2, "1234567");
+    Dejar("txtrefcat(2)", "1234567");
     EXPECT_EQ(d.REFCAT(2), "1234567");
     EXPECT_TRUE(m->Modificado());
     // A locked box takes nothing: ONU imposes a public document, whose notary is typed.
     m->ElegirTipoDoc(true);
     EXPECT_EQ(d.TIPODOC(), "2");
     EXPECT_TRUE(m->Pantalla().notfedBloqueado);
-    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
+    Dejar("txtnotfed", "NOTARIO");
     EXPECT_EQ(d.NOTFED(), "");
     // Percentages: the reduction once there is a base, the bonus once there is a tax.
-    m->SalirPorcentaje(false, "10,00");
+    Dejar("txtporred", "10,00");
     EXPECT_EQ(d.PORRED(), 0);
-    m->SalirBase("1.000,00", "");
-    m->SalirPorcentaje(false, "10,00");
-    m->SalirPorcentaje(true, "50,00");
+    Dejar("txtbasei", "1.000,00");
+    Dejar("txtporred", "10,00");
+    Dejar("txtporbon", "50,00");
     EXPECT_EQ(d.IMPRED().Doble(), 10000);
     EXPECT_EQ(d.CUOTA().Doble(), 450);
     EXPECT_EQ(d.TOTAL().Doble(), 225);
@@ -407,10 +407,10 @@ TEST_F(Formulario60X, ALeftBoxChangesTheRecordOnlyWhenItsValueChanged) {
 
 TEST_F(Formulario60X, APrivateDocumentHasNoNotaryNorProtocol) {
     Nueva("60T");
-    m->SalirFecha("15/06/2010");
+    Dejar("txtfechadt", "15/06/2010");
     Concepto("101");  // TIU: the user chooses the document type
-    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO");
-    m->SalirTexto(Declaracion60X::Caja::Numpro, 0, "12");
+    Dejar("txtnotfed", "NOTARIO");
+    Dejar("txtnumpro", "12");
     m->ElegirTipoDoc(true);
     EXPECT_EQ(oDecDatos60x().NOTFED() + oDecDatos60x().NUMPRO(), "");
     EXPECT_TRUE(m->Pantalla().tipoDocPrivado);

@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(m->Aceptar());
         const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
         Abierta(csde);
-        m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+        Dejar("txtreferencia", "CAMBIADA");
         return csde;
     }
     // A copy of stored declaration csde, opened as Copiar opens it.
@@ -214,7 +214,7 @@ TEST_F(DosCopias, TheUserMayTakeTheDeclarationTheOtherCopyStored) {
     EXPECT_FALSE(m->Modificado());
     EXPECT_EQ(colSujetosPasivos().NumeroVivos(), 2);
 
-    m->SalirTexto(Declaracion60X::Caja::Notfed, 0, "NOTARIO NUEVO");
+    Dejar("txtnotfed", "NOTARIO NUEVO");
     guion_.Olvidar();
     EXPECT_TRUE(m->Aceptar());
     EXPECT_TRUE(guion_.Mostrados().empty());
@@ -266,7 +266,7 @@ TEST_F(DosCopias, AStoredLinkToATaxpayerRenumberedLongBeforeStillSaves) {
     const int32_t csde = std::stoi(Valor("Select max(T03_CSDE) From T03_COMUNDECLA"));
     Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '99999999R' WHERE T02_CSCO = 1");
     Abierta(csde);
-    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+    Dejar("txtreferencia", "CAMBIADA");
     guion_.Olvidar();
     EXPECT_TRUE(m->Aceptar());
     EXPECT_TRUE(guion_.Mostrados().empty());
@@ -377,7 +377,7 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
                     Copiada(csde);
                 } else {
                     Abierta(csde);
-                    m->SalirTexto(Declaracion60X::Caja::Referencia, 0, "CAMBIADA");
+                    Dejar("txtreferencia", "CAMBIADA");
                 }
             } else {
                 if (c.antes) c.antes();

@@ -67,15 +67,15 @@ TEST_F(Formulario620, YearsInCirculationAndTheOrderOfTheDates) {
     }
 
     Nueva();
-    m->SalirFechaTra("15/03/2005");
-    m->SalirFechaMat("20/04/1999");
+    Dejar("txtfechadt", "15/03/2005");
+    Dejar("txtfechamat", "20/04/1999");
     EXPECT_EQ(oDecDatos620().ANOS(), 5);
     EXPECT_EQ(m->Pantalla().anos, "5");
-    m->SalirFechaTra("20/04/2005");
+    Dejar("txtfechadt", "20/04/2005");
     EXPECT_EQ(oDecDatos620().ANOS(), 6);
     // A registration after the transfer, a transfer before the registration.
-    m->SalirFechaMat("21/04/2005");
-    m->SalirFechaTra("19/04/1999");
+    Dejar("txtfechamat", "21/04/2005");
+    Dejar("txtfechadt", "19/04/1999");
     EXPECT_EQ(Textos(), (std::vector<std::string>{
                             "La Fecha de Matriculación no puede ser posterior a la Fecha de Transmisión",
                             "La Fecha de Transmisión no puede ser anterior a la Fecha de Matriculación"}));
@@ -84,17 +84,17 @@ TEST_F(Formulario620, YearsInCirculationAndTheOrderOfTheDates) {
     EXPECT_EQ(m->Pantalla().fechadt, "20/04/2005");
     EXPECT_EQ(m->TomarFoco(), "txtfechadt");
     // Equal dates pass, with no year.
-    m->SalirFechaMat("20/04/2005");
+    Dejar("txtfechamat", "20/04/2005");
     EXPECT_EQ(oDecDatos620().ANOS(), 0);
 }
 
 TEST_F(Formulario620, DatesThatAreNoDatesOrOutOfRange) {
     Nueva();
-    m->SalirFechaTra("31/12/1989");
-    m->SalirFechaTra("30/02/2005");
-    m->SalirFechaTra("15/03/2005");
-    m->SalirFechaMat("__/__/____");
-    m->SalirFechaMat("30/02/1999");
+    Dejar("txtfechadt", "31/12/1989");
+    Dejar("txtfechadt", "30/02/2005");
+    Dejar("txtfechadt", "15/03/2005");
+    Dejar("txtfechamat", "__/__/____");
+    Dejar("txtfechamat", "30/02/1999");
     EXPECT_EQ(Textos(), (std::vector<std::string>{
                             "La Fecha de Transmisión no puede ser anterior al 01/01/1990\r\n ni posterior al 31/12/2030",
                             "La Fecha de Transmisión introducida no es correcta",
@@ -104,23 +104,23 @@ TEST_F(Formulario620, DatesThatAreNoDatesOrOutOfRange) {
     EXPECT_EQ(m->TomarFoco(), "txtfechamat");
     Idioma(true);
     guion_.Olvidar();
-    m->SalirFechaTra("1989/12/31");
+    Dejar("txtfechadt", "1989/12/31");
     EXPECT_EQ(Textos(), std::vector<std::string>{"Eskualdaketa data ezin da 1990/01/01\r\n baino lehenagokoa izan, ez "
                                                  "eta 2030/12/31\r\n baino beranduagokoa ere"});
 }
 
 TEST_F(Formulario620, ARegistrationTypedBeforeTheTransferDateIsNeitherCheckedNorStored) {
     Nueva();
-    m->SalirFechaMat("20/04/1999");
+    Dejar("txtfechamat", "20/04/1999");
     EXPECT_TRUE(guion_.Mostrados().empty());
     EXPECT_EQ(oDecDatos620().FECHAMAT(), 0);
     EXPECT_FALSE(m->Modificado());
     EXPECT_EQ(m->Pantalla().fechamat, "__/__/____");
-    m->SalirFechaMat("30/02/1999");
+    Dejar("txtfechamat", "30/02/1999");
     EXPECT_TRUE(guion_.Mostrados().empty());
     // Once the transfer date is there, the registration date is taken.
-    m->SalirFechaTra("15/03/2005");
-    m->SalirFechaMat("20/04/1999");
+    Dejar("txtfechadt", "15/03/2005");
+    Dejar("txtfechamat", "20/04/1999");
     EXPECT_EQ(oDecDatos620().FECHAMAT(), 19990420);
     EXPECT_EQ(oDecDatos620().ANOS(), 5);
 }
@@ -130,7 +130,7 @@ TEST_F(Formulario620, AStoredPesetaDeclarationMovedInto2002IsInEuros) {
     EXPECT_FALSE(m->Modificado());
     EXPECT_TRUE(m->Pantalla().pesetas);
     EXPECT_EQ(m->Pantalla().preciocv, "1.000.000");
-    m->SalirFechaTra("10/01/2002");
+    Dejar("txtfechadt", "10/01/2002");
     const cDecDatos620& d = oDecDatos620();
     EXPECT_EQ(d.MONEDA(), "E");
     EXPECT_EQ(d.PRECIOCV().Doble() + d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);
@@ -152,7 +152,7 @@ TEST_F(Formulario620, ACopyOfAPesetaDeclarationIsInEuroCents) {
     EXPECT_TRUE(m->Modificado());
     EXPECT_EQ(m->Pantalla().preciocv, "6.010,12");
     // Dated before 2002 the copy may choose pesetas, which clears the amounts.
-    m->SalirFechaTra("20/06/2001");
+    Dejar("txtfechadt", "20/06/2001");
     EXPECT_TRUE(m->Pantalla().monedaHabilitada);
     m->ElegirMoneda(true);
     EXPECT_EQ(d.MONEDA(), "P");
@@ -166,30 +166,30 @@ TEST_F(Formulario620, ACopyOfAPesetaDeclarationIsInEuroCents) {
 
 TEST_F(Formulario620, PriceAndBase) {
     Nueva();
-    m->SalirFechaTra("15/03/2005");
+    Dejar("txtfechadt", "15/03/2005");
     const cDecDatos620& d = oDecDatos620();
     // With the base empty any price is taken.
-    m->SalirPrecio("5.000,00", "");
+    Dejar("txtpreciocv", "5.000,00");
     EXPECT_EQ(d.PRECIOCV().Doble(), 500000);
-    m->SalirBase("4.000,00", "5.000,00");
-    m->SalirBase("6.000,00", "5.000,00");
+    Dejar("txtbasei", "4.000,00");
+    Dejar("txtbasei", "6.000,00");
     EXPECT_EQ(d.BASEI().Doble(), 600000);
     EXPECT_EQ(d.TOTAL().Doble(), 24000);
-    m->SalirPrecio("7.000,00", "6.000,00");
+    Dejar("txtpreciocv", "7.000,00");
     EXPECT_EQ(Textos(), (std::vector<std::string>{
                             "La Base Imponible debe ser mayor o igual que el Precio de la compraventa",
                             "El precio de la compraventa debe ser menor o igual que la base imponible"}));
     EXPECT_EQ(d.PRECIOCV().Doble(), 500000);
     EXPECT_EQ(m->Pantalla().preciocv, "5.000,00");
     EXPECT_EQ(m->TomarFoco(), "txtpreciocv");
-    m->SalirBase("", "5.000,00");
+    Dejar("txtbasei", "");
     EXPECT_EQ(d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);
     // Exempt: the base is locked and any price is taken.
-    m->SalirBase("6.000,00", "5.000,00");
+    Dejar("txtbasei", "6.000,00");
     m->MarcarExento(true);
     EXPECT_EQ(d.BASEI().Doble() + d.TOTAL().Doble(), 0);
     EXPECT_TRUE(m->Pantalla().baseiBloqueada);
-    m->SalirPrecio("9.000,00", "");
+    Dejar("txtpreciocv", "9.000,00");
     EXPECT_EQ(d.PRECIOCV().Doble(), 900000);
     m->MarcarExento(false);
     EXPECT_EQ(d.BASEI().Doble(), 0);

@@ -37,8 +37,8 @@ protected:
         DesdeDeclaracion();
         ModeloTerDatos m;
         m.Cargar();
-        m.Salir(QStringLiteral("txtdnit"), kDniC);
-        m.SalirPorcentaje(10000);
+        m.CargarContribuyente(m.Salir(QStringLiteral("txtdnit"), kDniC));
+        m.ComprobarPorcentaje(m.TomarPorcentaje(10000));
         m.Aceptar();
     }
 };
@@ -77,7 +77,8 @@ TEST_F(DosCopias, APartyDoesNotUndoTheOtherCopysChangeToItsTaxpayer) {
         a.Cargar();
         if (!c.cierra) {
             ASSERT_TRUE(a.Salir(QStringLiteral("txtdnit"), kDniC));
-            a.SalirPorcentaje(10000);
+            a.CargarContribuyente(true);
+            a.ComprobarPorcentaje(a.TomarPorcentaje(10000));
         }
         ASSERT_EQ(oTerDatos().CSCO(), 7);
         OtraCopiaGuarda(QStringLiteral("NOMBRE DE B"));

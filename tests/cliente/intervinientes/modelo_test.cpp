@@ -114,12 +114,12 @@ TEST_F(Modelo, TheShareAboveOneHundredIsRefusedAndZeroPutsTheOldShareBackSilentl
     };
     for (const Caso& c : casos) {
         mensajes_.Olvidar();
-        EXPECT_EQ(m->SalirPorcentaje(c.centesimas), c.salida) << c.centesimas;
+        EXPECT_EQ(m->ComprobarPorcentaje(m->TomarPorcentaje(c.centesimas)), c.salida) << c.centesimas;
         EXPECT_EQ(Mostrados(), c.mensajes) << c.centesimas;
         EXPECT_DOUBLE_EQ(oTerDatos().PPARTI(), c.queda) << c.centesimas;
     }
     mensajes_.Olvidar();
-    m->SalirPorcentaje(10001);
+    m->ComprobarPorcentaje(m->TomarPorcentaje(10001));
     EXPECT_EQ(mensajes_.Mostrados()[0].estilo, ui::mb::Exclamation | ui::mb::OKOnly);
     EXPECT_EQ(mensajes_.Mostrados()[0].titulo, Texto(141));
     EXPECT_EQ(m->Mostrado(QStringLiteral("txtpparti")), "33,33");
@@ -206,7 +206,7 @@ TEST_F(Modelo, AnExistingPartyChangedFromThePartyListClosesTheFormOnAceptar) {
     EXPECT_FALSE(m->Nuevo());
     EXPECT_FALSE(m->Salir(QStringLiteral("txtdnit"), kDniC)) << "the identity number of a stored party is locked";
 
-    ASSERT_TRUE(m->SalirPorcentaje(2500) == Porcentaje::Tomado);
+    ASSERT_TRUE(m->ComprobarPorcentaje(m->TomarPorcentaje(2500)) == Porcentaje::Tomado);
     EXPECT_TRUE(m->EstadoBotones().aceptarHabilitado);
     EXPECT_TRUE(m->Aceptar());
     EXPECT_DOUBLE_EQ(colSujetosPasivos().Vivos()[1]->PORCEN(), 25);
@@ -222,10 +222,16 @@ TEST_F(Modelo, AnIdentityNumberTheRegisterKnowsFillsThePartyAndAnUnknownOneKeeps
     auto m = Cargado();
     EXPECT_TRUE(m->Salir(QStringLiteral("txtnombret"), QStringLiteral("TECLEADO")));
     EXPECT_TRUE(m->Salir(QStringLiteral("txtdnit"), kDniB));
+    m->CargarContribuyente(true);
     EXPECT_EQ(oTerDatos().NOMBRET(), "TECLEADO");
     EXPECT_EQ(oTerDatos().CSCO(), 0);
 
+    // The take, which also runs as the form closes, asks the register nothing; the step after it
+    // on a form the user stays on loads the taxpayer.
     EXPECT_TRUE(m->Salir(QStringLiteral("txtdnit"), kDniC));
+    EXPECT_EQ(oTerDatos().NOMBRET(), "TECLEADO");
+    EXPECT_EQ(oTerDatos().CSCO(), 0);
+    m->CargarContribuyente(true);
     EXPECT_EQ(oTerDatos().NOMBRET(), "CONTRIBUYENTE 7");
     EXPECT_EQ(oTerDatos().CSCO(), 7);
     EXPECT_EQ(m->Domicilio().Mostrado(CajaDomicilio::CodMun), "69");

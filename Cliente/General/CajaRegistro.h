@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+// One entry box of a form's record as the form's model maps it, the one row of that box: the
+// control (its name in the form's table of controls), its take and its check.
+//
+// The take puts what the box shows into the record whichever way the box is left (closing too):
+// it tells the user nothing, calls nobody and answers whether the record took something new. The
+// check, told that answer, runs only while the form is the user's (FormularioDatos::AlSalir): it
+// reads the record and what the take could not put there, never another box's text, says why a
+// value was refused and asks the focus back for its box.
+struct CajaRegistro {
+    const char* caja;
+    std::function<bool(const QString& texto)> tomar;
+    std::function<void(bool tomada)> comprobar = {};  // none: the take is the whole leave
+};
+
+using CajasRegistro = std::vector<CajaRegistro>;

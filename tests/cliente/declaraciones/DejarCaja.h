@@ -1,0 +1,18 @@
+#pragma once
+// The user leaving a box of an entry form's model on the open form, through the row the form
+// wires it by: the box's take, then its check.
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "General/CajaRegistro.h"
+
+inline void DejarCaja(const CajasRegistro& cajas, const char* caja, const QString& texto) {
+    for (const CajaRegistro& fila : cajas) {
+        if (std::strcmp(fila.caja, caja) != 0) continue;
+        const bool tomada = fila.tomar(texto);
+        if (fila.comprobar) fila.comprobar(tomada);
+        return;
+    }
+    ADD_FAILURE() << "no box " << caja;
+}
