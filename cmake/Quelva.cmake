@@ -36,7 +36,7 @@ function(quelva_cliente carpeta)
   set(logica cliente_${carpeta})
   add_library(${logica} STATIC ${srcs})
   target_include_directories(${logica} PUBLIC ${dir} ${dir}/..)
-  target_link_libraries(${logica} PUBLIC ${Q_DEPS} ui_base vb com svrQuelva_interfaces Qt6::Core Qt6::Gui)
+  target_link_libraries(${logica} PUBLIC ${Q_DEPS} ui_base dinero vb com svrQuelva_interfaces Qt6::Core Qt6::Gui)
   set_target_properties(${logica} PROPERTIES AUTOMOC ON)
   quelva_warnings(${logica})
 

@@ -10,7 +10,7 @@
 #include "Registros.h"
 #include "cConDatos.h"
 #include "cConLista.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -98,9 +98,9 @@ const CampoTexto* ModeloConDatos::CajaPlana(const QString& control) const {
 }
 
 QString ModeloConDatos::Mostrado(const QString& control) const {
-    if (control == QLatin1String(kNumero)) return ui::FormatearNumero(registro_.NUMEROC(), QLatin1String(kFormatoNumero));
-    if (control == QLatin1String("txtnumsp")) return ui::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));
-    if (control == QLatin1String("txtnumtr")) return ui::FormatearNumero(registro_.NUMTR(), QLatin1String(kFormatoContador));
+    if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROC(), QLatin1String(kFormatoNumero));
+    if (control == QLatin1String("txtnumsp")) return dinero::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));
+    if (control == QLatin1String("txtnumtr")) return dinero::FormatearNumero(registro_.NUMTR(), QLatin1String(kFormatoContador));
     const CampoTexto* campo = CajaPlana(control);
     return campo ? (*campo)() : QString();
 }

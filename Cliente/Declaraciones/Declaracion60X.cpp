@@ -8,7 +8,7 @@
 #include "General/Compartido.h"
 #include "General/cFecha.h"
 #include "General/general.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -125,7 +125,7 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     p.beneficio = d_.BENEFICIO();
     p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !vacio(d_.NOSUJETO()) || !vacio(d_.EXENTO());
-    p.porred = ui::FormatearNumero(d_.PORRED(), kPorcentaje);
+    p.porred = dinero::FormatearNumero(d_.PORRED(), kPorcentaje);
     p.porredBloqueado = d_.BASEI() == 0;
     p.impred = d_.IMPRED().Texto(dinero::Uso::Caja);
     p.basel = d_.BASEL().Texto(dinero::Uso::Caja);
@@ -134,10 +134,10 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     if (p.tipoEnLista) {
         p.tipoElegido = IndiceComboIgual(tipos_, TextoTipo(d_.TIPOIMP()));
     } else {
-        p.tipoimp = ui::FormatearNumero(d_.TIPOIMP(), kTipo);
+        p.tipoimp = dinero::FormatearNumero(d_.TIPOIMP(), kTipo);
     }
     p.cuota = d_.CUOTA().Texto(dinero::Uso::Caja);
-    p.porbon = ui::FormatearNumero(d_.PORBON(), kPorcentaje);
+    p.porbon = dinero::FormatearNumero(d_.PORBON(), kPorcentaje);
     p.porbonBloqueado = d_.CUOTA() == 0;
     p.impbon = d_.IMPBON().Texto(dinero::Uso::Caja);
     p.total = d_.TOTAL().Texto(dinero::Uso::Caja);

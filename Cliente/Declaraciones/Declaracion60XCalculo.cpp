@@ -11,7 +11,7 @@
 #include "General/Compartido.h"
 #include "General/cFecha.h"
 #include "General/general.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 
 namespace {
@@ -164,7 +164,7 @@ int Declaracion60X::RechazoValorDeclarado(const dinero::Importe& valor) const {
 
 bool Declaracion60X::TomarPorcentaje(bool bonificacion, const QString& texto) {
     if (bonificacion ? pantalla_.porbonBloqueado : pantalla_.porredBloqueado) return false;
-    const double valor = ui::LeerNumero(texto);
+    const double valor = dinero::LeerNumero(texto);
     if (valor == (bonificacion ? d_.PORBON() : d_.PORRED())) return false;
     if (bonificacion) {
         d_.PORBON(valor);

@@ -10,7 +10,7 @@
 #include "General/cFecha.h"
 #include "General/cGeneral.h"
 #include "General/general.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -238,7 +238,7 @@ void Declaracion60X::TomarTipo() {
         return;
     }
     // The one blank entry of an empty list is the rate 0.
-    const double tipo = ui::LeerNumero(tipos_[i]);
+    const double tipo = dinero::LeerNumero(tipos_[i]);
     if (tipo == d_.TIPOIMP()) return;
     modificado_ = true;
     d_.TIPOIMP(tipo);

@@ -10,7 +10,7 @@
 #include "General/cFecha.h"
 #include "General/cGeneral.h"
 #include "General/general.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -86,17 +86,17 @@ void Declaracion620::PresentaDatosDeclaracion() {
     p.gasolina = d_.GASOLINA() == kX;
     p.diesel = d_.DIESEL() == kX;
     p.marca = d_.MARCA();
-    p.potencia = ui::FormatearNumero(d_.POTENCIA(), kPotencia);
-    p.cilindrada = ui::FormatearNumero(d_.CILINDRADA(), kCilindrada);
+    p.potencia = dinero::FormatearNumero(d_.POTENCIA(), kPotencia);
+    p.cilindrada = dinero::FormatearNumero(d_.CILINDRADA(), kCilindrada);
     p.nbastidor = d_.NBASTIDOR();
     p.nmatricula = d_.NMATRICULA();
     p.fechamat = oFecha().LongToString(d_.FECHAMAT());
-    p.anos = ui::FormatearNumero(d_.ANOS(), kAnos);
+    p.anos = dinero::FormatearNumero(d_.ANOS(), kAnos);
     p.preciocv = d_.PRECIOCV().Texto(dinero::Uso::Caja);
     p.exento = d_.EXENTO() == kX;
     p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !d_.EXENTO().trimmed().isEmpty();
-    p.tipoimp = ui::FormatearNumero(d_.TIPOIMP(), kTipoImp);
+    p.tipoimp = dinero::FormatearNumero(d_.TIPOIMP(), kTipoImp);
     p.total = d_.TOTAL().Texto(dinero::Uso::Caja);
     p.conPresentador = d_.CSPR() != 0;
     p.nombrepr = d_.NOMBREPR();
@@ -258,7 +258,7 @@ bool Declaracion620::TomarTexto(Caja caja, const QString& texto) {
 }
 
 bool Declaracion620::TomarPotencia(const QString& texto) {
-    const double potencia = ui::LeerNumero(texto);
+    const double potencia = dinero::LeerNumero(texto);
     if (potencia == d_.POTENCIA()) return false;
     d_.POTENCIA(potencia);
     modificado_ = true;
@@ -267,7 +267,7 @@ bool Declaracion620::TomarPotencia(const QString& texto) {
 }
 
 bool Declaracion620::TomarCilindrada(const QString& texto) {
-    const double cilindrada = ui::LeerNumero(texto);
+    const double cilindrada = dinero::LeerNumero(texto);
     if (cilindrada == d_.CILINDRADA()) return false;
     d_.CILINDRADA(vb::CInt(vb::Variant(cilindrada)));
     modificado_ = true;

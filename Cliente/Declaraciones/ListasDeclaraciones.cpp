@@ -15,7 +15,7 @@
 #include "Presentadores/cPreDeclaraciones.h"
 #include "Registros.h"
 #include "Servidores.h"
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "vb/Conversion.h"
 
 namespace {

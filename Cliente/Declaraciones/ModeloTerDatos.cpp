@@ -19,7 +19,7 @@
 #include "Terceros/cTerLista.h"
 #include "cDecDatos60x.h"
 #include "cDecDatos620.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -139,8 +139,8 @@ bool ModeloTerDatos::DniExtranjero() const { return Es(registro_.TIPODNI(), "N")
 
 QString ModeloTerDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kDni)) return registro_.DNIT();
-    if (control == QLatin1String(kNumero)) return ui::FormatearNumero(registro_.NUMEROT(), QStringLiteral("#####"));
-    if (control == QLatin1String(kPorcentaje)) return ui::FormatearNumero(registro_.PPARTI(), QStringLiteral("##0.00"));
+    if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROT(), QStringLiteral("#####"));
+    if (control == QLatin1String(kPorcentaje)) return dinero::FormatearNumero(registro_.PPARTI(), QStringLiteral("##0.00"));
     const CajaPlana* caja = CajaPlanaDe(control);
     return caja ? (registro_.*caja->leer)() : QString();
 }

@@ -11,7 +11,7 @@
 #include "Terceros/ColeccionTerceros.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/TercerosDeclaracion.h"
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "ui/Mensajes.h"
 
 namespace reglas {

@@ -10,7 +10,7 @@
 #include "Declaraciones/Guardado.h"
 #include "General/general.h"
 #include "Registros.h"
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "vb/Variant.h"
 
 class ColeccionTerceros;

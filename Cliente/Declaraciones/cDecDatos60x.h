@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "vb/Error.h"
 #include "vb/Variant.h"
 

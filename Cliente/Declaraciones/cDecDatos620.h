@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "vb/Variant.h"
 
 // The 620 declaration (sale of a used vehicle) being created, opened, copied or printed, and the

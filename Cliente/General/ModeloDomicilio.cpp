@@ -1,6 +1,6 @@
 #include "ModeloDomicilio.h"
 
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "vb/Conversion.h"
 
 namespace {
@@ -12,7 +12,7 @@ QString Clave(double numero) { return QStringLiteral("c") + QString::number(stat
 
 // The code of a province or municipality item: its key without the "c", in the code box's pattern.
 QString CodigoDeClave(const QString& clave, const char* formato) {
-    return ui::FormatearNumero(Valor(clave.mid(1).trimmed()), QLatin1String(formato));
+    return dinero::FormatearNumero(Valor(clave.mid(1).trimmed()), QLatin1String(formato));
 }
 
 }  // namespace
@@ -59,14 +59,14 @@ QString ModeloDomicilio::Mostrado(CajaDomicilio caja) const {
     case CajaDomicilio::NombreVia: return nombreVia_;
     case CajaDomicilio::CodProv: {
         const double provincia = Valor(campos_.codprov());
-        return provincia != 0 ? ui::FormatearNumero(provincia, QStringLiteral("00")) : QString();
+        return provincia != 0 ? dinero::FormatearNumero(provincia, QStringLiteral("00")) : QString();
     }
     case CajaDomicilio::NombreProv: return nombreProv_;
     case CajaDomicilio::CodPos: {
         const QString codigo = campos_.codpos();
         const double numero = Valor(codigo);
         if (numero == 0) return QString();
-        return Extranjero() ? codigo : ui::FormatearNumero(numero, FormatoCodigoPostal());
+        return Extranjero() ? codigo : dinero::FormatearNumero(numero, FormatoCodigoPostal());
     }
     case CajaDomicilio::CodMun: return Valor(campos_.codmun()) != 0 ? campos_.codmun() : QString();
     case CajaDomicilio::NombreMun: return nombreMun_;

@@ -7,7 +7,7 @@
 #include "Clases.h"
 #include "Compartido.h"
 #include "com/Objeto.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "vb/Conversion.h"
 #include "vb/PackedArray.h"
 
@@ -70,7 +70,7 @@ vb::Variant Variante(const QString& texto) { return vb::Variant(texto.toStdStrin
 
 QString CodigoConCeros(const vb::Variant& valor, const QString& formato) {
     const std::string texto = vb::CStr(valor);
-    return texto.empty() ? QString() : ui::FormatearNumero(vb::Val(texto), formato);
+    return texto.empty() ? QString() : dinero::FormatearNumero(vb::Val(texto), formato);
 }
 
 QString CodigoPostal(const vb::Variant& valor, const QString& tipodomi) {

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "_cDatosGeneral.h"
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "vb/Variant.h"
 
 // Shared procedures of the program that hold no state of their own. Those that act on

@@ -5,7 +5,7 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Tabla.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 
 using namespace tabla;
 
@@ -155,12 +155,12 @@ void ImprimirDatosAutoliquidacion(impresora::Printer& p, double y) {
         d.NOSUJETO(),
         d.BENEFICIO(),
         d.BASEI().Texto(dinero::Uso::Pagina),
-        ui::FormatearNumero(d.PORRED(), QStringLiteral("##0.00")),
+        dinero::FormatearNumero(d.PORRED(), QStringLiteral("##0.00")),
         d.IMPRED().Texto(dinero::Uso::Pagina),
         d.BASEL().Texto(dinero::Uso::Pagina),
-        ui::FormatearNumero(d.TIPOIMP(), QStringLiteral("#0.00")),
+        dinero::FormatearNumero(d.TIPOIMP(), QStringLiteral("#0.00")),
         d.CUOTA().Texto(dinero::Uso::Pagina),
-        ui::FormatearNumero(d.PORBON(), QStringLiteral("##0.00")),
+        dinero::FormatearNumero(d.PORBON(), QStringLiteral("##0.00")),
         d.IMPBON().Texto(dinero::Uso::Pagina),
         d.TOTAL().Texto(dinero::Uso::Pagina),
     };

@@ -4,7 +4,7 @@
 #include "Declaraciones/cDecDatos620.h"
 #include "Tabla.h"
 #include "Valores.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 
 using namespace tabla;
 
@@ -104,7 +104,7 @@ void ImprimirDatosVehiculo(impresora::Printer& p, double y) {
     const cDecDatos620& d = oDecDatos620();
     const QString valores[kCamposVehiculo] = {
         d.MARCA(),
-        ui::FormatearNumero(d.POTENCIA(), kPorcentaje),
+        dinero::FormatearNumero(d.POTENCIA(), kPorcentaje),
         d.GASOLINA(),
         d.DIESEL(),
         NumeroConSigno(d.CILINDRADA()),
@@ -174,7 +174,7 @@ void ImprimirDatosAutoliquidacion620(impresora::Printer& p, double y) {
         d.PRECIOCV().Texto(dinero::Uso::Pagina),
         d.EXENTO(),
         d.BASEI().Texto(dinero::Uso::Pagina),
-        ui::FormatearNumero(d.TIPOIMP(), kPorcentaje),
+        dinero::FormatearNumero(d.TIPOIMP(), kPorcentaje),
         d.TOTAL().Texto(dinero::Uso::Pagina),
         d.TOTAL().Texto(dinero::Uso::Pagina),
     };

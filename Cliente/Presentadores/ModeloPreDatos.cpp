@@ -9,7 +9,7 @@
 #include "Registros.h"
 #include "cPreDatos.h"
 #include "cPreLista.h"
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -93,7 +93,7 @@ void ModeloPreDatos::CargarDatosPresentador() {
 }
 
 QString ModeloPreDatos::Mostrado(const QString& control) const {
-    if (control == QLatin1String(kNumero)) return ui::FormatearNumero(registro_.NUMEROP(), QLatin1String(kFormatoNumero));
+    if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROP(), QLatin1String(kFormatoNumero));
     const CajaPlana* caja = CajaPlanaDe(control);
     if (!caja) return QString();
     const QString valor = (registro_.*caja->leer)();

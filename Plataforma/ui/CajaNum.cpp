@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 #include "Formulario.h"
 #include "Mensajes.h"
 #include "vb/Error.h"
@@ -27,11 +27,11 @@ CajaNum::CajaNum(QWidget* parent) : CajaTexto(parent) { setAlignment(Qt::AlignRi
 
 QString CajaNum::Legible() const { return Leer(text()).value_or(text()); }
 
-double CajaNum::Valor() const { return LeerNumero(Legible()); }
+double CajaNum::Valor() const { return dinero::LeerNumero(Legible()); }
 
-int64_t CajaNum::ValorEnUnidades() const { return LeerUnidades(Legible(), decimales_); }
+int64_t CajaNum::ValorEnUnidades() const { return dinero::LeerUnidades(Legible(), decimales_); }
 
-QString CajaNum::Formatear(double valor) const { return FormatearNumero(valor, formato_); }
+QString CajaNum::Formatear(double valor) const { return dinero::FormatearNumero(valor, formato_); }
 
 void CajaNum::setImporte(dinero::Moneda moneda, int enteros) {
     moneda_ = moneda;
@@ -42,7 +42,7 @@ void CajaNum::setImporte(dinero::Moneda moneda, int enteros) {
 
 QString CajaNum::Escrito(const QString& leido) const {
     if (moneda_) return dinero::Importe::Leer(leido, *moneda_).Texto(dinero::Uso::Caja);
-    return Formatear(LeerNumero(leido));
+    return Formatear(dinero::LeerNumero(leido));
 }
 
 std::optional<QString> CajaNum::Leer(const QString& texto) const {

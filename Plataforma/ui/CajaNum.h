@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "CajaTexto.h"
-#include "Importe.h"
+#include "dinero/Importe.h"
 
 namespace ui {
 

@@ -6,8 +6,6 @@
 namespace ui {
 
 constexpr int32_t kErrValorPropiedad = 380;        // a property set to a value it does not take
-constexpr int32_t kErrFormatoNoAdmitido = 5;       // a display pattern the number formatter lacks
-constexpr int32_t kErrTiposNoCoinciden = 13;       // a text that is not a number where one is read
 constexpr int32_t kErrFilaNoValida = 30009;        // grid: Row outside the grid
 constexpr int32_t kErrColumnaNoValida = 30010;     // grid: Col outside the grid
 constexpr int32_t kErrIndiceFueraDeLimites = 35600;  // a picture or an item that is not there

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/FormatoNumero.h"
+#include "dinero/FormatoNumero.h"
 
 #include <cmath>
 #include <vector>
@@ -139,15 +139,15 @@ TEST(Formatear, SpanishSeparatorsWhateverTheLocale) {
                           Caso{5, "00", "05"}, Caso{20, "00000", "00020"}, Caso{1234, "#####", "1234"},
                           Caso{0, "###", ""}, Caso{1234, "#,###", "1.234"}, Caso{1234567, "#,###", "1.234.567"},
                           Caso{123456, "###,###,###,###", "123.456"}, Caso{2.5, "##0", "3"}, Caso{-0.001, "#0.00", "0,00"}}) {
-        EXPECT_EQ(ui::FormatearNumero(c.valor, c.formato), c.texto) << c.valor << " " << c.formato;
+        EXPECT_EQ(dinero::FormatearNumero(c.valor, c.formato), c.texto) << c.valor << " " << c.formato;
     }
 }
 
 TEST(LeerNumero, PointsGroupThousandsAndTheCommaBeginsTheDecimals) {
-    EXPECT_DOUBLE_EQ(ui::LeerNumero("12,50"), 12.5);
-    EXPECT_DOUBLE_EQ(ui::LeerNumero(" "), 0);
+    EXPECT_DOUBLE_EQ(dinero::LeerNumero("12,50"), 12.5);
+    EXPECT_DOUBLE_EQ(dinero::LeerNumero(" "), 0);
     for (const char* malo : {"1,2,3", "abc", "12a"}) {
-        EXPECT_THROW(ui::LeerNumero(malo), vb::Error) << malo;
+        EXPECT_THROW(dinero::LeerNumero(malo), vb::Error) << malo;
     }
 }
 

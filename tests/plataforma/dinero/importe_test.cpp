@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "ui/Importe.h"
+#include "dinero/Importe.h"
 #include "vb/Error.h"
 
 namespace {

@@ -61,7 +61,7 @@ Importe Importe::Redondeado(double unidades, Moneda moneda) {
 }
 
 Importe Importe::Leer(const QString& texto, Moneda moneda) {
-    return Importe(ui::LeerUnidades(texto, Decimales(moneda)), moneda);
+    return Importe(LeerUnidades(texto, Decimales(moneda)), moneda);
 }
 
 double Importe::Euros() const {
@@ -87,7 +87,7 @@ QString Importe::Texto(Uso uso) const {
         return p;
     }();
     const double valor = uso == Uso::Pagina ? Euros() : moneda_ == Moneda::Pesetas ? Doble() : Doble() / 100;
-    return ui::FormatearNumero(valor, patrones[Indice(uso, moneda_)]);
+    return FormatearNumero(valor, patrones[Indice(uso, moneda_)]);
 }
 
 }  // namespace dinero

@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Errores.h"
 #include "vb/Error.h"
 
-namespace ui {
+namespace dinero {
 namespace {
 
 struct Patron {
@@ -138,4 +137,4 @@ int64_t LeerUnidades(const QString& texto, int decimales) {
     return std::llround(LeerNumero(texto) * std::pow(10.0, decimales));
 }
 
-}  // namespace ui
+}  // namespace dinero

@@ -3,7 +3,11 @@
 
 #include <QString>
 
-namespace ui {
+namespace dinero {
+
+// The errors it raises, numbered as the platform's own number formatting numbered them.
+constexpr int32_t kErrFormatoNoAdmitido = 5;  // a display pattern the formatter lacks
+constexpr int32_t kErrTiposNoCoinciden = 13;  // a text that is not a number where one is read
 
 // A number written with a display pattern of "0" (digit always shown) and "#" (digit shown
 // when significant) places, "," in the whole part for thousands grouping and "." before the
@@ -20,4 +24,4 @@ double LeerNumero(const QString& texto);
 // is 123456, "1.234" with none is 1234; more decimals than that round half away from zero.
 int64_t LeerUnidades(const QString& texto, int decimales);
 
-}  // namespace ui
+}  // namespace dinero

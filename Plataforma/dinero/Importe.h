@@ -10,7 +10,7 @@
 // the rounding of amounts and the way an amount is written for a box, a list or a printed page
 // are written here once.
 //
-// It lives in the widget-free part of Plataforma/ui, beside the number formatting it writes with,
+// It lives in a library of its own without widgets, beside the number formatting it writes with,
 // so that the amount boxes (CajaNum) below the program and the program's records, lists and
 // printed pages above it share one type.
 //
