@@ -316,7 +316,7 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
 // is not a full disk), and what of it was stored (the lines before the last question, when it
 // asked one).
 void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
-    const bool lleno = causa.number() == vb::motor::DiskFull;
+    const QString remedio = RemedioFallo(vb::CausaDeMotor(causa.number()));
     QString texto;
     if (FalloDeFichero(causa)) {
         texto = MotivoFallo(causa);
@@ -336,9 +336,7 @@ void AvisarDetenida(const vb::Error& causa, int32_t guardadas) {
                                QStringLiteral("1. lerrotik %1. lerrora arte inportatutako zergadunak gorde dira; hurrengo "
                                               "lerroetakoak, ez."))
                        .arg(guardadas);
-    if (lleno)
-        texto += SegunIdioma(QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero."),
-                             QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia."));
+    if (!remedio.isEmpty()) texto += QLatin1Char(' ') + remedio;
     Aviso(texto, ui::mb::Exclamation, Texto(kCaption));
 }
 
@@ -493,7 +491,7 @@ private:
     // An error after which no line can be stored: the disk is full, or the engine undid the
     // scope's work (then the error that made it do so, when a line raised one, tells why).
     static bool Detiene(const vb::Error& e) {
-        return e.number() == vb::motor::DiskFull || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
+        return vb::SinSitioMotor(e.number()) || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
     }
     void Detener(const vb::Error& e) {
         detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;
