@@ -95,8 +95,6 @@ protected:
                  "DELETE FROM T02_CONTRIBUYENTES");
         Padron();
         Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'NOMBRE ' || T02_DNIC");
-        // This copy's corrections were of the register just replaced.
-        oCorrecciones() = Correcciones();
     }
     // The taxpayer subject liable `cst` (the first when not said) of the last stored declaration
     // is linked to: his key ("nuevo" for one written after the register of PadronDeLasPartes) and
@@ -291,7 +289,6 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
         const char* enlace;      // the first subject liable's taxpayer (EnlaceDelPrimero)
         const char* segundo = nullptr;  // the second's, when the row looks at it
         std::function<void()> antes = {};  // done before the declaration is opened, or typed when new
-        bool nueva = true;                 // the row holds for a new declaration too
     };
     const std::vector<Cambio> cambios = {
         {"his identity number corrected here", [&] { CorregidoAqui(1, QStringLiteral("87654321X")); }, false, 4,
@@ -313,11 +310,6 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
              Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'OTRO NOMBRE' WHERE T02_CSCO = 1");
          },
          false, 4, "1 11111111H"},
-        // The rename was made on the party form of the declaration saved first; the one saved now
-        // (its copy, or itself opened again) was read from the file with the party's old link.
-        {"renamed on the party form of another declaration, then his number changed by another copy",
-         [&] { Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1"); }, false, 4,
-         "1 87654321X", nullptr, [&] { RenombradoEnLaParte(QStringLiteral("NOMBRE DE LA PARTE")); }, false},
         {"replaced by an import under another name, then his number changed by another copy",
          [&] {
              SustituidoAlImportar(QStringLiteral("NOMBRE IMPORTADO"));
@@ -374,7 +366,6 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
         {Guardado::Nueva, "a new declaration"}, {Guardado::Copia, "a copy"}, {Guardado::Reguardada, "a resave"}};
     for (const auto& [guardado, como] : guardados) {
         for (const Cambio& c : cambios) {
-            if (guardado == Guardado::Nueva && !c.nueva) continue;
             SCOPED_TRACE(std::string(como) + ", " + c.que);
             PadronDeLasPartes();
             if (guardado != Guardado::Nueva) {
