@@ -6,6 +6,7 @@
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConSeleccion.h"
 #include "General/Compartido.h"
+#include "General/GuardadoFicha.h"
 #include "General/OtraCopia.h"
 #include "General/general.h"
 #include "Intervinientes.h"
@@ -265,7 +266,14 @@ bool ModeloTerDatos::Aceptar() {
     const QString modo = registro_.MODO();
     if (!ValidarCampos()) return false;
     if (bModificado_) {
-        const int16_t resultado = registro_.GuardarTercero();
+        int16_t resultado = cTerDatos::Guardado;
+        try {
+            resultado = registro_.GuardarTercero();
+        } catch (const vb::Error& e) {
+            // Told as the taxpayer form tells it: the party's taxpayer is what was not saved.
+            if (!ficha::DecirFallo(ContribuyenteNoGuardado(), Texto(kTitulo), e)) throw;
+            return false;
+        }
         if (resultado == cTerDatos::CambiadoPorOtro) {
             // Another copy saved the party's taxpayer since the form took him: writing over him
             // would undo that copy's change. What was typed stays unless the user takes the

@@ -10,24 +10,31 @@
 
 namespace ficha {
 
-int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, const std::function<void()>& recargar) {
+bool DecirFallo(const QString& noGuardados, const QString& titulo, const vb::Error& e) {
     const QString crlf = QStringLiteral("\r\n");
+    QString texto;
+    if (BloqueadaPorOtraCopia(e)) {
+        texto = noGuardados + QLatin1Char('.') + crlf + OtraCopiaGuardando();
+    } else if (FalloDeFichero(e)) {
+        // Nothing of the save was kept: what was typed stays on the form for another try.
+        texto = noGuardados + QStringLiteral(": ") + MotivoFallo(e) + QLatin1Char('.');
+        const QString remedio = RemedioFallo(vb::CausaDeMotor(e.number()));
+        if (!remedio.isEmpty()) texto += crlf + remedio;
+    } else {
+        return false;
+    }
+    ui::MsgBox(texto, ui::mb::Exclamation, titulo);
+    return true;
+}
+
+int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, const std::function<void()>& recargar) {
     int16_t resultado = NoGuardado;
     try {
         // Another copy that is saving is waited for a few seconds.
         EsperaConReloj reloj;
         resultado = guardar();
     } catch (const vb::Error& e) {
-        if (e.number() == vb::motor::DiskFull) {
-            // Nothing of the save was kept: what was typed stays on the form for another try.
-            ui::MsgBox(textos.noGuardados + QStringLiteral(": ") + MotivoFallo(e) + QLatin1Char('.') +
-                           crlf + SegunIdioma(QStringLiteral("Libere espacio en el disco y vuelva a intentarlo."),
-                                              QStringLiteral("Egin lekua diskoan eta saiatu berriro.")),
-                       ui::mb::Exclamation, textos.titulo);
-            return NoGuardado;
-        }
-        if (!BloqueadaPorOtraCopia(e)) throw;
-        ui::MsgBox(textos.noGuardados + QLatin1Char('.') + crlf + OtraCopiaGuardando(), ui::mb::Exclamation, textos.titulo);
+        if (!DecirFallo(textos.noGuardados, textos.titulo, e)) throw;
         return NoGuardado;
     }
     if (resultado == CambiadoPorOtro) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "vb/Error.h"
+
 // The save of a taxpayer's or a presenter's entry form, and what the user is told of its answer.
 // The data server answers both saves with the same codes.
 namespace ficha {
@@ -25,8 +27,13 @@ struct Textos {
 // Runs `guardar` with the hourglass and answers its code. Every answer but Guardado is told: a
 // refused identity number, a stored record that is gone, and one that another copy changed since
 // it was loaded, in which case the user may take the stored record instead of what was typed
-// (`recargar`). Another copy that keeps the file locked past the wait, and a disk that takes no
-// more, are told as well and answered as NoGuardado.
+// (`recargar`). A failure of the file (DecirFallo) is told as well and answered as NoGuardado.
+// Tells the user why a save raised `e`, when the cause is one of a file the vocabulary has words
+// for (another copy holding the file, a full disk, a file at its size limit, a read-only disk...):
+// `noGuardados` and the cause, in a box titled `titulo`, and answers true; false, telling nothing,
+// for any other error.
+bool DecirFallo(const QString& noGuardados, const QString& titulo, const vb::Error& e);
+
 int16_t Guardar(const Textos& textos, const std::function<int16_t()>& guardar, const std::function<void()>& recargar);
 
 }  // namespace ficha

@@ -8,6 +8,10 @@ QString MotivoFallo(vb::CausaFallo causa) {
     return SegunIdioma(QString::fromStdString(vb::Palabras(causa, false)), QString::fromStdString(vb::Palabras(causa, true)));
 }
 
+QString RemedioFallo(vb::CausaFallo causa) {
+    return SegunIdioma(QString::fromStdString(vb::Remedio(causa, false)), QString::fromStdString(vb::Remedio(causa, true)));
+}
+
 void AnotarError(int32_t numero, const std::string& origen, const QString& texto) {
     qWarning().noquote() << "Error" << numero << QString::fromStdString(origen) << ":" << texto;
 }

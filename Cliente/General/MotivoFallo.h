@@ -11,6 +11,8 @@
 // the one vocabulary of causes (vb::CausaFallo), to follow a colon ("no queda espacio en el disco").
 
 QString MotivoFallo(vb::CausaFallo causa);
+// What the user may do about the cause before he tries again, as a sentence; empty when nothing.
+QString RemedioFallo(vb::CausaFallo causa);
 
 // The cause of an error the database engine raised, by its number. The engine's own text is for the
 // log (the program's error output), never for a box.

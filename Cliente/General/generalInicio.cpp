@@ -1,6 +1,11 @@
 #include "generalInicio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <optional>
 #include <tuple>
@@ -274,20 +279,71 @@ QString LoQueFalta(const QString& descripcion) {
 
 }  // namespace
 
-// What the file lacks is told in the user's language (nothing when the check names nothing); the
-// engine's words only for another failure.
+namespace {
+
+// A disk that takes no more, when what was written lies in the temporary folder.
+vb::CausaFallo EnTemporal(vb::CausaFallo causa) {
+    return causa == vb::CausaFallo::DiscoLleno ? vb::CausaFallo::TemporalLleno : causa;
+}
+
+// Copies the chosen file into the temporary folder, whole, for the check to work on. A failure
+// raises with its cause: reading the chosen file, or writing the copy (a full temporary folder is
+// told as such, not as a full disk).
+void CopiarParaComprobar(const QString& fichero, const QString& copia) {
+    const std::string origen = QFile::encodeName(fichero).toStdString();
+    const auto fallo = [](const std::string& nombre, int error, vb::CausaFallo causa) {
+        return SvrOrbeLib::ErrorCopia(nombre, std::strerror(error), 0, causa);
+    };
+    const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada < 0) throw fallo(origen, errno, vb::CausaDe(errno));
+    const std::string destino = QFile::encodeName(copia).toStdString();
+    int salida = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (salida < 0) {
+        const int error = errno;
+        ::close(entrada);
+        throw fallo(destino, error, EnTemporal(vb::CausaDe(error)));
+    }
+    const auto escrito = [&]() -> std::optional<SvrOrbeLib::ErrorCopia> {
+        char trozo[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(entrada, trozo, sizeof trozo);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return fallo(origen, errno, vb::CausaDe(errno));
+            if (n == 0) break;
+            for (ssize_t hecho = 0; hecho < n;) {
+                const ssize_t m = ::write(salida, trozo + hecho, static_cast<size_t>(n - hecho));
+                if (m < 0 && errno == EINTR) continue;
+                if (m < 0) return fallo(destino, errno, EnTemporal(vb::CausaDe(errno)));
+                hecho += m;
+            }
+        }
+        if (::close(std::exchange(salida, -1)) != 0) return fallo(destino, errno, EnTemporal(vb::CausaDe(errno)));
+        return std::nullopt;
+    }();
+    ::close(entrada);
+    if (salida >= 0) ::close(salida);
+    if (escrito) throw *escrito;
+}
+
+}  // namespace
+
+// What the file lacks is told in the user's language (nothing when the check names nothing). A
+// check that could not be made is no verdict on the file: it raises with its cause in the
+// vocabulary, the engine's or the system's words going to the log.
 std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
     QTemporaryDir carpeta;
+    if (!carpeta.isValid()) throw SvrOrbeLib::ErrorCopia({}, carpeta.errorString().toStdString(), 0, EnTemporal(vb::CausaDe(errno)));
     const QString copia = carpeta.filePath(QFileInfo(fichero).fileName());
-    QFile elegido(fichero);
-    if (!carpeta.isValid() || !elegido.copy(copia))
-        return SegunIdioma(QStringLiteral("No se ha podido comprobar el fichero: "), QStringLiteral("Ezin izan da fitxategia egiaztatu: ")) +
-               (carpeta.isValid() ? elegido.errorString() : carpeta.errorString());
+    CopiarParaComprobar(fichero, copia);
     try {
         Actualizar(copia);
     } catch (const vb::Error& e) {
         if (e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida) return LoQueFalta(QString::fromStdString(e.description()));
-        return QString::fromStdString(e.description()).replace(copia, fichero);
+        AnotarError(e);
+        const vb::CausaFallo causa = vb::CausaDeMotor(e.number());
+        if (causa == vb::CausaFallo::NoEsBase) return QString();
+        // The check writes only the copy, which lies in the temporary folder.
+        throw SvrOrbeLib::ErrorCopia(fichero.toStdString(), e.description(), e.number(), EnTemporal(causa));
     }
     return std::nullopt;
 }

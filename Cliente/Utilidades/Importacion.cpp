@@ -359,9 +359,8 @@ QString TextoErroresNoEscritos(const ResultadoImportacion& r) {
 void AvisarDetenida(const vb::Error& causa, int32_t guardadas, const ResultadoImportacion& r) {
     if (!FalloDeFichero(causa)) AnotarError(causa);
     QString texto = TextoDetenida(causa, guardadas);
-    if (causa.number() == vb::motor::DiskFull)
-        texto += SegunIdioma(QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero."),
-                             QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia."));
+    const QString remedio = RemedioFallo(vb::CausaDeMotor(causa.number()));
+    if (!remedio.isEmpty()) texto += QLatin1Char(' ') + remedio;
     texto += QStringLiteral("\n\n");
     if (guardadas == 0)
         texto += SegunIdioma(QStringLiteral("El fichero de errores anterior, si existía, no ha cambiado."),
@@ -528,7 +527,7 @@ private:
     // An error after which no line can be stored: the disk is full, or the engine undid the
     // scope's work (then the error that made it do so, when a line raised one, tells why).
     static bool Detiene(const vb::Error& e) {
-        return e.number() == vb::motor::DiskFull || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
+        return vb::SinSitioMotor(e.number()) || e.number() == SvrQuelva::_cAmbitoSvr::Perdido;
     }
     void Detener(const vb::Error& e) {
         detenida_ = e.number() == SvrQuelva::_cAmbitoSvr::Perdido && ultimoError_ ? *ultimoError_ : e;

@@ -29,7 +29,8 @@ ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
     int32_t numero = dao::err::General;
     switch (causa) {
     case vb::CausaFallo::DiscoLleno:
-    case vb::CausaFallo::FicheroGrande: numero = dao::err::DiskFull; break;
+    case vb::CausaFallo::TemporalLleno: numero = dao::err::DiskFull; break;
+    case vb::CausaFallo::FicheroGrande: numero = dao::err::FileTooLarge; break;
     case vb::CausaFallo::SinPermiso:
     case vb::CausaFallo::SoloLectura: numero = dao::err::ReadOnly; break;
     case vb::CausaFallo::SinCarpeta: numero = dao::err::FileNotFound; break;
@@ -77,14 +78,7 @@ public:
     [[noreturn]] void Fallo() const { Fallo(sqlite3_extended_errcode(db_)); }
     [[noreturn]] void Fallo(int rc) const {
         const int32_t numero = dao::detail::NumeroDeFallo(db_, rc);
-        // A file that may grow no further is told as such, not as a full disk.
-        vb::CausaFallo causa = vb::CausaDeMotor(numero);
-        int ultimo = 0;
-        if (numero == dao::err::DiskFull &&
-            (sqlite3_system_errno(db_) == EFBIG ||
-             (sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &ultimo) == SQLITE_OK && ultimo == EFBIG)))
-            causa = vb::CausaFallo::FicheroGrande;
-        throw ErrorCopia(fichero_, sqlite3_errmsg(db_), numero, causa);
+        throw ErrorCopia(fichero_, sqlite3_errmsg(db_), numero);
     }
 
     // Every row's first column, as text.

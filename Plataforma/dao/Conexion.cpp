@@ -346,6 +346,10 @@ std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool 
         c->nodo = st.st_ino;
     }
     sqlite3_extended_result_codes(c->db, 1);
+    // The engine's sorts and passing tables are kept in memory, never in the temporary folder:
+    // the lists and the export work on what fits in memory however full that folder is, and a
+    // failure to write can then only be the database's own disk.
+    sqlite3_exec(c->db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     RegistrarOrden(c->db);
     // The journal mode is asked for without waiting: a file held by another process is waited
     // for once, by the transaction that needs it, which then sets the mode.

@@ -15,7 +15,8 @@
 //   read-only                         3027
 //   not a database                    3343
 //   damaged                           3049
-//   full disk, quota or file size     3026
+//   full disk or quota                3026
+//   file at the system's size limit   3036
 //   cannot open                       3051
 // (the failures of the file itself name the file in their description)
 //   "no such table"                   3078  cannot find the input table or query
@@ -39,17 +40,17 @@ struct Traduccion {
 };
 
 // A write the system refused for want of room: a full disk, a full quota, or a file that may not
-// grow further. The engine reports the last two as an I/O error, and the system's own error may
-// have been overwritten by its undoing since: the database file keeps the last one it met.
-bool SinSitio(sqlite3* db) {
-    if (!db) return false;
-    auto sinSitio = [](int e) {
-        const vb::CausaFallo c = vb::CausaDe(e);
-        return c == vb::CausaFallo::DiscoLleno || c == vb::CausaFallo::FicheroGrande;
-    };
+// grow further (Otra when it was none of these). The engine reports the last two as an I/O error,
+// and the system's own error may have been overwritten by its undoing since: the database file
+// keeps the last one it met.
+vb::CausaFallo SinSitio(sqlite3* db) {
+    if (!db) return vb::CausaFallo::Otra;
+    const vb::CausaFallo ultima = vb::CausaDe(sqlite3_system_errno(db));
+    if (vb::SinSitio(ultima)) return ultima;
     int e = 0;
-    return sinSitio(sqlite3_system_errno(db)) ||
-           (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && sinSitio(e));
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && vb::SinSitio(vb::CausaDe(e)))
+        return vb::CausaDe(e);
+    return vb::CausaFallo::Otra;
 }
 
 Traduccion deRestriccion(int rc, const std::string& msg) {
@@ -123,8 +124,15 @@ Traduccion Traducir(sqlite3* db, int rc, const std::string& sql, const std::stri
     case SQLITE_CORRUPT: t = {err::Damaged, "The database file" + el + " is damaged (" + msg + ")."}; break;
     case SQLITE_FULL: t = {err::DiskFull, "Not enough space on the disk for the file" + el + "."}; break;
     case SQLITE_IOERR:
-        t = SinSitio(db) ? Traduccion{err::DiskFull, "Not enough space on the disk for the file" + el + " (" + msg + ")."}
-                         : deMensaje(msg, sql);
+        switch (SinSitio(db)) {
+        case vb::CausaFallo::DiscoLleno:
+            t = {err::DiskFull, "Not enough space on the disk for the file" + el + " (" + msg + ")."};
+            break;
+        case vb::CausaFallo::FicheroGrande:
+            t = {err::FileTooLarge, "The file" + el + " has reached the largest size the system allows (" + msg + ")."};
+            break;
+        default: t = deMensaje(msg, sql); break;
+        }
         break;
     case SQLITE_CANTOPEN: t = {err::CannotOpen, "Could not open the database file" + el + "."}; break;
     default: t = deMensaje(msg, sql); break;

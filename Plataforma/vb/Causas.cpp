@@ -20,6 +20,7 @@ CausaFallo CausaDe(int codigo) {
 CausaFallo CausaDeMotor(int32_t numero) {
     switch (numero) {
     case motor::DiskFull: return CausaFallo::DiscoLleno;
+    case motor::FileTooLarge: return CausaFallo::FicheroGrande;
     case motor::ReadOnly: return CausaFallo::SoloLectura;
     case motor::CannotOpen: return CausaFallo::SinPermiso;
     case motor::Locked: return CausaFallo::EnUso;
@@ -30,10 +31,18 @@ CausaFallo CausaDeMotor(int32_t numero) {
     }
 }
 
+bool SinSitio(CausaFallo causa) {
+    return causa == CausaFallo::DiscoLleno || causa == CausaFallo::FicheroGrande || causa == CausaFallo::TemporalLleno;
+}
+
+bool SinSitioMotor(int32_t numero) { return SinSitio(CausaDeMotor(numero)); }
+
 std::string Palabras(CausaFallo causa, bool euskera) {
     auto segun = [euskera](const char* castellano, const char* vasco) { return std::string(euskera ? vasco : castellano); };
     switch (causa) {
     case CausaFallo::DiscoLleno: return segun("no queda espacio en el disco", "diskoan ez dago leku librerik");
+    case CausaFallo::TemporalLleno:
+        return segun("no queda espacio en la carpeta temporal", "karpeta tenporalean ez dago leku librerik");
     case CausaFallo::FicheroGrande:
         return segun("el fichero ha llegado al tamaño máximo que el sistema permite",
                      "fitxategiak sistemak uzten duen gehieneko tamaina hartu du");
@@ -51,6 +60,21 @@ std::string Palabras(CausaFallo causa, bool euskera) {
     case CausaFallo::Otra: break;
     }
     return segun("no se ha podido leer o escribir el fichero", "ezin izan da fitxategia irakurri edo idatzi");
+}
+
+}  // namespace vb
+
+namespace vb {
+
+std::string Remedio(CausaFallo causa, bool euskera) {
+    switch (causa) {
+    case CausaFallo::DiscoLleno:
+        return euskera ? "Egin lekua diskoan eta saiatu berriro." : "Libere espacio en el disco y vuelva a intentarlo.";
+    case CausaFallo::TemporalLleno:
+        return euskera ? "Egin lekua karpeta tenporalean eta saiatu berriro."
+                       : "Libere espacio en la carpeta temporal y vuelva a intentarlo.";
+    default: return {};
+    }
 }
 
 }  // namespace vb

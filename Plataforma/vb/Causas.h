@@ -9,6 +9,7 @@ namespace vb {
 // text never stands in for it.
 enum class CausaFallo {
     DiscoLleno,     // the disk or the user's quota takes no more
+    TemporalLleno,  // the temporary folder takes no more (the data disk may have room)
     FicheroGrande,  // the file may not grow further (the size the system lets a file reach)
     SinPermiso,     // the file or its folder may not be written or read by this user
     SoloLectura,    // the disk or the folder is read-only
@@ -26,7 +27,8 @@ CausaFallo CausaDe(int codigo);
 // them, the data server passes them on and the program reads them.
 namespace motor {
 constexpr int32_t FileNotFound = 3024;  // the database file does not exist
-constexpr int32_t DiskFull = 3026;      // the disk, or the size a file may reach, takes no more
+constexpr int32_t DiskFull = 3026;      // the disk or the user's quota takes no more
+constexpr int32_t FileTooLarge = 3036;  // the file has reached the size the system lets it reach
 constexpr int32_t ReadOnly = 3027;      // the database is read-only
 constexpr int32_t Damaged = 3049;       // the database file is damaged
 constexpr int32_t CannotOpen = 3051;    // the file cannot be opened (permissions...)
@@ -37,8 +39,16 @@ constexpr int32_t NotADatabase = 3343;  // the file is not a database
 // The cause an error number of the database engine gives; Otra for a number that is no failure of
 // the file.
 CausaFallo CausaDeMotor(int32_t numero);
+// Whether the cause is a place that takes no more: a full disk, a file at its size limit, a full
+// temporary folder (what was not written may be once there is room).
+bool SinSitio(CausaFallo causa);
+// Whether an error number of the database engine says so.
+bool SinSitioMotor(int32_t numero);
 
 // The cause in words, in Spanish or in Basque, to follow a colon: "no queda espacio en el disco".
 std::string Palabras(CausaFallo causa, bool euskera);
+// What the user may do about the cause before he tries again, as a sentence ("Libere espacio en el
+// disco y vuelva a intentarlo."); empty when there is nothing he can do from the program's side.
+std::string Remedio(CausaFallo causa, bool euskera);
 
 }  // namespace vb

@@ -19,9 +19,10 @@ TEST_F(DiscoLleno, ASaveTheDiskCannotTakeIsToldInWordsAndKeepsWhatWasTyped) {
         bool nuevo;  // a new taxpayer, or a stored one changed
         const char* texto;
     };
-    const char* castellano = "No se han guardado los datos del contribuyente: no queda espacio en el disco.\r\n"
-                             "Libere espacio en el disco y vuelva a intentarlo.";
-    const char* euskera = "Zergadunaren datuak ez dira gorde: diskoan ez dago leku librerik.\r\nEgin lekua diskoan eta saiatu berriro.";
+    // The limit on the size of the files is what the system gave as the cause: no room to free.
+    const char* castellano = "No se han guardado los datos del contribuyente: el fichero ha llegado al tamaño máximo que el "
+                             "sistema permite.";
+    const char* euskera = "Zergadunaren datuak ez dira gorde: fitxategiak sistemak uzten duen gehieneko tamaina hartu du.";
     const Caso casos[] = {
         {"C", true, castellano},
         {"C", false, castellano},

@@ -196,6 +196,7 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         const char* contador;  // the counter its save raised
         int32_t columna;       // where the list shows that counter
         const char* dicho;
+        int32_t declaraciones = 1;  // into how many the other copy put her
     };
     const Caso casos[] = {
         {"C", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
@@ -206,9 +207,13 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
          "Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."},
         {"E", "T", "T02_NUMTR", ColumnaContribuyente::Transmitente,
          "Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."},
+        {"C", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
+         "Otra copia del programa acaba de ponerlo en 2 declaraciones: no se ha eliminado.", 2},
+        {"E", "T", "T02_NUMTR", ColumnaContribuyente::Transmitente,
+         "Programaren beste kopia batek 2 aitorpenetan jarri berri du: ez da ezabatu.", 2},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.idioma) + c.rol);
+        SCOPED_TRACE(std::string(c.idioma) + c.rol + std::to_string(c.declaraciones));
         Idioma(c.idioma);
         for (const char* tabla : {"T06_TERCEROS", "T03_COMUNDECLA", "T02_CONTRIBUYENTES"})
             Mod().Ejecutar(std::string("DELETE FROM ") + tabla);
@@ -222,11 +227,14 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         ASSERT_EQ(g.TextMatrix(1, 1), "CANAS MORA LUZ");
         EXPECT_EQ(g.TextMatrix(1, c.columna), "0");
 
-        // The other copy saves declaration 9 with her as a party.
-        Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO) VALUES (9, '60A')");
-        Mod().Ejecutar(std::string("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (9, '") + c.rol +
-                       "', 1, 15)");
-        Mod().Ejecutar(std::string("UPDATE T02_CONTRIBUYENTES SET ") + c.contador + " = 1 WHERE T02_CSCO = 15");
+        // The other copy saves declaration 9 (and 10) with her as a party.
+        for (int32_t csde = 9; csde < 9 + c.declaraciones; ++csde) {
+            Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO) VALUES (" + std::to_string(csde) + ", '60A')");
+            Mod().Ejecutar("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (" + std::to_string(csde) +
+                           ", '" + c.rol + "', 1, 15)");
+        }
+        Mod().Ejecutar(std::string("UPDATE T02_CONTRIBUYENTES SET ") + c.contador + " = " + std::to_string(c.declaraciones) +
+                       " WHERE T02_CSCO = 15");
 
         mensajes_.Olvidar();
         mensajes_.Responder(ui::mb::Yes);
@@ -237,7 +245,9 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         EXPECT_EQ(m.texto, QString::fromUtf8(c.dicho) + "\r\n" + LoadResString(84 + ::Idioma()));
         EXPECT_EQ(m.titulo, LoadResString(83 + ::Idioma()));
         EXPECT_EQ(m.icono(), ui::mb::Information);
-        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("contribuyente-ocupado-") + c.idioma));
+        if (c.declaraciones == 1) {
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("contribuyente-ocupado-") + c.idioma));
+        }
         // The picture of the box took the activation: the main window gets it back.
         QApplication::setActiveWindow(m_);
         Esperar();
@@ -246,10 +256,12 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         // The list read again shows her in the declaration, still chosen.
         EXPECT_TRUE(Abierta("FrmConLista"));
         EXPECT_EQ(g.TextMatrix(1, 1), "CANAS MORA LUZ");
-        EXPECT_EQ(g.TextMatrix(1, c.columna), "1");
+        EXPECT_EQ(g.TextMatrix(1, c.columna), QString::number(c.declaraciones));
         EXPECT_EQ(oConLista().CSCO(), 15);
         EXPECT_EQ(Foco(), &g);
-        EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("contribuyente-ocupado-lista-") + c.idioma));
+        if (c.declaraciones == 1) {
+            EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("contribuyente-ocupado-lista-") + c.idioma));
+        }
 
         // Asked again, the list's own counts refuse her at once.
         mensajes_.Olvidar();

@@ -45,7 +45,10 @@ protected:
     static FrmTerDatos* Forma() { return ui::Formularios().Buscar<FrmTerDatos>(); }
 };
 
-TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+// Each way of leaving a box is a test case of its own, so that they run side by side.
+class TecleoPorSalida : public Tecleo, public testing::WithParamInterface<int> {};
+
+TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
     prueba::Entrada e;
     e.nueva = [] {
         prueba::Pulsar(Lista()->cmdNuevo);
@@ -66,7 +69,19 @@ TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
                            std::to_string(oTerDatos().CSCO()));
     };
     e.mensajes = [this] { return Mostrados(); };
-    prueba::Recorrer(e, kCasillas);
+    std::vector<const Casilla*> casillas;
+    for (const Casilla& c : kCasillas) casillas.push_back(&c);
+    prueba::RecorrerSalida(e, casillas, GetParam());
 }
+
+// The way of leaving each box, as a test's name.
+std::string NombreDeSalida(const testing::TestParamInfo<int>& i) {
+    static const char* const kNombres[] = {"Tab", "ShiftTab", "ClickInAnotherBox", "ClickOnAceptar", "AccessKeyOfAceptar"};
+    static_assert(std::size(kNombres) == std::size(prueba::kSalidas));
+    return kNombres[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Tecleo, TecleoPorSalida, testing::Range(0, static_cast<int>(std::size(prueba::kSalidas))),
+                         NombreDeSalida);
 
 }  // namespace

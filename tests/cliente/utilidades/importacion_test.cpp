@@ -633,16 +633,17 @@ TEST_F(Importacion, AFileInUtf8OrUtf16IsRefusedSayingSoOnce) {
               std::vector<Sqlite::Fila>{{"MUÑOZ GARCÍA, IÑAKI"}});
 }
 
-// The file is read a line at a time: importing a file of 200 MB takes the process's memory no
-// further than a line and the database's work need. The file is written in the build's folder, and
-// goes with the folder made for it. Where memory is not measured (under the sanitizer, which also
-// makes each line many times slower) a file of 4 MB shows as well that every line is read.
-TEST_F(Importacion, AFileOf200MBIsReadALineAtATime) {
+// The file is read a line at a time: importing a file of 100 MB, twice the memory the import may
+// take, takes the process's memory no further than a line and the database's work need. The file
+// is written in the build's folder, and goes with the folder made for it. Where memory is not
+// measured (under the sanitizer, which also makes each line many times slower) a file of 4 MB
+// shows as well that every line is read.
+TEST_F(Importacion, AFileOf100MBIsReadALineAtATime) {
     const QTemporaryDir carpeta(prueba::CarpetaConstruccion() + QStringLiteral("/importacion-XXXXXX"));
     ASSERT_TRUE(carpeta.isValid());
     ruta_ = carpeta.filePath(QStringLiteral("Contri.txt"));
     const QByteArray linea = LineaDe(Con("12345678Z"));
-    const int32_t tamano = prueba::kMemoriaMedible ? 200 << 20 : 4 << 20;
+    const int32_t tamano = prueba::kMemoriaMedible ? 100 << 20 : 4 << 20;
     const int32_t lineas = tamano / static_cast<int32_t>(linea.size());
     {
         QFile f(ruta_);
@@ -710,9 +711,9 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
         const char* euskera;
     };
     const Caso casos[] = {
-        {"many lines", lineas(30000000, 60000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
+        {"many lines", lineas(30000000, 20000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
         {"a few lines", lineas(30000000, 3000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
-        {"many lines after a question", LineaDe(Con("87654321X")) + guardado + lineas(30000000, 60000), false, 2,
+        {"many lines after a question", LineaDe(Con("87654321X")) + guardado + lineas(30000000, 20000), false, 2,
          "Se han guardado los contribuyentes importados de las líneas 1 a 1; los de las líneas siguientes, no.",
          "1. lerrotik 1. lerrora arte inportatutako zergadunak gorde dira; hurrengo lerroetakoak, ez."},
     };
@@ -738,15 +739,16 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
             EXPECT_FALSE(r.hecho);
             ASSERT_EQ(r.mensajes.size(), c.automatico ? 1 : 2) << r.mensajes.join(QStringLiteral(" | ")).toStdString();
             const QStringList texto = r.mensajes.back().split(QLatin1Char('\n'));
-            EXPECT_EQ(texto[0], castellano ? QStringLiteral("No queda espacio en el disco: la importación no se ha podido terminar.")
-                                           : QStringLiteral("Diskoan ez dago leku librerik: inportazioa ezin izan da amaitu."))
+            EXPECT_EQ(texto[0], castellano ? QStringLiteral("El fichero ha llegado al tamaño máximo que el sistema permite: la "
+                                                            "importación no se ha podido terminar.")
+                                           : QStringLiteral("Fitxategiak sistemak uzten duen gehieneko tamaina hartu du: inportazioa "
+                                                            "ezin izan da amaitu."))
                 << texto.join(QLatin1Char('|')).toStdString();
             // The engine's own words, in its language, would only say it again.
             ASSERT_EQ(texto.size(), 5) << texto.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(texto[1].isEmpty()) << texto[1].toStdString();
-            EXPECT_EQ(texto[2], QString::fromUtf8(castellano ? c.castellano : c.euskera) +
-                                    (castellano ? QStringLiteral(" Libere espacio en el disco y vuelva a importar el fichero.")
-                                                : QStringLiteral(" Egin lekua diskoan eta inportatu berriro fitxategia.")));
+            // A limit on the size of files is nothing the user can free room for: no advice follows.
+            EXPECT_EQ(texto[2], QString::fromUtf8(castellano ? c.castellano : c.euskera));
             EXPECT_TRUE(texto[3].isEmpty()) << texto[3].toStdString();
             EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
             if (c.guardados == 1) {

@@ -186,50 +186,79 @@ inline void Comprobar(const Entrada& e, ui::Formulario* f, const Casilla& c, int
     }
 }
 
+// The way w, one that leaves the form open, types every box of a new record and leaves it so; the
+// record is accepted, then opened again from its list.
+inline void RecorrerNueva(const Entrada& e, const std::vector<const Casilla*>& casillas, int w) {
+    SCOPED_TRACE(Nombre(kSalidas[w]));
+    ui::Formulario* f = e.nueva();
+    ASSERT_TRUE(f);
+    for (size_t k = 0; k < casillas.size(); ++k) {
+        Escribir(Caja(f, *casillas[k]), casillas[k]->v.teclas(w));
+        Salir(kSalidas[w], Caja(f, *casillas[(k + 1) % casillas.size()]), Aceptar(f));
+        Comprobar(e, f, *casillas[k], w, false);
+        f = e.trasCasilla(f, k);
+        ASSERT_TRUE(f);
+    }
+    f = e.completar(f);
+    ASSERT_TRUE(f);
+    const QPointer<ui::Formulario> aceptada = f;
+    Clicar(Aceptar(f));
+    EXPECT_EQ(e.mensajes(), std::vector<int>{});
+    if (aceptada) e.trasAceptar(aceptada);
+    ASSERT_FALSE(aceptada && aceptada->Cargado());
+    f = e.guardada();
+    ASSERT_TRUE(f);
+    for (const Casilla* c : casillas) Comprobar(e, f, *c, w, true);
+    e.cerrar(f);
+}
+
+// The way w, one that accepts the form, types one box at a time on the record `f` shows (the one
+// saved last) and accepts it by leaving the box; `f` is then the form open afterwards. False when
+// it had to stop (a failure was recorded).
+inline bool RecorrerGuardada(const Entrada& e, const std::vector<const Casilla*>& casillas, ui::Formulario*& f, int w) {
+    SCOPED_TRACE(Nombre(kSalidas[w]));
+    for (const Casilla* c : casillas) {
+        if (c->soloNueva) continue;
+        if (!f) {
+            ADD_FAILURE() << "no form to type " << c->caja << " in";
+            return false;
+        }
+        const QPointer<ui::Formulario> aceptada = f;
+        Escribir(Caja(f, *c), c->v.teclas(w));
+        Salir(kSalidas[w], nullptr, Aceptar(f));
+        EXPECT_EQ(e.mensajes(), std::vector<int>{}) << c->caja;
+        if (aceptada && aceptada->Cargado()) {
+            ADD_FAILURE() << "the form stayed open after " << c->caja;
+            return false;
+        }
+        Comprobar(e, nullptr, *c, w, true);
+        f = e.guardada();
+        if (f) Comprobar(e, f, *c, w, true);
+    }
+    return true;
+}
+
 // Each way that leaves the form open types every box of a new record and leaves it so; the record
 // is accepted, then opened again from its list. Each way that accepts the form then types one box
 // at a time on the record saved last and accepts it by leaving the box.
 inline void Recorrer(const Entrada& e, const std::vector<const Casilla*>& casillas) {
     for (int w = 0; w < kSalidasQueQuedan; ++w) {
-        SCOPED_TRACE(Nombre(kSalidas[w]));
-        ui::Formulario* f = e.nueva();
-        ASSERT_TRUE(f);
-        for (size_t k = 0; k < casillas.size(); ++k) {
-            Escribir(Caja(f, *casillas[k]), casillas[k]->v.teclas(w));
-            Salir(kSalidas[w], Caja(f, *casillas[(k + 1) % casillas.size()]), Aceptar(f));
-            Comprobar(e, f, *casillas[k], w, false);
-            f = e.trasCasilla(f, k);
-            ASSERT_TRUE(f);
-        }
-        f = e.completar(f);
-        ASSERT_TRUE(f);
-        const QPointer<ui::Formulario> aceptada = f;
-        Clicar(Aceptar(f));
-        EXPECT_EQ(e.mensajes(), std::vector<int>{});
-        if (aceptada) e.trasAceptar(aceptada);
-        ASSERT_FALSE(aceptada && aceptada->Cargado());
-        f = e.guardada();
-        ASSERT_TRUE(f);
-        for (const Casilla* c : casillas) Comprobar(e, f, *c, w, true);
-        e.cerrar(f);
+        RecorrerNueva(e, casillas, w);
+        if (testing::Test::HasFatalFailure()) return;
     }
     ui::Formulario* f = e.guardada();
-    for (int w = kSalidasQueQuedan; w < static_cast<int>(std::size(kSalidas)); ++w) {
-        SCOPED_TRACE(Nombre(kSalidas[w]));
-        for (const Casilla* c : casillas) {
-            if (c->soloNueva) continue;
-            ASSERT_TRUE(f);
-            const QPointer<ui::Formulario> aceptada = f;
-            Escribir(Caja(f, *c), c->v.teclas(w));
-            Salir(kSalidas[w], nullptr, Aceptar(f));
-            EXPECT_EQ(e.mensajes(), std::vector<int>{}) << c->caja;
-            ASSERT_FALSE(aceptada && aceptada->Cargado()) << c->caja;
-            Comprobar(e, nullptr, *c, w, true);
-            f = e.guardada();
-            if (f) Comprobar(e, f, *c, w, true);
-        }
-    }
+    for (int w = kSalidasQueQuedan; w < static_cast<int>(std::size(kSalidas)); ++w)
+        if (!RecorrerGuardada(e, casillas, f, w)) return;
     e.cerrar(f);
+}
+
+// The way w alone, for a test case of its own: a way that accepts the form works on a record the
+// first way stored first.
+inline void RecorrerSalida(const Entrada& e, const std::vector<const Casilla*>& casillas, int w) {
+    RecorrerNueva(e, casillas, w < kSalidasQueQuedan ? w : 0);
+    if (w < kSalidasQueQuedan || testing::Test::HasFatalFailure()) return;
+    ui::Formulario* f = e.guardada();
+    if (RecorrerGuardada(e, casillas, f, w)) e.cerrar(f);
 }
 
 template <size_t N>

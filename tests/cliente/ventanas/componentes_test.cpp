@@ -1,3 +1,5 @@
+#include <sys/mount.h>
+
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "SvrOrbeLib/_cSaveAsRestore.h"
 #include "SvrOrbeLib/cSaveAsRestore.h"
 #include "comun/Capturas.h"
+#include "comun/Procesos.h"
 #include "comun/Volcado.h"
 #include "ui/CajasMensaje.h"
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
@@ -409,6 +412,58 @@ TEST_F(Restaurar, AFailedBackupSaysWhyInTheProgramsMessageBox) {
             prueba::CajaDeMensaje({texto, QString::fromStdString(aviso.titulo), ui::mb::OKOnly + ui::mb::Critical});
         EXPECT_TRUE(prueba::GuardarCaptura(imagen, idioma ? QStringLiteral("copia-fallida-euskera") : QStringLiteral("copia-fallida-castellano")));
     }
+}
+
+// A sound backup whose check cannot be made is not called foreign: where the check's copy of it
+// may not grow past 4 KB (a limit on the size of files, in a process of its own), and where the
+// temporary folder it is copied into is full (a file system of its own, where the test may make
+// one), the restore says that cause in the user's language, no English, and the data stay.
+TEST_F(Restaurar, ASoundBackupTheCheckHasNoRoomForIsNotCalledForeign) {
+    const std::string copia = Copia("buena.mdb", "DELETE FROM T03_COMUNDECLA");
+    const std::string temporal = bases_.Ruta("temporal");
+    std::filesystem::create_directory(temporal);
+    const bool montado = mount("tmpfs", temporal.c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (montado) {
+        std::ofstream relleno(temporal + "/relleno");
+        const std::string trozo(4096, 'x');
+        while (relleno.write(trozo.data(), trozo.size()) && relleno.flush()) {
+        }
+    }
+    struct Caso {
+        const char* que;
+        bool limite;  // a limit on the size of files; otherwise a full temporary folder
+        const char* idioma;
+        const char* dice;
+    };
+    const Caso casos[] = {
+        {"a file-size limit", true, "C",
+         "No se ha podido restaurar la copia de seguridad: el fichero ha llegado al tamaño máximo que el sistema permite."},
+        {"a file-size limit", true, "E",
+         "Ezin izan da segurtasun kopia leheneratu: fitxategiak sistemak uzten duen gehieneko tamaina hartu du."},
+        {"a full temporary folder", false, "C", "No se ha podido restaurar la copia de seguridad: no queda espacio en la carpeta temporal."},
+        {"a full temporary folder", false, "E", "Ezin izan da segurtasun kopia leheneratu: karpeta tenporalean ez dago leku librerik."},
+    };
+    const QRegularExpression ingles(QStringLiteral("\\b(disk|full|space|write|block|failure|unknown|error)\\b"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.que) + " " + c.idioma);
+        if (!c.limite && !montado) continue;
+        Idioma(c.idioma);
+        const std::string antes = Contenido(bases_.Mod());
+        const auto restaurar = [&] {
+            if (!c.limite) qputenv("TMPDIR", QByteArray::fromStdString(temporal));
+            RestaurarDesdeMenu(copia);
+            std::string r;
+            for (const auto& aviso : usuario_.avisos) r += aviso.texto + '\x1f';
+            return r + std::to_string(usuario_.preguntas.size());
+        };
+        const std::string dicho = c.limite ? prueba::ConDiscoLleno(4096, restaurar) : prueba::EnOtroProceso(restaurar);
+        EXPECT_EQ(dicho.substr(0, dicho.find('\n')), c.dice) << dicho;
+        EXPECT_EQ(dicho.substr(dicho.rfind('\x1f') + 1), "0") << "nothing is asked: " << dicho;
+        EXPECT_FALSE(ingles.match(QString::fromStdString(dicho)).hasMatch()) << dicho;
+        EXPECT_EQ(Contenido(bases_.Mod()), antes);
+    }
+    if (montado) umount2(temporal.c_str(), MNT_DETACH);
 }
 
 TEST(PaginasDeAyuda, EveryLinkReachesAPageAndAnAnchorOfTheSameLanguage) {

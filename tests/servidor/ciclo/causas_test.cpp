@@ -7,11 +7,51 @@
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "comun/BasesPrueba.h"
+#include "comun/Procesos.h"
 #include "comun/Sqlite.h"
 #include "dao/Database.h"
 #include "general.h"
 
 namespace {
+
+// The taxpayer list's criteria: every taxpayer.
+vb::Variant SinFiltro() {
+    namespace F = SvrQuelva::arrayValoresNombreDni;
+    vb::Variant filtro = vb::Variant::Array(0, F::Ultimo);
+    filtro(F::NoLeido) = 0;
+    filtro(F::NOMBRE) = "";
+    filtro(F::DNI) = "";
+    return filtro;
+}
+
+// A register larger than what the engine sorts in memory by default (a few megabytes) is listed in
+// name order even where no file may take a byte more: the sort never spills to a temporary file,
+// so a full temporary folder (here, a limit on the size of every file of the process) cannot
+// break the taxpayer list.
+TEST(Causas, TheTaxpayerListOfALargeRegisterNeedsNoRoomForTemporaryFiles) {
+    BasesPrueba bases;
+    constexpr int32_t kContribuyentes = 30000;
+    Sqlite(bases.Mod(), true)
+        .Ejecutar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(kContribuyentes) +
+                  ") INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_DNIC, T02_NOMBREC, T02_DOMICILIOC, T02_PAIS, "
+                  "T02_NOMPROVC, T02_CODMUNC, T02_NOMMUNC) SELECT i, printf('%08dA', i), printf('APELLIDO%032d', "
+                  "(i * 7919) % 30011), 'CALLE DE LA PRUEBA 1', 'ESPANA', 'PROVINCIA', 69, 'MUNICIPIO DE LA PRUEBA' "
+                  "FROM n");
+    const std::string dicho = prueba::ConDiscoLleno(4096, [&] {
+        svr::cContribSvr s;
+        s.mdbnameM(bases.Mod());
+        s.mdbnameL(bases.Lec());
+        vb::Variant filtro = SinFiltro();
+        vb::Variant lista;
+        try {
+            return std::to_string(s.dameResultadoBusqueda(filtro, lista, 1));
+        } catch (const vb::Error& e) {
+            return std::to_string(e.number()) + " " + e.description();
+        }
+    });
+    EXPECT_EQ(dicho, std::to_string(kContribuyentes));
+}
 
 // A taxpayer list whose reference database cannot be opened: the name of a municipality is read
 // from it at the first row, and that read's 91 says which file and why.
@@ -24,11 +64,7 @@ TEST(Causas, TheReadOfAReferenceDatabaseThatCouldNotBeOpenedSaysWhy) {
     svr::cContribSvr s;
     s.mdbnameM(bases.Mod());
     s.mdbnameL(lec);
-    namespace F = SvrQuelva::arrayValoresNombreDni;
-    vb::Variant filtro = vb::Variant::Array(0, F::Ultimo);
-    filtro(F::NoLeido) = 0;
-    filtro(F::NOMBRE) = "";
-    filtro(F::DNI) = "";
+    vb::Variant filtro = SinFiltro();
     vb::Variant lista;
     try {
         s.dameResultadoBusqueda(filtro, lista, 1);
