@@ -6,6 +6,7 @@
 
 #include "Registros.h"
 #include "cContribSvr.h"
+#include "Filtro.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Procesos.h"
 #include "comun/Sqlite.h"
@@ -13,16 +14,6 @@
 #include "general.h"
 
 namespace {
-
-// The taxpayer list's criteria: every taxpayer.
-vb::Variant SinFiltro() {
-    namespace F = SvrQuelva::arrayValoresNombreDni;
-    vb::Variant filtro = vb::Variant::Array(0, F::Ultimo);
-    filtro(F::NoLeido) = 0;
-    filtro(F::NOMBRE) = "";
-    filtro(F::DNI) = "";
-    return filtro;
-}
 
 // A register larger than what the engine sorts in memory by default (a few megabytes) is listed in
 // name order even where no file may take a byte more: the sort never spills to a temporary file,
@@ -42,7 +33,7 @@ TEST(Causas, TheTaxpayerListOfALargeRegisterNeedsNoRoomForTemporaryFiles) {
         svr::cContribSvr s;
         s.mdbnameM(bases.Mod());
         s.mdbnameL(bases.Lec());
-        vb::Variant filtro = SinFiltro();
+        vb::Variant filtro = FiltroNombreDni();
         vb::Variant lista;
         try {
             return std::to_string(s.dameResultadoBusqueda(filtro, lista, 1));
@@ -64,7 +55,7 @@ TEST(Causas, TheReadOfAReferenceDatabaseThatCouldNotBeOpenedSaysWhy) {
     svr::cContribSvr s;
     s.mdbnameM(bases.Mod());
     s.mdbnameL(lec);
-    vb::Variant filtro = SinFiltro();
+    vb::Variant filtro = FiltroNombreDni();
     vb::Variant lista;
     try {
         s.dameResultadoBusqueda(filtro, lista, 1);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Filtro.h"
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "cDatosGeneral.h"
@@ -15,15 +16,6 @@
 #include "general.h"
 
 namespace {
-
-vb::Variant FiltroNombreDni() {
-    namespace F = SvrQuelva::arrayValoresNombreDni;
-    vb::Variant a = vb::Variant::Array(0, F::Ultimo);
-    a(F::NoLeido) = 0;
-    a(F::NOMBRE) = "";
-    a(F::DNI) = "";
-    return a;
-}
 
 // Refuses every change of a table's rows of this kind (DELETE, UPDATE, INSERT).
 std::string Rechazar(const std::string& tabla, const std::string& cambio) {
