@@ -6,6 +6,8 @@
 // other press meanwhile must start nothing (a double click on "Actualizar Ahora" looks once).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -122,6 +124,7 @@ struct CasoCierre {
     const char* nombre;
     Cierre como;
 };
+void PrintTo(const CasoCierre& caso, std::ostream* os) { *os << caso.nombre; }
 
 class CierreDuranteLaBusqueda : public EnEscritorio, public ::testing::WithParamInterface<CasoCierre> {
 protected:
@@ -166,6 +169,7 @@ struct CasoDoble {
     char idioma;
     bool raton;  // a double click; otherwise its access key twice
 };
+void PrintTo(const CasoDoble& caso, std::ostream* os) { *os << caso.nombre; }
 
 class DosPulsaciones : public EnEscritorio, public ::testing::WithParamInterface<CasoDoble> {};
 
