@@ -41,8 +41,9 @@ bool Declaracion620::FechaVacia(const QString& texto) const { return texto == oF
 
 void Declaracion620::InicializarDeclaracion() {
     if (d_.ENTRADA() != QLatin1String("A")) {
-        // Back from a sub-screen: the record in memory is the declaration, marked changed.
-        modificado_ = true;
+        // Back from a sub-screen: the record in memory is the declaration, marked changed unless
+        // it comes back from printing, which saved whatever had changed.
+        modificado_ = d_.ENTRADA() != QLatin1String("PI");
         ContarTerceros();
         FormatosMoneda();
         return;

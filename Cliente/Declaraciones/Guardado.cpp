@@ -147,4 +147,10 @@ QString PresentadorDesaparecido() {
                                       "aukeratu beste aurkezle bat."));
 }
 
+QString PresentadorInexistente() {
+    return SegunIdioma(QStringLiteral("El presentador de esta declaración ya no existe en la base de datos: "
+                                      "elija otro presentador."),
+                       QStringLiteral("Aitorpen honen aurkezlea jada ez dago datu-basean: aukeratu beste aurkezle bat."));
+}
+
 }  // namespace guardado

@@ -55,7 +55,9 @@ QString NoBorrada();
 QString DeclaracionDesaparecida();
 // Whether presenter `cspr` is stored (a key of 0 or less names none and is).
 bool PresentadorGuardado(int32_t cspr);
-// The presenter the declaration names is no longer stored.
+// The presenter the declaration names, there when it was loaded, was deleted by another copy.
 QString PresentadorDesaparecido();
+// The presenter the declaration names was not stored already when it was loaded.
+QString PresentadorInexistente();
 
 }  // namespace guardado

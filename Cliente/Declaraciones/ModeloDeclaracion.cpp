@@ -169,9 +169,13 @@ bool ModeloDeclaracion<Registro>::Aceptar() {
 
 template <class Registro>
 bool ModeloDeclaracion<Registro>::Imprimir() {
-    if (nifAlImprimir_ && !ValidarNifIntervinientes(d_.MODELO())) return false;
+    // Nothing is printed for a presenter whom a save would refuse, changed or not.
+    if (nifAlImprimir_ || modificado_) {
+        if (!ValidarNifIntervinientes(d_.MODELO())) return false;
+    } else if (!ValidarPresentadorDeclaracion(d_.MODELO())) {
+        return false;
+    }
     if (!modificado_) return true;
-    if (!nifAlImprimir_ && !ValidarNifIntervinientes(d_.MODELO())) return false;
     const int respuesta = ui::MsgBox(reglas::Texto(169) + QLatin1Char('\r') + reglas::Texto(170),
                                      ui::mb::Information + ui::mb::YesNo + ui::mb::DefaultButton1, reglas::Texto(98));
     if (respuesta != ui::mb::Yes) {

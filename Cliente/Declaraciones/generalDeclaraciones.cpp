@@ -23,16 +23,18 @@
 namespace {
 
 // The presenter of a declaration, when it names one, through the presenter form's own check. One
-// that another copy deleted is told as such: his empty record would be read as a wrong number.
-// He is looked for after the record is read, so that a record read empty is never checked.
+// no longer stored is refused as saving refuses him, before his empty record could be read as a
+// wrong number: blamed on another copy when he was there as the record was loaded (his identity
+// number came with it), otherwise (an earlier installation's row, a data copy) as gone.
 bool PresentadorCorrecto(const QString& dnipr, int32_t cspr) {
-    if (dnipr.isEmpty()) return true;
+    if (cspr <= 0 && dnipr.isEmpty()) return true;
     oPreDatos().CargarPresentador(cspr);
     if (!guardado::PresentadorGuardado(cspr)) {
-        ui::MsgBox(guardado::PresentadorDesaparecido(), ui::mb::OKOnly + ui::mb::Exclamation);
+        ui::MsgBox(dnipr.isEmpty() ? guardado::PresentadorInexistente() : guardado::PresentadorDesaparecido(),
+                   ui::mb::OKOnly + ui::mb::Exclamation);
         return false;
     }
-    return ModeloPreDatos().ValidarCampos(false);
+    return dnipr.isEmpty() || ModeloPreDatos().ValidarCampos(false);
 }
 
 // A party's document: an official number through the data server, another document when it
@@ -66,13 +68,14 @@ bool TercerosCorrectos() {
 
 }  // namespace
 
-bool ValidarNifIntervinientes(const QString& modelo) {
+bool ValidarPresentadorDeclaracion(const QString& modelo) {
     const bool es620 = modelo == QLatin1String("620");
     const QString dnipr = es620 ? oDecDatos620().DNIPR() : oDecDatos60x().DNIPR();
     const int32_t cspr = es620 ? oDecDatos620().CSPR() : oDecDatos60x().CSPR();
-    if (!PresentadorCorrecto(dnipr, cspr)) return false;
-    return TercerosCorrectos();
+    return PresentadorCorrecto(dnipr, cspr);
 }
+
+bool ValidarNifIntervinientes(const QString& modelo) { return ValidarPresentadorDeclaracion(modelo) && TercerosCorrectos(); }
 
 bool ValidarNifDeclaracion(const QString& csde, const QString& modelo) {
     const int32_t clave = vb::CLng(vb::Variant(csde.toStdString()));

@@ -14,6 +14,8 @@
 // party of the declaration being edited, of model `modelo` ("620" the 620 record, any other
 // the 60X record). Wrong party numbers are listed in one warning. True when all are right.
 bool ValidarNifIntervinientes(const QString& modelo);
+// The presenter alone, as above: what a print checks of a declaration it does not save.
+bool ValidarPresentadorDeclaracion(const QString& modelo);
 // The same for the stored declaration `csde` (its key as text), which is loaded with its
 // presenter and its parties into the record of the model and the party collections (printing
 // reads them next).

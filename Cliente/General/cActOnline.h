@@ -21,6 +21,9 @@ public:
     QString ActFile;
     // The stored setting: -1 not decided yet, 1 check during the splash, 0 no check at start.
     int16_t ActOnline = 0;
+    // The setting is still to be decided: -1, and any value below it that earlier or hand-made
+    // data hold, is read so by every window, which settles it as it would settle -1.
+    bool SinDecidir() const { return ActOnline < 0; }
     // Address of the update endpoint.
     QString URLAct;
 

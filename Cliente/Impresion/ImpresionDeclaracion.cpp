@@ -272,7 +272,7 @@ QString ModeloImOf::Devolver() {
     if (entrada == QLatin1String("B")) {
         cDecDatos620& d = oDecDatos620();
         d.LISTA(SinMarcaDeImpresion(d.LISTA()));
-        d.ENTRADA(QStringLiteral("P"));
+        d.ENTRADA(QStringLiteral("PI"));
         return QStringLiteral("FrmDeclaracion620");
     }
     // A list keeps its sort, its criteria and its chosen declaration.

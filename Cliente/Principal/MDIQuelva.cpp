@@ -265,7 +265,7 @@ void MDIQuelva::Form_Load() {
 void MDIQuelva::Form_Activate() {
     if (primeraActivacion_) {
         primeraActivacion_ = false;
-        if (oActOnline().ActOnline < 0) (new FrmIdioma)->MostrarModal();
+        if (oActOnline().SinDecidir()) (new FrmIdioma)->MostrarModal();
     }
     HabilitarMenus();
 }

@@ -1,5 +1,7 @@
 #include "CajaFecha.h"
 
+#include <QKeyEvent>
+
 #include "Errores.h"
 #include "vb/Error.h"
 
@@ -16,6 +18,15 @@ void CajaFecha::setMascara(const QString& mascara) {
     }
     mascara_ = mascara;
     setInputMask(qt + QStringLiteral(";_"));
+}
+
+void CajaFecha::keyPressEvent(QKeyEvent* e) {
+    // The line edit would first clear the selection, then find no place for the character.
+    const QString t = e->text();
+    const QChar c = t.size() == 1 ? t[0] : QChar();
+    const bool ajeno = c.isPrint() && !(c >= u'0' && c <= u'9') && (c == u'#' || !mascara_.contains(c));
+    if (ajeno && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return e->accept();
+    CajaTexto::keyPressEvent(e);
 }
 
 }  // namespace ui

@@ -19,6 +19,9 @@ public:
     const QString& Formato() const { return formato_; }
     void setFormato(const QString& formato) { formato_ = formato; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QString mascara_;
     QString formato_;

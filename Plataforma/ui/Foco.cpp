@@ -1,6 +1,8 @@
 #include "Foco.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "Compuerta.h"
@@ -15,6 +17,9 @@ bool TieneFocoDeSuVentana(const QWidget& control) {
     const QWidget* foco = control.window()->focusWidget();
     return foco && (foco == &control || foco->focusProxy() == &control);
 }
+
+// The menu bar, or a menu it opened.
+bool EsMenu(const QWidget& w) { return qobject_cast<const QMenuBar*>(&w) || w.window()->windowType() == Qt::Popup; }
 }
 
 Foco::Foco(std::function<void()> entrar, std::function<void()> salir)
@@ -24,11 +29,16 @@ Foco::Foco(const QWidget& control, std::function<void()> entrar, std::function<v
     : control_(&control), entrar_(std::move(entrar)), salir_(std::move(salir)) {}
 
 Foco::~Foco() {
+    QObject::disconnect(menus_);
     if (actual == this) actual = nullptr;
 }
 
 void Foco::Entrar(const QFocusEvent&) {
-    if (dentro_) return;
+    if (dentro_) {
+        // Back from the menus, or from another window: the same visit goes on.
+        QObject::disconnect(menus_);
+        return;
+    }
     // The control that had the focus when the window lost the activation hears of it now.
     if (actual && actual != this) actual->Dejar();
     actual = this;
@@ -40,11 +50,32 @@ void Foco::Entrar(const QFocusEvent&) {
 
 void Foco::Salir(const QFocusEvent& e) {
     if (!dentro_) return;
-    if (e.reason() == Qt::ActiveWindowFocusReason || e.reason() == Qt::PopupFocusReason) return;
-    Dejar();
+    switch (e.reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        return;
+    case Qt::MenuBarFocusReason:
+        return AguardarMenus();
+    default:
+        Dejar();
+    }
+}
+
+// The focus coming back to the control continues its visit (Entrar); reaching another control of
+// ours leaves it through that control's Entrar; reaching anything else (a button clicked while the
+// menu bar held the keyboard) leaves it here, while that press is delivered, so that a refusal
+// stops the press as any other way out does.
+void Foco::AguardarMenus() {
+    if (menus_) return;
+    menus_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* ahora) {
+        if (!ahora || EsMenu(*ahora)) return;
+        QObject::disconnect(menus_);
+        if (dentro_) Dejar();
+    });
 }
 
 void Foco::Dejar() {
+    QObject::disconnect(menus_);
     dentro_ = false;
     if (actual == this) actual = nullptr;
     Compuerta& compuerta = Compuerta::Actual();

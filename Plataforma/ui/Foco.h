@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include <QMetaObject>
+
 class QFocusEvent;
 class QWidget;
 
@@ -8,7 +10,10 @@ namespace ui {
 
 // GotFocus and LostFocus of a control, as the forms rely on them: raised once per visit of
 // the focus, not when the whole window loses or regains the activation (a message box, a menu,
-// another program), and with the control that loses the focus told before the one that gets it.
+// another program), nor when the main window's menu bar takes the keyboard to show its menus (by
+// Alt, a menu's access key or a click, and Escape back): the control is left only when the focus
+// goes on from the menus to anything else. The control that loses the focus is told before the
+// one that gets it.
 // A LostFocus handler may give the focus back to its control, which refuses what it holds: the
 // focus then stays there, and the press that took the focus away does nothing (Compuerta).
 class Foco {
@@ -38,6 +43,8 @@ private:
     friend class Compuerta;
 
     void Dejar();
+    // The menu bar took the focus from the control: it waits for where the focus goes next.
+    void AguardarMenus();
     // LostFocus, raised late: the box was left for a press on its form's cancel button that did
     // not close the form.
     void Avisar();
@@ -49,6 +56,7 @@ private:
     bool dentro_ = false;
     bool editado_ = false;
     bool entregar_ = true;  // Confirmar has not raised LostFocus since the last edit
+    QMetaObject::Connection menus_;  // while the menus hold the focus taken from the control
 };
 
 }  // namespace ui

@@ -106,8 +106,7 @@ void FrmIdioma::Form_Load() {
     Anadir_captions();
     DeshabilitarMenus();
     // Only a click stores the box: a setting still undecided stays so until a language is chosen.
-    const int16_t act = oActOnline().ActOnline;
-    chkActOnline->setChecked(act == -1 || act > 0);
+    chkActOnline->setChecked(oActOnline().SinDecidir() || oActOnline().ActOnline > 0);
     if (VentanaPrincipal* m = VentanaPrincipal::Actual()) {
         const QPoint origen = m->Widget()->geometry().topLeft();
         move(origen + QPoint(ui::APixeles(3150), ui::APixeles(2655)));
@@ -133,7 +132,7 @@ void FrmIdioma::chkActOnline_Click() {
 // no-connection window stands. The look runs at once behind the label "Buscando actualización".
 void FrmIdioma::Elegir(const QString& codigo) {
     CambiarIdiomaPrograma(codigo);
-    if (oActOnline().ActOnline == -1) {
+    if (oActOnline().SinDecidir()) {
         oActOnline().ActOnline = 1;
         oActOnline().GuardarActOnline();
         if (HayDireccionActualizacion()) {

@@ -80,6 +80,69 @@ TEST_F(DosCopias, AceptarOnADeclarationWhosePresenterAnotherCopyDeletedSaysSo) {
     Idioma("C");
 }
 
+// Imprimir checks the declaration's presenter as Aceptar does, changed or not, and prints nothing
+// for one that is no longer stored. He is said to be deleted by another copy only when he was
+// there as the form loaded the declaration; one that the stored row names but was not stored then
+// (an earlier installation's row, a data copy) is said to be gone. A presenter still stored lets
+// the print window open.
+TEST_F(DosCopias, ImprimirChecksThePresenterAsSavingDoesAndSaysWhyHeIsGone) {
+    enum class Presentador { Guardado, BorradoTrasCargar, AusenteEnLaFila };
+    struct Caso {
+        const char* que;
+        Presentador presentador;
+        const char* castellano;  // "" when the print window opens
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"stored", Presentador::Guardado, "", ""},
+        {"deleted by another copy after loading", Presentador::BorradoTrasCargar,
+         "Otra copia del programa ha eliminado el presentador de esta declaración: elija otro presentador.",
+         "Programaren beste kopia batek aitorpen honen aurkezlea ezabatu du: aukeratu beste aurkezle bat."},
+        {"missing in the stored row", Presentador::AusenteEnLaFila,
+         "El presentador de esta declaración ya no existe en la base de datos: elija otro presentador.",
+         "Aitorpen honen aurkezlea jada ez dago datu-basean: aukeratu beste aurkezle bat."},
+    };
+    const int32_t csde = Guardada();
+    Registrar("FrmImOf");
+    for (const char* idioma : {"C", "E"}) {
+        for (const Caso& c : casos) {
+            for (const bool cambiada : {false, true}) {
+                SCOPED_TRACE(std::string(idioma) + ", " + c.que + (cambiada ? ", changed" : ", untouched"));
+                Idioma(idioma);
+                Sqlite f0 = Mod();
+                f0.Ejecutar("DELETE FROM T01_PRESENTADORES");
+                if (c.presentador != Presentador::AusenteEnLaFila)
+                    filas::Presentador(f0, 1, "33333333P", "GESTORIA", "MAYOR", "69", "", "0");
+                f0.Ejecutar("UPDATE T03_COMUNDECLA SET T03_CSPR = 1");
+                FrmDeclaracion60X* f = Abrir("C", csde, "");
+                ASSERT_TRUE(f);
+                if (cambiada) Rellenar(f->txtreferencia, QStringLiteral("cambiada"));
+                if (c.presentador == Presentador::BorradoTrasCargar) f0.Ejecutar("DELETE FROM T01_PRESENTADORES");
+                mensajes_.Olvidar();
+                // A changed declaration is saved first, when the user agrees.
+                mensajes_.Responder(ui::mb::Yes);
+                Pulsar(f->cmdimprimir);
+                QStringList dicho;
+                for (const ui::Mensaje& m : mensajes_.Mostrados()) dicho << m.texto;
+                if (!*c.castellano) {
+                    EXPECT_EQ(dicho.size(), cambiada ? 1 : 0) << dicho.join(u'|').toStdString();
+                    EXPECT_TRUE(Abierta("FrmImOf"));
+                } else {
+                    EXPECT_EQ(dicho, QStringList{QString::fromUtf8(::Idioma() == 0 ? c.castellano : c.euskera)});
+                    EXPECT_FALSE(Abierta("FrmImOf"));
+                    EXPECT_EQ(Forma(), f);
+                }
+                for (ui::Formulario* abierta : {static_cast<ui::Formulario*>(Abierta("FrmImOf")), static_cast<ui::Formulario*>(Forma())})
+                    if (abierta) abierta->Descargar();
+                mensajes_.Olvidar();
+                Esperar();
+                f0.Ejecutar("UPDATE T03_COMUNDECLA SET T03_REFERENCIA = 'ANTIGUA'");
+            }
+        }
+    }
+    Idioma("C");
+}
+
 // Another copy saved the declaration while it was open here: Aceptar writes nothing and says so
 // in the user's language, the form stays with what was typed (No), or shows the stored
 // declaration (Yes), whose change is then saved.

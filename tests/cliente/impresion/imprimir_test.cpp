@@ -331,7 +331,7 @@ TEST_F(Tirada, DevolverAlQueAbrio) {
         }
         if (*c.entrada == 'B') {
             EXPECT_EQ(oDecDatos620().LISTA(), QLatin1String(c.listaDespues));
-            EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
+            EXPECT_EQ(oDecDatos620().ENTRADA(), "PI");
         }
         // Only the list that opened the window is shown again with "P", its row still chosen.
         const char* letras = "DCP";

@@ -456,7 +456,7 @@ TEST_F(VentanaImOf, El620NoTieneCopiaDeRegistro) {
     EXPECT_FALSE(f->btnAceptar->isEnabled());
     f->Descargar();
     Esperar();
-    EXPECT_EQ(oDecDatos620().ENTRADA(), "P");
+    EXPECT_EQ(oDecDatos620().ENTRADA(), "PI");
 }
 
 // With no printer installed Aceptar offers to save the run as PDF files, in the user's language:

@@ -35,6 +35,21 @@ protected:
             Mod().Ejecutar(std::string("DELETE FROM ") + tabla + " WHERE " + std::string(tabla).substr(0, 3) +
                            "_CSDE = " + std::to_string(csde));
     }
+    // The three lists of declarations, as the user opens them.
+    struct Lista {
+        const char* nombre;
+        std::function<ui::Formulario*()> abrir;
+    };
+    std::vector<Lista> Listas() {
+        return {
+            {"FrmDecLista", [this] {
+                 oDecLista().ENTRADA(QStringLiteral("A"));
+                 return Mostrar<FrmDecLista>("FrmDecLista");
+             }},
+            {"FrmConDeclaraciones", [this] { return DeContribuyente(1); }},
+            {"FrmPreDeclaraciones", [this] { return DePresentador(1); }},
+        };
+    }
     // A button of a list by its name, whatever case the list gives its first letter.
     static QPushButton* Boton(QWidget& lista, const char* nombre) {
         for (QPushButton* b : lista.findChildren<QPushButton*>())
@@ -46,18 +61,7 @@ protected:
 // Whichever way the user opens, copies or prints it, the list says in the user's language that it
 // no longer exists, opens nothing, and drops its rows, as after a deletion.
 TEST_F(DosCopias, ADeclarationDeletedMeanwhileIsSaidToBeGoneAndLeavesTheList) {
-    struct Lista {
-        const char* nombre;
-        std::function<ui::Formulario*()> abrir;
-    };
-    const Lista listas[] = {
-        {"FrmDecLista", [this] {
-             oDecLista().ENTRADA(QStringLiteral("A"));
-             return Mostrar<FrmDecLista>("FrmDecLista");
-         }},
-        {"FrmConDeclaraciones", [this] { return DeContribuyente(1); }},
-        {"FrmPreDeclaraciones", [this] { return DePresentador(1); }},
-    };
+    const std::vector<Lista> listas = Listas();
     struct Forma {
         const char* como;
         std::function<void(QWidget& lista, ui::Rejilla& g)> hacer;
@@ -109,6 +113,56 @@ TEST_F(DosCopias, ADeclarationDeletedMeanwhileIsSaidToBeGoneAndLeavesTheList) {
             }
         }
     }
+}
+
+// Imprimir of each list checks the declaration's presenter as a save does. Still stored, the print
+// window opens. No longer stored, whether another copy deleted him while the list showed the
+// declaration or the stored row named one already gone, nothing is printed, the list stays, and
+// the user is told in his language that the declaration's presenter no longer exists: nothing had
+// loaded him, so no other copy is blamed.
+TEST_F(DosCopias, ImprimirFromEachListChecksThePresenterAsSavingDoes) {
+    enum class Presentador { Guardado, BorradoTrasMostrar, AusenteEnLaFila };
+    const std::vector<Lista> listas = Listas();
+    const std::pair<const char*, const char*> idiomas[] = {
+        {"C", "El presentador de esta declaración ya no existe en la base de datos: elija otro presentador."},
+        {"E", "Aitorpen honen aurkezlea jada ez dago datu-basean: aukeratu beste aurkezle bat."},
+    };
+    for (const auto& [idioma, dicho] : idiomas) {
+        Idioma(idioma);
+        for (const Lista& l : listas) {
+            for (const Presentador p : {Presentador::Guardado, Presentador::BorradoTrasMostrar, Presentador::AusenteEnLaFila}) {
+                // A presenter's list shows only the declarations of a stored presenter.
+                if (p == Presentador::AusenteEnLaFila && std::string(l.nombre) == "FrmPreDeclaraciones") continue;
+                SCOPED_TRACE(std::string(idioma) + " " + l.nombre + " " + std::to_string(static_cast<int>(p)));
+                Guardadas();
+                if (p == Presentador::AusenteEnLaFila) Mod().Ejecutar("UPDATE T03_COMUNDECLA SET T03_CSPR = 9");
+                FormularioFalso::Recibidas().clear();
+                ui::Formulario* lista = l.abrir();
+                ASSERT_TRUE(lista);
+                auto& g = *lista->findChild<ui::Rejilla*>(QStringLiteral("flxDeclaraciones"));
+                Clic(g, 1, 1);
+                if (p == Presentador::BorradoTrasMostrar) Mod().Ejecutar("DELETE FROM T01_PRESENTADORES");
+                mensajes_.Olvidar();
+                Pulsar(Boton(*lista, "cmdImprimir"));
+                if (p == Presentador::Guardado) {
+                    EXPECT_TRUE(mensajes_.Mostrados().empty());
+                    ASSERT_EQ(FormularioFalso::Recibidas().size(), 1u);
+                    EXPECT_EQ(FormularioFalso::Recibidas()[0].pantalla, "FrmImOf");
+                } else {
+                    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+                    for (const ui::Mensaje& m : mensajes_.Mostrados()) {
+                        EXPECT_EQ(m.texto, QString::fromUtf8(dicho));
+                        EXPECT_EQ(m.icono(), ui::mb::Exclamation);
+                    }
+                    EXPECT_TRUE(FormularioFalso::Recibidas().empty());
+                    EXPECT_EQ(ui::Formularios().Buscar(QLatin1String(l.nombre)), lista);
+                }
+                ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+                prueba::Esperar();
+            }
+        }
+    }
+    Idioma("C");
 }
 
 // The last declaration of a list gone: the list closes, as when the user deletes it.

@@ -150,4 +150,21 @@ TEST_P(PrimerArranqueCadaSalida, TheSettingStoredTheWindowTheLookAndThePreferenc
     Cerrar();
 }
 
+// A setting below -1, which no window writes but earlier or hand-made data may hold, is read as
+// undecided by every window: the language window comes with its box ticked, the language chosen
+// settles it, and the next start asks nothing.
+TEST_F(PrimerArranque, ASettingBelowMinusOneIsUndecidedAndSettledByTheLanguageChosen) {
+    Sqlite(instalacion_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = -2");
+    const Arranque primera = Arrancar(Salida::Intacta, 'C');
+    EXPECT_EQ(primera.ventanasIdioma, 1);
+    EXPECT_EQ(primera.busquedas, 1);
+    EXPECT_EQ(Guardado(), 1);
+    Cerrar();
+    const Arranque segunda = Arrancar(Salida::Intacta, 'C');
+    EXPECT_EQ(segunda.ventanasIdioma, 0);
+    EXPECT_EQ(Guardado(), 1);
+    EXPECT_EQ(Dicho(), QStringList());
+    Cerrar();
+}
+
 }  // namespace

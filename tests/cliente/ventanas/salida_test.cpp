@@ -614,6 +614,49 @@ TEST_F(Cierre, ThePrintWindowHoldsNothingUnsaved) {
     EXPECT_EQ(MDIQuelva::Actual(), nullptr);
 }
 
+// A stored declaration printed untouched comes back from the print window as stored: Escape
+// closes it without a question, the 620 as the 60A.
+TEST_F(Salida, BackFromPrintingAnUntouchedDeclarationEscapeAsksNothing) {
+    const int32_t csde60 =
+        oDecDatos60x().GuardarDeclaracion(partes::Declaracion60A(0, "REF", "NOMBRE 11111111H", "11111111H", 20100615));
+    Mod().Ejecutar(
+        "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, "
+        "T03_TOTAL, T03_MONEDA) VALUES (70, 'R', 0, '620', '11111111H', 'C', 20100615, 4800, 'E')");
+    Mod().Ejecutar(
+        "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, T05_NBASTIDOR, "
+        "T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) VALUES "
+        "(70, 'SEAT', 75, 'X', '', 1600, 'V', 'M', 20080420, 2, 100000, '', 120000, 4)");
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"FrmDeclaracion60X",
+         [&] {
+             Nueva(oDecDatos60x(), "60A");
+             oDecDatos60x().MODO(QStringLiteral("C"));
+             oDecDatos60x().CSDE(csde60);
+         }},
+        {"FrmDeclaracion620",
+         [] {
+             Nueva(oDecDatos620(), "620");
+             oDecDatos620().MODO(QStringLiteral("C"));
+             oDecDatos620().CSDE(70);
+         }},
+    };
+    for (const auto& [pantalla, abrir] : casos) {
+        SCOPED_TRACE(pantalla);
+        ui::Formulario* f = Pantalla(pantalla, abrir);
+        ASSERT_TRUE(f);
+        prueba::Pulsar(f->findChild<QPushButton*>(QStringLiteral("cmdimprimir")));
+        ASSERT_TRUE(ui::Formularios().Buscar(QStringLiteral("FrmImOf")));
+        Tecla(Qt::Key_Escape);
+        ASSERT_FALSE(ui::Formularios().Buscar(QStringLiteral("FrmImOf")));
+        ASSERT_EQ(ui::Formularios().HijoActivo(), ui::Formularios().Buscar(QLatin1String(pantalla)));
+        mensajes_.Olvidar();
+        Tecla(Qt::Key_Escape);
+        EXPECT_TRUE(mensajes_.Mostrados().empty());
+        EXPECT_FALSE(ui::Formularios().Buscar(QLatin1String(pantalla)));
+        Despejar();
+    }
+}
+
 // Yes to the question ends the program from the declaration's screen too.
 TEST_F(Cierre, YesEndsTheProgramFromTheDeclarationsScreen) {
     FrmDeclaracion60X* f = Cambiada();

@@ -495,4 +495,41 @@ TEST(CajaFecha, ElProgramaEscribeLaFechaOLaMascaraVacia) {
     EXPECT_EQ(f.fecha->Text(), "01/04/____");
 }
 
+// A character the mask has no place for leaves the box as it was: the date selected on entering
+// is not wiped, half a date keeps its digits and its caret, and no edit is told.
+TEST(CajaFecha, UnCaracterQueLaMascaraNoTomaNoCambiaNada) {
+    const struct {
+        const char* mascara;
+        const char* texto;
+        int cursor;  // -1: the whole text selected, as on entering with Tab
+        const char* tecla;
+    } casos[] = {
+        {"##/##/####", "05/03/2020", -1, "a"},
+        {"##/##/####", "05/03/2020", -1, "-"},
+        {"##/##/####", "05/03/2020", -1, "#"},
+        {"####/##/##", "2020/03/05", -1, "A"},
+        {"####/##/##", "2020/03/05", -1, "."},
+        {"##/##/####", "05/03/2020", 3, "x"},
+        {"##/##/####", "05/__/____", 3, "b"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " " + c.texto + " <- " + c.tecla);
+        Formulario f;
+        f.fecha->setMascara(c.mascara);
+        f.fecha->setText(c.texto);
+        f.fecha->setFocus(Qt::TabFocusReason);
+        if (c.cursor >= 0) f.fecha->setCursorPosition(c.cursor);
+        const QString seleccion = f.fecha->selectedText();
+        int cambios = 0;
+        QObject::connect(f.fecha, &ui::CajaTexto::Change, [&] { ++cambios; });
+        QTest::keyClicks(f.fecha, c.tecla);
+        EXPECT_EQ(f.fecha->Text(), QString(c.texto));
+        EXPECT_EQ(f.fecha->selectedText(), seleccion);
+        if (c.cursor >= 0) {
+            EXPECT_EQ(f.fecha->cursorPosition(), c.cursor);
+        }
+        EXPECT_EQ(cambios, 0);
+    }
+}
+
 }  // namespace
