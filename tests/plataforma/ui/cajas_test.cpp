@@ -9,6 +9,7 @@
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
 #include "ui/CajaTexto.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
 
@@ -455,7 +456,7 @@ TEST(CajaNum, ElValorEscritoPorElProgramaSeLeeIgual) {
     f.numero->setText(f.numero->Formatear(6010.12));
     EXPECT_EQ(f.numero->Text(), "6.010,12");
     EXPECT_EQ(f.numero->ValorEnUnidades(), 601012);
-    EXPECT_DOUBLE_EQ(f.numero->Valor(), 6010.12);
+    EXPECT_DOUBLE_EQ(dinero::LeerNumero(f.numero->Text()), 6010.12);
 }
 
 TEST(CajaFecha, AMedioTeclearGuardaLiteralesYGuiones) {

@@ -620,7 +620,7 @@ TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
     ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, &prueba, [&] {
         if (guarda || f->uno->Text() != "MAL") return;
         ui::MsgBox("Valor no válido", ui::mb::Exclamation);
-        ui::DoEvents();
+        QApplication::processEvents();
         guarda = true;
         f->uno->setFocus();
         guarda = false;
