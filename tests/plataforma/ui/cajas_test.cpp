@@ -221,6 +221,31 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
     }
 }
 
+// An amount box writes what was typed as the program writes an amount into it: 0 leaves the box
+// empty, in euros as in pesetas.
+TEST(CajaNum, UnImporteCeroDejaLaCajaVacia) {
+    struct Caso {
+        dinero::Moneda moneda;
+        const char* tecleado;
+        const char* alSalir;
+    };
+    const Caso casos[] = {
+        {dinero::Moneda::Euros, "0", ""},         {dinero::Moneda::Euros, "0,00", ""},
+        {dinero::Moneda::Euros, "000", ""},       {dinero::Moneda::Euros, "1234,5", "1.234,50"},
+        {dinero::Moneda::Pesetas, "0", ""},       {dinero::Moneda::Pesetas, "000", ""},
+        {dinero::Moneda::Pesetas, "1234", "1.234"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.moneda == dinero::Moneda::Euros ? "E" : "P") + " <- " + c.tecleado);
+        Formulario f;
+        f.numero->setImporte(c.moneda, 12);
+        f.numero->setFocus();
+        Teclear(f.numero, c.tecleado);
+        f.Salir(f.numero);
+        EXPECT_EQ(f.numero->Text().toStdString(), c.alSalir);
+    }
+}
+
 // The main keyboard's point stays as typed while the box has the focus, and the number is read and
 // regrouped when the box is left: a point followed by three digits groups thousands; in a text
 // without a comma, a last point followed by one or two digits is the decimal comma. The decimals
