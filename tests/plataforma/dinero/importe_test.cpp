@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "dinero/Importe.h"
+#include "dinero/Porcentaje.h"
 #include "vb/Error.h"
 
 namespace {
@@ -167,6 +168,14 @@ TEST(Importe, PesetasAndEuros) {
     EXPECT_EQ(Importe(5000, Moneda::Pesetas).Pesetas(), 5000);
     EXPECT_NEAR(dinero::UnidadesDePesetas(15, Moneda::Euros), 15 / 1.66386, 1e-12);
     EXPECT_EQ(dinero::UnidadesDePesetas(15, Moneda::Pesetas), 15);
+}
+
+// A rate or a share shows two decimals and at least one whole digit, wherever it is written.
+TEST(Porcentaje, WrittenWithTwoDecimals) {
+    for (auto [valor, texto] : std::initializer_list<std::pair<double, const char*>>{
+             {7, "7,00"}, {0, "0,00"}, {0.5, "0,50"}, {12.5, "12,50"}, {33.333, "33,33"}, {2.345, "2,35"}, {100, "100,00"}}) {
+        EXPECT_EQ(dinero::Porcentaje(valor).Texto().toStdString(), texto) << valor;
+    }
 }
 
 }  // namespace
