@@ -8,16 +8,9 @@
 #include "General/Compartido.h"
 #include "General/cFecha.h"
 #include "General/general.h"
-#include "dinero/FormatoNumero.h"
+#include "dinero/Porcentaje.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
-
-namespace {
-
-const QString kPorcentaje = QStringLiteral("#0.00");
-const QString kTipo = QStringLiteral("##0.00");
-
-}  // namespace
 
 Declaracion60X::Declaracion60X() : ModeloDeclaracion(oDecDatos60x(), pantalla_, false), c_(oConcepto()) {
     // The boxes as the form is built: an empty date box shows its mask.
@@ -125,7 +118,7 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     p.beneficio = d_.BENEFICIO();
     p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !vacio(d_.NOSUJETO()) || !vacio(d_.EXENTO());
-    p.porred = dinero::FormatearNumero(d_.PORRED(), kPorcentaje);
+    p.porred = dinero::Porcentaje(d_.PORRED()).Texto();
     p.porredBloqueado = d_.BASEI() == 0;
     p.impred = d_.IMPRED().Texto(dinero::Uso::Caja);
     p.basel = d_.BASEL().Texto(dinero::Uso::Caja);
@@ -134,10 +127,10 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     if (p.tipoEnLista) {
         p.tipoElegido = IndiceComboIgual(tipos_, TextoTipo(d_.TIPOIMP()));
     } else {
-        p.tipoimp = dinero::FormatearNumero(d_.TIPOIMP(), kTipo);
+        p.tipoimp = dinero::Porcentaje(d_.TIPOIMP()).Texto();
     }
     p.cuota = d_.CUOTA().Texto(dinero::Uso::Caja);
-    p.porbon = dinero::FormatearNumero(d_.PORBON(), kPorcentaje);
+    p.porbon = dinero::Porcentaje(d_.PORBON()).Texto();
     p.porbonBloqueado = d_.CUOTA() == 0;
     p.impbon = d_.IMPBON().Texto(dinero::Uso::Caja);
     p.total = d_.TOTAL().Texto(dinero::Uso::Caja);

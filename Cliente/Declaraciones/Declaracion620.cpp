@@ -11,6 +11,7 @@
 #include "General/cGeneral.h"
 #include "General/general.h"
 #include "dinero/FormatoNumero.h"
+#include "dinero/Porcentaje.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -22,7 +23,6 @@ constexpr double kTipo = 4;
 const QString kPotencia = QStringLiteral("##0.00");
 const QString kCilindrada = QStringLiteral("#,###");
 const QString kAnos = QStringLiteral("##0");
-const QString kTipoImp = QStringLiteral("##0.00");
 
 const QString kX = QStringLiteral("X");
 
@@ -97,7 +97,7 @@ void Declaracion620::PresentaDatosDeclaracion() {
     p.exento = d_.EXENTO() == kX;
     p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !d_.EXENTO().trimmed().isEmpty();
-    p.tipoimp = dinero::FormatearNumero(d_.TIPOIMP(), kTipoImp);
+    p.tipoimp = dinero::Porcentaje(d_.TIPOIMP()).Texto();
     p.total = d_.TOTAL().Texto(dinero::Uso::Caja);
     p.conPresentador = d_.CSPR() != 0;
     p.nombrepr = d_.NOMBREPR();

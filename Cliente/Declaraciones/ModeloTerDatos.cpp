@@ -21,6 +21,7 @@
 #include "cDecDatos60x.h"
 #include "cDecDatos620.h"
 #include "dinero/FormatoNumero.h"
+#include "dinero/Porcentaje.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -141,7 +142,7 @@ bool ModeloTerDatos::DniExtranjero() const { return Es(registro_.TIPODNI(), "N")
 QString ModeloTerDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kDni)) return registro_.DNIT();
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROT(), QStringLiteral("#####"));
-    if (control == QLatin1String(kPorcentaje)) return dinero::FormatearNumero(registro_.PPARTI(), QStringLiteral("##0.00"));
+    if (control == QLatin1String(kPorcentaje)) return dinero::Porcentaje(registro_.PPARTI()).Texto();
     const CajaPlana* caja = CajaPlanaDe(control);
     return caja ? (registro_.*caja->leer)() : QString();
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <QLocale>
-
 #include "Clases.h"
 #include "Compartido.h"
 #include "com/Objeto.h"
@@ -36,10 +34,6 @@ bool EsTextoVacio(const vb::Variant& valor) {
     return valor.isEmpty() || (valor.isString() && valor.str().empty());
 }
 }  // namespace
-
-vb::Variant CeroSiVacio(const vb::Variant& valor) {
-    return EsTextoVacio(valor) ? vb::Variant(int16_t{0}) : valor;
-}
 
 double ValorNumerico(const vb::Variant& valor) { return EsTextoVacio(valor) ? 0.0 : vb::CDbl(valor); }
 
@@ -77,15 +71,6 @@ QString CodigoPostal(const vb::Variant& valor, const QString& tipodomi) {
     if (tipodomi == QLatin1String("E")) return QString::fromStdString(vb::CStr(valor));
     return CodigoConCeros(valor, QStringLiteral("00000"));
 }
-
-double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor) {
-    if (valor != 0) return valor;
-    QString texto(std::max<int16_t>(enteros, 0), QLatin1Char('9'));
-    if (decimales > 0) texto += QLatin1Char('.') + QString(decimales, QLatin1Char('9'));
-    return QLocale::c().toDouble(texto);
-}
-
-double Maximo(double a, double b) { return a > b ? a : b; }
 
 QString TextoLista(const vb::Variant& valor) {
     QString t = QString::fromStdString(vb::CStr(valor));

@@ -21,13 +21,8 @@ using dinero::RedondearUnidad;
 // comes back unchanged (a number keeps its type). Numbers are written with a decimal comma.
 vb::Variant ComaAPunto(const vb::Variant& valor);
 QString ComaAPunto(const QString& valor);
-// 0 (16-bit) for an empty text, otherwise the value unchanged.
-vb::Variant CeroSiVacio(const vb::Variant& valor);
 // 0 for an empty text, otherwise the value as a double.
 double ValorNumerico(const vb::Variant& valor);
-// The value, or when it is 0 the largest number with that many whole and decimal digits.
-double ValorMaximoSiCero(int16_t enteros, int16_t decimales, double valor);
-double Maximo(double a, double b);
 // A value as the lists and combos show it: its text, numbers with a decimal comma.
 QString TextoLista(const vb::Variant& valor);
 // The first text in Spanish, the second in Basque.

@@ -11,7 +11,7 @@
 #include "Terceros/Instancias.h"
 #include "Valores.h"
 #include "impresora/Printer.h"
-#include "dinero/FormatoNumero.h"
+#include "dinero/Porcentaje.h"
 
 using namespace tabla;
 
@@ -161,7 +161,7 @@ std::array<QString, kCampos> ValoresFila(const cTerceros& t) {
     if (t.NUMERO() != 0) calle += QStringLiteral("    ") + QString::number(t.NUMERO());
     const QString provincia = t.TIPODOMI() == QLatin1String("N") ? NombreProvincia(t.CODPROV()) : t.NOMPROV();
     const QString municipio = t.CODPROV() == QLatin1String("20") ? NombreMunicipio(t.CODMUN()) : t.NOMMUN();
-    return {dinero::FormatearNumero(t.PORCEN(), QStringLiteral("##0.00")), t.DNI(), t.NOMBRE(), calle, provincia, municipio,
+    return {dinero::Porcentaje(t.PORCEN()).Texto(), t.DNI(), t.NOMBRE(), calle, provincia, municipio,
             t.CODPOS()};
 }
 

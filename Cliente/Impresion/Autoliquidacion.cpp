@@ -5,7 +5,7 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Tabla.h"
-#include "dinero/FormatoNumero.h"
+#include "dinero/Porcentaje.h"
 
 using namespace tabla;
 
@@ -155,12 +155,12 @@ void ImprimirDatosAutoliquidacion(impresora::Printer& p, double y) {
         d.NOSUJETO(),
         d.BENEFICIO(),
         d.BASEI().Texto(dinero::Uso::Pagina),
-        dinero::FormatearNumero(d.PORRED(), QStringLiteral("##0.00")),
+        dinero::Porcentaje(d.PORRED()).Texto(),
         d.IMPRED().Texto(dinero::Uso::Pagina),
         d.BASEL().Texto(dinero::Uso::Pagina),
-        dinero::FormatearNumero(d.TIPOIMP(), QStringLiteral("#0.00")),
+        dinero::Porcentaje(d.TIPOIMP()).Texto(),
         d.CUOTA().Texto(dinero::Uso::Pagina),
-        dinero::FormatearNumero(d.PORBON(), QStringLiteral("##0.00")),
+        dinero::Porcentaje(d.PORBON()).Texto(),
         d.IMPBON().Texto(dinero::Uso::Pagina),
         d.TOTAL().Texto(dinero::Uso::Pagina),
     };

@@ -5,12 +5,13 @@
 #include "Tabla.h"
 #include "Valores.h"
 #include "dinero/FormatoNumero.h"
+#include "dinero/Porcentaje.h"
 
 using namespace tabla;
 
 namespace {
 
-const QString kPorcentaje = QStringLiteral("##0.00");
+const QString kFormatoPotencia = QStringLiteral("##0.00");
 
 // A label and its leader of full stops, right after it or after two blanks.
 QString ConPuntosPegados(const char* texto, int puntos) { return QString::fromUtf8(texto) + QString(puntos, QLatin1Char('.')); }
@@ -104,7 +105,7 @@ void ImprimirDatosVehiculo(impresora::Printer& p, double y) {
     const cDecDatos620& d = oDecDatos620();
     const QString valores[kCamposVehiculo] = {
         d.MARCA(),
-        dinero::FormatearNumero(d.POTENCIA(), kPorcentaje),
+        dinero::FormatearNumero(d.POTENCIA(), kFormatoPotencia),
         d.GASOLINA(),
         d.DIESEL(),
         NumeroConSigno(d.CILINDRADA()),
@@ -174,7 +175,7 @@ void ImprimirDatosAutoliquidacion620(impresora::Printer& p, double y) {
         d.PRECIOCV().Texto(dinero::Uso::Pagina),
         d.EXENTO(),
         d.BASEI().Texto(dinero::Uso::Pagina),
-        dinero::FormatearNumero(d.TIPOIMP(), kPorcentaje),
+        dinero::Porcentaje(d.TIPOIMP()).Texto(),
         d.TOTAL().Texto(dinero::Uso::Pagina),
         d.TOTAL().Texto(dinero::Uso::Pagina),
     };

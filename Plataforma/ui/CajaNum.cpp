@@ -27,8 +27,6 @@ CajaNum::CajaNum(QWidget* parent) : CajaTexto(parent) { setAlignment(Qt::AlignRi
 
 QString CajaNum::Legible() const { return Leer(text()).value_or(text()); }
 
-double CajaNum::Valor() const { return dinero::LeerNumero(Legible()); }
-
 int64_t CajaNum::ValorEnUnidades() const { return dinero::LeerUnidades(Legible(), decimales_); }
 
 QString CajaNum::Formatear(double valor) const { return dinero::FormatearNumero(valor, formato_); }

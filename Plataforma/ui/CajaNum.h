@@ -50,8 +50,6 @@ public:
     // Makes it the box of an amount in `moneda`, of `enteros` whole digits.
     void setImporte(dinero::Moneda moneda, int enteros);
 
-    // The number shown; 0 when the box is empty.
-    double Valor() const;
     // The number in units of its last decimal: cents in a box of two decimals, whole units in
     // a box without them ("1.234,50" is 123450 with two decimals).
     int64_t ValorEnUnidades() const;

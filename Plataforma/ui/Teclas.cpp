@@ -75,6 +75,4 @@ void EnviarTab(const QWidget* ventana) {
         Qt::QueuedConnection);
 }
 
-void DoEvents() { QApplication::processEvents(); }
-
 }  // namespace ui

@@ -42,7 +42,4 @@ QString Filtrar(const QString& texto, const FiltroTecla& filtro, qsizetype cabid
 // window, only if the focus is still in it then.
 void EnviarTab(const QWidget* ventana = nullptr);
 
-// Lets the events that are waiting run.
-void DoEvents();
-
 }  // namespace ui

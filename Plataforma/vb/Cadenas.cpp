@@ -95,18 +95,6 @@ std::string Mid(const std::string& s, int32_t start, int32_t length) {
     return s.substr(from, to);
 }
 
-std::string LTrim(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size() && isBlank(s[i])) ++i;
-    return s.substr(i);
-}
-
-std::string RTrim(const std::string& s) {
-    size_t n = s.size();
-    while (n > 0 && isBlank(s[n - 1])) --n;
-    return s.substr(0, n);
-}
-
 std::string Trim(const std::string& s) {
     size_t a = 0, b = s.size();
     while (b > 0 && isBlank(s[b - 1])) --b;

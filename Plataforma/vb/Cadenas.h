@@ -12,8 +12,6 @@ std::string Right(const std::string& s, int32_t n);
 std::string Mid(const std::string& s, int32_t start);
 std::string Mid(const std::string& s, int32_t start, int32_t length);
 std::string Trim(const std::string& s);   // blanks only, as the runtime trims
-std::string LTrim(const std::string& s);
-std::string RTrim(const std::string& s);
 std::string UCase(const std::string& s);  // ñ, ç and accented vowels too
 std::string LCase(const std::string& s);
 // 1-based position of what in s from start, 0 when absent; start past the end gives 0.

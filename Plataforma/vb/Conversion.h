@@ -30,7 +30,5 @@ double Val(const std::string& text);
 bool IsNumeric(const Variant& v);
 // IsNumeric of a String holding the text, asked of the text where it lies.
 bool IsNumericText(std::string_view text);
-inline bool IsNull(const Variant& v) { return v.isNull(); }
-inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 
 }  // namespace vb

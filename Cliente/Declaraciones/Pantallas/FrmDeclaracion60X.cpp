@@ -16,6 +16,7 @@
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Recursos.h"
+#include "dinero/Porcentaje.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Boton.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using dinero::Porcentaje;
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
@@ -91,7 +93,8 @@ const ui::Control kControles[] = {
     {"lblbasei", Clase::Etiqueta, {120, 945, 10920, 225}, {.caption = 124, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"txtbasei", Clase::Numero, {11100, 900, 2220, 315}, {.tab = 22, .padre = kAutoL, .enteros = 12}},
     {"lblimpred", Clase::Etiqueta, {120, 1365, 6780, 225}, {.caption = 126, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtporred", Clase::Numero, {6960, 1320, 750, 315}, {.tab = 23, .padre = kAutoL, .enteros = 2, .decimales = 2, .formato = "#0.00"}},
+    {"txtporred", Clase::Numero, {6960, 1320, 750, 315},
+     {.tab = 23, .padre = kAutoL, .enteros = 2, .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"Label7", Clase::Etiqueta, {7800, 1365, 3240, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"txtimpred", Clase::Numero, {11100, 1320, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
     {"lblbasel", Clase::Etiqueta, {120, 1785, 10920, 225}, {.caption = 129, .padre = kAutoL, .opciones = op::UnaLinea}},
@@ -99,11 +102,13 @@ const ui::Control kControles[] = {
     {"lblcuota", Clase::Etiqueta, {120, 2205, 6780, 225}, {.caption = 130, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"cmbtipoimp", Clase::Combo, {6960, 2160, 1080, 330}, {.tab = 24, .padre = kAutoL, .opciones = op::Oculto}},
     {"txttipoimp", Clase::Numero, {6960, 2160, 750, 315},
-     {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+     {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3,
+      .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"Label12", Clase::Etiqueta, {8100, 2205, 2940, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"txtcuota", Clase::Numero, {11100, 2160, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
     {"lblimpbon", Clase::Etiqueta, {120, 2625, 6780, 225}, {.caption = 131, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtporbon", Clase::Numero, {6960, 2580, 750, 315}, {.tab = 25, .padre = kAutoL, .enteros = 2, .decimales = 2, .formato = "#0.00"}},
+    {"txtporbon", Clase::Numero, {6960, 2580, 750, 315},
+     {.tab = 25, .padre = kAutoL, .enteros = 2, .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"Label15", Clase::Etiqueta, {7800, 2625, 3240, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"txtimpbon", Clase::Numero, {11100, 2580, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
     {"lbltotal(1)", Clase::Etiqueta, {120, 3165, 4200, 225}, {.caption = 128, .padre = kAutoL, .opciones = op::UnaLinea}},

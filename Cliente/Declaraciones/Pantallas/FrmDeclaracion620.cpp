@@ -15,6 +15,7 @@
 #include "General/Compartido.h"
 #include "General/Recursos.h"
 #include "General/cFecha.h"
+#include "dinero/Porcentaje.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Boton.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using dinero::Porcentaje;
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
@@ -90,7 +92,8 @@ const ui::Control kControles[] = {
      {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"lbltotal(1)", Clase::Etiqueta, {180, 1365, 2300, 225}, {.caption = 184, .tab = 33, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"txttipoimp", Clase::Numero, {2750, 1320, 700, 315},
-     {.tab = 34, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+     {.tab = 34, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3,
+      .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"lbltotal(0)", Clase::Etiqueta, {4650, 1365, 2650, 225},
      {.caption = 122, .tab = 35, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"txttotal", Clase::Numero, {7400, 1320, 1900, 315},

@@ -13,6 +13,7 @@
 #include "General/Pantallas/generalControles.h"
 #include "General/Recursos.h"
 #include "Terceros/cTerDatos.h"
+#include "dinero/Porcentaje.h"
 #include "ui/Anfitrion.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Boton.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using dinero::Porcentaje;
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
@@ -86,7 +88,7 @@ const ui::Control kControles[] = {
     {"lblpparti", Clase::Etiqueta, {4290, 3960, 2400, 225},
      {.caption = 309, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"txtpparti", Clase::Numero, {6795, 3900, 900, 315},
-     {.tab = 23, .padre = kDatos, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
+     {.tab = 23, .padre = kDatos, .enteros = 3, .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"fraBotones", Clase::Marco, {120, 4830, 9165, 705}},
     {"cmdAceptar", Clase::Boton, {90, 120, 1800, 495}, {.caption = 6, .tab = 24, .padre = kBotones, .imagen = 1}},
     {"cmdCancelar", Clase::Boton, {2490, 120, 1800, 495}, {.caption = 4, .tab = 25, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},

@@ -53,21 +53,8 @@ TEST(ComaAPunto, NumbersAreWrittenWithADecimalCommaFirst) {
 }
 
 TEST(ValoresDeCajas, EmptyTextIsZero) {
-    EXPECT_EQ(CeroSiVacio(vb::Variant("")), vb::Variant(int16_t{0}));
-    EXPECT_EQ(CeroSiVacio(vb::Variant()), vb::Variant(int16_t{0}));
-    EXPECT_EQ(CeroSiVacio(vb::Variant("12")), vb::Variant("12"));
-    EXPECT_EQ(CeroSiVacio(vb::Variant(0.0)), vb::Variant(0.0));
     EXPECT_EQ(ValorNumerico(vb::Variant("")), 0);
     EXPECT_EQ(ValorNumerico(vb::Variant("125")), 125);
-}
-
-TEST(ValorMaximoSiCero, TheLargestNumberOfTheDigitsOnlyForZero) {
-    EXPECT_DOUBLE_EQ(ValorMaximoSiCero(3, 2, 0), 999.99);
-    EXPECT_DOUBLE_EQ(ValorMaximoSiCero(3, 0, 0), 999);
-    EXPECT_DOUBLE_EQ(ValorMaximoSiCero(3, 2, 100), 100);
-    EXPECT_DOUBLE_EQ(ValorMaximoSiCero(3, 2, -1), -1);
-    EXPECT_EQ(Maximo(2, 3), 3);
-    EXPECT_EQ(Maximo(3, 2), 3);
 }
 
 TEST(SegunIdioma, PicksByTheLanguageOffset) {

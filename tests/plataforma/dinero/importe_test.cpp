@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "dinero/Importe.h"
+#include "dinero/Porcentaje.h"
 #include "vb/Error.h"
 
 namespace {
@@ -146,6 +147,12 @@ TEST(Importe, PesetasAndEuros) {
     EXPECT_DOUBLE_EQ(Importe(100000, Moneda::Pesetas).EnEuros().Unidades(), 60101);
     EXPECT_DOUBLE_EQ(Importe(120000, Moneda::Pesetas).EnEuros().Unidades(), 72121);
     EXPECT_DOUBLE_EQ(Importe(-100000, Moneda::Pesetas).EnEuros().Unidades(), -60101);
+    // Where the euros to the cent times 100 fall just below the whole cent (48 pesetas are 0,29 €,
+    // and 0.29 × 100 is 28.999999999999996), the copy takes the nearest cent, never one less.
+    for (auto [pesetas, centimos] : std::initializer_list<std::pair<int64_t, int64_t>>{
+             {48, 29}, {49, 29}, {95, 57}, {96, 58}, {188, 113}, {335, 201}, {-48, -29}}) {
+        EXPECT_EQ(Importe(pesetas, Moneda::Pesetas).EnEuros(), Importe(centimos, Moneda::Euros)) << pesetas;
+    }
     // The largest peseta amounts keep every cent.
     EXPECT_EQ(Importe(999999999999, Moneda::Pesetas).EnEuros(), Importe(601012104383, Moneda::Euros));
     EXPECT_EQ(Importe(99999999999999, Moneda::Pesetas).EnEuros(), Importe(60101210438378, Moneda::Euros));
@@ -161,6 +168,14 @@ TEST(Importe, PesetasAndEuros) {
     EXPECT_EQ(Importe(5000, Moneda::Pesetas).Pesetas(), 5000);
     EXPECT_NEAR(dinero::UnidadesDePesetas(15, Moneda::Euros), 15 / 1.66386, 1e-12);
     EXPECT_EQ(dinero::UnidadesDePesetas(15, Moneda::Pesetas), 15);
+}
+
+// A rate or a share shows two decimals and at least one whole digit, wherever it is written.
+TEST(Porcentaje, WrittenWithTwoDecimals) {
+    for (auto [valor, texto] : std::initializer_list<std::pair<double, const char*>>{
+             {7, "7,00"}, {0, "0,00"}, {0.5, "0,50"}, {12.5, "12,50"}, {33.333, "33,33"}, {2.345, "2,35"}, {100, "100,00"}}) {
+        EXPECT_EQ(dinero::Porcentaje(valor).Texto().toStdString(), texto) << valor;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
 #include "ui/CajaTexto.h"
+#include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
 
@@ -217,6 +218,31 @@ TEST(CajaNum, LoTecleadoSeFormateaAlSalirYDaSuValorEnUnidades) {
         f.Salir(f.numero);
         EXPECT_EQ(f.numero->Text(), QString(c.textoAlSalir));
         EXPECT_EQ(f.numero->ValorEnUnidades(), c.unidades);
+    }
+}
+
+// An amount box writes what was typed as the program writes an amount into it: 0 leaves the box
+// empty, in euros as in pesetas.
+TEST(CajaNum, UnImporteCeroDejaLaCajaVacia) {
+    struct Caso {
+        dinero::Moneda moneda;
+        const char* tecleado;
+        const char* alSalir;
+    };
+    const Caso casos[] = {
+        {dinero::Moneda::Euros, "0", ""},         {dinero::Moneda::Euros, "0,00", ""},
+        {dinero::Moneda::Euros, "000", ""},       {dinero::Moneda::Euros, "1234,5", "1.234,50"},
+        {dinero::Moneda::Pesetas, "0", ""},       {dinero::Moneda::Pesetas, "000", ""},
+        {dinero::Moneda::Pesetas, "1234", "1.234"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.moneda == dinero::Moneda::Euros ? "E" : "P") + " <- " + c.tecleado);
+        Formulario f;
+        f.numero->setImporte(c.moneda, 12);
+        f.numero->setFocus();
+        Teclear(f.numero, c.tecleado);
+        f.Salir(f.numero);
+        EXPECT_EQ(f.numero->Text().toStdString(), c.alSalir);
     }
 }
 
@@ -455,7 +481,7 @@ TEST(CajaNum, ElValorEscritoPorElProgramaSeLeeIgual) {
     f.numero->setText(f.numero->Formatear(6010.12));
     EXPECT_EQ(f.numero->Text(), "6.010,12");
     EXPECT_EQ(f.numero->ValorEnUnidades(), 601012);
-    EXPECT_DOUBLE_EQ(f.numero->Valor(), 6010.12);
+    EXPECT_DOUBLE_EQ(dinero::LeerNumero(f.numero->Text()), 6010.12);
 }
 
 TEST(CajaFecha, AMedioTeclearGuardaLiteralesYGuiones) {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -236,6 +237,37 @@ TEST_F(Programa, LasTeclasDeAccesoDeLaPantallaGananALosMenus) {
         a->Descargar();
         Limpiar();
     }
+}
+
+// A working screen whose label names its box by an access key, a button after them.
+struct ConEtiqueta : Pantalla {
+    ConEtiqueta() : Pantalla("FrmEtiqueta") {
+        auto* etiqueta = new QLabel("&Nombre");
+        etiqueta->setBuddy(caja);
+        auto* d = static_cast<QVBoxLayout*>(layout());
+        d->insertWidget(0, otra);
+        d->insertWidget(1, etiqueta);
+    }
+    ui::CajaTexto* otra = new ui::CajaTexto;
+};
+
+// A label's access key moves the focus to the box it names and presses nothing, though a menu of
+// the main window, closed while the screen is open, has the same letter.
+TEST_F(Programa, LaTeclaDeAccesoDeUnaEtiquetaLlevaASuCaja) {
+    principal->Menus()->addAction("&Nombres")->setEnabled(false);
+    auto* f = ui::Formularios().Mostrar<ConEtiqueta>();
+    int pulsado = 0;
+    ui::Conectar(f->boton, &QPushButton::clicked, f, [&] { ++pulsado; });
+    f->otra->setFocus();
+    prueba::Esperar();
+    QTest::keyClick(f->otra, Qt::Key_N, Qt::AltModifier);
+    prueba::Esperar();
+    EXPECT_TRUE(f->caja->hasFocus());
+    EXPECT_EQ(f->otra->Text(), "");
+    EXPECT_EQ(pulsado, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    f->Descargar();
+    Limpiar();
 }
 
 TEST_F(Programa, EntregaDescargarEstaYMostrarLaSiguiente) {
@@ -620,7 +652,7 @@ TEST_F(Teclado, UnLostFocusPuedeDevolverElFocoASuCaja) {
     ui::Conectar(f->uno, &ui::CajaTexto::LostFocus, &prueba, [&] {
         if (guarda || f->uno->Text() != "MAL") return;
         ui::MsgBox("Valor no válido", ui::mb::Exclamation);
-        ui::DoEvents();
+        QApplication::processEvents();
         guarda = true;
         f->uno->setFocus();
         guarda = false;

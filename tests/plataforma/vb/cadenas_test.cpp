@@ -106,20 +106,18 @@ TEST(Cadenas, UCaseAndLCaseHandleSpanishAndBasqueLetters) {
 
 TEST(Cadenas, TrimTakesOffBlanksOnly) {
     struct Case {
-        std::string in, trim, ltrim, rtrim;
+        std::string in, trim;
     };
     const std::vector<Case> cases = {
-        {"  ñu  ", "ñu", "ñu  ", "  ñu"},
-        {"", "", "", ""},
-        {"   ", "", "", ""},
-        {"a b", "a b", "a b", "a b"},
-        {"\tx\t", "\tx\t", "\tx\t", "\tx\t"},
+        {"  ñu  ", "ñu"},
+        {"", ""},
+        {"   ", ""},
+        {"a b", "a b"},
+        {"\tx\t", "\tx\t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("[" + c.in + "]");
         EXPECT_EQ(vb::Trim(c.in), c.trim);
-        EXPECT_EQ(vb::LTrim(c.in), c.ltrim);
-        EXPECT_EQ(vb::RTrim(c.in), c.rtrim);
     }
 }
 
