@@ -12,6 +12,19 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
+namespace {
+
+using D = cDecDatos60x;
+// The declared value and the base are typed, the rest computed.
+const ImporteRegistro<D> kImportes[] = {
+    {"txttotal", &D::TOTAL, &D::TOTAL, false, false},   {"txtcuota", &D::CUOTA, &D::CUOTA, false, false},
+    {"txtimpbon", &D::IMPBON, &D::IMPBON, false, false}, {"txtvalord", &D::VALORD, &D::VALORD, true, true},
+    {"txtbasei", &D::BASEI, &D::BASEI, true, true},      {"txtimpred", &D::IMPRED, &D::IMPRED, true, false},
+    {"txtbasel", &D::BASEL, &D::BASEL, true, false},
+};
+
+}  // namespace
+
 Declaracion60X::Declaracion60X() : ModeloDeclaracion(oDecDatos60x(), pantalla_, false), c_(oConcepto()) {
     // The boxes as the form is built: an empty date box shows its mask.
     pantalla_.fecha = oFecha().FecVacia();
@@ -49,11 +62,7 @@ void Declaracion60X::InicializarDeclaracion() {
         modificado_ = true;
         d_.CAMBIADOCONCEPTO(true);
         d_.CargarDeclaracion();
-        if (d_.Moneda() == dinero::Moneda::Pesetas) {
-            d_.VALORD(d_.VALORD().EnEuros());
-            d_.BASEI(d_.BASEI().EnEuros());
-        }
-        d_.MONEDA(QStringLiteral("E"));
+        CopiaEnEuros();
         PrepararListas();
         d_.CargarTablasMemoria();
         d_.CSDE(0);
@@ -71,13 +80,9 @@ void Declaracion60X::PrepararListas() {
     AplicarConcepto();
 }
 
-std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) {
-    using reglas::CajaImporte;
-    return {CajaImporte("txttotal", moneda, false),  CajaImporte("txtcuota", moneda, false),
-            CajaImporte("txtimpbon", moneda, false), CajaImporte("txtvalord", moneda, true),
-            CajaImporte("txtbasei", moneda, true),   CajaImporte("txtimpred", moneda, true),
-            CajaImporte("txtbasel", moneda, true)};
-}
+std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) { return Formatos(kImportes, moneda); }
+
+std::span<const ImporteRegistro<cDecDatos60x>> Declaracion60X::Importes() const { return kImportes; }
 
 // ---- Display ----
 

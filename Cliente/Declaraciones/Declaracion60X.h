@@ -108,9 +108,7 @@ public:
     void CalcularValores() override;
     // The fixed-scale tax in units of MONEDA, not rounded.
     double CalcularCuota() const;
-    void RestaurarDatos() override;
-    // The user selects a currency option, a document-type option, or ticks a mark.
-    void ElegirMoneda(bool pesetas) override;
+    // The user selects a document-type option, or ticks a mark.
     void ElegirTipoDoc(bool privado);
     void MarcarExento(bool marcado);
     void MarcarNoSujeto(bool marcado);
@@ -134,6 +132,7 @@ private:
     void Restaurar(const Estado& estado);
 
     using ModeloDeclaracion::FormatosMoneda;
+    std::span<const ImporteRegistro<cDecDatos60x>> Importes() const override;
     QString Texto(int id) const;
     void Mensaje(int id, int estilo);
     bool FechaVacia() const;

@@ -60,27 +60,7 @@ double Declaracion60X::CalcularCuota() const {
     return dinero::UnidadesDePesetas(t, d_.Moneda());
 }
 
-// ---- Currency ----
-
-void Declaracion60X::RestaurarDatos() {
-    d_.BASEI(d_.Cero());
-    d_.VALORD(d_.Cero());
-    CalcularValores();
-}
-
 // ---- Options and marks the user changes ----
-
-void Declaracion60X::ElegirMoneda(bool pesetas) {
-    modificado_ = true;
-    pantalla_.pesetas = pesetas;
-    d_.MONEDA(pesetas ? QStringLiteral("P") : QStringLiteral("E"));
-    FormatosMoneda();
-    // The amounts typed in the other currency are discarded.
-    d_.BASEI(d_.Cero());
-    d_.VALORD(d_.Cero());
-    CalcularValores();
-    PresentaDatosDeclaracion();
-}
 
 void Declaracion60X::ElegirTipoDoc(bool privado) {
     modificado_ = true;
@@ -198,10 +178,10 @@ CajasRegistro Declaracion60X::Cajas() {
         texto("txtrecibi(1)", Caja::Recibi, 1),
         texto("txtrecibi(2)", Caja::Recibi, 2),
         texto("txtbeneficio", Caja::Beneficio),
-        Fila({"txtvalord", &cDecDatos60x::VALORD, &cDecDatos60x::VALORD, [this] { return pantalla_.valordBloqueado; },
+        Fila({"txtvalord", [this] { return pantalla_.valordBloqueado; },
               [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
         // A base taken moves the user on to the reduction when it is open.
-        Fila({"txtbasei", &cDecDatos60x::BASEI, &cDecDatos60x::BASEI, [this] { return pantalla_.baseiBloqueada; },
+        Fila({"txtbasei", [this] { return pantalla_.baseiBloqueada; },
               [this](const dinero::Importe& v) { return RechazoBase(v); }, true,
               [this] {
                   if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");

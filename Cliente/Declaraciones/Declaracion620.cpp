@@ -26,6 +26,14 @@ const QString kAnos = QStringLiteral("##0");
 
 const QString kX = QStringLiteral("X");
 
+using D = cDecDatos620;
+// The price and the base are typed, the total computed.
+const ImporteRegistro<D> kImportes[] = {
+    {"txttotal", &D::TOTAL, &D::TOTAL, false, false},
+    {"txtpreciocv", &D::PRECIOCV, &D::PRECIOCV, true, true},
+    {"txtbasei", &D::BASEI, &D::BASEI, true, true},
+};
+
 }  // namespace
 
 Declaracion620::Declaracion620() : ModeloDeclaracion(oDecDatos620(), pantalla_, true) {
@@ -58,11 +66,7 @@ void Declaracion620::InicializarDeclaracion() {
     } else if (modo == QLatin1String("D")) {
         modificado_ = true;
         d_.CargarDeclaracion();
-        if (d_.Moneda() == dinero::Moneda::Pesetas) {
-            d_.PRECIOCV(d_.PRECIOCV().EnEuros());
-            d_.BASEI(d_.BASEI().EnEuros());
-        }
-        d_.MONEDA(QStringLiteral("E"));
+        CopiaEnEuros();
         CalcularValores();
         FormatosMoneda();
         d_.CargarTablasMemoria();
@@ -70,11 +74,9 @@ void Declaracion620::InicializarDeclaracion() {
     }
 }
 
-std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) {
-    using reglas::CajaImporte;
-    return {CajaImporte("txttotal", moneda, false), CajaImporte("txtpreciocv", moneda, true),
-            CajaImporte("txtbasei", moneda, true)};
-}
+std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) { return Formatos(kImportes, moneda); }
+
+std::span<const ImporteRegistro<cDecDatos620>> Declaracion620::Importes() const { return kImportes; }
 
 // ---- Display ----
 
@@ -206,21 +208,6 @@ void Declaracion620::CalcularValores() {
     d_.TOTAL(d_.Redondeado(d_.TIPOIMP() * d_.BASEI().Doble() / 100));
 }
 
-void Declaracion620::RestaurarDatos() {
-    d_.BASEI(d_.Cero());
-    d_.PRECIOCV(d_.Cero());
-    CalcularValores();
-}
-
-void Declaracion620::ElegirMoneda(bool pesetas) {
-    modificado_ = true;
-    d_.MONEDA(pesetas ? QStringLiteral("P") : QStringLiteral("E"));
-    FormatosMoneda();
-    // Amounts are not converted: they are typed again in the other currency.
-    RestaurarDatos();
-    PresentaDatosDeclaracion();
-}
-
 void Declaracion620::ElegirMotor(bool diesel) {
     modificado_ = true;
     d_.GASOLINA(diesel ? QString() : kX);
@@ -299,9 +286,9 @@ CajasRegistro Declaracion620::Cajas() {
         texto("txtnmatricula", Caja::Nmatricula),
         {"txtpotencia", [this](const QString& t) { return TomarPotencia(t); }},
         {"txtcilindrada", [this](const QString& t) { return TomarCilindrada(t); }},
-        Fila({"txtpreciocv", &cDecDatos620::PRECIOCV, &cDecDatos620::PRECIOCV, {},
+        Fila({"txtpreciocv", {},
               [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
-        Fila({"txtbasei", &cDecDatos620::BASEI, &cDecDatos620::BASEI, [this] { return pantalla_.baseiBloqueada; },
+        Fila({"txtbasei", [this] { return pantalla_.baseiBloqueada; },
               [this](const dinero::Importe& v) { return RechazoBase(v); }, true}),
     };
 }

@@ -72,9 +72,7 @@ public:
 
     // ---- Self-assessment and currency ----
     void CalcularValores() override;
-    void RestaurarDatos() override;
-    // The user selects a currency or an engine, or ticks a mark.
-    void ElegirMoneda(bool pesetas) override;
+    // The user selects an engine, or ticks a mark.
     void ElegirMotor(bool diesel);
     void MarcarExento(bool marcado);
 
@@ -90,6 +88,7 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
+    std::span<const ImporteRegistro<cDecDatos620>> Importes() const override;
     void Mensaje(int id);
     bool FechaVacia(const QString& texto) const;
     // The box shows the date the record holds.

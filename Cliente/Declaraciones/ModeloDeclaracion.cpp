@@ -1,5 +1,8 @@
 #include "ModeloDeclaracion.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConSeleccion.h"
 #include "Declaraciones/cDecDatos60x.h"
@@ -14,6 +17,13 @@
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
 #include "ui/Mensajes.h"
+
+namespace {
+
+// The letter the record stores for a currency; one the program does not know is written as euros.
+QString LetraDe(dinero::Moneda moneda) { return moneda == dinero::Moneda::Pesetas ? QStringLiteral("P") : QStringLiteral("E"); }
+
+}  // namespace
 
 template <class Registro>
 QString ModeloDeclaracion<Registro>::Devolver() const {
@@ -58,8 +68,43 @@ void ModeloDeclaracion<Registro>::CargarMoneda() {
 }
 
 template <class Registro>
+std::vector<FormatoCaja> ModeloDeclaracion<Registro>::Formatos(std::span<const ImporteRegistro<Registro>> importes,
+                                                               const QString& moneda) {
+    std::vector<FormatoCaja> formatos;
+    for (const ImporteRegistro<Registro>& i : importes) formatos.push_back(reglas::CajaImporte(i.caja, moneda, i.larga));
+    return formatos;
+}
+
+template <class Registro>
 void ModeloDeclaracion<Registro>::FormatosMoneda() {
-    moneda_.monedaFormatos = d_.Moneda() == dinero::Moneda::Pesetas ? QStringLiteral("P") : QStringLiteral("E");
+    // Only pesetas have formats of their own: any other currency is shown as euros.
+    moneda_.monedaFormatos = LetraDe(d_.Moneda());
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::CopiaEnEuros() {
+    for (const ImporteRegistro<Registro>& i : Importes()) {
+        if (i.tecleado && d_.Moneda() == dinero::Moneda::Pesetas) std::invoke(i.poner, d_, std::invoke(i.leer, d_).EnEuros());
+    }
+    d_.MONEDA(LetraDe(dinero::Moneda::Euros));
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::ElegirMoneda(bool pesetas) {
+    modificado_ = true;
+    d_.MONEDA(LetraDe(pesetas ? dinero::Moneda::Pesetas : dinero::Moneda::Euros));
+    FormatosMoneda();
+    // The amounts typed in the other currency are discarded, not converted.
+    RestaurarDatos();
+    PresentaDatosDeclaracion();
+}
+
+template <class Registro>
+void ModeloDeclaracion<Registro>::RestaurarDatos() {
+    for (const ImporteRegistro<Registro>& i : Importes()) {
+        if (i.tecleado) std::invoke(i.poner, d_, d_.Cero());
+    }
+    CalcularValores();
 }
 
 template <class Registro>
@@ -70,17 +115,25 @@ CajaRegistro ModeloDeclaracion<Registro>::Fila(CajaImporte caja) {
 }
 
 template <class Registro>
+const ImporteRegistro<Registro>& ModeloDeclaracion<Registro>::CampoDe(const char* caja) const {
+    const std::span<const ImporteRegistro<Registro>> importes = Importes();
+    return *std::find_if(importes.begin(), importes.end(),
+                         [caja](const ImporteRegistro<Registro>& i) { return std::strcmp(i.caja, caja) == 0; });
+}
+
+template <class Registro>
 bool ModeloDeclaracion<Registro>::TomarImporte(const CajaImporte& caja, const QString& texto) {
     rechazada_ = caja.caja;
     rechazo_ = 0;
     if (caja.cerrada && caja.cerrada()) return false;
+    const ImporteRegistro<Registro>& campo = CampoDe(caja.caja);
     const dinero::Importe importe = LeerCaja(texto);
     // Through std::invoke: GCC's check of dynamic types misreads `(d_.*leer)` on this reference
     // member, and would stop the sanitized build on a sound call.
-    if (importe == std::invoke(caja.leer, d_)) return false;
+    if (importe == std::invoke(campo.leer, d_)) return false;
     rechazo_ = caja.rechazo(importe);
     if (rechazo_ != 0) return false;
-    std::invoke(caja.poner, d_, importe);
+    std::invoke(campo.poner, d_, importe);
     modificado_ = true;
     if (caja.calcula) CalcularValores();
     PresentaDatosDeclaracion();
@@ -136,7 +189,7 @@ void ModeloDeclaracion<Registro>::ComprobarMoneda() {
     case reglas::Moneda::Formatos: FormatosMoneda(); break;
     case reglas::Moneda::AEuros: ElegirMoneda(false); break;
     case reglas::Moneda::ForzarEuros:
-        d_.MONEDA(QStringLiteral("E"));
+        d_.MONEDA(LetraDe(dinero::Moneda::Euros));
         ElegirMoneda(false);
         RestaurarDatos();
         break;

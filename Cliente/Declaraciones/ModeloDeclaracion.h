@@ -1,13 +1,27 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <QString>
 
 #include "Declaraciones/ReglasDeclaracion.h"
 #include "General/CajaRegistro.h"
 #include "General/PeticionFoco.h"
+
+// An amount of a declaration record and the box that shows it, with 12 whole digits (`larga`) or
+// 11. The user types it (`tecleado`), or the self-assessment computes it: a typed amount is
+// converted on a copy of a peseta declaration and cleared on a change of currency.
+template <class Registro>
+struct ImporteRegistro {
+    const char* caja;
+    const dinero::Importe& (Registro::*leer)() const;
+    void (Registro::*poner)(const dinero::Importe&);
+    bool larga;
+    bool tecleado;
+};
 
 // What the rules of both entry forms (60A/60S/60T and 620) share, on the form's shared record:
 // the form's changed flag, the control to focus, the closing and the hand-over to the party
@@ -47,9 +61,9 @@ public:
     // 2002. Nothing while the date box is empty; the record is shown again.
     void ComprobarMoneda();
     // The user selects a currency option: the amounts typed in the other currency are cleared.
-    virtual void ElegirMoneda(bool pesetas) = 0;
-    // Price or declared value and base to 0, computed again.
-    virtual void RestaurarDatos() = 0;
+    void ElegirMoneda(bool pesetas);
+    // The typed amounts (price or declared value, and base) to 0, computed again.
+    void RestaurarDatos();
     // The self-assessment from the record's amounts and rates.
     virtual void CalcularValores() = 0;
     // Writes the record into what the form shows.
@@ -76,19 +90,23 @@ protected:
     ModeloDeclaracion(Registro& d, PantallaMoneda& moneda, bool nifAlImprimir)
         : d_(d), moneda_(moneda), nifAlImprimir_(nifAlImprimir) {}
 
+    // The record's amounts, each with its box, in the order their formats are applied.
+    virtual std::span<const ImporteRegistro<Registro>> Importes() const = 0;
+    // The formats of those boxes for a currency.
+    static std::vector<FormatoCaja> Formatos(std::span<const ImporteRegistro<Registro>> importes, const QString& moneda);
     // The amount boxes take the formats of the record's currency.
     void FormatosMoneda();
+    // A copy is in euros: a peseta declaration's typed amounts converted.
+    void CopiaEnEuros();
     // The text of an amount box read as an amount of the record's currency, whose formats the
     // boxes have (FormatosMoneda), so that it compares with the record's amounts.
     dinero::Importe LeerCaja(const QString& texto) const { return dinero::Importe::Leer(texto, d_.Moneda()); }
-    // An amount box the user types in, as the model maps it: its box, the record's field it
-    // shows, whether the box is closed to the user (none: never), the rule that refuses a new
-    // amount against the record's other amounts (its message, 0 none), whether the
-    // self-assessment follows the amount, and where a new amount moves the user on to.
+    // An amount box the user types in, as the model maps it: its box (one of Importes()),
+    // whether it is closed to the user (none: never), the rule that refuses a new amount
+    // against the record's other amounts (its message, 0 none), whether the self-assessment
+    // follows it, and where a new amount moves the user on to.
     struct CajaImporte {
         const char* caja;
-        const dinero::Importe& (Registro::*leer)() const;
-        void (Registro::*poner)(const dinero::Importe&);
         std::function<bool()> cerrada;
         std::function<int(const dinero::Importe&)> rechazo;
         bool calcula = false;
@@ -110,6 +128,7 @@ protected:
     bool modificado_ = false;
 
 private:
+    const ImporteRegistro<Registro>& CampoDe(const char* caja) const;
     bool TomarImporte(const CajaImporte& caja, const QString& texto);
     void ComprobarImporte(const CajaImporte& caja, bool tomada);
     bool Guardar(int32_t& clave);
