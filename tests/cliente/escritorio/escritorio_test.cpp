@@ -10,8 +10,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "Escritorio.h"
 #include "cliente/general/Instalacion.h"
@@ -55,6 +57,13 @@ protected:
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         entorno.insert(QStringLiteral("DISPLAY"), escritorio_.DisplayX());
+        // The desktop's message bus library, which the X11 platform opens, leaves a buffer behind
+        // when the program ends as soon as it starts: the sanitized build's leak check is not to
+        // count it as the program's.
+        QFile supresiones(carpeta_.filePath(QStringLiteral("fugas.supp")));
+        if (supresiones.open(QIODevice::WriteOnly)) supresiones.write("leak:libdbus-1.so\n");
+        supresiones.close();
+        entorno.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + supresiones.fileName());
         programa_.setProcessEnvironment(entorno);
         programa_.setProcessChannelMode(QProcess::ForwardedChannels);
         programa_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), inst_.Carpeta()});
@@ -113,6 +122,7 @@ protected:
     Instalacion inst_;
     prueba::ServidorWeb web_;
     QProcess programa_;
+    QTemporaryDir carpeta_;
     bool principalVista_ = false;
 };
 
