@@ -20,8 +20,9 @@ using ui::Clase;
 namespace op = ui::op;
 namespace av = actualizacion_ventanas;
 
-// Wide enough for its caption and its box, both languages at once, in this platform's fonts.
-constexpr int kAncho = 5850;
+// Wide enough for its caption and its box, both languages at once, in this platform's fonts, the
+// caption beside the icon and the buttons a window manager draws in the title bar.
+constexpr int kAncho = 7050;
 constexpr int kAlto = 3300;
 
 const ui::Control kControles[] = {
