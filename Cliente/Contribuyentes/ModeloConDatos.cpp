@@ -97,6 +97,12 @@ const CampoTexto* ModeloConDatos::CajaPlana(const QString& control) const {
     return nullptr;
 }
 
+CajasRegistro ModeloConDatos::Cajas() {
+    CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
+    for (const auto& [nombre, campo] : cajasPlanas_) cajas.push_back(CajaPorNombre(*this, nombre));
+    return cajas;
+}
+
 QString ModeloConDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROC(), QLatin1String(kFormatoNumero));
     if (control == QLatin1String("txtnumsp")) return dinero::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));

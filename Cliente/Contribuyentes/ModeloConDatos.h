@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "General/CajaRegistro.h"
 #include "General/ModeloDomicilio.h"
 #include "General/PeticionFoco.h"
 #include "_cContribSvr.h"
@@ -47,6 +48,8 @@ public:
 
     // The text one of the taxpayer's own boxes shows (the address block shows its own).
     QString Mostrado(const QString& control) const;
+    // The taxpayer's own boxes, each in one row; the address block maps its own.
+    CajasRegistro Cajas();
     // Leaving one of the taxpayer's own boxes with its text: true when the record took a new
     // value, so that the form shows the record again.
     bool Salir(const QString& control, const QString& texto);

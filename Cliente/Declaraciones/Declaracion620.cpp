@@ -274,21 +274,24 @@ int Declaracion620::RechazoBase(const dinero::Importe& base) const {
 }
 
 CajasRegistro Declaracion620::Cajas() {
-    const auto texto = [this](const char* caja, Caja cual) {
-        return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }};
+    const Pantalla620& p = pantalla_;
+    const auto mostrar = [](const QString& mostrado) { return [&mostrado] { return mostrado; }; };
+    const auto texto = [this, mostrar](const char* caja, const QString& mostrado, Caja cual) {
+        return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, mostrar(mostrado)};
     };
     return {
-        {"txtfechadt", [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); }},
-        {"txtfechamat", [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); }},
-        texto("txtreferencia", Caja::Referencia),
-        texto("txtmarca", Caja::Marca),
-        texto("txtnbastidor", Caja::Nbastidor),
-        texto("txtnmatricula", Caja::Nmatricula),
-        {"txtpotencia", [this](const QString& t) { return TomarPotencia(t); }},
-        {"txtcilindrada", [this](const QString& t) { return TomarCilindrada(t); }},
-        Fila({"txtpreciocv", {},
-              [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
-        Fila({"txtbasei", [this] { return pantalla_.baseiBloqueada; },
-              [this](const dinero::Importe& v) { return RechazoBase(v); }, true}),
+        {"txtfechadt", [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
+         mostrar(p.fechadt)},
+        {"txtfechamat", [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); },
+         mostrar(p.fechamat)},
+        texto("txtreferencia", p.referencia, Caja::Referencia),
+        texto("txtmarca", p.marca, Caja::Marca),
+        texto("txtnbastidor", p.nbastidor, Caja::Nbastidor),
+        texto("txtnmatricula", p.nmatricula, Caja::Nmatricula),
+        {"txtpotencia", [this](const QString& t) { return TomarPotencia(t); }, {}, mostrar(p.potencia)},
+        {"txtcilindrada", [this](const QString& t) { return TomarCilindrada(t); }, {}, mostrar(p.cilindrada)},
+        Fila({"txtpreciocv", {}, [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
+        Fila({"txtbasei", [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
+              true}),
     };
 }

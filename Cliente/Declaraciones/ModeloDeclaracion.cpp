@@ -111,7 +111,8 @@ template <class Registro>
 CajaRegistro ModeloDeclaracion<Registro>::Fila(CajaImporte caja) {
     const char* nombre = caja.caja;
     return {nombre, [this, caja](const QString& texto) { return TomarImporte(caja, texto); },
-            [this, caja = std::move(caja)](bool tomada) { ComprobarImporte(caja, tomada); }};
+            [this, caja = std::move(caja)](bool tomada) { ComprobarImporte(caja, tomada); },
+            [this, nombre] { return std::invoke(CampoDe(nombre).leer, d_).Texto(dinero::Uso::Caja); }};
 }
 
 template <class Registro>

@@ -166,9 +166,10 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
 }
 
 CajasRegistro ModeloTerDatos::Cajas() {
-    const auto tomar = [this](const char* caja) { return [this, caja](const QString& t) { return Salir(QLatin1String(caja), t); }; };
-    CajasRegistro cajas = {{kDni, tomar(kDni), [this](bool tomado) { CargarContribuyente(tomado); }}, {kNumero, tomar(kNumero)}};
-    for (const CajaPlana& c : kCajasPlanas) cajas.push_back({c.control, tomar(c.control)});
+    CajaRegistro dni = CajaPorNombre(*this, kDni);
+    dni.comprobar = [this](bool tomado) { CargarContribuyente(tomado); };
+    CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero)};
+    for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
     return cajas;
 }
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 // One entry box of a form's record as the form's model maps it, the one row of that box: the
-// control (its name in the form's table of controls), its take and its check.
+// control (its name in the form's table of controls), its take, its check and what it shows.
 //
 // The take puts what the box shows into the record whichever way the box is left (closing too):
 // it tells the user nothing, calls nobody and answers whether the record took something new. The
@@ -16,6 +16,15 @@ struct CajaRegistro {
     const char* caja;
     std::function<bool(const QString& texto)> tomar;
     std::function<void(bool tomada)> comprobar = {};  // none: the take is the whole leave
+    std::function<QString()> mostrado = {};           // the record's value as the box shows it
 };
 
 using CajasRegistro = std::vector<CajaRegistro>;
+
+// The row of a box of a person form's model, whose take (`Salir`) and display (`Mostrado`) go by
+// the box's name.
+template <class Modelo>
+CajaRegistro CajaPorNombre(Modelo& modelo, const char* caja) {
+    return {caja, [&modelo, caja](const QString& texto) { return modelo.Salir(QLatin1String(caja), texto); }, {},
+            [&modelo, caja] { return modelo.Mostrado(QLatin1String(caja)); }};
+}

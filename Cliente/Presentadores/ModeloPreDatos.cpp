@@ -92,6 +92,12 @@ void ModeloPreDatos::CargarDatosPresentador() {
     domicilio_.BuscarNombres(guardado);
 }
 
+CajasRegistro ModeloPreDatos::Cajas() {
+    CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
+    for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    return cajas;
+}
+
 QString ModeloPreDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROP(), QLatin1String(kFormatoNumero));
     const CajaPlana* caja = CajaPlanaDe(control);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "General/CajaRegistro.h"
 #include "General/ModeloDomicilio.h"
 #include "General/PeticionFoco.h"
 #include "_cPresenSvr.h"
@@ -45,6 +46,8 @@ public:
 
     // The text one of the presenter's own boxes shows (the address block shows its own).
     QString Mostrado(const QString& control) const;
+    // The presenter's own boxes, each in one row; the address block maps its own.
+    CajasRegistro Cajas();
     // Leaving one of the presenter's own boxes (not those of the address block) with its text:
     // true when the record took a new value, so that the form shows the record again.
     bool Salir(const QString& control, const QString& texto);

@@ -91,9 +91,7 @@ const ui::Control kControles[] = {
     {"lstcodmunc", Clase::Lista, {810, 1500, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 
-// The taxpayer's own boxes; the address block looks after its own.
-constexpr const char* kCajasPropias[] = {"txtdnic",      "txtnombrec", "txtdomicilioc", "txtnumeroc", "txtletrac",
-                                         "txtescalerac", "txtpisoc",   "txtmanoc"};
+// The counters of the taxpayer's declarations, which the boxes only show.
 constexpr const char* kContadores[] = {"txtnumsp", "txtnumtr"};
 
 }  // namespace
@@ -147,10 +145,7 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     c.marcos = {fraDatos, fraBotones};
     domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { PresentaDatosContribuyente(); }, this);
 
-    for (const char* nombre : kCajasPropias) {
-        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        AlSalir(caja, [this, caja, nombre] { return modelo_.Salir(QLatin1String(nombre), caja->Text()); });
-    }
+    Mapear(controles_, modelo_.Cajas());
     // The counters are shown only: a click on one moves on.
     for (const char* nombre : kContadores) {
         auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
@@ -190,8 +185,7 @@ int16_t frmConDatos::GuardarContribuyente() { return modelo_.GuardarContribuyent
 void frmConDatos::PresentaDatosContribuyente() {
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.DomicilioExtranjero());
-    for (const char* nombre : kCajasPropias)
-        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
+    MostrarCajas();
     for (const char* nombre : kContadores)
         PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
     domicilio_->Presentar();

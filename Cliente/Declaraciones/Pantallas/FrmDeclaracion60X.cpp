@@ -263,7 +263,7 @@ void FrmDeclaracion60X::Conectar() {
             if (caja->Locked()) ui::EnviarTab();
         });
     }
-    AlSalir(controles_, modelo_.Cajas());
+    Mapear(controles_, modelo_.Cajas());
     // The way back to the date (its box, or the reference on the way with Shift+Tab) is open
     // whatever the list holds, so that a date without concepts can be put right.
     AlSalir(
@@ -357,9 +357,9 @@ void FrmDeclaracion60X::Presentar() {
             caja->setImporte(f.moneda, f.enteros);
         }
     }
+    MostrarCajas();
     PonerTexto(*txtmodelo, p.modelo);
     if (txtfechadt->Text() != p.fecha) txtfechadt->setText(p.fecha);
-    PonerTexto(*txtreferencia, p.referencia);
     optmoneda[p.pesetas ? 0 : 1]->setChecked(true);
     for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);
     PonerTexto(*txtcodcon, p.codcon);
@@ -367,34 +367,24 @@ void FrmDeclaracion60X::Presentar() {
 
     opttipodoc[p.tipoDocPrivado ? 1 : 0]->setChecked(true);
     FraTipoDoc->setEnabled(p.tipoDocHabilitado);
-    PonerTexto(*txtnotfed, p.notfed);
-    PonerTexto(*txtnumpro, p.numpro);
     Abierta(*txtnotfed, !p.notfedBloqueado);
     Abierta(*txtnumpro, !p.notfedBloqueado);
-    for (size_t i = 0; i < 2; ++i) PonerTexto(*txtidentificacion[i], p.identificacion[i]);
     for (size_t i = 0; i < 3; ++i) {
-        PonerTexto(*txtrefcat[i], p.refcat[i]);
-        PonerTexto(*txtrecibi[i], p.recibi[i]);
         Abierta(*txtrefcat[i], !p.catastroBloqueado);
         Abierta(*txtrecibi[i], !p.catastroBloqueado);
     }
 
-    PonerTexto(*txtvalord, p.valord);
     Abierta(*txtvalord, !p.valordBloqueado);
     chkexento->setEnabled(p.exentoHabilitado);
     chknosujeto->setEnabled(p.exentoHabilitado);
     chkexento->setChecked(p.exento);
     chknosujeto->setChecked(p.nosujeto);
-    PonerTexto(*txtbeneficio, p.beneficio);
-    PonerTexto(*txtbasei, p.basei);
     Abierta(*txtbasei, !p.baseiBloqueada);
-    PonerTexto(*txtporred, p.porred);
     Abierta(*txtporred, !p.porredBloqueado);
     PonerTexto(*txtimpred, p.impred);
     PonerTexto(*txtbasel, p.basel);
     PresentarListas();
     PonerTexto(*txtcuota, p.cuota);
-    PonerTexto(*txtporbon, p.porbon);
     Abierta(*txtporbon, !p.porbonBloqueado);
     PonerTexto(*txtimpbon, p.impbon);
     PonerTexto(*txttotal, p.total);

@@ -186,7 +186,7 @@ void FrmDeclaracion620::Conectar() {
             });
         });
 
-    AlSalir(controles_, modelo_.Cajas());
+    Mapear(controles_, modelo_.Cajas());
 
     // A click that changes nothing (an option already selected) leaves the amounts alone.
     auto alPulsar = [this](QAbstractButton* boton, std::function<void()> accion) {
@@ -253,12 +253,11 @@ void FrmDeclaracion620::Presentar() {
         auto* caja = controles_.Dar<ui::CajaNum>(f.caja);
         caja->setImporte(f.moneda, f.enteros);
     }
+    MostrarCajas();
+    // The boxes that only show.
     const std::pair<ui::CajaTexto*, const QString*> textos[] = {
-        {txtmodelo, &p.modelo},       {txtfechadt, &p.fechadt},   {txtreferencia, &p.referencia}, {txtmarca, &p.marca},
-        {txtpotencia, &p.potencia},   {txtcilindrada, &p.cilindrada}, {txtnbastidor, &p.nbastidor}, {txtnmatricula, &p.nmatricula},
-        {txtfechamat, &p.fechamat},   {txtanos, &p.anos},         {txtpreciocv, &p.preciocv},     {txtbasei, &p.basei},
-        {txttipoimp, &p.tipoimp},     {txttotal, &p.total},       {txtdnipr, &p.dnipr},           {txtnombrepr, &p.nombrepr},
-        {txtdnisp, &p.dnisp},         {txtnombresp, &p.nombresp}};
+        {txtmodelo, &p.modelo}, {txtanos, &p.anos},         {txttipoimp, &p.tipoimp}, {txttotal, &p.total},
+        {txtdnipr, &p.dnipr},   {txtnombrepr, &p.nombrepr}, {txtdnisp, &p.dnisp},     {txtnombresp, &p.nombresp}};
     for (auto [caja, texto] : textos) PonerTexto(*caja, *texto);
     optmoneda[p.pesetas ? 0 : 1]->setChecked(true);
     for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);

@@ -165,7 +165,7 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     c.marcos = {fraDatos, fraBotones};
     domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
 
-    AlSalir(controles_, modelo_.Cajas());
+    Mapear(controles_, modelo_.Cajas());
     // The locked identity number of a party already accepted passes the focus on.
     ui::Conectar(txtdnit, &ui::CajaTexto::GotFocus, this, [this] {
         if (txtdnit->Locked()) ui::EnviarTab();
@@ -230,8 +230,7 @@ void FrmTerDatos::Presentar() {
     PresentarRol();
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
-    for (const CajaRegistro& caja : modelo_.Cajas())
-        PonerTexto(*controles_.Dar<ui::CajaTexto>(caja.caja), modelo_.Mostrado(QLatin1String(caja.caja)));
+    MostrarCajas();
     PonerTexto(*txtpparti, modelo_.Mostrado(QStringLiteral("txtpparti")));
     domicilio_->Presentar();
     PresentaBotones();

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "General/Pantallas/generalControles.h"
 #include "general.h"
 #include "ui/Anfitrion.h"
 #include "ui/Foco.h"
@@ -65,10 +66,17 @@ bool FormularioDatos::Tomar(const std::function<bool()>& tomar) {
     return tomado;
 }
 
-void FormularioDatos::AlSalir(const ui::Controles& controles, const CajasRegistro& cajas) {
-    for (const CajaRegistro& fila : cajas) {
+void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas) {
+    for (CajaRegistro& fila : cajas) {
         auto* caja = controles.Dar<ui::CajaTexto>(fila.caja);
         AlSalir(caja, [caja, tomar = fila.tomar] { return tomar(caja->Text()); }, fila.comprobar);
+        mapeadas_.emplace_back(caja, std::move(fila));
+    }
+}
+
+void FormularioDatos::MostrarCajas() {
+    for (const auto& [caja, fila] : mapeadas_) {
+        if (fila.mostrado) PonerTexto(*caja, fila.mostrado());
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "General/CajaRegistro.h"
 #include "ui/Formulario.h"
 
 namespace ui {
+class CajaTexto;
 class Controles;
-}
+}  // namespace ui
 
 // An entry form: a working screen on a record that the user changes and Aceptar saves.
 //
@@ -34,7 +37,8 @@ class Controles;
 // A new entry form derives from FormularioDatos, answers Modificado from its model, names its
 // cancel button in its table of controls (op::Cancelar) and the box the user starts at
 // (setPrimerControl), and connects each box with AlSalir: what takes the box's text and, for a box
-// with a check, what checks it; the boxes its model maps (CajaRegistro) are connected as one. It writes nothing else of the protocol: Enter moving on as Tab,
+// with a check, what checks it; the boxes its model maps (CajaRegistro) are connected and shown
+// as one (Mapear, MostrarCajas). It writes nothing else of the protocol: Enter moving on as Tab,
 // Escape, the close box and the question on leaving are the base's. The record shows itself whole
 // after each handler, which runs through Ejecutar, and names the control it wants the focus in
 // (FocoPedido); a form hands the record over to a sub-screen with Subpantalla.
@@ -75,9 +79,11 @@ protected:
                 if (comprobar) Ejecutar([&] { comprobar(tomado); });
             });
     }
-    // Connects every box the model maps, found by its name among the form's controls, with its
-    // take and its check as above.
-    void AlSalir(const ui::Controles& controles, const CajasRegistro& cajas);
+    // Maps the boxes of the model's rows: each, found by its name among the form's controls, is
+    // connected with its take and its check as above, and shown by MostrarCajas.
+    void Mapear(const ui::Controles& controles, CajasRegistro cajas);
+    // Every mapped box shows what the record holds, as its row writes it.
+    void MostrarCajas();
     // Hands the record over to a sub-screen (its parties, its presenter, its print): the record
     // goes with it (EntregarRegistro), this form goes, and the sub-screen opens in its place. A
     // form the user keeps opens nothing.
@@ -89,6 +95,7 @@ protected:
 
 private:
     bool Salir();
+    std::vector<std::pair<ui::CajaTexto*, CajaRegistro>> mapeadas_;
     // Runs a take of AlSalir: the record is shown again when it took something.
     bool Tomar(const std::function<bool()>& tomar);
 };

@@ -78,10 +78,6 @@ const ui::Control kControles[] = {
     {"lstcodmunp", Clase::Lista, {810, 1890, 2745, 1785}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 
-// The presenter's own boxes; the address block looks after its own.
-constexpr const char* kCajasPropias[] = {"txtdnip",      "txtnombrep", "txtdomiciliop", "txtnumerop", "txtletrap",
-                                         "txtescalerap", "txtpisop",   "txtmanop",      "txttelefonop"};
-
 }  // namespace
 
 FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
@@ -127,10 +123,7 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     c.marcos = {fraDatos, fraBotones};
     domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
 
-    for (const char* nombre : kCajasPropias) {
-        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        AlSalir(caja, [this, caja, nombre] { return modelo_.Salir(QLatin1String(nombre), caja->Text()); });
-    }
+    Mapear(controles_, modelo_.Cajas());
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });
 }
@@ -156,8 +149,7 @@ bool FrmPreDatos::ValidarCampos(bool blnMensajes) { return modelo_.ValidarCampos
 
 // The whole record into the boxes, and the buttons by it.
 void FrmPreDatos::Presentar() {
-    for (const char* nombre : kCajasPropias)
-        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
+    MostrarCajas();
     domicilio_->Presentar();
 }
 
