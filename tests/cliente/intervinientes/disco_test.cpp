@@ -33,8 +33,8 @@ TEST_F(DiscoLlenoTerceros, ThePartysTaxpayerSaveIsToldAsTheTaxpayerFormTellsIt) 
         const std::string dicho = prueba::ConDiscoLleno(0, [&] {
             ModeloTerDatos a;
             a.Cargar();
-            a.Salir(QStringLiteral("txtdnit"), kDniC);
-            a.SalirPorcentaje(10000);
+            a.CargarContribuyente(a.Salir(QStringLiteral("txtdnit"), kDniC));
+            a.ComprobarPorcentaje(a.TomarPorcentaje(10000));
             a.Salir(QStringLiteral("txtnumerot"), QStringLiteral("25"));
             mensajes_.Olvidar();
             QByteArray salida;
