@@ -301,8 +301,14 @@ TEST_F(Claves60X, CopiesSavingWhileAnotherDeletesThePresenterLeaveNoDeclarationW
             if (guardadas == 0) {
                 EXPECT_EQ(dichos[0], "borrado");
             } else {
-                EXPECT_EQ(dichos[0], "Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado.\r\n" +
-                                         LoadResString(284).toStdString());
+                // The copies that saved before the delete looked, one or several of those that saved.
+                bool dicho = false;
+                for (int n = 1; n <= guardadas; ++n) {
+                    const std::string cuantas = n == 1 ? "una declaración" : std::to_string(n) + " declaraciones";
+                    dicho = dicho || dichos[0] == "Otra copia del programa acaba de ponerlo en " + cuantas + ": no se ha eliminado.\r\n" +
+                                                      LoadResString(284).toStdString();
+                }
+                EXPECT_TRUE(dicho) << dichos[0];
             }
             Empezar(bases_.Mod());
             Padron();
