@@ -18,13 +18,6 @@
 #include "Terceros/cTerLista.h"
 #include "ui/Mensajes.h"
 
-namespace {
-
-// The letter the record stores for a currency; one the program does not know is written as euros.
-QString LetraDe(dinero::Moneda moneda) { return moneda == dinero::Moneda::Pesetas ? QStringLiteral("P") : QStringLiteral("E"); }
-
-}  // namespace
-
 template <class Registro>
 QString ModeloDeclaracion<Registro>::Devolver() const {
     return VolverAListaDeclaraciones(d_.LISTA(), claveEntregada_);
@@ -78,7 +71,7 @@ std::vector<FormatoCaja> ModeloDeclaracion<Registro>::Formatos(std::span<const I
 template <class Registro>
 void ModeloDeclaracion<Registro>::FormatosMoneda() {
     // Only pesetas have formats of their own: any other currency is shown as euros.
-    moneda_.monedaFormatos = LetraDe(d_.Moneda());
+    moneda_.monedaFormatos = dinero::LetraDe(d_.Moneda());
 }
 
 template <class Registro>
@@ -86,13 +79,13 @@ void ModeloDeclaracion<Registro>::CopiaEnEuros() {
     for (const ImporteRegistro<Registro>& i : Importes()) {
         if (i.tecleado && d_.Moneda() == dinero::Moneda::Pesetas) std::invoke(i.poner, d_, std::invoke(i.leer, d_).EnEuros());
     }
-    d_.MONEDA(LetraDe(dinero::Moneda::Euros));
+    d_.MONEDA(dinero::LetraDe(dinero::Moneda::Euros));
 }
 
 template <class Registro>
 void ModeloDeclaracion<Registro>::ElegirMoneda(bool pesetas) {
     modificado_ = true;
-    d_.MONEDA(LetraDe(pesetas ? dinero::Moneda::Pesetas : dinero::Moneda::Euros));
+    d_.MONEDA(dinero::LetraDe(pesetas ? dinero::Moneda::Pesetas : dinero::Moneda::Euros));
     FormatosMoneda();
     // The amounts typed in the other currency are discarded, not converted.
     RestaurarDatos();
@@ -190,7 +183,7 @@ void ModeloDeclaracion<Registro>::ComprobarMoneda() {
     case reglas::Moneda::Formatos: FormatosMoneda(); break;
     case reglas::Moneda::AEuros: ElegirMoneda(false); break;
     case reglas::Moneda::ForzarEuros:
-        d_.MONEDA(LetraDe(dinero::Moneda::Euros));
+        d_.MONEDA(dinero::LetraDe(dinero::Moneda::Euros));
         ElegirMoneda(false);
         RestaurarDatos();
         break;

@@ -35,6 +35,8 @@ Moneda MonedaDe(const QString& letra) {
     return Moneda::Otra;
 }
 
+QString LetraDe(Moneda moneda) { return moneda == Moneda::Pesetas ? QStringLiteral("P") : QStringLiteral("E"); }
+
 int16_t Decimales(Moneda moneda) { return moneda == Moneda::Pesetas ? 0 : 2; }
 
 QString Patron(Uso uso, Moneda moneda, int enteros) {

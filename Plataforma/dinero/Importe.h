@@ -46,6 +46,8 @@ double RedondearUnidad(double valor);
 // leave empty.
 enum class Moneda { Euros, Pesetas, Otra };
 Moneda MonedaDe(const QString& letra);
+// The letter a declaration stores for its currency; any but pesetas is stored as euros.
+QString LetraDe(Moneda moneda);
 // The decimals of its amounts as the user types and sees them: none for pesetas, two otherwise.
 int16_t Decimales(Moneda moneda);
 

@@ -540,13 +540,14 @@ TEST(CajaFecha, UnCaracterQueLaMascaraNoTomaNoCambiaNada) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.mascara) + " " + c.texto + " <- " + c.tecla);
+        // Outlives the form, whose boxes may still signal as it goes.
+        int cambios = 0;
         Formulario f;
         f.fecha->setMascara(c.mascara);
         f.fecha->setText(c.texto);
         f.fecha->setFocus(Qt::TabFocusReason);
         if (c.cursor >= 0) f.fecha->setCursorPosition(c.cursor);
         const QString seleccion = f.fecha->selectedText();
-        int cambios = 0;
         QObject::connect(f.fecha, &ui::CajaTexto::Change, [&] { ++cambios; });
         QTest::keyClicks(f.fecha, c.tecla);
         EXPECT_EQ(f.fecha->Text(), QString(c.texto));
