@@ -1,5 +1,7 @@
-// The exchange with a web server, by libcurl's multi interface driven from this module's own wait
-// loop, so that the windows keep painting while the user's input waits. The options set, and why:
+// The exchange with a web server, by libcurl's multi interface driven from the event loop: the
+// sockets libcurl names are watched by the event loop and libcurl's timer is one of its timers, so
+// the wait sleeps until something comes or is due, and the windows keep painting meanwhile while
+// the caller's wait holds the user's input back. The options set, and why:
 //  - CURLOPT_TIMEOUT_MS: the one deadline of the whole exchange (the name lookup, the connection,
 //    the secure handshake, the headers, the body and every redirection).
 //  - the header and write callbacks: the headers (interim answers included) and the body each at
@@ -44,14 +46,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QUrl>
 
 #include "Red.h"
@@ -63,8 +70,9 @@ using win32::red::Resultado;
 
 // As a browser: a server that redirects more often than this goes round in a loop.
 constexpr long kMaximoRedirecciones = 20;
-// How long libcurl waits for its sockets before the windows' events are served again.
-constexpr int kPasoMs = 5;
+// Past the exchange's own deadline, which libcurl keeps, the wait ends by itself after this much:
+// the bound holds even if libcurl never said its time was up.
+constexpr int kHolguraMs = 500;
 
 // What has come of the exchange so far.
 struct Recibido {
@@ -256,23 +264,117 @@ bool Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, R
     return puestas && Poner(c, CURLOPT_QUICK_EXIT, 1L);
 }
 
-// Runs the transfer to its end while the event loop serves every event; the transfer's own code, or
-// a failure of the multi interface's. The caller's wait holds the user's input back and keeps the
-// closes asked meanwhile: a loop that excluded the user's input would leave the window system's
-// closes, which X11 counts as input, in its queue, where the next window's modal loop drops them.
-CURLcode Transferir(CURLM* multi) {
-    for (int activas = 1;;) {
-        if (curl_multi_perform(multi, &activas) != CURLM_OK) return CURLE_FAILED_INIT;
-        if (activas == 0) break;
-        if (curl_multi_poll(multi, nullptr, 0, kPasoMs, nullptr) != CURLM_OK) return CURLE_FAILED_INIT;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+// Runs a transfer to its end while the event loop serves every event, waking only for them: the
+// sockets libcurl asks to be watched, libcurl's timer, the wait's own bound, or anything else the
+// program is to hear. The caller's wait holds the user's input back and keeps the closes asked
+// meanwhile: a loop that excluded the user's input would leave the window system's closes, which
+// X11 counts as input, in its queue, where the next window's modal loop drops them.
+class Vigilancia {
+public:
+    Vigilancia(CURLM* multi, CURL* facil, int plazoMs) : multi_(multi), facil_(facil) {
+        for (QTimer* t : {&reloj_, &limite_}) {
+            t->setSingleShot(true);
+            t->setTimerType(Qt::PreciseTimer);
+        }
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { Actuar(CURL_SOCKET_TIMEOUT, 0); });
+        QObject::connect(&limite_, &QTimer::timeout, [this] {
+            codigo_ = CURLE_OPERATION_TIMEDOUT;
+            terminada_ = true;
+        });
+        limite_.start(std::max(plazoMs, 1) + kHolguraMs);
+        preparada_ = curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, AlSocket) == CURLM_OK &&
+                     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this) == CURLM_OK &&
+                     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, AlReloj) == CURLM_OK &&
+                     curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this) == CURLM_OK;
     }
-    CURLcode codigo = CURLE_FAILED_INIT;
-    int quedan = 0;
-    while (const CURLMsg* m = curl_multi_info_read(multi, &quedan))
-        if (m->msg == CURLMSG_DONE) codigo = m->data.result;
-    return codigo;
-}
+    // libcurl is told of this wait no more: a connection it closes later is no longer watched.
+    ~Vigilancia() {
+        curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, nullptr);
+        curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, nullptr);
+    }
+    Vigilancia(const Vigilancia&) = delete;
+    Vigilancia& operator=(const Vigilancia&) = delete;
+
+    // The transfer's own code, or a failure of the multi interface's.
+    CURLcode Transferir() {
+        if (!preparada_ || curl_multi_add_handle(multi_, facil_) != CURLM_OK) return CURLE_FAILED_INIT;
+        while (!terminada_) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        curl_multi_remove_handle(multi_, facil_);
+        return codigo_;
+    }
+
+private:
+    // The watchers of one socket, each enabled while libcurl waits for that way.
+    struct Vigias {
+        std::unique_ptr<QSocketNotifier> lectura, escritura;
+    };
+
+    static int AlSocket(CURL*, curl_socket_t socket, int que, void* datos, void*) {
+        static_cast<Vigilancia*>(datos)->Vigilar(socket, que);
+        return 0;
+    }
+    static int AlReloj(CURLM*, long ms, void* datos) {
+        auto& v = *static_cast<Vigilancia*>(datos);
+        if (ms < 0) v.reloj_.stop();
+        else v.reloj_.start(static_cast<int>(std::min<long>(ms, INT_MAX)));
+        return 0;
+    }
+
+    void Vigilar(curl_socket_t socket, int que) {
+        if (que == CURL_POLL_REMOVE) {
+            const auto v = vigias_.find(socket);
+            if (v == vigias_.end()) return;
+            // The watcher that told of it may be telling still: it is disabled now, and goes with
+            // the wait. The socket, closed next, may come back under the same number.
+            for (std::unique_ptr<QSocketNotifier>* n : {&v->second.lectura, &v->second.escritura}) {
+                (*n)->setEnabled(false);
+                retirados_.push_back(std::move(*n));
+            }
+            vigias_.erase(v);
+            return;
+        }
+        Vigias& v = vigias_[socket];
+        if (!v.lectura) {
+            v.lectura = Vigia(socket, QSocketNotifier::Read, CURL_CSELECT_IN);
+            v.escritura = Vigia(socket, QSocketNotifier::Write, CURL_CSELECT_OUT);
+        }
+        v.lectura->setEnabled(que == CURL_POLL_IN || que == CURL_POLL_INOUT);
+        v.escritura->setEnabled(que == CURL_POLL_OUT || que == CURL_POLL_INOUT);
+    }
+    std::unique_ptr<QSocketNotifier> Vigia(curl_socket_t socket, QSocketNotifier::Type tipo, int evento) {
+        auto n = std::make_unique<QSocketNotifier>(static_cast<qintptr>(socket), tipo);
+        n->setEnabled(false);
+        QObject::connect(n.get(), &QSocketNotifier::activated, [this, socket, evento] { Actuar(socket, evento); });
+        return n;
+    }
+
+    // libcurl does what is due on that socket, or at its timer's call; the transfer may end there.
+    void Actuar(curl_socket_t socket, int eventos) {
+        if (terminada_) return;
+        int activas = 0;
+        if (curl_multi_socket_action(multi_, socket, eventos, &activas) != CURLM_OK) {
+            terminada_ = true;
+            return;
+        }
+        int quedan = 0;
+        while (const CURLMsg* m = curl_multi_info_read(multi_, &quedan)) {
+            if (m->msg != CURLMSG_DONE) continue;
+            codigo_ = m->data.result;
+            terminada_ = true;
+        }
+        terminada_ = terminada_ || activas == 0;
+    }
+
+    CURLM* multi_;
+    CURL* facil_;
+    bool preparada_ = false;
+    bool terminada_ = false;
+    CURLcode codigo_ = CURLE_FAILED_INIT;
+    QTimer reloj_;   // libcurl's
+    QTimer limite_;  // the wait's own bound
+    std::map<curl_socket_t, Vigias> vigias_;
+    std::vector<std::unique_ptr<QSocketNotifier>> retirados_;
+};
 
 // What came of the transfer that ended with that code.
 Resultado Juzgar(CURL* c, CURLcode codigo, const Recibido& recibido) {
@@ -299,9 +401,7 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     if (!multi || !facil) return Resultado::Fallida;
     if (!Preparar(facil.get(), url.toEncoded().toStdString(), url.scheme().toLower() == QLatin1String("https"), plazoMs, recibido))
         return Resultado::Fallida;
-    if (curl_multi_add_handle(multi.get(), facil.get()) != CURLM_OK) return Resultado::Fallida;
-    const CURLcode codigo = Transferir(multi.get());
-    curl_multi_remove_handle(multi.get(), facil.get());
+    const CURLcode codigo = Vigilancia(multi.get(), facil.get(), plazoMs).Transferir();
     const Resultado resultado = Juzgar(facil.get(), codigo, recibido);
     if (resultado == Resultado::Leida || resultado == Resultado::AlCierre) *contenido = std::move(recibido.cuerpo);
     return resultado;

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -125,6 +126,25 @@ TEST_F(Descarga, EachWayOfAnsweringHasItsOutcome) {
         const Resultado r = Descargar(web_.Direccion(), contenido);
         EXPECT_STREQ(Nombre(r), Nombre(c.esperado));
         EXPECT_EQ(contenido, c.esperado == Resultado::Leida ? ini.toStdString() : std::string());
+    }
+}
+
+// The wait sleeps on the exchange's sockets and the web library's own timers: over a second in
+// which the server says nothing, the event loop wakes for what happens (the connection, the
+// request, the deadline), a handful of times, not on a clock of the download's own.
+TEST_F(Descarga, TheWaitSleepsWhileNothingArrives) {
+    for (prueba::ServidorWeb* servidor : {&web_, &segura_}) {
+        SCOPED_TRACE(servidor->Direccion().toStdString());
+        servidor->Responder(Modo::Mudo);
+        int despertares = 0;
+        const QMetaObject::Connection contar =
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&despertares] { ++despertares; });
+        std::string contenido;
+        const Resultado r = Descargar(servidor->Direccion(), contenido);
+        QObject::disconnect(contar);
+        EXPECT_STREQ(Nombre(r), "Fallida");
+        EXPECT_EQ(servidor->Peticiones().size(), 1);
+        EXPECT_LT(despertares, 40);
     }
 }
 
