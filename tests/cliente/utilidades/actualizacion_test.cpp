@@ -1,17 +1,22 @@
 // The look for a newer version against a small web server of the test's own: what each answer
 // leads to, the two windows as the user meets them, and the three windows that start the look.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 #include "General/Pantallas/ComprobarActualizacion.h"
 #include "General/Recursos.h"
@@ -50,6 +55,24 @@ QByteArray Ini(const QString& version, const QString& direccion = kDescarga, con
     return ("; respuesta\r\n[informacion]\r\ncurrentversion=" + version + "\r\ndownloadurl=" + direccion +
             "\r\ndescripcion=" + descripcion + "\r\n")
         .toUtf8();
+}
+
+// What the window's caption needs in its title bar, in pixels, and what the bar leaves it: the
+// room the style lays out beside the icon and the three buttons a window manager draws whatever the
+// window asks, against the caption in the bold face of the desktop's font, which a window manager's
+// title is no smaller than. A caption that needs more is cut in the middle.
+std::pair<int, int> Titulo(const QWidget& ventana) {
+    QStyleOptionTitleBar o;
+    o.initFrom(&ventana);
+    o.subControls = QStyle::SC_All;
+    o.text = ventana.windowTitle();
+    o.icon = ventana.windowIcon();
+    o.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    o.rect = QRect(0, 0, ventana.width(), ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &ventana));
+    QFont fuente = QApplication::font();
+    fuente.setBold(true);
+    return {QFontMetrics(fuente).horizontalAdvance(ventana.windowTitle()),
+            ventana.style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, &ventana).width()};
 }
 
 // What the user saw of the window the check ended in.
@@ -218,6 +241,8 @@ TEST_F(Actualizacion, TheNoConnectionWindowSaysWhyInBothLanguagesAtOnce) {
             web_.Responder(c.estado, Ini("1.28"));
             const Visto v = Comprobar([&](ui::Formulario& f) {
                 EXPECT_EQ(prueba::TextosRecortados(f), QStringList());
+                const auto [necesita, tiene] = Titulo(f);
+                EXPECT_LE(necesita, tiene) << "the caption's width in the title bar";
                 EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(f), QStringLiteral("sinconexion-%1-%2")
                                                                             .arg(c.estado == 404 ? "conexion" : "datos")
                                                                             .arg(*idioma == 'C' ? "castellano" : "euskera")));
