@@ -1,7 +1,7 @@
 // The exchange with a web server, by libcurl's multi interface driven from the event loop: the
 // sockets libcurl names are watched by the event loop and libcurl's timer is one of its timers, so
-// the wait sleeps until something comes or is due, and the windows keep painting meanwhile while
-// the caller's wait holds the user's input back. The options set, and why:
+// the wait sleeps until something comes or is due. The windows keep painting meanwhile, and the
+// caller's wait holds the user's input back. The options set, and why:
 //  - CURLOPT_TIMEOUT_MS: the one deadline of the whole exchange (the name lookup, the connection,
 //    the secure handshake, the headers, the body and every redirection).
 //  - the header and write callbacks: the headers (interim answers included) and the body each at
