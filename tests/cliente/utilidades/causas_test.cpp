@@ -3,7 +3,9 @@
 // (a small file system of its own, where the test may make one), where the temporary folder is
 // full (the same, named by TMPDIR and the engine's own setting) and where a file may grow only so
 // far (a limit on the size of files in a child process). What needs no room in the place that is
-// full does its work and says nothing of it. Each piece of work runs in a child process.
+// full does its work and says nothing of it. And each writer stopped so, or killed in the middle of
+// its writing, leaves the user's earlier file as it was and nothing of its own behind, once the
+// program starts again. Each piece of work runs in a child process.
 #include <sqlite3.h>
 #include <sys/mount.h>
 
@@ -16,6 +18,8 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
+#include <set>
 
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/ModeloConDatos.h"
@@ -24,6 +28,7 @@
 #include "Declaraciones/Guardado.h"
 #include "Declaraciones/ModeloTerDatos.h"
 #include "General/Pantallas/VentanaPrincipal.h"
+#include "General/generalInicio.h"
 #include "General/GuardadoFicha.h"
 #include "Impresion/TrabajosTirada.h"
 #include "Intercambio.h"
@@ -208,6 +213,10 @@ struct Camino {
     // The file-size limit it is given (1: not a byte of the database nor of its journal); 0: a
     // little more than the database, or 4 KB of a file of its own.
     uintmax_t limite = 0;
+    // A writer: the user's file it would replace, in the folder it writes in.
+    const char* anterior = nullptr;
+    // Where a killed writer is killed (its files may grow only so far); 0: at its limit.
+    uintmax_t (*matarEn)(const CausasDeFallo&) = nullptr;
 };
 
 const Camino kCaminos[] = {
@@ -222,13 +231,14 @@ const Camino kCaminos[] = {
              oExportar().COPIARELEMENTOENTRETABLAS(i);
          }
      },
-     [](CausasDeFallo& t) { return ExportarContribuyentes(t.En("Contri.txt")); }},
+     [](CausasDeFallo& t) { return ExportarContribuyentes(t.En("Contri.txt")); }, true, false, 0, "Contri.txt"},
     {"ImportErrorFile", false, [](CausasDeFallo& t) { Poner(t.En("Contri.txt"), Lineas(300, false)); },
      [](CausasDeFallo& t) {
          const ResultadoImportacion r = ImportarContribuyentes(t.En("Contri.txt"), true);
          MensajeResumen(r);
          return r.hecho && r.falloErrores == 0;
-     }},
+     },
+     true, false, 0, "Errores.txt"},
     {"ImportTaxpayers", true, [](CausasDeFallo& t) { Poner(t.Aparte("Contri.txt"), Lineas(3000, true)); },
      [](CausasDeFallo& t) {
          const ResultadoImportacion r = ImportarContribuyentes(t.Aparte("Contri.txt"), true);
@@ -238,12 +248,15 @@ const Camino kCaminos[] = {
     {"DataCopy", true,
      [](CausasDeFallo& t) {
          if (!t.anterior_.empty()) return;
-         // An earlier installation with more taxpayers than the room left takes.
+         // An earlier installation with more taxpayers than the room left takes, two of them with one
+         // identity number: a notice for the error file.
          BaseAnterior b(t.bases_);
          anterior::Presentadores(b);
          Sqlite base(b.Ruta(), true);
          base.Ejecutar("BEGIN");
          for (int32_t i = 1; i <= 3000; ++i) prueba::Guardar(base, i);
+         base.Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = (SELECT T02_DNIC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1) "
+                       "WHERE T02_CSCO = 2");
          base.Ejecutar("COMMIT");
          t.anterior_ = b.Ruta();
      },
@@ -251,7 +264,8 @@ const Camino kCaminos[] = {
          const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(t.anterior_), RutaBDMod());
          if (!r.Hecho()) ui::MsgBox(MensajeFallo(r), ui::mb::Exclamation);
          return r.Hecho();
-     }},
+     },
+     true, false, 0, "ErroresTraspaso.txt"},
     {"PrintedPage", false, [](CausasDeFallo&) {},
      [](CausasDeFallo& t) {
          try {
@@ -261,7 +275,8 @@ const Camino kCaminos[] = {
              ui::MsgBox(TextoFicheroNoGuardado(e.Fichero(), e.Codigo(), e.TextoSistema()), ui::mb::Critical);
              return false;
          }
-     }},
+     },
+     true, false, 0, "60A-000001.pdf"},
     {"DeclarationSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
          // The engine's error as the save's own scope would meet it, raised inside the save.
@@ -351,12 +366,18 @@ const Camino kCaminos[] = {
          t.Principal().mnuBackup->trigger();
          prueba::Esperar();
          return true;
-     }},
-    // A restore from the main menu of a sound backup: its check copies it into the temporary folder.
+     },
+     true, false, 0, "QuelvaMod_bak.mdb"},
+    // A restore from the main menu of a sound backup: its check copies it into the temporary folder,
+    // then the data it replaces, more than the backup holds, are set aside beside them.
     {"Restore", true,
      [](CausasDeFallo& t) {
          QFile::remove(t.Aparte("Copia.mdb"));
          QFile::copy(QString::fromStdString(t.bases_.Mod()), t.Aparte("Copia.mdb"));
+         Sqlite base(RutaBDMod().toStdString(), true);
+         base.Ejecutar("BEGIN");
+         for (int32_t i = 1; i <= 3000; ++i) prueba::Guardar(base, i);
+         base.Ejecutar("COMMIT");
          t.Principal();
      },
      [](CausasDeFallo& t) {
@@ -365,7 +386,9 @@ const Camino kCaminos[] = {
          prueba::Esperar();
          return true;
      },
-     true, true, 4096},
+     true, true, 4096, "QuelvaMod.mdb",
+     // Once the backup is checked: where the data are set aside.
+     [](const CausasDeFallo& t) { return static_cast<uintmax_t>(fs::file_size(t.Aparte("Copia.mdb").toStdString()) + 8 * 1024); }},
 };
 
 enum class Sitio { DiscoLleno, TemporalLleno, Limite };
@@ -444,5 +467,131 @@ INSTANTIATE_TEST_SUITE_P(CausasDeFallo, CadaCamino,
                          testing::Combine(testing::Range(size_t{0}, std::size(kCaminos)),
                                           testing::Values(Sitio::DiscoLleno, Sitio::TemporalLleno, Sitio::Limite)),
                          NombreDeCaso);
+
+// ---- What a writer stopped or killed half way leaves -------------------------------------------
+
+enum class Parada { DiscoLleno, Limite, Matado };
+
+// An installation of the program: its program file and its data folder Tablas, where the data copy
+// and the restore write; the other writers write in a folder the user chose beside it.
+class Restos : public CausasDeFallo, public testing::WithParamInterface<std::tuple<size_t, Parada>> {
+protected:
+    void SetUp() override {
+        CausasDeFallo::SetUp();
+        programa_ = bases_.Ruta("App");
+        fs::create_directories(programa_ / "Tablas");
+        fs::create_symlink(BasesPrueba::TablasConstruidas().parent_path() / "Quelvar", programa_ / "Quelvar");
+    }
+    // The databases of the installation in its Tablas, where they are not yet.
+    void Datos() const {
+        for (const std::string& f : {bases_.Lec(), bases_.Mod()}) {
+            const fs::path en = programa_ / "Tablas" / fs::path(f).filename();
+            if (!fs::exists(en)) fs::copy_file(f, en);
+        }
+    }
+    // The names in the folder the writer writes in, hidden ones too, but for the engine's empty
+    // journal, which it keeps beside the database between its writes.
+    std::set<std::string> Nombres() const {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(carpeta_))
+            if (e.path().filename() != "QuelvaMod.mdb-journal" || e.file_size() > 0) r.insert(e.path().filename().string());
+        return r;
+    }
+    static std::string Leer(const fs::path& fichero) {
+        std::ifstream f(fichero, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    std::string Contribuyentes() const {
+        return Sqlite((programa_ / "Tablas" / "QuelvaMod.mdb").string()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES");
+    }
+    // The program's next start on the installation, up to its main window, in a child process:
+    // true when it went through.
+    bool Arrancar() const {
+        return prueba::EnOtroProceso([this] {
+                   PasosPrevios previos(QString::fromStdString(programa_.string()));
+                   const PasosPrevios::Avance& a = previos.Esperar();
+                   return std::string(a.datos && !a.error ? "1" : "0");
+               }) == "1";
+    }
+
+    fs::path programa_;
+};
+
+// Each writer stopped by a full disk or by a file-size limit, or killed with SIGKILL in the middle
+// of its writing: the user's earlier file, which it would have replaced, holds what it held; the
+// folder holds what it held, but for a killed writer's temporary file with a name (the engine's
+// copies of a database, which it opens by their names), which the next start of the program
+// removes; and a stopped writer says why in words.
+TEST_P(Restos, TheEarlierFileStaysAndNothingIsLeftInTheFolder) {
+    const Camino& k = kCaminos[std::get<0>(GetParam())];
+    const Parada parada = std::get<1>(GetParam());
+    Idioma("C");
+    carpeta_ = programa_ / (k.enLaBase ? "Tablas" : "Elegida");
+    Vaciar();
+    if (parada == Parada::DiscoLleno &&
+        !Montar(k.enLaBase ? std::vector<std::string>{bases_.Lec(), bases_.Mod()} : std::vector<std::string>{})) {
+        GTEST_SKIP() << "no file system of its own can be made here";
+    }
+    Datos();
+    if (k.enLaBase) BaseEn(carpeta_);
+    k.preparar(*this);
+    const fs::path anterior = carpeta_ / k.anterior;
+    if (!fs::exists(anterior)) {
+        if (anterior.extension() == ".mdb") fs::copy_file(bases_.Mod(), anterior);
+        else std::ofstream(anterior, std::ios::binary) << "ANTERIOR\r\n";
+    }
+    if (parada == Parada::DiscoLleno) Rellenar(2 * 1024);
+    const std::string antes = Leer(anterior), contribuyentes = Contribuyentes();
+    const std::set<std::string> nombres = Nombres();
+
+    const auto hacer = [&] { return Mostrado([&] { return k.hacer(*this); }); };
+    const uintmax_t limite = k.limite ? k.limite : k.enLaBase ? fs::file_size(bases_.Mod()) + 8 * 1024 : 4096;
+    std::string dicho;
+    if (parada == Parada::DiscoLleno) dicho = prueba::EnOtroProceso(hacer);
+    else if (parada == Parada::Limite) dicho = prueba::ConDiscoLleno(limite, hacer);
+    else ASSERT_TRUE(prueba::MatarAlEscribir(k.matarEn ? k.matarEn(*this) : limite, [&] { hacer(); })) << "it was not killed at a write";
+    BaseEn(bases_.Carpeta());
+    if (parada != Parada::Matado) {
+        const Palabras& causa = parada == Parada::DiscoLleno ? kDiscoLleno : kFicheroGrande;
+        EXPECT_NE(dicho.find(causa.castellano), std::string::npos) << dicho;
+    }
+
+    EXPECT_EQ(Leer(anterior), antes);
+    std::set<std::string> despues = Nombres();
+    if (parada == Parada::Matado) {
+        // A copy of a database the engine was writing under its temporary name, with its journal;
+        // the engine's journal of the user database; the data copy's notices, kept until the next
+        // start finds whether the copy was stored. Any other file is written with no name until
+        // it is whole.
+        static const std::regex kTemporal(
+            R"(\..+\.mdb\.quelvaro-[A-Za-z0-9]{6}(-journal)?|QuelvaMod\.mdb-journal|\.ErroresTraspaso\.txt\.pendiente)");
+        std::erase_if(despues, [](const std::string& n) { return std::regex_match(n, kTemporal); });
+    }
+    EXPECT_EQ(despues, nombres);
+
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Nombres(), nombres);
+    EXPECT_EQ(Leer(anterior), antes);
+    EXPECT_EQ(Contribuyentes(), contribuyentes);
+}
+
+// The writers of the table of causes.
+std::vector<size_t> Escritores() {
+    std::vector<size_t> r;
+    for (size_t i = 0; i < std::size(kCaminos); ++i)
+        if (kCaminos[i].anterior) r.push_back(i);
+    return r;
+}
+
+// The writer and what stopped it, as a test's name.
+std::string NombreDeParada(const testing::TestParamInfo<std::tuple<size_t, Parada>>& i) {
+    static const char* const kParadas[] = {"OnAFullDisk", "AtAFileSizeLimit", "KilledAtItsWrite"};
+    return std::string(kCaminos[std::get<0>(i.param)].nombre) + kParadas[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Restos, Restos,
+                         testing::Combine(testing::ValuesIn(Escritores()),
+                                          testing::Values(Parada::DiscoLleno, Parada::Limite, Parada::Matado)),
+                         NombreDeParada);
 
 }  // namespace
