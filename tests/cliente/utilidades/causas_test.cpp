@@ -42,6 +42,7 @@
 #include "Principal/Pantallas.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
+#include "cliente/ventanas/Formularios.h"
 #include "cliente/ventanas/Programa.h"
 #include "comun/Partes.h"
 #include "comun/Procesos.h"
@@ -302,10 +303,8 @@ const Camino kCaminos[] = {
     // The taxpayer form's Aceptar on a new taxpayer, run as the window runs its handlers.
     {"TaxpayerFormSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
+         prueba::ParaNuevoContribuyente();
          cConDatos& r = oConDatos();
-         r.MODO(QStringLiteral("A"));
-         r.LISTA(QString());
-         r.CSCO(0);
          r.DNIC(QStringLiteral("87654321X"));
          r.DOMICILIOC(QStringLiteral("NAGUSIA"));
          r.CODMUNC(QStringLiteral("69"));
@@ -328,12 +327,7 @@ const Camino kCaminos[] = {
      },
      [](CausasDeFallo&) {
          oTerDatos() = cTerDatos();
-         cTerDatos& t = oTerDatos();
-         t.ENTRADA(QStringLiteral("D"));
-         t.MODO(QStringLiteral("A"));
-         t.NUEVO(QString());
-         t.LISTA(QString());
-         t.MODELO(QStringLiteral("60A"));
+         prueba::ParaNuevaParte();
          ModeloTerDatos a;
          a.Cargar();
          a.CargarContribuyente(a.Salir(QStringLiteral("txtdnit"), QStringLiteral("11111111H")));
