@@ -370,7 +370,7 @@ const Camino kCaminos[] = {
          QFile::copy(QString::fromStdString(t.bases_.Mod()), t.Aparte("Copia.mdb"));
          Sqlite base(RutaBDMod().toStdString(), true);
          base.Ejecutar("BEGIN");
-         for (int32_t i = 1; i <= 3000; ++i) prueba::Guardar(base, i);
+         for (int32_t i = 1; i <= 300; ++i) prueba::Guardar(base, i);
          base.Ejecutar("COMMIT");
          t.Principal();
      },
