@@ -38,6 +38,7 @@
 #include "Utilidades/Instancias.h"
 #include "Utilidades/TraspasoDatos.h"
 #include "Utilidades/cExportar.h"
+#include "Presentadores/ModeloPreDatos.h"
 #include "Principal/MDIQuelva.h"
 #include "Principal/Pantallas.h"
 #include "Terceros/Instancias.h"
@@ -202,6 +203,18 @@ void EscribirEnLaBase() {
     base->Execute("INSERT INTO RELLENO VALUES ('" + std::string(256 * 1024, 'x') + "')");
 }
 
+// The name typed into the form of a new taxpayer or presenter and Aceptar pressed, both run as the
+// window runs its handlers: true when the form may close.
+template <class Modelo>
+bool AceptarNuevo(const char* nombre) {
+    Modelo m;
+    m.Cargar();
+    m.Salir(QLatin1String(nombre), QStringLiteral("LOPEZ RUIZ MAIA"));
+    bool cerrada = false;
+    ui::Proteger([&] { cerrada = m.Aceptar(); });
+    return cerrada;
+}
+
 // A piece of work: what it needs before the place fills (`preparar`) and the work itself
 // (`hacer`, true when it went through), whose messages are what the user is shown.
 struct Camino {
@@ -309,12 +322,19 @@ const Camino kCaminos[] = {
          r.DOMICILIOC(QStringLiteral("NAGUSIA"));
          r.CODMUNC(QStringLiteral("69"));
          r.CODPOSC(QStringLiteral("20069"));
-         ModeloConDatos m;
-         m.Cargar();
-         m.Salir(QStringLiteral("txtnombrec"), QStringLiteral("LOPEZ RUIZ MAIA"));
-         bool cerrada = false;
-         ui::Proteger([&] { cerrada = m.Aceptar(); });
-         return cerrada;
+         return AceptarNuevo<ModeloConDatos>("txtnombrec");
+     },
+     true, false, 1},
+    // The presenter form's Aceptar on a new presenter, run as the window runs its handlers.
+    {"PresenterFormSave", true, [](CausasDeFallo&) {},
+     [](CausasDeFallo&) {
+         prueba::ParaNuevoPresentador();
+         cPreDatos& r = oPreDatos();
+         r.DNIP(QStringLiteral("87654321X"));
+         r.DOMICILIOP(QStringLiteral("NAGUSIA"));
+         r.CODMUNP(QStringLiteral("69"));
+         r.CODPOSP(QStringLiteral("20069"));
+         return AceptarNuevo<ModeloPreDatos>("txtnombrep");
      },
      true, false, 1},
     // The party form's Aceptar, which stores the party's taxpayer: the first party of a new 60A,
