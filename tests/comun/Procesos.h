@@ -71,6 +71,41 @@ inline std::string ConLimiteDeFichero(uintmax_t bytes, int& senal, const std::fu
         &senal);
 }
 
+// Runs `hacer` in a child whose files may grow only to `bytes`, and kills it with SIGKILL at the
+// first write past that size, where it stands (the write is held until then): a writer killed in
+// the middle of its writing. True when it was killed there; false when the work ended without
+// reaching the limit (the child is ended all the same).
+inline bool MatarAlEscribir(uintmax_t bytes, const std::function<void()>& hacer) {
+    static int aviso = -1;
+    int tubo[2];
+    if (pipe(tubo) != 0) return false;
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        aviso = tubo[1];
+        struct sigaction accion {};
+        accion.sa_handler = [](int) {
+            (void)!write(aviso, "x", 1);
+            for (;;) pause();
+        };
+        sigaction(SIGXFSZ, &accion, nullptr);
+        const rlimit limite{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        hacer();
+        (void)!write(tubo[1], "f", 1);
+        _exit(0);
+    }
+    close(tubo[1]);
+    char c = 0;
+    const bool matado = hijo > 0 && read(tubo[0], &c, 1) == 1 && c == 'x';
+    if (hijo > 0) {
+        kill(hijo, SIGKILL);
+        waitpid(hijo, nullptr, 0);
+    }
+    close(tubo[0]);
+    return matado;
+}
+
 // A child process that runs `operacion` and is killed with SIGKILL, by Matar or when the object
 // goes. The operation is given a pipe to write a byte to when it is where it is to be killed;
 // should it return, the child waits to be killed.

@@ -2,6 +2,8 @@
 // in the taxpayer record, in the stored taxpayer and in the form opened again from the taxpayer
 // list.
 #include <span>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include <QCheckBox>
@@ -45,30 +47,40 @@ const Casilla kExtranjero[] = {
 
 class Tecleo : public prueba::ConPrincipal {};
 
-TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
-    for (bool extranjero : {false, true}) {
-        SCOPED_TRACE(extranjero ? "a foreign address" : "a home address");
-        // Each kind of address types the same identity numbers.
-        Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
-        prueba::Entrada e;
-        e.nueva = [this, extranjero] {
-            EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoContribuyente));
-            auto* f = ui::Formularios().Buscar<frmConDatos>();
-            if (f && extranjero) prueba::Clicar(f->chktipodomi);
-            return f;
-        };
-        prueba::ConLista<FrmConLista, frmConDatos>(e, m_->mnuAbrirContribuyente);
-        e.guardado = [this](const char* columna) {
-            return Mod().Valor(std::string("SELECT ") + columna +
-                               " FROM T02_CONTRIBUYENTES WHERE T02_CSCO = (SELECT MAX(T02_CSCO) FROM T02_CONTRIBUYENTES)");
-        };
-        e.mensajes = [this] { return Mostrados(); };
-        std::vector<const Casilla*> casillas;
-        for (const Casilla& c : kPersona) casillas.push_back(&c);
-        for (const Casilla& c : extranjero ? std::span<const Casilla>(kExtranjero) : std::span<const Casilla>(kNacional))
-            casillas.push_back(&c);
-        prueba::Recorrer(e, casillas);
-    }
+// Each way of leaving a box, with each kind of address, is a test case of its own, so that they
+// run side by side.
+class TecleoPorSalida : public Tecleo, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    const auto [salida, extranjero] = GetParam();
+    prueba::Entrada e;
+    e.nueva = [this, extranjero] {
+        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoContribuyente));
+        auto* f = ui::Formularios().Buscar<frmConDatos>();
+        if (f && extranjero) prueba::Clicar(f->chktipodomi);
+        return f;
+    };
+    prueba::ConLista<FrmConLista, frmConDatos>(e, m_->mnuAbrirContribuyente);
+    e.guardado = [this](const char* columna) {
+        return Mod().Valor(std::string("SELECT ") + columna +
+                           " FROM T02_CONTRIBUYENTES WHERE T02_CSCO = (SELECT MAX(T02_CSCO) FROM T02_CONTRIBUYENTES)");
+    };
+    e.mensajes = [this] { return Mostrados(); };
+    std::vector<const Casilla*> casillas;
+    for (const Casilla& c : kPersona) casillas.push_back(&c);
+    for (const Casilla& c : extranjero ? std::span<const Casilla>(kExtranjero) : std::span<const Casilla>(kNacional))
+        casillas.push_back(&c);
+    prueba::RecorrerSalida(e, casillas, salida);
 }
+
+// The way of leaving each box and the kind of address, as a test's name.
+std::string NombreDeCaso(const testing::TestParamInfo<std::tuple<int, bool>>& i) {
+    return std::string(prueba::NombreDeCaso(prueba::kSalidas[std::get<0>(i.param)])) +
+           (std::get<1>(i.param) ? "WithAForeignAddress" : "WithAHomeAddress");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tecleo, TecleoPorSalida,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(prueba::kSalidas))), testing::Bool()),
+                         NombreDeCaso);
 
 }  // namespace

@@ -75,11 +75,7 @@ TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
 }
 
 // The way of leaving each box, as a test's name.
-std::string NombreDeSalida(const testing::TestParamInfo<int>& i) {
-    static const char* const kNombres[] = {"Tab", "ShiftTab", "ClickInAnotherBox", "ClickOnAceptar", "AccessKeyOfAceptar"};
-    static_assert(std::size(kNombres) == std::size(prueba::kSalidas));
-    return kNombres[i.param];
-}
+std::string NombreDeSalida(const testing::TestParamInfo<int>& i) { return prueba::NombreDeCaso(prueba::kSalidas[i.param]); }
 
 INSTANTIATE_TEST_SUITE_P(Tecleo, TecleoPorSalida, testing::Range(0, static_cast<int>(std::size(prueba::kSalidas))),
                          NombreDeSalida);

@@ -1,19 +1,34 @@
-// Every save and every writer tells why it failed in the one vocabulary of causes, in the user's
-// language, and never in the engine's or the system's English: on a disk that is full (a small
-// file system of its own, where the test may make one) and where a file may grow only so far (a
-// limit on the size of files in a child process). Each piece of work runs in a child process.
+// Every save, every writer and every list tells why it failed in the one vocabulary of causes, in
+// the user's language, and never in the engine's or the system's English: on a disk that is full
+// (a small file system of its own, where the test may make one), where the temporary folder is
+// full (the same, named by TMPDIR and the engine's own setting) and where a file may grow only so
+// far (a limit on the size of files in a child process). What needs no room in the place that is
+// full does its work and says nothing of it. And each writer stopped so, or killed in the middle of
+// its writing, leaves the user's earlier file as it was and nothing of its own behind, once the
+// program starts again. Each piece of work runs in a child process.
+#include <sqlite3.h>
 #include <sys/mount.h>
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
+#include <set>
 
+#include "Contribuyentes/Instancias.h"
+#include "Contribuyentes/ModeloConDatos.h"
+#include "Contribuyentes/cConDatos.h"
+#include "Contribuyentes/Pantallas/FrmConLista.h"
 #include "Declaraciones/Guardado.h"
+#include "Declaraciones/ModeloTerDatos.h"
+#include "General/Pantallas/VentanaPrincipal.h"
+#include "General/generalInicio.h"
 #include "General/GuardadoFicha.h"
 #include "Impresion/TrabajosTirada.h"
 #include "Intercambio.h"
@@ -23,11 +38,20 @@
 #include "Utilidades/Instancias.h"
 #include "Utilidades/TraspasoDatos.h"
 #include "Utilidades/cExportar.h"
+#include "Presentadores/ModeloPreDatos.h"
+#include "Principal/MDIQuelva.h"
+#include "Principal/Pantallas.h"
+#include "Terceros/Instancias.h"
+#include "Terceros/cTerDatos.h"
+#include "cliente/ventanas/Formularios.h"
 #include "cliente/ventanas/Programa.h"
+#include "comun/Partes.h"
 #include "comun/Procesos.h"
 #include "dao/DBEngine.h"
 #include "dao/Database.h"
 #include "impresora/FicheroEntero.h"
+#include "plataforma/SvrOrbeLib/EntornoGuion.h"
+#include "ui/Guardia.h"
 #include "servidor/traspaso_datos/Anterior.h"
 
 namespace {
@@ -42,6 +66,7 @@ struct Palabras {
 constexpr Palabras kDiscoLleno{"no queda espacio en el disco", "diskoan ez dago leku librerik"};
 constexpr Palabras kFicheroGrande{"el fichero ha llegado al tamaño máximo que el sistema permite",
                                   "fitxategiak sistemak uzten duen gehieneko tamaina hartu du"};
+constexpr Palabras kTemporalLleno{"no queda espacio en la carpeta temporal", "karpeta tenporalean ez dago leku librerik"};
 
 // A phrase of the engine's or the system's English.
 const QRegularExpression kIngles(QStringLiteral("\\b(disk|full|locked|permission|not a database|I/O|space|denied|large)\\b"),
@@ -54,10 +79,14 @@ public:
     void SetUp() override {
         ConServidor::SetUp();
         carpeta_ = bases_.Ruta("sitio");
+        temporal_ = bases_.Ruta("temporal");
         fs::create_directories(carpeta_);
+        fs::create_directories(temporal_);
     }
     void TearDown() override {
-        if (montado_) umount2(carpeta_.c_str(), MNT_DETACH);
+        for (const fs::path& p : {carpeta_, temporal_}) umount2(p.c_str(), MNT_DETACH);
+        Valores().RutaBDMod = QString::fromStdString(bases_.Mod());
+        Valores().RutaTablas = QString::fromStdString(bases_.Carpeta()) + QLatin1Char('/');
         ConServidor::TearDown();
     }
 
@@ -73,10 +102,26 @@ public:
         return true;
     }
     // Leaves only `libres` bytes free: the rest is taken by a file of its own.
-    void Rellenar(uintmax_t libres) {
-        std::ofstream relleno(carpeta_ / "relleno");
+    static void Rellenar(const fs::path& carpeta, uintmax_t libres) {
+        std::ofstream relleno(carpeta / "relleno");
         const std::string trozo(4096, 'x');
-        while (fs::space(carpeta_).available > libres + trozo.size() && relleno.write(trozo.data(), trozo.size())) relleno.flush();
+        while (fs::space(carpeta).available > libres + trozo.size() && relleno.write(trozo.data(), trozo.size())) relleno.flush();
+    }
+    void Rellenar(uintmax_t libres) { Rellenar(carpeta_, libres); }
+    // A temporary folder with no room left, made once; false where the test may not make one.
+    bool TemporalSinSitio() {
+        if (!temporalMontado_) {
+            if (mount("tmpfs", temporal_.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+            temporalMontado_ = true;
+            Rellenar(temporal_, 0);
+        }
+        return true;
+    }
+    // In the child: the temporary folder of the toolkit, of the system's calls and of the engine.
+    void UsarTemporal() const {
+        setenv("TMPDIR", temporal_.c_str(), 1);
+        setenv("SQLITE_TMPDIR", temporal_.c_str(), 1);
+        sqlite3_temp_directory = sqlite3_mprintf("%s", temporal_.c_str());
     }
     void Vaciar() {
         if (montado_) umount2(carpeta_.c_str(), MNT_DETACH);
@@ -87,21 +132,49 @@ public:
     QString En(const char* nombre) const { return QString::fromStdString((carpeta_ / nombre).string()); }
     // A file beside the databases, out of the full place.
     QString Aparte(const char* nombre) const { return QString::fromStdString(bases_.Ruta(nombre)); }
+    // The user database the work uses: in the full place, or where it was.
+    void BaseEn(const fs::path& carpeta) {
+        Valores().RutaTablas = QString::fromStdString(carpeta.string()) + QLatin1Char('/');
+        Valores().RutaBDMod = QString::fromStdString((carpeta / "QuelvaMod.mdb").string());
+    }
+    // The main window, made once, for the work started from its menus.
+    MDIQuelva& Principal() {
+        if (!principal_) {
+            RegistrarPantallas();
+            principal_ = AbrirPrincipal();
+        }
+        return *principal_;
+    }
+    // The user, scripted, picks `fichero` in the file chooser of the backup component and says Yes.
+    void Elegir(const QString& fichero) {
+        usuario_.ficheros.push_back(fichero.toStdString());
+        usuario_.respuestas.push_back(true);
+    }
 
-    // What the user was shown, run in a child process, each message on a line of its own.
-    std::string Mostrado(const std::function<void()>& hacer) {
+    // What the user was shown, run in a child process, each message on a line of its own; then,
+    // after kHecho, whether the work was done: `hacer` said so and no error was told.
+    static constexpr char kHecho = '\x1e';
+    std::string Mostrado(const std::function<bool()>& hacer) {
         mensajes_.Olvidar();
         mensajes_.Responder(ui::mb::Yes);
-        hacer();
+        usuario_.avisos.clear();
+        bool hecho = hacer();
         QString r;
         for (const ui::Mensaje& m : mensajes_.Mostrados()) r += m.texto + QLatin1Char('\n');
-        return r.toStdString();
+        for (const EntornoGuion::Aviso& a : usuario_.avisos) {
+            r += QString::fromStdString(a.texto) + QLatin1Char('\n');
+            hecho = hecho && !a.error;
+        }
+        return r.toStdString() + kHecho + (hecho ? '1' : '0');
     }
 
     using ConServidor::bases_;
-    fs::path carpeta_;
+    fs::path carpeta_, temporal_;
     bool montado_ = false;
+    bool temporalMontado_ = false;
     std::string anterior_;  // the earlier installation's database the data copy reads
+    MDIQuelva* principal_ = nullptr;
+    EntornoGuion usuario_;
 };
 
 // Lines in the interchange format: sound ones, or ones whose identity number is wrong.
@@ -130,13 +203,34 @@ void EscribirEnLaBase() {
     base->Execute("INSERT INTO RELLENO VALUES ('" + std::string(256 * 1024, 'x') + "')");
 }
 
-// A piece of work that writes: what it needs before the disk fills (`preparar`) and the work
-// itself (`hacer`), whose messages are what the user is shown.
+// The name typed into the form of a new taxpayer or presenter and Aceptar pressed, both run as the
+// window runs its handlers: true when the form may close.
+template <class Modelo>
+bool AceptarNuevo(const char* nombre) {
+    Modelo m;
+    m.Cargar();
+    m.Salir(QLatin1String(nombre), QStringLiteral("LOPEZ RUIZ MAIA"));
+    bool cerrada = false;
+    ui::Proteger([&] { cerrada = m.Aceptar(); });
+    return cerrada;
+}
+
+// A piece of work: what it needs before the place fills (`preparar`) and the work itself
+// (`hacer`, true when it went through), whose messages are what the user is shown.
 struct Camino {
     const char* nombre;  // the test's name
-    bool enLaBase;       // it writes the user database, which then lies in the full place
+    bool enLaBase;       // it works on the user database, which then lies in the full place
     std::function<void(CausasDeFallo&)> preparar;
-    std::function<void(CausasDeFallo&)> hacer;
+    std::function<bool(CausasDeFallo&)> hacer;
+    bool escribe = true;       // it writes, and so fails where there is no room to write
+    bool usaTemporal = false;  // it needs room in the temporary folder
+    // The file-size limit it is given (1: not a byte of the database nor of its journal); 0: a
+    // little more than the database, or 4 KB of a file of its own.
+    uintmax_t limite = 0;
+    // A writer: the user's file it would replace, in the folder it writes in.
+    const char* anterior = nullptr;
+    // Where a killed writer is killed (its files may grow only so far); 0: at its limit.
+    uintmax_t (*matarEn)(const CausasDeFallo&) = nullptr;
 };
 
 const Camino kCaminos[] = {
@@ -151,38 +245,52 @@ const Camino kCaminos[] = {
              oExportar().COPIARELEMENTOENTRETABLAS(i);
          }
      },
-     [](CausasDeFallo& t) { ExportarContribuyentes(t.En("Contri.txt")); }},
+     [](CausasDeFallo& t) { return ExportarContribuyentes(t.En("Contri.txt")); }, true, false, 0, "Contri.txt"},
     {"ImportErrorFile", false, [](CausasDeFallo& t) { Poner(t.En("Contri.txt"), Lineas(300, false)); },
-     [](CausasDeFallo& t) { MensajeResumen(ImportarContribuyentes(t.En("Contri.txt"), true)); }},
+     [](CausasDeFallo& t) {
+         const ResultadoImportacion r = ImportarContribuyentes(t.En("Contri.txt"), true);
+         MensajeResumen(r);
+         return r.hecho && r.falloErrores == 0;
+     },
+     true, false, 0, "Errores.txt"},
     {"ImportTaxpayers", true, [](CausasDeFallo& t) { Poner(t.Aparte("Contri.txt"), Lineas(3000, true)); },
      [](CausasDeFallo& t) {
          const ResultadoImportacion r = ImportarContribuyentes(t.Aparte("Contri.txt"), true);
          if (r.hecho) MensajeResumen(r);
+         return r.hecho;
      }},
     {"DataCopy", true,
      [](CausasDeFallo& t) {
          if (!t.anterior_.empty()) return;
-         // An earlier installation with more taxpayers than the room left takes.
+         // An earlier installation with more taxpayers than the room left takes, two of them with one
+         // identity number: a notice for the error file.
          BaseAnterior b(t.bases_);
          anterior::Presentadores(b);
          Sqlite base(b.Ruta(), true);
          base.Ejecutar("BEGIN");
          for (int32_t i = 1; i <= 3000; ++i) prueba::Guardar(base, i);
+         base.Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = (SELECT T02_DNIC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 1) "
+                       "WHERE T02_CSCO = 2");
          base.Ejecutar("COMMIT");
          t.anterior_ = b.Ruta();
      },
      [](CausasDeFallo& t) {
          const ResultadoTraspaso r = TraspasarDatos(QString::fromStdString(t.anterior_), RutaBDMod());
          if (!r.Hecho()) ui::MsgBox(MensajeFallo(r), ui::mb::Exclamation);
-     }},
+         return r.Hecho();
+     },
+     true, false, 0, "ErroresTraspaso.txt"},
     {"PrintedPage", false, [](CausasDeFallo&) {},
      [](CausasDeFallo& t) {
          try {
              impresora::EscribirEntero(t.En("60A-000001.pdf"), QByteArray(256 * 1024, 'x'));
+             return true;
          } catch (const impresora::ErrorFichero& e) {
              ui::MsgBox(TextoFicheroNoGuardado(e.Fichero(), e.Codigo(), e.TextoSistema()), ui::mb::Critical);
+             return false;
          }
-     }},
+     },
+     true, false, 0, "60A-000001.pdf"},
     {"DeclarationSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
          // The engine's error as the save's own scope would meet it, raised inside the save.
@@ -192,62 +300,312 @@ const Camino kCaminos[] = {
          } catch (const vb::Error& e) {
              error = e;
          }
-         guardado::TodoONada(QStringLiteral("No se ha guardado la declaración."), QStringLiteral("60A"), [&error] {
+         return guardado::TodoONada(QStringLiteral("No se ha guardado la declaración."), QStringLiteral("60A"), [&error] {
              if (error) throw *error;
          });
      }},
     {"TaxpayerOrPresenterSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
-         ficha::Guardar(ficha::Textos{QStringLiteral("No se han guardado los datos del contribuyente"), 0, 0, QStringLiteral("T")},
-                        [] {
-                            EscribirEnLaBase();
-                            return ficha::Guardado;
-                        },
-                        [] {});
+         return ficha::Guardar(ficha::Textos{QStringLiteral("No se han guardado los datos del contribuyente"), 0, 0, QStringLiteral("T")},
+                               [] {
+                                   EscribirEnLaBase();
+                                   return ficha::Guardado;
+                               },
+                               [] {}) == ficha::Guardado;
      }},
+    // The taxpayer form's Aceptar on a new taxpayer, run as the window runs its handlers.
+    {"TaxpayerFormSave", true, [](CausasDeFallo&) {},
+     [](CausasDeFallo&) {
+         prueba::ParaNuevoContribuyente();
+         cConDatos& r = oConDatos();
+         r.DNIC(QStringLiteral("87654321X"));
+         r.DOMICILIOC(QStringLiteral("NAGUSIA"));
+         r.CODMUNC(QStringLiteral("69"));
+         r.CODPOSC(QStringLiteral("20069"));
+         return AceptarNuevo<ModeloConDatos>("txtnombrec");
+     },
+     true, false, 1},
+    // The presenter form's Aceptar on a new presenter, run as the window runs its handlers.
+    {"PresenterFormSave", true, [](CausasDeFallo&) {},
+     [](CausasDeFallo&) {
+         prueba::ParaNuevoPresentador();
+         cPreDatos& r = oPreDatos();
+         r.DNIP(QStringLiteral("87654321X"));
+         r.DOMICILIOP(QStringLiteral("NAGUSIA"));
+         r.CODMUNP(QStringLiteral("69"));
+         r.CODPOSP(QStringLiteral("20069"));
+         return AceptarNuevo<ModeloPreDatos>("txtnombrep");
+     },
+     true, false, 1},
+    // The party form's Aceptar, which stores the party's taxpayer: the first party of a new 60A,
+    // a taxpayer of the register with a changed house number.
+    {"PartyFormSave", true,
+     [](CausasDeFallo&) {
+         Sqlite base(RutaBDMod().toStdString(), true);
+         partes::ContribuyenteDirecto(base, 7, "11111111H", 0, 0);
+         oGeneral().NUMCONTRI(oGeneral().NUMCONTRI() + 1);
+     },
+     [](CausasDeFallo&) {
+         oTerDatos() = cTerDatos();
+         prueba::ParaNuevaParte();
+         ModeloTerDatos a;
+         a.Cargar();
+         a.CargarContribuyente(a.Salir(QStringLiteral("txtdnit"), QStringLiteral("11111111H")));
+         a.ComprobarPorcentaje(a.TomarPorcentaje(10000));
+         a.Salir(QStringLiteral("txtnumerot"), QStringLiteral("25"));
+         ui::Proteger([&] { a.Aceptar(); });
+         // A new party stays on the form for the next one: the stored taxpayer tells.
+         return Sqlite(RutaBDMod().toStdString()).Valor("SELECT T02_NUMEROC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 7") == "25";
+     },
+     true, false, 1},
+    // The taxpayer list from the main menu: it reads, and opens wherever there is no room to write.
+    {"TaxpayerList", true,
+     [](CausasDeFallo& t) {
+         Sqlite base(RutaBDMod().toStdString(), true);
+         for (int32_t csco = 1; csco <= 3; ++csco) partes::ContribuyenteDirecto(base, csco, prueba::Nif(32000000 + csco).toStdString(), 0, 0);
+         t.Principal();
+     },
+     [](CausasDeFallo& t) {
+         HabilitarMenus();
+         emit t.Principal().mnuContribuyente->aboutToShow();
+         t.Principal().mnuAbrirContribuyente->trigger();
+         prueba::Esperar();
+         return ui::Formularios().Buscar<FrmConLista>() != nullptr;
+     },
+     false},
+    // A backup from the main menu, into a file the user chose.
+    {"Backup", false, [](CausasDeFallo& t) { t.Principal(); },
+     [](CausasDeFallo& t) {
+         t.Elegir(t.En("QuelvaMod_bak.mdb"));
+         t.Principal().mnuBackup->trigger();
+         prueba::Esperar();
+         return true;
+     },
+     true, false, 0, "QuelvaMod_bak.mdb"},
+    // A restore from the main menu of a sound backup: its check copies it into the temporary folder,
+    // then the data it replaces, more than the backup holds, are set aside beside them.
+    {"Restore", true,
+     [](CausasDeFallo& t) {
+         QFile::remove(t.Aparte("Copia.mdb"));
+         QFile::copy(QString::fromStdString(t.bases_.Mod()), t.Aparte("Copia.mdb"));
+         Sqlite base(RutaBDMod().toStdString(), true);
+         base.Ejecutar("BEGIN");
+         for (int32_t i = 1; i <= 300; ++i) prueba::Guardar(base, i);
+         base.Ejecutar("COMMIT");
+         t.Principal();
+     },
+     [](CausasDeFallo& t) {
+         t.Elegir(t.Aparte("Copia.mdb"));
+         t.Principal().mnuRestore->trigger();
+         prueba::Esperar();
+         return true;
+     },
+     true, true, 4096, "QuelvaMod.mdb",
+     // Once the backup is checked: where the data are set aside.
+     [](const CausasDeFallo& t) { return static_cast<uintmax_t>(fs::file_size(t.Aparte("Copia.mdb").toStdString()) + 8 * 1024); }},
 };
 
-// Each piece of work on a full disk and at a file-size limit, in both languages: the cause the
-// system gave, in words, and none of the engine's or the system's English.
-class CadaCamino : public CausasDeFallo, public testing::WithParamInterface<std::tuple<size_t, bool>> {};
+enum class Sitio { DiscoLleno, TemporalLleno, Limite };
+
+// Each piece of work on a full disk, with a full temporary folder and at a file-size limit, in both
+// languages: the cause the system gave, in words, where the work needed room there, and none of the
+// engine's or the system's English, nor the program's raw error box; where it needed none, the
+// work done.
+class CadaCamino : public CausasDeFallo, public testing::WithParamInterface<std::tuple<size_t, Sitio>> {};
 
 TEST_P(CadaCamino, SaysTheCauseInWordsAndNoEnglish) {
     const Camino& k = kCaminos[std::get<0>(GetParam())];
-    const bool lleno = std::get<1>(GetParam());
+    const Sitio sitio = std::get<1>(GetParam());
     const std::string mod = bases_.Mod();
+    // Each language starts from the user database as it was: what the first stored stays out.
+    const std::string limpia = bases_.Ruta("Limpia.mdb");
+    fs::copy_file(mod, limpia, fs::copy_options::overwrite_existing);
+    const Palabras* causa = sitio == Sitio::DiscoLleno      ? (k.escribe ? &kDiscoLleno : nullptr)
+                            : sitio == Sitio::TemporalLleno ? (k.usaTemporal ? &kTemporalLleno : nullptr)
+                                                            : (k.escribe ? &kFicheroGrande : nullptr);
     for (const char* idioma : {"C", "E"}) {
-        SCOPED_TRACE(std::string(k.nombre) + (lleno ? ", full disk " : ", file size limit ") + idioma);
+        SCOPED_TRACE(std::string(k.nombre) + " " + idioma);
+        fs::copy_file(limpia, mod, fs::copy_options::overwrite_existing);
+        oGeneral().InicializarContadores();
         Idioma(idioma);
         Vaciar();
         std::string dicho;
-        if (lleno) {
+        const auto hacer = [&] { return Mostrado([&] { return k.hacer(*this); }); };
+        if (sitio == Sitio::DiscoLleno) {
             if (!Montar(k.enLaBase ? std::vector<std::string>{mod} : std::vector<std::string>{})) {
                 GTEST_SKIP() << "no file system of its own can be made here";
             }
+            if (k.enLaBase) BaseEn(carpeta_);
             k.preparar(*this);
             Rellenar(2 * 1024);
-            Valores().RutaBDMod = k.enLaBase ? En("QuelvaMod.mdb") : QString::fromStdString(mod);
-            dicho = prueba::EnOtroProceso([&] { return Mostrado([&] { k.hacer(*this); }); });
+            dicho = prueba::EnOtroProceso(hacer);
+        } else if (sitio == Sitio::TemporalLleno) {
+            if (!TemporalSinSitio()) GTEST_SKIP() << "no file system of its own can be made here";
+            k.preparar(*this);
+            dicho = prueba::EnOtroProceso([&] {
+                UsarTemporal();
+                return hacer();
+            });
         } else {
             k.preparar(*this);
-            const uintmax_t limite = k.enLaBase ? fs::file_size(mod) + 8 * 1024 : 4096;
-            dicho = prueba::ConDiscoLleno(limite, [&] { return Mostrado([&] { k.hacer(*this); }); });
+            const uintmax_t limite = k.limite ? k.limite : k.enLaBase ? fs::file_size(mod) + 8 * 1024 : 4096;
+            dicho = prueba::ConDiscoLleno(limite, hacer);
         }
-        Valores().RutaBDMod = QString::fromStdString(mod);
-        const QString texto = QString::fromStdString(dicho);
-        const Palabras& causa = lleno ? kDiscoLleno : kFicheroGrande;
-        const QString palabras = QString::fromUtf8(*idioma == 'C' ? causa.castellano : causa.euskera);
-        EXPECT_TRUE(texto.contains(palabras, Qt::CaseInsensitive)) << dicho;
+        BaseEn(fs::path(mod).parent_path());
+        ASSERT_NE(dicho.find(kHecho), std::string::npos) << "the child ended without an answer: " << dicho;
+        const QString texto = QString::fromStdString(dicho.substr(0, dicho.rfind(kHecho)));
+        const bool hecho = dicho.back() == '1';
+        if (causa) {
+            EXPECT_FALSE(hecho) << dicho;
+            const QString palabras = QString::fromUtf8(*idioma == 'C' ? causa->castellano : causa->euskera);
+            EXPECT_TRUE(texto.contains(palabras, Qt::CaseInsensitive)) << dicho;
+        } else {
+            EXPECT_TRUE(hecho) << dicho;
+            for (const Palabras* otra : {&kDiscoLleno, &kTemporalLleno, &kFicheroGrande}) {
+                EXPECT_FALSE(texto.contains(QString::fromUtf8(*idioma == 'C' ? otra->castellano : otra->euskera), Qt::CaseInsensitive))
+                    << dicho;
+            }
+        }
         EXPECT_FALSE(kIngles.match(texto).hasMatch()) << kIngles.match(texto).captured().toStdString() << ": " << dicho;
         EXPECT_FALSE(kCajaEnBruto.match(texto).hasMatch()) << dicho;
     }
 }
 
+// The piece of work and the place that is full, as a test's name.
+std::string NombreDeCaso(const testing::TestParamInfo<std::tuple<size_t, Sitio>>& i) {
+    static const char* const kSitios[] = {"OnAFullDisk", "WithAFullTemporaryFolder", "AtAFileSizeLimit"};
+    return std::string(kCaminos[std::get<0>(i.param)].nombre) + kSitios[static_cast<int>(std::get<1>(i.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(CausasDeFallo, CadaCamino,
-                         testing::Combine(testing::Range(size_t{0}, std::size(kCaminos)), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<size_t, bool>>& i) {
-                             return std::string(kCaminos[std::get<0>(i.param)].nombre) +
-                                    (std::get<1>(i.param) ? "OnAFullDisk" : "AtAFileSizeLimit");
-                         });
+                         testing::Combine(testing::Range(size_t{0}, std::size(kCaminos)),
+                                          testing::Values(Sitio::DiscoLleno, Sitio::TemporalLleno, Sitio::Limite)),
+                         NombreDeCaso);
+
+// ---- What a writer stopped or killed half way leaves -------------------------------------------
+
+enum class Parada { DiscoLleno, Limite, Matado };
+
+// An installation of the program: its program file and its data folder Tablas, where the data copy
+// and the restore write; the other writers write in a folder the user chose beside it.
+class Restos : public CausasDeFallo, public testing::WithParamInterface<std::tuple<size_t, Parada>> {
+protected:
+    void SetUp() override {
+        CausasDeFallo::SetUp();
+        programa_ = bases_.Ruta("App");
+        fs::create_directories(programa_ / "Tablas");
+        fs::create_symlink(BasesPrueba::TablasConstruidas().parent_path() / "Quelvar", programa_ / "Quelvar");
+    }
+    // The databases of the installation in its Tablas, where they are not yet.
+    void Datos() const {
+        for (const std::string& f : {bases_.Lec(), bases_.Mod()}) {
+            const fs::path en = programa_ / "Tablas" / fs::path(f).filename();
+            if (!fs::exists(en)) fs::copy_file(f, en);
+        }
+    }
+    // The names in the folder the writer writes in, hidden ones too, but for the engine's empty
+    // journal, which it keeps beside the database between its writes.
+    std::set<std::string> Nombres() const {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(carpeta_))
+            if (e.path().filename() != "QuelvaMod.mdb-journal" || e.file_size() > 0) r.insert(e.path().filename().string());
+        return r;
+    }
+    static std::string Leer(const fs::path& fichero) {
+        std::ifstream f(fichero, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    std::string Contribuyentes() const {
+        return Sqlite((programa_ / "Tablas" / "QuelvaMod.mdb").string()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES");
+    }
+    // The program's next start on the installation, up to its main window, in a child process:
+    // true when it went through.
+    bool Arrancar() const {
+        return prueba::EnOtroProceso([this] {
+                   PasosPrevios previos(QString::fromStdString(programa_.string()));
+                   const PasosPrevios::Avance& a = previos.Esperar();
+                   return std::string(a.datos && !a.error ? "1" : "0");
+               }) == "1";
+    }
+
+    fs::path programa_;
+};
+
+// Each writer stopped by a full disk or by a file-size limit, or killed with SIGKILL in the middle
+// of its writing: the user's earlier file, which it would have replaced, holds what it held; the
+// folder holds what it held, but for a killed writer's temporary file with a name (the engine's
+// copies of a database, which it opens by their names), which the next start of the program
+// removes; and a stopped writer says why in words.
+TEST_P(Restos, TheEarlierFileStaysAndNothingIsLeftInTheFolder) {
+    const Camino& k = kCaminos[std::get<0>(GetParam())];
+    const Parada parada = std::get<1>(GetParam());
+    Idioma("C");
+    carpeta_ = programa_ / (k.enLaBase ? "Tablas" : "Elegida");
+    Vaciar();
+    if (parada == Parada::DiscoLleno &&
+        !Montar(k.enLaBase ? std::vector<std::string>{bases_.Lec(), bases_.Mod()} : std::vector<std::string>{})) {
+        GTEST_SKIP() << "no file system of its own can be made here";
+    }
+    Datos();
+    if (k.enLaBase) BaseEn(carpeta_);
+    k.preparar(*this);
+    const fs::path anterior = carpeta_ / k.anterior;
+    if (!fs::exists(anterior)) {
+        if (anterior.extension() == ".mdb") fs::copy_file(bases_.Mod(), anterior);
+        else std::ofstream(anterior, std::ios::binary) << "ANTERIOR\r\n";
+    }
+    if (parada == Parada::DiscoLleno) Rellenar(2 * 1024);
+    const std::string antes = Leer(anterior), contribuyentes = Contribuyentes();
+    const std::set<std::string> nombres = Nombres();
+
+    const auto hacer = [&] { return Mostrado([&] { return k.hacer(*this); }); };
+    const uintmax_t limite = k.limite ? k.limite : k.enLaBase ? fs::file_size(bases_.Mod()) + 8 * 1024 : 4096;
+    std::string dicho;
+    if (parada == Parada::DiscoLleno) dicho = prueba::EnOtroProceso(hacer);
+    else if (parada == Parada::Limite) dicho = prueba::ConDiscoLleno(limite, hacer);
+    else ASSERT_TRUE(prueba::MatarAlEscribir(k.matarEn ? k.matarEn(*this) : limite, [&] { hacer(); })) << "it was not killed at a write";
+    BaseEn(bases_.Carpeta());
+    if (parada != Parada::Matado) {
+        const Palabras& causa = parada == Parada::DiscoLleno ? kDiscoLleno : kFicheroGrande;
+        EXPECT_NE(dicho.find(causa.castellano), std::string::npos) << dicho;
+    }
+
+    EXPECT_EQ(Leer(anterior), antes);
+    std::set<std::string> despues = Nombres();
+    if (parada == Parada::Matado) {
+        // A copy of a database the engine was writing under its temporary name, with its journal;
+        // the engine's journal of the user database; the data copy's notices, kept until the next
+        // start finds whether the copy was stored. Any other file is written with no name until
+        // it is whole.
+        static const std::regex kTemporal(
+            R"(\..+\.mdb\.quelvaro-[A-Za-z0-9]{6}(-journal)?|QuelvaMod\.mdb-journal|\.ErroresTraspaso\.txt\.pendiente)");
+        std::erase_if(despues, [](const std::string& n) { return std::regex_match(n, kTemporal); });
+    }
+    EXPECT_EQ(despues, nombres);
+
+    ASSERT_TRUE(Arrancar());
+    EXPECT_EQ(Nombres(), nombres);
+    EXPECT_EQ(Leer(anterior), antes);
+    EXPECT_EQ(Contribuyentes(), contribuyentes);
+}
+
+// The writers of the table of causes.
+std::vector<size_t> Escritores() {
+    std::vector<size_t> r;
+    for (size_t i = 0; i < std::size(kCaminos); ++i)
+        if (kCaminos[i].anterior) r.push_back(i);
+    return r;
+}
+
+// The writer and what stopped it, as a test's name.
+std::string NombreDeParada(const testing::TestParamInfo<std::tuple<size_t, Parada>>& i) {
+    static const char* const kParadas[] = {"OnAFullDisk", "AtAFileSizeLimit", "KilledAtItsWrite"};
+    return std::string(kCaminos[std::get<0>(i.param)].nombre) + kParadas[static_cast<int>(std::get<1>(i.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Restos, Restos,
+                         testing::Combine(testing::ValuesIn(Escritores()),
+                                          testing::Values(Parada::DiscoLleno, Parada::Limite, Parada::Matado)),
+                         NombreDeParada);
 
 }  // namespace

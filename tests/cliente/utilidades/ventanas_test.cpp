@@ -381,14 +381,16 @@ TEST_F(Ventanas, ImportingAFile) {
 }
 
 // A file of 100,000 lines, none of them stored: the counts show all their six digits, and the
-// label that names the error file keeps clear of Salir and of the frames, in both languages.
+// label that names the error file keeps clear of Salir and of the frames, in both languages. The
+// file is in UTF-16, whose lines are counted and refused whole without being read one by one, so
+// that the run takes no longer than the counts need.
 TEST_F(Ventanas, SixDigitCountsAndTheErrorFileLabelShowWhole) {
     const QString fichero = QString::fromStdString(bases_.Ruta("grande/Contri.txt"));
     QDir().mkpath(ObtenerRuta(fichero));
     {
         QFile f(fichero);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("O12345678ZCORTA\r\n").repeated(100000));
+        f.write(QByteArray("\xFF\xFE") + QByteArray("\r\0\n\0", 4).repeated(100000));
     }
     // The box of a control in the window's coordinates.
     auto caja = [](QWidget* f, QWidget* w) { return QRect(w->mapTo(f, QPoint()), w->size()); };

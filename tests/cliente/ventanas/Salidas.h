@@ -39,6 +39,18 @@ inline const char* Nombre(Salida s) {
     return "";
 }
 
+// The way, as a part of a test case's name.
+inline const char* NombreDeCaso(Salida s) {
+    switch (s) {
+    case Salida::Tab: return "Tab";
+    case Salida::ShiftTab: return "ShiftTab";
+    case Salida::ClicEnOtraCaja: return "ClickInAnotherBox";
+    case Salida::ClicEnAceptar: return "ClickOnAceptar";
+    case Salida::TeclaDeAceptar: return "AccessKeyOfAceptar";
+    }
+    return "";
+}
+
 inline void Clicar(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     Esperar();
