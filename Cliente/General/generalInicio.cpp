@@ -13,12 +13,12 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include "AvisosTraspaso.h"
@@ -297,7 +297,7 @@ void CopiarParaComprobar(const QString& fichero, const QString& copia) {
     const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
     if (entrada < 0) throw fallo(origen, errno, vb::CausaDe(errno));
     const std::string destino = QFile::encodeName(copia).toStdString();
-    int salida = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int salida = ::open(destino.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (salida < 0) {
         const int error = errno;
         ::close(entrada);
@@ -331,9 +331,18 @@ void CopiarParaComprobar(const QString& fichero, const QString& copia) {
 // check that could not be made is no verdict on the file: it raises with its cause in the
 // vocabulary, the engine's or the system's words going to the log.
 std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) throw SvrOrbeLib::ErrorCopia({}, carpeta.errorString().toStdString(), 0, EnTemporal(vb::CausaDe(errno)));
-    const QString copia = carpeta.filePath(QFileInfo(fichero).fileName());
+    // A temporary file of the program's own, locked while it lives: a check killed half way leaves
+    // a copy of the user's data that the next start removes, and one that runs is not touched.
+    const std::string junto = QFile::encodeName(QDir::temp().filePath(QFileInfo(fichero).fileName())).toStdString();
+    const auto temporal = [&] {
+        try {
+            return vb::FicheroJunto(junto);
+        } catch (const vb::FalloFichero& e) {
+            const int error = e.code().value();
+            throw SvrOrbeLib::ErrorCopia(e.Fichero(), std::strerror(error), 0, EnTemporal(vb::CausaDe(error)));
+        }
+    }();
+    const QString copia = QFile::decodeName(temporal.Ruta().c_str());
     CopiarParaComprobar(fichero, copia);
     try {
         Actualizar(copia);

@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
 #include <set>
+#include <string_view>
 
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/ModeloConDatos.h"
@@ -587,6 +589,34 @@ TEST_P(Restos, TheEarlierFileStaysAndNothingIsLeftInTheFolder) {
     EXPECT_EQ(Nombres(), nombres);
     EXPECT_EQ(Leer(anterior), antes);
     EXPECT_EQ(Contribuyentes(), contribuyentes);
+}
+
+// A restore killed while it checks the backup, which it copies into the temporary folder for that:
+// the copy, the user's whole data, is not left there past the next start.
+TEST_F(Restos, ARestoreKilledWhileItChecksTheBackupLeavesNoCopyInTheTemporaryFolder) {
+    const Camino& k = *std::find_if(std::begin(kCaminos), std::end(kCaminos),
+                                    [](const Camino& c) { return std::string_view(c.nombre) == "Restore"; });
+    Idioma("C");
+    carpeta_ = programa_ / "Tablas";
+    Vaciar();
+    Datos();
+    BaseEn(carpeta_);
+    k.preparar(*this);
+    const auto vacia = [this] { return fs::is_empty(temporal_); };
+    ASSERT_TRUE(vacia());
+    ASSERT_TRUE(prueba::MatarAlEscribir(4096, [&] {
+        UsarTemporal();
+        Mostrado([&] { return k.hacer(*this); });
+    })) << "it was not killed at a write";
+    BaseEn(bases_.Carpeta());
+    EXPECT_FALSE(vacia()) << "the check was not under way when it was killed";
+    setenv("TMPDIR", temporal_.c_str(), 1);
+    const bool arrancado = Arrancar();
+    unsetenv("TMPDIR");
+    ASSERT_TRUE(arrancado);
+    std::vector<std::string> quedan;
+    for (const auto& e : fs::recursive_directory_iterator(temporal_)) quedan.push_back(e.path().string());
+    EXPECT_TRUE(quedan.empty()) << testing::PrintToString(quedan);
 }
 
 // The writers of the table of causes.
