@@ -11,8 +11,6 @@
 
 // Whether an error of the data server says the other copy kept the file locked past the wait.
 bool BloqueadaPorOtraCopia(const vb::Error& e);
-// Another copy is saving: the user waits for it and tries again.
-QString OtraCopiaGuardando();
 // The question after a save refused because another copy changed what it would write over.
 QString PreguntaRecargar();
 // A save refused because another copy changed what it would write over: `motivo` says what, the
