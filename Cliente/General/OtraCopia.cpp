@@ -25,10 +25,10 @@ QString CambiadoPorOtraCopia(const QString& noGuardados) {
 
 QString BorradoEnDeclaraciones(int32_t leidas, int32_t ahora, int32_t declaraciones, const QString& necesario) {
     QString motivo;
-    if (ahora > leidas + 1)
+    if (ahora != leidas && declaraciones > 1)
         motivo = SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en %1 declaraciones: no se ha eliminado."),
                              QStringLiteral("Programaren beste kopia batek %1 aitorpenetan jarri berri du: ez da ezabatu."))
-                     .arg(ahora - leidas);
+                     .arg(declaraciones);
     else if (ahora != leidas)
         motivo = SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."),
                              QStringLiteral("Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."));
