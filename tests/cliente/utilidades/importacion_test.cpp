@@ -763,6 +763,11 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
                                                 : QStringLiteral("Inportatu ez diren lerroen arrazoiak eta inportazioa non gelditu den "
                                                                  "%1 akatsen fitxategian daude."))
                                         .arg(QDir::toNativeSeparators(errores)));
+                // The box shows its whole text, the error file's paragraph too.
+                QStringList recortados;
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje({r.mensajes.back(), Texto(236), ui::mb::Exclamation}, recortados),
+                                                   QStringLiteral("importar-detenida-") + QLatin1String(idioma)));
+                EXPECT_EQ(recortados, QStringList());
                 // After the reasons of the lines refused on the way, and the format when there were any.
                 const QString cierre = QStringLiteral("\r\n") + texto[0] + QStringLiteral("\r\n") +
                                        QString::fromUtf8(castellano ? c.castellano : c.euskera) + QStringLiteral("\r\n");
