@@ -25,8 +25,8 @@ QString CambiadoPorOtraCopia(const QString& noGuardados);
 // A delete refused because some declaration names the record, though the list showed him in none:
 // when the count the list read (`leidas`) is not the one stored now (`ahora`), another copy put
 // him into declarations since, and the words say so; either way they say in how many declarations
-// he is (`declaraciones`, each counted once whatever roles he has in it). Then `necesario`, the list's own message for a record that some
-// declaration names.
+// he is (`declaraciones`, each counted once whatever roles he has in it). Then `necesario`, the
+// list's own message for a record that some declaration names.
 QString BorradoEnDeclaraciones(int32_t leidas, int32_t ahora, int32_t declaraciones, const QString& necesario);
 // What was not saved when it was a taxpayer, and the motive, whether the taxpayer form or the
 // party form would have written over him.
