@@ -41,7 +41,7 @@ ModeloConLista::Eliminado ModeloConLista::Eliminar(const Fila& fila) {
     cConDatos& contribuyente = oConDatos();
     if (contribuyente.BorrarContribuyente() == SvrQuelva::_cContribSvr::EnDeclaraciones) {
         const auto leidas = static_cast<int32_t>(fila.sujetoPasivo + fila.transmitente);
-        ui::MsgBox(BorradoEnDeclaraciones(leidas, contribuyente.ContadoresGuardados(), contribuyente.PartesGuardadas(),
+        ui::MsgBox(BorradoEnDeclaraciones(leidas, contribuyente.ContadoresGuardados(), contribuyente.DeclaracionesGuardadas(),
                                           Texto(kConDeclaraciones)),
                    ui::mb::Information | ui::mb::OKOnly, Texto(kTituloBorrado));
         return Eliminado::Ocupado;

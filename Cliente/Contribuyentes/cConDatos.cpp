@@ -1,6 +1,7 @@
 #include "cConDatos.h"
 
 #include <memory>
+#include <set>
 
 #include "Clases.h"
 #include "General/Compartido.h"
@@ -61,13 +62,16 @@ int32_t cConDatos::ContadoresGuardados() {
     return vb::CLng(contadores(N::NUMSP)) + vb::CLng(contadores(N::NUMTR));
 }
 
-int32_t cConDatos::PartesGuardadas() {
+int32_t cConDatos::DeclaracionesGuardadas() {
     auto svr = com::CreateObject<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
     svr->mdbname(RutaBDMod().toStdString());
-    // No criteria: every declaration of his.
+    // No criteria: every declaration of his, one row for each role he has in it.
     const vb::Variant criterios = vb::Variant::Array(0, 6);
     vb::Variant filas;
-    return svr->dameDeclaracionesContribuyente(criterios, filas, csco_, 1, "ASC");
+    const int32_t n = svr->dameDeclaracionesContribuyente(criterios, filas, csco_, 1, "ASC");
+    std::set<int32_t> declaraciones;
+    for (int32_t f = 0; f < n; ++f) declaraciones.insert(vb::CLng(filas(SvrQuelva::vBufferDeclaracionesContribuyente::CSDE, f)));
+    return static_cast<int32_t>(declaraciones.size());
 }
 
 void cConDatos::CargarContribuyente(int32_t csco) {

@@ -77,10 +77,10 @@ public:
     // Deletes the stored taxpayer CSCO unless a declaration names him now; the data server's
     // answer (_cContribSvr::BorrarContribuyente).
     int16_t BorrarContribuyente();
-    // Of the stored taxpayer CSCO: the sum of his stored counters, and the number of his parties
-    // stored in declarations (one for each role he has in a declaration), counted from the parties.
+    // Of the stored taxpayer CSCO: the sum of his stored counters, and the number of declarations
+    // that hold him as a party, counted from the parties (a declaration where he has both roles once).
     int32_t ContadoresGuardados();
-    int32_t PartesGuardadas();
+    int32_t DeclaracionesGuardadas();
     // Loads the stored taxpayer with key `csco` into TIPODNI to NUMTR; MODO, LISTA and CSCO keep
     // their values. The province code comes back with two digits, the postal code with five.
     // What was loaded is remembered (a fingerprint), for the save to check.

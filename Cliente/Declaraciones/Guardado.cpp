@@ -50,7 +50,7 @@ bool TodoONada(const QString& noHecho, const QString& titulo, const std::functio
             cambio = std::move(c);
         } catch (const vb::Error& e) {
             ambito->Deshacer();
-            motivo = BloqueadaPorOtraCopia(e) ? OtraCopiaGuardando() : DescripcionParaElUsuario(e);
+            motivo = DescripcionParaElUsuario(e);
         }
     }
     const QString crlf = QStringLiteral("\r\n");

@@ -13,9 +13,7 @@ namespace ficha {
 bool DecirFallo(const QString& noGuardados, const QString& titulo, const vb::Error& e) {
     const QString crlf = QStringLiteral("\r\n");
     QString texto;
-    if (BloqueadaPorOtraCopia(e)) {
-        texto = noGuardados + QLatin1Char('.') + crlf + OtraCopiaGuardando();
-    } else if (FalloDeFichero(e)) {
+    if (FalloDeFichero(e)) {
         // Nothing of the save was kept: what was typed stays on the form for another try.
         texto = noGuardados + QStringLiteral(": ") + MotivoFallo(e) + QLatin1Char('.');
         const QString remedio = RemedioFallo(vb::CausaDeMotor(e.number()));

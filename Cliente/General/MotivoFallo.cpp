@@ -1,11 +1,18 @@
 #include "MotivoFallo.h"
 
 #include <QDebug>
+#include <QDir>
 
 #include "general.h"
 
 QString MotivoFallo(vb::CausaFallo causa) {
     return SegunIdioma(QString::fromStdString(vb::Palabras(causa, false)), QString::fromStdString(vb::Palabras(causa, true)));
+}
+
+QString FraseFallo(vb::Accion accion, vb::ClaseFichero clase, const QString& fichero, vb::CausaFallo causa) {
+    const std::string ruta = QDir::toNativeSeparators(fichero).toStdString();
+    return SegunIdioma(QString::fromStdString(vb::FraseFallo(accion, clase, ruta, causa, false)),
+                       QString::fromStdString(vb::FraseFallo(accion, clase, ruta, causa, true)));
 }
 
 QString RemedioFallo(vb::CausaFallo causa) {

@@ -11,6 +11,9 @@
 // the one vocabulary of causes (vb::CausaFallo), to follow a colon ("no queda espacio en el disco").
 
 QString MotivoFallo(vb::CausaFallo causa);
+// The one sentence of a file that could not be read, written, created or saved (vb::FraseFallo),
+// the path shown with the system's separators.
+QString FraseFallo(vb::Accion accion, vb::ClaseFichero clase, const QString& fichero, vb::CausaFallo causa);
 // What the user may do about the cause before he tries again, as a sentence; empty when nothing.
 QString RemedioFallo(vb::CausaFallo causa);
 

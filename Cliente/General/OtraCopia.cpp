@@ -5,13 +5,6 @@
 
 bool BloqueadaPorOtraCopia(const vb::Error& e) { return e.number() == vb::motor::Locked; }
 
-QString OtraCopiaGuardando() {
-    return SegunIdioma(QStringLiteral("Otra copia del programa está guardando datos en la base de datos. Espere a que "
-                                      "termine y vuelva a intentarlo."),
-                       QStringLiteral("Programaren beste kopia bat datuak gordetzen ari da datu-basean. Itxaron amaitu "
-                                      "arte eta saiatu berriro."));
-}
-
 QString PreguntaRecargar() {
     return SegunIdioma(QStringLiteral("¿Desea volver a cargar los datos guardados? Se perderán los cambios que ha hecho."),
                        QStringLiteral("Gordetako datuak berriro kargatu nahi dituzu? Egin dituzun aldaketak galdu egingo "
@@ -32,10 +25,10 @@ QString CambiadoPorOtraCopia(const QString& noGuardados) {
 
 QString BorradoEnDeclaraciones(int32_t leidas, int32_t ahora, int32_t declaraciones, const QString& necesario) {
     QString motivo;
-    if (ahora > leidas + 1)
+    if (ahora != leidas && declaraciones > 1)
         motivo = SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en %1 declaraciones: no se ha eliminado."),
                              QStringLiteral("Programaren beste kopia batek %1 aitorpenetan jarri berri du: ez da ezabatu."))
-                     .arg(ahora - leidas);
+                     .arg(declaraciones);
     else if (ahora != leidas)
         motivo = SegunIdioma(QStringLiteral("Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado."),
                              QStringLiteral("Programaren beste kopia batek aitorpen batean jarri berri du: ez da ezabatu."));

@@ -11,8 +11,6 @@
 
 // Whether an error of the data server says the other copy kept the file locked past the wait.
 bool BloqueadaPorOtraCopia(const vb::Error& e);
-// Another copy is saving: the user waits for it and tries again.
-QString OtraCopiaGuardando();
 // The question after a save refused because another copy changed what it would write over.
 QString PreguntaRecargar();
 // A save refused because another copy changed what it would write over: `motivo` says what, the
@@ -25,10 +23,10 @@ bool OfrecerRecargar(const QString& motivo, const QString& titulo);
 // another copy changed it since it was opened.
 QString CambiadoPorOtraCopia(const QString& noGuardados);
 // A delete refused because some declaration names the record, though the list showed him in none:
-// when the number the list read (`leidas`) is not the one stored now (`ahora`), another copy put
-// him into a declaration since, and the words say so; otherwise they say in how many declarations
-// he is (`declaraciones`). Then `necesario`, the list's own message for a record that some
-// declaration names.
+// when the count the list read (`leidas`) is not the one stored now (`ahora`), another copy put
+// him into declarations since, and the words say so; either way they say in how many declarations
+// he is (`declaraciones`, each counted once whatever roles he has in it). Then `necesario`, the
+// list's own message for a record that some declaration names.
 QString BorradoEnDeclaraciones(int32_t leidas, int32_t ahora, int32_t declaraciones, const QString& necesario);
 // What was not saved when it was a taxpayer, and the motive, whether the taxpayer form or the
 // party form would have written over him.

@@ -1,7 +1,6 @@
 #include "TrabajosTirada.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 #include "Cabecera.h"
 #include "General/MotivoFallo.h"
@@ -108,14 +107,8 @@ QString TextoFicherosGuardados(int n, const QString& carpeta) {
 }
 
 QString TextoFicheroNoGuardado(const QString& fichero, int codigo, const QString& textoSistema) {
-    const QFileInfo f(fichero);
-    const QString motivo = MotivoFallo(vb::CausaDe(codigo));
-    QString texto = SegunIdioma(QStringLiteral("No se ha podido guardar el fichero %1 en la carpeta «%2»"),
-                                QStringLiteral("Ezin izan da %1 fitxategia «%2» karpetan gorde"))
-                        .arg(f.fileName(), f.path());
     if (vb::CausaDe(codigo) == vb::CausaFallo::Otra) qWarning().noquote() << fichero << ":" << textoSistema;
-    texto += QStringLiteral(": ") + motivo + QLatin1Char('.');
-    return texto + QLatin1Char('\n') +
+    return FraseFallo(vb::Accion::Guardar, vb::ClaseFichero::Fichero, fichero, vb::CausaDe(codigo)) + QLatin1Char('\n') +
            SegunIdioma(QStringLiteral("La impresión se ha detenido; si ya había un fichero con ese nombre, sigue como estaba."),
                        QStringLiteral("Inprimaketa gelditu egin da; izen hori zuen fitxategirik bazegoen, lehen bezala dago."));
 }

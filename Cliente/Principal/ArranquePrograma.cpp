@@ -32,8 +32,12 @@ ArranquePrograma::ArranquePrograma() {
     signal(SIGXFSZ, SIG_IGN);
     ui::EstablecerTituloAplicacion(QStringLiteral("Quelvaro"));
     // A screen that only reads, opened while another copy holds the file for a long piece of work,
-    // meets the lock past the wait where no form catches it.
-    ui::ExplicarError(vb::motor::Locked, OtraCopiaGuardando);
+    // meets the lock past the wait where no form catches it: what could not be done heads the box,
+    // whose description says why in the vocabulary's words.
+    ui::ExplicarError(vb::motor::Locked, [] {
+        return SegunIdioma(QStringLiteral("No se han podido leer los datos de la base de datos de trabajo."),
+                           QStringLiteral("Ezin izan dira lan datu baseko datuak irakurri."));
+    });
     // The engine's errors are told by their cause in words; its own text goes to the log.
     ui::DescribirError(DescripcionParaElUsuario);
     ui::MarcoDeError([] {

@@ -172,6 +172,17 @@ int16_t cTerDatos::GuardarTercero() {
             *t = t_;
             t->CLAVEOPE(QStringLiteral("M"));
         }
+        // The same person held in the other role is the taxpayer just written: he takes the
+        // person's fields and link, keeping his own number and share there.
+        const QString otroRol = clavest_ == QLatin1String("S") ? QStringLiteral("T") : QStringLiteral("S");
+        for (cTerceros* t : ColeccionDelRol(otroRol).Vivos()) {
+            if (t->DNI() != DNIT()) continue;
+            cTerceros persona = t_;
+            persona.CST(t->CST());
+            persona.PORCEN(t->PORCEN());
+            persona.CLAVEOPE(QStringLiteral("M"));
+            *t = persona;
+        }
     }
     return Guardado;
 }

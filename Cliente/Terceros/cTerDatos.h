@@ -117,8 +117,9 @@ public:
     // new taxpayer whose key CSCO takes), the party is appended to its role's collection marked
     // "A" with the number after the collection's last, MODO becomes "C" and NUEVO "A". MODO
     // "C": the taxpayer register is written and every live entry of the role with identity
-    // number DNIT takes the record's fields, marked "M". Answers 0 but for the refusals; any
-    // other MODO does nothing. CambiadoPorOtro (nothing written, nothing added or changed) when
+    // number DNIT takes the record's fields, marked "M"; a live entry of the other role with that
+    // number takes the person's fields and link, keeping its number and share, marked "M".
+    // Answers 0 but for the refusals; any other MODO does nothing. CambiadoPorOtro (nothing written, nothing added or changed) when
     // ModificarContribuyente refuses.
     int16_t GuardarTercero();
     // The number of stored parties of declaration CSDE with this role.

@@ -113,11 +113,9 @@ bool Escribir(const QString& ruta, const QByteArray& contenido) {
         vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
         return true;
     } catch (const vb::FalloFichero& e) {
-        const QString causa = QStringLiteral(": ") + MotivoFallo(vb::CausaDe(e.code().value())) + QLatin1Char('.');
-        ui::MsgBox(SegunIdioma(QStringLiteral("No se ha podido escribir el fichero ") + ruta + causa +
-                                   QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
+        ui::MsgBox(FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::Fichero, ruta, vb::CausaDe(e.code().value())) +
+                       SegunIdioma(QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
                                                   "existía, no ha cambiado."),
-                               QStringLiteral("Ezin izan da ") + ruta + QStringLiteral(" fitxategia idatzi") + causa +
                                    QStringLiteral("\r\n\r\nEz da zergadunik esportatu; aurreko fitxategia, baldin "
                                                   "bazegoen, ez da aldatu.")),
                    ui::mb::Exclamation, Texto(kCaption));

@@ -288,14 +288,7 @@ bool AbrirEntrada(const QString& ruta, QFile& entrada) {
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) AvisarCausa(Texto(kNoExiste));
-        else if (error == EACCES || error == EPERM)
-            AvisarCausa(SegunIdioma(QStringLiteral("No tiene permiso para leer el fichero que desea importar"),
-                                    QStringLiteral("Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik")));
-        else
-            AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido abrir el fichero que desea importar: "),
-                                    QStringLiteral("Ezin izan da ireki inportatu nahi duzun fitxategia: ")) +
-                            MotivoFallo(vb::CausaDe(error)),
-                        qt_error_string(error));
+        else AvisarCausa(FraseFallo(vb::Accion::Leer, vb::ClaseFichero::Fichero, ruta, vb::CausaDe(error)), qt_error_string(error));
         return false;
     }
     struct stat st {};
@@ -345,13 +338,12 @@ QString TextoDetenida(const vb::Error& causa, int32_t guardadas) {
 
 // The error file that could not be written, and that the earlier one stays.
 QString TextoErroresNoEscritos(const ResultadoImportacion& r) {
-    return SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores %1: %2. Los motivos de las %3 l\u00edneas "
-                                      "no importadas no se han guardado; el fichero de errores anterior, si exist\u00eda, no ha "
-                                      "cambiado."),
-                       QStringLiteral("Ezin izan da %1 akatsen fitxategia idatzi: %2. Inportatu ez diren %3 lerroen arrazoiak "
-                                      "ez dira gorde; aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."))
-        .arg(QDir::toNativeSeparators(r.ficheroErrores), MotivoFallo(vb::CausaDe(r.falloErrores)))
-        .arg(r.Incorrectos);
+    return FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::Errores, r.ficheroErrores, vb::CausaDe(r.falloErrores)) +
+           SegunIdioma(QStringLiteral(" Los motivos de las %1 l\u00edneas no importadas no se han guardado; el fichero de "
+                                      "errores anterior, si exist\u00eda, no ha cambiado."),
+                       QStringLiteral(" Inportatu ez diren %1 lerroen arrazoiak ez dira gorde; aurreko akatsen fitxategia, "
+                                      "baldin bazegoen, ez da aldatu."))
+               .arg(r.Incorrectos);
 }
 
 // The box of a run the user database could not keep: why, what was stored, and what became of the
@@ -625,9 +617,7 @@ ResultadoImportacion ImportarContribuyentes(const QString& ruta, bool automatico
     }
     FicheroErroresAbierto errores(r.ficheroErrores);
     if (!errores.Abrir()) {
-        AvisarCausa(SegunIdioma(QStringLiteral("No se ha podido crear el fichero de errores "),
-                                QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: ")) +
-                    QDir::toNativeSeparators(r.ficheroErrores) + QStringLiteral(": ") + MotivoFallo(vb::CausaDe(errores.Error())));
+        AvisarCausa(FraseFallo(vb::Accion::Crear, vb::ClaseFichero::Errores, r.ficheroErrores, vb::CausaDe(errores.Error())));
         return r;
     }
     if (!codificacion.isEmpty()) {

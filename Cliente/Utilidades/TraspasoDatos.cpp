@@ -331,9 +331,7 @@ std::optional<std::error_code> EscribirErrores(std::optional<vb::EscritorEntero>
 
 // The error file could not be written, and why.
 QString NoEscrito(const ResultadoTraspaso& r) {
-    return SegunIdioma(QStringLiteral("No se ha podido escribir el fichero de errores del traspaso "),
-                       QStringLiteral("Ezin izan da lekualdaketaren akatsen fitxategi hau idatzi: ")) +
-           r.ficheroErrores + QStringLiteral(": ") + MotivoFallo(vb::CausaDe(r.sistema)) + QLatin1Char('.');
+    return FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::ErroresTraspaso, r.ficheroErrores, vb::CausaDe(r.sistema));
 }
 
 }  // namespace

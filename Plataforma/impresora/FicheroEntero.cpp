@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "Errores.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 
 namespace impresora {
@@ -13,11 +14,12 @@ namespace {
 
 std::string TextoDelSistema(int codigo) { return std::generic_category().message(codigo); }
 
+// The file and its cause in both languages, the system's own text on a line of its own for the log.
 std::string Descripcion(const QString& fichero, int codigo) {
-    return QStringLiteral("No se ha podido escribir el fichero %1. / Ezin izan da %1 fitxategia idatzi.\n")
-               .arg(fichero)
-               .toStdString() +
-           TextoDelSistema(codigo);
+    const std::string ruta = fichero.toStdString();
+    const vb::CausaFallo causa = vb::CausaDe(codigo);
+    return vb::FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::Fichero, ruta, causa, false) + " / " +
+           vb::FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::Fichero, ruta, causa, true) + "\n" + TextoDelSistema(codigo);
 }
 
 }  // namespace

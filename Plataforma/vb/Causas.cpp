@@ -37,8 +37,10 @@ bool SinSitio(CausaFallo causa) {
 
 bool SinSitioMotor(int32_t numero) { return SinSitio(CausaDeMotor(numero)); }
 
-std::string Palabras(CausaFallo causa, bool euskera) {
+std::string Palabras(CausaFallo causa, bool euskera, Accion accion) {
     auto segun = [euskera](const char* castellano, const char* vasco) { return std::string(euskera ? vasco : castellano); };
+    if (accion == Accion::Leer && causa == CausaFallo::SinPermiso)
+        return segun("no tiene permiso para leer el fichero", "ez duzu fitxategia irakurtzeko baimenik");
     switch (causa) {
     case CausaFallo::DiscoLleno: return segun("no queda espacio en el disco", "diskoan ez dago leku librerik");
     case CausaFallo::TemporalLleno:
@@ -60,6 +62,34 @@ std::string Palabras(CausaFallo causa, bool euskera) {
     case CausaFallo::Otra: break;
     }
     return segun("no se ha podido leer o escribir el fichero", "ezin izan da fitxategia irakurri edo idatzi");
+}
+
+std::string FraseFallo(Accion accion, ClaseFichero clase, const std::string& fichero, CausaFallo causa, bool euskera) {
+    struct Par {
+        const char* castellano;
+        const char* vasco;
+    };
+    auto verbo = [accion]() -> Par {
+        switch (accion) {
+        case Accion::Leer: return {"leer", "irakurri"};
+        case Accion::Crear: return {"crear", "sortu"};
+        case Accion::Guardar: return {"guardar", "gorde"};
+        case Accion::Escribir: break;
+        }
+        return {"escribir", "idatzi"};
+    }();
+    auto nombre = [clase]() -> Par {
+        switch (clase) {
+        case ClaseFichero::Errores: return {"el fichero de errores", "akatsen fitxategia"};
+        case ClaseFichero::ErroresTraspaso: return {"el fichero de errores del traspaso", "lekualdaketaren akatsen fitxategia"};
+        case ClaseFichero::Fichero: break;
+        }
+        return {"el fichero", "fitxategia"};
+    }();
+    const std::string causaEnPalabras = Palabras(causa, euskera, accion);
+    if (euskera)
+        return "Ezin izan da " + fichero + " " + nombre.vasco + " " + verbo.vasco + ": " + causaEnPalabras + ".";
+    return std::string("No se ha podido ") + verbo.castellano + " " + nombre.castellano + " " + fichero + ": " + causaEnPalabras + ".";
 }
 
 }  // namespace vb

@@ -45,8 +45,23 @@ bool SinSitio(CausaFallo causa);
 // Whether an error number of the database engine says so.
 bool SinSitioMotor(int32_t numero);
 
+// What was being done with a file when it failed.
+enum class Accion { Leer, Escribir, Crear, Guardar };
+// Which file it was, as the sentence names it.
+enum class ClaseFichero {
+    Fichero,          // a file the user chose or the program writes for him
+    Errores,          // the import's error file
+    ErroresTraspaso,  // the data copy's error file
+};
+
 // The cause in words, in Spanish or in Basque, to follow a colon: "no queda espacio en el disco".
-std::string Palabras(CausaFallo causa, bool euskera);
+// A file that was being read is told as such where the words differ ("no permission to read").
+std::string Palabras(CausaFallo causa, bool euskera, Accion accion = Accion::Escribir);
+// The one sentence of a file that could not be read, written, created or saved: the action, the
+// file (its path as the user knows it) and the cause, ending in a full stop:
+//   "No se ha podido escribir el fichero de errores /datos/Errores.txt: no queda espacio en el disco."
+//   "Ezin izan da /datos/Errores.txt akatsen fitxategia idatzi: diskoan ez dago leku librerik."
+std::string FraseFallo(Accion accion, ClaseFichero clase, const std::string& fichero, CausaFallo causa, bool euskera);
 // What the user may do about the cause before he tries again, as a sentence ("Libere espacio en el
 // disco y vuelva a intentarlo."); empty when there is nothing he can do from the program's side.
 std::string Remedio(CausaFallo causa, bool euskera);

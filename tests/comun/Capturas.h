@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "CarpetaCapturas.h"
+#include "Recortes.h"
 #include "ui/CajasMensaje.h"
 #include "ui/Rejilla.h"
 
@@ -69,17 +70,23 @@ inline QImage ConMenu(QWidget& ventana, QMenuBar& barra, QMenu& menu) {
     return imagen;
 }
 
-// The program's message box showing `m`, taken while it is open and then closed.
-inline QImage CajaDeMensaje(const ui::Mensaje& m) {
+// The program's message box showing `m`, taken while it is open and then closed; `recortados`
+// takes the texts the open box cuts (TextosRecortados: none when every text shows whole).
+inline QImage CajaDeMensaje(const ui::Mensaje& m, QStringList& recortados) {
     QImage imagen;
-    QTimer::singleShot(0, [&imagen] {
+    QTimer::singleShot(0, [&imagen, &recortados] {
         auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!caja) return;
         imagen = ConTitulo(*caja);
+        recortados = TextosRecortados(*caja);
         caja->reject();
     });
     ui::CajasMensaje().Mostrar(m);
     return imagen;
+}
+inline QImage CajaDeMensaje(const ui::Mensaje& m) {
+    QStringList recortados;
+    return CajaDeMensaje(m, recortados);
 }
 
 // Writes the picture as <nombre>.png in the screenshots' folder; false when it cannot.

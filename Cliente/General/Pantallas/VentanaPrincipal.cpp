@@ -5,6 +5,7 @@
 #include "Imagenes.h"
 #include "cGeneral.h"
 #include "Compartido.h"
+#include "MotivoFallo.h"
 #include "OtraCopia.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
@@ -35,8 +36,8 @@ void HabilitarMenus() {
         return;
     } catch (const vb::Error& e) {
         if (!BloqueadaPorOtraCopia(e)) throw;
+        ui::MsgBox(DescripcionParaElUsuario(e), ui::mb::Exclamation);
     }
-    ui::MsgBox(OtraCopiaGuardando(), ui::mb::Exclamation);
     if (actual) actual->AbrirMenus(false);
 }
 

@@ -98,9 +98,8 @@ TEST_F(DosCopias, ASaveThatMeetsAnotherCopySavingSaysSo) {
         EXPECT_FALSE(a->Aceptar());
         otraCopia.Ejecutar("ROLLBACK");
     }
-    EXPECT_EQ(Lineas(), (QStringList{QStringLiteral("No se han guardado los datos del contribuyente."),
-                                     QStringLiteral("Otra copia del programa está guardando datos en la base de datos. "
-                                                    "Espere a que termine y vuelva a intentarlo.")}));
+    EXPECT_EQ(Lineas(), (QStringList{QStringLiteral("No se han guardado los datos del contribuyente: otra copia del programa u "
+                                                    "otro programa está usando el fichero; vuelva a intentarlo cuando termine.")}));
     EXPECT_EQ(Columna(3, "T02_NOMBREC"), "GARCIA PEREZ ANA");
     EXPECT_EQ(registro.NOMBREC(), "OTRO NOMBRE");
     mensajes_.Olvidar();

@@ -197,6 +197,7 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         int32_t columna;       // where the list shows that counter
         const char* dicho;
         int32_t declaraciones = 1;  // into how many the other copy put her
+        bool ambosPapeles = false;  // as a transferor too, in each of them
     };
     const Caso casos[] = {
         {"C", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
@@ -211,9 +212,14 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
          "Otra copia del programa acaba de ponerlo en 2 declaraciones: no se ha eliminado.", 2},
         {"E", "T", "T02_NUMTR", ColumnaContribuyente::Transmitente,
          "Programaren beste kopia batek 2 aitorpenetan jarri berri du: ez da ezabatu.", 2},
+        // Both her counters rise, and still it is one declaration.
+        {"C", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
+         "Otra copia del programa acaba de ponerlo en una declaración: no se ha eliminado.", 1, true},
+        {"E", "S", "T02_NUMSP", ColumnaContribuyente::SujetoPasivo,
+         "Programaren beste kopia batek 2 aitorpenetan jarri berri du: ez da ezabatu.", 2, true},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.idioma) + c.rol + std::to_string(c.declaraciones));
+        SCOPED_TRACE(std::string(c.idioma) + c.rol + std::to_string(c.declaraciones) + (c.ambosPapeles ? " both roles" : ""));
         Idioma(c.idioma);
         for (const char* tabla : {"T06_TERCEROS", "T03_COMUNDECLA", "T02_CONTRIBUYENTES"})
             Mod().Ejecutar(std::string("DELETE FROM ") + tabla);
@@ -232,7 +238,12 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
             Mod().Ejecutar("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_MODELO) VALUES (" + std::to_string(csde) + ", '60A')");
             Mod().Ejecutar("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (" + std::to_string(csde) +
                            ", '" + c.rol + "', 1, 15)");
+            if (c.ambosPapeles)
+                Mod().Ejecutar("INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO) VALUES (" +
+                               std::to_string(csde) + ", 'T', 1, 15)");
         }
+        if (c.ambosPapeles)
+            Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NUMTR = " + std::to_string(c.declaraciones) + " WHERE T02_CSCO = 15");
         Mod().Ejecutar(std::string("UPDATE T02_CONTRIBUYENTES SET ") + c.contador + " = " + std::to_string(c.declaraciones) +
                        " WHERE T02_CSCO = 15");
 
@@ -245,7 +256,7 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         EXPECT_EQ(m.texto, QString::fromUtf8(c.dicho) + "\r\n" + LoadResString(84 + ::Idioma()));
         EXPECT_EQ(m.titulo, LoadResString(83 + ::Idioma()));
         EXPECT_EQ(m.icono(), ui::mb::Information);
-        if (c.declaraciones == 1) {
+        if (c.declaraciones == 1 && !c.ambosPapeles) {
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("contribuyente-ocupado-") + c.idioma));
         }
         // The picture of the box took the activation: the main window gets it back.
@@ -259,7 +270,7 @@ TEST_F(Lista, ATaxpayerAnotherCopyPutIntoADeclarationAfterTheListWasReadStays) {
         EXPECT_EQ(g.TextMatrix(1, c.columna), QString::number(c.declaraciones));
         EXPECT_EQ(oConLista().CSCO(), 15);
         EXPECT_EQ(Foco(), &g);
-        if (c.declaraciones == 1) {
+        if (c.declaraciones == 1 && !c.ambosPapeles) {
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("contribuyente-ocupado-lista-") + c.idioma));
         }
 

@@ -215,7 +215,9 @@ TEST_F(DosCopias, AceptarWhileAnotherCopyIsSavingSaysSoAndSavesLater) {
         otraCopia.Ejecutar("ROLLBACK");
     }
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
-    EXPECT_EQ(mensajes_.Mostrados()[0].texto, guardado::NoGuardada() + QStringLiteral("\r\n") + OtraCopiaGuardando());
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+              guardado::NoGuardada() + QStringLiteral("\r\nOtra copia del programa u otro programa está usando el fichero; "
+                                                      "vuelva a intentarlo cuando termine."));
     EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Exclamation);
     Capturar("declaracion-otra-copia-guardando");
     EXPECT_EQ(Forma(), f);
@@ -224,7 +226,8 @@ TEST_F(DosCopias, AceptarWhileAnotherCopyIsSavingSaysSoAndSavesLater) {
     // The same message in Basque, as the user of a Basque desktop sees it.
     Idioma("E");
     ui::Mensaje euskera = mensajes_.Mostrados()[0];
-    euskera.texto = guardado::NoGuardada() + QStringLiteral("\r\n") + OtraCopiaGuardando();
+    euskera.texto = guardado::NoGuardada() + QStringLiteral("\r\nProgramaren beste kopia bat edo beste programa bat fitxategia "
+                                                            "erabiltzen ari da; saiatu berriro amaitzen duenean.");
     euskera.titulo = LoadResString(98 + ::Idioma());
     mensajes_.Olvidar();
     ui::MsgBox(euskera.texto, euskera.estilo, euskera.titulo);

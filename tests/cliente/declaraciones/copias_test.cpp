@@ -74,6 +74,20 @@ protected:
         ASSERT_EQ(t.GuardarTercero(), cTerDatos::Guardado);
         ASSERT_EQ(Valor("Select T02_NOMBREC From T02_CONTRIBUYENTES Where T02_CSCO = 1"), nombre.toStdString());
     }
+    // The transferor of the open declaration is taxpayer 1 as well, the first subject liable's
+    // person, as a declaration brought from an earlier installation may hold him.
+    void TransmitenteElPrimero() {
+        for (cTerceros* t : colTransmitentes().Vivos()) {
+            if (t->CST() != 1) continue;
+            const QString marca = t->CLAVEOPE().isEmpty() ? QStringLiteral("M") : t->CLAVEOPE();
+            *t = Parte(1, kDni[0], marca, 1, 100);
+        }
+    }
+    // The names the stored parties of taxpayer 1 in the last stored declaration carry, by role.
+    std::string NombresDelPrimero() {
+        return Valor("Select group_concat(T06_CLAVEST || ' ' || trim(T06_NOMBRET), ', ') From (Select * From T06_TERCEROS "
+                     "Where T06_CSCO = 1 And T06_CSDE = (Select max(T03_CSDE) From T03_COMUNDECLA) Order By T06_CLAVEST)");
+    }
     // The user of this copy imports a file whose one line replaces taxpayer 1 under another name.
     void SustituidoAlImportar(const QString& nombre) {
         RegistroContribuyente r = prueba::Contribuyente();
@@ -289,6 +303,7 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
         const char* enlace;      // the first subject liable's taxpayer (EnlaceDelPrimero)
         const char* segundo = nullptr;  // the second's, when the row looks at it
         std::function<void()> antes = {};  // done before the declaration is opened, or typed when new
+        const char* nombres = nullptr;     // NombresDelPrimero, when the row looks at them
     };
     const std::vector<Cambio> cambios = {
         {"his identity number corrected here", [&] { CorregidoAqui(1, QStringLiteral("87654321X")); }, false, 4,
@@ -310,6 +325,14 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
              Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'OTRO NOMBRE' WHERE T02_CSCO = 1");
          },
          false, 4, "1 11111111H"},
+        // Held in both roles, the rename on one role's form is the person's in the other too.
+        {"held in both roles, renamed on the party form, then his number changed by another copy",
+         [&] {
+             TransmitenteElPrimero();
+             RenombradoEnLaParte(QStringLiteral("NOMBRE DE LA PARTE"));
+             Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_DNIC = '87654321X' WHERE T02_CSCO = 1");
+         },
+         false, 4, "1 87654321X", nullptr, {}, "S NOMBRE DE LA PARTE, T NOMBRE DE LA PARTE"},
         {"replaced by an import under another name, then his number changed by another copy",
          [&] {
              SustituidoAlImportar(QStringLiteral("NOMBRE IMPORTADO"));
@@ -408,6 +431,9 @@ TEST_F(DosCopias, ASaveChecksWhomThePartiesTaxpayerKeysNameAgainstWhatItLoaded) 
             EXPECT_EQ(EnlaceDelPrimero(), c.enlace);
             if (c.segundo) {
                 EXPECT_EQ(EnlaceDelPrimero(2), c.segundo);
+            }
+            if (c.nombres) {
+                EXPECT_EQ(NombresDelPrimero(), c.nombres);
             }
             EXPECT_EQ(Cuenta("T02_CONTRIBUYENTES"), c.contribuyentes);
             EXPECT_EQ(Valor("Select count(*) - count(distinct T02_DNIC) From T02_CONTRIBUYENTES"), "0");

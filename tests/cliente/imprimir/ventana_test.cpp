@@ -901,10 +901,10 @@ TEST_F(VentanaImOf, UnDiscoLlenoSeDiceYNoRompeElFicheroAnterior) {
     };
     const Caso casos[] = {
         {"C", "60A-000005-informatica.pdf",
-         "No se ha podido guardar el fichero 60A-000005-informatica.pdf en la carpeta «%1»: el fichero ha llegado al "
+         "No se ha podido guardar el fichero %1/60A-000005-informatica.pdf: el fichero ha llegado al "
          "tamaño máximo que el sistema permite.\nLa impresión se ha detenido; si ya había un fichero con ese nombre, sigue como estaba."},
         {"E", "60A-000005-informatika.pdf",
-         "Ezin izan da 60A-000005-informatika.pdf fitxategia «%1» karpetan gorde: fitxategiak sistemak uzten duen gehieneko "
+         "Ezin izan da %1/60A-000005-informatika.pdf fitxategia gorde: fitxategiak sistemak uzten duen gehieneko "
          "tamaina hartu du.\n"
          "Inprimaketa gelditu egin da; izen hori zuen fitxategirik bazegoen, lehen bezala dago."},
     };

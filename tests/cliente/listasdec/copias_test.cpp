@@ -154,6 +154,13 @@ TEST_F(DosCopias, ImprimirFromEachListChecksThePresenterAsSavingDoes) {
                         EXPECT_EQ(m.texto, QString::fromUtf8(dicho));
                         EXPECT_EQ(m.icono(), ui::mb::Exclamation);
                     }
+                    // The box shows the sentence whole.
+                    if (p == Presentador::AusenteEnLaFila && &l == &listas.front() && !mensajes_.Mostrados().empty()) {
+                        QStringList recortados;
+                        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(mensajes_.Mostrados()[0], recortados),
+                                                           QStringLiteral("presentador-inexistente-") + QLatin1String(idioma)));
+                        EXPECT_EQ(recortados, QStringList());
+                    }
                     EXPECT_TRUE(FormularioFalso::Recibidas().empty());
                     EXPECT_EQ(ui::Formularios().Buscar(QLatin1String(l.nombre)), lista);
                 }

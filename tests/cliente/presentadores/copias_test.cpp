@@ -91,8 +91,8 @@ TEST_F(DosCopias, ASaveThatMeetsAnotherCopySavingSaysSo) {
     }
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
     EXPECT_EQ(mensajes_.Mostrados()[0].texto,
-              QStringLiteral("No se han guardado los datos del presentador.\r\nOtra copia del programa está guardando "
-                             "datos en la base de datos. Espere a que termine y vuelva a intentarlo."));
+              QStringLiteral("No se han guardado los datos del presentador: otra copia del programa u otro programa está "
+                             "usando el fichero; vuelva a intentarlo cuando termine."));
     EXPECT_EQ(Columna(3, "T01_NOMBREP"), "GARCIA PEREZ ANA");
     EXPECT_EQ(registro.NOMBREP(), "OTRO NOMBRE");
     mensajes_.Olvidar();

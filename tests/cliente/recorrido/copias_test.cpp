@@ -41,10 +41,10 @@ TEST_F(DosCopias, AListOpenedWhileAnotherCopyImportsSaysSoInTheUsersLanguage) {
         const char* causa;
     };
     const Caso casos[] = {
-        {'C', "Otra copia del programa está guardando datos en la base de datos. Espere a que termine y vuelva a intentarlo.",
+        {'C', "No se han podido leer los datos de la base de datos de trabajo.",
          "Se ha producido el error 3260.",
          "Otra copia del programa u otro programa está usando el fichero; vuelva a intentarlo cuando termine."},
-        {'E', "Programaren beste kopia bat datuak gordetzen ari da datu-basean. Itxaron amaitu arte eta saiatu berriro.",
+        {'E', "Ezin izan dira lan datu baseko datuak irakurri.",
          "3260 errorea gertatu da.",
          "Programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari da; saiatu berriro amaitzen duenean."},
     };

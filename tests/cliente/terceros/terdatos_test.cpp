@@ -233,7 +233,7 @@ TEST_F(TerDatos, SavingAShownPartyChangesItsLiveEntry) {
     Contribuyente(5, "11111111H");
     colSujetosPasivos().Add(Parte(1, "11111111H", "E", 5));
     colSujetosPasivos().Add(Parte(2, "11111111H", "", 5));
-    colTransmitentes().Add(Parte(1, "11111111H", "", 5));  // the other role is left alone
+    colTransmitentes().Add(Parte(1, "11111111H", "", 5, 100));  // the same person in the other role
     cTerDatos& d = oTerDatos();
     d.CLAVEST("S");
     d.CST(2);
@@ -246,8 +246,11 @@ TEST_F(TerDatos, SavingAShownPartyChangesItsLiveEntry) {
     EXPECT_EQ(colSujetosPasivos().BuscarVivo("11111111H")->NOMBRE(), "NOMBRE CAMBIADO");
     EXPECT_EQ(colSujetosPasivos().BuscarVivo("11111111H")->PORCEN(), 40);
     EXPECT_EQ(colSujetosPasivos().BuscarCST(1)->NOMBRE(), "NOMBRE 11111111H");
-    EXPECT_EQ(Entradas(colTransmitentes()), (Filas{"1 11111111H"}));
-    EXPECT_EQ(colTransmitentes().BuscarVivo("11111111H")->NOMBRE(), "NOMBRE 11111111H");
+    // The other role's entry takes the person as written, keeping its own number and share.
+    EXPECT_EQ(Entradas(colTransmitentes()), (Filas{"1M 11111111H"}));
+    EXPECT_EQ(colTransmitentes().BuscarVivo("11111111H")->NOMBRE(), "NOMBRE CAMBIADO");
+    EXPECT_EQ(colTransmitentes().BuscarVivo("11111111H")->NOMBREENLACE(), "NOMBRE CAMBIADO");
+    EXPECT_EQ(colTransmitentes().BuscarVivo("11111111H")->PORCEN(), 100);
     EXPECT_EQ(Sqlite(bases_.Mod()).Valor("Select T02_NOMBREC From T02_CONTRIBUYENTES Where T02_CSCO = 5"),
               "NOMBRE CAMBIADO");
     // An entry added during this visit and then changed is marked "M".
@@ -255,7 +258,7 @@ TEST_F(TerDatos, SavingAShownPartyChangesItsLiveEntry) {
     ASSERT_EQ(n.GuardarTercero(), cTerDatos::Guardado);
     n.PISOT("9");
     n.GuardarTercero();
-    EXPECT_EQ(Entradas(colTransmitentes()), (Filas{"1 11111111H", "2M 22222222J"}));
+    EXPECT_EQ(Entradas(colTransmitentes()), (Filas{"1M 11111111H", "2M 22222222J"}));
     EXPECT_EQ(colTransmitentes().BuscarVivo("22222222J")->PISO(), "9");
 }
 

@@ -421,8 +421,9 @@ TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
          "Hautatutako izena karpeta bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
         {tubo, "El nombre elegido es una tubería con nombre, no un fichero: elija el fichero que desea importar",
          "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu inportatu nahi duzun fitxategia", false},
-        {prohibido, "No tiene permiso para leer el fichero que desea importar",
-         "Ez duzu inportatu nahi duzun fitxategia irakurtzeko baimenik", false},
+        // %1 is the file's path.
+        {prohibido, "No se ha podido leer el fichero %1: no tiene permiso para leer el fichero.",
+         "Ezin izan da %1 fitxategia irakurri: ez duzu fitxategia irakurtzeko baimenik.", false},
     };
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
@@ -438,7 +439,8 @@ TEST_F(Importacion, AFolderAPipeOrAFileThatMayNotBeReadIsToldAsWhatItIs) {
             EXPECT_FALSE(r.hecho);
             ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
             const QStringList lineas = mensajes_.Mostrados()[0].texto.split(QLatin1Char('\n'));
-            EXPECT_EQ(lineas[0], QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera));
+            EXPECT_EQ(lineas[0], QString::fromUtf8(*idioma == 'C' ? c.castellano : c.euskera)
+                                     .replace(QStringLiteral("%1"), QDir::toNativeSeparators(c.ruta)));
             EXPECT_EQ(lineas.size(), c.conSistema ? 2 : 1) << mensajes_.Mostrados()[0].texto.toStdString();
             EXPECT_EQ(mensajes_.Mostrados()[0].titulo, QStringLiteral("Quelvaro"));
             EXPECT_FALSE(QFile::exists(FicheroErrores(c.ruta)));
@@ -468,8 +470,8 @@ TEST_F(Importacion, AnErrorFileThatMayNotBeWrittenIsToldInTheUsersWords) {
         const char* idioma;
         QString texto;
     } casos[] = {
-        {"C", QStringLiteral("No se ha podido crear el fichero de errores %1: no tiene permiso para escribir en el fichero o en su carpeta")},
-        {"E", QStringLiteral("Ezin izan da sortu akatsen fitxategi hau: %1: ez duzu fitxategian edo haren karpetan idazteko baimenik")},
+        {"C", QStringLiteral("No se ha podido crear el fichero de errores %1: no tiene permiso para escribir en el fichero o en su carpeta.")},
+        {"E", QStringLiteral("Ezin izan da %1 akatsen fitxategia sortu: ez duzu fitxategian edo haren karpetan idazteko baimenik.")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -761,6 +763,11 @@ TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
                                                 : QStringLiteral("Inportatu ez diren lerroen arrazoiak eta inportazioa non gelditu den "
                                                                  "%1 akatsen fitxategian daude."))
                                         .arg(QDir::toNativeSeparators(errores)));
+                // The box shows its whole text, the error file's paragraph too.
+                QStringList recortados;
+                EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje({r.mensajes.back(), Texto(236), ui::mb::Exclamation}, recortados),
+                                                   QStringLiteral("importar-detenida-") + QLatin1String(idioma)));
+                EXPECT_EQ(recortados, QStringList());
                 // After the reasons of the lines refused on the way, and the format when there were any.
                 const QString cierre = QStringLiteral("\r\n") + texto[0] + QStringLiteral("\r\n") +
                                        QString::fromUtf8(castellano ? c.castellano : c.euskera) + QStringLiteral("\r\n");

@@ -37,8 +37,8 @@ TEST_F(DosCopias, TheMainWindowSaysInWordsThatAnotherCopyIsWriting) {
         otraCopia.Ejecutar("ROLLBACK");
     }
     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
-    EXPECT_EQ(mensajes_.Mostrados()[0].texto, QStringLiteral("Otra copia del programa está guardando datos en la base de "
-                                                             "datos. Espere a que termine y vuelva a intentarlo."));
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto, QStringLiteral("Otra copia del programa u otro programa está usando el fichero; "
+                                                             "vuelva a intentarlo cuando termine."));
     EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Exclamation);
     for (QMenu* menu : {m->mnuDeclaracion, m->mnuContribuyente, m->mnuPresentador, m->mnuUtilidades})
         EXPECT_TRUE(menu->menuAction()->isEnabled()) << menu->objectName().toStdString();
