@@ -50,18 +50,26 @@ void Formulario::AsegurarFase() const {
 #ifndef NDEBUG
     const Anfitrion& a = Anfitrion::Actual();
     const bool registrado = std::any_of(a.cargados_.begin(), a.cargados_.end(), [this](const QPointer<Formulario>& f) { return f == this; });
+    assert((!Cargado() || registrado) && "a loaded form is among the host's loaded forms");
     switch (fase()) {
-    case Fase::Nueva:
-    case Fase::Descargada:
+    case Fase::Abriendo:
+        assert((tipo_ == TipoFormulario::Principal || !a.Cerrando()) && "no form opens while the program closes");
         break;
     case Fase::Cancelando:
         assert(Compuerta::Actual().Cancelando() == this && "a form is cancelling only while the gate delivers its press");
-        [[fallthrough]];
-    case Fase::Abriendo:
+        break;
+    case Fase::Descargando: {
+        const std::vector<Formulario*> cargados = a.Cargados();
+        assert((tipo_ != TipoFormulario::Principal ||
+                std::none_of(cargados.begin(), cargados.end(), [](const Formulario* f) { return f->Tipo() == TipoFormulario::Hijo; })) &&
+               "the main window goes after its working screens");
+        (void)cargados;
+        break;
+    }
+    case Fase::Nueva:
     case Fase::Abierta:
     case Fase::Entregando:
-    case Fase::Descargando:
-        assert(registrado && "a loaded form is among the host's loaded forms");
+    case Fase::Descargada:
         break;
     }
     (void)registrado;

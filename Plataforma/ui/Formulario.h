@@ -72,8 +72,10 @@ constexpr int16_t FormularioMDI = 4;  // the main window is closing
 // was before: the user acted on it, so the settling it may still wait for has nothing left to do.
 //
 // Every move is made by Formulario::Pasar, which in a debug build also checks what must hold in
-// the phase reached: from Abriendo to Descargando the form is among the host's loaded forms, and
-// in Cancelando it is the form whose cancel press the gate (Compuerta) is delivering.
+// the phase reached: from Abriendo to Descargando the form is among the host's loaded forms; a form
+// other than the main window reaches Abriendo only while the program is not closing; in Cancelando
+// it is the form whose cancel press the gate (Compuerta) is delivering; the main window reaches
+// Descargando with no working screen left.
 enum class Fase : uint8_t {
     Nueva,        // not loaded yet
     Abriendo,     // loaded and being put on the screen: the focus moves by itself, nothing is checked
