@@ -171,8 +171,7 @@ bool CajaNum::AntesDeSalir() {
     if (!leido) {
         // A form that may go hears no refusal: the text stays in the box, and only the form's
         // question about what is unsaved follows.
-        const Formulario* forma = Formulario::De(this);
-        if (forma && !forma->Comprueba()) return false;
+        if (!Formulario::SeComprueba(*this)) return false;
         Avisar(t);
         setFocus();
         return false;

@@ -107,9 +107,10 @@ bool Compuerta::Cierre(QObject* receptor, QEvent* evento) {
     auto* ventana = qobject_cast<QMdiSubWindow*>(receptor);
     if (tipo == QEvent::MouseButtonPress) {
         cierre_ = nullptr;
-        const auto* forma = ventana ? qobject_cast<const Formulario*>(ventana->widget()) : nullptr;
-        if (!forma || !forma->Comprueba() || (ventana->windowFlags() & Qt::FramelessWindowHint) ||
-            !SobreCierre(*ventana, *evento))
+        // Only a close the form decides is taken from the title bar: the press must move no focus.
+        const QWidget* forma = ventana ? ventana->widget() : nullptr;
+        if (!forma || Formulario::DestinoDeCierre(*forma, false) != Formulario::Cierre::Decide ||
+            (ventana->windowFlags() & Qt::FramelessWindowHint) || !SobreCierre(*ventana, *evento))
             return false;
         cierre_ = ventana;
         evento->accept();
@@ -130,30 +131,31 @@ void Compuerta::Rechazo() {
 bool Compuerta::Rechazada() const { return !pulsaciones_.empty() && pulsaciones_.back().rechazada; }
 
 void Compuerta::EmpiezaCancelar(Formulario& forma) {
-    if (forma.fase() != Fase::Abierta && forma.fase() != Fase::Abriendo) return;
-    cancelando_ = &forma;
-    forma.ciclo_.Pasar(Fase::Cancelando);
-    botonCancelar_ = 0;
+    // Set first: the form in Cancelando is the one whose press the gate delivers.
+    const QPointer<Formulario> previa = std::exchange(cancelando_, &forma);
+    if (forma.EmpezarCancelar()) botonCancelar_ = 0;
+    else cancelando_ = previa;
 }
 
 void Compuerta::TerminaCancelar() {
-    const QPointer<Formulario> forma = std::exchange(cancelando_, nullptr);
+    // The form is still the one whose press is delivered while it hears the press ended.
+    const QPointer<Formulario> forma = cancelando_;
+    const bool suya = forma && forma->TerminarCancelar();
+    cancelando_ = nullptr;
     const QPointer<const QWidget> control = std::exchange(aplazado_, nullptr);
-    Foco* foco = std::exchange(focoAplazado_, nullptr);
+    std::function<void()> avisar = std::exchange(avisarAplazado_, nullptr);
     botonCancelar_ = 0;
-    if (!forma) return;
-    // The press ended with the form there, or Cancelar's handler kept it: it is the user's.
-    if (forma->fase() == Fase::Cancelando) forma->ciclo_.Pasar(Fase::Abierta);
     // A form that went (or is going) has nothing more to check.
-    if (forma->fase() != Fase::Abierta) return;
-    if (control && foco) Proteger([foco] { foco->Avisar(); });
+    if (suya && control && avisar) Proteger(avisar);
 }
 
-bool Compuerta::Aplaza(const QWidget& control, Foco& foco) {
+bool Compuerta::Aplaza(const QWidget& control, std::function<void()> avisar) {
     if (!cancelando_ || cancelando_->fase() != Fase::Cancelando || !cancelando_->isAncestorOf(&control)) return false;
     aplazado_ = &control;
-    focoAplazado_ = &foco;
+    avisarAplazado_ = std::move(avisar);
     return true;
 }
+
+const Formulario* Compuerta::Cancelando() const { return cancelando_.data(); }
 
 }  // namespace ui

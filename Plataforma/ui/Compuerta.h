@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include <QPointer>
@@ -10,8 +11,6 @@ class QObject;
 class QWidget;
 
 namespace ui {
-
-class Foco;
 
 // The gate every press of the user goes through on its way to the forms, as the checks of the
 // boxes on leaving need it (the entry forms and the lists rely on it). There is one, for the
@@ -54,8 +53,10 @@ public:
     void EmpiezaCancelar(Formulario& forma);
     void TerminaCancelar();
     // Foco: true when the box's LostFocus waits for the end of a press of its form's cancel
-    // button, which then raises it or drops it.
-    bool Aplaza(const QWidget& control, Foco& foco);
+    // button, which then raises it (`avisar`) or drops it.
+    bool Aplaza(const QWidget& control, std::function<void()> avisar);
+    // The form whose cancel press is being delivered, if any.
+    const Formulario* Cancelando() const;
 
 private:
     Compuerta() = default;
@@ -75,7 +76,7 @@ private:
     QPointer<Formulario> cancelando_;
     int botonCancelar_ = 0;  // the mouse button pressing it, 0 for its access key
     QPointer<const QWidget> aplazado_;
-    Foco* focoAplazado_ = nullptr;
+    std::function<void()> avisarAplazado_;
 };
 
 }  // namespace ui

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "Formulario.h"
+
 namespace ui {
 
 namespace {
@@ -50,8 +52,8 @@ struct Espera::Datos {
     Estado estado = Estado::Libre;
     // Present exactly while the user's input is held back.
     Filtro* filtro = nullptr;
-    // The windows whose close was asked during the wait, in the order asked.
-    QList<QPointer<QWidget>> pedidos;
+    // The Espera that began the wait under way, which keeps the closes asked meanwhile.
+    Espera* duena = nullptr;
 };
 
 Espera::Datos& Espera::Actual() {
@@ -63,8 +65,7 @@ bool Espera::Permitido(Estado desde, Estado hacia) {
     switch (hacia) {
     case Estado::Esperando: return desde == Estado::Libre;
     case Estado::Recogiendo: return desde == Estado::Esperando;
-    case Estado::Terminada: return desde == Estado::Recogiendo;
-    case Estado::Libre: return desde == Estado::Terminada;
+    case Estado::Libre: return desde == Estado::Recogiendo;
     }
     return false;
 }
@@ -73,19 +74,21 @@ void Espera::Pasar(Estado hacia) {
     Datos& d = Actual();
     assert(Permitido(d.estado, hacia) && "the program's wait moved along no arrow of its drawing");
     d.estado = hacia;
-    const bool reteniendo = hacia == Estado::Esperando || hacia == Estado::Recogiendo;
+    const bool reteniendo = hacia != Estado::Libre;
     assert((d.filtro != nullptr) == reteniendo && "the user's input is held back exactly while the program waits");
-    assert((hacia != Estado::Libre || d.pedidos.isEmpty()) && "no close is kept outside a wait");
+    assert((d.duena != nullptr) == reteniendo && "one Espera owns the wait under way, and none outside it");
     (void)d;
     (void)reteniendo;
 }
 
 Espera::Espera() {
-    if (Actual().estado != Estado::Libre) return;
+    Datos& d = Actual();
+    if (d.estado != Estado::Libre) return;
     propia_ = true;
-    Actual().filtro = new Filtro;
+    d.duena = this;
+    d.filtro = new Filtro;
     // Installed last, it sees every event before the program's other filters do.
-    QCoreApplication::instance()->installEventFilter(Actual().filtro);
+    QCoreApplication::instance()->installEventFilter(d.filtro);
     Pasar(Estado::Esperando);
 }
 
@@ -97,21 +100,23 @@ Espera::~Espera() {
 bool Espera::EnCurso() { return Actual().filtro != nullptr; }
 
 void Espera::Terminar() {
-    if (!propia_ || Actual().estado != Estado::Esperando) return;
+    Datos& d = Actual();
+    if (d.duena != this || d.estado != Estado::Esperando) return;
     Pasar(Estado::Recogiendo);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    delete std::exchange(Actual().filtro, nullptr);
-    Pasar(Estado::Terminada);
+    delete std::exchange(d.filtro, nullptr);
+    d.duena = nullptr;
+    Pasar(Estado::Libre);
 }
 
 bool Espera::CierrePedido(const QWidget& ventana) const {
-    return std::any_of(Actual().pedidos.begin(), Actual().pedidos.end(), [&ventana](const QPointer<QWidget>& w) { return w == &ventana; });
+    return std::any_of(pedidos_.begin(), pedidos_.end(), [&ventana](const QPointer<QWidget>& w) { return w == &ventana; });
 }
 
 void Espera::Cumplir() {
-    if (!propia_ || Actual().estado != Estado::Terminada) return;
-    const QList<QPointer<QWidget>> pedidos = std::exchange(Actual().pedidos, {});
-    Pasar(Estado::Libre);
+    // Not before the wait has ended.
+    if (!propia_ || Actual().duena == this) return;
+    const QList<QPointer<QWidget>> pedidos = std::exchange(pedidos_, {});
     for (const QPointer<QWidget>& ventana : pedidos)
         if (ventana && ventana->isVisible()) ventana->close();
 }
@@ -120,9 +125,11 @@ bool Espera::Retener(QObject* receptor, QEvent* evento) {
     if (evento->type() != QEvent::Close) return EsEntrada(evento->type());
     // The window system's close reaches the platform's window first, which hands it to its
     // widget: it is kept there, where the program's windows hear it.
-    if (!evento->spontaneous() || !receptor->isWidgetType() || !static_cast<QWidget*>(receptor)->isWindow()) return false;
+    if (!receptor->isWidgetType() || !static_cast<QWidget*>(receptor)->isWindow()) return false;
     const QPointer<QWidget> ventana = static_cast<QWidget*>(receptor);
-    if (!Actual().pedidos.contains(ventana)) Actual().pedidos << ventana;
+    if (Formulario::DestinoDeCierre(*ventana, evento->spontaneous()) != Formulario::Cierre::Aguarda) return false;
+    QList<QPointer<QWidget>>& pedidos = Actual().duena->pedidos_;
+    if (!pedidos.contains(ventana)) pedidos << ventana;
     evento->ignore();
     return true;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <QList>
 #include <QPointer>
 
 class QEvent;
@@ -20,16 +21,20 @@ namespace ui {
 // - a close asked of any window by the window system is kept, the window stays, and the close is
 //   carried out by Cumplir (or the end of the Espera) as the window's close box carries it out.
 // The program waits once at a time: an Espera begun while another is under way leaves the whole
-// of it to the first one, which keeps the closes until its own end.
+// of it to the first one, which keeps the closes until its own end. Once an Espera has ended (its
+// Terminar), the program no longer waits: a new Espera begun before the first one's Cumplir (from
+// the outcome window it shows, say) is a wait of its own, with its own closes.
 //
-// Its states, and the only moves between them (a debug build stops on any other):
+// The program's wait, and the only moves between its states (a debug build stops on any other
+// and checks what must hold in the state reached):
 //
-//   Libre --begin--> Esperando --Terminar--> Recogiendo --(served)--> Terminada --Cumplir--> Libre
+//   Libre --begin--> Esperando --Terminar--> Recogiendo --(served)--> Libre
 //
-// - Libre: no wait; closes are the windows' own, input is the user's.
-// - Esperando: input is dropped, closes are kept.
+// - Libre: no wait; closes are the windows' own, input is the user's. The closes an ended Espera
+//   kept stay kept by it until its Cumplir.
+// - Esperando: input is dropped, closes are kept by the Espera that began it.
 // - Recogiendo: what the window system still holds comes through once more, under the same rule.
-// - Terminada: input is the user's again (an outcome window takes it); the closes kept stay kept.
+// Input is held back exactly outside Libre, where one Espera owns the wait.
 class Espera {
 public:
     Espera();
@@ -51,7 +56,7 @@ public:
     void Cumplir();
 
 private:
-    enum class Estado : uint8_t { Libre, Esperando, Recogiendo, Terminada };
+    enum class Estado : uint8_t { Libre, Esperando, Recogiendo };
     class Filtro;
     struct Datos;
     static Datos& Actual();
@@ -63,6 +68,8 @@ private:
 
     // False for an Espera begun inside another, which does nothing.
     bool propia_ = false;
+    // The windows whose close was asked during this wait, in the order asked.
+    QList<QPointer<QWidget>> pedidos_;
 };
 
 }  // namespace ui

@@ -79,7 +79,7 @@ void Foco::Dejar() {
     dentro_ = false;
     if (actual == this) actual = nullptr;
     Compuerta& compuerta = Compuerta::Actual();
-    if (control_ && compuerta.Aplaza(*control_, *this)) return;
+    if (control_ && compuerta.Aplaza(*control_, [this] { Avisar(); })) return;
     salir_();
     if (control_ && TieneFocoDeSuVentana(*control_)) compuerta.Rechazo();
 }

@@ -40,8 +40,6 @@ public:
     static bool Editado(const QWidget& ventana);
 
 private:
-    friend class Compuerta;
-
     void Dejar();
     // The menu bar took the focus from the control: it waits for where the focus goes next.
     void AguardarMenus();

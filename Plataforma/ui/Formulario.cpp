@@ -1,5 +1,6 @@
 #include "Formulario.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include "Anfitrion.h"
+#include "Compuerta.h"
+#include "Espera.h"
 #include "Foco.h"
 #include "FormularioMDI.h"
 #include "Guardia.h"
@@ -38,6 +41,41 @@ void Ciclo::Pasar(Fase hacia) {
     fase_ = hacia;
 }
 
+void Formulario::Pasar(Fase hacia) {
+    ciclo_.Pasar(hacia);
+    AsegurarFase();
+}
+
+void Formulario::AsegurarFase() const {
+#ifndef NDEBUG
+    const Anfitrion& a = Anfitrion::Actual();
+    const bool registrado = std::any_of(a.cargados_.begin(), a.cargados_.end(), [this](const QPointer<Formulario>& f) { return f == this; });
+    assert((!Cargado() || registrado) && "a loaded form is among the host's loaded forms");
+    switch (fase()) {
+    case Fase::Abriendo:
+        assert((tipo_ == TipoFormulario::Principal || !a.Cerrando()) && "no form opens while the program closes");
+        break;
+    case Fase::Cancelando:
+        assert(Compuerta::Actual().Cancelando() == this && "a form is cancelling only while the gate delivers its press");
+        break;
+    case Fase::Descargando: {
+        const std::vector<Formulario*> cargados = a.Cargados();
+        assert((tipo_ != TipoFormulario::Principal ||
+                std::none_of(cargados.begin(), cargados.end(), [](const Formulario* f) { return f->Tipo() == TipoFormulario::Hijo; })) &&
+               "the main window goes after its working screens");
+        (void)cargados;
+        break;
+    }
+    case Fase::Nueva:
+    case Fase::Abierta:
+    case Fase::Entregando:
+    case Fase::Descargada:
+        break;
+    }
+    (void)registrado;
+#endif
+}
+
 Formulario::Formulario(const QString& nombre, TipoFormulario tipo, Intro intro)
     : QWidget(nullptr), tipo_(tipo), intro_(intro) {
     setObjectName(nombre);
@@ -62,8 +100,8 @@ QWidget* Formulario::Marco() { return subventana_ ? static_cast<QWidget*>(subven
 void Formulario::Cargar() {
     Anfitrion& a = Anfitrion::Actual();
     if (fase() != Fase::Nueva || (a.Cerrando() && tipo_ != TipoFormulario::Principal)) return;
-    ciclo_.Pasar(Fase::Abriendo);
     a.Registrar(this);
+    Pasar(Fase::Abriendo);
     bool cargada = false;
     Proteger([this, &cargada] {
         Form_Load();
@@ -143,7 +181,7 @@ void Formulario::Asentar() {
             }
         }
     }
-    ciclo_.Pasar(Fase::Abierta);
+    Pasar(Fase::Abierta);
 }
 
 void Formulario::Ocultar() {
@@ -158,7 +196,7 @@ bool Formulario::Descargar(int16_t modoDescarga) {
     Anfitrion& a = Anfitrion::Actual();
     const bool principal = tipo_ == TipoFormulario::Principal;
     // The main window deciding whether it goes is the program closing (Anfitrion::Cerrando).
-    ciclo_.Pasar(Fase::Entregando);
+    Pasar(Fase::Entregando);
     // What the box being left shows reaches its record before the form decides anything. The box
     // of a working screen of the main window is handed over by its screen, which may go too: a
     // box is checked by the phase of the form it lies in.
@@ -175,14 +213,14 @@ bool Formulario::Descargar(int16_t modoDescarga) {
             if (f->tipo_ == TipoFormulario::Hijo && !f->Descargar(modo::FormularioMDI)) cancelar = 1;
     }
     if (!cancelar) {
-        ciclo_.Pasar(Fase::Descargando);
+        Pasar(Fase::Descargando);
         Proteger([&] { Form_Unload(cancelar); });
     }
     if (cancelar) {
-        ciclo_.Pasar(Fase::Abierta);
+        Pasar(Fase::Abierta);
         return false;
     }
-    ciclo_.Pasar(Fase::Descargada);
+    Pasar(Fase::Descargada);
     a.Quitar(this);
     if (bucleModal_) bucleModal_->exit();
     emit Descargado();
@@ -201,9 +239,32 @@ bool Formulario::Descargar(int16_t modoDescarga) {
 void Formulario::EntregarEdicion() {
     // A form that is going, or deciding whether it goes, is in the phase already.
     const bool pasa = Cargado() && !Saliendo();
-    if (pasa) ciclo_.Pasar(Fase::Entregando);
+    if (pasa) Pasar(Fase::Entregando);
     Proteger([this] { Foco::Confirmar(*this); });
-    if (pasa && fase() == Fase::Entregando) ciclo_.Pasar(Fase::Abierta);
+    if (pasa && fase() == Fase::Entregando) Pasar(Fase::Abierta);
+}
+
+bool Formulario::EmpezarCancelar() {
+    if (fase() != Fase::Abierta && fase() != Fase::Abriendo) return false;
+    Pasar(Fase::Cancelando);
+    return true;
+}
+
+bool Formulario::TerminarCancelar() {
+    // Cancelar's handler may have kept the form after a question (Abierta already), or unloaded it.
+    if (fase() == Fase::Cancelando) Pasar(Fase::Abierta);
+    return fase() == Fase::Abierta;
+}
+
+bool Formulario::SeComprueba(const QWidget& control) {
+    const Formulario* forma = De(const_cast<QWidget*>(&control));
+    return !forma || forma->Comprueba();
+}
+
+Formulario::Cierre Formulario::DestinoDeCierre(const QWidget& ventana, bool delSistema) {
+    if (delSistema && Espera::EnCurso()) return Cierre::Aguarda;
+    const auto* forma = qobject_cast<const Formulario*>(&ventana);
+    return forma && forma->Cargado() && !forma->Saliendo() ? Cierre::Decide : Cierre::Libre;
 }
 
 void Formulario::Mover(int left, int top) { move(APixeles(left), APixeles(top)); }
@@ -224,9 +285,13 @@ bool Formulario::HayListaVisible() const {
 }
 
 void Formulario::closeEvent(QCloseEvent* e) {
-    if (!Cargado() || Saliendo()) return e->accept();
-    if (Descargar(modo::MenuControl)) e->accept();
-    else e->ignore();
+    switch (DestinoDeCierre(*this, e->spontaneous())) {
+    case Cierre::Aguarda:
+        // Kept by the wait, which sees the window system's close before the window does.
+        return e->ignore();
+    case Cierre::Libre: return e->accept();
+    case Cierre::Decide: return e->setAccepted(Descargar(modo::MenuControl));
+    }
 }
 
 bool Formulario::event(QEvent* e) {

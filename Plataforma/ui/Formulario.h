@@ -37,7 +37,7 @@ constexpr int16_t FormularioMDI = 4;  // the main window is closing
 }  // namespace modo
 
 // Where a form is in its life, one value: what the checks of its boxes on leaving need to know.
-// Only the form's Ciclo changes it, and only along these arrows (a debug build stops on any other):
+// Only the form's Pasar changes it, and only along these arrows (a debug build stops on any other):
 //
 //   Nueva
 //     | Cargar
@@ -57,9 +57,9 @@ constexpr int16_t FormularioMDI = 4;  // the main window is closing
 //   from         to           made by
 //   Nueva        Abriendo     Cargar
 //   Abriendo     Abierta      Asentar, once the window has settled on the screen
-//   Abriendo     Cancelando   Compuerta::EmpiezaCancelar
-//   Abierta      Cancelando   Compuerta::EmpiezaCancelar
-//   Cancelando   Abierta      Compuerta::TerminaCancelar (the press ended, the form stays)
+//   Abriendo     Cancelando   EmpezarCancelar
+//   Abierta      Cancelando   EmpezarCancelar
+//   Cancelando   Abierta      TerminarCancelar (the press ended, the form stays)
 //   Abriendo     Entregando   Descargar, EntregarEdicion
 //   Abierta      Entregando   Descargar, EntregarEdicion
 //   Cancelando   Entregando   Descargar (Cancelar's handler unloads), EntregarEdicion
@@ -70,6 +70,12 @@ constexpr int16_t FormularioMDI = 4;  // the main window is closing
 //
 // A form that stays after a press, a question or a hand-over is the user's (Abierta), whatever it
 // was before: the user acted on it, so the settling it may still wait for has nothing left to do.
+//
+// Every move is made by Formulario::Pasar, which in a debug build also checks what must hold in
+// the phase reached: from Abriendo to Descargando the form is among the host's loaded forms; a form
+// other than the main window reaches Abriendo only while the program is not closing; in Cancelando
+// it is the form whose cancel press the gate (Compuerta) is delivering; the main window reaches
+// Descargando with no working screen left.
 enum class Fase : uint8_t {
     Nueva,        // not loaded yet
     Abriendo,     // loaded and being put on the screen: the focus moves by itself, nothing is checked
@@ -82,7 +88,7 @@ enum class Fase : uint8_t {
     Descargada,   // gone
 };
 
-// The one owner of a form's Fase: it moves only along the arrows drawn above.
+// A form's Fase, which moves only along the arrows drawn above.
 class Ciclo {
 public:
     Fase fase() const { return fase_; }
@@ -119,6 +125,27 @@ public:
     bool Saliendo() const { return fase() >= Fase::Entregando; }
     // A box left now is left by the user on a form that stays: its check runs.
     bool Comprueba() const { return fase() == Fase::Abierta; }
+    // The one answer to "may the box `control` be checked as it is left now?": yes on a form that
+    // is the user's (Comprueba), and in a window that is no form; never while its form opens, a
+    // press of its Cancelar is under way, or the form may go or goes.
+    static bool SeComprueba(const QWidget& control);
+
+    // What becomes of a close asked of a window now, whoever asks it (the window system, the
+    // close box in a working screen's title bar, the program): the one answer.
+    enum class Cierre : uint8_t {
+        Aguarda,  // the program waits (Espera): a close from the window system is kept for its end
+        Libre,    // a window that is no loaded form, or a form already going: it closes
+        Decide,   // a loaded form's: it decides whether it goes, as its close box asks (Descargar)
+    };
+    static Cierre DestinoDeCierre(const QWidget& ventana, bool delSistema);
+
+    // A press of the form's Cancelar (or of a button that drops what the boxes hold) begins: the
+    // box it takes the focus from waits for its end. False for a form that is not the user's nor
+    // opening, which the press leaves as it is.
+    bool EmpezarCancelar();
+    // That press ended with the form still there: it is the user's again. True when it is, and the
+    // box the press took the focus from is then to hear that it was left.
+    bool TerminarCancelar();
     // What the control being edited shows reaches its record now, as when it is left, for a form
     // that may go: its LostFocus runs (once for each edit), with Saliendo true.
     void EntregarEdicion();
@@ -179,7 +206,11 @@ protected:
 
 private:
     friend class Anfitrion;
-    friend class Compuerta;
+
+    // The one move of the phase: along an arrow of the drawing, checked in a debug build with
+    // what must hold where it arrives.
+    void Pasar(Fase hacia);
+    void AsegurarFase() const;
 
     QWidget* Marco();
     // Once the window has settled on the screen: the first control takes the focus, and the form
@@ -205,7 +236,7 @@ private:
 //   Tab, a click, a button, Enter, Escape, the close box, the program closing. It takes what the
 //   record can hold and leaves the rest in the control; it tells the user nothing and holds nobody.
 // - `comprobar` then checks what the control holds, only while the form is the user's
-//   (Comprueba), never while the form opens, may go or goes. A check that refuses the entry says
+//   (SeComprueba), never while the form opens, may go or goes. A check that refuses the entry says
 //   why and gives the control the focus back; the press that took the focus from it then does
 //   nothing (Compuerta).
 // A `tomar` that answers whether the record took something new tells `comprobar` the answer of
@@ -217,8 +248,7 @@ void AlSalir(Control* control, Tomar tomar, Comprobar comprobar) {
                  bool tomado = false;
                  if constexpr (std::is_same_v<std::invoke_result_t<Tomar&>, bool>) tomado = tomar();
                  else tomar();
-                 const Formulario* forma = Formulario::De(control);
-                 if (forma && !forma->Comprueba()) return;
+                 if (!Formulario::SeComprueba(*control)) return;
                  if constexpr (std::is_invocable_v<Comprobar&, bool>) comprobar(tomado);
                  else comprobar();
              });
