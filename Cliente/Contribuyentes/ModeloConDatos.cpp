@@ -55,6 +55,19 @@ CamposDomicilio CamposDe(cConDatos& r) {
     return c;
 }
 
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviac",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovc",
+                                      .nomprov = "txtnomprovc",
+                                      .codpos = "txtcodposc",
+                                      .codmun = "txtcodmunc",
+                                      .nommun = "txtnommunc",
+                                      .pais = "txtpais",
+                                      .trasVia = "txtdomicilioc",
+                                      .trasProvincia = "txtcodposc",
+                                      .trasMunicipio = "cmdAceptar"};
+
 ModeloDomicilio::Opciones OpcionesContribuyente() {
     ModeloDomicilio::Opciones o;
     o.provinciaPorTexto = true;
@@ -67,7 +80,8 @@ ModeloConDatos::ModeloConDatos() : ModeloConDatos(oConDatos()) {}
 
 ModeloConDatos::ModeloConDatos(cConDatos& registro)
     : registro_(registro),
-      domicilio_(CamposDe(registro), OpcionesContribuyente(), [this] { bModificado_ = true; }),
+      domicilio_(CamposDe(registro), OpcionesContribuyente(), [this] { bModificado_ = true; }, kDomicilio,
+                 [this](const char* control) { foco_ = QLatin1String(control); }),
       cajasPlanas_{
           {"txtdnic", Campo(registro, &cConDatos::DNIC, &cConDatos::DNIC)},
           {"txtnombrec", Campo(registro, &cConDatos::NOMBREC, &cConDatos::NOMBREC)},
@@ -100,6 +114,7 @@ const CampoTexto* ModeloConDatos::CajaPlana(const QString& control) const {
 CajasRegistro ModeloConDatos::Cajas() {
     CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
     for (const auto& [nombre, campo] : cajasPlanas_) cajas.push_back(CajaPorNombre(*this, nombre));
+    for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }
 

@@ -101,6 +101,19 @@ ModeloDomicilio::Opciones OpcionesTercero() {
     return o;
 }
 
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviat",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovt",
+                                      .nomprov = "txtnomprovt",
+                                      .codpos = "txtcodpost",
+                                      .codmun = "txtcodmunt",
+                                      .nommun = "txtnommunt",
+                                      .pais = "txtpais",
+                                      .trasVia = "txtdomiciliot",
+                                      .trasProvincia = "txtcodpost",
+                                      .trasMunicipio = "txtpparti"};
+
 int64_t Centesimas(double porcentaje) { return static_cast<int64_t>(porcentaje * 100 + (porcentaje < 0 ? -0.5 : 0.5)); }
 
 }  // namespace
@@ -108,7 +121,8 @@ int64_t Centesimas(double porcentaje) { return static_cast<int64_t>(porcentaje *
 ModeloTerDatos::ModeloTerDatos() : ModeloTerDatos(oTerDatos()) {}
 
 ModeloTerDatos::ModeloTerDatos(cTerDatos& registro)
-    : registro_(registro), domicilio_(CamposDe(registro), OpcionesTercero(), [this] { bModificado_ = true; }) {}
+    : registro_(registro), domicilio_(CamposDe(registro), OpcionesTercero(), [this] { bModificado_ = true; }, kDomicilio,
+                  [this](const char* control) { foco_ = QLatin1String(control); }) {}
 
 void ModeloTerDatos::Cargar() {
     bModificado_ = false;
@@ -170,6 +184,7 @@ CajasRegistro ModeloTerDatos::Cajas() {
     dni.comprobar = [this](bool tomado) { CargarContribuyente(tomado); };
     CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero)};
     for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }
 

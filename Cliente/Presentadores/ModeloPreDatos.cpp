@@ -72,12 +72,25 @@ ModeloDomicilio::Opciones OpcionesPresentador() {
     return o;
 }
 
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviap",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovp",
+                                      .nomprov = "txtnomprovp",
+                                      .codpos = "txtcodposp",
+                                      .codmun = "txtcodmunp",
+                                      .nommun = "txtnommunp",
+                                      .trasVia = "txtdomiciliop",
+                                      .trasProvincia = "txtcodposp",
+                                      .trasMunicipio = "txttelefonop"};
+
 }  // namespace
 
 ModeloPreDatos::ModeloPreDatos() : ModeloPreDatos(oPreDatos()) {}
 
 ModeloPreDatos::ModeloPreDatos(cPreDatos& registro)
-    : registro_(registro), domicilio_(CamposDe(registro), OpcionesPresentador(), [this] { bModificado_ = true; }) {}
+    : registro_(registro), domicilio_(CamposDe(registro), OpcionesPresentador(), [this] { bModificado_ = true; }, kDomicilio,
+                  [this](const char* control) { foco_ = QLatin1String(control); }) {}
 
 void ModeloPreDatos::Cargar() {
     domicilio_.CargarListas();
@@ -95,6 +108,7 @@ void ModeloPreDatos::CargarDatosPresentador() {
 CajasRegistro ModeloPreDatos::Cajas() {
     CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
     for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }
 

@@ -138,12 +138,9 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     // The check boxes have their box right of the caption.
     for (QCheckBox* casilla : {chktipodni, chktipodomi}) casilla->setLayoutDirection(Qt::RightToLeft);
 
-    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "c", "c");
-    c.trasVia = txtdomicilioc;
-    c.trasProvincia = txtcodposc;
-    c.trasMunicipio = cmdAceptar;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "c");
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { PresentaDatosContribuyente(); }, this);
+    domicilio_ = MapearDomicilio(modelo_.Domicilio(), c);
 
     Mapear(controles_, modelo_.Cajas());
     // The counters are shown only: a click on one moves on.
@@ -185,10 +182,10 @@ int16_t frmConDatos::GuardarContribuyente() { return modelo_.GuardarContribuyent
 void frmConDatos::PresentaDatosContribuyente() {
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.DomicilioExtranjero());
+    domicilio_->Presentar();
     MostrarCajas();
     for (const char* nombre : kContadores)
         PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
-    domicilio_->Presentar();
 }
 
 // A refused save may have loaded the stored taxpayer again, at the user's word.

@@ -158,12 +158,9 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
         sinBorde->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(sinBorde->objectName()));
     }
 
-    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "t", "");
-    c.trasVia = txtdomiciliot;
-    c.trasProvincia = txtcodpost;
-    c.trasMunicipio = txtpparti;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "");
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
+    domicilio_ = MapearDomicilio(modelo_.Domicilio(), c);
 
     Mapear(controles_, modelo_.Cajas());
     // The locked identity number of a party already accepted passes the focus on.
@@ -230,9 +227,9 @@ void FrmTerDatos::Presentar() {
     PresentarRol();
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
+    domicilio_->Presentar();
     MostrarCajas();
     PonerTexto(*txtpparti, modelo_.Mostrado(QStringLiteral("txtpparti")));
-    domicilio_->Presentar();
     PresentaBotones();
     bEventosActivos_ = true;
 }
