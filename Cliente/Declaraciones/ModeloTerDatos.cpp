@@ -27,6 +27,32 @@
 
 namespace {
 
+// The boxes of the form, each named once as its table of controls names it.
+constexpr char kDni[] = "txtdnit";
+constexpr char kNombre[] = "txtnombret";
+constexpr char kDomicilioCalle[] = "txtdomiciliot";
+constexpr char kNumero[] = "txtnumerot";
+constexpr char kLetra[] = "txtletrat";
+constexpr char kEscalera[] = "txtescalerat";
+constexpr char kPiso[] = "txtpisot";
+constexpr char kMano[] = "txtmanot";
+constexpr char kPorcentaje[] = "txtpparti";
+constexpr char kDniExtranjero[] = "chktipodni";
+constexpr char kDomicilioExtranjero[] = "chktipodomi";
+constexpr char kAceptar[] = "cmdAceptar";
+
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviat",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovt",
+                                      .nomprov = "txtnomprovt",
+                                      .codpos = "txtcodpost",
+                                      .codmun = "txtcodmunt",
+                                      .nommun = "txtnommunt",
+                                      .pais = "txtpais",
+                                      .trasVia = kDomicilioCalle,
+                                      .trasMunicipio = kPorcentaje};
+
 constexpr int kTitulo = 300;  // "Datos de Intervinientes", the form's caption
 
 // The party's boxes that hold their field exactly as typed.
@@ -36,12 +62,12 @@ struct CajaPlana {
     void (cTerDatos::*escribir)(const QString&);
 };
 constexpr std::array<CajaPlana, 6> kCajasPlanas = {{
-    {"txtnombret", &cTerDatos::NOMBRET, &cTerDatos::NOMBRET},
-    {"txtdomiciliot", &cTerDatos::DOMICILIOT, &cTerDatos::DOMICILIOT},
-    {"txtletrat", &cTerDatos::LETRAT, &cTerDatos::LETRAT},
-    {"txtescalerat", &cTerDatos::ESCALERAT, &cTerDatos::ESCALERAT},
-    {"txtpisot", &cTerDatos::PISOT, &cTerDatos::PISOT},
-    {"txtmanot", &cTerDatos::MANOT, &cTerDatos::MANOT},
+    {kNombre, &cTerDatos::NOMBRET, &cTerDatos::NOMBRET},
+    {kDomicilioCalle, &cTerDatos::DOMICILIOT, &cTerDatos::DOMICILIOT},
+    {kLetra, &cTerDatos::LETRAT, &cTerDatos::LETRAT},
+    {kEscalera, &cTerDatos::ESCALERAT, &cTerDatos::ESCALERAT},
+    {kPiso, &cTerDatos::PISOT, &cTerDatos::PISOT},
+    {kMano, &cTerDatos::MANOT, &cTerDatos::MANOT},
 }};
 
 const CajaPlana* CajaPlanaDe(const QString& control) {
@@ -53,27 +79,24 @@ const CajaPlana* CajaPlanaDe(const QString& control) {
 // After a subject liable with a foreign identity number or address is refused, the focus goes
 // to the switch that has to be cleared.
 constexpr std::array<ModeloTerDatos::Regla, 16> kReglas = {{
-    {28, "txtdnit"},
-    {29, "txtdnit"},
-    {30, "txtnombret"},
-    {31, "txtdomiciliot"},
-    {32, "txtpais"},
-    {33, "txtcodpost"},
-    {34, "txtcodpost"},
-    {35, "txtcodpost"},
-    {36, "txtcodpost"},
-    {37, "txtnomprovt"},
-    {38, "txtnommunt"},
-    {39, "txtcodprovt"},
-    {40, "txtcodmunt"},
-    {311, "chktipodni"},
-    {312, "chktipodomi"},
-    {313, "txtpparti"},
+    {28, kDni},
+    {29, kDni},
+    {30, kNombre},
+    {31, kDomicilioCalle},
+    {32, kDomicilio.pais},
+    {33, kDomicilio.codpos},
+    {34, kDomicilio.codpos},
+    {35, kDomicilio.codpos},
+    {36, kDomicilio.codpos},
+    {37, kDomicilio.nomprov},
+    {38, kDomicilio.nommun},
+    {39, kDomicilio.codprov},
+    {40, kDomicilio.codmun},
+    {311, kDniExtranjero},
+    {312, kDomicilioExtranjero},
+    {313, kPorcentaje},
 }};
 
-constexpr char kDni[] = "txtdnit";
-constexpr char kNumero[] = "txtnumerot";
-constexpr char kPorcentaje[] = "txtpparti";
 
 bool Es(const QString& valor, const char* texto) { return valor == QLatin1String(texto); }
 
@@ -100,19 +123,6 @@ ModeloDomicilio::Opciones OpcionesTercero() {
     o.provinciaPorTexto = true;
     return o;
 }
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-constexpr NombresDomicilio kDomicilio{.via = "txtviat",
-                                      .nombreVia = "txtviaaux",
-                                      .codprov = "txtcodprovt",
-                                      .nomprov = "txtnomprovt",
-                                      .codpos = "txtcodpost",
-                                      .codmun = "txtcodmunt",
-                                      .nommun = "txtnommunt",
-                                      .pais = "txtpais",
-                                      .trasVia = "txtdomiciliot",
-                                      .trasProvincia = "txtcodpost",
-                                      .trasMunicipio = "txtpparti"};
 
 int64_t Centesimas(double porcentaje) { return static_cast<int64_t>(porcentaje * 100 + (porcentaje < 0 ? -0.5 : 0.5)); }
 
@@ -212,7 +222,7 @@ ModeloTerDatos::Porcentaje ModeloTerDatos::ComprobarPorcentaje(bool tomado) {
     }
     if (!tomado) return Porcentaje::Nada;
     // A new share moves the user on to Aceptar.
-    foco_ = QStringLiteral("cmdAceptar");
+    foco_ = QLatin1String(kAceptar);
     return Porcentaje::Tomado;
 }
 
@@ -224,12 +234,12 @@ void ModeloTerDatos::ElegirRol(bool transmitente) {
 void ModeloTerDatos::MarcarDniExtranjero(bool marcado) {
     registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
     bModificado_ = true;
-    foco_ = QStringLiteral("txtdnit");
+    foco_ = QLatin1String(kDni);
 }
 
 void ModeloTerDatos::MarcarDomicilioExtranjero(bool marcado) {
     domicilio_.CambiarTipo(marcado);
-    foco_ = QStringLiteral("txtviat");
+    foco_ = QLatin1String(kDomicilio.via);
 }
 
 ModeloTerDatos::Botones ModeloTerDatos::EstadoBotones() const {
@@ -320,7 +330,7 @@ void ModeloTerDatos::Siguiente() {
     registro_.NUEVO(QString());
     domicilio_.BuscarNombres(false);
     domicilio_.Presentar();
-    foco_ = QStringLiteral("txtdnit");
+    foco_ = QLatin1String(kDni);
 }
 
 void ModeloTerDatos::Contribuyentes() {

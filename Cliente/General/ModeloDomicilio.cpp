@@ -278,7 +278,7 @@ void ModeloDomicilio::ElegirProvincia(const QString& clave, const QString& texto
     nombreProv_ = texto;
     campos_.nomprov(QString());
     TomarProvincia(CodigoDeClave(clave, "00"));
-    Cerrar(nombres_.trasProvincia);
+    Cerrar(nombres_.codpos);
 }
 
 void ModeloDomicilio::ElegirMunicipio(const QString& clave, const QString& texto) {

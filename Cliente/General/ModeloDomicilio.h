@@ -47,7 +47,8 @@ enum class CajaDomicilio { Via, NombreVia, CodProv, NombreProv, CodPos, CodMun, 
 enum class ListaDomicilio { Vias, Provincias, Municipios };
 
 // The names a form gives the block's boxes in its table of controls, and the controls the focus
-// goes to after a choice in each pick list. A form without foreign addresses has no country.
+// goes to after a choice of a street type or a municipality (after a province it goes to the
+// postal code). A form without foreign addresses has no country.
 struct NombresDomicilio {
     const char* via = nullptr;
     const char* nombreVia = nullptr;
@@ -58,7 +59,6 @@ struct NombresDomicilio {
     const char* nommun = nullptr;
     const char* pais = nullptr;
     const char* trasVia = nullptr;
-    const char* trasProvincia = nullptr;
     const char* trasMunicipio = nullptr;
 };
 

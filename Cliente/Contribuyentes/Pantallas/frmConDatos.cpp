@@ -91,9 +91,6 @@ const ui::Control kControles[] = {
     {"lstcodmunc", Clase::Lista, {810, 1500, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 
-// The counters of the taxpayer's declarations, which the boxes only show.
-constexpr const char* kContadores[] = {"txtnumsp", "txtnumtr"};
-
 }  // namespace
 
 frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
@@ -143,11 +140,6 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     domicilio_ = MapearDomicilio(modelo_.Domicilio(), c);
 
     Mapear(controles_, modelo_.Cajas());
-    // The counters are shown only: a click on one moves on.
-    for (const char* nombre : kContadores) {
-        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [] { ui::EnviarTab(); });
-    }
     // Only the user's clicks reach the model: the form's own ticking of the boxes is not one.
     ui::Conectar(chktipodni, &QCheckBox::clicked, this,
                  [this](bool marcado) { Ejecutar([&] { modelo_.MarcarDniExtranjero(marcado); }); });
@@ -184,8 +176,6 @@ void frmConDatos::PresentaDatosContribuyente() {
     chktipodomi->setChecked(modelo_.DomicilioExtranjero());
     domicilio_->Presentar();
     MostrarCajas();
-    for (const char* nombre : kContadores)
-        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
 }
 
 // A refused save may have loaded the stored taxpayer again, at the user's word.
