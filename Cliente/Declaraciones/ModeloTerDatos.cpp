@@ -192,6 +192,8 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
 CajasRegistro ModeloTerDatos::Cajas() {
     CajaRegistro dni = CajaPorNombre(*this, kDni);
     dni.comprobar = [this](bool tomado) { CargarContribuyente(tomado); };
+    // The identity number of a party already accepted is closed.
+    dni.abierta = [this] { return Nuevo(); };
     CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero)};
     for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
     for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));

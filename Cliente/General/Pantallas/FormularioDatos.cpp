@@ -1,5 +1,7 @@
 #include "FormularioDatos.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 
 #include "General/Pantallas/VistaDomicilio.h"
@@ -96,6 +98,11 @@ void FormularioDatos::MostrarCajas() {
         }
         if (fila.mostrado) PonerTexto(*caja, fila.mostrado());
     }
+}
+
+bool FormularioDatos::Cerrable(const ui::CajaTexto* caja) const {
+    return std::any_of(mapeadas_.begin(), mapeadas_.end(),
+                       [caja](const auto& mapeada) { return mapeada.first == caja && mapeada.second.abierta; });
 }
 
 VistaDomicilio* FormularioDatos::MapearDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles) {

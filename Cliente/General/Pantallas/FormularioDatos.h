@@ -91,6 +91,8 @@ protected:
     // The pick lists and buttons of the form's address block, whose choices run as the record's
     // handlers; its boxes are mapped with the model's other rows.
     VistaDomicilio* MapearDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles);
+    // A mapped box whose row opens or closes it, which passes the focus on while it is closed.
+    bool Cerrable(const ui::CajaTexto* caja) const;
     // Hands the record over to a sub-screen (its parties, its presenter, its print): the record
     // goes with it (EntregarRegistro), this form goes, and the sub-screen opens in its place. A
     // form the user keeps opens nothing.
