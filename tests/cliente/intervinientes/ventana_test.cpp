@@ -295,6 +295,9 @@ TEST_F(Ventana, AnAcceptedPartysIdentityNumberIsClosedAndAClickOnItMovesOn) {
     Esperar();
     EXPECT_NE(Foco(), f->txtdnit);
     EXPECT_EQ(oTerDatos().DNIT(), kDniB);
+    // Closed here, the form goes back to the list it came from while the test still runs.
+    ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+    Esperar();
 }
 
 TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
