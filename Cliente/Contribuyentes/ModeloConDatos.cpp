@@ -16,27 +16,51 @@
 
 namespace {
 
+// The boxes of the form, each named once as its table of controls names it.
+constexpr char kDni[] = "txtdnic";
+constexpr char kNombre[] = "txtnombrec";
+constexpr char kDomicilioCalle[] = "txtdomicilioc";
+constexpr char kNumero[] = "txtnumeroc";
+constexpr char kLetra[] = "txtletrac";
+constexpr char kEscalera[] = "txtescalerac";
+constexpr char kPiso[] = "txtpisoc";
+constexpr char kMano[] = "txtmanoc";
+constexpr char kDeclaracionesSujeto[] = "txtnumsp";
+constexpr char kDeclaracionesTransmitente[] = "txtnumtr";
+constexpr char kAceptar[] = "cmdAceptar";
+
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviac",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovc",
+                                      .nomprov = "txtnomprovc",
+                                      .codpos = "txtcodposc",
+                                      .codmun = "txtcodmunc",
+                                      .nommun = "txtnommunc",
+                                      .pais = "txtpais",
+                                      .trasVia = kDomicilioCalle,
+                                      .trasMunicipio = kAceptar};
+
 // The form's caption, the title of its messages.
 constexpr int kCaption = 3;
 
 // Rule r of the check shows message 27 + r and puts the focus on its box.
 constexpr std::array<ModeloConDatos::Regla, 13> kReglas = {{
-    {28, "txtdnic"},
-    {29, "txtdnic"},
-    {30, "txtnombrec"},
-    {31, "txtdomicilioc"},
-    {32, "txtpais"},
-    {33, "txtcodposc"},
-    {34, "txtcodposc"},
-    {35, "txtcodposc"},
-    {36, "txtcodposc"},
-    {37, "txtnomprovc"},
-    {38, "txtnommunc"},
-    {39, "txtcodprovc"},
-    {40, "txtcodmunc"},
+    {28, kDni},
+    {29, kDni},
+    {30, kNombre},
+    {31, kDomicilioCalle},
+    {32, kDomicilio.pais},
+    {33, kDomicilio.codpos},
+    {34, kDomicilio.codpos},
+    {35, kDomicilio.codpos},
+    {36, kDomicilio.codpos},
+    {37, kDomicilio.nomprov},
+    {38, kDomicilio.nommun},
+    {39, kDomicilio.codprov},
+    {40, kDomicilio.codmun},
 }};
 
-constexpr char kNumero[] = "txtnumeroc";
 constexpr char kFormatoNumero[] = "#####";
 constexpr char kFormatoContador[] = "#,###,###";
 
@@ -67,15 +91,16 @@ ModeloConDatos::ModeloConDatos() : ModeloConDatos(oConDatos()) {}
 
 ModeloConDatos::ModeloConDatos(cConDatos& registro)
     : registro_(registro),
-      domicilio_(CamposDe(registro), OpcionesContribuyente(), [this] { bModificado_ = true; }),
+      domicilio_(CamposDe(registro), OpcionesContribuyente(), [this] { bModificado_ = true; }, kDomicilio,
+                 [this](const char* control) { foco_ = QLatin1String(control); }),
       cajasPlanas_{
-          {"txtdnic", Campo(registro, &cConDatos::DNIC, &cConDatos::DNIC)},
-          {"txtnombrec", Campo(registro, &cConDatos::NOMBREC, &cConDatos::NOMBREC)},
-          {"txtdomicilioc", Campo(registro, &cConDatos::DOMICILIOC, &cConDatos::DOMICILIOC)},
-          {"txtletrac", Campo(registro, &cConDatos::LETRAC, &cConDatos::LETRAC)},
-          {"txtescalerac", Campo(registro, &cConDatos::ESCALERAC, &cConDatos::ESCALERAC)},
-          {"txtpisoc", Campo(registro, &cConDatos::PISOC, &cConDatos::PISOC)},
-          {"txtmanoc", Campo(registro, &cConDatos::MANOC, &cConDatos::MANOC)},
+          {kDni, Campo(registro, &cConDatos::DNIC, &cConDatos::DNIC)},
+          {kNombre, Campo(registro, &cConDatos::NOMBREC, &cConDatos::NOMBREC)},
+          {kDomicilioCalle, Campo(registro, &cConDatos::DOMICILIOC, &cConDatos::DOMICILIOC)},
+          {kLetra, Campo(registro, &cConDatos::LETRAC, &cConDatos::LETRAC)},
+          {kEscalera, Campo(registro, &cConDatos::ESCALERAC, &cConDatos::ESCALERAC)},
+          {kPiso, Campo(registro, &cConDatos::PISOC, &cConDatos::PISOC)},
+          {kMano, Campo(registro, &cConDatos::MANOC, &cConDatos::MANOC)},
       } {}
 
 void ModeloConDatos::Cargar() {
@@ -100,13 +125,21 @@ const CampoTexto* ModeloConDatos::CajaPlana(const QString& control) const {
 CajasRegistro ModeloConDatos::Cajas() {
     CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
     for (const auto& [nombre, campo] : cajasPlanas_) cajas.push_back(CajaPorNombre(*this, nombre));
+    for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
+    // The counters of the taxpayer's declarations are shown only.
+    for (const char* contador : {kDeclaracionesSujeto, kDeclaracionesTransmitente}) {
+        CajaRegistro fila = CajaPorNombre(*this, contador);
+        fila.tomar = {};
+        fila.abierta = [] { return false; };
+        cajas.push_back(std::move(fila));
+    }
     return cajas;
 }
 
 QString ModeloConDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROC(), QLatin1String(kFormatoNumero));
-    if (control == QLatin1String("txtnumsp")) return dinero::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));
-    if (control == QLatin1String("txtnumtr")) return dinero::FormatearNumero(registro_.NUMTR(), QLatin1String(kFormatoContador));
+    if (control == QLatin1String(kDeclaracionesSujeto)) return dinero::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));
+    if (control == QLatin1String(kDeclaracionesTransmitente)) return dinero::FormatearNumero(registro_.NUMTR(), QLatin1String(kFormatoContador));
     const CampoTexto* campo = CajaPlana(control);
     return campo ? (*campo)() : QString();
 }
@@ -134,13 +167,13 @@ bool ModeloConDatos::DomicilioExtranjero() const { return registro_.TIPODOMI() =
 void ModeloConDatos::MarcarDniExtranjero(bool marcado) {
     bModificado_ = true;
     registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
-    foco_ = QStringLiteral("txtdnic");
+    foco_ = QLatin1String(kDni);
 }
 
 void ModeloConDatos::MarcarDomicilioExtranjero(bool marcado) {
     bModificado_ = true;
     domicilio_.CambiarTipo(marcado);
-    foco_ = QStringLiteral("txtviac");
+    foco_ = QLatin1String(kDomicilio.via);
 }
 
 const ModeloConDatos::Regla& ModeloConDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }

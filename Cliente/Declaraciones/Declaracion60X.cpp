@@ -17,10 +17,10 @@ namespace {
 using D = cDecDatos60x;
 // The declared value and the base are typed, the rest computed.
 const ImporteRegistro<D> kImportes[] = {
-    {"txttotal", &D::TOTAL, &D::TOTAL, false, false},   {"txtcuota", &D::CUOTA, &D::CUOTA, false, false},
-    {"txtimpbon", &D::IMPBON, &D::IMPBON, false, false}, {"txtvalord", &D::VALORD, &D::VALORD, true, true},
-    {"txtbasei", &D::BASEI, &D::BASEI, true, true},      {"txtimpred", &D::IMPRED, &D::IMPRED, true, false},
-    {"txtbasel", &D::BASEL, &D::BASEL, true, false},
+    {cajas60x::kTotal, &D::TOTAL, &D::TOTAL, false, false},    {cajas60x::kCuota, &D::CUOTA, &D::CUOTA, false, false},
+    {cajas60x::kImpbon, &D::IMPBON, &D::IMPBON, false, false}, {cajas60x::kValord, &D::VALORD, &D::VALORD, true, true},
+    {cajas60x::kBasei, &D::BASEI, &D::BASEI, true, true},      {cajas60x::kImpred, &D::IMPRED, &D::IMPRED, true, false},
+    {cajas60x::kBasel, &D::BASEL, &D::BASEL, true, false},
 };
 
 }  // namespace

@@ -159,38 +159,47 @@ bool Declaracion60X::TomarPorcentaje(bool bonificacion, const QString& texto) {
 
 CajasRegistro Declaracion60X::Cajas() {
     const Pantalla60X& p = pantalla_;
-    const auto texto = [this](const char* caja, const QString& mostrado, Caja cual, int16_t indice = 0) {
+    // A box the declaration's layout may close to the user, by the layout's flag.
+    const auto abierta = [](const bool& bloqueada) { return [&bloqueada] { return !bloqueada; }; };
+    const auto texto = [this](const char* caja, const QString& mostrado, Caja cual, int16_t indice = 0,
+                              std::function<bool()> abierta = {}) {
         return CajaRegistro{caja, [this, cual, indice](const QString& t) { return TomarTexto(cual, indice, t); }, {},
-                            [&mostrado] { return mostrado; }};
+                            [&mostrado] { return mostrado; }, std::move(abierta)};
     };
-    const auto porcentaje = [this](const char* caja, const QString& mostrado, bool bonificacion) {
+    const auto porcentaje = [this](const char* caja, const QString& mostrado, bool bonificacion, const bool& bloqueado) {
         return CajaRegistro{caja, [this, bonificacion](const QString& t) { return TomarPorcentaje(bonificacion, t); }, {},
-                            [&mostrado] { return mostrado; }};
+                            [&mostrado] { return mostrado; }, [&bloqueado] { return !bloqueado; }};
+    };
+    const auto cerrable = [](CajaRegistro fila, std::function<bool()> abierta) {
+        fila.abierta = std::move(abierta);
+        return fila;
     };
     return {
         // The form shows the date as the box displays it, its mask included.
-        {"txtfechadt", [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); }},
-        texto("txtreferencia", p.referencia, Caja::Referencia),
-        texto("txtnotfed", p.notfed, Caja::Notfed),
-        texto("txtnumpro", p.numpro, Caja::Numpro),
-        texto("txtidentificacion(0)", p.identificacion[0], Caja::Identificacion, 0),
-        texto("txtidentificacion(1)", p.identificacion[1], Caja::Identificacion, 1),
-        texto("txtrefcat(0)", p.refcat[0], Caja::Refcat, 0),
-        texto("txtrefcat(1)", p.refcat[1], Caja::Refcat, 1),
-        texto("txtrefcat(2)", p.refcat[2], Caja::Refcat, 2),
-        texto("txtrecibi(0)", p.recibi[0], Caja::Recibi, 0),
-        texto("txtrecibi(1)", p.recibi[1], Caja::Recibi, 1),
-        texto("txtrecibi(2)", p.recibi[2], Caja::Recibi, 2),
-        texto("txtbeneficio", p.beneficio, Caja::Beneficio),
-        Fila({"txtvalord", [this] { return pantalla_.valordBloqueado; },
-              [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
+        {cajas60x::kFecha, [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); }},
+        texto(cajas60x::kReferencia, p.referencia, Caja::Referencia),
+        texto(cajas60x::kNotario, p.notfed, Caja::Notfed, 0, abierta(p.notfedBloqueado)),
+        texto(cajas60x::kProtocolo, p.numpro, Caja::Numpro, 0, abierta(p.notfedBloqueado)),
+        texto(cajas60x::kIdentificacion[0], p.identificacion[0], Caja::Identificacion, 0),
+        texto(cajas60x::kIdentificacion[1], p.identificacion[1], Caja::Identificacion, 1),
+        texto(cajas60x::kRefcat[0], p.refcat[0], Caja::Refcat, 0, abierta(p.catastroBloqueado)),
+        texto(cajas60x::kRefcat[1], p.refcat[1], Caja::Refcat, 1, abierta(p.catastroBloqueado)),
+        texto(cajas60x::kRefcat[2], p.refcat[2], Caja::Refcat, 2, abierta(p.catastroBloqueado)),
+        texto(cajas60x::kRecibi[0], p.recibi[0], Caja::Recibi, 0, abierta(p.catastroBloqueado)),
+        texto(cajas60x::kRecibi[1], p.recibi[1], Caja::Recibi, 1, abierta(p.catastroBloqueado)),
+        texto(cajas60x::kRecibi[2], p.recibi[2], Caja::Recibi, 2, abierta(p.catastroBloqueado)),
+        texto(cajas60x::kBeneficio, p.beneficio, Caja::Beneficio),
+        cerrable(Fila({cajas60x::kValord, [this] { return pantalla_.valordBloqueado; },
+                       [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
+                 abierta(p.valordBloqueado)),
         // A base taken moves the user on to the reduction when it is open.
-        Fila({"txtbasei", [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
-              true,
-              [this] {
-                  if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QStringLiteral("txtporred");
-              }}),
-        porcentaje("txtporred", p.porred, false),
-        porcentaje("txtporbon", p.porbon, true),
+        cerrable(Fila({cajas60x::kBasei, [this] { return pantalla_.baseiBloqueada; },
+                       [this](const dinero::Importe& v) { return RechazoBase(v); }, true,
+                       [this] {
+                           if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QLatin1String(cajas60x::kPorred);
+                       }}),
+                 abierta(p.baseiBloqueada)),
+        porcentaje(cajas60x::kPorred, p.porred, false, p.porredBloqueado),
+        porcentaje(cajas60x::kPorbon, p.porbon, true, p.porbonBloqueado),
     };
 }

@@ -79,7 +79,7 @@ bool Declaracion60X::TomarFecha(const QString& texto) {
     } catch (...) {
         Restaurar(antes);
         pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
-        foco_ = QStringLiteral("txtfechadt");
+        foco_ = QLatin1String(cajas60x::kFecha);
         throw;
     }
     return true;
@@ -88,7 +88,7 @@ bool Declaracion60X::TomarFecha(const QString& texto) {
 void Declaracion60X::ComprobarFechaDejada() {
     if (FechaTenida(pantalla_.fecha) || ValidarFecha(pantalla_.fecha)) return;
     pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
-    foco_ = QStringLiteral("txtfechadt");
+    foco_ = QLatin1String(cajas60x::kFecha);
 }
 
 Declaracion60X::Estado Declaracion60X::EstadoActual() const {
@@ -163,7 +163,7 @@ void Declaracion60X::ClickConcepto(int32_t indice) {
     if (indice < 0 || indice >= conceptos_.size()) {
         conceptoElegido_ = -1;
         Mensaje(145, ui::mb::Exclamation);
-        foco_ = QStringLiteral("cmbconcepto");
+        foco_ = QLatin1String(cajas60x::kConcepto);
     } else if (conceptos_[indice] != c_.NOMBRE()) {
         TomarConcepto(indice);
     }
@@ -190,7 +190,7 @@ void Declaracion60X::ComprobarTextoConcepto(const QString& texto, bool haciaLaFe
     }
     conceptoElegido_ = -1;
     Mensaje(145, ui::mb::Exclamation);
-    foco_ = QStringLiteral("cmbconcepto");
+    foco_ = QLatin1String(cajas60x::kConcepto);
 }
 
 // ---- Rate ----
@@ -234,7 +234,7 @@ void Declaracion60X::TomarTipo() {
     if (i < 0 || i >= tipos_.size()) {
         pantalla_.tipoElegido = -1;
         Mensaje(145, ui::mb::Exclamation);
-        foco_ = QStringLiteral("cmbtipoimp");
+        foco_ = QLatin1String(cajas60x::kTipo);
         return;
     }
     // The one blank entry of an empty list is the rate 0.

@@ -15,9 +15,15 @@ namespace D = SvrQuelva::vBufferDeclaracion60X;
 
 // The rules of the data server, with the message each shows and the box that takes the focus.
 constexpr reglas::Regla kReglas[] = {
-    {1, 156, false, "cmbconcepto"}, {2, 157, false, "txtnotfed"},  {3, 158, false, "txtnumpro"},
-    {4, 159, false, "txtidentificacion(0)"}, {8, 164, false, "txtbeneficio"}, {9, 165, false, "txtvalord"},
-    {10, 166, false, "txtbasei"},   {7, 162, true, "txtrefcat(0)"}, {12, 168, true, "txtvalord"},
+    {1, 156, false, cajas60x::kConcepto},
+    {2, 157, false, cajas60x::kNotario},
+    {3, 158, false, cajas60x::kProtocolo},
+    {4, 159, false, cajas60x::kIdentificacion[0]},
+    {8, 164, false, cajas60x::kBeneficio},
+    {9, 165, false, cajas60x::kValord},
+    {10, 166, false, cajas60x::kBasei},
+    {7, 162, true, cajas60x::kRefcat[0]},
+    {12, 168, true, cajas60x::kValord},
 };
 
 // The number of parties of a role against the concept's rule: the message when it fails, 0

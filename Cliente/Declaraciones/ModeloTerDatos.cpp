@@ -27,6 +27,32 @@
 
 namespace {
 
+// The boxes of the form, each named once as its table of controls names it.
+constexpr char kDni[] = "txtdnit";
+constexpr char kNombre[] = "txtnombret";
+constexpr char kDomicilioCalle[] = "txtdomiciliot";
+constexpr char kNumero[] = "txtnumerot";
+constexpr char kLetra[] = "txtletrat";
+constexpr char kEscalera[] = "txtescalerat";
+constexpr char kPiso[] = "txtpisot";
+constexpr char kMano[] = "txtmanot";
+constexpr char kPorcentaje[] = "txtpparti";
+constexpr char kDniExtranjero[] = "chktipodni";
+constexpr char kDomicilioExtranjero[] = "chktipodomi";
+constexpr char kAceptar[] = "cmdAceptar";
+
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviat",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovt",
+                                      .nomprov = "txtnomprovt",
+                                      .codpos = "txtcodpost",
+                                      .codmun = "txtcodmunt",
+                                      .nommun = "txtnommunt",
+                                      .pais = "txtpais",
+                                      .trasVia = kDomicilioCalle,
+                                      .trasMunicipio = kPorcentaje};
+
 constexpr int kTitulo = 300;  // "Datos de Intervinientes", the form's caption
 
 // The party's boxes that hold their field exactly as typed.
@@ -36,12 +62,12 @@ struct CajaPlana {
     void (cTerDatos::*escribir)(const QString&);
 };
 constexpr std::array<CajaPlana, 6> kCajasPlanas = {{
-    {"txtnombret", &cTerDatos::NOMBRET, &cTerDatos::NOMBRET},
-    {"txtdomiciliot", &cTerDatos::DOMICILIOT, &cTerDatos::DOMICILIOT},
-    {"txtletrat", &cTerDatos::LETRAT, &cTerDatos::LETRAT},
-    {"txtescalerat", &cTerDatos::ESCALERAT, &cTerDatos::ESCALERAT},
-    {"txtpisot", &cTerDatos::PISOT, &cTerDatos::PISOT},
-    {"txtmanot", &cTerDatos::MANOT, &cTerDatos::MANOT},
+    {kNombre, &cTerDatos::NOMBRET, &cTerDatos::NOMBRET},
+    {kDomicilioCalle, &cTerDatos::DOMICILIOT, &cTerDatos::DOMICILIOT},
+    {kLetra, &cTerDatos::LETRAT, &cTerDatos::LETRAT},
+    {kEscalera, &cTerDatos::ESCALERAT, &cTerDatos::ESCALERAT},
+    {kPiso, &cTerDatos::PISOT, &cTerDatos::PISOT},
+    {kMano, &cTerDatos::MANOT, &cTerDatos::MANOT},
 }};
 
 const CajaPlana* CajaPlanaDe(const QString& control) {
@@ -53,27 +79,24 @@ const CajaPlana* CajaPlanaDe(const QString& control) {
 // After a subject liable with a foreign identity number or address is refused, the focus goes
 // to the switch that has to be cleared.
 constexpr std::array<ModeloTerDatos::Regla, 16> kReglas = {{
-    {28, "txtdnit"},
-    {29, "txtdnit"},
-    {30, "txtnombret"},
-    {31, "txtdomiciliot"},
-    {32, "txtpais"},
-    {33, "txtcodpost"},
-    {34, "txtcodpost"},
-    {35, "txtcodpost"},
-    {36, "txtcodpost"},
-    {37, "txtnomprovt"},
-    {38, "txtnommunt"},
-    {39, "txtcodprovt"},
-    {40, "txtcodmunt"},
-    {311, "chktipodni"},
-    {312, "chktipodomi"},
-    {313, "txtpparti"},
+    {28, kDni},
+    {29, kDni},
+    {30, kNombre},
+    {31, kDomicilioCalle},
+    {32, kDomicilio.pais},
+    {33, kDomicilio.codpos},
+    {34, kDomicilio.codpos},
+    {35, kDomicilio.codpos},
+    {36, kDomicilio.codpos},
+    {37, kDomicilio.nomprov},
+    {38, kDomicilio.nommun},
+    {39, kDomicilio.codprov},
+    {40, kDomicilio.codmun},
+    {311, kDniExtranjero},
+    {312, kDomicilioExtranjero},
+    {313, kPorcentaje},
 }};
 
-constexpr char kDni[] = "txtdnit";
-constexpr char kNumero[] = "txtnumerot";
-constexpr char kPorcentaje[] = "txtpparti";
 
 bool Es(const QString& valor, const char* texto) { return valor == QLatin1String(texto); }
 
@@ -108,7 +131,8 @@ int64_t Centesimas(double porcentaje) { return static_cast<int64_t>(porcentaje *
 ModeloTerDatos::ModeloTerDatos() : ModeloTerDatos(oTerDatos()) {}
 
 ModeloTerDatos::ModeloTerDatos(cTerDatos& registro)
-    : registro_(registro), domicilio_(CamposDe(registro), OpcionesTercero(), [this] { bModificado_ = true; }) {}
+    : registro_(registro), domicilio_(CamposDe(registro), OpcionesTercero(), [this] { bModificado_ = true; }, kDomicilio,
+                  [this](const char* control) { foco_ = QLatin1String(control); }) {}
 
 void ModeloTerDatos::Cargar() {
     bModificado_ = false;
@@ -168,8 +192,11 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
 CajasRegistro ModeloTerDatos::Cajas() {
     CajaRegistro dni = CajaPorNombre(*this, kDni);
     dni.comprobar = [this](bool tomado) { CargarContribuyente(tomado); };
+    // The identity number of a party already accepted is closed.
+    dni.abierta = [this] { return Nuevo(); };
     CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero)};
     for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }
 
@@ -197,7 +224,7 @@ ModeloTerDatos::Porcentaje ModeloTerDatos::ComprobarPorcentaje(bool tomado) {
     }
     if (!tomado) return Porcentaje::Nada;
     // A new share moves the user on to Aceptar.
-    foco_ = QStringLiteral("cmdAceptar");
+    foco_ = QLatin1String(kAceptar);
     return Porcentaje::Tomado;
 }
 
@@ -209,12 +236,12 @@ void ModeloTerDatos::ElegirRol(bool transmitente) {
 void ModeloTerDatos::MarcarDniExtranjero(bool marcado) {
     registro_.TIPODNI(marcado ? QStringLiteral("N") : QStringLiteral("O"));
     bModificado_ = true;
-    foco_ = QStringLiteral("txtdnit");
+    foco_ = QLatin1String(kDni);
 }
 
 void ModeloTerDatos::MarcarDomicilioExtranjero(bool marcado) {
     domicilio_.CambiarTipo(marcado);
-    foco_ = QStringLiteral("txtviat");
+    foco_ = QLatin1String(kDomicilio.via);
 }
 
 ModeloTerDatos::Botones ModeloTerDatos::EstadoBotones() const {
@@ -305,7 +332,7 @@ void ModeloTerDatos::Siguiente() {
     registro_.NUEVO(QString());
     domicilio_.BuscarNombres(false);
     domicilio_.Presentar();
-    foco_ = QStringLiteral("txtdnit");
+    foco_ = QLatin1String(kDni);
 }
 
 void ModeloTerDatos::Contribuyentes() {

@@ -12,11 +12,17 @@
 // check, told that answer, runs only while the form is the user's (FormularioDatos::AlSalir): it
 // reads the record and what the take could not put there, never another box's text, says why a
 // value was refused and asks the focus back for its box.
+//
+// A box whose layout opens or closes it to the user says so (`abierta`): a closed box is grey,
+// locked and out of the tab order, and passes the focus on when a click puts it there. A number
+// box whose display pattern follows the record gives it (`formato`).
 struct CajaRegistro {
     const char* caja;
-    std::function<bool(const QString& texto)> tomar;
+    std::function<bool(const QString& texto)> tomar;  // none: the box only shows
     std::function<void(bool tomada)> comprobar = {};  // none: the take is the whole leave
     std::function<QString()> mostrado = {};           // the record's value as the box shows it
+    std::function<bool()> abierta = {};               // none: the box stays as its table made it
+    std::function<QString()> formato = {};
 };
 
 using CajasRegistro = std::vector<CajaRegistro>;

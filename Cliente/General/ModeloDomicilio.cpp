@@ -1,5 +1,7 @@
 #include "ModeloDomicilio.h"
 
+#include <utility>
+
 #include "dinero/FormatoNumero.h"
 #include "vb/Conversion.h"
 
@@ -15,10 +17,59 @@ QString CodigoDeClave(const QString& clave, const char* formato) {
     return dinero::FormatearNumero(Valor(clave.mid(1).trimmed()), QLatin1String(formato));
 }
 
+// The code box of each pick list.
+CajaDomicilio CajaDe(ListaDomicilio lista) {
+    switch (lista) {
+    case ListaDomicilio::Vias: return CajaDomicilio::Via;
+    case ListaDomicilio::Provincias: return CajaDomicilio::CodProv;
+    case ListaDomicilio::Municipios: break;
+    }
+    return CajaDomicilio::CodMun;
+}
+
 }  // namespace
 
-ModeloDomicilio::ModeloDomicilio(CamposDomicilio campos, Opciones opciones, std::function<void()> alTomar)
-    : campos_(std::move(campos)), opciones_(opciones), alTomar_(std::move(alTomar)) {}
+ModeloDomicilio::ModeloDomicilio(CamposDomicilio campos, Opciones opciones, std::function<void()> alTomar,
+                                 NombresDomicilio nombres, std::function<void(const char*)> pedirFoco)
+    : campos_(std::move(campos)),
+      opciones_(opciones),
+      alTomar_(std::move(alTomar)),
+      nombres_(nombres),
+      pedirFoco_(std::move(pedirFoco)) {}
+
+CajaRegistro ModeloDomicilio::Fila(const char* nombre, CajaDomicilio caja) {
+    CajaRegistro fila{nombre, [this, caja](const QString& texto) { return SalirTexto(caja, texto); }, {},
+                      [this, caja] { return Mostrado(caja); }, [this, caja] { return Editable(caja); }};
+    if (caja == CajaDomicilio::NombreVia) fila.tomar = {};
+    if (caja == CajaDomicilio::CodPos) fila.formato = [this] { return FormatoCodigoPostal(); };
+    return fila;
+}
+
+CajaRegistro ModeloDomicilio::FilaCodigo(const char* nombre, CajaDomicilio caja, ListaDomicilio lista) {
+    CajaRegistro fila = Fila(nombre, caja);
+    fila.tomar = [this, lista](const QString& texto) { return TomarCodigo(lista, texto); };
+    fila.comprobar = [this, lista](bool tomado) { ComprobarCodigo(lista, tomado); };
+    return fila;
+}
+
+CajasRegistro ModeloDomicilio::Cajas() {
+    const NombresDomicilio& n = nombres_;
+    CajasRegistro cajas = {
+        FilaCodigo(n.via, CajaDomicilio::Via, ListaDomicilio::Vias),
+        Fila(n.nombreVia, CajaDomicilio::NombreVia),
+        FilaCodigo(n.codprov, CajaDomicilio::CodProv, ListaDomicilio::Provincias),
+        Fila(n.nomprov, CajaDomicilio::NombreProv),
+        Fila(n.codpos, CajaDomicilio::CodPos),
+        FilaCodigo(n.codmun, CajaDomicilio::CodMun, ListaDomicilio::Municipios),
+        Fila(n.nommun, CajaDomicilio::NombreMun),
+    };
+    if (n.pais) cajas.push_back(Fila(n.pais, CajaDomicilio::Pais));
+    return cajas;
+}
+
+void ModeloDomicilio::PedirFoco(const char* control) const {
+    if (pedirFoco_ && control) pedirFoco_(control);
+}
 
 void ModeloDomicilio::BuscarNombres(bool municipio) {
     if (municipio && Valor(campos_.codmun()) != 0) nombreMun_ = listas_.municipios.Texto(QStringLiteral("c") + campos_.codmun());
@@ -54,6 +105,7 @@ bool ModeloDomicilio::Editable(CajaDomicilio caja) const {
 }
 
 QString ModeloDomicilio::Mostrado(CajaDomicilio caja) const {
+    if (sinTomar_ && CajaDe(sinTomar_->lista) == caja) return sinTomar_->texto;
     switch (caja) {
     case CajaDomicilio::Via: return campos_.via();
     case CajaDomicilio::NombreVia: return nombreVia_;
@@ -82,12 +134,45 @@ bool ModeloDomicilio::ProvinciaHabilitada() const { return !Extranjero(); }
 bool ModeloDomicilio::MunicipioHabilitado() const { return !Extranjero() && ProvinciaPropia(); }
 
 bool ModeloDomicilio::TomarCodigo(ListaDomicilio lista, const QString& texto) {
+    if (sinTomar_ && sinTomar_->lista == lista) sinTomar_.reset();
+    bool tomado = false;
+    bool tenido = false;
     switch (lista) {
-    case ListaDomicilio::Vias: return TomarVia(texto);
-    case ListaDomicilio::Provincias: return TomarCodigoProvincia(texto);
-    case ListaDomicilio::Municipios: break;
+    case ListaDomicilio::Vias:
+        tomado = TomarVia(texto);
+        tenido = texto == campos_.via();
+        break;
+    case ListaDomicilio::Provincias:
+        tomado = TomarCodigoProvincia(texto);
+        tenido = !Editable(CajaDomicilio::CodProv) || texto == campos_.codprov();
+        break;
+    case ListaDomicilio::Municipios:
+        tomado = TomarMunicipio(texto);
+        tenido = !Editable(CajaDomicilio::CodMun) || MunicipioTenido(texto);
+        break;
     }
-    return TomarMunicipio(texto);
+    if (!tomado && !tenido) sinTomar_ = SinTomar{lista, texto};
+    return tomado;
+}
+
+ModeloDomicilio::Salida ModeloDomicilio::ComprobarCodigo(ListaDomicilio lista, bool tomado) {
+    if (tomado) return Salida::Tomado;
+    if (!sinTomar_ || sinTomar_->lista != lista) return Salida::Nada;
+    QString& texto = sinTomar_->texto;
+    switch (lista) {
+    case ListaDomicilio::Vias: nombreVia_ = listas_.vias.Texto(texto); break;
+    case ListaDomicilio::Provincias:
+        nombreProv_ = listas_.provincias.Texto(Clave(Valor(texto)));
+        campos_.nomprov(QString());
+        if (texto == QLatin1String("00")) texto.clear();
+        break;
+    case ListaDomicilio::Municipios:
+        nombreMun_ = listas_.municipios.Texto(Clave(Valor(texto)));
+        campos_.nommun(opciones_.guardarNombreMunicipio ? nombreMun_ : QString());
+        break;
+    }
+    abierta_ = lista;
+    return Salida::AbrirLista;
 }
 
 bool ModeloDomicilio::TomarVia(const QString& texto) {
@@ -100,13 +185,6 @@ bool ModeloDomicilio::TomarVia(const QString& texto) {
     return true;
 }
 
-ModeloDomicilio::Salida ModeloDomicilio::SalirVia(const QString& texto) {
-    if (TomarVia(texto)) return Salida::Tomado;
-    if (texto == campos_.via()) return Salida::Nada;
-    nombreVia_ = listas_.vias.Texto(texto);
-    return Salida::AbrirLista;
-}
-
 bool ModeloDomicilio::TomarCodigoProvincia(const QString& texto) {
     if (!Editable(CajaDomicilio::CodProv) || texto == campos_.codprov()) return false;
     const QString nombre = listas_.provincias.Texto(Clave(Valor(texto)));
@@ -115,16 +193,6 @@ bool ModeloDomicilio::TomarCodigoProvincia(const QString& texto) {
     campos_.nomprov(QString());
     TomarProvincia(texto);
     return true;
-}
-
-ModeloDomicilio::Salida ModeloDomicilio::SalirProvincia(const QString& texto, bool& vaciar) {
-    vaciar = false;
-    if (TomarCodigoProvincia(texto)) return Salida::Tomado;
-    if (!Editable(CajaDomicilio::CodProv) || texto == campos_.codprov()) return Salida::Nada;
-    nombreProv_ = listas_.provincias.Texto(Clave(Valor(texto)));
-    campos_.nomprov(QString());
-    vaciar = texto == QLatin1String("00");
-    return Salida::AbrirLista;
 }
 
 // A new province drops the municipality name, and the municipality code too outside the home
@@ -150,14 +218,6 @@ bool ModeloDomicilio::TomarMunicipio(const QString& texto) {
     campos_.codmun(texto);
     alTomar_();
     return true;
-}
-
-ModeloDomicilio::Salida ModeloDomicilio::SalirMunicipio(const QString& texto) {
-    if (TomarMunicipio(texto)) return Salida::Tomado;
-    if (!Editable(CajaDomicilio::CodMun) || MunicipioTenido(texto)) return Salida::Nada;
-    nombreMun_ = listas_.municipios.Texto(Clave(Valor(texto)));
-    campos_.nommun(opciones_.guardarNombreMunicipio ? nombreMun_ : QString());
-    return Salida::AbrirLista;
 }
 
 const CampoTexto* ModeloDomicilio::CampoDe(CajaDomicilio caja) const {
@@ -195,16 +255,30 @@ void ModeloDomicilio::CambiarTipo(bool extranjero) {
     alTomar_();
 }
 
+void ModeloDomicilio::CerrarLista() {
+    if (!abierta_) return;
+    const ListaDomicilio lista = *std::exchange(abierta_, std::nullopt);
+    PedirFoco(lista == ListaDomicilio::Vias ? nombres_.via : lista == ListaDomicilio::Provincias ? nombres_.codprov : nombres_.codmun);
+}
+
+void ModeloDomicilio::Cerrar(const char* foco) {
+    abierta_.reset();
+    sinTomar_.reset();
+    PedirFoco(foco);
+}
+
 void ModeloDomicilio::ElegirVia(const QString& clave, const QString& texto) {
     campos_.via(clave);
     nombreVia_ = texto;
     alTomar_();
+    Cerrar(nombres_.trasVia);
 }
 
 void ModeloDomicilio::ElegirProvincia(const QString& clave, const QString& texto) {
     nombreProv_ = texto;
     campos_.nomprov(QString());
     TomarProvincia(CodigoDeClave(clave, "00"));
+    Cerrar(nombres_.codpos);
 }
 
 void ModeloDomicilio::ElegirMunicipio(const QString& clave, const QString& texto) {
@@ -212,6 +286,16 @@ void ModeloDomicilio::ElegirMunicipio(const QString& clave, const QString& texto
     campos_.nommun(QString());
     campos_.codmun(CodigoDeClave(clave, "###"));
     alTomar_();
+    Cerrar(nombres_.trasMunicipio);
+}
+
+void ModeloDomicilio::Elegir(ListaDomicilio lista, const QString& clave, const QString& texto) {
+    switch (lista) {
+    case ListaDomicilio::Vias: return ElegirVia(clave, texto);
+    case ListaDomicilio::Provincias: return ElegirProvincia(clave, texto);
+    case ListaDomicilio::Municipios: break;
+    }
+    ElegirMunicipio(clave, texto);
 }
 
 int32_t ModeloDomicilio::ElementoAlAbrir(ListaDomicilio lista) const {

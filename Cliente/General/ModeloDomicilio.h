@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <optional>
+
+#include "CajaRegistro.h"
 #include "ListaReferencia.h"
 
 // A text field of a record, read and written through the record's accessors. A field the record
@@ -43,6 +46,22 @@ struct CamposDomicilio {
 enum class CajaDomicilio { Via, NombreVia, CodProv, NombreProv, CodPos, CodMun, NombreMun, Pais };
 enum class ListaDomicilio { Vias, Provincias, Municipios };
 
+// The names a form gives the block's boxes in its table of controls, and the controls the focus
+// goes to after a choice of a street type or a municipality (after a province it goes to the
+// postal code). A form without foreign addresses has no country.
+struct NombresDomicilio {
+    const char* via = nullptr;
+    const char* nombreVia = nullptr;
+    const char* codprov = nullptr;
+    const char* nomprov = nullptr;
+    const char* codpos = nullptr;
+    const char* codmun = nullptr;
+    const char* nommun = nullptr;
+    const char* pais = nullptr;
+    const char* trasVia = nullptr;
+    const char* trasMunicipio = nullptr;
+};
+
 // The rules of the address block that the presenter, taxpayer and party forms share: street type,
 // province, postal code, municipality and, where the record has one, the foreign address. The
 // block works on the record's own fields; the names it shows for codes (street type, province,
@@ -70,8 +89,14 @@ public:
         AbrirLista,  // no item has the code: the pick list opens, the record keeps its code
     };
 
-    // `alTomar` runs whenever the record takes a value from the block (the form's changed flag).
-    ModeloDomicilio(CamposDomicilio campos, Opciones opciones, std::function<void()> alTomar);
+    // `alTomar` runs whenever the record takes a value from the block (the form's changed flag);
+    // `pedirFoco` asks the form's focus for one of its controls, by name.
+    ModeloDomicilio(CamposDomicilio campos, Opciones opciones, std::function<void()> alTomar, NombresDomicilio nombres = {},
+                    std::function<void(const char*)> pedirFoco = {});
+
+    // The block's boxes, each in its row: its take, the code boxes' check, what it shows, whether it
+    // is open to the user and, for the postal code, its display pattern.
+    CajasRegistro Cajas();
 
     const ListasDomicilio& Listas() const { return listas_; }
     // Fills the three pick lists from the reference database, in the current language.
@@ -97,14 +122,13 @@ public:
     bool MunicipioHabilitado() const;  // the municipality pick list can be opened
 
     // The take of a code box, whichever way it is left: the record takes a code its list knows,
-    // saying nothing; true when it took a new one. An unknown code stays in the box.
+    // saying nothing; true when it took a new one. An unknown code stays in the box (Mostrado)
+    // until the box is left again or a choice is made.
     bool TomarCodigo(ListaDomicilio lista, const QString& texto);
-    // Leaving a code box with its text, on the open form: the take, then an unknown code opens
-    // the pick list (the check).
-    Salida SalirVia(const QString& texto);
-    // `vaciar` is set when the list opens on the code "00", which the box then drops.
-    Salida SalirProvincia(const QString& texto, bool& vaciar);
-    Salida SalirMunicipio(const QString& texto);
+    // The check of a code box on the open form, told whether its take took the code: the unknown
+    // code the take left opens the pick list (ListaAbierta) on the name found for it; a province
+    // box then drops the code "00".
+    Salida ComprobarCodigo(ListaDomicilio lista, bool tomado);
     // Leaving a box that holds its field as typed (the postal code, and the names and the country
     // while they are open): true when the record took a new value.
     bool SalirTexto(CajaDomicilio caja, const QString& texto);
@@ -114,10 +138,20 @@ public:
     // names typed for the foreign address and keeps the codes. The street and the postal code stay.
     void CambiarTipo(bool extranjero);
 
-    // An item chosen in a pick list, by its key and text.
+    // The pick list open over the form, if any: one at a time, opened by its button or by the
+    // check of its code box.
+    std::optional<ListaDomicilio> ListaAbierta() const { return abierta_; }
+    void AbrirLista(ListaDomicilio lista) { abierta_ = lista; }
+    // The list closed without a choice (Escape): the focus goes back to its code box.
+    void CerrarLista();
+
+    // An item chosen in a pick list, by its key and text: the list closes and the focus goes on
+    // past the block's part the list fills.
     void ElegirVia(const QString& clave, const QString& texto);
     void ElegirProvincia(const QString& clave, const QString& texto);
     void ElegirMunicipio(const QString& clave, const QString& texto);
+    // The item chosen in a list, by its key and text.
+    void Elegir(ListaDomicilio lista, const QString& clave, const QString& texto);
 
     // The item (from 1) selected when a list opens: the first whose text begins with the name
     // shown for its code, else the first; 0 for an empty list.
@@ -125,6 +159,11 @@ public:
 
 private:
     const CampoTexto* CampoDe(CajaDomicilio caja) const;
+    CajaRegistro Fila(const char* nombre, CajaDomicilio caja);
+    CajaRegistro FilaCodigo(const char* nombre, CajaDomicilio caja, ListaDomicilio lista);
+    // Closes the list open after a choice and asks the focus for `foco`.
+    void Cerrar(const char* foco);
+    void PedirFoco(const char* control) const;
     void TomarProvincia(const QString& codigo);
     bool TomarVia(const QString& texto);
     bool TomarCodigoProvincia(const QString& texto);
@@ -134,6 +173,15 @@ private:
     CamposDomicilio campos_;
     Opciones opciones_;
     std::function<void()> alTomar_;
+    NombresDomicilio nombres_;
+    std::function<void(const char*)> pedirFoco_;
+    std::optional<ListaDomicilio> abierta_;
+    // The code a take could not put in the record, and its box, which shows it still.
+    struct SinTomar {
+        ListaDomicilio lista;
+        QString texto;
+    };
+    std::optional<SinTomar> sinTomar_;
     ListasDomicilio listas_;
     QString nombreVia_;
     QString nombreProv_;

@@ -15,6 +15,28 @@
 
 namespace {
 
+// The boxes of the form, each named once as its table of controls names it.
+constexpr char kDni[] = "txtdnip";
+constexpr char kNombre[] = "txtnombrep";
+constexpr char kDomicilioCalle[] = "txtdomiciliop";
+constexpr char kNumero[] = "txtnumerop";
+constexpr char kLetra[] = "txtletrap";
+constexpr char kEscalera[] = "txtescalerap";
+constexpr char kPiso[] = "txtpisop";
+constexpr char kMano[] = "txtmanop";
+constexpr char kTelefono[] = "txttelefonop";
+
+// The address block's boxes, and where a choice in its lists moves the user on to.
+constexpr NombresDomicilio kDomicilio{.via = "txtviap",
+                                      .nombreVia = "txtviaaux",
+                                      .codprov = "txtcodprovp",
+                                      .nomprov = "txtnomprovp",
+                                      .codpos = "txtcodposp",
+                                      .codmun = "txtcodmunp",
+                                      .nommun = "txtnommunp",
+                                      .trasVia = kDomicilioCalle,
+                                      .trasMunicipio = kTelefono};
+
 // The presenter's boxes that hold their field exactly as typed.
 struct CajaPlana {
     const char* control;
@@ -22,14 +44,14 @@ struct CajaPlana {
     void (cPreDatos::*escribir)(const QString&);
 };
 constexpr std::array<CajaPlana, 8> kCajasPlanas = {{
-    {"txtdnip", &cPreDatos::DNIP, &cPreDatos::DNIP},
-    {"txtnombrep", &cPreDatos::NOMBREP, &cPreDatos::NOMBREP},
-    {"txtdomiciliop", &cPreDatos::DOMICILIOP, &cPreDatos::DOMICILIOP},
-    {"txtletrap", &cPreDatos::LETRAP, &cPreDatos::LETRAP},
-    {"txtescalerap", &cPreDatos::ESCALERAP, &cPreDatos::ESCALERAP},
-    {"txtpisop", &cPreDatos::PISOP, &cPreDatos::PISOP},
-    {"txtmanop", &cPreDatos::MANOP, &cPreDatos::MANOP},
-    {"txttelefonop", &cPreDatos::TELEFONOP, &cPreDatos::TELEFONOP},
+    {kDni, &cPreDatos::DNIP, &cPreDatos::DNIP},
+    {kNombre, &cPreDatos::NOMBREP, &cPreDatos::NOMBREP},
+    {kDomicilioCalle, &cPreDatos::DOMICILIOP, &cPreDatos::DOMICILIOP},
+    {kLetra, &cPreDatos::LETRAP, &cPreDatos::LETRAP},
+    {kEscalera, &cPreDatos::ESCALERAP, &cPreDatos::ESCALERAP},
+    {kPiso, &cPreDatos::PISOP, &cPreDatos::PISOP},
+    {kMano, &cPreDatos::MANOP, &cPreDatos::MANOP},
+    {kTelefono, &cPreDatos::TELEFONOP, &cPreDatos::TELEFONOP},
 }};
 
 const CajaPlana* CajaPlanaDe(const QString& control) {
@@ -39,19 +61,18 @@ const CajaPlana* CajaPlanaDe(const QString& control) {
 }
 
 constexpr std::array<ModeloPreDatos::Regla, 10> kReglas = {{
-    {325, "txtdnip"},
-    {30, "txtnombrep"},
-    {31, "txtdomiciliop"},
-    {40, "txtcodmunp"},
-    {38, "txtnommunp"},
-    {36, "txtcodposp"},
-    {33, "txtcodposp"},
-    {35, "txtcodposp"},
-    {271, "txttelefonop"},
-    {272, "txttelefonop"},
+    {325, kDni},
+    {30, kNombre},
+    {31, kDomicilioCalle},
+    {40, kDomicilio.codmun},
+    {38, kDomicilio.nommun},
+    {36, kDomicilio.codpos},
+    {33, kDomicilio.codpos},
+    {35, kDomicilio.codpos},
+    {271, kTelefono},
+    {272, kTelefono},
 }};
 
-constexpr char kNumero[] = "txtnumerop";
 constexpr char kFormatoNumero[] = "#####";
 
 double Valor(const QString& texto) { return vb::Val(texto.toStdString()); }
@@ -77,7 +98,8 @@ ModeloDomicilio::Opciones OpcionesPresentador() {
 ModeloPreDatos::ModeloPreDatos() : ModeloPreDatos(oPreDatos()) {}
 
 ModeloPreDatos::ModeloPreDatos(cPreDatos& registro)
-    : registro_(registro), domicilio_(CamposDe(registro), OpcionesPresentador(), [this] { bModificado_ = true; }) {}
+    : registro_(registro), domicilio_(CamposDe(registro), OpcionesPresentador(), [this] { bModificado_ = true; }, kDomicilio,
+                  [this](const char* control) { foco_ = QLatin1String(control); }) {}
 
 void ModeloPreDatos::Cargar() {
     domicilio_.CargarListas();
@@ -95,6 +117,7 @@ void ModeloPreDatos::CargarDatosPresentador() {
 CajasRegistro ModeloPreDatos::Cajas() {
     CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
     for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }
 
@@ -104,7 +127,7 @@ QString ModeloPreDatos::Mostrado(const QString& control) const {
     if (!caja) return QString();
     const QString valor = (registro_.*caja->leer)();
     // A telephone that is only zeros is kept as typed but shown empty.
-    if (control == QLatin1String("txttelefonop") && Valor(valor) == 0) return QString();
+    if (control == QLatin1String(kTelefono) && Valor(valor) == 0) return QString();
     return valor;
 }
 

@@ -91,9 +91,6 @@ const ui::Control kControles[] = {
     {"lstcodmunc", Clase::Lista, {810, 1500, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 
-// The counters of the taxpayer's declarations, which the boxes only show.
-constexpr const char* kContadores[] = {"txtnumsp", "txtnumtr"};
-
 }  // namespace
 
 frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
@@ -138,19 +135,11 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     // The check boxes have their box right of the caption.
     for (QCheckBox* casilla : {chktipodni, chktipodomi}) casilla->setLayoutDirection(Qt::RightToLeft);
 
-    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "c", "c");
-    c.trasVia = txtdomicilioc;
-    c.trasProvincia = txtcodposc;
-    c.trasMunicipio = cmdAceptar;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "c");
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { PresentaDatosContribuyente(); }, this);
+    domicilio_ = MapearDomicilio(modelo_.Domicilio(), c);
 
     Mapear(controles_, modelo_.Cajas());
-    // The counters are shown only: a click on one moves on.
-    for (const char* nombre : kContadores) {
-        auto* caja = controles_.Dar<ui::CajaTexto>(nombre);
-        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [] { ui::EnviarTab(); });
-    }
     // Only the user's clicks reach the model: the form's own ticking of the boxes is not one.
     ui::Conectar(chktipodni, &QCheckBox::clicked, this,
                  [this](bool marcado) { Ejecutar([&] { modelo_.MarcarDniExtranjero(marcado); }); });
@@ -185,10 +174,8 @@ int16_t frmConDatos::GuardarContribuyente() { return modelo_.GuardarContribuyent
 void frmConDatos::PresentaDatosContribuyente() {
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.DomicilioExtranjero());
-    MostrarCajas();
-    for (const char* nombre : kContadores)
-        PonerTexto(*controles_.Dar<ui::CajaTexto>(nombre), modelo_.Mostrado(QLatin1String(nombre)));
     domicilio_->Presentar();
+    MostrarCajas();
 }
 
 // A refused save may have loaded the stored taxpayer again, at the user's word.

@@ -134,13 +134,6 @@ const ui::Control kControles[] = {
 // The labels whose caption ends in a dotted leader up to the box it leads to.
 constexpr const char* kGuias[] = {"lblbasei", "lblbasel", "Label7", "Label12", "Label15"};
 
-// A box open to the user or closed to it.
-void Abierta(ui::CajaTexto& caja, bool abierta) {
-    caja.setLocked(!abierta);
-    caja.setBackColor(abierta ? ui::ColorAbierto : ui::ColorBloqueado);
-    caja.setTabStop(abierta);
-}
-
 // A leader of dots runs the whole width of its label, up to the box it leads to, whatever the
 // length of the text before it in either language.
 void AjustarGuia(QLabel& etiqueta) {
@@ -257,13 +250,15 @@ void FrmDeclaracion60X::TomarControles() {
 }
 
 void FrmDeclaracion60X::Conectar() {
-    // A box closed to the user, or one that only shows, passes the focus on however it got it.
+    Mapear(controles_, modelo_.Cajas());
+    // A box that only shows passes the focus on however it got it, as the mapped boxes closed to
+    // the user do.
     for (auto* caja : findChildren<ui::CajaTexto*>()) {
+        if (Cerrable(caja)) continue;
         ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
             if (caja->Locked()) ui::EnviarTab();
         });
     }
-    Mapear(controles_, modelo_.Cajas());
     // The way back to the date (its box, or the reference on the way with Shift+Tab) is open
     // whatever the list holds, so that a date without concepts can be put right.
     AlSalir(
@@ -367,25 +362,14 @@ void FrmDeclaracion60X::Presentar() {
 
     opttipodoc[p.tipoDocPrivado ? 1 : 0]->setChecked(true);
     FraTipoDoc->setEnabled(p.tipoDocHabilitado);
-    Abierta(*txtnotfed, !p.notfedBloqueado);
-    Abierta(*txtnumpro, !p.notfedBloqueado);
-    for (size_t i = 0; i < 3; ++i) {
-        Abierta(*txtrefcat[i], !p.catastroBloqueado);
-        Abierta(*txtrecibi[i], !p.catastroBloqueado);
-    }
-
-    Abierta(*txtvalord, !p.valordBloqueado);
     chkexento->setEnabled(p.exentoHabilitado);
     chknosujeto->setEnabled(p.exentoHabilitado);
     chkexento->setChecked(p.exento);
     chknosujeto->setChecked(p.nosujeto);
-    Abierta(*txtbasei, !p.baseiBloqueada);
-    Abierta(*txtporred, !p.porredBloqueado);
     PonerTexto(*txtimpred, p.impred);
     PonerTexto(*txtbasel, p.basel);
     PresentarListas();
     PonerTexto(*txtcuota, p.cuota);
-    Abierta(*txtporbon, !p.porbonBloqueado);
     PonerTexto(*txtimpbon, p.impbon);
     PonerTexto(*txttotal, p.total);
 

@@ -99,17 +99,10 @@ const ui::Control kControles[] = {
     {"lstcodmun", Clase::Lista, {810, 1710, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 
-// The party's own boxes but the share; the address block looks after its own.
 // Left edges of the buttons inside their frame: four in a row while a party is being added,
 // Aceptar and Cancelar centred otherwise.
 constexpr int kAceptarEntrada = 90, kCancelarEntrada = 2490;
 constexpr int kAceptarConsulta = 2490, kCancelarConsulta = 4950;
-
-void Abrir(ui::CajaTexto& caja, bool abierta) {
-    caja.setLocked(!abierta);
-    caja.setBackColor(abierta ? ui::ColorAbierto : ui::ColorBloqueado);
-    caja.setTabStop(abierta);
-}
 
 }  // namespace
 
@@ -158,18 +151,11 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
         sinBorde->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; }").arg(sinBorde->objectName()));
     }
 
-    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "t", "");
-    c.trasVia = txtdomiciliot;
-    c.trasProvincia = txtcodpost;
-    c.trasMunicipio = txtpparti;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "");
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
+    domicilio_ = MapearDomicilio(modelo_.Domicilio(), c);
 
     Mapear(controles_, modelo_.Cajas());
-    // The locked identity number of a party already accepted passes the focus on.
-    ui::Conectar(txtdnit, &ui::CajaTexto::GotFocus, this, [this] {
-        if (txtdnit->Locked()) ui::EnviarTab();
-    });
     // The share reaches the record however the box is left; the check, and the move on to
     // Aceptar after a new share, only when the user stays on the form.
     AlSalir(
@@ -226,13 +212,12 @@ void FrmTerDatos::Presentar() {
     optclavest0->setEnabled(nuevo);
     optclavest1->setEnabled(nuevo);
     chktipodni->setEnabled(nuevo);
-    Abrir(*txtdnit, nuevo);
     PresentarRol();
     chktipodni->setChecked(modelo_.DniExtranjero());
     chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
+    domicilio_->Presentar();
     MostrarCajas();
     PonerTexto(*txtpparti, modelo_.Mostrado(QStringLiteral("txtpparti")));
-    domicilio_->Presentar();
     PresentaBotones();
     bEventosActivos_ = true;
 }

@@ -1,10 +1,15 @@
 #include "FormularioDatos.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 
+#include "General/Pantallas/VistaDomicilio.h"
 #include "General/Pantallas/generalControles.h"
 #include "general.h"
 #include "ui/Anfitrion.h"
+#include "ui/CajaNum.h"
+#include "ui/Colores.h"
 #include "ui/Foco.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Mensajes.h"
@@ -69,15 +74,40 @@ bool FormularioDatos::Tomar(const std::function<bool()>& tomar) {
 void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas) {
     for (CajaRegistro& fila : cajas) {
         auto* caja = controles.Dar<ui::CajaTexto>(fila.caja);
-        AlSalir(caja, [caja, tomar = fila.tomar] { return tomar(caja->Text()); }, fila.comprobar);
+        if (fila.tomar) AlSalir(caja, [caja, tomar = fila.tomar] { return tomar(caja->Text()); }, fila.comprobar);
+        // A box closed to the user passes the focus on when a click puts it there.
+        if (fila.abierta) {
+            ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
+                if (caja->Locked()) ui::EnviarTab();
+            });
+        }
         mapeadas_.emplace_back(caja, std::move(fila));
     }
 }
 
 void FormularioDatos::MostrarCajas() {
     for (const auto& [caja, fila] : mapeadas_) {
+        if (fila.abierta) {
+            const bool abierta = fila.abierta();
+            caja->setLocked(!abierta);
+            caja->setBackColor(abierta ? ui::ColorAbierto : ui::ColorBloqueado);
+            caja->setTabStop(abierta);
+        }
+        if (fila.formato) {
+            if (auto* numero = qobject_cast<ui::CajaNum*>(caja)) numero->setFormato(fila.formato());
+        }
         if (fila.mostrado) PonerTexto(*caja, fila.mostrado());
     }
+}
+
+bool FormularioDatos::Cerrable(const ui::CajaTexto* caja) const {
+    return std::any_of(mapeadas_.begin(), mapeadas_.end(),
+                       [caja](const auto& mapeada) { return mapeada.first == caja && mapeada.second.abierta; });
+}
+
+VistaDomicilio* FormularioDatos::MapearDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles) {
+    return new VistaDomicilio(modelo, std::move(controles), [this](const std::function<void()>& accion) { Ejecutar(accion); },
+                              this);
 }
 
 void FormularioDatos::Enfocar(const QString& control) {

@@ -116,12 +116,9 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     fraBotones->setFlat(true);
     fraBotones->setStyleSheet(QStringLiteral("QGroupBox#fraBotones { border: none; }"));
 
-    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "p", "p");
-    c.trasVia = txtdomiciliop;
-    c.trasProvincia = txtcodposp;
-    c.trasMunicipio = txttelefonop;
+    ControlesDomicilio c = ControlesDomicilio::DeTabla(controles_, "p");
     c.marcos = {fraDatos, fraBotones};
-    domicilio_ = new VistaDomicilio(modelo_.Domicilio(), c, [this] { Presentar(); }, this);
+    domicilio_ = MapearDomicilio(modelo_.Domicilio(), c);
 
     Mapear(controles_, modelo_.Cajas());
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
@@ -149,8 +146,8 @@ bool FrmPreDatos::ValidarCampos(bool blnMensajes) { return modelo_.ValidarCampos
 
 // The whole record into the boxes, and the buttons by it.
 void FrmPreDatos::Presentar() {
-    MostrarCajas();
     domicilio_->Presentar();
+    MostrarCajas();
 }
 
 // A refused save may have loaded the stored presenter again, at the user's word.

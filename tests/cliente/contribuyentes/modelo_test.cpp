@@ -4,8 +4,11 @@
 #include "Contribuyentes.h"
 
 #include "Contribuyentes/ModeloConDatos.h"
+#include "comun/DejarCodigo.h"
 
 namespace {
+
+using prueba::Dejar;
 
 using prueba::Fila;
 using prueba::kDni1;
@@ -233,20 +236,19 @@ TEST_F(Modelo, AProvinceOtherThanTheHomeOneEmptiesTheMunicipalityCode) {
     Nuevo();
     auto m = Cargado();
     ModeloDomicilio& d = m->Domicilio();
-    bool vaciar = false;
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("05"), vaciar), Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("05")), Salida::Tomado);
     EXPECT_EQ(oConDatos().CODMUNC(), "");
     EXPECT_FALSE(d.Editable(CajaDomicilio::CodMun));
     EXPECT_TRUE(d.Editable(CajaDomicilio::NombreMun));
     EXPECT_FALSE(d.MunicipioHabilitado());
     EXPECT_EQ(d.Mostrado(CajaDomicilio::NombreProv), "ÁVILA");
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("20"), vaciar), Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("20")), Salida::Tomado);
     EXPECT_TRUE(d.Editable(CajaDomicilio::CodMun));
     EXPECT_FALSE(d.Editable(CajaDomicilio::NombreMun));
     EXPECT_TRUE(d.MunicipioHabilitado());
     // A code no province has opens the list; "00" is emptied from the box.
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("00"), vaciar), Salida::AbrirLista);
-    EXPECT_TRUE(vaciar);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("00")), Salida::AbrirLista);
+    EXPECT_EQ(d.Mostrado(CajaDomicilio::CodProv), "");
     EXPECT_EQ(oConDatos().CODPROVC(), "20");
 }
 

@@ -336,10 +336,12 @@ TEST_F(Ventana, APrivateDocumentEmptiesAndClosesTheNotaryAndTheProtocol) {
     EXPECT_TRUE(f->txtnotfed->Locked());
     EXPECT_FALSE(f->txtnotfed->TabStop());
     EXPECT_EQ(f->txtnotfed->BackColor(), ui::ColorBloqueado);
-    // A click into the closed box passes the focus on.
+    // A click into the closed box passes the focus on, to the next box open to the user and no
+    // further.
     f->txtnotfed->setFocus(Qt::MouseFocusReason);
     Esperar();
     EXPECT_NE(Foco(), f->txtnotfed);
+    EXPECT_EQ(Foco(), f->txtidentificacion[0]);
     Pulsar(f->opttipodoc[0]);
     EXPECT_EQ(oDecDatos60x().TIPODOC(), "1");
     EXPECT_FALSE(f->txtnotfed->Locked());

@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "ModeloDomicilio.h"
+#include "comun/DejarCodigo.h"
 
 namespace {
+
+using prueba::Dejar;
 
 // The address fields of a record with a foreign address.
 struct Registro {
@@ -99,8 +102,7 @@ TEST(Domicilio, AForeignAddressShowsAndTakesItsTypedNames) {
     EXPECT_EQ(d.Mostrado(CajaDomicilio::NombreProv), "GIRONDE");
     EXPECT_EQ(d.Mostrado(CajaDomicilio::NombreMun), "BORDEAUX");
     EXPECT_EQ(d.Mostrado(CajaDomicilio::CodPos), "33000");
-    bool vaciar = false;
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("20"), vaciar), ModeloDomicilio::Salida::Nada);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("20")), ModeloDomicilio::Salida::Nada);
     EXPECT_TRUE(d.SalirTexto(CajaDomicilio::Pais, QStringLiteral("FRANCIA")));
     EXPECT_EQ(r.pais, "FRANCIA");
     EXPECT_EQ(tomados, 1);
@@ -120,11 +122,10 @@ TEST(Domicilio, CodesTypedOrChosenDropTheTypedNames) {
     r.nomprov = QStringLiteral("RESTO");
     ModeloDomicilio d(Campos(r, true), {}, [] {});
     d.CargarListas(Listas());
-    bool vaciar = false;
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("20"), vaciar), ModeloDomicilio::Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("20")), ModeloDomicilio::Salida::Tomado);
     EXPECT_EQ(r.nomprov, "");
     EXPECT_EQ(r.nommun, "");
-    EXPECT_EQ(d.SalirMunicipio(QStringLiteral("069")), ModeloDomicilio::Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Municipios, QStringLiteral("069")), ModeloDomicilio::Salida::Tomado);
     EXPECT_EQ(r.codmun, "069");
     EXPECT_EQ(r.nommun, "");
     EXPECT_EQ(d.Mostrado(CajaDomicilio::NombreMun), "Arvenza");

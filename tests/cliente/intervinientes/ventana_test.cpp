@@ -17,6 +17,7 @@
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
+#include "ui/Colores.h"
 #include "ui/ListaSeleccion.h"
 
 namespace {
@@ -281,6 +282,24 @@ TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
 
 // A foreign postal code is no Spanish one: a stored foreign transferor and a new party filled from
 // a foreign taxpayer show it, hold it and store it as it was typed ("1900", never "01900").
+// The identity number of a party already accepted is closed: grey, out of the tab order, and a
+// click into it moves the user on.
+TEST_F(Ventana, AnAcceptedPartysIdentityNumberIsClosedAndAClickOnItMovesOn) {
+    Guardada('S', "RUIZ LOPEZ ANE", "'N', '', 1, '', 1001, 0, 'VITORIA'");
+    auto* f = DesdeLista();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->txtdnit->Locked());
+    EXPECT_FALSE(f->txtdnit->TabStop());
+    EXPECT_EQ(f->txtdnit->BackColor(), ui::ColorBloqueado);
+    f->txtdnit->setFocus(Qt::MouseFocusReason);
+    Esperar();
+    EXPECT_NE(Foco(), f->txtdnit);
+    EXPECT_EQ(oTerDatos().DNIT(), kDniB);
+    // Closed here, the form goes back to the list it came from while the test still runs.
+    ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+    Esperar();
+}
+
 TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
     ASSERT_EQ(Guardada('T', "DUPONT MARIE", "'E', 'FRANCIA', 0, 'LANDES', 1900, 0, 'BAYONNE'").second, 1);
     EXPECT_EQ(colTransmitentes().BuscarCST(1)->CODPOS(), "1900");

@@ -3,8 +3,11 @@
 #include "Presentadores.h"
 
 #include "Presentadores/ModeloPreDatos.h"
+#include "comun/DejarCodigo.h"
 
 namespace {
+
+using prueba::Dejar;
 
 using prueba::kDni1;
 using prueba::kDni2;
@@ -249,18 +252,17 @@ TEST_F(Modelo, ProvinceCodes) {
     oPreDatos().NOMMUNP(QStringLiteral("VIEJO"));
     auto m = Cargado();
     ModeloDomicilio& d = m->Domicilio();
-    bool vaciar = false;
     // A code no province has opens the list; "00" is then dropped from the box.
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("00"), vaciar), Salida::AbrirLista);
-    EXPECT_TRUE(vaciar);
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("99"), vaciar), Salida::AbrirLista);
-    EXPECT_FALSE(vaciar);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("00")), Salida::AbrirLista);
+    EXPECT_EQ(d.Mostrado(CajaDomicilio::CodProv), "");
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("99")), Salida::AbrirLista);
+    EXPECT_EQ(d.Mostrado(CajaDomicilio::CodProv), "99");
     EXPECT_EQ(oPreDatos().CODPROVP(), "20");
     EXPECT_FALSE(m->Modificado());
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("20"), vaciar), Salida::Nada);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("20")), Salida::Nada);
 
     // Another province drops the municipality code and name and opens the name.
-    EXPECT_EQ(d.SalirProvincia(QStringLiteral("05"), vaciar), Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Provincias, QStringLiteral("05")), Salida::Tomado);
     EXPECT_TRUE(m->Modificado());
     EXPECT_EQ(oPreDatos().CODPROVP(), "05");
     EXPECT_EQ(oPreDatos().CODMUNP(), "");
@@ -293,17 +295,17 @@ TEST_F(Modelo, MunicipalityCodes) {
     auto m = Cargado();
     ModeloDomicilio& d = m->Domicilio();
     // An empty code opens the list on its first item.
-    EXPECT_EQ(d.SalirMunicipio(QString()), Salida::AbrirLista);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Municipios, QString()), Salida::AbrirLista);
     EXPECT_EQ(d.ElementoAlAbrir(ListaDomicilio::Municipios), 1);
     // A code typed in stores the name found for it.
-    EXPECT_EQ(d.SalirMunicipio(QStringLiteral("69")), Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Municipios, QStringLiteral("69")), Salida::Tomado);
     EXPECT_EQ(oPreDatos().CODMUNP(), "69");
     EXPECT_EQ(oPreDatos().NOMMUNP(), "Arvenza");
-    EXPECT_EQ(d.SalirMunicipio(QStringLiteral("69")), Salida::Nada);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Municipios, QStringLiteral("69")), Salida::Nada);
     // The list opens on the municipality shown.
     EXPECT_EQ(d.Listas().municipios.Elementos()[d.ElementoAlAbrir(ListaDomicilio::Municipios) - 1].clave, "c69");
     // A code nobody has opens the list; the code stays and the name goes.
-    EXPECT_EQ(d.SalirMunicipio(QStringLiteral("2")), Salida::AbrirLista);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Municipios, QStringLiteral("2")), Salida::AbrirLista);
     EXPECT_EQ(oPreDatos().CODMUNP(), "69");
     EXPECT_EQ(oPreDatos().NOMMUNP(), "");
     // One chosen from the list is saved by its code only.
@@ -319,15 +321,15 @@ TEST_F(Modelo, StreetTypes) {
     Nuevo();
     auto m = Cargado();
     ModeloDomicilio& d = m->Domicilio();
-    EXPECT_EQ(d.SalirVia(QStringLiteral("CL")), Salida::Nada);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Vias, QStringLiteral("CL")), Salida::Nada);
     // An unknown code opens the list, every time it is left.
-    EXPECT_EQ(d.SalirVia(QStringLiteral("XX")), Salida::AbrirLista);
-    EXPECT_EQ(d.SalirVia(QStringLiteral("XX")), Salida::AbrirLista);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Vias, QStringLiteral("XX")), Salida::AbrirLista);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Vias, QStringLiteral("XX")), Salida::AbrirLista);
     EXPECT_EQ(oPreDatos().VIAP(), "CL");
     EXPECT_EQ(d.Mostrado(CajaDomicilio::NombreVia), "");
     EXPECT_EQ(d.ElementoAlAbrir(ListaDomicilio::Vias), 1);
     EXPECT_FALSE(m->Modificado());
-    EXPECT_EQ(d.SalirVia(QStringLiteral("PZ")), Salida::Tomado);
+    EXPECT_EQ(Dejar(d, ListaDomicilio::Vias, QStringLiteral("PZ")), Salida::Tomado);
     EXPECT_EQ(oPreDatos().VIAP(), "PZ");
     EXPECT_EQ(d.Mostrado(CajaDomicilio::NombreVia), "Plaza");
     d.ElegirVia(QStringLiteral("AV"), QStringLiteral("Avenida"));
