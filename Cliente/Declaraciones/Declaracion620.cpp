@@ -29,9 +29,9 @@ const QString kX = QStringLiteral("X");
 using D = cDecDatos620;
 // The price and the base are typed, the total computed.
 const ImporteRegistro<D> kImportes[] = {
-    {"txttotal", &D::TOTAL, &D::TOTAL, false, false},
-    {"txtpreciocv", &D::PRECIOCV, &D::PRECIOCV, true, true},
-    {"txtbasei", &D::BASEI, &D::BASEI, true, true},
+    {cajas620::kTotal, &D::TOTAL, &D::TOTAL, false, false},
+    {cajas620::kPrecio, &D::PRECIOCV, &D::PRECIOCV, true, true},
+    {cajas620::kBasei, &D::BASEI, &D::BASEI, true, true},
 };
 
 }  // namespace
@@ -179,7 +179,7 @@ void Declaracion620::ComprobarFechaTraDejada() {
     const QString& texto = pantalla_.fechadt;
     if (FechaTenida(texto, d_.FECHATRA()) || ValidarFechaTra(texto)) return;
     pantalla_.fechadt = oFecha().LongToString(d_.FECHATRA());
-    foco_ = QStringLiteral("txtfechadt");
+    foco_ = QLatin1String(cajas620::kFecha);
 }
 
 // The registration date is checked and stored only once a transfer date has been typed.
@@ -198,7 +198,7 @@ void Declaracion620::ComprobarFechaMatDejada() {
     const QString& texto = pantalla_.fechamat;
     if (FechaVacia(pantalla_.fechadt) || FechaTenida(texto, d_.FECHAMAT()) || ValidarFechaMat(texto)) return;
     pantalla_.fechamat = oFecha().LongToString(d_.FECHAMAT());
-    foco_ = QStringLiteral("txtfechamat");
+    foco_ = QLatin1String(cajas620::kFechaMat);
 }
 
 // ---- Self-assessment and currency ----
@@ -280,18 +280,18 @@ CajasRegistro Declaracion620::Cajas() {
         return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, mostrar(mostrado)};
     };
     return {
-        {"txtfechadt", [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
+        {cajas620::kFecha, [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
          mostrar(p.fechadt)},
-        {"txtfechamat", [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); },
+        {cajas620::kFechaMat, [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); },
          mostrar(p.fechamat)},
-        texto("txtreferencia", p.referencia, Caja::Referencia),
-        texto("txtmarca", p.marca, Caja::Marca),
-        texto("txtnbastidor", p.nbastidor, Caja::Nbastidor),
-        texto("txtnmatricula", p.nmatricula, Caja::Nmatricula),
-        {"txtpotencia", [this](const QString& t) { return TomarPotencia(t); }, {}, mostrar(p.potencia)},
-        {"txtcilindrada", [this](const QString& t) { return TomarCilindrada(t); }, {}, mostrar(p.cilindrada)},
-        Fila({"txtpreciocv", {}, [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
-        Fila({"txtbasei", [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
+        texto(cajas620::kReferencia, p.referencia, Caja::Referencia),
+        texto(cajas620::kMarca, p.marca, Caja::Marca),
+        texto(cajas620::kBastidor, p.nbastidor, Caja::Nbastidor),
+        texto(cajas620::kMatricula, p.nmatricula, Caja::Nmatricula),
+        {cajas620::kPotencia, [this](const QString& t) { return TomarPotencia(t); }, {}, mostrar(p.potencia)},
+        {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, mostrar(p.cilindrada)},
+        Fila({cajas620::kPrecio, {}, [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
+        Fila({cajas620::kBasei, [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
               true}),
     };
 }

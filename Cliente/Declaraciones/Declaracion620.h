@@ -8,6 +8,21 @@
 #include "Declaraciones/cDecDatos620.h"
 #include "vb/Variant.h"
 
+// The boxes of the 620 form the model names: its rows, its rules and its focus requests.
+namespace cajas620 {
+inline constexpr char kFecha[] = "txtfechadt";
+inline constexpr char kFechaMat[] = "txtfechamat";
+inline constexpr char kReferencia[] = "txtreferencia";
+inline constexpr char kMarca[] = "txtmarca";
+inline constexpr char kBastidor[] = "txtnbastidor";
+inline constexpr char kMatricula[] = "txtnmatricula";
+inline constexpr char kPotencia[] = "txtpotencia";
+inline constexpr char kCilindrada[] = "txtcilindrada";
+inline constexpr char kPrecio[] = "txtpreciocv";
+inline constexpr char kBasei[] = "txtbasei";
+inline constexpr char kTotal[] = "txttotal";
+}  // namespace cajas620
+
 // What the entry form of a 620 declaration shows, as the model decides it: every text already
 // formatted for its box, what is locked, ticked, selected or enabled. The view copies it onto
 // its controls and decides nothing.

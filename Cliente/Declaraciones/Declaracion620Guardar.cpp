@@ -13,10 +13,10 @@ namespace D = SvrQuelva::vBufferDeclaracion620;
 
 // The rules of the data server, with the message each shows and the box that takes the focus.
 constexpr reglas::Regla kReglas[] = {
-    {1, 191, false, "txtmarca"},      {2, 192, false, "txtpotencia"},   {3, 193, false, "txtcilindrada"},
-    {4, 194, false, "txtnbastidor"},  {5, 195, false, "txtnmatricula"}, {6, 196, false, "txtfechamat"},
-    {7, 197, false, "txtfechamat"},   {9, 199, false, "txtpreciocv"},   {11, 167, false, "txtbasei"},
-    {10, 200, false, "txtbasei"},
+    {1, 191, false, cajas620::kMarca},     {2, 192, false, cajas620::kPotencia},  {3, 193, false, cajas620::kCilindrada},
+    {4, 194, false, cajas620::kBastidor},  {5, 195, false, cajas620::kMatricula}, {6, 196, false, cajas620::kFechaMat},
+    {7, 197, false, cajas620::kFechaMat},  {9, 199, false, cajas620::kPrecio},    {11, 167, false, cajas620::kBasei},
+    {10, 200, false, cajas620::kBasei},
 };
 
 }  // namespace
