@@ -263,9 +263,6 @@ void FrmDeclaracion620::Presentar() {
     for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);
     if (p.gasolina || p.diesel) optmotor[p.diesel ? 1 : 0]->setChecked(true);
     chkexento->setChecked(p.exento);
-    txtbasei->setLocked(p.baseiBloqueada);
-    txtbasei->setBackColor(p.baseiBloqueada ? ui::ColorBloqueado : ui::ColorAbierto);
-    txtbasei->setTabStop(!p.baseiBloqueada);
     chkConPresentador->setChecked(p.conPresentador);
     chkConPresentador->setEnabled(p.conPresentador);
     // A button leading to a screen that is not part of the program yet stays disabled.

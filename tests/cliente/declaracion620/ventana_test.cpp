@@ -485,6 +485,10 @@ TEST_F(Ventana620, ExentoLocksTheBase) {
     EXPECT_EQ(f->txttipoimp->text(), "0,00");
     EXPECT_TRUE(f->txtbasei->Locked());
     EXPECT_EQ(f->txtbasei->BackColor(), ui::ColorBloqueado);
+    // A click on the closed base passes the focus on.
+    QTest::mouseClick(f->txtbasei, Qt::LeftButton);
+    Esperar();
+    EXPECT_NE(Foco(), f->txtbasei);
     // Tab passes over the base, and any price is taken.
     f->chkexento->setFocus(Qt::TabFocusReason);
     Tecla(Qt::Key_Tab);
