@@ -170,10 +170,6 @@ CajasRegistro Declaracion60X::Cajas() {
         return CajaRegistro{caja, [this, bonificacion](const QString& t) { return TomarPorcentaje(bonificacion, t); }, {},
                             [&mostrado] { return mostrado; }, [&bloqueado] { return !bloqueado; }};
     };
-    const auto cerrable = [](CajaRegistro fila, std::function<bool()> abierta) {
-        fila.abierta = std::move(abierta);
-        return fila;
-    };
     return {
         // The form shows the date as the box displays it, its mask included.
         {cajas60x::kFecha, [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); }},
@@ -189,16 +185,14 @@ CajasRegistro Declaracion60X::Cajas() {
         texto(cajas60x::kRecibi[1], p.recibi[1], Caja::Recibi, 1, abierta(p.catastroBloqueado)),
         texto(cajas60x::kRecibi[2], p.recibi[2], Caja::Recibi, 2, abierta(p.catastroBloqueado)),
         texto(cajas60x::kBeneficio, p.beneficio, Caja::Beneficio),
-        cerrable(Fila({cajas60x::kValord, [this] { return pantalla_.valordBloqueado; },
-                       [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
-                 abierta(p.valordBloqueado)),
+        Fila({cajas60x::kValord, [this] { return pantalla_.valordBloqueado; },
+              [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
         // A base taken moves the user on to the reduction when it is open.
-        cerrable(Fila({cajas60x::kBasei, [this] { return pantalla_.baseiBloqueada; },
-                       [this](const dinero::Importe& v) { return RechazoBase(v); }, true,
-                       [this] {
-                           if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QLatin1String(cajas60x::kPorred);
-                       }}),
-                 abierta(p.baseiBloqueada)),
+        Fila({cajas60x::kBasei, [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
+              true,
+              [this] {
+                  if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QLatin1String(cajas60x::kPorred);
+              }}),
         porcentaje(cajas60x::kPorred, p.porred, false, p.porredBloqueado),
         porcentaje(cajas60x::kPorbon, p.porbon, true, p.porbonBloqueado),
     };

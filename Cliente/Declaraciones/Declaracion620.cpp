@@ -279,9 +279,6 @@ CajasRegistro Declaracion620::Cajas() {
     const auto texto = [this, mostrar](const char* caja, const QString& mostrado, Caja cual) {
         return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, mostrar(mostrado)};
     };
-    CajaRegistro base = Fila({cajas620::kBasei, [this] { return pantalla_.baseiBloqueada; },
-                              [this](const dinero::Importe& v) { return RechazoBase(v); }, true});
-    base.abierta = [this] { return !pantalla_.baseiBloqueada; };
     return {
         {cajas620::kFecha, [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
          mostrar(p.fechadt)},
@@ -295,6 +292,7 @@ CajasRegistro Declaracion620::Cajas() {
         {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, mostrar(p.cilindrada)},
         Fila({cajas620::kPrecio, {}, [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
         // An exempt sale closes the base to the user.
-        base,
+        Fila({cajas620::kBasei, [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
+              true}),
     };
 }

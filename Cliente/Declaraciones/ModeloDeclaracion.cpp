@@ -103,9 +103,12 @@ void ModeloDeclaracion<Registro>::RestaurarDatos() {
 template <class Registro>
 CajaRegistro ModeloDeclaracion<Registro>::Fila(CajaImporte caja) {
     const char* nombre = caja.caja;
+    // A box the layout may close is shown closed while it is: grey, locked and passed over.
+    std::function<bool()> abierta;
+    if (caja.cerrada) abierta = [cerrada = caja.cerrada] { return !cerrada(); };
     return {nombre, [this, caja](const QString& texto) { return TomarImporte(caja, texto); },
             [this, caja = std::move(caja)](bool tomada) { ComprobarImporte(caja, tomada); },
-            [this, nombre] { return std::invoke(CampoDe(nombre).leer, d_).Texto(dinero::Uso::Caja); }};
+            [this, nombre] { return std::invoke(CampoDe(nombre).leer, d_).Texto(dinero::Uso::Caja); }, std::move(abierta)};
 }
 
 template <class Registro>

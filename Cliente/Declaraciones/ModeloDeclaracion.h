@@ -113,7 +113,8 @@ protected:
         std::function<void()> seguir = {};
     };
     // The row of an amount box: the take puts a new amount that the rule accepts into the
-    // record; the check tells the refusal the take met and gives the box the focus back.
+    // record; the check tells the refusal the take met and gives the box the focus back. A box
+    // that may be closed is shown open or closed by the same flag.
     CajaRegistro Fila(CajaImporte caja);
     // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
     // them when a sub-screen hands back.
