@@ -24,6 +24,12 @@
 #include <string_view>
 
 #include "Contribuyentes/Instancias.h"
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/Pantallas/FrmDecLista.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion60X.h"
+#include "Declaraciones/Pantallas/FrmDeclaracion620.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "Declaraciones/cDecDatos620.h"
 #include "Contribuyentes/ModeloConDatos.h"
 #include "Contribuyentes/cConDatos.h"
 #include "Contribuyentes/Pantallas/FrmConLista.h"
@@ -31,7 +37,10 @@
 #include "Declaraciones/ModeloTerDatos.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/generalInicio.h"
+#include "General/Compartido.h"
 #include "General/GuardadoFicha.h"
+#include "General/cImOf.h"
+#include "Impresion/Pantallas/FrmImOf.h"
 #include "Impresion/TrabajosTirada.h"
 #include "Intercambio.h"
 #include "Utilidades/Exportacion.h"
@@ -41,18 +50,22 @@
 #include "Utilidades/TraspasoDatos.h"
 #include "Utilidades/cExportar.h"
 #include "Presentadores/ModeloPreDatos.h"
+#include "Presentadores/Pantallas/FrmPreLista.h"
 #include "Principal/MDIQuelva.h"
 #include "Principal/Pantallas.h"
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "cliente/ventanas/Formularios.h"
 #include "cliente/ventanas/Programa.h"
+#include "cliente/ventanas/Usuario.h"
 #include "comun/Partes.h"
 #include "comun/Procesos.h"
 #include "dao/DBEngine.h"
 #include "dao/Database.h"
 #include "impresora/FicheroEntero.h"
+#include "impresora/Printers.h"
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
+#include "ui/Boton.h"
 #include "ui/Guardia.h"
 #include "servidor/traspaso_datos/Anterior.h"
 
@@ -73,8 +86,10 @@ constexpr Palabras kTemporalLleno{"no queda espacio en la carpeta temporal", "ka
 // A phrase of the engine's or the system's English.
 const QRegularExpression kIngles(QStringLiteral("\\b(disk|full|locked|permission|not a database|I/O|space|denied|large)\\b"),
                                  QRegularExpression::CaseInsensitiveOption);
-// The program's raw error box: "Se ha producido el error N. Origen: ... Descripción: ...".
-const QRegularExpression kCajaEnBruto(QStringLiteral("Origen:|Jatorria:|Se ha producido el error|errorea gertatu da"));
+// The program's raw error box: "Se ha producido el error N. Origen: ... Descripción: ...", or an
+// error's number anywhere.
+const QRegularExpression kCajaEnBruto(QStringLiteral("Origen:|Jatorria:|Se ha producido el error|errorea gertatu da|\\berror \\d|\\d errorea"),
+                                      QRegularExpression::CaseInsensitiveOption);
 
 class CausasDeFallo : public prueba::ConServidor {
 public:
@@ -233,7 +248,93 @@ struct Camino {
     const char* anterior = nullptr;
     // Where a killed writer is killed (its files may grow only so far); 0: at its limit.
     uintmax_t (*matarEn)(const CausasDeFallo&) = nullptr;
+    // What the user keeps, which work that did not go through leaves as it was.
+    std::string (*guardado)(const CausasDeFallo&) = nullptr;
 };
+
+// Every stored row of the user database the work uses.
+std::string Filas(const CausasDeFallo&) { return testing::PrintToString(Sqlite(RutaBDMod().toStdString()).Tablas()); }
+
+// A box of the open form typed over and left with Tab, and a click on a button, as the user does.
+void Teclear(QLineEdit* caja, const QString& texto) {
+    caja->setFocus(Qt::MouseFocusReason);
+    prueba::Esperar();
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Tab);
+    prueba::Esperar();
+}
+void Pulsar(QAbstractButton* boton) {
+    QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(boton->width() / 2, boton->height() / 2));
+    prueba::Esperar();
+}
+
+// A stored declaration (key 1) of the register's taxpayers 1 and 2, its parties, of the model:
+// 60A (a mortgage) or 620 (a car).
+void DeclaracionGuardada(const char* modelo) {
+    Sqlite base(RutaBDMod().toStdString(), true);
+    partes::ContribuyenteDirecto(base, 1, "11111111H", 1, 0);
+    partes::ContribuyenteDirecto(base, 2, "22222222J", 0, 1);
+    const bool es620 = std::string_view(modelo) == "620";
+    base.Ejecutar(std::string("INSERT INTO T03_COMUNDECLA VALUES (1, 'REF', 0, '") + modelo + "', '11111111H', 'CONTRIBUYENTE 1', " +
+                  (es620 ? "20050315, 240" : "20100615, 6") + ", 'E')");
+    if (es620) {
+        base.Ejecutar("INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, "
+                      "T05_NBASTIDOR, T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) "
+                      "VALUES (1, 'SEAT', 75, 'X', '', 1600, 'VSSZZZ6JZ9R123456', '1234BCD', 19990420, 5, 5000, '', 6000, 4)");
+    } else {
+        base.Ejecutar("INSERT INTO T04_60XDECLA VALUES (1, 'HIP', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, '1234567', ' ', ' ', "
+                      "' ', ' ', ' ', 1000, ' ', ' ', ' ', 1200, 0, 0, 1200, 0.5, 6, 0, 0)");
+    }
+    for (const char* parte : {"'S', 1, 1, 'O', '11111111H', 'CONTRIBUYENTE 1'", "'T', 1, 2, 'O', '22222222J', 'CONTRIBUYENTE 2'"}) {
+        if (!es620 && std::string_view(parte).starts_with("'T'")) continue;
+        base.Ejecutar(std::string("INSERT INTO T06_TERCEROS VALUES (1, ") + parte +
+                      ", 'AV', 'LUNA', 4, 'B', ' ', '3', 'D', 'N', '', 20, 'ARVENZA', 20005, 69, 'PUEBLO', 100)");
+    }
+}
+
+// A list opened from its item of the main menu, as the menu opens it: true when it showed.
+template <class Lista>
+bool AbrirDelMenu(CausasDeFallo& t, QMenu* MDIQuelva::*menu, QAction* MDIQuelva::*item) {
+    HabilitarMenus();
+    emit(t.Principal().*menu)->aboutToShow();
+    (t.Principal().*item)->trigger();
+    prueba::Esperar();
+    return ui::Formularios().Buscar<Lista>() != nullptr;
+}
+
+// The stored declaration opened from the list of declarations of the main menu, its reference
+// typed over and Aceptar pressed on the form: true when the form closed with the change stored.
+template <class Forma>
+bool AceptarDeclaracion(CausasDeFallo& t) {
+    oDecDatos60x() = cDecDatos60x();
+    oDecDatos620() = cDecDatos620();
+    colSujetosPasivos().Nothing();
+    colTransmitentes().Nothing();
+    if (!AbrirDelMenu<FrmDecLista>(t, &MDIQuelva::mnuDeclaracion, &MDIQuelva::mnuAbrirDeclaracion)) return false;
+    Pulsar(ui::Formularios().Buscar<FrmDecLista>()->cmdAceptar);
+    Forma* f = ui::Formularios().Buscar<Forma>();
+    if (!f) return false;
+    Teclear(f->txtreferencia, QStringLiteral("nueva"));
+    Pulsar(f->cmdAceptar);
+    return !ui::Formularios().Buscar<Forma>() &&
+           Sqlite(RutaBDMod().toStdString()).Valor("SELECT T03_REFERENCIA FROM T03_COMUNDECLA WHERE T03_CSDE = 1") == "NUEVA";
+}
+
+// The files of the folder that are not whole printed pages: any file but a PDF that ends as one
+// does, hidden ones too, and but for what fills the disk.
+std::string NoEnteros(const CausasDeFallo& t) {
+    std::string r;
+    for (const auto& e : fs::directory_iterator(t.carpeta_)) {
+        const std::string nombre = e.path().filename().string();
+        if (nombre == "relleno") continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        const std::string contenido{std::istreambuf_iterator<char>(f), {}};
+        if (!nombre.ends_with(".pdf") || contenido.find("%%EOF", contenido.size() < 16 ? 0 : contenido.size() - 16) == std::string::npos)
+            r += nombre + " ";
+    }
+    return r;
+}
 
 const Camino kCaminos[] = {
     {"Export", false,
@@ -293,6 +394,34 @@ const Camino kCaminos[] = {
          }
      },
      true, false, 0, "60A-000001.pdf"},
+    // The print window's run of a 60A with no printer installed: Aceptar, the folder chosen, and
+    // its copies saved there as PDF files.
+    {.nombre = "PrintWindow",
+     .enLaBase = false,
+     .preparar = [](CausasDeFallo& t) { t.Principal(); },
+     .hacer =
+         [](CausasDeFallo& t) {
+             impresora::ListaImpresoras ninguna({});
+             oDecDatos60x() = cDecDatos60x();
+             colSujetosPasivos().Nothing();
+             colTransmitentes().Nothing();
+             cDecDatos60x& d = oDecDatos60x();
+             d.CSDE(5);
+             d.MODELO(QStringLiteral("60A"));
+             d.MONEDA(QStringLiteral("E"));
+             d.LISTA(QStringLiteral("ST"));
+             oImOf().CSDE(5);
+             oImOf().MODELO(QStringLiteral("60A"));
+             oImOf().ENTRADA(QStringLiteral("A"));
+             ui::Formularios().MostrarPantalla(QStringLiteral("FrmImOf"));
+             prueba::Esperar();
+             auto* f = ui::Formularios().Buscar<FrmImOf>();
+             if (!f) return false;
+             const QString carpeta = QString::fromStdString(t.carpeta_.string());
+             prueba::ElegirFichero([f] { Pulsar(f->btnAceptar); }, carpeta);
+             return !ui::Formularios().Buscar<FrmImOf>() && QDir(carpeta).entryList({QStringLiteral("*.pdf")}).size() == 5;
+         },
+     .guardado = NoEnteros},
     {"DeclarationSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
          // The engine's error as the save's own scope would meet it, raised inside the save.
@@ -360,6 +489,28 @@ const Camino kCaminos[] = {
          return Sqlite(RutaBDMod().toStdString()).Valor("SELECT T02_NUMEROC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 7") == "25";
      },
      true, false, 1},
+    // Aceptar on the 60X and the 620 forms, pressed as the user presses it, on a stored declaration
+    // opened from the list, whose reference was changed.
+    {.nombre = "Declaration60XFormSave",
+     .enLaBase = true,
+     .preparar =
+         [](CausasDeFallo& t) {
+             DeclaracionGuardada("60A");
+             t.Principal();
+         },
+     .hacer = [](CausasDeFallo& t) { return AceptarDeclaracion<FrmDeclaracion60X>(t); },
+     .limite = 1,
+     .guardado = Filas},
+    {.nombre = "Declaration620FormSave",
+     .enLaBase = true,
+     .preparar =
+         [](CausasDeFallo& t) {
+             DeclaracionGuardada("620");
+             t.Principal();
+         },
+     .hacer = [](CausasDeFallo& t) { return AceptarDeclaracion<FrmDeclaracion620>(t); },
+     .limite = 1,
+     .guardado = Filas},
     // The taxpayer list from the main menu: it reads, and opens wherever there is no room to write.
     {"TaxpayerList", true,
      [](CausasDeFallo& t) {
@@ -374,6 +525,24 @@ const Camino kCaminos[] = {
          prueba::Esperar();
          return ui::Formularios().Buscar<FrmConLista>() != nullptr;
      },
+     false},
+    // The presenter list and the list of all declarations from the main menu: they read.
+    {"PresenterList", true,
+     [](CausasDeFallo& t) {
+         Sqlite base(RutaBDMod().toStdString(), true);
+         for (int32_t cspr = 1; cspr <= 3; ++cspr)
+             base.Ejecutar("INSERT INTO T01_PRESENTADORES VALUES (" + std::to_string(cspr) + ", '" + prueba::Nif(33000000 + cspr).toStdString() +
+                           "', 'PRESENTADOR " + std::to_string(cspr) + "', 'PZ', 'SOL', 15, 'B', '2', '3', 'IZQ', 20, 20001, 69, 'ARVENZA', 0)");
+         t.Principal();
+     },
+     [](CausasDeFallo& t) { return AbrirDelMenu<FrmPreLista>(t, &MDIQuelva::mnuPresentador, &MDIQuelva::mnuAbrirPresentador); },
+     false},
+    {"DeclarationList", true,
+     [](CausasDeFallo& t) {
+         DeclaracionGuardada("60A");
+         t.Principal();
+     },
+     [](CausasDeFallo& t) { return AbrirDelMenu<FrmDecLista>(t, &MDIQuelva::mnuDeclaracion, &MDIQuelva::mnuAbrirDeclaracion); },
      false},
     // A backup from the main menu, into a file the user chose.
     {"Backup", false, [](CausasDeFallo& t) { t.Principal(); },
@@ -431,8 +600,9 @@ TEST_P(CadaCamino, SaysTheCauseInWordsAndNoEnglish) {
         oGeneral().InicializarContadores();
         Idioma(idioma);
         Vaciar();
-        std::string dicho;
+        std::string dicho, antes;
         const auto hacer = [&] { return Mostrado([&] { return k.hacer(*this); }); };
+        const auto guardado = [&] { return k.guardado ? k.guardado(*this) : std::string(); };
         if (sitio == Sitio::DiscoLleno) {
             if (!Montar(k.enLaBase ? std::vector<std::string>{mod} : std::vector<std::string>{})) {
                 GTEST_SKIP() << "no file system of its own can be made here";
@@ -440,23 +610,30 @@ TEST_P(CadaCamino, SaysTheCauseInWordsAndNoEnglish) {
             if (k.enLaBase) BaseEn(carpeta_);
             k.preparar(*this);
             Rellenar(2 * 1024);
+            antes = guardado();
             dicho = prueba::EnOtroProceso(hacer);
         } else if (sitio == Sitio::TemporalLleno) {
             if (!TemporalSinSitio()) GTEST_SKIP() << "no file system of its own can be made here";
             k.preparar(*this);
+            antes = guardado();
             dicho = prueba::EnOtroProceso([&] {
                 UsarTemporal();
                 return hacer();
             });
         } else {
             k.preparar(*this);
+            antes = guardado();
             const uintmax_t limite = k.limite ? k.limite : k.enLaBase ? fs::file_size(mod) + 8 * 1024 : 4096;
             dicho = prueba::ConDiscoLleno(limite, hacer);
         }
+        const std::string despues = guardado();
         BaseEn(fs::path(mod).parent_path());
         ASSERT_NE(dicho.find(kHecho), std::string::npos) << "the child ended without an answer: " << dicho;
         const QString texto = QString::fromStdString(dicho.substr(0, dicho.rfind(kHecho)));
         const bool hecho = dicho.back() == '1';
+        if (!hecho) {
+            EXPECT_EQ(despues, antes) << "what the user kept changed: " << dicho;
+        }
         if (causa) {
             EXPECT_FALSE(hecho) << dicho;
             const QString palabras = QString::fromUtf8(*idioma == 'C' ? causa->castellano : causa->euskera);
