@@ -66,7 +66,7 @@ std::optional<std::string> cSaveAsRestore::NoEsFichero(const std::string& elegid
     return texto + "\n" + elegido;
 }
 
-// Why the chosen copy cannot be read, in words, the system's own on a line of their own; nothing
+// Why the chosen copy cannot be read, as the one sentence of a file that could not be read; nothing
 // when it can. It is opened as the copy will be, so the permissions of the user who runs the
 // program decide.
 std::optional<std::string> cSaveAsRestore::NoLegible(const std::string& copia) const {
@@ -76,13 +76,9 @@ std::optional<std::string> cSaveAsRestore::NoLegible(const std::string& copia) c
         return std::nullopt;
     }
     const int error = errno;
-    if (vb::CausaDe(error) == vb::CausaFallo::SinPermiso)
-        return Texto("No tiene permiso para leer el fichero de la copia de seguridad.",
-                     "Ez duzu segurtasun kopiaren fitxategia irakurtzeko baimenik.") +
-               "\n" + copia;
-    Anotar(copia + ": " + std::strerror(error));
-    return Texto("No se ha podido leer el fichero de la copia de seguridad: ", "Ezin izan da segurtasun kopiaren fitxategia irakurri: ") +
-           Palabras(vb::CausaDe(error)) + "\n" + copia;
+    const vb::CausaFallo causa = vb::CausaDe(error);
+    if (causa != vb::CausaFallo::SinPermiso) Anotar(copia + ": " + std::strerror(error));
+    return vb::FraseFallo(vb::Accion::Leer, vb::ClaseFichero::CopiaSeguridad, copia, causa, idioma_ != 0);
 }
 
 std::string cSaveAsRestore::Texto(const char* castellano, const char* euskera) const {

@@ -1,5 +1,7 @@
 #include "Destino.h"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -98,10 +100,12 @@ void DestinoPdf::Enviar(const Trabajo& trabajo, const Titulo& titulo) {
         pdf.setPageLayout(Pagina());
         pdf.setCreator(QStringLiteral("Quelvaro"));
         pdf.setTitle(titulo.Completo());
+        // The page is drawn in memory: a painter that cannot start or finish there has found no memory
+        // to draw in, and the file is told as not written, as a file the system refused is.
         QPainter p;
-        if (!p.begin(&pdf)) Fallo(QStringLiteral("No se puede escribir el fichero %1. / Ezin da %1 fitxategia idatzi.").arg(fichero));
+        if (!p.begin(&pdf)) throw ErrorFichero(fichero, ENOMEM);
         Pintar(p, trabajo, PuntosPorPulgada() / 25.4);
-        if (!p.end()) Fallo(QStringLiteral("No se ha podido terminar el fichero %1. / Ezin izan da %1 fitxategia amaitu.").arg(fichero));
+        if (!p.end()) throw ErrorFichero(fichero, ENOMEM);
     }
     EscribirEntero(fichero, contenido);
     ficheros_.append(fichero);

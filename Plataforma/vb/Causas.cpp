@@ -82,6 +82,7 @@ std::string FraseFallo(Accion accion, ClaseFichero clase, const std::string& fic
         switch (clase) {
         case ClaseFichero::Errores: return {"el fichero de errores", "akatsen fitxategia"};
         case ClaseFichero::ErroresTraspaso: return {"el fichero de errores del traspaso", "lekualdaketaren akatsen fitxategia"};
+        case ClaseFichero::CopiaSeguridad: return {"el fichero de la copia de seguridad", "segurtasun kopiaren fitxategia"};
         case ClaseFichero::Fichero: break;
         }
         return {"el fichero", "fitxategia"};

@@ -52,6 +52,7 @@ enum class ClaseFichero {
     Fichero,          // a file the user chose or the program writes for him
     Errores,          // the import's error file
     ErroresTraspaso,  // the data copy's error file
+    CopiaSeguridad,   // a backup of the user database
 };
 
 // The cause in words, in Spanish or in Basque, to follow a colon: "no queda espacio en el disco".

@@ -437,8 +437,10 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
          "Hautatutako izena izendun hodi bat da, ez fitxategi bat: aukeratu segurtasun kopiaren fitxategia.\n%F\nZure datuak ez dira "
          "aldatu."},
         {"a backup the user may not read", true, ajena,
-         "No tiene permiso para leer el fichero de la copia de seguridad.\n%F\nSus datos no se han modificado.",
-         "Ez duzu segurtasun kopiaren fitxategia irakurtzeko baimenik.\n%F\nZure datuak ez dira aldatu."},
+         "No se ha podido leer el fichero de la copia de seguridad %F: no tiene permiso para leer el fichero.\nSus datos no se han "
+         "modificado.",
+         "Ezin izan da %F segurtasun kopiaren fitxategia irakurri: ez duzu fitxategia irakurtzeko baimenik.\nZure datuak ez dira "
+         "aldatu."},
         {"a backup another program holds", true, bloqueada,
          "No se ha podido restaurar la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
          "vuelva a intentarlo cuando termine.\nSus datos no se han modificado.",
