@@ -321,6 +321,22 @@ bool AceptarDeclaracion(CausasDeFallo& t) {
            Sqlite(RutaBDMod().toStdString()).Valor("SELECT T03_REFERENCIA FROM T03_COMUNDECLA WHERE T03_CSDE = 1") == "NUEVA";
 }
 
+// Aceptar on a declaration form, pressed as the user presses it, on a stored declaration of the
+// model opened from the list, whose reference was changed.
+template <class Forma>
+Camino AceptarEnLaForma(const char* nombre, const char* modelo) {
+    return {.nombre = nombre,
+            .enLaBase = true,
+            .preparar =
+                [modelo](CausasDeFallo& t) {
+                    DeclaracionGuardada(modelo);
+                    t.Principal();
+                },
+            .hacer = [](CausasDeFallo& t) { return AceptarDeclaracion<Forma>(t); },
+            .limite = 1,
+            .guardado = Filas};
+}
+
 // The files of the folder that are not whole printed pages: any file but a PDF that ends as one
 // does, hidden ones too, and but for what fills the disk.
 std::string NoEnteros(const CausasDeFallo& t) {
@@ -489,28 +505,8 @@ const Camino kCaminos[] = {
          return Sqlite(RutaBDMod().toStdString()).Valor("SELECT T02_NUMEROC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 7") == "25";
      },
      true, false, 1},
-    // Aceptar on the 60X and the 620 forms, pressed as the user presses it, on a stored declaration
-    // opened from the list, whose reference was changed.
-    {.nombre = "Declaration60XFormSave",
-     .enLaBase = true,
-     .preparar =
-         [](CausasDeFallo& t) {
-             DeclaracionGuardada("60A");
-             t.Principal();
-         },
-     .hacer = [](CausasDeFallo& t) { return AceptarDeclaracion<FrmDeclaracion60X>(t); },
-     .limite = 1,
-     .guardado = Filas},
-    {.nombre = "Declaration620FormSave",
-     .enLaBase = true,
-     .preparar =
-         [](CausasDeFallo& t) {
-             DeclaracionGuardada("620");
-             t.Principal();
-         },
-     .hacer = [](CausasDeFallo& t) { return AceptarDeclaracion<FrmDeclaracion620>(t); },
-     .limite = 1,
-     .guardado = Filas},
+    AceptarEnLaForma<FrmDeclaracion60X>("Declaration60XFormSave", "60A"),
+    AceptarEnLaForma<FrmDeclaracion620>("Declaration620FormSave", "620"),
     // The taxpayer list from the main menu: it reads, and opens wherever there is no room to write.
     {"TaxpayerList", true,
      [](CausasDeFallo& t) {
