@@ -1,5 +1,6 @@
 // The tax concepts of the reference database: the version in force at a date, the pick list of
-// a model, the data of one concept and the concept of a picked display text.
+// a model, the data of one concept, the concept of a picked display text, and the whole table of
+// a model at once.
 #include "cDeclaSvr.h"
 
 #include "Registros.h"
@@ -57,6 +58,18 @@ bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
     }
     rs->Close();
     return hay;
+}
+
+// The rows of a query into a (column, row) buffer of `columnas` columns, every value without
+// Null.
+void LeerFilas(const std::string& sql, int32_t columnas, vb::Variant& filas) {
+    filas = vb::Variant::Array(0, columnas - 1, 0, -1);
+    auto rs = AbrirConsulta(sql);
+    for (int32_t fila = 0; !rs->Eof(); ++fila, rs->MoveNext()) {
+        filas.ReDimPreserve(0, columnas - 1, 0, fila);
+        for (int32_t campo = 0; campo < columnas; ++campo) filas(campo, fila) = QuitarNulo(rs->Fields(campo).Value());
+    }
+    rs->Close();
 }
 
 }  // namespace
@@ -130,6 +143,28 @@ vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, co
     rs->Close();
     ciclo.Cerrar();
     return codigo;
+}
+
+// As the pick list, a reference database older than the column T11_ORDEN gives its concepts in
+// code order. The rates are those the rate list of any concept of a version offers.
+void cDeclaSvr::ObtenerCatalogoConceptos(const std::string& smodelo, vb::Variant& vBufferConceptos,
+                                         vb::Variant& vBufferTipos) {
+    namespace C = SvrQuelva::vBufferCatalogoConceptos;
+    namespace T = SvrQuelva::vBufferTiposConceptos;
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
+    const std::string sql = "Select T11_FECHA,T11_CODIGO," + TextoLista("T11_DESCC") + "," + TextoLista("T11_DESCE") +
+                            ",T11_DESCC,T11_DESCE,T11_SUJETOP,T11_TRANSMI,T11_TIPODOC,T11_PROVINCIA,T11_REFCAT,"
+                            "T11_VALORD,T11_EXENTO,T11_TIPOIMP,T11_CODEXT From T11_CONCEPTOS WHERE T11_MODELO=" +
+                            TextoSQL(smodelo) + " ORDER BY T11_FECHA,";
+    try {
+        LeerFilas(sql + "T11_ORDEN", C::Ultimo + 1, vBufferConceptos);
+    } catch (const vb::Error&) {
+        LeerFilas(sql + "T11_CODIGO", C::Ultimo + 1, vBufferConceptos);
+    }
+    LeerFilas("Select DISTINCT T11_FECHA,T11_TIPOIMP From T11_CONCEPTOS WHERE T11_TIPOIMP<>99.02 AND "
+              "T11_TIPOIMP<>99.01 AND T11_TIPOIMP<>0 ORDER BY T11_FECHA,T11_TIPOIMP",
+              T::Ultimo + 1, vBufferTipos);
+    ciclo.Cerrar();
 }
 
 }  // namespace svr
