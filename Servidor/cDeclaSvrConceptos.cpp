@@ -3,6 +3,8 @@
 // a model at once.
 #include "cDeclaSvr.h"
 
+#include <vector>
+
 #include "Registros.h"
 #include "dao/Recordset.h"
 #include "general.h"
@@ -61,15 +63,18 @@ bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
 }
 
 // The rows of a query into a (column, row) buffer of `columnas` columns, every value without
-// Null.
+// Null. The buffer is sized once, after the reading.
 void LeerFilas(const std::string& sql, int32_t columnas, vb::Variant& filas) {
-    filas = vb::Variant::Array(0, columnas - 1, 0, -1);
+    std::vector<vb::Variant> valores;
     auto rs = AbrirConsulta(sql);
-    for (int32_t fila = 0; !rs->Eof(); ++fila, rs->MoveNext()) {
-        filas.ReDimPreserve(0, columnas - 1, 0, fila);
-        for (int32_t campo = 0; campo < columnas; ++campo) filas(campo, fila) = QuitarNulo(rs->Fields(campo).Value());
-    }
+    for (; !rs->Eof(); rs->MoveNext())
+        for (int32_t campo = 0; campo < columnas; ++campo) valores.push_back(QuitarNulo(rs->Fields(campo).Value()));
     rs->Close();
+    const auto n = static_cast<int32_t>(valores.size()) / columnas;
+    filas = vb::Variant::Array(0, columnas - 1, 0, n - 1);
+    for (int32_t fila = 0; fila < n; ++fila)
+        for (int32_t campo = 0; campo < columnas; ++campo)
+            filas(campo, fila) = std::move(valores[static_cast<size_t>(fila * columnas + campo)]);
 }
 
 }  // namespace
