@@ -37,6 +37,8 @@ public:
     vb::Variant DameConceptoporDescripcion(const std::string& smodelo, const std::string& sdescri,
                                            const int32_t& lfechacon,
                                            const int16_t& iidioma) override;
+    void ObtenerCatalogoConceptos(const std::string& smodelo, vb::Variant& vBufferConceptos,
+                                  vb::Variant& vBufferTipos) override;
     void BorrarTerceros(const int32_t& csde) override;
     void BorrarDeclaracion(const int32_t& csde) override;
     void BorrarDatosNoComunes(const int32_t& csde, const std::string& smodelo) override;

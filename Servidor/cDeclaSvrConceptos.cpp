@@ -1,6 +1,9 @@
 // The tax concepts of the reference database: the version in force at a date, the pick list of
-// a model, the data of one concept and the concept of a picked display text.
+// a model, the data of one concept, the concept of a picked display text, and the whole table of
+// a model at once.
 #include "cDeclaSvr.h"
+
+#include <vector>
 
 #include "Registros.h"
 #include "dao/Recordset.h"
@@ -57,6 +60,21 @@ bool LeerDatos(const std::string& sql, int16_t iidioma, vb::Variant& datos) {
     }
     rs->Close();
     return hay;
+}
+
+// The rows of a query into a (column, row) buffer of `columnas` columns, every value without
+// Null. The buffer is sized once, after the reading.
+void LeerFilas(const std::string& sql, int32_t columnas, vb::Variant& filas) {
+    std::vector<vb::Variant> valores;
+    auto rs = AbrirConsulta(sql);
+    for (; !rs->Eof(); rs->MoveNext())
+        for (int32_t campo = 0; campo < columnas; ++campo) valores.push_back(QuitarNulo(rs->Fields(campo).Value()));
+    rs->Close();
+    const auto n = static_cast<int32_t>(valores.size()) / columnas;
+    filas = vb::Variant::Array(0, columnas - 1, 0, n - 1);
+    for (int32_t fila = 0; fila < n; ++fila)
+        for (int32_t campo = 0; campo < columnas; ++campo)
+            filas(campo, fila) = std::move(valores[static_cast<size_t>(fila * columnas + campo)]);
 }
 
 }  // namespace
@@ -130,6 +148,28 @@ vb::Variant cDeclaSvr::DameConceptoporDescripcion(const std::string& smodelo, co
     rs->Close();
     ciclo.Cerrar();
     return codigo;
+}
+
+// As the pick list, a reference database older than the column T11_ORDEN gives its concepts in
+// code order. The rates are those the rate list of any concept of a version offers.
+void cDeclaSvr::ObtenerCatalogoConceptos(const std::string& smodelo, vb::Variant& vBufferConceptos,
+                                         vb::Variant& vBufferTipos) {
+    namespace C = SvrQuelva::vBufferCatalogoConceptos;
+    namespace T = SvrQuelva::vBufferTiposConceptos;
+    Ciclo ciclo(mdbname_, Ciclo::SoloConsulta{});
+    const std::string sql = "Select T11_FECHA,T11_CODIGO," + TextoLista("T11_DESCC") + "," + TextoLista("T11_DESCE") +
+                            ",T11_DESCC,T11_DESCE,T11_SUJETOP,T11_TRANSMI,T11_TIPODOC,T11_PROVINCIA,T11_REFCAT,"
+                            "T11_VALORD,T11_EXENTO,T11_TIPOIMP,T11_CODEXT From T11_CONCEPTOS WHERE T11_MODELO=" +
+                            TextoSQL(smodelo) + " ORDER BY T11_FECHA,";
+    try {
+        LeerFilas(sql + "T11_ORDEN", C::Ultimo + 1, vBufferConceptos);
+    } catch (const vb::Error&) {
+        LeerFilas(sql + "T11_CODIGO", C::Ultimo + 1, vBufferConceptos);
+    }
+    LeerFilas("Select DISTINCT T11_FECHA,T11_TIPOIMP From T11_CONCEPTOS WHERE T11_TIPOIMP<>99.02 AND "
+              "T11_TIPOIMP<>99.01 AND T11_TIPOIMP<>0 ORDER BY T11_FECHA,T11_TIPOIMP",
+              T::Ultimo + 1, vBufferTipos);
+    ciclo.Cerrar();
 }
 
 }  // namespace svr

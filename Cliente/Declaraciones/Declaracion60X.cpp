@@ -44,8 +44,9 @@ void Declaracion60X::InicializarDeclaracion() {
         modificado_ = d_.ENTRADA() != QLatin1String("PI");
         ContarTerceros();
         FormatosMoneda();
+        catalogo_ = CatalogoConceptos::Leer(d_.MODELO());
         CargarTiposImpositivos();
-        conceptos_ = d_.CargarListaConceptos();
+        conceptos_ = d_.CargarListaConceptos(catalogo_);
         // Selected while the date box still shows its mask: the list's Click does nothing.
         conceptoElegido_ = IndiceComboPorInicio(conceptos_, c_.NOMBRE());
         return;
@@ -66,16 +67,20 @@ void Declaracion60X::InicializarDeclaracion() {
         PrepararListas();
         d_.CargarTablasMemoria();
         d_.CSDE(0);
+    } else {
+        catalogo_ = CatalogoConceptos::Leer(d_.MODELO());
     }
 }
 
-// A stored declaration or a copy: the concept version of its date, both lists, its concept.
+// A stored declaration or a copy: the concept table of its model, the version of its date, both
+// lists, its concept.
 void Declaracion60X::PrepararListas() {
     FormatosMoneda();
-    d_.FECHACON(d_.ObtenerFechaConcepto());
+    catalogo_ = CatalogoConceptos::Leer(d_.MODELO());
+    d_.FECHACON(catalogo_.Version(d_.FECHADEV()));
     CargarTiposImpositivos();
-    conceptos_ = d_.CargarListaConceptos();
-    d_.ObtenerDatosConcepto();
+    conceptos_ = d_.CargarListaConceptos(catalogo_);
+    d_.ObtenerDatosConcepto(catalogo_);
     conceptoElegido_ = IndiceComboPorInicio(conceptos_, c_.NOMBRE());
     AplicarConcepto();
 }

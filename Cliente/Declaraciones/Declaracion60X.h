@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Declaraciones/CatalogoConceptos.h"
 #include "Declaraciones/ModeloDeclaracion.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "vb/Variant.h"
@@ -69,7 +70,8 @@ struct Pantalla60X : PantallaMoneda {
 };
 
 // The rules of the 60A, 60S and 60T entry form, without the window: opening, the accrual date and
-// the concept version, the concept and the rate, the self-assessment and the currency, the marks,
+// the concept version, the concept and the rate (all three from the model's concept table, read
+// once as the form opens), the self-assessment and the currency, the marks,
 // what each box does when it is left, the checks and the save of Aceptar and Imprimir. It works
 // on the shared record oDecDatos60x(), the concept oConcepto() and the two party collections,
 // shows its messages through ui::MsgBox and names the control that must take the focus.
@@ -103,7 +105,7 @@ public:
     // A valid date within the configured limits; otherwise message 140 or the range message,
     // when `avisar`.
     bool ValidarFecha(const QString& texto, bool avisar = true);
-    // Stores a valid date and reloads the concepts when its version changes.
+    // Stores a valid date and takes the concepts of its version when the version changes.
     bool ComprobarFecha(const QString& texto);
     void ActualizarConceptosFecha();
     // The date box is left with `texto`, in the two steps of every box: the take stores a valid
@@ -149,11 +151,6 @@ public:
     int32_t GuardarDeclaracion() override;
 
 private:
-    // What a change of date puts back when it fails half-way.
-    struct Estado;
-    Estado EstadoActual() const;
-    void Restaurar(const Estado& estado);
-
     using ModeloDeclaracion::FormatosMoneda;
     std::span<const ImporteRegistro<cDecDatos60x>> Importes() const override;
     QString Texto(int id) const;
@@ -178,6 +175,7 @@ private:
     int RechazoValorDeclarado(const dinero::Importe& valor) const;
 
     cConcepto& c_;
+    CatalogoConceptos catalogo_;
     Pantalla60X pantalla_;
     QStringList conceptos_;
     int32_t conceptoElegido_ = -1;

@@ -3,7 +3,6 @@
 #include "Declaracion60X.h"
 
 #include "Declaraciones/ReglasDeclaracion.h"
-#include "Declaraciones/Servidores.h"
 #include "Declaraciones/cConcepto.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/Compartido.h"
@@ -12,17 +11,6 @@
 #include "General/general.h"
 #include "dinero/FormatoNumero.h"
 #include "ui/Mensajes.h"
-#include "vb/Conversion.h"
-
-struct Declaracion60X::Estado {
-    cDecDatos60x registro;
-    cConcepto concepto;
-    Pantalla60X pantalla;
-    bool modificado;
-    QStringList conceptos;
-    int32_t conceptoElegido;
-    QStringList tipos;
-};
 
 // ---- Accrual date ----
 
@@ -43,7 +31,7 @@ bool Declaracion60X::ValidarFecha(const QString& texto, bool avisar) {
 bool Declaracion60X::ComprobarFecha(const QString& texto) {
     if (!ValidarFecha(texto)) return false;
     d_.FECHADEV(oFecha().StringToLong(texto));
-    const int32_t version = d_.ObtenerFechaConcepto();
+    const int32_t version = catalogo_.Version(d_.FECHADEV());
     if (version != d_.FECHACON()) {
         d_.FECHACON(version);
         ActualizarConceptosFecha();
@@ -54,8 +42,8 @@ bool Declaracion60X::ComprobarFecha(const QString& texto) {
 void Declaracion60X::ActualizarConceptosFecha() {
     d_.InicializaFecha();
     CargarTiposImpositivos();
-    conceptos_ = d_.CargarListaConceptos();
-    d_.ObtenerDatosConcepto();
+    conceptos_ = d_.CargarListaConceptos(catalogo_);
+    d_.ObtenerDatosConcepto(catalogo_);
     conceptoElegido_ = IndiceComboPorInicio(conceptos_, c_.NOMBRE());
     // Selecting the concept by program runs the list's Click, which then only reloads the rates.
     if (conceptoElegido_ >= 0 && !FechaVacia()) CargarTiposImpositivos();
@@ -69,19 +57,9 @@ bool Declaracion60X::FechaTenida(const QString& texto) const {
 bool Declaracion60X::TomarFecha(const QString& texto) {
     pantalla_.fecha = texto;
     if (FechaTenida(texto) || !ValidarFecha(texto, false)) return false;
-    // A failure half-way (the reference database unreadable, say) must not leave a date whose
-    // concepts were never loaded: everything goes back as it was, and the error is shown.
-    const Estado antes = EstadoActual();
-    try {
-        ComprobarFecha(texto);
-        modificado_ = true;
-        ComprobarMoneda();
-    } catch (...) {
-        Restaurar(antes);
-        pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
-        foco_ = QLatin1String(cajas60x::kFecha);
-        throw;
-    }
+    ComprobarFecha(texto);
+    modificado_ = true;
+    ComprobarMoneda();
     return true;
 }
 
@@ -89,20 +67,6 @@ void Declaracion60X::ComprobarFechaDejada() {
     if (FechaTenida(pantalla_.fecha) || ValidarFecha(pantalla_.fecha)) return;
     pantalla_.fecha = oFecha().LongToString(d_.FECHADEV());
     foco_ = QLatin1String(cajas60x::kFecha);
-}
-
-Declaracion60X::Estado Declaracion60X::EstadoActual() const {
-    return Estado{d_, c_, pantalla_, modificado_, conceptos_, conceptoElegido_, tipos_};
-}
-
-void Declaracion60X::Restaurar(const Estado& e) {
-    d_ = e.registro;
-    c_ = e.concepto;
-    pantalla_ = e.pantalla;
-    modificado_ = e.modificado;
-    conceptos_ = e.conceptos;
-    conceptoElegido_ = e.conceptoElegido;
-    tipos_ = e.tipos;
 }
 
 // ---- Concept ----
@@ -148,11 +112,8 @@ void Declaracion60X::AplicarConcepto() {
 void Declaracion60X::TomarConcepto(int32_t indice) {
     modificado_ = true;
     d_.CAMBIADOCONCEPTO(true);
-    const vb::Variant codigo = servidores::Declaraciones(RutaBDLec())
-                                   ->DameConceptoporDescripcion(d_.MODELO().toStdString(),
-                                                                conceptos_[indice].toStdString(), d_.FECHACON(), Idioma());
-    d_.CODCON(QString::fromStdString(vb::CStr(codigo)));
-    d_.ObtenerDatosConcepto();
+    d_.CODCON(catalogo_.Codigo(d_.FECHACON(), conceptos_[indice]));
+    d_.ObtenerDatosConcepto(catalogo_);
     AplicarConcepto();
     PresentaDatosDeclaracion();
 }
@@ -196,13 +157,7 @@ void Declaracion60X::ComprobarTextoConcepto(const QString& texto, bool haciaLaFe
 // ---- Rate ----
 
 void Declaracion60X::CargarTiposImpositivos() {
-    vb::Variant lista;
-    LeerTiposImpositivos(SqlTiposImpositivos(d_.FECHACON(), d_.CODCON()), lista);
-    tipos_.clear();
-    if (lista.isArray()) {
-        for (int32_t i = lista.LBound(); i <= lista.UBound(); ++i)
-            tipos_ << TextoLista(lista(i));
-    }
+    tipos_ = catalogo_.Tipos(d_.FECHACON(), d_.CODCON());
     // A list filled again has no entry selected.
     pantalla_.tipoElegido = -1;
 }

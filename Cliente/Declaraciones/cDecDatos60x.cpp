@@ -1,6 +1,7 @@
 #include "cDecDatos60x.h"
 
 #include "Declaraciones/Carga.h"
+#include "Declaraciones/CatalogoConceptos.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/Servidores.h"
 #include "Declaraciones/cConcepto.h"
@@ -79,23 +80,14 @@ void cDecDatos60x::MONEDA(const QString& v) {
     for (dinero::Importe* i : Importes()) *i = dinero::Importe(i->Unidades(), Moneda());
 }
 
-void cDecDatos60x::ObtenerDatosConcepto() {
-    vb::Variant datos;
-    const bool hay = servidores::Declaraciones(RutaBDLec())
-                         ->ObtenerDatosConcepto(MODELO().toStdString(), CODCON().toStdString(), FECHACON(),
-                                                datos, Idioma());
-    if (hay) {
-        oConcepto().ActualizaConcepto(datos);
-    } else {
-        CODCON(QString());
-        oConcepto().Inicializa();
-    }
+void cDecDatos60x::ObtenerDatosConcepto(const CatalogoConceptos& catalogo) {
+    if (catalogo.Concepto(FECHACON(), CODCON(), oConcepto())) return;
+    CODCON(QString());
+    oConcepto().Inicializa();
 }
 
-QStringList cDecDatos60x::CargarListaConceptos() {
-    vb::Variant lista;
-    servidores::Declaraciones(RutaBDLec())->ObtenerConceptosModelo(MODELO().toStdString(), FECHACON(), lista, Idioma());
-    return carga::Lista(lista);
+QStringList cDecDatos60x::CargarListaConceptos(const CatalogoConceptos& catalogo) const {
+    return catalogo.Lista(FECHACON());
 }
 
 int32_t cDecDatos60x::ObtenerFechaConcepto() {

@@ -10,6 +10,8 @@
 #include "vb/Error.h"
 #include "vb/Variant.h"
 
+class CatalogoConceptos;
+
 // The 60A, 60S or 60T declaration being created, opened, copied or printed, and the hand-over
 // between the screens around its entry form. One shared instance, oDecDatos60x(); it stays
 // filled after the form closes. Texts and keys are stored as given; the amounts are
@@ -27,12 +29,12 @@ public:
     // Clears what depends on the version of the concept table, and the amounts; keeps CODCON,
     // IDENTIFICACION, Referencia, MONEDA, the dates, the presenter and the parties.
     void InicializaFecha();
-    // Loads concept CODCON of MODELO at FECHACON into oConcepto(); a code the version lacks
-    // clears CODCON and the concept.
-    void ObtenerDatosConcepto();
-    // The display texts of the concepts of MODELO at FECHACON, in the table's order; one empty
-    // entry when the version has none.
-    QStringList CargarListaConceptos();
+    // Loads concept CODCON at FECHACON of the catalogue of MODELO into oConcepto(); a code the
+    // version lacks clears CODCON and the concept.
+    void ObtenerDatosConcepto(const CatalogoConceptos& catalogo);
+    // The display texts of the concepts of the catalogue of MODELO at FECHACON, in the table's
+    // order; one empty entry when the version has none.
+    QStringList CargarListaConceptos(const CatalogoConceptos& catalogo) const;
     // The version date of the concept table for MODELO at FECHADEV, 0 when there is none.
     // Stores nothing.
     int32_t ObtenerFechaConcepto();

@@ -216,6 +216,37 @@ inline constexpr int32_t CODEXT = 9;
 inline constexpr int32_t Ultimo = 9;
 }  // namespace vBufferDatosConcepto
 
+// ObtenerCatalogoConceptos: indexed (column, row), by version date, then in the pick list's
+// order; no row when the model has no concept. LISTAC and LISTAE are the concept's display texts
+// of the pick list, DESCC and DESCE its whole descriptions, in Spanish and Basque; the rules
+// follow as vBufferDatosConcepto has them.
+namespace vBufferCatalogoConceptos {
+inline constexpr int32_t FECHA = 0;
+inline constexpr int32_t CODIGO = 1;
+inline constexpr int32_t LISTAC = 2;
+inline constexpr int32_t LISTAE = 3;
+inline constexpr int32_t DESCC = 4;
+inline constexpr int32_t DESCE = 5;
+inline constexpr int32_t SUJETOP = 6;
+inline constexpr int32_t TRANSMI = 7;
+inline constexpr int32_t TIPODOC = 8;
+inline constexpr int32_t PROVINCIA = 9;
+inline constexpr int32_t REFCAT = 10;
+inline constexpr int32_t VALORD = 11;
+inline constexpr int32_t EXENTO = 12;
+inline constexpr int32_t TIPOIMP = 13;
+inline constexpr int32_t CODEXT = 14;
+inline constexpr int32_t Ultimo = 14;
+}  // namespace vBufferCatalogoConceptos
+
+// ObtenerCatalogoConceptos: the rates a rate list offers, indexed (column, row), each rate of a
+// concept of any model once per version date, by date and rate, without the two markers and 0.
+namespace vBufferTiposConceptos {
+inline constexpr int32_t FECHA = 0;
+inline constexpr int32_t TIPOIMP = 1;
+inline constexpr int32_t Ultimo = 1;
+}  // namespace vBufferTiposConceptos
+
 // Language argument of the concept members: the program's string-table offset.
 namespace Idioma {
 inline constexpr int16_t Castellano = 0;

@@ -61,6 +61,12 @@ public:
                                                    const int32_t& lfechacon,
                                                    const int16_t& iidioma) = 0;
 
+    // The whole concept table of a model, for a client that keeps it while a form is open:
+    // vBufferCatalogoConceptos, every concept of every version of the model, and
+    // vBufferTiposConceptos, the rates offered at each version date.
+    virtual void ObtenerCatalogoConceptos(const std::string& smodelo, vb::Variant& vBufferConceptos,
+                                          vb::Variant& vBufferTipos) = 0;
+
     // Deletion: BorrarTerceros, BorrarDatosNoComunes, BorrarDeclaracion, in this order.
     virtual void BorrarTerceros(const int32_t& csde) = 0;
     virtual void BorrarDeclaracion(const int32_t& csde) = 0;

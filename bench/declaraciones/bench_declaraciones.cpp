@@ -3,7 +3,9 @@
 // and every party saved in one scope of the data server), beside the same rows written directly
 // on SQLite in one transaction. Prints the ratio against its goal. Then the resave of the stored
 // declaration after a change, and the part of it that checks first that no other copy of the
-// program changed the declaration or its parties' taxpayers since it was loaded.
+// program changed the declaration or its parties' taxpayers since it was loaded. Last, the form
+// opened on a new declaration, alone and up to its concept, and on the stored one with its
+// parties.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,20 +71,10 @@ public:
         oFecha().fecidioma("C");
         oGeneral().FECMIN(19900101);
         oGeneral().FECMAX(20301231);
-        cDecDatos60x& d = oDecDatos60x();
-        d.ENTRADA("A");
-        d.MODO("A");
-        d.MODELO("60A");
-        d.LISTA("D");
-        modelo_.emplace();
+        Empezar();
         Declaracion60X& m = *modelo_;
-        m.Abrir();
+        cDecDatos60x& d = oDecDatos60x();
         const auto dejar = [&m](const char* caja, const QString& texto) { Dejar(m, caja, texto); };
-        dejar("txtfechadt", QStringLiteral("15/06/2010"));
-        // HIP, a mortgage: any number of parties of both roles.
-        const QStringList& conceptos = m.Conceptos();
-        for (int32_t i = 0; i < conceptos.size(); ++i)
-            if (conceptos[i].endsWith(QStringLiteral("-203-"))) m.ClickConcepto(i);
         dejar("txtnotfed", QStringLiteral("NOTARIO"));
         dejar("txtnumpro", QStringLiteral("1234"));
         dejar("txtidentificacion(0)", QStringLiteral("FINCA"));
@@ -104,6 +96,26 @@ public:
         }
         d.P_SUJ(kPartes / 2);
         d.P_TRA(kPartes / 2);
+    }
+    // A new declaration opened from the list of declarations.
+    void Nueva() {
+        cDecDatos60x& d = oDecDatos60x();
+        d.ENTRADA("A");
+        d.MODO("A");
+        d.MODELO("60A");
+        d.LISTA("D");
+        modelo_.emplace();
+        modelo_->Abrir();
+    }
+    // Then its date typed and its concept chosen: HIP, a mortgage, which takes any number of
+    // parties of both roles.
+    void Empezar() {
+        Nueva();
+        Declaracion60X& m = *modelo_;
+        Dejar(m, "txtfechadt", QStringLiteral("15/06/2010"));
+        const QStringList& conceptos = m.Conceptos();
+        for (int32_t i = 0; i < conceptos.size(); ++i)
+            if (conceptos[i].endsWith(QStringLiteral("-203-"))) m.ClickConcepto(i);
     }
     int32_t Guardar() {
         if (!modelo_->Aceptar()) throw std::runtime_error("not saved");
@@ -164,10 +176,32 @@ void Comprobar(benchmark::State& state) {
     programa.Borrar(csde);
 }
 
+// The form opened on a new declaration, alone and up to its concept, and on a stored one with its
+// parties.
+void Nueva(benchmark::State& state) {
+    Programa programa;
+    for (auto _ : state) programa.Nueva();
+}
+
+void Empezar(benchmark::State& state) {
+    Programa programa;
+    for (auto _ : state) programa.Empezar();
+}
+
+void Abrir(benchmark::State& state) {
+    Programa programa;
+    const int32_t csde = programa.Guardar();
+    for (auto _ : state) programa.Abrir(csde);
+    programa.Borrar(csde);
+}
+
 BENCHMARK(Guardar<Programa>)->Name("Programa_Guardar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Guardar<Directo>)->Name("SQLite_Guardar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Reguardar)->Name("Programa_Reguardar60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Comprobar)->Name("Programa_Comprobaciones60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Nueva)->Name("Programa_Nueva60A")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Empezar)->Name("Programa_Nueva60A_HastaConcepto")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Abrir)->Name("Programa_Abrir60A_20partes")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

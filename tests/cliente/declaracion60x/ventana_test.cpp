@@ -506,6 +506,41 @@ TEST_F(Ventana, ABlankDateKeepsTheFocusAndEscapeCloses) {
     EXPECT_FALSE(Forma());
 }
 
+// The form reads the model's concept table as it opens, and its boxes take their values from it:
+// with the reference database gone once the form is open, a date and a concept typed in its list
+// are taken, the concept by the Escape that closes the form. A table that cannot be read at
+// opening is told, and no form stays.
+TEST_F(Ventana, TheDateAndTheConceptAreTakenFromTheTableReadAtOpening) {
+    const QString referencia = Valores().RutaBDLec;
+    const QString perdida = QString::fromStdString(bases_.Ruta("no-esta.mdb"));
+    Valores().RutaBDLec = perdida;
+    EXPECT_FALSE(Nueva());
+    EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
+    Valores().RutaBDLec = referencia;
+    FrmDeclaracion60X* f = Nueva();
+    ASSERT_TRUE(f);
+    Valores().RutaBDLec = perdida;
+    mensajes_.Olvidar();
+    Teclas(QStringLiteral("15062010"));
+    Tecla(Qt::Key_Tab);
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), f->cmbconcepto);
+    EXPECT_EQ(f->cmbconcepto->count(), 8);
+    // Typing drops the list down: the first Escape puts it away, the second closes the form.
+    Teclas(QStringLiteral("letras de cambio-207-"));
+    Tecla(Qt::Key_Escape);
+    ASSERT_FALSE(f->cmbconcepto->view()->isVisible());
+    mensajes_.Responder(ui::mb::Yes);
+    Tecla(Qt::Key_Escape);
+    // Only the question about the changes.
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(mensajes_.Mostrados()[0].icono(), ui::mb::Question);
+    EXPECT_FALSE(Forma());
+    EXPECT_EQ(oDecDatos60x().FECHACON(), 20090101);
+    EXPECT_EQ(oDecDatos60x().CODCON(), "LET");
+    Valores().RutaBDLec = referencia;
+}
+
 // Tab visits the fields in the order of the paper form and passes over what only shows.
 TEST_F(Ventana, TheTabOrder) {
     prueba::Ventana60X::Registrar("FrmTerDatos");

@@ -243,24 +243,44 @@ TEST_F(Formulario60X, AConceptMustBeOneOfTheList) {
     EXPECT_EQ(m->TomarFoco(), "cmbconcepto");
 }
 
-TEST_F(Formulario60X, AFailureWhileChangingTheDatePutsEverythingBack) {
-    Nueva();
-    Dejar("txtfechadt", "15/06/2010");
-    Concepto("201");
-    Dejar("txtbasei", "1.000,00");
-    const cDecDatos60x antes = oDecDatos60x();
-    const QStringList conceptos = m->Conceptos();
+// The model's concept table is read as the form opens: later changes of the date, the concept and
+// the rate, in either language, take their values from it whatever became of the reference
+// database meanwhile.
+TEST_F(Formulario60X, TheDateTheConceptAndTheRateComeFromTheTableReadAtOpening) {
+    Nueva("60T");
     Valores().RutaBDLec = QString::fromStdString(bases_.Ruta("no-esta.mdb"));
-    EXPECT_THROW(Dejar("txtfechadt", "15/06/2005"), vb::Error);
     const cDecDatos60x& d = oDecDatos60x();
-    EXPECT_EQ(d.FECHADEV(), antes.FECHADEV());
-    EXPECT_EQ(d.FECHACON(), antes.FECHACON());
-    EXPECT_EQ(d.CODCON(), "ONU");
-    EXPECT_EQ(d.BASEI().Doble(), antes.BASEI().Doble());
-    EXPECT_EQ(d.CUOTA().Doble(), antes.CUOTA().Doble());
-    EXPECT_EQ(m->Conceptos(), conceptos);
-    EXPECT_EQ(m->Pantalla().fecha, "15/06/2010");
-    EXPECT_EQ(m->TomarFoco(), "txtfechadt");
+    Dejar("txtfechadt", "15/06/2010");
+    EXPECT_EQ(d.FECHACON(), 20090101);
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"0,5", "1", "2", "4", "7"}));
+    Concepto("113");
+    ASSERT_EQ(d.CODCON(), "TP0");
+    EXPECT_TRUE(oConcepto().NOMBRE().startsWith("Otras transmisiones")) << oConcepto().NOMBRE().toStdString();
+    EXPECT_EQ(m->TiposImpositivos(), (QStringList{"1", "2", "4", "7"}));
+    DejarTipo("4");
+    EXPECT_EQ(d.TIPOIMP(), 4);
+    DejarConcepto("transmisión de bienes muebles-107-");
+    EXPECT_EQ(d.CODCON(), "TMU");
+    EXPECT_EQ(oConcepto().T_TIP(), 4);
+    // An earlier version, its concepts in the language of the run.
+    Idioma(true);
+    Dejar("txtfechadt", "2005/06/15");
+    EXPECT_EQ(d.FECHACON(), 20020101);
+    EXPECT_EQ(d.CODCON(), "TMU");
+    EXPECT_TRUE(oConcepto().NOMBRE().startsWith("Ondasun higigarrien")) << oConcepto().NOMBRE().toStdString();
+    EXPECT_TRUE(m->Conceptos()[m->ConceptoElegido()].startsWith("Ondasun higigarrien"));
+    Dejar("txtfechadt", "1995/06/15");
+    EXPECT_EQ(m->Conceptos(), QStringList{""});
+    EXPECT_EQ(d.CODCON(), "");
+    EXPECT_TRUE(guion_.Mostrados().empty());
+}
+
+// Without the concept table the form cannot work: its reading at opening raises the error.
+TEST_F(Formulario60X, AnUnreadableReferenceDatabaseStopsTheOpening) {
+    const int32_t guardada = Guardada("60T", "TP0", 20100615, 4);
+    Valores().RutaBDLec = QString::fromStdString(bases_.Ruta("no-esta.mdb"));
+    EXPECT_THROW(Nueva(), vb::Error);
+    EXPECT_THROW(Abierta(guardada), vb::Error);
 }
 
 // ---- Display ----

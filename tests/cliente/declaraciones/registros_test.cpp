@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Declaraciones/CatalogoConceptos.h"
 #include "Programa.h"
 #include "Registros.h"
 #include "comun/Partes.h"
@@ -420,7 +421,8 @@ TEST_F(Conceptos, LoadsTheConceptOfTheVersionOrClearsIt) {
     d.MODELO("60A");
     d.CODCON("LET");
     d.FECHACON(20090101);
-    d.ObtenerDatosConcepto();
+    const CatalogoConceptos catalogo = CatalogoConceptos::Leer(d.MODELO());
+    d.ObtenerDatosConcepto(catalogo);
     EXPECT_EQ(d.CODCON(), "LET");
     EXPECT_TRUE(oConcepto().NOMBRE().startsWith("Letras de cambio")) << oConcepto().NOMBRE().toStdString();
     EXPECT_EQ(oConcepto().T_SUJ(), "1");
@@ -430,12 +432,12 @@ TEST_F(Conceptos, LoadsTheConceptOfTheVersionOrClearsIt) {
 
     // In Basque the description of the other language.
     Valores().Idioma = 10000;
-    d.ObtenerDatosConcepto();
+    d.ObtenerDatosConcepto(catalogo);
     EXPECT_TRUE(oConcepto().NOMBRE().startsWith("Truke-letrak")) << oConcepto().NOMBRE().toStdString();
 
     // DNO is not a concept of the 2009 version.
     d.CODCON("DNO");
-    d.ObtenerDatosConcepto();
+    d.ObtenerDatosConcepto(catalogo);
     EXPECT_EQ(d.CODCON(), "");
     EXPECT_EQ(oConcepto().NOMBRE(), "");
     EXPECT_EQ(oConcepto().T_EXT(), "");
@@ -446,17 +448,18 @@ TEST_F(Conceptos, ListOfTheConceptsOfTheModelAndVersion) {
     cDecDatos60x& d = oDecDatos60x();
     d.MODELO("60A");
     d.FECHACON(20090101);
-    const QStringList lista = d.CargarListaConceptos();
+    const CatalogoConceptos catalogo = CatalogoConceptos::Leer(d.MODELO());
+    const QStringList lista = d.CargarListaConceptos(catalogo);
     ASSERT_EQ(lista.size(), 8);  // DNO is gone in 2009
     EXPECT_TRUE(lista[0].startsWith("Escrituras de declaración de obra nueva")) << lista[0].toStdString();
     EXPECT_TRUE(lista[0].endsWith("-201-")) << lista[0].toStdString();
     EXPECT_TRUE(lista[7].endsWith("-208-"));
 
     d.FECHACON(20020101);
-    EXPECT_EQ(d.CargarListaConceptos().size(), 9);
+    EXPECT_EQ(d.CargarListaConceptos(catalogo).size(), 9);
     // No version: one empty entry.
     d.FECHACON(0);
-    EXPECT_EQ(d.CargarListaConceptos(), QStringList{""});
+    EXPECT_EQ(d.CargarListaConceptos(catalogo), QStringList{""});
 }
 
 // ---- The 620 record ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -292,6 +293,67 @@ TEST_F(Conceptos, ADisplayTextFindsOnlyItsOwnConcept) {
     }
     EXPECT_EQ(Sobre(ruta)->DameConceptoporDescripcion("60A", "Compraventa de vivienda-001-", 20020101, 0), Variant());
     EXPECT_EQ(Sobre(ruta)->DameConceptoporDescripcion("60T", "Compraventa de vivienda-001-", 20090101, 0), Variant());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The whole table of a model
+
+// The table of a model holds, version by version, what the single calls answer: the pick list in
+// both languages, the concept each entry leads to with its data, and the rates of the version.
+TEST_F(Conceptos, TheTableOfAModelHoldsWhatTheSingleCallsAnswer) {
+    namespace C = vBufferCatalogoConceptos;
+    Sqlite bd = Sqlite::Marcada(bases_.Lec());
+    for (const char* modelo : {"60A", "60S", "60T"}) {
+        Variant conceptos, tipos;
+        SobreLec()->ObtenerCatalogoConceptos(modelo, conceptos, tipos);
+        ASSERT_EQ(conceptos.UBound(1), C::Ultimo);
+        int32_t fila = 0;
+        for (int32_t version : {19980101, 20020101, 20090101}) {
+            SCOPED_TRACE(std::string(modelo) + " " + std::to_string(version));
+            Variant castellano, euskera;
+            SobreLec()->ObtenerConceptosModelo(modelo, version, castellano, Idioma::Castellano);
+            SobreLec()->ObtenerConceptosModelo(modelo, version, euskera, Idioma::Euskera);
+            for (int32_t i = 0; i <= castellano.UBound(); ++i, ++fila) {
+                ASSERT_LE(fila, conceptos.UBound(2));
+                EXPECT_EQ(vb::CLng(conceptos(C::FECHA, fila)), version);
+                EXPECT_EQ(conceptos(C::LISTAC, fila), castellano(i));
+                EXPECT_EQ(conceptos(C::LISTAE, fila), euskera(i));
+                const Variant codigo = conceptos(C::CODIGO, fila);
+                EXPECT_EQ(SobreLec()->DameConceptoporDescripcion(modelo, vb::CStr(castellano(i)), version, 0), codigo);
+                Variant datosC, datosE;
+                ASSERT_TRUE(SobreLec()->ObtenerDatosConcepto(modelo, codigo.str(), version, datosC, Idioma::Castellano));
+                SobreLec()->ObtenerDatosConcepto(modelo, codigo.str(), version, datosE, Idioma::Euskera);
+                EXPECT_EQ(conceptos(C::DESCC, fila), datosC(vBufferDatosConcepto::DESCRIPCION));
+                EXPECT_EQ(conceptos(C::DESCE, fila), datosE(vBufferDatosConcepto::DESCRIPCION));
+                for (int32_t campo = vBufferDatosConcepto::SUJETOP; campo <= vBufferDatosConcepto::CODEXT; ++campo)
+                    EXPECT_EQ(conceptos(C::SUJETOP + campo - vBufferDatosConcepto::SUJETOP, fila), datosC(campo)) << campo;
+            }
+        }
+        EXPECT_EQ(fila, conceptos.UBound(2) + 1);
+    }
+    // The rates of each version, of the concepts of every model.
+    Variant conceptos, tipos;
+    SobreLec()->ObtenerCatalogoConceptos("620", conceptos, tipos);
+    EXPECT_EQ(conceptos.UBound(2), -1);
+    auto esperados = bd.Filas("SELECT DISTINCT T11_FECHA, CAST(ROUND(T11_TIPOIMP * 100) AS INTEGER) FROM T11_CONCEPTOS "
+                              "WHERE T11_TIPOIMP NOT IN (0, 99.01, 99.02) ORDER BY T11_FECHA, T11_TIPOIMP");
+    ASSERT_EQ(tipos.UBound(2) + 1, static_cast<int32_t>(esperados.size()));
+    for (int32_t i = 0; i <= tipos.UBound(2); ++i) {
+        EXPECT_EQ(vb::CStr(tipos(vBufferTiposConceptos::FECHA, i)), esperados[i][0]) << i;
+        EXPECT_EQ(std::to_string(std::lround(vb::CDbl(tipos(vBufferTiposConceptos::TIPOIMP, i)) * 100)), esperados[i][1])
+            << i;
+    }
+}
+
+TEST_F(Conceptos, TheTableOfAModelWithoutTheOrderColumnIsInCodeOrderAndAnUnreadableOneRaises) {
+    auto ruta = Referencia("sin-orden.mdb", {{"CCC", 1, "Tercero(XYZ)", "Hirugarrena(XYZ)", "3"},
+                                             {"AAA", 2, "Primero(XYZ)", "Lehena(XYZ)", "1"}}, false);
+    Variant conceptos, tipos;
+    Sobre(ruta)->ObtenerCatalogoConceptos("60T", conceptos, tipos);
+    ASSERT_EQ(conceptos.UBound(2), 1);
+    EXPECT_EQ(conceptos(vBufferCatalogoConceptos::CODIGO, 0), Variant("AAA"));
+    EXPECT_EQ(conceptos(vBufferCatalogoConceptos::LISTAE, 1), Variant("Hirugarrena-3-"));
+    EXPECT_NE(ErrorDe([&] { Sobre(bases_.Ruta("no-existe.mdb"))->ObtenerCatalogoConceptos("60T", conceptos, tipos); }), 0);
 }
 
 }  // namespace
