@@ -14,6 +14,7 @@ class cConcepto;
 
 // The boxes of the 60X entry form, each named once as its table of controls names it.
 namespace cajas60x {
+inline constexpr char kModelo[] = "txtmodelo";
 inline constexpr char kFecha[] = "txtfechadt";
 inline constexpr char kReferencia[] = "txtreferencia";
 inline constexpr char kNotario[] = "txtnotfed";
@@ -30,6 +31,11 @@ inline constexpr char kImpred[] = "txtimpred";
 inline constexpr char kBasel[] = "txtbasel";
 inline constexpr char kConcepto[] = "cmbconcepto";
 inline constexpr char kTipo[] = "cmbtipoimp";
+inline constexpr char kCodcon[] = "txtcodcon";
+inline constexpr char kNombrePresentador[] = "txtnombrepr";
+inline constexpr char kDniPresentador[] = "txtdnipr";
+inline constexpr char kNombreSujeto[] = "txtnombresp";
+inline constexpr char kDniSujeto[] = "txtdnisp";
 inline constexpr const char* kIdentificacion[] = {"txtidentificacion(0)", "txtidentificacion(1)"};
 inline constexpr const char* kRefcat[] = {"txtrefcat(0)", "txtrefcat(1)", "txtrefcat(2)"};
 inline constexpr const char* kRecibi[] = {"txtrecibi(0)", "txtrecibi(1)", "txtrecibi(2)"};
