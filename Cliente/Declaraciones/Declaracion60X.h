@@ -12,7 +12,7 @@
 
 class cConcepto;
 
-// The boxes of the 60X entry form, each named once as its table of controls names it.
+// The boxes of the 60X entry form, each named once: its table of controls and its model use these names.
 namespace cajas60x {
 inline constexpr char kModelo[] = "txtmodelo";
 inline constexpr char kFecha[] = "txtfechadt";

@@ -8,7 +8,8 @@
 #include "Declaraciones/cDecDatos620.h"
 #include "vb/Variant.h"
 
-// The boxes of the 620 form the model names: its rows, its rules and its focus requests.
+// The boxes of the 620 form, each named once: its table of controls, its model's rows, rules and focus
+// requests use these names.
 namespace cajas620 {
 inline constexpr char kModelo[] = "txtmodelo";
 inline constexpr char kFecha[] = "txtfechadt";
