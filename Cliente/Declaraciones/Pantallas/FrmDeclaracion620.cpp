@@ -125,34 +125,18 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
     controles_ = ConstruirControles(*this, kControles);
     const ui::Controles& c = controles_;
     c.Tomar(FraDatos, "FraDatos");
-    c.Tomar(txtmodelo, cajas620::kModelo);
     c.Tomar(txtfechadt, cajas620::kFecha);
-    c.Tomar(txtreferencia, cajas620::kReferencia);
     c.Tomar(optmoneda[0], "optmoneda(0)");
     c.Tomar(optmoneda[1], "optmoneda(1)");
-    c.Tomar(txtmarca, cajas620::kMarca);
     c.Tomar(optmotor[0], "optmotor(0)");
     c.Tomar(optmotor[1], "optmotor(1)");
-    c.Tomar(txtpotencia, cajas620::kPotencia);
-    c.Tomar(txtcilindrada, cajas620::kCilindrada);
-    c.Tomar(txtnbastidor, cajas620::kBastidor);
-    c.Tomar(txtnmatricula, cajas620::kMatricula);
     c.Tomar(txtfechamat, cajas620::kFechaMat);
     c.Tomar(FraAutoL, "FraAutoL");
-    c.Tomar(txtpreciocv, cajas620::kPrecio);
-    c.Tomar(txtbasei, cajas620::kBasei);
     c.Tomar(chkexento, "chkexento");
-    c.Tomar(txtanos, cajas620::kAnos);
-    c.Tomar(txttipoimp, cajas620::kTipo);
-    c.Tomar(txttotal, cajas620::kTotal);
     c.Tomar(FraOtros, "FraOtros");
     c.Tomar(chkConPresentador, "chkConPresentador");
     c.Tomar(CmdPresentador, "CmdPresentador");
-    c.Tomar(txtdnipr, cajas620::kDniPresentador);
-    c.Tomar(txtnombrepr, cajas620::kNombrePresentador);
     c.Tomar(CmdTerceros, "CmdTerceros");
-    c.Tomar(txtdnisp, cajas620::kDniSujeto);
-    c.Tomar(txtnombresp, cajas620::kNombreSujeto);
     c.Tomar(cmdAceptar, "cmdAceptar");
     c.Tomar(cmdCancelar, "cmdCancelar");
     c.Tomar(cmdimprimir, "cmdimprimir");
@@ -176,9 +160,7 @@ void FrmDeclaracion620::Conectar() {
     // The boxes closed to the user pass the focus on when a click puts it there. The Tab goes
     // only while the box still has the focus: the window may move it on by itself as it opens,
     // and a Tab sent then would leave the box the user is in.
-    for (ui::CajaTexto* caja : {txtmodelo, txtdnipr, txtnombrepr, txtdnisp, txtnombresp, static_cast<ui::CajaTexto*>(txtanos),
-                                static_cast<ui::CajaTexto*>(txttipoimp), static_cast<ui::CajaTexto*>(txttotal),
-                                static_cast<ui::CajaTexto*>(txtbasei)})
+    for (ui::CajaTexto* caja : findChildren<ui::CajaTexto*>())
         ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
             if (!caja->Locked()) return;
             QTimer::singleShot(0, caja, [caja] {
