@@ -14,32 +14,9 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
+using namespace cajasCon;
+
 namespace {
-
-// The boxes of the form, each named once as its table of controls names it.
-constexpr char kDni[] = "txtdnic";
-constexpr char kNombre[] = "txtnombrec";
-constexpr char kDomicilioCalle[] = "txtdomicilioc";
-constexpr char kNumero[] = "txtnumeroc";
-constexpr char kLetra[] = "txtletrac";
-constexpr char kEscalera[] = "txtescalerac";
-constexpr char kPiso[] = "txtpisoc";
-constexpr char kMano[] = "txtmanoc";
-constexpr char kDeclaracionesSujeto[] = "txtnumsp";
-constexpr char kDeclaracionesTransmitente[] = "txtnumtr";
-constexpr char kAceptar[] = "cmdAceptar";
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-constexpr NombresDomicilio kDomicilio{.via = "txtviac",
-                                      .nombreVia = "txtviaaux",
-                                      .codprov = "txtcodprovc",
-                                      .nomprov = "txtnomprovc",
-                                      .codpos = "txtcodposc",
-                                      .codmun = "txtcodmunc",
-                                      .nommun = "txtnommunc",
-                                      .pais = "txtpais",
-                                      .trasVia = kDomicilioCalle,
-                                      .trasMunicipio = kAceptar};
 
 // The form's caption, the title of its messages.
 constexpr int kCaption = 3;

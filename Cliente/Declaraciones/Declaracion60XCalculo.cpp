@@ -164,15 +164,16 @@ CajasRegistro Declaracion60X::Cajas() {
     const auto texto = [this](const char* caja, const QString& mostrado, Caja cual, int16_t indice = 0,
                               std::function<bool()> abierta = {}) {
         return CajaRegistro{caja, [this, cual, indice](const QString& t) { return TomarTexto(cual, indice, t); }, {},
-                            [&mostrado] { return mostrado; }, std::move(abierta)};
+                            Mostrar(mostrado), std::move(abierta)};
     };
     const auto porcentaje = [this](const char* caja, const QString& mostrado, bool bonificacion, const bool& bloqueado) {
         return CajaRegistro{caja, [this, bonificacion](const QString& t) { return TomarPorcentaje(bonificacion, t); }, {},
-                            [&mostrado] { return mostrado; }, [&bloqueado] { return !bloqueado; }};
+                            Mostrar(mostrado), [&bloqueado] { return !bloqueado; }};
     };
     return {
-        // The form shows the date as the box displays it, its mask included.
-        {cajas60x::kFecha, [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); }},
+        // The date as the box displays it, its mask included.
+        {cajas60x::kFecha, [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); },
+         Mostrar(p.fecha)},
         texto(cajas60x::kReferencia, p.referencia, Caja::Referencia),
         texto(cajas60x::kNotario, p.notfed, Caja::Notfed, 0, abierta(p.notfedBloqueado)),
         texto(cajas60x::kProtocolo, p.numpro, Caja::Numpro, 0, abierta(p.notfedBloqueado)),
@@ -195,5 +196,18 @@ CajasRegistro Declaracion60X::Cajas() {
               }}),
         porcentaje(cajas60x::kPorred, p.porred, false, p.porredBloqueado),
         porcentaje(cajas60x::kPorbon, p.porbon, true, p.porbonBloqueado),
+        // The boxes that only show: the model, the concept's code, the self-assessment the form
+        // works out, the presenter and the subject liable.
+        CajaMostrada(cajas60x::kModelo, p.modelo),
+        CajaMostrada(cajas60x::kCodcon, p.codcon),
+        CajaMostrada(cajas60x::kImpred, p.impred),
+        CajaMostrada(cajas60x::kBasel, p.basel),
+        CajaMostrada(cajas60x::kCuota, p.cuota),
+        CajaMostrada(cajas60x::kImpbon, p.impbon),
+        CajaMostrada(cajas60x::kTotal, p.total),
+        CajaMostrada(cajas60x::kNombrePresentador, p.nombrepr),
+        CajaMostrada(cajas60x::kDniPresentador, p.dnipr),
+        CajaMostrada(cajas60x::kNombreSujeto, p.nombresp),
+        CajaMostrada(cajas60x::kDniSujeto, p.dnisp),
     };
 }

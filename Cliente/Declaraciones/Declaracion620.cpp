@@ -275,24 +275,33 @@ int Declaracion620::RechazoBase(const dinero::Importe& base) const {
 
 CajasRegistro Declaracion620::Cajas() {
     const Pantalla620& p = pantalla_;
-    const auto mostrar = [](const QString& mostrado) { return [&mostrado] { return mostrado; }; };
-    const auto texto = [this, mostrar](const char* caja, const QString& mostrado, Caja cual) {
-        return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, mostrar(mostrado)};
+    const auto texto = [this](const char* caja, const QString& mostrado, Caja cual) {
+        return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, Mostrar(mostrado)};
     };
     return {
         {cajas620::kFecha, [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
-         mostrar(p.fechadt)},
+         Mostrar(p.fechadt)},
         {cajas620::kFechaMat, [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); },
-         mostrar(p.fechamat)},
+         Mostrar(p.fechamat)},
         texto(cajas620::kReferencia, p.referencia, Caja::Referencia),
         texto(cajas620::kMarca, p.marca, Caja::Marca),
         texto(cajas620::kBastidor, p.nbastidor, Caja::Nbastidor),
         texto(cajas620::kMatricula, p.nmatricula, Caja::Nmatricula),
-        {cajas620::kPotencia, [this](const QString& t) { return TomarPotencia(t); }, {}, mostrar(p.potencia)},
-        {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, mostrar(p.cilindrada)},
+        {cajas620::kPotencia, [this](const QString& t) { return TomarPotencia(t); }, {}, Mostrar(p.potencia)},
+        {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, Mostrar(p.cilindrada)},
         Fila({cajas620::kPrecio, {}, [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
         // An exempt sale closes the base to the user.
         Fila({cajas620::kBasei, [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
               true}),
+        // The boxes that only show: the model, the years in circulation, the rate and the total
+        // the form works out, the presenter and the subject liable.
+        CajaMostrada(cajas620::kModelo, p.modelo),
+        CajaMostrada(cajas620::kAnos, p.anos),
+        CajaMostrada(cajas620::kTipo, p.tipoimp),
+        CajaMostrada(cajas620::kTotal, p.total),
+        CajaMostrada(cajas620::kDniPresentador, p.dnipr),
+        CajaMostrada(cajas620::kNombrePresentador, p.nombrepr),
+        CajaMostrada(cajas620::kDniSujeto, p.dnisp),
+        CajaMostrada(cajas620::kNombreSujeto, p.nombresp),
     };
 }

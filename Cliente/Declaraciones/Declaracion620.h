@@ -8,8 +8,10 @@
 #include "Declaraciones/cDecDatos620.h"
 #include "vb/Variant.h"
 
-// The boxes of the 620 form the model names: its rows, its rules and its focus requests.
+// The boxes of the 620 form, each named once: its table of controls, its model's rows, rules and focus
+// requests use these names.
 namespace cajas620 {
+inline constexpr char kModelo[] = "txtmodelo";
 inline constexpr char kFecha[] = "txtfechadt";
 inline constexpr char kFechaMat[] = "txtfechamat";
 inline constexpr char kReferencia[] = "txtreferencia";
@@ -20,7 +22,13 @@ inline constexpr char kPotencia[] = "txtpotencia";
 inline constexpr char kCilindrada[] = "txtcilindrada";
 inline constexpr char kPrecio[] = "txtpreciocv";
 inline constexpr char kBasei[] = "txtbasei";
+inline constexpr char kAnos[] = "txtanos";
+inline constexpr char kTipo[] = "txttipoimp";
 inline constexpr char kTotal[] = "txttotal";
+inline constexpr char kDniPresentador[] = "txtdnipr";
+inline constexpr char kNombrePresentador[] = "txtnombrepr";
+inline constexpr char kDniSujeto[] = "txtdnisp";
+inline constexpr char kNombreSujeto[] = "txtnombresp";
 }  // namespace cajas620
 
 // What the entry form of a 620 declaration shows, as the model decides it: every text already

@@ -25,33 +25,9 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
+using namespace cajasTer;
+
 namespace {
-
-// The boxes of the form, each named once as its table of controls names it.
-constexpr char kDni[] = "txtdnit";
-constexpr char kNombre[] = "txtnombret";
-constexpr char kDomicilioCalle[] = "txtdomiciliot";
-constexpr char kNumero[] = "txtnumerot";
-constexpr char kLetra[] = "txtletrat";
-constexpr char kEscalera[] = "txtescalerat";
-constexpr char kPiso[] = "txtpisot";
-constexpr char kMano[] = "txtmanot";
-constexpr char kPorcentaje[] = "txtpparti";
-constexpr char kDniExtranjero[] = "chktipodni";
-constexpr char kDomicilioExtranjero[] = "chktipodomi";
-constexpr char kAceptar[] = "cmdAceptar";
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-constexpr NombresDomicilio kDomicilio{.via = "txtviat",
-                                      .nombreVia = "txtviaaux",
-                                      .codprov = "txtcodprovt",
-                                      .nomprov = "txtnomprovt",
-                                      .codpos = "txtcodpost",
-                                      .codmun = "txtcodmunt",
-                                      .nommun = "txtnommunt",
-                                      .pais = "txtpais",
-                                      .trasVia = kDomicilioCalle,
-                                      .trasMunicipio = kPorcentaje};
 
 constexpr int kTitulo = 300;  // "Datos de Intervinientes", the form's caption
 
@@ -96,7 +72,6 @@ constexpr std::array<ModeloTerDatos::Regla, 16> kReglas = {{
     {312, kDomicilioExtranjero},
     {313, kPorcentaje},
 }};
-
 
 bool Es(const QString& valor, const char* texto) { return valor == QLatin1String(texto); }
 
@@ -194,7 +169,10 @@ CajasRegistro ModeloTerDatos::Cajas() {
     dni.comprobar = [this](bool tomado) { CargarContribuyente(tomado); };
     // The identity number of a party already accepted is closed.
     dni.abierta = [this] { return Nuevo(); };
-    CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero)};
+    // The share is read from the box as a number (TomarPorcentaje): its row only shows it.
+    CajaRegistro porcentaje = CajaPorNombre(*this, kPorcentaje);
+    porcentaje.tomar = {};
+    CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero), porcentaje};
     for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
     for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;

@@ -12,13 +12,41 @@
 
 class cTerDatos;
 
+namespace cajasTer {
+// The boxes of the form, each named once: its table of controls and the model use these names.
+inline constexpr char kDni[] = "txtdnit";
+inline constexpr char kNombre[] = "txtnombret";
+inline constexpr char kDomicilioCalle[] = "txtdomiciliot";
+inline constexpr char kNumero[] = "txtnumerot";
+inline constexpr char kLetra[] = "txtletrat";
+inline constexpr char kEscalera[] = "txtescalerat";
+inline constexpr char kPiso[] = "txtpisot";
+inline constexpr char kMano[] = "txtmanot";
+inline constexpr char kPorcentaje[] = "txtpparti";
+inline constexpr char kDniExtranjero[] = "chktipodni";
+inline constexpr char kDomicilioExtranjero[] = "chktipodomi";
+inline constexpr char kAceptar[] = "cmdAceptar";
+
+// The address block's boxes, and where a choice in its lists moves the user on to.
+inline constexpr NombresDomicilio kDomicilio{.via = "txtviat",
+                                             .nombreVia = "txtviaaux",
+                                             .codprov = "txtcodprovt",
+                                             .nomprov = "txtnomprovt",
+                                             .codpos = "txtcodpost",
+                                             .codmun = "txtcodmunt",
+                                             .nommun = "txtnommunt",
+                                             .pais = "txtpais",
+                                             .trasVia = kDomicilioCalle,
+                                             .trasMunicipio = kPorcentaje};
+}  // namespace cajasTer
+
 // The rules of the party entry form, on the shared party working record and without a window:
 // what each box shows and whether it can be typed in, what leaving it takes into the record,
 // the role and the two "foreign" switches, the check with its messages, Aceptar, Siguiente, the
 // way out to the taxpayer selection and the hand-over when the form closes (to the party list
 // or back to the declaration form). The form is a view over it.
 //
-// Boxes are named as the form names its controls ("txtdnit" ... "txtpparti").
+// Boxes are named by their names in cajasTer.
 class ModeloTerDatos : public PeticionFoco {
 public:
     explicit ModeloTerDatos(cTerDatos& registro);
@@ -47,8 +75,8 @@ public:
 
     // The text one of the party's own boxes shows (the address block shows its own).
     QString Mostrado(const QString& control) const;
-    // The party's own boxes but the share, each in one row: its take (Salir) and, for the
-    // identity number, its check (CargarContribuyente).
+    // The party's own boxes, each in one row: its take (Salir) and, for the identity number, its
+    // check (CargarContribuyente); the share's row only shows it.
     CajasRegistro Cajas();
     // The take of one of the party's own boxes, but the share, with its text: true when the record
     // took a new value. It tells nothing and calls nobody.

@@ -27,6 +27,14 @@ struct CajaRegistro {
 
 using CajasRegistro = std::vector<CajaRegistro>;
 
+// What a row shows: the text the model keeps for its box, which outlives the row.
+inline std::function<QString()> Mostrar(const QString& mostrado) {
+    return [&mostrado] { return mostrado; };
+}
+
+// The row of a box that only shows what the model keeps for it.
+inline CajaRegistro CajaMostrada(const char* caja, const QString& mostrado) { return {caja, {}, {}, Mostrar(mostrado)}; }
+
 // The row of a box of a person form's model, whose take (`Salir`) and display (`Mostrado`) go by
 // the box's name.
 template <class Modelo>

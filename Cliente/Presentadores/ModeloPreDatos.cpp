@@ -13,29 +13,9 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
+using namespace cajasPre;
+
 namespace {
-
-// The boxes of the form, each named once as its table of controls names it.
-constexpr char kDni[] = "txtdnip";
-constexpr char kNombre[] = "txtnombrep";
-constexpr char kDomicilioCalle[] = "txtdomiciliop";
-constexpr char kNumero[] = "txtnumerop";
-constexpr char kLetra[] = "txtletrap";
-constexpr char kEscalera[] = "txtescalerap";
-constexpr char kPiso[] = "txtpisop";
-constexpr char kMano[] = "txtmanop";
-constexpr char kTelefono[] = "txttelefonop";
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-constexpr NombresDomicilio kDomicilio{.via = "txtviap",
-                                      .nombreVia = "txtviaaux",
-                                      .codprov = "txtcodprovp",
-                                      .nomprov = "txtnomprovp",
-                                      .codpos = "txtcodposp",
-                                      .codmun = "txtcodmunp",
-                                      .nommun = "txtnommunp",
-                                      .trasVia = kDomicilioCalle,
-                                      .trasMunicipio = kTelefono};
 
 // The presenter's boxes that hold their field exactly as typed.
 struct CajaPlana {

@@ -34,57 +34,57 @@ const ui::Control kControles[] = {
     {"fraDatos", Clase::Marco, {120, 150, 9225, 4665}},
     {"chktipodni", Clase::Casilla, {180, 330, 1935, 255}, {.caption = 9, .tab = 24, .padre = kDatos}},
     {"lbldnic", Clase::Etiqueta, {2340, 360, 780, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtdnic", Clase::Texto, {3180, 300, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
+    {cajasCon::kDni, Clase::Texto, {3180, 300, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
     {"lblnombrec", Clase::Etiqueta, {180, 840, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnombrec", Clase::Texto, {1980, 780, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {cajasCon::kNombre, Clase::Texto, {1980, 780, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
     {"chktipodomi", Clase::Casilla, {180, 1260, 2400, 255}, {.caption = 8, .tab = 2, .padre = kDatos}},
     {"lblvia", Clase::Etiqueta, {180, 1620, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtviac", Clase::Texto, {180, 1845, 375, 315}, {.tab = 3, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasCon::kDomicilio.via, Clase::Texto, {180, 1845, 375, 315}, {.tab = 3, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"cmdVia", Clase::Boton, {690, 1830, 375, 345}, {.caption = 11, .tab = 4, .padre = kDatos}},
-    {"txtviaaux", Clase::Texto, {1170, 1845, 1965, 315}, {.tab = 5, .padre = kDatos, .opciones = op::Bloqueado}},
+    {cajasCon::kDomicilio.nombreVia, Clase::Texto, {1170, 1845, 1965, 315}, {.tab = 5, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lbldomicilioc", Clase::Etiqueta, {3300, 1620, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtdomicilioc", Clase::Texto, {3300, 1845, 3045, 315}, {.tab = 6, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajasCon::kDomicilioCalle, Clase::Texto, {3300, 1845, 3045, 315}, {.tab = 6, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumeroc", Clase::Etiqueta, {6420, 1620, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnumeroc", Clase::Numero, {6360, 1845, 675, 315},
+    {cajasCon::kNumero, Clase::Numero, {6360, 1845, 675, 315},
      {.tab = 7, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "#####"}},
     {"lblletrac", Clase::Etiqueta, {7050, 1620, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtletrac", Clase::Texto, {7050, 1845, 495, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasCon::kLetra, Clase::Texto, {7050, 1845, 495, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblescalerac", Clase::Etiqueta, {7560, 1620, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtescalerac", Clase::Texto, {7560, 1845, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasCon::kEscalera, Clase::Texto, {7560, 1845, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblpisoc", Clase::Etiqueta, {8010, 1620, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtpisoc", Clase::Texto, {8010, 1845, 435, 315}, {.tab = 10, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasCon::kPiso, Clase::Texto, {8010, 1845, 435, 315}, {.tab = 10, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblmanoc", Clase::Etiqueta, {8460, 1620, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtmanoc", Clase::Texto, {8460, 1845, 525, 315}, {.tab = 11, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
-    {"txtcodprovc", Clase::Numero, {180, 2460, 375, 315},
+    {cajasCon::kMano, Clase::Texto, {8460, 1845, 525, 315}, {.tab = 11, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
+    {cajasCon::kDomicilio.codprov, Clase::Numero, {180, 2460, 375, 315},
      {.tab = 12, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
     {"cmdProvincia", Clase::Boton, {690, 2430, 1575, 375}, {.caption = 10, .tab = 13, .padre = kDatos}},
     {"lblprovincia", Clase::Etiqueta, {2340, 2520, 1845, 225},
      {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnomprovc", Clase::Texto, {4290, 2445, 2820, 315},
+    {cajasCon::kDomicilio.nomprov, Clase::Texto, {4290, 2445, 2820, 315},
      {.tab = 14, .padre = kDatos, .opciones = op::Bloqueado, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblcodposc", Clase::Etiqueta, {7185, 2505, 1110, 225},
      {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtcodposc", Clase::Numero, {8370, 2430, 660, 315},
+    {cajasCon::kDomicilio.codpos, Clase::Numero, {8370, 2430, 660, 315},
      {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "00000"}},
-    {"txtcodmunc", Clase::Numero, {180, 3030, 450, 315},
+    {cajasCon::kDomicilio.codmun, Clase::Numero, {180, 3030, 450, 315},
      {.tab = 16, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
     {"cmdMunicipio", Clase::Boton, {690, 3000, 1575, 375}, {.caption = 12, .tab = 17, .padre = kDatos}},
     {"lblmunicipio", Clase::Etiqueta, {2325, 3090, 1890, 225},
      {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnommunc", Clase::Texto, {4290, 3015, 2820, 315},
+    {cajasCon::kDomicilio.nommun, Clase::Texto, {4290, 3015, 2820, 315},
      {.tab = 18, .padre = kDatos, .opciones = op::Bloqueado, .maxLength = 25, .filtro = Filtro::Caracter}},
     {"lblpais", Clase::Etiqueta, {2325, 3660, 1890, 225},
      {.caption = 18, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtpais", Clase::Texto, {4290, 3585, 2820, 315}, {.tab = 19, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajasCon::kDomicilio.pais, Clase::Texto, {4290, 3585, 2820, 315}, {.tab = 19, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumsp", Clase::Etiqueta, {180, 4230, 1275, 225}, {.caption = 17, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnumsp", Clase::Numero, {1530, 4155, 975, 315},
+    {cajasCon::kDeclaracionesSujeto, Clase::Numero, {1530, 4155, 975, 315},
      {.tab = 20, .padre = kDatos, .opciones = op::Bloqueado, .enteros = 7, .formato = "#,###,###"}},
     {"lblnumtr", Clase::Etiqueta, {2325, 4230, 1890, 225},
      {.caption = 16, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnumtr", Clase::Numero, {4290, 4155, 975, 315},
+    {cajasCon::kDeclaracionesTransmitente, Clase::Numero, {4290, 4155, 975, 315},
      {.tab = 21, .padre = kDatos, .opciones = op::Bloqueado, .enteros = 7, .formato = "#,###,###"}},
     {"fraBotones", Clase::Marco, {120, 4830, 9225, 705}},
-    {"cmdAceptar", Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 22, .padre = kBotones, .imagen = 1}},
+    {cajasCon::kAceptar, Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 22, .padre = kBotones, .imagen = 1}},
     {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 23, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"lstviac", Clase::Lista, {810, 480, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodprovc", Clase::Lista, {810, 1140, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
@@ -102,30 +102,12 @@ frmConDatos::frmConDatos() : FormularioDatos(QStringLiteral("frmConDatos")) {
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(chktipodni, "chktipodni");
-    controles_.Tomar(txtdnic, "txtdnic");
-    controles_.Tomar(txtnombrec, "txtnombrec");
     controles_.Tomar(chktipodomi, "chktipodomi");
-    controles_.Tomar(txtviac, "txtviac");
     controles_.Tomar(cmdVia, "cmdVia");
-    controles_.Tomar(txtviaaux, "txtviaaux");
-    controles_.Tomar(txtdomicilioc, "txtdomicilioc");
-    controles_.Tomar(txtnumeroc, "txtnumeroc");
-    controles_.Tomar(txtletrac, "txtletrac");
-    controles_.Tomar(txtescalerac, "txtescalerac");
-    controles_.Tomar(txtpisoc, "txtpisoc");
-    controles_.Tomar(txtmanoc, "txtmanoc");
-    controles_.Tomar(txtcodprovc, "txtcodprovc");
     controles_.Tomar(cmdProvincia, "cmdProvincia");
-    controles_.Tomar(txtnomprovc, "txtnomprovc");
-    controles_.Tomar(txtcodposc, "txtcodposc");
-    controles_.Tomar(txtcodmunc, "txtcodmunc");
     controles_.Tomar(cmdMunicipio, "cmdMunicipio");
-    controles_.Tomar(txtnommunc, "txtnommunc");
-    controles_.Tomar(txtpais, "txtpais");
-    controles_.Tomar(txtnumsp, "txtnumsp");
-    controles_.Tomar(txtnumtr, "txtnumtr");
     controles_.Tomar(fraBotones, "fraBotones");
-    controles_.Tomar(cmdAceptar, "cmdAceptar");
+    controles_.Tomar(cmdAceptar, cajasCon::kAceptar);
     controles_.Tomar(cmdCancelar, "cmdCancelar");
     controles_.Tomar(lstviac, "lstviac");
     controles_.Tomar(lstcodprovc, "lstcodprovc");

@@ -10,8 +10,6 @@ class QGroupBox;
 class VistaDomicilio;
 namespace ui {
 class Boton;
-class CajaNum;
-class CajaTexto;
 class ListaSeleccion;
 }  // namespace ui
 
@@ -33,28 +31,10 @@ public:
 
     QGroupBox* fraDatos;
     QCheckBox* chktipodni;
-    ui::CajaTexto* txtdnic;
-    ui::CajaTexto* txtnombrec;
     QCheckBox* chktipodomi;
-    ui::CajaTexto* txtviac;
     ui::Boton* cmdVia;
-    ui::CajaTexto* txtviaaux;
-    ui::CajaTexto* txtdomicilioc;
-    ui::CajaNum* txtnumeroc;
-    ui::CajaTexto* txtletrac;
-    ui::CajaTexto* txtescalerac;
-    ui::CajaTexto* txtpisoc;
-    ui::CajaTexto* txtmanoc;
-    ui::CajaNum* txtcodprovc;
     ui::Boton* cmdProvincia;
-    ui::CajaTexto* txtnomprovc;
-    ui::CajaNum* txtcodposc;
-    ui::CajaNum* txtcodmunc;
     ui::Boton* cmdMunicipio;
-    ui::CajaTexto* txtnommunc;
-    ui::CajaTexto* txtpais;
-    ui::CajaNum* txtnumsp;
-    ui::CajaNum* txtnumtr;
     QGroupBox* fraBotones;
     ui::Boton* cmdAceptar;
     ui::Boton* cmdCancelar;

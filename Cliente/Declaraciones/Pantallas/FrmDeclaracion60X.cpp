@@ -48,10 +48,10 @@ constexpr const char* kBotones = "FraBotones";
 const ui::Control kControles[] = {
     {"lblmodelo", Clase::Etiqueta, {120, 195, 870, 225}, {.caption = 109, .opciones = op::UnaLinea}},
     {"lblfechadt", Clase::Etiqueta, {1800, 195, 1500, 225}, {.caption = 110, .opciones = op::UnaLinea}},
-    {"txtfechadt", Clase::Fecha, {3330, 150, 1200, 315}, {.tab = 0}},
+    {cajas60x::kFecha, Clase::Fecha, {3330, 150, 1200, 315}, {.tab = 0}},
     {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = 111, .opciones = op::UnaLinea}},
-    {"txtreferencia", Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
-    {"txtmodelo", Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
+    {cajas60x::kReferencia, Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
+    {cajas60x::kModelo, Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
     // The two option frames stand side by side beside the first two rows, each named by its
     // caption; their labels, which say the same, are not shown.
     {"FraMoneda", Clase::Marco, {7860, 60, 2820, 870}, {.caption = 99}},
@@ -59,71 +59,71 @@ const ui::Control kControles[] = {
     {"optmoneda(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
     {"optmoneda(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
     {"lblconcepto", Clase::Etiqueta, {120, 645, 1200, 225}, {.caption = 112, .opciones = op::Oculto | op::UnaLinea}},
-    {"txtcodcon", Clase::Texto, {120, 600, 600, 315}, {.tab = 4, .opciones = op::Oculto, .maxLength = 3}},
-    {"cmbconcepto", Clase::Combo, {120, 600, 7620, 330}, {.tab = 5}},
+    {cajas60x::kCodcon, Clase::Texto, {120, 600, 600, 315}, {.tab = 4, .opciones = op::Oculto, .maxLength = 3}},
+    {cajas60x::kConcepto, Clase::Combo, {120, 600, 7620, 330}, {.tab = 5}},
     {"FraTipoDoc", Clase::Marco, {10800, 60, 2880, 870}, {.caption = 103}},
     {"lbltipodoc", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::Oculto | op::UnaLinea}},
     {"opttipodoc(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
     {"opttipodoc(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
     {"lblnotfed", Clase::Etiqueta, {120, 1125, 1800, 225}, {.caption = 114, .opciones = op::UnaLinea}},
-    {"txtnotfed", Clase::Texto, {1980, 1080, 5100, 315}, {.tab = 8, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {cajas60x::kNotario, Clase::Texto, {1980, 1080, 5100, 315}, {.tab = 8, .maxLength = 40, .filtro = Filtro::Caracter}},
     {"lblnumpro", Clase::Etiqueta, {7260, 1125, 1350, 225}, {.caption = 113, .opciones = op::UnaLinea}},
-    {"txtnumpro", Clase::Texto, {8640, 1080, 1200, 315}, {.tab = 9, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {cajas60x::kProtocolo, Clase::Texto, {8640, 1080, 1200, 315}, {.tab = 9, .maxLength = 8, .filtro = Filtro::Caracter}},
     {"lblidentificacion(0)", Clase::Etiqueta, {120, 1590, 1800, 225}, {.opciones = op::UnaLinea}},
     {"lblidentificacion(1)", Clase::Etiqueta, {120, 1815, 1800, 225}, {.opciones = op::UnaLinea}},
-    {"txtidentificacion(0)", Clase::Texto, {1980, 1500, 7860, 315}, {.tab = 10, .maxLength = 50, .filtro = Filtro::Caracter}},
-    {"txtidentificacion(1)", Clase::Texto, {1980, 1860, 7860, 315}, {.tab = 11, .maxLength = 50, .filtro = Filtro::Caracter}},
+    {cajas60x::kIdentificacion[0], Clase::Texto, {1980, 1500, 7860, 315}, {.tab = 10, .maxLength = 50, .filtro = Filtro::Caracter}},
+    {cajas60x::kIdentificacion[1], Clase::Texto, {1980, 1860, 7860, 315}, {.tab = 11, .maxLength = 50, .filtro = Filtro::Caracter}},
     {"lblrefcat", Clase::Etiqueta, {120, 2325, 1800, 225}, {.caption = 118, .opciones = op::UnaLinea}},
-    {"txtrefcat(0)", Clase::Texto, {1980, 2280, 1140, 315}, {.tab = 12, .maxLength = 7, .filtro = Filtro::Caracter}},
-    {"txtrefcat(1)", Clase::Texto, {3180, 2280, 1140, 315}, {.tab = 13, .maxLength = 7, .filtro = Filtro::Caracter}},
-    {"txtrefcat(2)", Clase::Texto, {4380, 2280, 1140, 315}, {.tab = 14, .maxLength = 7, .filtro = Filtro::Caracter}},
+    {cajas60x::kRefcat[0], Clase::Texto, {1980, 2280, 1140, 315}, {.tab = 12, .maxLength = 7, .filtro = Filtro::Caracter}},
+    {cajas60x::kRefcat[1], Clase::Texto, {3180, 2280, 1140, 315}, {.tab = 13, .maxLength = 7, .filtro = Filtro::Caracter}},
+    {cajas60x::kRefcat[2], Clase::Texto, {4380, 2280, 1140, 315}, {.tab = 14, .maxLength = 7, .filtro = Filtro::Caracter}},
     {"lblrecibi", Clase::Etiqueta, {5580, 2325, 1350, 225}, {.caption = 117, .opciones = op::UnaLinea}},
-    {"txtrecibi(0)", Clase::Texto, {6960, 2280, 1080, 315}, {.tab = 15, .maxLength = 8, .filtro = Filtro::Caracter}},
-    {"txtrecibi(1)", Clase::Texto, {8100, 2280, 1080, 315}, {.tab = 16, .maxLength = 8, .filtro = Filtro::Caracter}},
-    {"txtrecibi(2)", Clase::Texto, {9240, 2280, 1080, 315}, {.tab = 17, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {cajas60x::kRecibi[0], Clase::Texto, {6960, 2280, 1080, 315}, {.tab = 15, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {cajas60x::kRecibi[1], Clase::Texto, {8100, 2280, 1080, 315}, {.tab = 16, .maxLength = 8, .filtro = Filtro::Caracter}},
+    {cajas60x::kRecibi[2], Clase::Texto, {9240, 2280, 1080, 315}, {.tab = 17, .maxLength = 8, .filtro = Filtro::Caracter}},
 
     {"FraAutoL", Clase::Marco, {120, 2760, 13560, 3720}, {.caption = 119}},
     {"lblvalord", Clase::Etiqueta, {120, 375, 1800, 225}, {.caption = 123, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtvalord", Clase::Numero, {1980, 330, 2100, 315}, {.tab = 18, .padre = kAutoL, .enteros = 12}},
+    {cajas60x::kValord, Clase::Numero, {1980, 330, 2100, 315}, {.tab = 18, .padre = kAutoL, .enteros = 12}},
     {"chkexento", Clase::Casilla, {4320, 345, 1500, 285}, {.caption = 121, .tab = 19, .padre = kAutoL}},
     {"chknosujeto", Clase::Casilla, {5880, 345, 1500, 285}, {.caption = 120, .tab = 20, .padre = kAutoL}},
     {"lblbeneficio(0)", Clase::Etiqueta, {7560, 285, 1620, 225}, {.caption = 132, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"lblbeneficio(1)", Clase::Etiqueta, {7560, 495, 1620, 225}, {.caption = 133, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtbeneficio", Clase::Texto, {9240, 330, 4080, 315}, {.tab = 21, .padre = kAutoL, .maxLength = 30, .filtro = Filtro::Caracter}},
+    {cajas60x::kBeneficio, Clase::Texto, {9240, 330, 4080, 315}, {.tab = 21, .padre = kAutoL, .maxLength = 30, .filtro = Filtro::Caracter}},
     {"lblbasei", Clase::Etiqueta, {120, 945, 10920, 225}, {.caption = 124, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtbasei", Clase::Numero, {11100, 900, 2220, 315}, {.tab = 22, .padre = kAutoL, .enteros = 12}},
+    {cajas60x::kBasei, Clase::Numero, {11100, 900, 2220, 315}, {.tab = 22, .padre = kAutoL, .enteros = 12}},
     {"lblimpred", Clase::Etiqueta, {120, 1365, 6780, 225}, {.caption = 126, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtporred", Clase::Numero, {6960, 1320, 750, 315},
+    {cajas60x::kPorred, Clase::Numero, {6960, 1320, 750, 315},
      {.tab = 23, .padre = kAutoL, .enteros = 2, .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"Label7", Clase::Etiqueta, {7800, 1365, 3240, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtimpred", Clase::Numero, {11100, 1320, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
+    {cajas60x::kImpred, Clase::Numero, {11100, 1320, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
     {"lblbasel", Clase::Etiqueta, {120, 1785, 10920, 225}, {.caption = 129, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtbasel", Clase::Numero, {11100, 1740, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
+    {cajas60x::kBasel, Clase::Numero, {11100, 1740, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 12}},
     {"lblcuota", Clase::Etiqueta, {120, 2205, 6780, 225}, {.caption = 130, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"cmbtipoimp", Clase::Combo, {6960, 2160, 1080, 330}, {.tab = 24, .padre = kAutoL, .opciones = op::Oculto}},
+    {cajas60x::kTipo, Clase::Combo, {6960, 2160, 1080, 330}, {.tab = 24, .padre = kAutoL, .opciones = op::Oculto}},
     {"txttipoimp", Clase::Numero, {6960, 2160, 750, 315},
      {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3,
       .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"Label12", Clase::Etiqueta, {8100, 2205, 2940, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtcuota", Clase::Numero, {11100, 2160, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
+    {cajas60x::kCuota, Clase::Numero, {11100, 2160, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
     {"lblimpbon", Clase::Etiqueta, {120, 2625, 6780, 225}, {.caption = 131, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtporbon", Clase::Numero, {6960, 2580, 750, 315},
+    {cajas60x::kPorbon, Clase::Numero, {6960, 2580, 750, 315},
      {.tab = 25, .padre = kAutoL, .enteros = 2, .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"Label15", Clase::Etiqueta, {7800, 2625, 3240, 225}, {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtimpbon", Clase::Numero, {11100, 2580, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
+    {cajas60x::kImpbon, Clase::Numero, {11100, 2580, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado, .enteros = 11}},
     {"lbltotal(1)", Clase::Etiqueta, {120, 3165, 4200, 225}, {.caption = 128, .padre = kAutoL, .opciones = op::UnaLinea}},
     {"lbltotal(0)", Clase::Etiqueta, {6000, 3150, 5040, 255},
      {.caption = 122, .padre = kAutoL, .opciones = op::UnaLinea | op::Negrita, .alineacion = Alineacion::Derecha}},
-    {"txttotal", Clase::Numero, {11100, 3120, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado | op::Negrita, .enteros = 11}},
+    {cajas60x::kTotal, Clase::Numero, {11100, 3120, 2220, 315}, {.padre = kAutoL, .opciones = op::Bloqueado | op::Negrita, .enteros = 11}},
 
     {"FraOtros", Clase::Marco, {120, 6600, 13560, 900}},
     {"chkConPresentador", Clase::Casilla, {120, 45, 1980, 285}, {.caption = 137, .tab = 26, .padre = kOtros}},
     {"CmdPresentador", Clase::Boton, {2160, 0, 2100, 375}, {.caption = 138, .tab = 27, .padre = kOtros}},
-    {"txtnombrepr", Clase::Texto, {4380, 30, 6060, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
-    {"txtdnipr", Clase::Texto, {10560, 30, 1500, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas60x::kNombrePresentador, Clase::Texto, {4380, 30, 6060, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas60x::kDniPresentador, Clase::Texto, {10560, 30, 1500, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
     {"CmdTerceros", Clase::Boton, {2160, 480, 2100, 375}, {.caption = 139, .tab = 28, .padre = kOtros}},
-    {"txtnombresp", Clase::Texto, {4380, 510, 6060, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
-    {"txtdnisp", Clase::Texto, {10560, 510, 1500, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas60x::kNombreSujeto, Clase::Texto, {4380, 510, 6060, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas60x::kDniSujeto, Clase::Texto, {10560, 510, 1500, 315}, {.padre = kOtros, .opciones = op::Bloqueado}},
 
     {"FraBotones", Clase::Marco, {120, 7560, 13560, 660}},
     {"cmdAceptar", Clase::Boton, {3480, 60, 1980, 495}, {.caption = 6, .tab = 29, .padre = kBotones, .imagen = 1}},
@@ -197,52 +197,26 @@ FrmDeclaracion60X::~FrmDeclaracion60X() = default;
 void FrmDeclaracion60X::TomarControles() {
     const auto& c = controles_;
     c.Tomar(lblmodelo, "lblmodelo");
-    c.Tomar(txtmodelo, "txtmodelo");
-    c.Tomar(txtfechadt, "txtfechadt");
-    c.Tomar(txtreferencia, "txtreferencia");
+    c.Tomar(txtfechadt, cajas60x::kFecha);
+    c.Tomar(txtreferencia, cajas60x::kReferencia);
     c.Tomar(FraMoneda, "FraMoneda");
     c.Tomar(optmoneda[0], "optmoneda(0)");
     c.Tomar(optmoneda[1], "optmoneda(1)");
-    c.Tomar(txtcodcon, "txtcodcon");
-    c.Tomar(cmbconcepto, "cmbconcepto");
+    c.Tomar(cmbconcepto, cajas60x::kConcepto);
     c.Tomar(FraTipoDoc, "FraTipoDoc");
     c.Tomar(opttipodoc[0], "opttipodoc(0)");
     c.Tomar(opttipodoc[1], "opttipodoc(1)");
-    c.Tomar(txtnotfed, "txtnotfed");
-    c.Tomar(txtnumpro, "txtnumpro");
     c.Tomar(lblidentificacion[0], "lblidentificacion(0)");
     c.Tomar(lblidentificacion[1], "lblidentificacion(1)");
-    c.Tomar(txtidentificacion[0], "txtidentificacion(0)");
-    c.Tomar(txtidentificacion[1], "txtidentificacion(1)");
-    c.Tomar(txtrefcat[0], "txtrefcat(0)");
-    c.Tomar(txtrefcat[1], "txtrefcat(1)");
-    c.Tomar(txtrefcat[2], "txtrefcat(2)");
-    c.Tomar(txtrecibi[0], "txtrecibi(0)");
-    c.Tomar(txtrecibi[1], "txtrecibi(1)");
-    c.Tomar(txtrecibi[2], "txtrecibi(2)");
     c.Tomar(FraAutoL, "FraAutoL");
-    c.Tomar(txtvalord, "txtvalord");
     c.Tomar(chkexento, "chkexento");
     c.Tomar(chknosujeto, "chknosujeto");
-    c.Tomar(txtbeneficio, "txtbeneficio");
-    c.Tomar(txtbasei, "txtbasei");
-    c.Tomar(txtporred, "txtporred");
-    c.Tomar(txtimpred, "txtimpred");
-    c.Tomar(txtbasel, "txtbasel");
-    c.Tomar(cmbtipoimp, "cmbtipoimp");
+    c.Tomar(cmbtipoimp, cajas60x::kTipo);
     c.Tomar(txttipoimp, "txttipoimp");
-    c.Tomar(txtcuota, "txtcuota");
-    c.Tomar(txtporbon, "txtporbon");
-    c.Tomar(txtimpbon, "txtimpbon");
-    c.Tomar(txttotal, "txttotal");
     c.Tomar(FraOtros, "FraOtros");
     c.Tomar(chkConPresentador, "chkConPresentador");
     c.Tomar(CmdPresentador, "CmdPresentador");
-    c.Tomar(txtnombrepr, "txtnombrepr");
-    c.Tomar(txtdnipr, "txtdnipr");
     c.Tomar(CmdTerceros, "CmdTerceros");
-    c.Tomar(txtnombresp, "txtnombresp");
-    c.Tomar(txtdnisp, "txtdnisp");
     c.Tomar(FraBotones, "FraBotones");
     c.Tomar(cmdAceptar, "cmdAceptar");
     c.Tomar(cmdCancelar, "cmdCancelar");
@@ -353,32 +327,18 @@ void FrmDeclaracion60X::Presentar() {
         }
     }
     MostrarCajas();
-    PonerTexto(*txtmodelo, p.modelo);
-    if (txtfechadt->Text() != p.fecha) txtfechadt->setText(p.fecha);
     optmoneda[p.pesetas ? 0 : 1]->setChecked(true);
     for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);
-    PonerTexto(*txtcodcon, p.codcon);
     MostrarBannerConcepto(p.bannerTUA);
-
     opttipodoc[p.tipoDocPrivado ? 1 : 0]->setChecked(true);
     FraTipoDoc->setEnabled(p.tipoDocHabilitado);
     chkexento->setEnabled(p.exentoHabilitado);
     chknosujeto->setEnabled(p.exentoHabilitado);
     chkexento->setChecked(p.exento);
     chknosujeto->setChecked(p.nosujeto);
-    PonerTexto(*txtimpred, p.impred);
-    PonerTexto(*txtbasel, p.basel);
     PresentarListas();
-    PonerTexto(*txtcuota, p.cuota);
-    PonerTexto(*txtimpbon, p.impbon);
-    PonerTexto(*txttotal, p.total);
-
     chkConPresentador->setChecked(p.conPresentador);
     chkConPresentador->setEnabled(p.conPresentador);
-    PonerTexto(*txtnombrepr, p.nombrepr);
-    PonerTexto(*txtdnipr, p.dnipr);
-    PonerTexto(*txtnombresp, p.nombresp);
-    PonerTexto(*txtdnisp, p.dnisp);
     PresentarBotones();
 }
 

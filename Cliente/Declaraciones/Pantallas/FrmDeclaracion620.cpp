@@ -49,64 +49,64 @@ const QString kImOf = QStringLiteral("FrmImOf");
 const ui::Control kControles[] = {
     {"FraDatos", Clase::Marco, {120, 60, 10800, 2760}},
     {"lblmodelo", Clase::Etiqueta, {180, 345, 800, 225}, {.caption = 109, .tab = 0, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtmodelo", Clase::Texto, {1000, 300, 550, 315}, {.tab = 1, .padre = kDatos, .opciones = op::Bloqueado}},
+    {cajas620::kModelo, Clase::Texto, {1000, 300, 550, 315}, {.tab = 1, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lblfechadt", Clase::Etiqueta, {1800, 345, 1700, 225}, {.caption = 181, .tab = 2, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtfechadt", Clase::Fecha, {3500, 300, 1150, 315}, {.tab = 3, .padre = kDatos}},
+    {cajas620::kFecha, Clase::Fecha, {3500, 300, 1150, 315}, {.tab = 3, .padre = kDatos}},
     {"lblreferencia", Clase::Etiqueta, {4950, 345, 1350, 225}, {.caption = 111, .tab = 4, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtreferencia", Clase::Texto, {6300, 300, 1450, 315},
+    {cajas620::kReferencia, Clase::Texto, {6300, 300, 1450, 315},
      {.tab = 5, .padre = kDatos, .maxLength = 10, .filtro = Filtro::Caracter}},
     {"lblmoneda", Clase::Etiqueta, {8000, 345, 850, 225}, {.caption = 102, .tab = 6, .padre = kDatos, .opciones = op::UnaLinea}},
     {"FraMoneda", Clase::Marco, {8850, 255, 1850, 390}, {.tab = 7, .padre = kDatos}},
     {"optmoneda(0)", Clase::Opcion, {0, 60, 900, 270}, {.caption = 101, .tab = 8, .padre = kMoneda}},
     {"optmoneda(1)", Clase::Opcion, {920, 60, 900, 270}, {.caption = 100, .tab = 9, .padre = kMoneda}},
     {"lblmarca", Clase::Etiqueta, {180, 825, 2000, 225}, {.caption = 180, .tab = 10, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtmarca", Clase::Texto, {2250, 780, 4450, 315}, {.tab = 11, .padre = kDatos, .maxLength = 30, .filtro = Filtro::Caracter}},
+    {cajas620::kMarca, Clase::Texto, {2250, 780, 4450, 315}, {.tab = 11, .padre = kDatos, .maxLength = 30, .filtro = Filtro::Caracter}},
     {"lbltipodoc", Clase::Etiqueta, {7000, 825, 1000, 225}, {.caption = 174, .tab = 12, .padre = kDatos, .opciones = op::UnaLinea}},
     {"FraMotor", Clase::Marco, {8000, 735, 2700, 390}, {.tab = 13, .padre = kDatos}},
     {"optmotor(0)", Clase::Opcion, {0, 60, 1300, 270}, {.caption = 172, .tab = 14, .padre = kMotor}},
     {"optmotor(1)", Clase::Opcion, {1350, 60, 1300, 270}, {.caption = 173, .tab = 15, .padre = kMotor}},
     {"lblpotencia", Clase::Etiqueta, {180, 1305, 2000, 225}, {.caption = 179, .tab = 16, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtpotencia", Clase::Numero, {2250, 1260, 900, 315},
+    {cajas620::kPotencia, Clase::Numero, {2250, 1260, 900, 315},
      {.tab = 17, .padre = kDatos, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
     {"lblcilindrada", Clase::Etiqueta, {3500, 1305, 1300, 225}, {.caption = 178, .tab = 18, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtcilindrada", Clase::Numero, {4800, 1260, 900, 315}, {.tab = 19, .padre = kDatos, .enteros = 4, .formato = "#,###"}},
+    {cajas620::kCilindrada, Clase::Numero, {4800, 1260, 900, 315}, {.tab = 19, .padre = kDatos, .enteros = 4, .formato = "#,###"}},
     {"lblnbastidor", Clase::Etiqueta, {180, 1785, 2000, 225}, {.caption = 177, .tab = 20, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnbastidor", Clase::Texto, {2250, 1740, 3100, 315}, {.tab = 21, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajas620::kBastidor, Clase::Texto, {2250, 1740, 3100, 315}, {.tab = 21, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnmatricula", Clase::Etiqueta, {5700, 1785, 1750, 225}, {.caption = 176, .tab = 22, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnmatricula", Clase::Texto, {7450, 1740, 1800, 315}, {.tab = 23, .padre = kDatos, .maxLength = 11, .filtro = Filtro::Caracter}},
+    {cajas620::kMatricula, Clase::Texto, {7450, 1740, 1800, 315}, {.tab = 23, .padre = kDatos, .maxLength = 11, .filtro = Filtro::Caracter}},
     {"lblfechamat", Clase::Etiqueta, {180, 2265, 2000, 225}, {.caption = 175, .tab = 24, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtfechamat", Clase::Fecha, {2250, 2220, 1150, 315}, {.tab = 25, .padre = kDatos}},
+    {cajas620::kFechaMat, Clase::Fecha, {2250, 2220, 1150, 315}, {.tab = 25, .padre = kDatos}},
 
     {"FraAutoL", Clase::Marco, {120, 2880, 10800, 1830}, {.caption = 119}},
     {"lblvalord", Clase::Etiqueta, {180, 405, 2350, 225}, {.caption = 183, .tab = 26, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtpreciocv", Clase::Numero, {2750, 360, 1900, 315}, {.tab = 27, .padre = kAutoL, .enteros = 12}},
+    {cajas620::kPrecio, Clase::Numero, {2750, 360, 1900, 315}, {.tab = 27, .padre = kAutoL, .enteros = 12}},
     {"lblanos", Clase::Etiqueta, {4850, 405, 2450, 225},
      {.caption = 182, .tab = 28, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtanos", Clase::Numero, {7400, 360, 600, 315}, {.tab = 29, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .formato = "##0"}},
+    {cajas620::kAnos, Clase::Numero, {7400, 360, 600, 315}, {.tab = 29, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3, .formato = "##0"}},
     {"Label5", Clase::Etiqueta, {180, 885, 2500, 225},
      {.caption = 125, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"lblbasei", Clase::Etiqueta, {180, 885, 2000, 225}, {.caption = 369, .tab = 30, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txtbasei", Clase::Numero, {2750, 840, 1900, 315}, {.tab = 32, .padre = kAutoL, .enteros = 12}},
+    {cajas620::kBasei, Clase::Numero, {2750, 840, 1900, 315}, {.tab = 32, .padre = kAutoL, .enteros = 12}},
     {"chkexento", Clase::Casilla, {4850, 870, 1700, 270}, {.caption = 121, .tab = 31, .padre = kAutoL}},
     {"Label16", Clase::Etiqueta, {180, 1365, 2500, 225},
      {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"lbltotal(1)", Clase::Etiqueta, {180, 1365, 2300, 225}, {.caption = 184, .tab = 33, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"txttipoimp", Clase::Numero, {2750, 1320, 700, 315},
+    {cajas620::kTipo, Clase::Numero, {2750, 1320, 700, 315},
      {.tab = 34, .padre = kAutoL, .opciones = op::Bloqueado, .enteros = 3,
       .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"lbltotal(0)", Clase::Etiqueta, {4650, 1365, 2650, 225},
      {.caption = 122, .tab = 35, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txttotal", Clase::Numero, {7400, 1320, 1900, 315},
+    {cajas620::kTotal, Clase::Numero, {7400, 1320, 1900, 315},
      {.tab = 36, .padre = kAutoL, .opciones = op::Bloqueado | op::Negrita, .enteros = 12}},
 
     {"FraOtros", Clase::Marco, {120, 4770, 10800, 1260}},
     {"chkConPresentador", Clase::Casilla, {180, 345, 2000, 270}, {.caption = 137, .tab = 37, .padre = kOtros}},
     {"CmdPresentador", Clase::Boton, {2300, 300, 1900, 375}, {.caption = 138, .tab = 38, .padre = kOtros}},
-    {"txtdnipr", Clase::Texto, {4350, 330, 1300, 315}, {.tab = 39, .padre = kOtros, .opciones = op::Bloqueado}},
-    {"txtnombrepr", Clase::Texto, {5750, 330, 4850, 315}, {.tab = 40, .padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas620::kDniPresentador, Clase::Texto, {4350, 330, 1300, 315}, {.tab = 39, .padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas620::kNombrePresentador, Clase::Texto, {5750, 330, 4850, 315}, {.tab = 40, .padre = kOtros, .opciones = op::Bloqueado}},
     {"CmdTerceros", Clase::Boton, {2300, 750, 1900, 375}, {.caption = 139, .tab = 41, .padre = kOtros}},
-    {"txtdnisp", Clase::Texto, {4350, 780, 1300, 315}, {.tab = 42, .padre = kOtros, .opciones = op::Bloqueado}},
-    {"txtnombresp", Clase::Texto, {5750, 780, 4850, 315}, {.tab = 43, .padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas620::kDniSujeto, Clase::Texto, {4350, 780, 1300, 315}, {.tab = 42, .padre = kOtros, .opciones = op::Bloqueado}},
+    {cajas620::kNombreSujeto, Clase::Texto, {5750, 780, 4850, 315}, {.tab = 43, .padre = kOtros, .opciones = op::Bloqueado}},
 
     {"FraBotones", Clase::Marco, {120, 6090, 10800, 705}},
     {"cmdAceptar", Clase::Boton, {2300, 120, 1545, 495}, {.caption = 6, .tab = 44, .padre = kBotones, .imagen = 1}},
@@ -125,34 +125,18 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
     controles_ = ConstruirControles(*this, kControles);
     const ui::Controles& c = controles_;
     c.Tomar(FraDatos, "FraDatos");
-    c.Tomar(txtmodelo, "txtmodelo");
-    c.Tomar(txtfechadt, "txtfechadt");
-    c.Tomar(txtreferencia, "txtreferencia");
+    c.Tomar(txtfechadt, cajas620::kFecha);
     c.Tomar(optmoneda[0], "optmoneda(0)");
     c.Tomar(optmoneda[1], "optmoneda(1)");
-    c.Tomar(txtmarca, "txtmarca");
     c.Tomar(optmotor[0], "optmotor(0)");
     c.Tomar(optmotor[1], "optmotor(1)");
-    c.Tomar(txtpotencia, "txtpotencia");
-    c.Tomar(txtcilindrada, "txtcilindrada");
-    c.Tomar(txtnbastidor, "txtnbastidor");
-    c.Tomar(txtnmatricula, "txtnmatricula");
-    c.Tomar(txtfechamat, "txtfechamat");
+    c.Tomar(txtfechamat, cajas620::kFechaMat);
     c.Tomar(FraAutoL, "FraAutoL");
-    c.Tomar(txtpreciocv, "txtpreciocv");
-    c.Tomar(txtbasei, "txtbasei");
     c.Tomar(chkexento, "chkexento");
-    c.Tomar(txtanos, "txtanos");
-    c.Tomar(txttipoimp, "txttipoimp");
-    c.Tomar(txttotal, "txttotal");
     c.Tomar(FraOtros, "FraOtros");
     c.Tomar(chkConPresentador, "chkConPresentador");
     c.Tomar(CmdPresentador, "CmdPresentador");
-    c.Tomar(txtdnipr, "txtdnipr");
-    c.Tomar(txtnombrepr, "txtnombrepr");
     c.Tomar(CmdTerceros, "CmdTerceros");
-    c.Tomar(txtdnisp, "txtdnisp");
-    c.Tomar(txtnombresp, "txtnombresp");
     c.Tomar(cmdAceptar, "cmdAceptar");
     c.Tomar(cmdCancelar, "cmdCancelar");
     c.Tomar(cmdimprimir, "cmdimprimir");
@@ -176,9 +160,7 @@ void FrmDeclaracion620::Conectar() {
     // The boxes closed to the user pass the focus on when a click puts it there. The Tab goes
     // only while the box still has the focus: the window may move it on by itself as it opens,
     // and a Tab sent then would leave the box the user is in.
-    for (ui::CajaTexto* caja : {txtmodelo, txtdnipr, txtnombrepr, txtdnisp, txtnombresp, static_cast<ui::CajaTexto*>(txtanos),
-                                static_cast<ui::CajaTexto*>(txttipoimp), static_cast<ui::CajaTexto*>(txttotal),
-                                static_cast<ui::CajaTexto*>(txtbasei)})
+    for (ui::CajaTexto* caja : findChildren<ui::CajaTexto*>())
         ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
             if (!caja->Locked()) return;
             QTimer::singleShot(0, caja, [caja] {
@@ -254,11 +236,6 @@ void FrmDeclaracion620::Presentar() {
         caja->setImporte(f.moneda, f.enteros);
     }
     MostrarCajas();
-    // The boxes that only show.
-    const std::pair<ui::CajaTexto*, const QString*> textos[] = {
-        {txtmodelo, &p.modelo}, {txtanos, &p.anos},         {txttipoimp, &p.tipoimp}, {txttotal, &p.total},
-        {txtdnipr, &p.dnipr},   {txtnombrepr, &p.nombrepr}, {txtdnisp, &p.dnisp},     {txtnombresp, &p.nombresp}};
-    for (auto [caja, texto] : textos) PonerTexto(*caja, *texto);
     optmoneda[p.pesetas ? 0 : 1]->setChecked(true);
     for (QRadioButton* o : optmoneda) o->setEnabled(p.monedaHabilitada);
     if (p.gasolina || p.diesel) optmotor[p.diesel ? 1 : 0]->setChecked(true);

@@ -13,8 +13,6 @@ class QRadioButton;
 namespace ui {
 class Boton;
 class CajaFecha;
-class CajaNum;
-class CajaTexto;
 }  // namespace ui
 
 // "Datos Declaración" of a 620 declaration, the sale of a used vehicle: the working screen in
@@ -32,32 +30,16 @@ public:
     void Anadir_captions();
 
     QGroupBox* FraDatos;
-    ui::CajaTexto* txtmodelo;
     ui::CajaFecha* txtfechadt;
-    ui::CajaTexto* txtreferencia;
     QRadioButton* optmoneda[2];
-    ui::CajaTexto* txtmarca;
     QRadioButton* optmotor[2];
-    ui::CajaNum* txtpotencia;
-    ui::CajaNum* txtcilindrada;
-    ui::CajaTexto* txtnbastidor;
-    ui::CajaTexto* txtnmatricula;
     ui::CajaFecha* txtfechamat;
     QGroupBox* FraAutoL;
-    ui::CajaNum* txtpreciocv;
-    ui::CajaNum* txtbasei;
     QCheckBox* chkexento;
-    ui::CajaNum* txtanos;
-    ui::CajaNum* txttipoimp;
-    ui::CajaNum* txttotal;
     QGroupBox* FraOtros;
     QCheckBox* chkConPresentador;
     ui::Boton* CmdPresentador;
-    ui::CajaTexto* txtdnipr;
-    ui::CajaTexto* txtnombrepr;
     ui::Boton* CmdTerceros;
-    ui::CajaTexto* txtdnisp;
-    ui::CajaTexto* txtnombresp;
     ui::Boton* cmdAceptar;
     ui::Boton* cmdCancelar;
     ui::Boton* cmdimprimir;

@@ -45,52 +45,52 @@ const ui::Control kControles[] = {
     {"FraClaveTercero", Clase::Marco, {2160, 195, 3660, 420}, {.padre = kDatos}},
     {"optclavest0", Clase::Opcion, {60, 60, 1860, 300}, {.caption = 306, .tab = 0, .padre = kRol}},
     {"optclavest1", Clase::Opcion, {1980, 60, 1620, 300}, {.caption = 307, .tab = 1, .padre = kRol}},
-    {"chktipodni", Clase::Casilla, {5940, 255, 2400, 300}, {.caption = 9, .tab = 2, .padre = kDatos}},
+    {cajasTer::kDniExtranjero, Clase::Casilla, {5940, 255, 2400, 300}, {.caption = 9, .tab = 2, .padre = kDatos}},
     {"lbldnic", Clase::Etiqueta, {180, 780, 675, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtdnit", Clase::Texto, {960, 720, 1095, 315}, {.tab = 3, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
+    {cajasTer::kDni, Clase::Texto, {960, 720, 1095, 315}, {.tab = 3, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
     {"lblnombrec", Clase::Etiqueta, {2220, 780, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnombret", Clase::Texto, {3960, 720, 5025, 315}, {.tab = 4, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
-    {"chktipodomi", Clase::Casilla, {180, 1155, 2700, 300}, {.caption = 8, .tab = 5, .padre = kDatos}},
+    {cajasTer::kNombre, Clase::Texto, {3960, 720, 5025, 315}, {.tab = 4, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilioExtranjero, Clase::Casilla, {180, 1155, 2700, 300}, {.caption = 8, .tab = 5, .padre = kDatos}},
     {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtviat", Clase::Texto, {180, 1755, 375, 315}, {.tab = 6, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilio.via, Clase::Texto, {180, 1755, 375, 315}, {.tab = 6, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"cmdVia", Clase::Boton, {690, 1740, 375, 345}, {.caption = 11, .tab = 7, .padre = kDatos}},
-    {"txtviaaux", Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 8, .padre = kDatos, .opciones = op::Bloqueado}},
+    {cajasTer::kDomicilio.nombreVia, Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 8, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtdomiciliot", Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 9, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilioCalle, Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 9, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumeroc", Clase::Etiqueta, {6420, 1530, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnumerot", Clase::Numero, {6360, 1755, 675, 315}, {.tab = 10, .padre = kDatos, .enteros = 5, .formato = "#####"}},
+    {cajasTer::kNumero, Clase::Numero, {6360, 1755, 675, 315}, {.tab = 10, .padre = kDatos, .enteros = 5, .formato = "#####"}},
     {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtletrat", Clase::Texto, {7050, 1755, 495, 315}, {.tab = 11, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasTer::kLetra, Clase::Texto, {7050, 1755, 495, 315}, {.tab = 11, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtescalerat", Clase::Texto, {7560, 1755, 435, 315}, {.tab = 12, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasTer::kEscalera, Clase::Texto, {7560, 1755, 435, 315}, {.tab = 12, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtpisot", Clase::Texto, {8010, 1755, 435, 315}, {.tab = 13, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasTer::kPiso, Clase::Texto, {8010, 1755, 435, 315}, {.tab = 13, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtmanot", Clase::Texto, {8460, 1755, 525, 315}, {.tab = 14, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
-    {"txtcodprovt", Clase::Numero, {180, 2490, 375, 315},
+    {cajasTer::kMano, Clase::Texto, {8460, 1755, 525, 315}, {.tab = 14, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilio.codprov, Clase::Numero, {180, 2490, 375, 315},
      {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
     {"cmdProvincia", Clase::Boton, {690, 2460, 1575, 375}, {.caption = 10, .tab = 16, .padre = kDatos}},
     {"lblprovincia", Clase::Etiqueta, {2340, 2550, 1845, 225},
      {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnomprovt", Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 17, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilio.nomprov, Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 17, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblcodposc", Clase::Etiqueta, {7185, 2535, 1110, 225},
      {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtcodpost", Clase::Numero, {8370, 2460, 660, 315},
+    {cajasTer::kDomicilio.codpos, Clase::Numero, {8370, 2460, 660, 315},
      {.tab = 18, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "00000"}},
-    {"txtcodmunt", Clase::Numero, {180, 3180, 450, 315},
+    {cajasTer::kDomicilio.codmun, Clase::Numero, {180, 3180, 450, 315},
      {.tab = 19, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
     {"cmdMunicipio", Clase::Boton, {690, 3150, 1575, 375}, {.caption = 12, .tab = 20, .padre = kDatos}},
     {"lblmunicipio", Clase::Etiqueta, {2325, 3240, 1890, 225},
      {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnommunt", Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 21, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilio.nommun, Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 21, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
     {"lblpais", Clase::Etiqueta, {180, 3960, 600, 225}, {.caption = 18, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtpais", Clase::Texto, {840, 3900, 2820, 315}, {.tab = 22, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajasTer::kDomicilio.pais, Clase::Texto, {840, 3900, 2820, 315}, {.tab = 22, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblpparti", Clase::Etiqueta, {4290, 3960, 2400, 225},
      {.caption = 309, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtpparti", Clase::Numero, {6795, 3900, 900, 315},
+    {cajasTer::kPorcentaje, Clase::Numero, {6795, 3900, 900, 315},
      {.tab = 23, .padre = kDatos, .enteros = 3, .decimales = Porcentaje::kDecimales, .formato = Porcentaje::kPatron}},
     {"fraBotones", Clase::Marco, {120, 4830, 9165, 705}},
-    {"cmdAceptar", Clase::Boton, {90, 120, 1800, 495}, {.caption = 6, .tab = 24, .padre = kBotones, .imagen = 1}},
+    {cajasTer::kAceptar, Clase::Boton, {90, 120, 1800, 495}, {.caption = 6, .tab = 24, .padre = kBotones, .imagen = 1}},
     {"cmdCancelar", Clase::Boton, {2490, 120, 1800, 495}, {.caption = 4, .tab = 25, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"cmdSiguiente", Clase::Boton, {4950, 120, 1800, 495}, {.caption = 301, .tab = 26, .padre = kBotones, .imagen = 3}},
     {"cmdContribuyentes", Clase::Boton, {7320, 120, 1800, 495}, {.caption = 303, .tab = 27, .padre = kBotones, .imagen = 8}},
@@ -116,30 +116,14 @@ FrmTerDatos::FrmTerDatos() : FormularioDatos(QStringLiteral("FrmTerDatos")) {
     controles_.Tomar(fraDatos, "fraDatos");
     controles_.Tomar(optclavest0, "optclavest0");
     controles_.Tomar(optclavest1, "optclavest1");
-    controles_.Tomar(chktipodni, "chktipodni");
-    controles_.Tomar(txtdnit, "txtdnit");
-    controles_.Tomar(txtnombret, "txtnombret");
-    controles_.Tomar(chktipodomi, "chktipodomi");
-    controles_.Tomar(txtviat, "txtviat");
+    controles_.Tomar(chktipodni, cajasTer::kDniExtranjero);
+    controles_.Tomar(chktipodomi, cajasTer::kDomicilioExtranjero);
     controles_.Tomar(cmdVia, "cmdVia");
-    controles_.Tomar(txtviaaux, "txtviaaux");
-    controles_.Tomar(txtdomiciliot, "txtdomiciliot");
-    controles_.Tomar(txtnumerot, "txtnumerot");
-    controles_.Tomar(txtletrat, "txtletrat");
-    controles_.Tomar(txtescalerat, "txtescalerat");
-    controles_.Tomar(txtpisot, "txtpisot");
-    controles_.Tomar(txtmanot, "txtmanot");
-    controles_.Tomar(txtcodprovt, "txtcodprovt");
     controles_.Tomar(cmdProvincia, "cmdProvincia");
-    controles_.Tomar(txtnomprovt, "txtnomprovt");
-    controles_.Tomar(txtcodpost, "txtcodpost");
-    controles_.Tomar(txtcodmunt, "txtcodmunt");
     controles_.Tomar(cmdMunicipio, "cmdMunicipio");
-    controles_.Tomar(txtnommunt, "txtnommunt");
-    controles_.Tomar(txtpais, "txtpais");
-    controles_.Tomar(txtpparti, "txtpparti");
+    controles_.Tomar(txtpparti, cajasTer::kPorcentaje);
     controles_.Tomar(fraBotones, "fraBotones");
-    controles_.Tomar(cmdAceptar, "cmdAceptar");
+    controles_.Tomar(cmdAceptar, cajasTer::kAceptar);
     controles_.Tomar(cmdCancelar, "cmdCancelar");
     controles_.Tomar(cmdSiguiente, "cmdSiguiente");
     controles_.Tomar(cmdContribuyentes, "cmdContribuyentes");
@@ -217,7 +201,6 @@ void FrmTerDatos::Presentar() {
     chktipodomi->setChecked(modelo_.Domicilio().Extranjero());
     domicilio_->Presentar();
     MostrarCajas();
-    PonerTexto(*txtpparti, modelo_.Mostrado(QStringLiteral("txtpparti")));
     PresentaBotones();
     bEventosActivos_ = true;
 }

@@ -12,7 +12,6 @@ class VistaDomicilio;
 namespace ui {
 class Boton;
 class CajaNum;
-class CajaTexto;
 class ListaSeleccion;
 }  // namespace ui
 
@@ -32,26 +31,10 @@ public:
     QRadioButton* optclavest0;  // Sujeto Pasivo
     QRadioButton* optclavest1;  // Transmitente
     QCheckBox* chktipodni;
-    ui::CajaTexto* txtdnit;
-    ui::CajaTexto* txtnombret;
     QCheckBox* chktipodomi;
-    ui::CajaTexto* txtviat;
     ui::Boton* cmdVia;
-    ui::CajaTexto* txtviaaux;
-    ui::CajaTexto* txtdomiciliot;
-    ui::CajaNum* txtnumerot;
-    ui::CajaTexto* txtletrat;
-    ui::CajaTexto* txtescalerat;
-    ui::CajaTexto* txtpisot;
-    ui::CajaTexto* txtmanot;
-    ui::CajaNum* txtcodprovt;
     ui::Boton* cmdProvincia;
-    ui::CajaTexto* txtnomprovt;
-    ui::CajaNum* txtcodpost;
-    ui::CajaNum* txtcodmunt;
     ui::Boton* cmdMunicipio;
-    ui::CajaTexto* txtnommunt;
-    ui::CajaTexto* txtpais;
     ui::CajaNum* txtpparti;
     QGroupBox* fraBotones;
     ui::Boton* cmdAceptar;

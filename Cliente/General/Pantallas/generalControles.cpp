@@ -43,7 +43,8 @@ void SeleccionarPor(const QString& texto, ui::Combo& combo, Indice indice) {
 }  // namespace
 
 void PonerTexto(ui::CajaTexto& caja, const QString& texto) {
-    if (caja.text() != texto) caja.setText(texto);
+    // What the box shows: a date box's blanks count, which its bare text leaves out.
+    if (caja.Text() != texto) caja.setText(texto);
 }
 
 void SeleccionarTexto(ui::CajaTexto& caja) {

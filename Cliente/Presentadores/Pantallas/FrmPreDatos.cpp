@@ -32,44 +32,44 @@ constexpr const char* kBotones = "fraBotones";
 const ui::Control kControles[] = {
     {"fraDatos", Clase::Marco, {120, 150, 9165, 4575}},
     {"lbldnip", Clase::Etiqueta, {180, 480, 675, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtdnip", Clase::Texto, {960, 420, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
+    {cajasPre::kDni, Clase::Texto, {960, 420, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
     {"lblnombrep", Clase::Etiqueta, {180, 1020, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnombrep", Clase::Texto, {1980, 960, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
+    {cajasPre::kNombre, Clase::Texto, {1980, 960, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
     {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtviap", Clase::Texto, {180, 1755, 375, 315}, {.tab = 2, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasPre::kDomicilio.via, Clase::Texto, {180, 1755, 375, 315}, {.tab = 2, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"cmdVia", Clase::Boton, {690, 1740, 375, 345}, {.caption = 11, .tab = 3, .padre = kDatos}},
-    {"txtviaaux", Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 4, .padre = kDatos, .opciones = op::Bloqueado}},
+    {cajasPre::kDomicilio.nombreVia, Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 4, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtdomiciliop", Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 5, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
+    {cajasPre::kDomicilioCalle, Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 5, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumeroc", Clase::Etiqueta, {6420, 1530, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtnumerop", Clase::Numero, {6360, 1755, 675, 315},
+    {cajasPre::kNumero, Clase::Numero, {6360, 1755, 675, 315},
      {.tab = 6, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "#####"}},
     {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtletrap", Clase::Texto, {7050, 1755, 495, 315}, {.tab = 7, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasPre::kLetra, Clase::Texto, {7050, 1755, 495, 315}, {.tab = 7, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtescalerap", Clase::Texto, {7560, 1755, 435, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasPre::kEscalera, Clase::Texto, {7560, 1755, 435, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtpisop", Clase::Texto, {8010, 1755, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
+    {cajasPre::kPiso, Clase::Texto, {8010, 1755, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txtmanop", Clase::Texto, {8460, 1755, 525, 315}, {.tab = 10, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
-    {"txtcodprovp", Clase::Numero, {180, 2490, 375, 315},
+    {cajasPre::kMano, Clase::Texto, {8460, 1755, 525, 315}, {.tab = 10, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
+    {cajasPre::kDomicilio.codprov, Clase::Numero, {180, 2490, 375, 315},
      {.tab = 11, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
     {"cmdProvincia", Clase::Boton, {690, 2460, 1575, 375}, {.caption = 10, .tab = 12, .padre = kDatos}},
     {"lblprovincia", Clase::Etiqueta, {2340, 2550, 1845, 225},
      {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnomprovp", Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 13, .padre = kDatos, .opciones = op::Bloqueado}},
+    {cajasPre::kDomicilio.nomprov, Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 13, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lblcodposc", Clase::Etiqueta, {7185, 2535, 1110, 225},
      {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtcodposp", Clase::Numero, {8370, 2460, 660, 315},
+    {cajasPre::kDomicilio.codpos, Clase::Numero, {8370, 2460, 660, 315},
      {.tab = 14, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "00000"}},
-    {"txtcodmunp", Clase::Numero, {180, 3180, 450, 315},
+    {cajasPre::kDomicilio.codmun, Clase::Numero, {180, 3180, 450, 315},
      {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
     {"cmdMunicipio", Clase::Boton, {690, 3150, 1575, 375}, {.caption = 12, .tab = 16, .padre = kDatos}},
     {"lblmunicipio", Clase::Etiqueta, {2325, 3240, 1890, 225},
      {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
-    {"txtnommunp", Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 17, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
+    {cajasPre::kDomicilio.nommun, Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 17, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
     {"lbltelefonop", Clase::Etiqueta, {180, 3960, 870, 225}, {.caption = 268, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"txttelefonop", Clase::Texto, {1080, 3900, 1095, 315}, {.tab = 18, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Digitos}},
+    {cajasPre::kTelefono, Clase::Texto, {1080, 3900, 1095, 315}, {.tab = 18, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Digitos}},
     {"fraBotones", Clase::Marco, {120, 4830, 9165, 705}},
     {"cmdAceptar", Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 19, .padre = kBotones, .imagen = 1}},
     {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 20, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
@@ -88,25 +88,9 @@ FrmPreDatos::FrmPreDatos() : FormularioDatos(QStringLiteral("FrmPreDatos")) {
     setFont(fuente);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(fraDatos, "fraDatos");
-    controles_.Tomar(txtdnip, "txtdnip");
-    controles_.Tomar(txtnombrep, "txtnombrep");
-    controles_.Tomar(txtviap, "txtviap");
     controles_.Tomar(cmdVia, "cmdVia");
-    controles_.Tomar(txtviaaux, "txtviaaux");
-    controles_.Tomar(txtdomiciliop, "txtdomiciliop");
-    controles_.Tomar(txtnumerop, "txtnumerop");
-    controles_.Tomar(txtletrap, "txtletrap");
-    controles_.Tomar(txtescalerap, "txtescalerap");
-    controles_.Tomar(txtpisop, "txtpisop");
-    controles_.Tomar(txtmanop, "txtmanop");
-    controles_.Tomar(txtcodprovp, "txtcodprovp");
     controles_.Tomar(cmdProvincia, "cmdProvincia");
-    controles_.Tomar(txtnomprovp, "txtnomprovp");
-    controles_.Tomar(txtcodposp, "txtcodposp");
-    controles_.Tomar(txtcodmunp, "txtcodmunp");
     controles_.Tomar(cmdMunicipio, "cmdMunicipio");
-    controles_.Tomar(txtnommunp, "txtnommunp");
-    controles_.Tomar(txttelefonop, "txttelefonop");
     controles_.Tomar(fraBotones, "fraBotones");
     controles_.Tomar(cmdAceptar, "cmdAceptar");
     controles_.Tomar(cmdCancelar, "cmdCancelar");

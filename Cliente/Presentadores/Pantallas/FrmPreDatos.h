@@ -9,8 +9,6 @@ class QGroupBox;
 class VistaDomicilio;
 namespace ui {
 class Boton;
-class CajaNum;
-class CajaTexto;
 class ListaSeleccion;
 }  // namespace ui
 
@@ -29,25 +27,9 @@ public:
     void Anadir_captions();
 
     QGroupBox* fraDatos;
-    ui::CajaTexto* txtdnip;
-    ui::CajaTexto* txtnombrep;
-    ui::CajaTexto* txtviap;
     ui::Boton* cmdVia;
-    ui::CajaTexto* txtviaaux;
-    ui::CajaTexto* txtdomiciliop;
-    ui::CajaNum* txtnumerop;
-    ui::CajaTexto* txtletrap;
-    ui::CajaTexto* txtescalerap;
-    ui::CajaTexto* txtpisop;
-    ui::CajaTexto* txtmanop;
-    ui::CajaNum* txtcodprovp;
     ui::Boton* cmdProvincia;
-    ui::CajaTexto* txtnomprovp;
-    ui::CajaNum* txtcodposp;
-    ui::CajaNum* txtcodmunp;
     ui::Boton* cmdMunicipio;
-    ui::CajaTexto* txtnommunp;
-    ui::CajaTexto* txttelefonop;
     QGroupBox* fraBotones;
     ui::Boton* cmdAceptar;
     ui::Boton* cmdCancelar;

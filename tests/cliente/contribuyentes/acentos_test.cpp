@@ -3,6 +3,7 @@
 #include "Contribuyentes.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "cliente/ventanas/Salidas.h"
+#include "comun/CajaDe.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
 
@@ -20,15 +21,15 @@ TEST_F(Acentos, AnAccentedVowelIsTakenAsItsPlainCapital) {
     Esperar();
     auto* f = ui::Formularios().Buscar<frmConDatos>();
     ASSERT_TRUE(f);
-    Rellenar(f->txtdnic, kDni1);
-    Rellenar(f->txtnombrec, QStringLiteral("pérez garcía león, müller àä ÚÉ ñè"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDni), kDni1);
+    Rellenar(prueba::CajaDe(f, cajasCon::kNombre), QStringLiteral("pérez garcía león, müller àä ÚÉ ñè"));
     const QString nombre = QStringLiteral("PEREZ GARCIA LEON, MULLER AA UE ÑE");
-    EXPECT_EQ(f->txtnombrec->text(), nombre);
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNombre)->text(), nombre);
     EXPECT_EQ(oConDatos().NOMBREC(), nombre);
-    Rellenar(f->txtdomicilioc, QStringLiteral("constitución"));
-    EXPECT_EQ(f->txtdomicilioc->text(), "CONSTITUCION");
-    Rellenar(f->txtcodmunc, QStringLiteral("69"));
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QStringLiteral("constitución"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilioCalle)->text(), "CONSTITUCION");
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QStringLiteral("69"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     const int32_t clave = oConDatos().ObtenerCodigoContribuyente(kDni1);
@@ -41,13 +42,13 @@ TEST_F(Acentos, EveryMarkedLetterIsTakenAsItsPlainCapital) {
     Esperar();
     auto* f = ui::Formularios().Buscar<frmConDatos>();
     ASSERT_TRUE(f);
-    Rellenar(f->txtdnic, kDni1);
-    Rellenar(f->txtnombrec, prueba::kNombreConMarcas);
-    EXPECT_EQ(f->txtnombrec->text(), prueba::kNombreSinMarcas);
+    Rellenar(prueba::CajaDe(f, cajasCon::kDni), kDni1);
+    Rellenar(prueba::CajaDe(f, cajasCon::kNombre), prueba::kNombreConMarcas);
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNombre)->text(), prueba::kNombreSinMarcas);
     EXPECT_EQ(oConDatos().NOMBREC(), prueba::kNombreSinMarcas);
-    Rellenar(f->txtdomicilioc, QStringLiteral("nagusia"));
-    Rellenar(f->txtcodmunc, QStringLiteral("69"));
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QStringLiteral("nagusia"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QStringLiteral("69"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_EQ(Columna(oConDatos().ObtenerCodigoContribuyente(kDni1), "T02_NOMBREC"), prueba::kNombreSinMarcas.toStdString());
@@ -60,22 +61,22 @@ TEST_F(Acentos, ALetterWithoutAMarkIsTakenAsItsPlainCapitals) {
     Esperar();
     auto* f = ui::Formularios().Buscar<frmConDatos>();
     ASSERT_TRUE(f);
-    Rellenar(f->txtdnic, kDni1);
-    Rellenar(f->txtnombrec, QStringLiteral("straße ærø, œuvre þór ðan ĳssel"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDni), kDni1);
+    Rellenar(prueba::CajaDe(f, cajasCon::kNombre), QStringLiteral("straße ærø, œuvre þór ðan ĳssel"));
     const QString nombre = QStringLiteral("STRASSE AERO, OEUVRE THOR DAN IJSSEL");
-    EXPECT_EQ(f->txtnombrec->text(), nombre);
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNombre)->text(), nombre);
     EXPECT_EQ(oConDatos().NOMBREC(), nombre);
-    Rellenar(f->txtdomicilioc, QStringLiteral("ẞÆŒÞÐĲ"));
-    EXPECT_EQ(f->txtdomicilioc->text(), QStringLiteral("SSAEOETHDIJ"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QStringLiteral("ẞÆŒÞÐĲ"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilioCalle)->text(), QStringLiteral("SSAEOETHDIJ"));
     // One place left: the two capitals of ß do not go in, an S alone would be another name.
-    const int largo = f->txtdomicilioc->maxLength();
-    Rellenar(f->txtdomicilioc, QString(largo - 1, u'A') + QStringLiteral("ß"));
-    EXPECT_EQ(f->txtdomicilioc->text(), QString(largo - 1, u'A'));
-    Rellenar(f->txtdomicilioc, QString(largo - 2, u'A') + QStringLiteral("ß"));
-    EXPECT_EQ(f->txtdomicilioc->text(), QString(largo - 2, u'A') + QStringLiteral("SS"));
-    Rellenar(f->txtdomicilioc, QStringLiteral("große straße"));
-    Rellenar(f->txtcodmunc, QStringLiteral("69"));
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    const int largo = prueba::CajaDe(f, cajasCon::kDomicilioCalle)->maxLength();
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QString(largo - 1, u'A') + QStringLiteral("ß"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilioCalle)->text(), QString(largo - 1, u'A'));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QString(largo - 2, u'A') + QStringLiteral("ß"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilioCalle)->text(), QString(largo - 2, u'A') + QStringLiteral("SS"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QStringLiteral("große straße"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QStringLiteral("69"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     const int32_t clave = oConDatos().ObtenerCodigoContribuyente(kDni1);

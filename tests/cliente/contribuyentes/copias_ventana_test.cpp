@@ -4,6 +4,7 @@
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "Contribuyentes/ModeloConDatos.h"
 #include "cliente/ventanas/Usuario.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "ui/CajaNum.h"
 
@@ -44,7 +45,7 @@ TEST_F(DosCopiasVentana, AceptarOverATaxpayerAnotherCopySavedSaysSoAndKeepsWhatW
         Idioma(idioma);
         frmConDatos* f = Abrir();
         ASSERT_TRUE(f);
-        Rellenar(f->txtnumeroc, QStringLiteral("25"));
+        Rellenar(prueba::CajaDe(f, cajasCon::kNumero), QStringLiteral("25"));
         OtraCopiaGuarda(QStringLiteral("NOMBRE DE B ") + QLatin1String(idioma));
         mensajes_.Olvidar();
         mensajes_.Responder(ui::mb::No);
@@ -61,22 +62,22 @@ TEST_F(DosCopiasVentana, AceptarOverATaxpayerAnotherCopySavedSaysSoAndKeepsWhatW
         Esperar();
         // No: the form stays with what was typed; the other copy's name is kept.
         EXPECT_TRUE(Abierta());
-        EXPECT_EQ(f->txtnumeroc->text(), "25");
-        EXPECT_EQ(f->txtnombrec->text(), "GARCIA PEREZ ANA");
+        EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNumero)->text(), "25");
+        EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNombre)->text(), "GARCIA PEREZ ANA");
         EXPECT_EQ(Columna(3, "T02_NOMBREC"), "NOMBRE DE B " + std::string(idioma));
         EXPECT_EQ(Columna(3, "T02_NUMEROC"), "1");
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("contribuyente-cambiado-formulario") + sufijo));
         // Yes: the form shows the stored taxpayer, and the number typed again is saved over it.
         mensajes_.Olvidar();
         mensajes_.Responder(ui::mb::Yes);
-        f->txtnumeroc->setFocus(Qt::MouseFocusReason);
+        prueba::CajaDe(f, cajasCon::kNumero)->setFocus(Qt::MouseFocusReason);
         Esperar();
         Tecla(Qt::Key_A, Qt::AltModifier);
         EXPECT_EQ(mensajes_.Mostrados().size(), 1u);
         EXPECT_TRUE(Abierta());
-        EXPECT_EQ(f->txtnombrec->text(), QStringLiteral("NOMBRE DE B ") + QLatin1String(idioma));
-        EXPECT_EQ(f->txtnumeroc->text(), "1");
-        Rellenar(f->txtnumeroc, QStringLiteral("25"));
+        EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNombre)->text(), QStringLiteral("NOMBRE DE B ") + QLatin1String(idioma));
+        EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNumero)->text(), "1");
+        Rellenar(prueba::CajaDe(f, cajasCon::kNumero), QStringLiteral("25"));
         mensajes_.Olvidar();
         Tecla(Qt::Key_A, Qt::AltModifier);
         EXPECT_TRUE(mensajes_.Mostrados().empty());

@@ -11,6 +11,7 @@
 #include "General/Pantallas/PiezaLista.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "cliente/ventanas/Usuario.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
@@ -343,7 +344,7 @@ TEST_F(Lista, TheFormOpenedFromTheListComesBackToIt) {
     EXPECT_FALSE(Abierta("FrmConLista"));
     auto* datos = ui::Formularios().Buscar<frmConDatos>();
     ASSERT_TRUE(datos);
-    EXPECT_EQ(datos->txtnombrec->text(), "NOMBRE 002");
+    EXPECT_EQ(prueba::CajaDe(datos, cajasCon::kNombre)->text(), "NOMBRE 002");
     Pulsar(datos->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     f = ui::Formularios().Buscar<FrmConLista>();
@@ -354,12 +355,12 @@ TEST_F(Lista, TheFormOpenedFromTheListComesBackToIt) {
     Pulsar(f->cmdNuevo);
     datos = ui::Formularios().Buscar<frmConDatos>();
     ASSERT_TRUE(datos);
-    EXPECT_EQ(datos->txtdnic->text(), "");
-    Rellenar(datos->txtdnic, prueba::kDni2);
-    Rellenar(datos->txtnombrec, QStringLiteral("ALBA NUEVA"));
-    Rellenar(datos->txtdomicilioc, QStringLiteral("MAYOR"));
-    Rellenar(datos->txtcodmunc, QStringLiteral("69"));
-    Rellenar(datos->txtcodposc, QStringLiteral("20069"));
+    EXPECT_EQ(prueba::CajaDe(datos, cajasCon::kDni)->text(), "");
+    Rellenar(prueba::CajaDe(datos, cajasCon::kDni), prueba::kDni2);
+    Rellenar(prueba::CajaDe(datos, cajasCon::kNombre), QStringLiteral("ALBA NUEVA"));
+    Rellenar(prueba::CajaDe(datos, cajasCon::kDomicilioCalle), QStringLiteral("MAYOR"));
+    Rellenar(prueba::CajaDe(datos, cajasCon::kDomicilio.codmun), QStringLiteral("69"));
+    Rellenar(prueba::CajaDe(datos, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(datos->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     f = ui::Formularios().Buscar<FrmConLista>();

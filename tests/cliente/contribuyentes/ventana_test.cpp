@@ -8,6 +8,7 @@
 #include "Contribuyentes.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
 #include "cliente/ventanas/Usuario.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
@@ -50,10 +51,10 @@ protected:
     }
     // A new taxpayer typed in, complete but for the postal code.
     void Teclear(frmConDatos* f, const QString& dni = kDni1) {
-        Rellenar(f->txtdnic, dni);
-        Rellenar(f->txtnombrec, QStringLiteral("lopez ruiz maria"));
-        Rellenar(f->txtdomicilioc, QStringLiteral("nagusia"));
-        Rellenar(f->txtcodmunc, QStringLiteral("69"));
+        Rellenar(prueba::CajaDe(f, cajasCon::kDni), dni);
+        Rellenar(prueba::CajaDe(f, cajasCon::kNombre), QStringLiteral("lopez ruiz maria"));
+        Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QStringLiteral("nagusia"));
+        Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QStringLiteral("69"));
     }
 
 };
@@ -65,34 +66,36 @@ TEST_F(Ventana, ANewTaxpayerFromTheMenuOpensWithItsDefaultsAndIsSaved) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), LoadResString(3));
     EXPECT_FALSE(m_->mnuContribuyente->menuAction()->isEnabled());
-    EXPECT_EQ(Foco(), f->txtdnic);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDni));
     EXPECT_FALSE(f->chktipodni->isChecked());
     EXPECT_FALSE(f->chktipodomi->isChecked());
-    EXPECT_EQ(f->txtviac->text(), "CL");
-    EXPECT_EQ(f->txtviaaux->text(), "Calle");
-    EXPECT_EQ(f->txtcodprovc->text(), "20");
-    EXPECT_EQ(f->txtnomprovc->text(), "ARVENZA");
-    EXPECT_TRUE(AbiertaCaja(f->txtcodmunc));
-    for (ui::CajaTexto* c : {f->txtnommunc, f->txtpais, f->txtnomprovc}) EXPECT_TRUE(CerradaCaja(c)) << c->objectName().toStdString();
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.via)->text(), "CL");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nombreVia)->text(), "Calle");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codprov)->text(), "20");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nomprov)->text(), "ARVENZA");
+    EXPECT_TRUE(AbiertaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.codmun)));
+    for (ui::CajaTexto* c : {prueba::CajaDe(f, cajasCon::kDomicilio.nommun), prueba::CajaDe(f, cajasCon::kDomicilio.pais),
+                             prueba::CajaDe(f, cajasCon::kDomicilio.nomprov)})
+        EXPECT_TRUE(CerradaCaja(c)) << c->objectName().toStdString();
     EXPECT_TRUE(f->cmdProvincia->isEnabled());
     EXPECT_TRUE(f->cmdMunicipio->isEnabled());
-    EXPECT_EQ(f->txtnumeroc->text(), "");
-    EXPECT_EQ(f->txtnumsp->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNumero)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDeclaracionesSujeto)->text(), "");
     // Enter moves on as Tab does; the keys go in upper case, and a quote never reaches a box.
     Teclas(kDni1);
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(Foco(), f->txtnombrec);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kNombre));
     Teclas(QStringLiteral("d'arcy ruiz maria"));
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(oConDatos().NOMBREC(), "DARCY RUIZ MARIA");
     EXPECT_EQ(Foco(), f->chktipodomi);
-    Rellenar(f->txtdomicilioc, QStringLiteral("nagusia"));
-    Rellenar(f->txtnumeroc, QStringLiteral("7a"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilioCalle), QStringLiteral("nagusia"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kNumero), QStringLiteral("7a"));
     EXPECT_EQ(oConDatos().NUMEROC(), 7);
-    Rellenar(f->txtcodmunc, QStringLiteral("69"));
-    EXPECT_EQ(f->txtnommunc->text(), "Arvenza");
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QStringLiteral("69"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)->text(), "Arvenza");
     EXPECT_EQ(oConDatos().NOMMUNC(), "");
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -116,20 +119,23 @@ TEST_F(Ventana, AStoredForeignTaxpayerOpensWithItsCodesLocked) {
     fila.numsp = 1234;
     Guardado(fila);
     frmConDatos* f = Abrir("C", "S", 5);
-    EXPECT_EQ(Foco(), f->txtdnic);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDni));
     EXPECT_TRUE(f->chktipodni->isChecked());
     EXPECT_TRUE(f->chktipodomi->isChecked());
-    for (ui::CajaTexto* c : {f->txtpais, f->txtnomprovc, f->txtnommunc}) EXPECT_TRUE(AbiertaCaja(c)) << c->objectName().toStdString();
-    for (ui::CajaTexto* c : {f->txtcodprovc, f->txtcodmunc}) EXPECT_TRUE(CerradaCaja(c)) << c->objectName().toStdString();
+    for (ui::CajaTexto* c : {prueba::CajaDe(f, cajasCon::kDomicilio.pais), prueba::CajaDe(f, cajasCon::kDomicilio.nomprov),
+                             prueba::CajaDe(f, cajasCon::kDomicilio.nommun)})
+        EXPECT_TRUE(AbiertaCaja(c)) << c->objectName().toStdString();
+    for (ui::CajaTexto* c : {prueba::CajaDe(f, cajasCon::kDomicilio.codprov), prueba::CajaDe(f, cajasCon::kDomicilio.codmun)})
+        EXPECT_TRUE(CerradaCaja(c)) << c->objectName().toStdString();
     EXPECT_FALSE(f->cmdProvincia->isEnabled());
     EXPECT_FALSE(f->cmdMunicipio->isEnabled());
     EXPECT_TRUE(f->cmdVia->isEnabled());
-    EXPECT_EQ(f->txtpais->text(), "FRANCIA");
-    EXPECT_EQ(f->txtnomprovc->text(), "GIRONDE");
-    EXPECT_EQ(f->txtnommunc->text(), "BURDEOS");
-    EXPECT_EQ(f->txtcodposc->text(), "33000");
-    EXPECT_EQ(f->txtnumsp->text(), "1.234");
-    EXPECT_EQ(f->txtnumsp->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.pais)->text(), "FRANCIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nomprov)->text(), "GIRONDE");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)->text(), "BURDEOS");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codpos)->text(), "33000");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDeclaracionesSujeto)->text(), "1.234");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDeclaracionesSujeto)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     // Opening it changed nothing: Aceptar closes without saving.
     Mod().Ejecutar("UPDATE T02_CONTRIBUYENTES SET T02_NOMBREC = 'CAMBIADO FUERA'");
     Pulsar(f->cmdAceptar);
@@ -145,9 +151,9 @@ TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
     fila.codpos = 1900;
     Guardado(fila);
     frmConDatos* f = Abrir("C", "S", 5);
-    EXPECT_EQ(f->txtcodposc->text(), "1900");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codpos)->text(), "1900");
     EXPECT_EQ(oConDatos().CODPOSC(), "1900");
-    Rellenar(f->txtnombrec, QStringLiteral("dupont marie"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kNombre), QStringLiteral("dupont marie"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -158,30 +164,40 @@ TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
 TEST_F(Ventana, TheForeignAddressBoxSwitchesTheLayout) {
     frmConDatos* f = Abrir();
     Teclear(f);
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Marcar(f->chktipodomi);
     EXPECT_TRUE(f->chktipodomi->isChecked());
-    EXPECT_EQ(Foco(), f->txtviac);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDomicilio.via));
     EXPECT_EQ(oConDatos().TIPODOMI(), "E");
-    for (ui::CajaTexto* c : std::initializer_list<ui::CajaTexto*>{f->txtcodprovc, f->txtnomprovc, f->txtcodmunc, f->txtnommunc}) EXPECT_EQ(c->text(), "");
-    for (ui::CajaTexto* c : {f->txtpais, f->txtnomprovc, f->txtnommunc}) EXPECT_TRUE(AbiertaCaja(c));
-    for (ui::CajaTexto* c : {f->txtcodprovc, f->txtcodmunc}) EXPECT_TRUE(CerradaCaja(c));
-    EXPECT_EQ(f->txtcodposc->text(), "20069");
-    Rellenar(f->txtpais, QStringLiteral("francia"));
-    Rellenar(f->txtnomprovc, QStringLiteral("gironde"));
-    Rellenar(f->txtnommunc, QStringLiteral("burdeos"));
+    for (ui::CajaTexto* c : std::initializer_list<ui::CajaTexto*>{
+             prueba::CajaDe(f, cajasCon::kDomicilio.codprov), prueba::CajaDe(f, cajasCon::kDomicilio.nomprov),
+             prueba::CajaDe(f, cajasCon::kDomicilio.codmun), prueba::CajaDe(f, cajasCon::kDomicilio.nommun)})
+        EXPECT_EQ(c->text(), "");
+    for (ui::CajaTexto* c : {prueba::CajaDe(f, cajasCon::kDomicilio.pais), prueba::CajaDe(f, cajasCon::kDomicilio.nomprov),
+                             prueba::CajaDe(f, cajasCon::kDomicilio.nommun)})
+        EXPECT_TRUE(AbiertaCaja(c));
+    for (ui::CajaTexto* c : {prueba::CajaDe(f, cajasCon::kDomicilio.codprov), prueba::CajaDe(f, cajasCon::kDomicilio.codmun)})
+        EXPECT_TRUE(CerradaCaja(c));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codpos)->text(), "20069");
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.pais), QStringLiteral("francia"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.nomprov), QStringLiteral("gironde"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.nommun), QStringLiteral("burdeos"));
     EXPECT_EQ(oConDatos().PAIS(), "FRANCIA");
     // Cleared again: the country and both names go, the codes stay empty.
     Marcar(f->chktipodomi);
     EXPECT_EQ(oConDatos().TIPODOMI(), "N");
-    for (ui::CajaTexto* c : std::initializer_list<ui::CajaTexto*>{f->txtpais, f->txtnomprovc, f->txtnommunc, f->txtcodprovc, f->txtcodmunc}) EXPECT_EQ(c->text(), "");
-    EXPECT_TRUE(CerradaCaja(f->txtpais));
-    EXPECT_TRUE(AbiertaCaja(f->txtcodprovc));
-    EXPECT_EQ(f->txtcodposc->text(), "20069");
+    for (ui::CajaTexto* c : std::initializer_list<ui::CajaTexto*>{
+             prueba::CajaDe(f, cajasCon::kDomicilio.pais), prueba::CajaDe(f, cajasCon::kDomicilio.nomprov),
+             prueba::CajaDe(f, cajasCon::kDomicilio.nommun), prueba::CajaDe(f, cajasCon::kDomicilio.codprov),
+             prueba::CajaDe(f, cajasCon::kDomicilio.codmun)})
+        EXPECT_EQ(c->text(), "");
+    EXPECT_TRUE(CerradaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.pais)));
+    EXPECT_TRUE(AbiertaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.codprov)));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codpos)->text(), "20069");
     // Without a province the check asks for one.
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{39});
-    EXPECT_EQ(Foco(), f->txtcodprovc);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDomicilio.codprov));
 }
 
 // The country asked for is typed and the form accepted by Aceptar's access key: the check sees
@@ -190,13 +206,13 @@ TEST_F(Ventana, ACountryTypedAfterItsMessageReachesAceptarsAccessKey) {
     frmConDatos* f = Abrir();
     Teclear(f);
     Marcar(f->chktipodomi);
-    Rellenar(f->txtnomprovc, QStringLiteral("gironde"));
-    Rellenar(f->txtcodposc, QStringLiteral("33000"));
-    Rellenar(f->txtnommunc, QStringLiteral("burdeos"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.nomprov), QStringLiteral("gironde"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("33000"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.nommun), QStringLiteral("burdeos"));
     Pulsar(f->cmdAceptar);
     ASSERT_EQ(Mostrados(), std::vector<int>{32});
     mensajes_.Olvidar();
-    f->txtpais->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasCon::kDomicilio.pais)->setFocus(Qt::MouseFocusReason);
     Teclas(QStringLiteral("francia"));
     Tecla(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
@@ -207,15 +223,15 @@ TEST_F(Ventana, ACountryTypedAfterItsMessageReachesAceptarsAccessKey) {
 TEST_F(Ventana, AnotherDocumentIsTickedAndTheFocusGoesBackToTheNumber) {
     frmConDatos* f = Abrir();
     Teclear(f, QStringLiteral("x1234"));
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{28});
-    EXPECT_EQ(Foco(), f->txtdnic);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDni));
     mensajes_.Olvidar();
     Marcar(f->chktipodni);
     EXPECT_EQ(oConDatos().TIPODNI(), "N");
-    EXPECT_EQ(Foco(), f->txtdnic);
-    EXPECT_EQ(f->txtdnic->text(), "X1234");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDni));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDni)->text(), "X1234");
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -231,11 +247,11 @@ TEST_F(Ventana, PostalCodesOfANationalAddressAreCheckedAtAceptar) {
     Teclear(f);
     for (const Caso& c : {Caso{"48001", 33}, Caso{"20000", 35}}) {
         mensajes_.Olvidar();
-        Rellenar(f->txtcodposc, QLatin1String(c.codigo));
+        Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QLatin1String(c.codigo));
         Pulsar(f->cmdAceptar);
         EXPECT_EQ(Mostrados(), std::vector<int>{c.mensaje}) << c.codigo;
         EXPECT_EQ(mensajes_.Mostrados()[0].titulo, LoadResString(3)) << c.codigo;
-        EXPECT_EQ(Foco(), f->txtcodposc) << c.codigo;
+        EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDomicilio.codpos)) << c.codigo;
         EXPECT_TRUE(Abierta());
     }
     EXPECT_EQ(Filas(), 0);
@@ -244,32 +260,32 @@ TEST_F(Ventana, PostalCodesOfANationalAddressAreCheckedAtAceptar) {
 TEST_F(Ventana, AnotherProvinceEmptiesAndLocksTheMunicipalityCode) {
     frmConDatos* f = Abrir();
     Teclear(f);
-    Rellenar(f->txtcodprovc, QStringLiteral("5"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codprov), QStringLiteral("5"));
     EXPECT_EQ(oConDatos().CODPROVC(), "05");
-    EXPECT_EQ(f->txtnomprovc->text(), "ÁVILA");
-    EXPECT_EQ(f->txtcodmunc->text(), "");
-    EXPECT_EQ(f->txtnommunc->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nomprov)->text(), "ÁVILA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codmun)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)->text(), "");
     EXPECT_EQ(oConDatos().CODMUNC(), "");
-    EXPECT_TRUE(CerradaCaja(f->txtcodmunc));
-    EXPECT_TRUE(AbiertaCaja(f->txtnommunc));
+    EXPECT_TRUE(CerradaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.codmun)));
+    EXPECT_TRUE(AbiertaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)));
     EXPECT_FALSE(f->cmdMunicipio->isEnabled());
-    Rellenar(f->txtnommunc, QStringLiteral("avila"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.nommun), QStringLiteral("avila"));
     // Back to the home province: the municipality is chosen by its code again.
-    Rellenar(f->txtcodprovc, QStringLiteral("20"));
-    EXPECT_EQ(f->txtnommunc->text(), "");
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codprov), QStringLiteral("20"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)->text(), "");
     EXPECT_EQ(oConDatos().NOMMUNC(), "");
-    EXPECT_TRUE(AbiertaCaja(f->txtcodmunc));
-    EXPECT_TRUE(CerradaCaja(f->txtnommunc));
+    EXPECT_TRUE(AbiertaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.codmun)));
+    EXPECT_TRUE(CerradaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)));
     EXPECT_TRUE(f->cmdMunicipio->isEnabled());
     // Leaving the empty municipality code opens its list; a choice moves on to Aceptar.
-    Rellenar(f->txtcodmunc, QString());
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QString());
     ASSERT_TRUE(f->lstcodmunc->isVisible());
     EXPECT_EQ(f->lstcodmunc->Seleccionado(), 1);
     Tecla(Qt::Key_Down);
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(Editando(f));
-    EXPECT_EQ(f->txtcodmunc->text(), "4");
-    EXPECT_EQ(f->txtnommunc->text(), "Alkarzubi");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codmun)->text(), "4");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nommun)->text(), "Alkarzubi");
     EXPECT_EQ(Foco(), f->cmdAceptar);
 }
 
@@ -284,9 +300,9 @@ TEST_F(Ventana, EscapeInAPickListWritesNothing) {
     Tecla(Qt::Key_Escape);
     EXPECT_EQ(oConDatos().CODPROVC(), "20");
     EXPECT_TRUE(Editando(f));
-    EXPECT_EQ(Foco(), f->txtcodprovc);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDomicilio.codprov));
     struct Caso {
-        ui::CajaNum* caja;
+        ui::CajaTexto* caja;
         ui::ListaSeleccion* lista;
         const char* codigo;
         std::function<QString()> campo;
@@ -294,11 +310,11 @@ TEST_F(Ventana, EscapeInAPickListWritesNothing) {
     };
     const std::vector<Caso> casos = {
         {nullptr, f->lstviac, "XX", [] { return oConDatos().VIAC(); }, "CL"},
-        {f->txtcodprovc, f->lstcodprovc, "99", [] { return oConDatos().CODPROVC(); }, "20"},
-        {f->txtcodmunc, f->lstcodmunc, "999", [] { return oConDatos().CODMUNC(); }, ""},
+        {prueba::CajaDe(f, cajasCon::kDomicilio.codprov), f->lstcodprovc, "99", [] { return oConDatos().CODPROVC(); }, "20"},
+        {prueba::CajaDe(f, cajasCon::kDomicilio.codmun), f->lstcodmunc, "999", [] { return oConDatos().CODMUNC(); }, ""},
     };
     for (const Caso& c : casos) {
-        QLineEdit* caja = c.caja ? static_cast<QLineEdit*>(c.caja) : f->txtviac;
+        QLineEdit* caja = c.caja ? static_cast<QLineEdit*>(c.caja) : prueba::CajaDe(f, cajasCon::kDomicilio.via);
         Rellenar(caja, QLatin1String(c.codigo));
         ASSERT_TRUE(c.lista->isVisible()) << c.codigo;
         EXPECT_FALSE(f->fraDatos->isEnabled());
@@ -318,17 +334,17 @@ TEST_F(Ventana, EscapeInAPickListWritesNothing) {
 
 TEST_F(Ventana, AChoiceInTheProvinceListMovesOnToThePostalCode) {
     frmConDatos* f = Abrir();
-    Rellenar(f->txtcodprovc, QStringLiteral("00"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codprov), QStringLiteral("00"));
     ASSERT_TRUE(f->lstcodprovc->isVisible());
-    EXPECT_EQ(f->txtcodprovc->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.codprov)->text(), "");
     Teclas(QStringLiteral("b"));
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(Editando(f));
     EXPECT_EQ(oConDatos().CODPROVC(), "06");
     EXPECT_EQ(oConDatos().NOMPROVC(), "");
-    EXPECT_EQ(f->txtnomprovc->text(), "BADAJOZ");
-    EXPECT_EQ(Foco(), f->txtcodposc);
-    EXPECT_TRUE(CerradaCaja(f->txtcodmunc));
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDomicilio.nomprov)->text(), "BADAJOZ");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasCon::kDomicilio.codpos));
+    EXPECT_TRUE(CerradaCaja(prueba::CajaDe(f, cajasCon::kDomicilio.codmun)));
 }
 
 TEST_F(Ventana, AnIdentityNumberOfAnotherTaxpayerIsRefusedAndTheWindowStays) {
@@ -336,18 +352,18 @@ TEST_F(Ventana, AnIdentityNumberOfAnotherTaxpayerIsRefusedAndTheWindowStays) {
     Guardado(Con(8, kDni2));
     frmConDatos* f = Abrir();
     Teclear(f, kDni2);
-    Rellenar(f->txtcodposc, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{41});
     EXPECT_TRUE(Abierta());
-    EXPECT_EQ(f->txtnombrec->text(), "LOPEZ RUIZ MARIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kNombre)->text(), "LOPEZ RUIZ MARIA");
     f->Descargar();
     Esperar();
 
     mensajes_.Olvidar();
     f = Abrir("C", "S", 3);
-    EXPECT_EQ(f->txtdnic->text(), kDni1);
-    Rellenar(f->txtdnic, kDni2);
+    EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDni)->text(), kDni1);
+    Rellenar(prueba::CajaDe(f, cajasCon::kDni), kDni2);
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{42});
     EXPECT_TRUE(Abierta());
@@ -362,7 +378,7 @@ TEST_F(Ventana, CancelarAndEscapeCloseWithoutOpeningAPickList) {
     for (bool escape : {false, true}) {
         frmConDatos* f = Abrir();
         Apariciones listas(f->lstcodprovc);
-        f->txtcodprovc->setFocus(Qt::MouseFocusReason);
+        prueba::CajaDe(f, cajasCon::kDomicilio.codprov)->setFocus(Qt::MouseFocusReason);
         Teclas(QStringLiteral("99"));
         mensajes_.Olvidar();
         if (escape) {
@@ -384,20 +400,38 @@ TEST_F(Ventana, CancelarAndEscapeCloseWithoutOpeningAPickList) {
 TEST_F(Ventana, TheTabOrder) {
     Guardado(Con(3, kDni1));
     frmConDatos* f = Abrir("C", "S", 3);
-    const std::vector<QWidget*> orden = {f->txtdnic,     f->txtnombrec,   f->chktipodomi,  f->txtviac,    f->cmdVia,
-                                         f->txtdomicilioc, f->txtnumeroc, f->txtletrac,    f->txtescalerac, f->txtpisoc,
-                                         f->txtmanoc,    f->txtcodprovc,  f->cmdProvincia, f->txtcodposc, f->txtcodmunc,
-                                         f->cmdMunicipio, f->cmdAceptar,  f->cmdCancelar,  f->chktipodni, f->txtdnic};
-    f->txtdnic->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> orden = {prueba::CajaDe(f, cajasCon::kDni),
+                                         prueba::CajaDe(f, cajasCon::kNombre),
+                                         f->chktipodomi,
+                                         prueba::CajaDe(f, cajasCon::kDomicilio.via),
+                                         f->cmdVia,
+                                         prueba::CajaDe(f, cajasCon::kDomicilioCalle),
+                                         prueba::CajaDe(f, cajasCon::kNumero),
+                                         prueba::CajaDe(f, cajasCon::kLetra),
+                                         prueba::CajaDe(f, cajasCon::kEscalera),
+                                         prueba::CajaDe(f, cajasCon::kPiso),
+                                         prueba::CajaDe(f, cajasCon::kMano),
+                                         prueba::CajaDe(f, cajasCon::kDomicilio.codprov),
+                                         f->cmdProvincia,
+                                         prueba::CajaDe(f, cajasCon::kDomicilio.codpos),
+                                         prueba::CajaDe(f, cajasCon::kDomicilio.codmun),
+                                         f->cmdMunicipio,
+                                         f->cmdAceptar,
+                                         f->cmdCancelar,
+                                         f->chktipodni,
+                                         prueba::CajaDe(f, cajasCon::kDni)};
+    prueba::CajaDe(f, cajasCon::kDni)->setFocus(Qt::TabFocusReason);
     Esperar();
     for (size_t i = 0; i + 1 < orden.size(); ++i) {
         ASSERT_EQ(Foco(), orden[i]) << i << " " << (Foco() ? Foco()->objectName().toStdString() : "none");
         Tecla(Qt::Key_Tab);
     }
     EXPECT_EQ(Foco(), orden.back());
-    for (auto [clic, siguiente] : {std::pair<QWidget*, QWidget*>{f->txtviaaux, f->txtdomicilioc},
-                                   std::pair<QWidget*, QWidget*>{f->txtnumsp, f->cmdAceptar},
-                                   std::pair<QWidget*, QWidget*>{f->txtnommunc, f->cmdAceptar}}) {
+    for (auto [clic, siguiente] :
+         {std::pair<QWidget*, QWidget*>{prueba::CajaDe(f, cajasCon::kDomicilio.nombreVia),
+                                        prueba::CajaDe(f, cajasCon::kDomicilioCalle)},
+          std::pair<QWidget*, QWidget*>{prueba::CajaDe(f, cajasCon::kDeclaracionesSujeto), f->cmdAceptar},
+          std::pair<QWidget*, QWidget*>{prueba::CajaDe(f, cajasCon::kDomicilio.nommun), f->cmdAceptar}}) {
         clic->setFocus(Qt::MouseFocusReason);
         Esperar();
         EXPECT_EQ(Foco(), siguiente) << clic->objectName().toStdString();
@@ -440,7 +474,7 @@ TEST_F(Ventana, NoTextIsClipped) {
             ASSERT_TRUE(c) << nombre;
             EXPECT_LE(QFontMetrics(c->font()).horizontalAdvance(QString::fromUtf8(valor)) + 8, c->width()) << nombre;
         }
-        EXPECT_EQ(f->txtnumsp->text(), "1.234.567");
+        EXPECT_EQ(prueba::CajaDe(f, cajasCon::kDeclaracionesSujeto)->text(), "1.234.567");
         f->Descargar();
         Esperar();
     }
@@ -466,7 +500,7 @@ TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
                   QStringList())
             << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
-        Rellenar(f->txtcodmunc, QString());
+        Rellenar(prueba::CajaDe(f, cajasCon::kDomicilio.codmun), QString());
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-municipios")));
         Tecla(Qt::Key_Escape);
         f->Descargar();

@@ -155,6 +155,35 @@ TEST(SeleccionarTexto, TodoElTextoDeLaCaja) {
     EXPECT_EQ(fecha.SelLength(), 10);
 }
 
+// A box that already shows the text keeps the user's place in it; a date box shows its mask and
+// the digits typed so far, blanks included.
+TEST(PonerTexto, SoloEscribeLoQueLaCajaNoMuestra) {
+    const struct {
+        bool fecha;
+        const char* antes;
+        const char* texto;
+        const char* despues;
+        int cursor;  // where the cursor is left, from 4 before
+    } casos[] = {
+        {false, "CALLE MAYOR", "CALLE MAYOR", "CALLE MAYOR", 4},
+        {false, "CALLE MAYOR", "PLAZA", "PLAZA", 5},
+        {true, "", "__/__/____", "__/__/____", 4},
+        {true, "05/03/20", "05/03/20__", "05/03/20__", 4},
+        {true, "05/03/2020", "__/__/____", "__/__/____", 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ui::CajaTexto texto;
+        ui::CajaFecha fecha;
+        ui::CajaTexto& caja = c.fecha ? fecha : texto;
+        caja.setText(c.antes);
+        caja.setCursorPosition(4);
+        PonerTexto(caja, c.texto);
+        EXPECT_EQ(caja.Text(), c.despues);
+        EXPECT_EQ(caja.cursorPosition(), c.cursor);
+    }
+}
+
 TEST(MostrarEtiqueta, OcultaAjustaOPartaEnDosLineas) {
     QWidget ventana;
     auto* etiqueta = new QLabel(&ventana);

@@ -6,6 +6,7 @@
 #include "General/OtraCopia.h"
 #include "Terceros/TerceroSvr.h"
 #include "Ventana60X.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/FilasPresentadores.h"
 #include "ui/CajaTexto.h"
@@ -192,7 +193,7 @@ TEST_F(DosCopias, AceptarOverADeclarationAnotherCopySavedSaysSoAndKeepsWhatWasTy
     EXPECT_EQ(Forma(), f);
     EXPECT_EQ(f->txtreferencia->text(), "OTRA VEZ");
     EXPECT_EQ(colSujetosPasivos().NumeroVivos(), 2);
-    Rellenar(f->txtnotfed, QStringLiteral("otro notario"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("otro notario"));
     mensajes_.Olvidar();
     Aceptar();
     EXPECT_TRUE(mensajes_.Mostrados().empty());

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QRadioButton>
 
+#include "comun/CajaDe.h"
 #include "ui/CajaFecha.h"
 
 #include "comun/Capturas.h"
@@ -83,30 +84,30 @@ TEST_F(Importes, TypedWithThousandsPointsOrTheKeypadTheyAreComputedAndStoredToTh
         Tecla(Qt::Key_Return);
         Concepto(f, modelo.codext);
         Tecla(Qt::Key_Tab);
-        Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
-        Rellenar(f->txtnumpro, QStringLiteral("1234"));
-        Rellenar(f->txtidentificacion[0], QStringLiteral("finca"));
-        if (modelo.catastro) Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("garcia notario"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1234"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("finca"));
+        if (modelo.catastro) Rellenar(prueba::CajaDe(f, cajas60x::kRefcat[0]), QStringLiteral("1234567"));
         const cDecDatos60x& d = oDecDatos60x();
         for (const Tecleo& t : kTecleos) {
             SCOPED_TRACE(t.teclas);
-            Escribir(f->txtbasei, t.teclas);
-            EXPECT_EQ(f->txtbasei->text().toStdString(), t.texto);
+            Escribir(prueba::CajaDe(f, cajas60x::kBasei), t.teclas);
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text().toStdString(), t.texto);
             EXPECT_EQ(d.BASEI().Doble(), Centimos(QLatin1String(t.texto)));
-            Escribir(f->txtvalord, t.teclas);
-            EXPECT_EQ(f->txtvalord->text().toStdString(), t.texto);
+            Escribir(prueba::CajaDe(f, cajas60x::kValord), t.teclas);
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kValord)->text().toStdString(), t.texto);
             EXPECT_EQ(d.VALORD().Doble(), Centimos(QLatin1String(t.texto)));
-            EXPECT_EQ(f->txtcuota->text().toStdString(), t.cuota[m]);
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text().toStdString(), t.cuota[m]);
             EXPECT_EQ(d.CUOTA().Doble(), Centimos(QLatin1String(t.cuota[m])));
-            EXPECT_EQ(f->txttotal->text().toStdString(), t.cuota[m]);
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text().toStdString(), t.cuota[m]);
             EXPECT_EQ(Mostrados(), std::vector<int>{});
         }
         // Down to the amount stored: the declared value first, so that the base never falls
         // below it.
         const Tecleo& t = kTecleos[modelo.guardado];
-        Escribir(f->txtvalord, t.teclas);
-        Escribir(f->txtbasei, t.teclas);
-        EXPECT_EQ(f->txtcuota->text().toStdString(), t.cuota[m]);
+        Escribir(prueba::CajaDe(f, cajas60x::kValord), t.teclas);
+        Escribir(prueba::CajaDe(f, cajas60x::kBasei), t.teclas);
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text().toStdString(), t.cuota[m]);
         f = Intervinientes(modelo.transmitente);
         ASSERT_TRUE(f);
         Pulsar(f->cmdAceptar);
@@ -164,19 +165,19 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
         const cDecDatos60x& d = oDecDatos60x();
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(idioma.idioma) + (c.pegado ? " pasted " : " typed ") + c.entrada);
-            Escribir(f->txtbasei, "100");
+            Escribir(prueba::CajaDe(f, cajas60x::kBasei), "100");
             ASSERT_EQ(d.BASEI().Doble(), 10000);
             mensajes_.Olvidar();
-            f->txtbasei->setFocus(Qt::MouseFocusReason);
+            prueba::CajaDe(f, cajas60x::kBasei)->setFocus(Qt::MouseFocusReason);
             prueba::Esperar();
-            f->txtbasei->selectAll();
+            prueba::CajaDe(f, cajas60x::kBasei)->selectAll();
             if (c.pegado) {
                 QApplication::clipboard()->setText(QLatin1String(c.entrada));
                 QTest::keySequence(Foco(), QKeySequence::Paste);
                 prueba::Esperar();
                 if (c.rechazado) {
                     ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
-                    EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
+                    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text().toStdString(), c.enLaCaja);
                 }
             } else {
                 Teclear(c.entrada);
@@ -188,23 +189,23 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
                 EXPECT_EQ(mensajes_.Mostrados()[0].estilo, ui::mb::Exclamation);
                 if (c.pegado) {
                     // Nothing was put in: the box is left as any other.
-                    EXPECT_NE(Foco(), f->txtbasei);
+                    EXPECT_NE(Foco(), prueba::CajaDe(f, cajas60x::kBasei));
                 } else {
-                    EXPECT_EQ(Foco(), f->txtbasei) << NombreFoco();
-                    EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
+                    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kBasei)) << NombreFoco();
+                    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text().toStdString(), c.enLaCaja);
                 }
             } else {
                 EXPECT_EQ(Mostrados(), std::vector<int>{});
-                EXPECT_EQ(f->txtbasei->text().toStdString(), c.enLaCaja);
+                EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text().toStdString(), c.enLaCaja);
             }
             EXPECT_EQ(d.BASEI().Doble(), c.centimos);
         }
         // The message as the user sees it.
         const QString sufijo = *idioma.idioma == 'C' ? QStringLiteral("-castellano") : QStringLiteral("-euskera");
         mensajes_.Olvidar();
-        f->txtbasei->setFocus(Qt::MouseFocusReason);
+        prueba::CajaDe(f, cajas60x::kBasei)->setFocus(Qt::MouseFocusReason);
         prueba::Esperar();
-        f->txtbasei->selectAll();
+        prueba::CajaDe(f, cajas60x::kBasei)->selectAll();
         Teclear("1.23.4");
         Tecla(Qt::Key_Tab);
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
@@ -213,11 +214,11 @@ TEST_F(Importes, AnAmountThatCannotBeReadIsRefusedSayingHowToWriteOne) {
         prueba::Esperar();
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*f->window()), QStringLiteral("importe-ilegible-caja") + sufijo));
         // Put right, the amount is taken and the form goes on.
-        f->txtbasei->selectAll();
+        prueba::CajaDe(f, cajas60x::kBasei)->selectAll();
         Teclear("1.234,5");
         Tecla(Qt::Key_Tab);
         EXPECT_EQ(d.BASEI().Doble(), 123450);
-        EXPECT_EQ(f->txtbasei->text(), QStringLiteral("1.234,50"));
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), QStringLiteral("1.234,50"));
         // The form goes without a question: Cancelar, and No to saving.
         mensajes_.Responder(ui::mb::No);
         Pulsar(f->cmdCancelar);
@@ -267,9 +268,9 @@ TEST_F(Importes, TheRefusalSaysWhatIsWrongWithThatNumberInThatBox) {
                 Tecla(Qt::Key_Tab);
             }
             mensajes_.Olvidar();
-            f->txtvalord->setFocus(Qt::MouseFocusReason);
+            prueba::CajaDe(f, cajas60x::kValord)->setFocus(Qt::MouseFocusReason);
             prueba::Esperar();
-            f->txtvalord->selectAll();
+            prueba::CajaDe(f, cajas60x::kValord)->selectAll();
             if (c.pegado) {
                 QApplication::clipboard()->setText(QLatin1String(c.entrada));
                 QTest::keySequence(Foco(), QKeySequence::Paste);

@@ -11,6 +11,7 @@
 
 #include "Ventana60X.h"
 #include "cliente/ventanas/Salidas.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/Numeros.h"
 #include "comun/Sqlite.h"
@@ -51,12 +52,12 @@ protected:
         Rellenar(f->txtreferencia, QStringLiteral("ref-1"));
         Concepto(f, "203");
         Tecla(Qt::Key_Tab);
-        Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
-        Rellenar(f->txtnumpro, QStringLiteral("1234"));
-        Rellenar(f->txtidentificacion[0], QStringLiteral("finca en la calle mayor"));
-        Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
-        Rellenar(f->txtvalord, QStringLiteral("1000"));
-        Rellenar(f->txtbasei, QStringLiteral("1200,50"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("garcia notario"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1234"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("finca en la calle mayor"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kRefcat[0]), QStringLiteral("1234567"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("1000"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("1200,50"));
         return f;
     }
 
@@ -82,7 +83,7 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     ASSERT_TRUE(f);
     EXPECT_FALSE(m_->mnuDeclaracion->menuAction()->isEnabled());
     EXPECT_EQ(Foco(), f->txtfechadt);
-    EXPECT_EQ(f->txtmodelo->text(), "60A");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kModelo)->text(), "60A");
     EXPECT_EQ(f->txtfechadt->Text(), "__/__/____");
     EXPECT_EQ(f->cmbconcepto->count(), 0);
     EXPECT_TRUE(f->optmoneda[1]->isChecked());
@@ -107,32 +108,32 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     // A public document: the notary and protocol are open.
     EXPECT_TRUE(f->opttipodoc[0]->isChecked());
     EXPECT_FALSE(f->FraTipoDoc->isEnabled());
-    Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
-    Rellenar(f->txtnumpro, QStringLiteral("1234"));
-    Rellenar(f->txtidentificacion[0], QStringLiteral("finca en la calle mayor"));
-    Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
-    Rellenar(f->txtvalord, QStringLiteral("1000"));
-    EXPECT_EQ(f->txtvalord->text(), "1.000,00");
+    Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("garcia notario"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1234"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("finca en la calle mayor"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kRefcat[0]), QStringLiteral("1234567"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("1000"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kValord)->text(), "1.000,00");
     EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 100000);
-    Rellenar(f->txtbasei, QStringLiteral("1200,50"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("1200,50"));
     // A new base recomputes at once and sends the user to the reduction.
-    EXPECT_EQ(Foco(), f->txtporred);
-    EXPECT_EQ(f->txtbasei->text(), "1.200,50");
-    EXPECT_EQ(f->txtbasel->text(), "1.200,50");
-    EXPECT_EQ(f->txtcuota->text(), "6,00");
-    EXPECT_EQ(f->txttotal->text(), "6,00");
-    EXPECT_FALSE(f->txtporbon->Locked());
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kPorred));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "1.200,50");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasel)->text(), "1.200,50");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text(), "6,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "6,00");
+    EXPECT_FALSE(prueba::CajaDe(f, cajas60x::kPorbon)->Locked());
     Teclas(QStringLiteral("10"));
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(f->txtporred->text(), "10,00");
-    Rellenar(f->txtbeneficio, QStringLiteral("vivienda habitual"));
-    EXPECT_EQ(f->txtimpred->text(), "120,05");
-    EXPECT_EQ(f->txtbasel->text(), "1.080,45");
-    EXPECT_EQ(f->txtcuota->text(), "5,40");
-    EXPECT_EQ(f->txttotal->text(), "5,40");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kPorred)->text(), "10,00");
+    Rellenar(prueba::CajaDe(f, cajas60x::kBeneficio), QStringLiteral("vivienda habitual"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kImpred)->text(), "120,05");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasel)->text(), "1.080,45");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text(), "5,40");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "5,40");
     // Amounts stand at the right of their boxes, the total in bold.
-    EXPECT_TRUE(f->txttotal->alignment() & Qt::AlignRight);
-    EXPECT_TRUE(f->txttotal->font().bold());
+    EXPECT_TRUE(prueba::CajaDe(f, cajas60x::kTotal)->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(prueba::CajaDe(f, cajas60x::kTotal)->font().bold());
 
     // Aceptar without parties: the party rule stops it and the form stays.
     Pulsar(f->cmdAceptar);
@@ -144,8 +145,8 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     f = Forma();
     ASSERT_TRUE(f);
     EXPECT_EQ(oDecDatos60x().LISTA(), "");
-    EXPECT_EQ(f->txtnombresp->text(), "NOMBRE 11111111H");
-    EXPECT_EQ(f->txttotal->text(), "5,40");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNombreSujeto)->text(), "NOMBRE 11111111H");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "5,40");
     EXPECT_EQ(f->cmbconcepto->currentText().right(5), "-203-");
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
@@ -166,14 +167,14 @@ TEST_F(Ventana, ANewDeclarationIsTypedComputedSavedAndReopenedAsTyped) {
     EXPECT_EQ(f->txtfechadt->Text(), "15/06/2010");
     EXPECT_EQ(f->txtreferencia->text(), "REF-1");
     EXPECT_EQ(f->cmbconcepto->currentText().right(5), "-203-");
-    EXPECT_EQ(f->txtnotfed->text(), "GARCIA NOTARIO");
-    EXPECT_EQ(f->txtidentificacion[0]->text(), "FINCA EN LA CALLE MAYOR");
-    EXPECT_EQ(f->txtrefcat[0]->text(), "1234567");
-    EXPECT_EQ(f->txtvalord->text(), "1.000,00");
-    EXPECT_EQ(f->txtbasei->text(), "1.200,50");
-    EXPECT_EQ(f->txtporred->text(), "10,00");
-    EXPECT_EQ(f->txttotal->text(), "5,40");
-    EXPECT_EQ(f->txtdnisp->text(), "11111111H");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNotario)->text(), "GARCIA NOTARIO");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kIdentificacion[0])->text(), "FINCA EN LA CALLE MAYOR");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kRefcat[0])->text(), "1234567");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kValord)->text(), "1.000,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "1.200,50");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kPorred)->text(), "10,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "5,40");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kDniSujeto)->text(), "11111111H");
     // Nothing changed: Aceptar closes without a message.
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
@@ -219,9 +220,9 @@ TEST_F(Ventana, ACopyOfAPesetaDeclarationOf2001IsInEuros) {
     FrmDeclaracion60X* f = Abrir("D", csde);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->optmoneda[1]->isChecked());
-    EXPECT_EQ(f->txtvalord->text(), "601,01");
-    EXPECT_EQ(f->txtbasei->text(), "721,21");
-    EXPECT_EQ(f->txtcuota->text(), "3,61");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kValord)->text(), "601,01");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "721,21");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text(), "3,61");
     EXPECT_EQ(oDecDatos60x().MONEDA(), "E");
     EXPECT_EQ(oDecDatos60x().CSDE(), 0);
     // Dated again in 2001, the copy may be kept in pesetas: the other currency empties the amounts.
@@ -229,33 +230,33 @@ TEST_F(Ventana, ACopyOfAPesetaDeclarationOf2001IsInEuros) {
     ASSERT_TRUE(f->optmoneda[0]->isEnabled());
     Pulsar(f->optmoneda[0]);
     EXPECT_EQ(oDecDatos60x().MONEDA(), "P");
-    EXPECT_EQ(f->txtvalord->text(), "");
-    EXPECT_EQ(f->txtbasei->text(), "");
-    Rellenar(f->txtbasei, QStringLiteral("120000"));
-    EXPECT_EQ(f->txtbasei->text(), "120.000");
-    EXPECT_EQ(f->txtcuota->text(), "600");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kValord)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "");
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("120000"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "120.000");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text(), "600");
     // The stored declaration stays as it was.
     EXPECT_EQ(Mod().Valor("SELECT T03_MONEDA FROM T03_COMUNDECLA WHERE T03_CSDE = " + std::to_string(csde)), "P");
 }
 
 TEST_F(Ventana, ABaseBelowTheDeclaredValueIsRefusedAndTheOldBaseComesBack) {
     FrmDeclaracion60X* f = Teclear();
-    ASSERT_EQ(f->txtbasei->text(), "1.200,50");
-    Rellenar(f->txtbasei, QStringLiteral("900"));
+    ASSERT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "1.200,50");
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("900"));
     EXPECT_EQ(Mostrados(), std::vector<int>{166});
-    EXPECT_EQ(f->txtbasei->text(), "1.200,50");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "1.200,50");
     EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 120050);
-    EXPECT_EQ(Foco(), f->txtbasei);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kBasei));
     // A declared value above the base is refused the same way.
     mensajes_.Olvidar();
-    Rellenar(f->txtvalord, QStringLiteral("2000"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("2000"));
     EXPECT_EQ(Mostrados(), std::vector<int>{171});
-    EXPECT_EQ(f->txtvalord->text(), "1.000,00");
-    EXPECT_EQ(Foco(), f->txtvalord);
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kValord)->text(), "1.000,00");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kValord));
     // A press on Cancelar leaves a wrong base unchecked: the form closes without a message.
     mensajes_.Olvidar();
-    f->txtbasei->setFocus(Qt::MouseFocusReason);
-    f->txtbasei->selectAll();
+    prueba::CajaDe(f, cajas60x::kBasei)->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajas60x::kBasei)->selectAll();
     Teclas(QStringLiteral("5"));
     Pulsar(f->cmdCancelar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
@@ -280,24 +281,24 @@ TEST_F(Ventana, ARefusedBaseStopsTheButtonThatTookTheFocusFromIt) {
     };
     for (const auto& [salida, salir] : salidas) {
         SCOPED_TRACE(salida);
-        f->txtbasei->setFocus(Qt::MouseFocusReason);
+        prueba::CajaDe(f, cajas60x::kBasei)->setFocus(Qt::MouseFocusReason);
         Esperar();
-        f->txtbasei->selectAll();
+        prueba::CajaDe(f, cajas60x::kBasei)->selectAll();
         Teclas(QStringLiteral("900"));
         salir(f);
         EXPECT_EQ(Mostrados(), std::vector<int>{166});
         mensajes_.Olvidar();
         ASSERT_EQ(Forma(), f);
-        EXPECT_EQ(f->txtbasei->text(), "1.200,50");
-        EXPECT_EQ(Foco(), f->txtbasei);
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "1.200,50");
+        EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kBasei));
         EXPECT_EQ(Mod().Valor("SELECT COUNT(*) FROM T03_COMUNDECLA"), "0");
     }
     // Refused on Tab, then put right and left by Alt+A: Aceptar saves.
-    Rellenar(f->txtbasei, QStringLiteral("900"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("900"));
     EXPECT_EQ(Mostrados(), std::vector<int>{166});
     mensajes_.Olvidar();
-    ASSERT_EQ(Foco(), f->txtbasei);
-    f->txtbasei->selectAll();
+    ASSERT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kBasei));
+    prueba::CajaDe(f, cajas60x::kBasei)->selectAll();
     Teclas(QStringLiteral("1500"));
     Tecla(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
@@ -309,13 +310,13 @@ TEST_F(Ventana, ARefusedBaseStopsTheButtonThatTookTheFocusFromIt) {
 // does not fit either; a refused key leaves the selection, so what is typed next replaces it.
 TEST_F(Ventana, KeysTheAmountBoxesRefuseLeaveThemAsTheyWere) {
     FrmDeclaracion60X* f = Teclear();
-    Rellenar(f->txtporred, QStringLiteral("12,345,6"));
-    EXPECT_EQ(f->txtporred->text(), "12,34");
+    Rellenar(prueba::CajaDe(f, cajas60x::kPorred), QStringLiteral("12,345,6"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kPorred)->text(), "12,34");
     EXPECT_EQ(oDecDatos60x().PORRED(), 12.34);
-    Rellenar(f->txtbasei, QStringLiteral(" 1500"));
-    EXPECT_EQ(f->txtbasei->text(), "1.500,00");
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral(" 1500"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "1.500,00");
     EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 150000);
-    EXPECT_EQ(f->txtimpred->text(), "185,10");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kImpred)->text(), "185,10");
     EXPECT_EQ(Mostrados(), std::vector<int>{});
 }
 
@@ -327,24 +328,24 @@ TEST_F(Ventana, APrivateDocumentEmptiesAndClosesTheNotaryAndTheProtocol) {
     Tecla(Qt::Key_Tab);
     // The concept lets the user choose the document.
     EXPECT_TRUE(f->FraTipoDoc->isEnabled());
-    Rellenar(f->txtnotfed, QStringLiteral("notario"));
-    Rellenar(f->txtnumpro, QStringLiteral("77"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("notario"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("77"));
     Pulsar(f->opttipodoc[1]);
     EXPECT_EQ(oDecDatos60x().TIPODOC(), "2");
-    EXPECT_EQ(f->txtnotfed->text(), "");
-    EXPECT_EQ(f->txtnumpro->text(), "");
-    EXPECT_TRUE(f->txtnotfed->Locked());
-    EXPECT_FALSE(f->txtnotfed->TabStop());
-    EXPECT_EQ(f->txtnotfed->BackColor(), ui::ColorBloqueado);
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNotario)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kProtocolo)->text(), "");
+    EXPECT_TRUE(prueba::CajaDe(f, cajas60x::kNotario)->Locked());
+    EXPECT_FALSE(prueba::CajaDe(f, cajas60x::kNotario)->TabStop());
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNotario)->BackColor(), ui::ColorBloqueado);
     // A click into the closed box passes the focus on, to the next box open to the user and no
     // further.
-    f->txtnotfed->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajas60x::kNotario)->setFocus(Qt::MouseFocusReason);
     Esperar();
-    EXPECT_NE(Foco(), f->txtnotfed);
-    EXPECT_EQ(Foco(), f->txtidentificacion[0]);
+    EXPECT_NE(Foco(), prueba::CajaDe(f, cajas60x::kNotario));
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas60x::kIdentificacion[0]));
     Pulsar(f->opttipodoc[0]);
     EXPECT_EQ(oDecDatos60x().TIPODOC(), "1");
-    EXPECT_FALSE(f->txtnotfed->Locked());
+    EXPECT_FALSE(prueba::CajaDe(f, cajas60x::kNotario)->Locked());
     EXPECT_EQ(oDecDatos60x().NOTFED(), "");
 }
 
@@ -549,29 +550,48 @@ TEST_F(Ventana, TheTabOrder) {
     FrmDeclaracion60X* f = Teclear();
     f->txtfechadt->setFocus(Qt::TabFocusReason);
     Esperar();
-    const std::vector<QWidget*> orden = {
-        f->txtfechadt,   f->txtreferencia, f->cmbconcepto,         f->txtnotfed,           f->txtnumpro,
-        f->txtidentificacion[0], f->txtidentificacion[1], f->txtrefcat[0], f->txtrefcat[1], f->txtrefcat[2],
-        f->txtrecibi[0], f->txtrecibi[1],  f->txtrecibi[2],        f->txtvalord,           f->chkexento,
-        f->chknosujeto,  f->txtbeneficio,  f->txtbasei,            f->txtporred,           f->txtporbon,
-        f->CmdPresentador, f->CmdTerceros, f->cmdAceptar,          f->cmdCancelar,         f->cmdimprimir,
-        f->txtfechadt};
+    const std::vector<QWidget*> orden = {f->txtfechadt,
+                                         f->txtreferencia,
+                                         f->cmbconcepto,
+                                         prueba::CajaDe(f, cajas60x::kNotario),
+                                         prueba::CajaDe(f, cajas60x::kProtocolo),
+                                         prueba::CajaDe(f, cajas60x::kIdentificacion[0]),
+                                         prueba::CajaDe(f, cajas60x::kIdentificacion[1]),
+                                         prueba::CajaDe(f, cajas60x::kRefcat[0]),
+                                         prueba::CajaDe(f, cajas60x::kRefcat[1]),
+                                         prueba::CajaDe(f, cajas60x::kRefcat[2]),
+                                         prueba::CajaDe(f, cajas60x::kRecibi[0]),
+                                         prueba::CajaDe(f, cajas60x::kRecibi[1]),
+                                         prueba::CajaDe(f, cajas60x::kRecibi[2]),
+                                         prueba::CajaDe(f, cajas60x::kValord),
+                                         f->chkexento,
+                                         f->chknosujeto,
+                                         prueba::CajaDe(f, cajas60x::kBeneficio),
+                                         prueba::CajaDe(f, cajas60x::kBasei),
+                                         prueba::CajaDe(f, cajas60x::kPorred),
+                                         prueba::CajaDe(f, cajas60x::kPorbon),
+                                         f->CmdPresentador,
+                                         f->CmdTerceros,
+                                         f->cmdAceptar,
+                                         f->cmdCancelar,
+                                         f->cmdimprimir,
+                                         f->txtfechadt};
     for (size_t i = 0; i + 1 < orden.size(); ++i) {
         ASSERT_EQ(Foco(), orden[i]) << i << " " << NombreFoco();
         Tecla(Qt::Key_Tab);
     }
     EXPECT_EQ(Foco(), orden.back());
     // Shift+Tab onto a closed box passes the focus forward again.
-    f->txtvalord->setFocus(Qt::TabFocusReason);
+    prueba::CajaDe(f, cajas60x::kValord)->setFocus(Qt::TabFocusReason);
     Esperar();
     Pulsar(f->chkexento);
-    EXPECT_TRUE(f->txtbasei->Locked());
-    EXPECT_EQ(f->txtbasei->text(), "");
-    EXPECT_TRUE(f->txtporred->Locked());
-    f->txtporred->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(prueba::CajaDe(f, cajas60x::kBasei)->Locked());
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "");
+    EXPECT_TRUE(prueba::CajaDe(f, cajas60x::kPorred)->Locked());
+    prueba::CajaDe(f, cajas60x::kPorred)->setFocus(Qt::BacktabFocusReason);
     Esperar();
-    EXPECT_NE(Foco(), f->txtporred);
-    EXPECT_NE(Foco(), f->txtbasei);
+    EXPECT_NE(Foco(), prueba::CajaDe(f, cajas60x::kPorred));
+    EXPECT_NE(Foco(), prueba::CajaDe(f, cajas60x::kBasei));
 }
 
 // The hand-overs: LISTA gets its "T" while another screen is open and loses it on the way back;
@@ -596,13 +616,13 @@ TEST_F(Ventana, HandOversToOtherScreensAndBack) {
     f = Forma();
     ASSERT_TRUE(f);
     EXPECT_EQ(oDecDatos60x().LISTA(), "P");
-    EXPECT_EQ(f->txtnombrepr->text(), "GESTORIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNombrePresentador)->text(), "GESTORIA");
     EXPECT_TRUE(f->chkConPresentador->isChecked());
     EXPECT_TRUE(f->chkConPresentador->isEnabled());
     // Unticked, the declaration has no presenter.
     Pulsar(f->chkConPresentador);
     EXPECT_EQ(oDecDatos60x().CSPR(), 0);
-    EXPECT_EQ(f->txtnombrepr->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNombrePresentador)->text(), "");
     EXPECT_FALSE(f->chkConPresentador->isEnabled());
     // The first party goes to the party form, ready for a new party of this model.
     Pulsar(f->CmdTerceros);
@@ -676,12 +696,12 @@ TEST_F(Ventana, AKeyDropsTheWholeListDownAndTheRatesHaveADecimalComma) {
     EXPECT_EQ(f->cmbtipoimp->currentText(), "0,5");
     EXPECT_EQ(oDecDatos60x().TIPOIMP(), 0.5);
 
-    Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
-    Rellenar(f->txtnumpro, QStringLiteral("1234"));
-    Rellenar(f->txtidentificacion[0], QStringLiteral("poder general"));
-    Rellenar(f->txtvalord, QStringLiteral("1000"));
-    Rellenar(f->txtbasei, QStringLiteral("1000"));
-    EXPECT_EQ(f->txtcuota->text(), "5,00");
+    Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("garcia notario"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1234"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("poder general"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("1000"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("1000"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text(), "5,00");
     Intervinientes(f);
     f = Forma();
     ASSERT_TRUE(f);
@@ -715,10 +735,15 @@ TEST_F(Ventana, NoTextIsClipped) {
             for (QGroupBox* g : f->findChildren<QGroupBox*>())
                 EXPECT_LE(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16, g->width()) << donde << g->objectName().toStdString();
             // The widest value each box is meant for.
-            const std::pair<QWidget*, const char*> valores[] = {
-                {f->txtvalord, "999.999.999.999,99"}, {f->txttotal, "99.999.999.999,99"}, {f->txtporred, "99,99"},
-                {f->txttipoimp, "100,00"},            {f->txtfechadt, "00/00/0000"},       {f->txtdnisp, "12345678Z"},
-                {f->txtrefcat[0], "MMMMMMM"},          {f->txtrecibi[0], "00000000"},       {f->txtnumpro, "00000000"}};
+            const std::pair<QWidget*, const char*> valores[] = {{prueba::CajaDe(f, cajas60x::kValord), "999.999.999.999,99"},
+                                                                {prueba::CajaDe(f, cajas60x::kTotal), "99.999.999.999,99"},
+                                                                {prueba::CajaDe(f, cajas60x::kPorred), "99,99"},
+                                                                {f->txttipoimp, "100,00"},
+                                                                {f->txtfechadt, "00/00/0000"},
+                                                                {prueba::CajaDe(f, cajas60x::kDniSujeto), "12345678Z"},
+                                                                {prueba::CajaDe(f, cajas60x::kRefcat[0]), "MMMMMMM"},
+                                                                {prueba::CajaDe(f, cajas60x::kRecibi[0]), "00000000"},
+                                                                {prueba::CajaDe(f, cajas60x::kProtocolo), "00000000"}};
             for (auto [caja, valor] : valores)
                 EXPECT_LE(QFontMetrics(caja->font()).horizontalAdvance(QLatin1String(valor)) + 8, caja->width())
                     << donde << caja->objectName().toStdString();
@@ -750,23 +775,26 @@ TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
                              {f->txtreferencia, QStringLiteral("EXP-2010/7")}});
             Concepto(f, c.codext);
             std::vector<std::pair<QWidget*, QString>> cajas = {
-                {f->txtnotfed, QStringLiteral("ARANA ETXEBERRIA MIREN")},
-                {f->txtnumpro, QStringLiteral("1520")},
-                {f->txtidentificacion[0], QStringLiteral("VIVIENDA EN LA CALLE MAYOR 7, 2 IZDA")},
-                {f->txtidentificacion[1], QStringLiteral("CON GARAJE Y TRASTERO")}};
-            if (!f->txtrefcat[0]->Locked()) {
-                for (int i = 0; i < 3; ++i) cajas.emplace_back(f->txtrefcat[i], QStringLiteral("451208%1").arg(i + 7));
-                for (int i = 0; i < 3; ++i) cajas.emplace_back(f->txtrecibi[i], QStringLiteral("0045120%1").arg(i + 7));
+                {prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("ARANA ETXEBERRIA MIREN")},
+                {prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1520")},
+                {prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("VIVIENDA EN LA CALLE MAYOR 7, 2 IZDA")},
+                {prueba::CajaDe(f, cajas60x::kIdentificacion[1]), QStringLiteral("CON GARAJE Y TRASTERO")}};
+            if (!prueba::CajaDe(f, cajas60x::kRefcat[0])->Locked()) {
+                for (int i = 0; i < 3; ++i)
+                    cajas.emplace_back(prueba::CajaDe(f, cajas60x::kRefcat[i]), QStringLiteral("451208%1").arg(i + 7));
+                for (int i = 0; i < 3; ++i)
+                    cajas.emplace_back(prueba::CajaDe(f, cajas60x::kRecibi[i]), QStringLiteral("0045120%1").arg(i + 7));
             }
-            if (!f->txtvalord->Locked()) cajas.emplace_back(f->txtvalord, QStringLiteral("180000"));
-            cajas.emplace_back(f->txtbeneficio, QStringLiteral("VIVIENDA HABITUAL"));
-            cajas.emplace_back(f->txtbasei, QStringLiteral("185250,75"));
-            cajas.emplace_back(f->txtporred, QStringLiteral("10"));
-            cajas.emplace_back(f->txtporbon, QStringLiteral("5"));
+            if (!prueba::CajaDe(f, cajas60x::kValord)->Locked())
+                cajas.emplace_back(prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("180000"));
+            cajas.emplace_back(prueba::CajaDe(f, cajas60x::kBeneficio), QStringLiteral("VIVIENDA HABITUAL"));
+            cajas.emplace_back(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("185250,75"));
+            cajas.emplace_back(prueba::CajaDe(f, cajas60x::kPorred), QStringLiteral("10"));
+            cajas.emplace_back(prueba::CajaDe(f, cajas60x::kPorbon), QStringLiteral("5"));
             prueba::Tabular(cajas);
             EXPECT_EQ(Mostrados(), std::vector<int>{});
-            EXPECT_EQ(f->txtnotfed->text(), "ARANA ETXEBERRIA MIREN");
-            EXPECT_EQ(f->txtporbon->text(), "5,00");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNotario)->text(), "ARANA ETXEBERRIA MIREN");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kPorbon)->text(), "5,00");
             const QString nombre = QStringLiteral("declaracion%1-%2")
                                        .arg(QString::fromLatin1(c.modelo).right(1).toLower(),
                                             *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));

@@ -23,6 +23,7 @@
 #include "Terceros/cTerLista.h"
 #include "cliente/ventanas/Programa.h"
 #include "cliente/ventanas/Salidas.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/Partes.h"
 #include "comun/TerceroEnMemoria.h"
@@ -144,14 +145,14 @@ protected:
         Tecla(Qt::Key_Return);
         Teclas(QStringLiteral("ref-1"));
         Tecla(Qt::Key_Return);
-        Rellenar(f->txtmarca, QStringLiteral("seat ibiza 1.6"));
-        Rellenar(f->txtpotencia, QStringLiteral("75"));
-        Rellenar(f->txtcilindrada, QStringLiteral("1598"));
-        Rellenar(f->txtnbastidor, QStringLiteral("vsszzz6jz9r123456"));
-        Rellenar(f->txtnmatricula, QStringLiteral("1234bcd"));
+        Rellenar(prueba::CajaDe(f, cajas620::kMarca), QStringLiteral("seat ibiza 1.6"));
+        Rellenar(prueba::CajaDe(f, cajas620::kPotencia), QStringLiteral("75"));
+        Rellenar(prueba::CajaDe(f, cajas620::kCilindrada), QStringLiteral("1598"));
+        Rellenar(prueba::CajaDe(f, cajas620::kBastidor), QStringLiteral("vsszzz6jz9r123456"));
+        Rellenar(prueba::CajaDe(f, cajas620::kMatricula), QStringLiteral("1234bcd"));
         Rellenar(f->txtfechamat, euskera ? QStringLiteral("19990420") : QStringLiteral("20041999"));
-        Rellenar(f->txtpreciocv, QStringLiteral("5000"));
-        Rellenar(f->txtbasei, QStringLiteral("6000"));
+        Rellenar(prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("5000"));
+        Rellenar(prueba::CajaDe(f, cajas620::kBasei), QStringLiteral("6000"));
     }
 
     std::vector<int> Mostrados() const {
@@ -222,7 +223,7 @@ TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) 
     EXPECT_EQ(f->Caption(), "Datos Declaración");
     EXPECT_FALSE(m_->mnuDeclaracion->menuAction()->isEnabled());
     // What a new declaration shows.
-    EXPECT_EQ(f->txtmodelo->text(), "620");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kModelo)->text(), "620");
     EXPECT_EQ(f->txtfechadt->Text(), "__/__/____");
     EXPECT_TRUE(f->optmotor[0]->isChecked());
     EXPECT_TRUE(f->optmoneda[1]->isChecked());
@@ -230,24 +231,26 @@ TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) 
     EXPECT_FALSE(f->optmoneda[1]->isEnabled());
     EXPECT_FALSE(f->chkConPresentador->isEnabled());
     EXPECT_FALSE(f->chkConPresentador->isChecked());
-    for (QLineEdit* vacia : {static_cast<QLineEdit*>(f->txtpreciocv), static_cast<QLineEdit*>(f->txtbasei),
-                             static_cast<QLineEdit*>(f->txttotal), static_cast<QLineEdit*>(f->txtcilindrada)})
+    for (QLineEdit* vacia : {static_cast<QLineEdit*>(prueba::CajaDe(f, cajas620::kPrecio)),
+                             static_cast<QLineEdit*>(prueba::CajaDe(f, cajas620::kBasei)),
+                             static_cast<QLineEdit*>(prueba::CajaDe(f, cajas620::kTotal)),
+                             static_cast<QLineEdit*>(prueba::CajaDe(f, cajas620::kCilindrada))})
         EXPECT_EQ(vacia->text(), "") << vacia->objectName().toStdString();
-    EXPECT_EQ(f->txtpotencia->text(), "0,00");
-    EXPECT_EQ(f->txttipoimp->text(), "0,00");
-    EXPECT_EQ(f->txtanos->text(), "0");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPotencia)->text(), "0,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTipo)->text(), "0,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kAnos)->text(), "0");
 
     Teclear(f);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
-    EXPECT_EQ(f->txtreferencia->text(), "REF-1");
-    EXPECT_EQ(f->txtmarca->text(), "SEAT IBIZA 1.6");
-    EXPECT_EQ(f->txtpotencia->text(), "75,00");
-    EXPECT_EQ(f->txtcilindrada->text(), "1.598");
-    EXPECT_EQ(f->txtanos->text(), "5");
-    EXPECT_EQ(f->txtpreciocv->text(), "5.000,00");
-    EXPECT_EQ(f->txtbasei->text(), "6.000,00");
-    EXPECT_EQ(f->txttipoimp->text(), "4,00");
-    EXPECT_EQ(f->txttotal->text(), "240,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kReferencia)->text(), "REF-1");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kMarca)->text(), "SEAT IBIZA 1.6");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPotencia)->text(), "75,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kCilindrada)->text(), "1.598");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kAnos)->text(), "5");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "5.000,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "6.000,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTipo)->text(), "4,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "240,00");
     Pulsar(f->optmotor[1]);
     EXPECT_EQ(oDecDatos620().DIESEL(), "X");
 
@@ -269,9 +272,9 @@ TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) 
     EXPECT_EQ(oTerDatos().MODELO(), "620");
     f = ConPartes();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtdnisp->text(), "11111111H");
-    EXPECT_EQ(f->txtnombresp->text(), "NOMBRE 11111111H");
-    EXPECT_EQ(f->txttotal->text(), "240,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kDniSujeto)->text(), "11111111H");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kNombreSujeto)->text(), "NOMBRE 11111111H");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "240,00");
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Cargada(kForma));
@@ -290,15 +293,15 @@ TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) 
     EXPECT_EQ(oDecDatos620().MODO(), "C");
     EXPECT_EQ(f->txtfechadt->Text(), "15/03/2005");
     EXPECT_EQ(f->txtfechamat->Text(), "20/04/1999");
-    EXPECT_EQ(f->txtreferencia->text(), "REF-1");
-    EXPECT_EQ(f->txtnbastidor->text(), "VSSZZZ6JZ9R123456");
-    EXPECT_EQ(f->txtnmatricula->text(), "1234BCD");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kReferencia)->text(), "REF-1");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBastidor)->text(), "VSSZZZ6JZ9R123456");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kMatricula)->text(), "1234BCD");
     EXPECT_TRUE(f->optmotor[1]->isChecked());
-    EXPECT_EQ(f->txtanos->text(), "5");
-    EXPECT_EQ(f->txtpreciocv->text(), "5.000,00");
-    EXPECT_EQ(f->txtbasei->text(), "6.000,00");
-    EXPECT_EQ(f->txttotal->text(), "240,00");
-    EXPECT_EQ(f->txtdnisp->text(), "11111111H");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kAnos)->text(), "5");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "5.000,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "6.000,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "240,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kDniSujeto)->text(), "11111111H");
     // Unchanged: Aceptar checks and closes, storing nothing.
     Mod().Ejecutar("UPDATE T05_620DECLA SET T05_MARCA = 'CAMBIADA FUERA'");
     Pulsar(f->cmdAceptar);
@@ -313,23 +316,23 @@ TEST_F(Ventana620, RejectedEntriesPutTheStoredValueBackAndKeepTheFocus) {
     FrmDeclaracion620* f = Abrir("A");
     Teclear(f);
     mensajes_.Olvidar();
-    Rellenar(f->txtpreciocv, QStringLiteral("7000"));
+    Rellenar(prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("7000"));
     EXPECT_EQ(Mostrados(), std::vector<int>{201});
     EXPECT_EQ(mensajes_.Mostrados()[0].titulo, "Error en la Introducción de Datos");
-    EXPECT_EQ(f->txtpreciocv->text(), "5.000,00");
-    EXPECT_EQ(Foco(), f->txtpreciocv);
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "5.000,00");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas620::kPrecio));
 
     mensajes_.Olvidar();
-    Rellenar(f->txtbasei, QStringLiteral("4000"));
+    Rellenar(prueba::CajaDe(f, cajas620::kBasei), QStringLiteral("4000"));
     EXPECT_EQ(Mostrados(), std::vector<int>{200});
-    EXPECT_EQ(f->txtbasei->text(), "6.000,00");
-    EXPECT_EQ(Foco(), f->txtbasei);
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "6.000,00");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajas620::kBasei));
     // An emptied base clears the self-assessment.
     mensajes_.Olvidar();
-    Rellenar(f->txtbasei, QString());
+    Rellenar(prueba::CajaDe(f, cajas620::kBasei), QString());
     EXPECT_TRUE(mensajes_.Mostrados().empty());
-    EXPECT_EQ(f->txttipoimp->text(), "0,00");
-    EXPECT_EQ(f->txttotal->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTipo)->text(), "0,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "");
 
     // Dates: a registration after the transfer, a transfer before the registration.
     Rellenar(f->txtfechamat, QStringLiteral("01012006"));
@@ -345,7 +348,7 @@ TEST_F(Ventana620, RejectedEntriesPutTheStoredValueBackAndKeepTheFocus) {
     mensajes_.Olvidar();
     Rellenar(f->txtfechadt, QStringLiteral("20042005"));
     EXPECT_TRUE(mensajes_.Mostrados().empty());
-    EXPECT_EQ(f->txtanos->text(), "6");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kAnos)->text(), "6");
     // A date that is no date.
     Rellenar(f->txtfechadt, QStringLiteral("31022005"));
     EXPECT_EQ(Mostrados(), std::vector<int>{185});
@@ -413,10 +416,10 @@ TEST_F(Ventana620, ARefusedEntryStopsTheButtonThatTookTheFocusFromIt) {
 TEST_F(Ventana620, ABoxLeftWithOnlyItsSeparatorReadsAsZero) {
     FrmDeclaracion620* f = Abrir("A");
     Teclear(f);
-    const std::pair<ui::CajaNum*, std::function<double()>> cajas[] = {
-        {f->txtpotencia, [] { return D().POTENCIA(); }},
-        {f->txtpreciocv, [] { return D().PRECIOCV().Doble(); }},
-        {f->txtbasei, [] { return D().BASEI().Doble(); }}};
+    const std::pair<ui::CajaTexto*, std::function<double()>> cajas[] = {
+        {prueba::CajaDe(f, cajas620::kPotencia), [] { return D().POTENCIA(); }},
+        {prueba::CajaDe(f, cajas620::kPrecio), [] { return D().PRECIOCV().Doble(); }},
+        {prueba::CajaDe(f, cajas620::kBasei), [] { return D().BASEI().Doble(); }}};
     for (auto [caja, registro] : cajas) {
         for (const char* tecleado : {",", "."}) {
             const std::string que = caja->objectName().toStdString() + " " + tecleado;
@@ -434,7 +437,8 @@ TEST_F(Ventana620, ABoxLeftWithOnlyItsSeparatorReadsAsZero) {
 TEST_F(Ventana620, RefusedKeysLeaveTheBoxAsItWas) {
     FrmDeclaracion620* f = Abrir("A");
     Teclear(f);
-    const std::pair<QLineEdit*, const char*> cajas[] = {{f->txtpotencia, "75,00"}, {f->txtmarca, "SEAT IBIZA 1.6"}};
+    const std::pair<QLineEdit*, const char*> cajas[] = {{prueba::CajaDe(f, cajas620::kPotencia), "75,00"},
+                                                        {prueba::CajaDe(f, cajas620::kMarca), "SEAT IBIZA 1.6"}};
     for (auto [caja, texto] : cajas) {
         for (char tecla : {'#', '@', '\''}) {
             caja->setFocus(Qt::MouseFocusReason);
@@ -480,27 +484,27 @@ TEST_F(Ventana620, ExentoLocksTheBase) {
     FrmDeclaracion620* f = Abrir("A");
     Teclear(f);
     Pulsar(f->chkexento);
-    EXPECT_EQ(f->txtbasei->text(), "");
-    EXPECT_EQ(f->txttotal->text(), "");
-    EXPECT_EQ(f->txttipoimp->text(), "0,00");
-    EXPECT_TRUE(f->txtbasei->Locked());
-    EXPECT_EQ(f->txtbasei->BackColor(), ui::ColorBloqueado);
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTipo)->text(), "0,00");
+    EXPECT_TRUE(prueba::CajaDe(f, cajas620::kBasei)->Locked());
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->BackColor(), ui::ColorBloqueado);
     // A click on the closed base passes the focus on.
-    QTest::mouseClick(f->txtbasei, Qt::LeftButton);
+    QTest::mouseClick(prueba::CajaDe(f, cajas620::kBasei), Qt::LeftButton);
     Esperar();
-    EXPECT_NE(Foco(), f->txtbasei);
+    EXPECT_NE(Foco(), prueba::CajaDe(f, cajas620::kBasei));
     // Tab passes over the base, and any price is taken.
     f->chkexento->setFocus(Qt::TabFocusReason);
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), f->chkConPresentador->isEnabled() ? static_cast<QWidget*>(f->chkConPresentador) : f->cmdAceptar);
-    Rellenar(f->txtpreciocv, QStringLiteral("9000"));
+    Rellenar(prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("9000"));
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_EQ(oDecDatos620().PRECIOCV().Doble(), 900000);
     // Unticked, the base stays empty until one is typed.
     Pulsar(f->chkexento);
-    EXPECT_FALSE(f->txtbasei->Locked());
-    EXPECT_EQ(f->txtbasei->BackColor(), ui::ColorAbierto);
-    EXPECT_EQ(f->txtbasei->text(), "");
+    EXPECT_FALSE(prueba::CajaDe(f, cajas620::kBasei)->Locked());
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->BackColor(), ui::ColorAbierto);
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "");
 }
 
 // Tab visits the open controls in the order of the paper form and never stops on what is only
@@ -511,10 +515,25 @@ TEST_F(Ventana620, TheTabOrder) {
     Prestar(QStringLiteral("FrmImOf"));
     FrmDeclaracion620* f = Abrir("A");
     Teclear(f);
-    const std::vector<QWidget*> orden = {f->txtfechadt,   f->txtreferencia, f->optmoneda[1], f->txtmarca,     f->optmotor[0],
-                                         f->txtpotencia,  f->txtcilindrada, f->txtnbastidor, f->txtnmatricula, f->txtfechamat,
-                                         f->txtpreciocv,  f->chkexento,     f->txtbasei,     f->CmdPresentador, f->CmdTerceros,
-                                         f->cmdAceptar,   f->cmdCancelar,   f->cmdimprimir,  f->txtfechadt};
+    const std::vector<QWidget*> orden = {f->txtfechadt,
+                                         prueba::CajaDe(f, cajas620::kReferencia),
+                                         f->optmoneda[1],
+                                         prueba::CajaDe(f, cajas620::kMarca),
+                                         f->optmotor[0],
+                                         prueba::CajaDe(f, cajas620::kPotencia),
+                                         prueba::CajaDe(f, cajas620::kCilindrada),
+                                         prueba::CajaDe(f, cajas620::kBastidor),
+                                         prueba::CajaDe(f, cajas620::kMatricula),
+                                         f->txtfechamat,
+                                         prueba::CajaDe(f, cajas620::kPrecio),
+                                         f->chkexento,
+                                         prueba::CajaDe(f, cajas620::kBasei),
+                                         f->CmdPresentador,
+                                         f->CmdTerceros,
+                                         f->cmdAceptar,
+                                         f->cmdCancelar,
+                                         f->cmdimprimir,
+                                         f->txtfechadt};
     // The currency options are enabled for a copy dated before 2002; here Tab passes them over.
     f->txtfechadt->setFocus(Qt::TabFocusReason);
     Esperar();
@@ -524,9 +543,9 @@ TEST_F(Ventana620, TheTabOrder) {
         Tecla(Qt::Key_Tab);
     }
     EXPECT_EQ(Foco(), orden.back());
-    f->txttotal->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajas620::kTotal)->setFocus(Qt::MouseFocusReason);
     Esperar();
-    EXPECT_NE(Foco(), f->txttotal);
+    EXPECT_NE(Foco(), prueba::CajaDe(f, cajas620::kTotal));
     EXPECT_TRUE(mensajes_.Mostrados().empty());
 }
 
@@ -561,12 +580,12 @@ TEST_F(Ventana620, ButtonsToScreensNotYetInTheProgramAreDisabled) {
     EXPECT_EQ(oDecDatos620().LISTA(), "");
     EXPECT_TRUE(f->chkConPresentador->isChecked());
     EXPECT_TRUE(f->chkConPresentador->isEnabled());
-    EXPECT_EQ(f->txtdnipr->text(), "33333333P");
-    EXPECT_EQ(f->txtnombrepr->text(), "GESTORIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kDniPresentador)->text(), "33333333P");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kNombrePresentador)->text(), "GESTORIA");
     // Unticked, the declaration has no presenter.
     Pulsar(f->chkConPresentador);
     EXPECT_EQ(oDecDatos620().CSPR(), 0);
-    EXPECT_EQ(f->txtnombrepr->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kNombrePresentador)->text(), "");
     EXPECT_FALSE(f->chkConPresentador->isEnabled());
     Pulsar(f->CmdTerceros);
     EXPECT_FALSE(Cargada(kForma));
@@ -615,7 +634,7 @@ TEST_F(Ventana620, AceptarReturnsToTheListAndImprimirSavesFirst) {
     // Back from printing, marked changed: Aceptar stores it again, in place, and goes to the list.
     f = Volver(QStringLiteral("FrmImOf"));
     mensajes_.Olvidar();
-    Rellenar(f->txtmarca, QStringLiteral("seat leon"));
+    Rellenar(prueba::CajaDe(f, cajas620::kMarca), QStringLiteral("seat leon"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Cargada(kForma));
@@ -638,29 +657,29 @@ TEST_F(Ventana620, TheCurrencyByModeAndDate) {
     FrmDeclaracion620* f = Abrir("C", 7);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->optmoneda[0]->isChecked());
-    EXPECT_EQ(f->txtpreciocv->text(), "1.000.000");
-    EXPECT_EQ(f->txttotal->text(), "48.000");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "1.000.000");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "48.000");
     Rellenar(f->txtfechadt, QStringLiteral("10012002"));
     EXPECT_TRUE(f->optmoneda[1]->isChecked());
     EXPECT_FALSE(f->optmoneda[0]->isEnabled());
-    EXPECT_EQ(f->txtpreciocv->text(), "");
-    EXPECT_EQ(f->txtbasei->text(), "");
-    EXPECT_EQ(f->txttotal->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "");
     EXPECT_EQ(oDecDatos620().MONEDA(), "E");
     f->Descargar();
     Esperar();
 
     f = Abrir("D", 7);
-    EXPECT_EQ(f->txtpreciocv->text(), "6.010,12");
-    EXPECT_EQ(f->txtbasei->text(), "7.212,15");
-    EXPECT_EQ(f->txttotal->text(), "288,49");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "6.010,12");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "7.212,15");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "288,49");
     Rellenar(f->txtfechadt, QStringLiteral("01122001"));
     ASSERT_TRUE(f->optmoneda[0]->isEnabled());
     Pulsar(f->optmoneda[0]);
     EXPECT_EQ(oDecDatos620().MONEDA(), "P");
-    EXPECT_EQ(f->txtpreciocv->text(), "");
-    Rellenar(f->txtpreciocv, QStringLiteral("1000000"));
-    EXPECT_EQ(f->txtpreciocv->text(), "1.000.000");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "");
+    Rellenar(prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("1000000"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text(), "1.000.000");
     EXPECT_EQ(oDecDatos620().PRECIOCV().Doble(), 1000000);
     // Clicking the currency already chosen changes nothing.
     Pulsar(f->optmoneda[0]);
@@ -716,9 +735,15 @@ TEST_F(Ventana620, NoTextIsClippedInEitherLanguage) {
                 << idioma << " " << b->objectName().toStdString();
         }
         const std::pair<QLineEdit*, const char*> valores[] = {
-            {f->txtreferencia, "AB-1234567"},  {f->txtmarca, "MERCEDES BENZ CLASE E 320 CDI"}, {f->txtnbastidor, "WVWZZZ1JZ3W386752"},
-            {f->txtnmatricula, "1234BCD-MMM"}, {f->txtpreciocv, "999.999.999.999,99"},        {f->txttotal, "99.999.999.999,99"},
-            {f->txtpotencia, "999,99"},        {f->txtcilindrada, "9.999"},                   {f->txtfechadt, "88/88/8888"}};
+            {prueba::CajaDe(f, cajas620::kReferencia), "AB-1234567"},
+            {prueba::CajaDe(f, cajas620::kMarca), "MERCEDES BENZ CLASE E 320 CDI"},
+            {prueba::CajaDe(f, cajas620::kBastidor), "WVWZZZ1JZ3W386752"},
+            {prueba::CajaDe(f, cajas620::kMatricula), "1234BCD-MMM"},
+            {prueba::CajaDe(f, cajas620::kPrecio), "999.999.999.999,99"},
+            {prueba::CajaDe(f, cajas620::kTotal), "99.999.999.999,99"},
+            {prueba::CajaDe(f, cajas620::kPotencia), "999,99"},
+            {prueba::CajaDe(f, cajas620::kCilindrada), "9.999"},
+            {f->txtfechadt, "88/88/8888"}};
         for (auto [caja, valor] : valores)
             EXPECT_LE(QFontMetrics(caja->font()).horizontalAdvance(QLatin1String(valor)) + 8, caja->width())
                 << caja->objectName().toStdString();
@@ -740,24 +765,24 @@ TEST_F(Ventana620, PicturesInBothLanguagesShowTheKeyTexts) {
         ASSERT_EQ(Foco(), f->txtfechadt);
         const bool euskera = *idioma == 'E';
         prueba::Tabular({{f->txtfechadt, euskera ? QStringLiteral("20050315") : QStringLiteral("15032005")},
-                         {f->txtreferencia, QStringLiteral("REF-1")},
-                         {f->txtmarca, QStringLiteral("SEAT IBIZA 1.6")},
-                         {f->txtpotencia, QStringLiteral("75")},
-                         {f->txtcilindrada, QStringLiteral("1598")},
-                         {f->txtnbastidor, QStringLiteral("VSSZZZ6JZ9R123456")},
-                         {f->txtnmatricula, QStringLiteral("1234BCD")},
+                         {prueba::CajaDe(f, cajas620::kReferencia), QStringLiteral("REF-1")},
+                         {prueba::CajaDe(f, cajas620::kMarca), QStringLiteral("SEAT IBIZA 1.6")},
+                         {prueba::CajaDe(f, cajas620::kPotencia), QStringLiteral("75")},
+                         {prueba::CajaDe(f, cajas620::kCilindrada), QStringLiteral("1598")},
+                         {prueba::CajaDe(f, cajas620::kBastidor), QStringLiteral("VSSZZZ6JZ9R123456")},
+                         {prueba::CajaDe(f, cajas620::kMatricula), QStringLiteral("1234BCD")},
                          {f->txtfechamat, euskera ? QStringLiteral("19990420") : QStringLiteral("20041999")},
-                         {f->txtpreciocv, QStringLiteral("5000")},
-                         {f->txtbasei, QStringLiteral("6000")}});
+                         {prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("5000")},
+                         {prueba::CajaDe(f, cajas620::kBasei), QStringLiteral("6000")}});
         EXPECT_TRUE(mensajes_.Mostrados().empty());
-        EXPECT_EQ(f->txtmarca->text(), "SEAT IBIZA 1.6");
-        EXPECT_EQ(f->txtbasei->text(), "6.000,00");
+        EXPECT_EQ(prueba::CajaDe(f, cajas620::kMarca)->text(), "SEAT IBIZA 1.6");
+        EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text(), "6.000,00");
         Pulsar(f->CmdTerceros);
         oDecDatos620().CSPR(4);
         oDecDatos620().DNIPR(QStringLiteral("33333333P"));
         oDecDatos620().NOMBREPR(QStringLiteral("GESTORIA ARVENZA"));
         f = ConPartes();
-        f->txtmarca->setFocus();
+        prueba::CajaDe(f, cajas620::kMarca)->setFocus();
         Esperar();
         const QString nombre = *idioma == 'C' ? QStringLiteral("declaracion620-castellano") : QStringLiteral("declaracion620-euskera");
         EXPECT_EQ(prueba::NoMostrados(*f, *idioma == 'C' ? QStringList{"Datos Declaración", "620", "SEAT IBIZA 1.6",
@@ -804,23 +829,23 @@ TEST_F(Ventana620, AmountsTypedWithThousandsPointsOrTheKeypadAreComputedAndStore
     Prestar(QStringLiteral("FrmTerDatos"));
     FrmDeclaracion620* f = Abrir("A");
     Teclear(f);
-    Rellenar(f->txtpreciocv, QString());
+    Rellenar(prueba::CajaDe(f, cajas620::kPrecio), QString());
     for (const Tecleo& t : tecleos) {
         SCOPED_TRACE(t.teclas);
-        escribir(f->txtbasei, t.teclas);
-        EXPECT_EQ(f->txtbasei->text().toStdString(), t.texto);
+        escribir(prueba::CajaDe(f, cajas620::kBasei), t.teclas);
+        EXPECT_EQ(prueba::CajaDe(f, cajas620::kBasei)->text().toStdString(), t.texto);
         EXPECT_EQ(D().BASEI().Doble(), centimos(t.texto));
-        escribir(f->txtpreciocv, t.teclas);
-        EXPECT_EQ(f->txtpreciocv->text().toStdString(), t.texto);
+        escribir(prueba::CajaDe(f, cajas620::kPrecio), t.teclas);
+        EXPECT_EQ(prueba::CajaDe(f, cajas620::kPrecio)->text().toStdString(), t.texto);
         EXPECT_EQ(D().PRECIOCV().Doble(), centimos(t.texto));
-        EXPECT_EQ(f->txttotal->text().toStdString(), t.total);
+        EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text().toStdString(), t.total);
         EXPECT_EQ(D().TOTAL().Doble(), centimos(t.total));
         EXPECT_EQ(Mostrados(), std::vector<int>{});
     }
     // Down to the amount typed with the keypad's key, the price first, and stored.
     const Tecleo& t = tecleos[1];
-    escribir(f->txtpreciocv, t.teclas);
-    escribir(f->txtbasei, t.teclas);
+    escribir(prueba::CajaDe(f, cajas620::kPrecio), t.teclas);
+    escribir(prueba::CajaDe(f, cajas620::kBasei), t.teclas);
     Pulsar(f->CmdTerceros);
     f = ConPartes();
     ASSERT_TRUE(f);

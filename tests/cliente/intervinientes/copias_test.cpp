@@ -7,6 +7,7 @@
 #include "Declaraciones/ModeloTerDatos.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
 #include "General/OtraCopia.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
@@ -150,10 +151,10 @@ TEST_F(DosCopiasVentana, AceptarSaysInTheUsersLanguageThatAnotherCopySavedTheTax
         auto* f = static_cast<FrmTerDatos*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmTerDatos")));
         prueba::Esperar();
         ASSERT_TRUE(f);
-        Rellenar(f->txtdnit, kDniC);
+        Rellenar(prueba::CajaDe(f, cajasTer::kDni), kDniC);
         Rellenar(f->txtpparti, QStringLiteral("100"));
         OtraCopiaGuarda(QStringLiteral("NOMBRE DE B"));
-        Rellenar(f->txtnumerot, QStringLiteral("25"));
+        Rellenar(prueba::CajaDe(f, cajasTer::kNumero), QStringLiteral("25"));
         mensajes_.Olvidar();
         mensajes_.Responder(ui::mb::Yes);
         prueba::Tecla(Qt::Key_A, Qt::AltModifier);
@@ -168,8 +169,8 @@ TEST_F(DosCopiasVentana, AceptarSaysInTheUsersLanguageThatAnotherCopySavedTheTax
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(m), QStringLiteral("interviniente-contribuyente-cambiado") + sufijo));
         QApplication::setActiveWindow(m_);
         prueba::Esperar();
-        EXPECT_EQ(f->txtnombret->text(), "NOMBRE DE B");
-        EXPECT_EQ(f->txtnumerot->text(), "4");
+        EXPECT_EQ(prueba::CajaDe(f, cajasTer::kNombre)->text(), "NOMBRE DE B");
+        EXPECT_EQ(prueba::CajaDe(f, cajasTer::kNumero)->text(), "4");
         EXPECT_EQ(Mod().Valor("SELECT T02_NOMBREC || '/' || T02_NUMEROC FROM T02_CONTRIBUYENTES"), "NOMBRE DE B/4");
         EXPECT_TRUE(f->cmdAceptar->isEnabled());
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("interviniente-contribuyente-cambiado-formulario") + sufijo));

@@ -7,6 +7,7 @@
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Intervinientes.h"
 #include "Principal/Pantallas.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
 #include "comun/TerceroEnMemoria.h"
@@ -155,7 +156,7 @@ TEST_F(Lista, DatosOpensThePartyAndAcceptingAChangeComesBackToItsRow) {
     auto* datos = ui::Formularios().Buscar<FrmTerDatos>();
     ASSERT_TRUE(datos);
     EXPECT_EQ(ui::Formularios().Buscar(QStringLiteral("FrmTerLista")), nullptr);
-    EXPECT_EQ(datos->txtdnit->text(), dnis[3]);
+    EXPECT_EQ(prueba::CajaDe(datos, cajasTer::kDni)->text(), dnis[3]);
     EXPECT_FALSE(datos->cmdSiguiente->isVisible());
     datos->txtpparti->setFocus(Qt::MouseFocusReason);
     Esperar();
@@ -194,7 +195,7 @@ TEST_F(Lista, NuevoOpensAnEmptyPartyAndItsTransferorIsChosenOnTheWayBack) {
     Pulsar(f->cmdNuevo);
     auto* datos = ui::Formularios().Buscar<FrmTerDatos>();
     ASSERT_TRUE(datos);
-    EXPECT_EQ(datos->txtdnit->text(), "");
+    EXPECT_EQ(prueba::CajaDe(datos, cajasTer::kDni)->text(), "");
     EXPECT_EQ(oTerDatos().LISTA(), "S");
     Pulsar(datos->cmdCancelar);
     auto* lista = ui::Formularios().Buscar<FrmTerLista>();

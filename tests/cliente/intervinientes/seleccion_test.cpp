@@ -8,6 +8,7 @@
 #include "Presentadores/Instancias.h"
 #include "Presentadores/cPreSeleccion.h"
 #include "Principal/Pantallas.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/FilasPresentadores.h"
 #include "comun/Recortes.h"
@@ -200,7 +201,7 @@ TEST_F(SeleccionContribuyente, AChosenTaxpayerFillsThePartyAndTheSearchIsKeptFor
     ASSERT_TRUE(datos);
     EXPECT_EQ(ui::Formularios().Buscar(QStringLiteral("FrmConSeleccion")), nullptr);
     EXPECT_EQ(oTerDatos().CSCO(), 11);
-    EXPECT_EQ(datos->txtnombret->text(), "CONTRIBUYENTE 11");
+    EXPECT_EQ(prueba::CajaDe(datos, cajasTer::kNombre)->text(), "CONTRIBUYENTE 11");
     EXPECT_TRUE(datos->cmdAceptar->isEnabled());
 
     // The next visit opens on the same search.

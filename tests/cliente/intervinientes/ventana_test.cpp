@@ -13,6 +13,7 @@
 #include "Intervinientes.h"
 #include "Principal/Pantallas.h"
 #include "cliente/ventanas/Salidas.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
@@ -45,11 +46,11 @@ protected:
 
     // A party of the home province typed in, complete.
     static void Teclear(FrmTerDatos* f, const QString& dni) {
-        Rellenar(f->txtdnit, dni);
-        Rellenar(f->txtnombret, QStringLiteral("lopez ruiz maria"));
-        Rellenar(f->txtdomiciliot, QStringLiteral("nagusia"));
-        Rellenar(f->txtcodmunt, QStringLiteral("69"));
-        Rellenar(f->txtcodpost, QStringLiteral("20069"));
+        Rellenar(prueba::CajaDe(f, cajasTer::kDni), dni);
+        Rellenar(prueba::CajaDe(f, cajasTer::kNombre), QStringLiteral("lopez ruiz maria"));
+        Rellenar(prueba::CajaDe(f, cajasTer::kDomicilioCalle), QStringLiteral("nagusia"));
+        Rellenar(prueba::CajaDe(f, cajasTer::kDomicilio.codmun), QStringLiteral("69"));
+        Rellenar(prueba::CajaDe(f, cajasTer::kDomicilio.codpos), QStringLiteral("20069"));
         Rellenar(f->txtpparti, QStringLiteral("50"));
     }
 
@@ -82,18 +83,18 @@ TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclara
     FrmTerDatos* f = Abrir();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->optclavest0->isChecked());
-    EXPECT_EQ(f->txtviaaux->text(), "Calle");
-    EXPECT_EQ(f->txtnomprovt->text(), "ARVENZA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.nombreVia)->text(), "Calle");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.nomprov)->text(), "ARVENZA");
     EXPECT_EQ(f->cmdCancelar->text(), Texto(4));
     EXPECT_TRUE(f->cmdSiguiente->isVisible());
     EXPECT_FALSE(f->cmdSiguiente->isEnabled());
     EXPECT_FALSE(m_->mnuPresentador->menuAction()->isEnabled()) << "the menus wait while a party is entered";
 
     // Enter moves on as Tab does; leaving the share with a new value goes to Aceptar.
-    f->txtdnit->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasTer::kDni)->setFocus(Qt::MouseFocusReason);
     Teclas(kDniA);
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(Foco(), f->txtnombret);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasTer::kNombre));
     Teclear(f, kDniA);
     EXPECT_EQ(oTerDatos().NOMBRET(), "LOPEZ RUIZ MARIA");
     EXPECT_EQ(f->txtpparti->text(), "50,00");
@@ -104,14 +105,14 @@ TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclara
     EXPECT_EQ(Vivos(), std::vector<QString>{QStringLiteral("S1 ") + kDniA});
     EXPECT_EQ(f->cmdCancelar->text(), Texto(59));
     EXPECT_TRUE(f->cmdSiguiente->isEnabled());
-    EXPECT_FALSE(f->txtdnit->TabStop());
+    EXPECT_FALSE(prueba::CajaDe(f, cajasTer::kDni)->TabStop());
     EXPECT_FALSE(f->optclavest1->isEnabled());
 
     // Siguiente: a transferor this time.
     Pulsar(f->cmdSiguiente);
-    EXPECT_EQ(f->txtdnit->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDni)->text(), "");
     EXPECT_EQ(f->txtpparti->text(), "0,00");
-    EXPECT_EQ(f->txtnomprovt->text(), "ARVENZA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.nomprov)->text(), "ARVENZA");
     EXPECT_EQ(f->cmdCancelar->text(), Texto(4));
     QTest::mouseClick(f->optclavest1, Qt::LeftButton, {}, QPoint(8, f->optclavest1->height() / 2));
     Esperar();
@@ -146,7 +147,7 @@ TEST_F(Ventana, TwoTransferorsTypedByTheKeyboardAreBothTransferors) {
         ASSERT_TRUE(f);
         for (const QString& dni : {kDniA, kDniB}) {
             SCOPED_TRACE(dni.toStdString());
-            f->txtdnit->setFocus(Qt::MouseFocusReason);
+            prueba::CajaDe(f, cajasTer::kDni)->setFocus(Qt::MouseFocusReason);
             Esperar();
             Tecla(Qt::Key_Tab, Qt::ShiftModifier);
             Tecla(Qt::Key_Tab, Qt::ShiftModifier);
@@ -158,7 +159,7 @@ TEST_F(Ventana, TwoTransferorsTypedByTheKeyboardAreBothTransferors) {
             EXPECT_EQ(oTerDatos().CLAVEST(), "T");
             Tecla(Qt::Key_Tab);
             Tecla(Qt::Key_Tab);
-            EXPECT_EQ(Foco(), f->txtdnit);
+            EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasTer::kDni));
             Teclas(dni);
             Tecla(Qt::Key_Tab);
             Teclear(f, dni);
@@ -185,9 +186,9 @@ TEST_F(Ventana, AShareAboveOneHundredIsRefusedAndTheOldShareComesBack) {
     // Leaving it unchanged does not jump to Aceptar.
     f->txtpparti->setFocus(Qt::MouseFocusReason);
     Esperar();
-    f->txtnombret->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasTer::kNombre)->setFocus(Qt::MouseFocusReason);
     Esperar();
-    EXPECT_EQ(Foco(), f->txtnombret);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasTer::kNombre));
 }
 
 TEST_F(Ventana, AForeignSubjectLiableIsRefusedAtAceptarWithTheFocusOnItsSwitch) {
@@ -196,16 +197,16 @@ TEST_F(Ventana, AForeignSubjectLiableIsRefusedAtAceptarWithTheFocusOnItsSwitch) 
     QTest::mouseClick(f->chktipodomi, Qt::LeftButton, {}, QPoint(8, f->chktipodomi->height() / 2));
     Esperar();
     EXPECT_EQ(oTerDatos().TIPODOMI(), "E");
-    EXPECT_EQ(Foco(), f->txtviat);
-    EXPECT_TRUE(f->txtcodprovt->Locked());
-    EXPECT_TRUE(f->txtcodmunt->Locked());
-    EXPECT_FALSE(f->txtpais->Locked());
-    EXPECT_FALSE(f->txtnomprovt->Locked());
-    EXPECT_EQ(f->txtcodprovt->text(), "");
-    Rellenar(f->txtpais, QStringLiteral("francia"));
-    Rellenar(f->txtnomprovt, QStringLiteral("landes"));
-    Rellenar(f->txtnommunt, QStringLiteral("dax"));
-    Rellenar(f->txtcodpost, QStringLiteral("40100"));
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasTer::kDomicilio.via));
+    EXPECT_TRUE(prueba::CajaDe(f, cajasTer::kDomicilio.codprov)->Locked());
+    EXPECT_TRUE(prueba::CajaDe(f, cajasTer::kDomicilio.codmun)->Locked());
+    EXPECT_FALSE(prueba::CajaDe(f, cajasTer::kDomicilio.pais)->Locked());
+    EXPECT_FALSE(prueba::CajaDe(f, cajasTer::kDomicilio.nomprov)->Locked());
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.codprov)->text(), "");
+    Rellenar(prueba::CajaDe(f, cajasTer::kDomicilio.pais), QStringLiteral("francia"));
+    Rellenar(prueba::CajaDe(f, cajasTer::kDomicilio.nomprov), QStringLiteral("landes"));
+    Rellenar(prueba::CajaDe(f, cajasTer::kDomicilio.nommun), QStringLiteral("dax"));
+    Rellenar(prueba::CajaDe(f, cajasTer::kDomicilio.codpos), QStringLiteral("40100"));
     mensajes_.Olvidar();
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{312});
@@ -226,8 +227,8 @@ TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
     FrmTerDatos* f = Abrir();
     ASSERT_TRUE(f);
     Teclear(f, kDniA);
-    Rellenar(f->txtnombret, prueba::kNombreConMarcas);
-    EXPECT_EQ(f->txtnombret->text(), prueba::kNombreSinMarcas);
+    Rellenar(prueba::CajaDe(f, cajasTer::kNombre), prueba::kNombreConMarcas);
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kNombre)->text(), prueba::kNombreSinMarcas);
     EXPECT_EQ(oTerDatos().NOMBRET(), prueba::kNombreSinMarcas);
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
@@ -237,9 +238,9 @@ TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
 
 TEST_F(Ventana, CancelarAfterAnUnknownCodeClosesWithoutOpeningAPickList) {
     FrmTerDatos* f = Abrir();
-    f->txtviat->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasTer::kDomicilio.via)->setFocus(Qt::MouseFocusReason);
     Esperar();
-    f->txtviat->selectAll();
+    prueba::CajaDe(f, cajasTer::kDomicilio.via)->selectAll();
     Teclas(QStringLiteral("qq"));
     Pulsar(f->cmdCancelar);
     EXPECT_FALSE(Abierta());
@@ -253,14 +254,14 @@ TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
     Guardada('S', "RUIZ LOPEZ ANE", "'N', '', 1, '', 1001, 0, 'VITORIA'");
     auto* f = DesdeLista();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtcodprovt->text(), "01");
-    EXPECT_EQ(f->txtcodpost->text(), "01001");
-    Rellenar(f->txtnombret, QStringLiteral("ruiz lopez ane maria"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.codprov)->text(), "01");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.codpos)->text(), "01001");
+    Rellenar(prueba::CajaDe(f, cajasTer::kNombre), QStringLiteral("ruiz lopez ane maria"));
     // Passing through the province box keeps the province, and the municipality with it.
-    f->txtcodprovt->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasTer::kDomicilio.codprov)->setFocus(Qt::MouseFocusReason);
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(f->txtnommunt->text(), "VITORIA");
-    EXPECT_EQ(f->txtnombret->text(), "RUIZ LOPEZ ANE MARIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.nommun)->text(), "VITORIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kNombre)->text(), "RUIZ LOPEZ ANE MARIA");
     EXPECT_EQ(oTerDatos().NOMBRET(), "RUIZ LOPEZ ANE MARIA");
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
@@ -272,8 +273,8 @@ TEST_F(Ventana, APartyOfAProvinceCodedBelowTenIsAcceptedAsItStands) {
     // A new party takes the taxpayer's address from the register by the identity number.
     colSujetosPasivos().Nothing();
     f = Abrir();
-    Rellenar(f->txtdnit, kDniB);
-    EXPECT_EQ(f->txtcodpost->text(), "01001");
+    Rellenar(prueba::CajaDe(f, cajasTer::kDni), kDniB);
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.codpos)->text(), "01001");
     Rellenar(f->txtpparti, QStringLiteral("100"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
@@ -288,12 +289,12 @@ TEST_F(Ventana, AnAcceptedPartysIdentityNumberIsClosedAndAClickOnItMovesOn) {
     Guardada('S', "RUIZ LOPEZ ANE", "'N', '', 1, '', 1001, 0, 'VITORIA'");
     auto* f = DesdeLista();
     ASSERT_TRUE(f);
-    EXPECT_TRUE(f->txtdnit->Locked());
-    EXPECT_FALSE(f->txtdnit->TabStop());
-    EXPECT_EQ(f->txtdnit->BackColor(), ui::ColorBloqueado);
-    f->txtdnit->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(prueba::CajaDe(f, cajasTer::kDni)->Locked());
+    EXPECT_FALSE(prueba::CajaDe(f, cajasTer::kDni)->TabStop());
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDni)->BackColor(), ui::ColorBloqueado);
+    prueba::CajaDe(f, cajasTer::kDni)->setFocus(Qt::MouseFocusReason);
     Esperar();
-    EXPECT_NE(Foco(), f->txtdnit);
+    EXPECT_NE(Foco(), prueba::CajaDe(f, cajasTer::kDni));
     EXPECT_EQ(oTerDatos().DNIT(), kDniB);
     // Closed here, the form goes back to the list it came from while the test still runs.
     ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
@@ -306,9 +307,9 @@ TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
     auto* f = DesdeLista();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->chktipodomi->isChecked());
-    EXPECT_EQ(f->txtcodpost->text(), "1900");
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.codpos)->text(), "1900");
     EXPECT_EQ(oTerDatos().CODPOST(), "1900");
-    Rellenar(f->txtnombret, QStringLiteral("dupont marie claire"));
+    Rellenar(prueba::CajaDe(f, cajasTer::kNombre), QStringLiteral("dupont marie claire"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{});
     EXPECT_EQ(Mod().Valor("SELECT T02_CODPOSC FROM T02_CONTRIBUYENTES WHERE T02_CSCO = 3"), "1900");
@@ -319,8 +320,8 @@ TEST_F(Ventana, AForeignPostalCodeGainsNoZeros) {
     // A new party takes the taxpayer's address from the register by the identity number.
     colTransmitentes().Nothing();
     f = Abrir();
-    Rellenar(f->txtdnit, kDniB);
-    EXPECT_EQ(f->txtcodpost->text(), "1900");
+    Rellenar(prueba::CajaDe(f, cajasTer::kDni), kDniB);
+    EXPECT_EQ(prueba::CajaDe(f, cajasTer::kDomicilio.codpos)->text(), "1900");
     EXPECT_EQ(oTerDatos().CODPOST(), "1900");
 }
 

@@ -14,6 +14,7 @@
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
+#include "comun/CajaDe.h"
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
@@ -108,7 +109,7 @@ TEST_F(Recorrido, ANew60AIsSavedFoundCopiedAndDeletedThroughTheWindows) {
     EXPECT_FALSE(Lista());
     FrmDeclaracion60X* f = Forma();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtmodelo->text(), "60A");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kModelo)->text(), "60A");
 
     // A mortgage of 2010 with its notary, the property, a declared value and a base.
     ASSERT_EQ(Foco(), f->txtfechadt);
@@ -116,13 +117,13 @@ TEST_F(Recorrido, ANew60AIsSavedFoundCopiedAndDeletedThroughTheWindows) {
     prueba::Tecla(Qt::Key_Return);
     Rellenar(f->txtreferencia, QStringLiteral("hip-77"));
     Concepto(f, "203");
-    Rellenar(f->txtnotfed, QStringLiteral("garcia notario"));
-    Rellenar(f->txtnumpro, QStringLiteral("1234"));
-    Rellenar(f->txtidentificacion[0], QStringLiteral("finca en la calle mayor"));
-    Rellenar(f->txtrefcat[0], QStringLiteral("1234567"));
-    Rellenar(f->txtvalord, QStringLiteral("1000"));
-    Rellenar(f->txtbasei, QStringLiteral("1200"));
-    EXPECT_EQ(f->txttotal->text(), "6,00");
+    Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("garcia notario"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1234"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("finca en la calle mayor"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kRefcat[0]), QStringLiteral("1234567"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("1000"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("1200"));
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "6,00");
 
     // The subject liable, a taxpayer typed into the party form, which hands the declaration back.
     Pulsar(f->CmdTerceros);
@@ -130,19 +131,19 @@ TEST_F(Recorrido, ANew60AIsSavedFoundCopiedAndDeletedThroughTheWindows) {
     auto* t = ui::Formularios().Buscar<FrmTerDatos>();
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->optclavest0->isChecked()) << "a subject liable";
-    Rellenar(t->txtdnit, QStringLiteral("12345678Z"));
-    Rellenar(t->txtnombret, QStringLiteral("lopez ruiz maria"));
-    Rellenar(t->txtdomiciliot, QStringLiteral("nagusia"));
-    Rellenar(t->txtcodmunt, QStringLiteral("69"));
-    Rellenar(t->txtcodpost, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(t, cajasTer::kDni), QStringLiteral("12345678Z"));
+    Rellenar(prueba::CajaDe(t, cajasTer::kNombre), QStringLiteral("lopez ruiz maria"));
+    Rellenar(prueba::CajaDe(t, cajasTer::kDomicilioCalle), QStringLiteral("nagusia"));
+    Rellenar(prueba::CajaDe(t, cajasTer::kDomicilio.codmun), QStringLiteral("69"));
+    Rellenar(prueba::CajaDe(t, cajasTer::kDomicilio.codpos), QStringLiteral("20069"));
     Rellenar(t->txtpparti, QStringLiteral("100"));
     Pulsar(t->cmdAceptar);
     ASSERT_TRUE(mensajes_.Mostrados().empty()) << mensajes_.Mostrados()[0].texto.toStdString();
     Pulsar(t->cmdCancelar);  // Atrás
     f = Forma();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtdnisp->text(), "12345678Z");
-    EXPECT_EQ(f->txttotal->text(), "6,00");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kDniSujeto)->text(), "12345678Z");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "6,00");
 
     // Saved, the form closes and the list comes back with the new declaration chosen, in the
     // order the user left it.
@@ -174,7 +175,7 @@ TEST_F(Recorrido, ANew60AIsSavedFoundCopiedAndDeletedThroughTheWindows) {
     f = Forma();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->txtreferencia->text(), "HIP-77");
-    EXPECT_EQ(f->txtdnisp->text(), "12345678Z");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kDniSujeto)->text(), "12345678Z");
     Pulsar(f->cmdAceptar);
     ASSERT_TRUE(mensajes_.Mostrados().empty()) << mensajes_.Mostrados()[0].texto.toStdString();
     EXPECT_FALSE(Forma());

@@ -12,6 +12,7 @@
 #include "Presentadores/Pantallas/FrmPreLista.h"
 #include "Principal/Pantallas.h"
 #include "cliente/ventanas/Salidas.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"
 #include "ui/CajaNum.h"
@@ -54,10 +55,10 @@ protected:
     }
     // A new presenter typed in, complete but for the postal code and the telephone.
     void Teclear(FrmPreDatos* f, const QString& dni = kDni1) {
-        Rellenar(f->txtdnip, dni);
-        Rellenar(f->txtnombrep, QStringLiteral("lopez ruiz maria"));
-        Rellenar(f->txtdomiciliop, QStringLiteral("nagusia"));
-        Rellenar(f->txtcodmunp, QStringLiteral("69"));
+        Rellenar(prueba::CajaDe(f, cajasPre::kDni), dni);
+        Rellenar(prueba::CajaDe(f, cajasPre::kNombre), QStringLiteral("lopez ruiz maria"));
+        Rellenar(prueba::CajaDe(f, cajasPre::kDomicilioCalle), QStringLiteral("nagusia"));
+        Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codmun), QStringLiteral("69"));
     }
 
     MDIQuelva* m_ = nullptr;
@@ -105,27 +106,27 @@ TEST_F(Ventana, ANewPresenterFromTheMenuIsTypedInAndSaved) {
     auto* f = ui::Formularios().Buscar<FrmPreDatos>();
     ASSERT_TRUE(f);
     EXPECT_FALSE(m_->mnuPresentador->menuAction()->isEnabled());
-    EXPECT_EQ(Foco(), f->txtdnip);
-    EXPECT_EQ(f->txtviap->text(), "CL");
-    EXPECT_EQ(f->txtviaaux->text(), "Calle");
-    EXPECT_EQ(f->txtcodprovp->text(), "20");
-    EXPECT_EQ(f->txtnomprovp->text(), "ARVENZA");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDni));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.via)->text(), "CL");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nombreVia)->text(), "Calle");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codprov)->text(), "20");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nomprov)->text(), "ARVENZA");
     // Enter moves on as Tab does; the keys go in upper case.
     Teclas(kDni1);
     Tecla(Qt::Key_Return);
-    EXPECT_EQ(Foco(), f->txtnombrep);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kNombre));
     Teclas(QStringLiteral("lopez ruiz maria"));
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(oPreDatos().NOMBREP(), "LOPEZ RUIZ MARIA");
-    EXPECT_EQ(Foco(), f->txtviap);
-    Rellenar(f->txtdomiciliop, QStringLiteral("nagusia"));
-    Rellenar(f->txtnumerop, QStringLiteral("7a"));
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilio.via));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilioCalle), QStringLiteral("nagusia"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kNumero), QStringLiteral("7a"));
     EXPECT_EQ(oPreDatos().NUMEROP(), 7);
-    Rellenar(f->txtcodmunp, QStringLiteral("69"));
-    EXPECT_EQ(f->txtnommunp->text(), "Arvenza");
-    Rellenar(f->txtcodposp, QStringLiteral("20069"));
-    Rellenar(f->txttelefonop, QStringLiteral("943-000111"));
-    EXPECT_EQ(f->txttelefonop->text(), "943000111");
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codmun), QStringLiteral("69"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nommun)->text(), "Arvenza");
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kTelefono), QStringLiteral("943-000111"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kTelefono)->text(), "943000111");
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -145,10 +146,10 @@ TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
     FrmPreDatos* f = Abrir();
     ASSERT_TRUE(f);
     Teclear(f);
-    Rellenar(f->txtnombrep, prueba::kNombreConMarcas);
-    EXPECT_EQ(f->txtnombrep->text(), prueba::kNombreSinMarcas);
+    Rellenar(prueba::CajaDe(f, cajasPre::kNombre), prueba::kNombreConMarcas);
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kNombre)->text(), prueba::kNombreSinMarcas);
     EXPECT_EQ(oPreDatos().NOMBREP(), prueba::kNombreSinMarcas);
-    Rellenar(f->txtcodposp, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -157,49 +158,49 @@ TEST_F(Ventana, EveryMarkedLetterOfANameIsTakenAsItsPlainCapital) {
 
 TEST_F(Ventana, AProvinceCodeOfZerosOpensTheProvinceListAndEmptiesTheBox) {
     FrmPreDatos* f = Abrir();
-    Rellenar(f->txtcodprovp, QStringLiteral("00"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codprov), QStringLiteral("00"));
     EXPECT_TRUE(f->lstcodprovp->isVisible());
     EXPECT_EQ(Foco(), f->lstcodprovp);
     EXPECT_EQ(f->lstcodprovp->Seleccionado(), 1);
-    EXPECT_EQ(f->txtcodprovp->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codprov)->text(), "");
     EXPECT_FALSE(f->fraDatos->isEnabled());
     EXPECT_FALSE(f->cmdAceptar->isEnabled());
     // Escape gives the box the focus back and changes nothing.
     Tecla(Qt::Key_Escape);
     EXPECT_TRUE(Editando(f));
     EXPECT_TRUE(Abierta());
-    EXPECT_EQ(Foco(), f->txtcodprovp);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilio.codprov));
     EXPECT_EQ(oPreDatos().CODPROVP(), "20");
     // Typing moves through the list; Enter takes the province and moves to the postal code.
-    Rellenar(f->txtcodprovp, QStringLiteral("99"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codprov), QStringLiteral("99"));
     ASSERT_EQ(Foco(), f->lstcodprovp);
     Teclas(QStringLiteral("b"));
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(Editando(f));
     EXPECT_EQ(oPreDatos().CODPROVP(), "06");
-    EXPECT_EQ(f->txtcodprovp->text(), "06");
-    EXPECT_EQ(f->txtnomprovp->text(), "BADAJOZ");
-    EXPECT_EQ(Foco(), f->txtcodposp);
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codprov)->text(), "06");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nomprov)->text(), "BADAJOZ");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilio.codpos));
 }
 
 TEST_F(Ventana, AnotherProvinceTypesTheMunicipalityByName) {
     FrmPreDatos* f = Abrir();
     Teclear(f);
     EXPECT_EQ(oPreDatos().CODMUNP(), "69");
-    Rellenar(f->txtcodprovp, QStringLiteral("5"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codprov), QStringLiteral("5"));
     EXPECT_EQ(oPreDatos().CODPROVP(), "05");
-    EXPECT_EQ(f->txtnomprovp->text(), "ÁVILA");
-    EXPECT_EQ(f->txtcodmunp->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nomprov)->text(), "ÁVILA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codmun)->text(), "");
     EXPECT_EQ(oPreDatos().CODMUNP(), "");
-    EXPECT_TRUE(f->txtcodmunp->Locked());
-    EXPECT_FALSE(f->txtcodmunp->TabStop());
-    EXPECT_EQ(f->txtcodmunp->BackColor(), ui::ColorBloqueado);
-    EXPECT_FALSE(f->txtnommunp->Locked());
-    EXPECT_EQ(f->txtnommunp->BackColor(), ui::ColorAbierto);
+    EXPECT_TRUE(prueba::CajaDe(f, cajasPre::kDomicilio.codmun)->Locked());
+    EXPECT_FALSE(prueba::CajaDe(f, cajasPre::kDomicilio.codmun)->TabStop());
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codmun)->BackColor(), ui::ColorBloqueado);
+    EXPECT_FALSE(prueba::CajaDe(f, cajasPre::kDomicilio.nommun)->Locked());
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nommun)->BackColor(), ui::ColorAbierto);
     EXPECT_FALSE(f->cmdMunicipio->isEnabled());
-    Rellenar(f->txtnommunp, QStringLiteral("avila"));
-    Rellenar(f->txtcodposp, QStringLiteral("5001"));
-    EXPECT_EQ(f->txtcodposp->text(), "05001");
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.nommun), QStringLiteral("avila"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("5001"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codpos)->text(), "05001");
     Pulsar(f->cmdAceptar);
     EXPECT_FALSE(Abierta());
     const int32_t clave = oPreDatos().ObtenerCodigoPresentador(kDni1);
@@ -216,15 +217,15 @@ TEST_F(Ventana, PostalCodesOfTheHomeProvinceAreCheckedAtAceptar) {
     Teclear(f);
     for (const Caso& c : {Caso{"48001", 33}, Caso{"20000", 35}, Caso{"0", 36}}) {
         mensajes_.Olvidar();
-        Rellenar(f->txtcodposp, QLatin1String(c.codigo));
+        Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QLatin1String(c.codigo));
         Pulsar(f->cmdAceptar);
         EXPECT_EQ(Mostrados(), std::vector<int>{c.mensaje}) << c.codigo;
-        EXPECT_EQ(Foco(), f->txtcodposp) << c.codigo;
+        EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilio.codpos)) << c.codigo;
         EXPECT_TRUE(Abierta());
     }
     EXPECT_EQ(Filas(), 0);
     mensajes_.Olvidar();
-    Rellenar(f->txtcodposp, QStringLiteral("20001"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20001"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -236,18 +237,18 @@ TEST_F(Ventana, AnIdentityNumberOfAnotherPresenterIsRefusedAndTheWindowStays) {
     Guardado(8, kDni2);
     FrmPreDatos* f = Abrir();
     Teclear(f, kDni2);
-    Rellenar(f->txtcodposp, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20069"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{269});
     EXPECT_TRUE(Abierta());
-    EXPECT_EQ(f->txtnombrep->text(), "LOPEZ RUIZ MARIA");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kNombre)->text(), "LOPEZ RUIZ MARIA");
     f->Descargar();
     Esperar();
 
     mensajes_.Olvidar();
     f = Abrir("C", "S", 3);
-    EXPECT_EQ(f->txtdnip->text(), kDni1);
-    Rellenar(f->txtdnip, kDni2);
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDni)->text(), kDni1);
+    Rellenar(prueba::CajaDe(f, cajasPre::kDni), kDni2);
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{270});
     EXPECT_TRUE(Abierta());
@@ -290,19 +291,19 @@ TEST_F(Ventana, AceptarWithNothingChangedChecksClosesAndSavesNothing) {
 TEST_F(Ventana, ATelephoneOfZerosIsRefusedUntilTheBoxIsLeftEmpty) {
     FrmPreDatos* f = Abrir();
     Teclear(f);
-    Rellenar(f->txtcodposp, QStringLiteral("20069"));
-    Rellenar(f->txttelefonop, QStringLiteral("000000000"));
-    EXPECT_EQ(f->txttelefonop->text(), "");
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kTelefono), QStringLiteral("000000000"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kTelefono)->text(), "");
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{272});
-    EXPECT_EQ(Foco(), f->txttelefonop);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kTelefono));
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(oPreDatos().TELEFONOP(), "");
     mensajes_.Olvidar();
-    Rellenar(f->txttelefonop, QStringLiteral("94300011"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kTelefono), QStringLiteral("94300011"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Mostrados(), std::vector<int>{271});
-    Rellenar(f->txttelefonop, QString());
+    Rellenar(prueba::CajaDe(f, cajasPre::kTelefono), QString());
     Pulsar(f->cmdAceptar);
     EXPECT_FALSE(Abierta());
     EXPECT_EQ(Filas(), 1);
@@ -310,13 +311,13 @@ TEST_F(Ventana, ATelephoneOfZerosIsRefusedUntilTheBoxIsLeftEmpty) {
 
 TEST_F(Ventana, AnUnknownStreetTypeOpensItsListEveryTimeTheBoxIsLeft) {
     FrmPreDatos* f = Abrir();
-    Rellenar(f->txtviap, QStringLiteral("xx"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.via), QStringLiteral("xx"));
     EXPECT_TRUE(f->lstviap->isVisible());
     EXPECT_EQ(f->lstviap->Seleccionado(), 1);
-    EXPECT_EQ(f->txtviaaux->text(), "");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nombreVia)->text(), "");
     Tecla(Qt::Key_Escape);
-    EXPECT_EQ(Foco(), f->txtviap);
-    EXPECT_EQ(f->txtviap->text(), "XX");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilio.via));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.via)->text(), "XX");
     EXPECT_EQ(oPreDatos().VIAP(), "CL");
     Tecla(Qt::Key_Tab);
     ASSERT_TRUE(f->lstviap->isVisible());
@@ -330,9 +331,9 @@ TEST_F(Ventana, AnUnknownStreetTypeOpensItsListEveryTimeTheBoxIsLeft) {
     Esperar();
     EXPECT_TRUE(Editando(f));
     EXPECT_EQ(oPreDatos().VIAP(), "PZ");
-    EXPECT_EQ(f->txtviap->text(), "PZ");
-    EXPECT_EQ(f->txtviaaux->text(), "Plaza");
-    EXPECT_EQ(Foco(), f->txtdomiciliop);
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.via)->text(), "PZ");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nombreVia)->text(), "Plaza");
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilioCalle));
     // The button opens the list on the street type shown.
     Pulsar(f->cmdVia);
     EXPECT_EQ(f->lstviap->Seleccionado(), plaza);
@@ -341,17 +342,17 @@ TEST_F(Ventana, AnUnknownStreetTypeOpensItsListEveryTimeTheBoxIsLeft) {
 
 TEST_F(Ventana, AnEmptyMunicipalityCodeOpensItsListAndAChoiceMovesOnToTheTelephone) {
     FrmPreDatos* f = Abrir();
-    Rellenar(f->txtcodmunp, QString());
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codmun), QString());
     ASSERT_TRUE(f->lstcodmunp->isVisible());
     EXPECT_EQ(f->lstcodmunp->Seleccionado(), 1);
     Tecla(Qt::Key_Down);
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(Editando(f));
-    EXPECT_EQ(f->txtcodmunp->text(), "4");
-    EXPECT_EQ(f->txtnommunp->text(), "Alkarzubi");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.codmun)->text(), "4");
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nommun)->text(), "Alkarzubi");
     EXPECT_EQ(oPreDatos().CODMUNP(), "4");
     EXPECT_EQ(oPreDatos().NOMMUNP(), "");
-    EXPECT_EQ(Foco(), f->txttelefonop);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kTelefono));
 }
 
 // A press on Cancelar takes the focus from a box with an unknown code: the form closes without
@@ -359,7 +360,7 @@ TEST_F(Ventana, AnEmptyMunicipalityCodeOpensItsListAndAChoiceMovesOnToTheTelepho
 TEST_F(Ventana, CancelarClosesWithoutOpeningAPickList) {
     FrmPreDatos* f = Abrir();
     Apariciones listas(f->lstcodprovp);
-    f->txtcodprovp->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasPre::kDomicilio.codprov)->setFocus(Qt::MouseFocusReason);
     Teclas(QStringLiteral("99"));
     Pulsar(f->cmdCancelar);
     EXPECT_FALSE(Abierta());
@@ -373,9 +374,9 @@ TEST_F(Ventana, CancelarClosesWithoutOpeningAPickList) {
 TEST_F(Ventana, AceptarLeavesTheBoxFirstAndAListStopsIt) {
     FrmPreDatos* f = Abrir();
     Teclear(f);
-    Rellenar(f->txtcodposp, QStringLiteral("20069"));
-    f->txtviap->setFocus(Qt::MouseFocusReason);
-    f->txtviap->selectAll();
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20069"));
+    prueba::CajaDe(f, cajasPre::kDomicilio.via)->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasPre::kDomicilio.via)->selectAll();
     Teclas(QStringLiteral("xx"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(f->lstviap->isVisible());
@@ -384,8 +385,8 @@ TEST_F(Ventana, AceptarLeavesTheBoxFirstAndAListStopsIt) {
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(Editando(f));
     // A code typed and then Aceptar clicked is taken before the check.
-    f->txtdomiciliop->setFocus(Qt::MouseFocusReason);
-    f->txtdomiciliop->selectAll();
+    prueba::CajaDe(f, cajasPre::kDomicilioCalle)->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasPre::kDomicilioCalle)->selectAll();
     Teclas(QStringLiteral("kalea"));
     Pulsar(f->cmdAceptar);
     EXPECT_FALSE(Abierta());
@@ -398,8 +399,8 @@ TEST_F(Ventana, AceptarLeavesTheBoxFirstAndAListStopsIt) {
 TEST_F(Ventana, APressOnCancelarReleasedElsewhereLosesNothing) {
     Guardado(3, kDni1);
     FrmPreDatos* f = Abrir("C", "S", 3);
-    f->txtviap->setFocus(Qt::MouseFocusReason);
-    f->txtviap->selectAll();
+    prueba::CajaDe(f, cajasPre::kDomicilio.via)->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasPre::kDomicilio.via)->selectAll();
     Teclas(QStringLiteral("pz"));
     const QPoint dentro(f->cmdCancelar->width() / 2, f->cmdCancelar->height() / 2);
     QTest::mousePress(f->cmdCancelar, Qt::LeftButton, {}, dentro);
@@ -409,11 +410,11 @@ TEST_F(Ventana, APressOnCancelarReleasedElsewhereLosesNothing) {
     Esperar();
     ASSERT_TRUE(Abierta());
     EXPECT_EQ(oPreDatos().VIAP(), "PZ");
-    EXPECT_EQ(f->txtviaaux->text(), "Plaza");
-    Rellenar(f->txtcodprovp, QStringLiteral("1"));
+    EXPECT_EQ(prueba::CajaDe(f, cajasPre::kDomicilio.nombreVia)->text(), "Plaza");
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codprov), QStringLiteral("1"));
     EXPECT_EQ(oPreDatos().CODPROVP(), "01");
-    Rellenar(f->txtnommunp, QStringLiteral("vitoria"));
-    Rellenar(f->txtcodposp, QStringLiteral("01001"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.nommun), QStringLiteral("vitoria"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("01001"));
     Pulsar(f->cmdAceptar);
     EXPECT_TRUE(mensajes_.Mostrados().empty());
     EXPECT_FALSE(Abierta());
@@ -428,7 +429,7 @@ TEST_F(Ventana, EscapeCancelsAndEnterOnAButtonPressesIt) {
     // Escape in a box holding a code no province has: once the user says to leave without saving,
     // the window closes, and no list opens on the way.
     Apariciones listas(f->lstcodprovp);
-    f->txtcodprovp->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasPre::kDomicilio.codprov)->setFocus(Qt::MouseFocusReason);
     Teclas(QStringLiteral("99"));
     mensajes_.Olvidar();
     mensajes_.Responder(ui::mb::Yes);
@@ -440,7 +441,7 @@ TEST_F(Ventana, EscapeCancelsAndEnterOnAButtonPressesIt) {
 
     f = Abrir();
     Teclear(f);
-    Rellenar(f->txtcodposp, QStringLiteral("20069"));
+    Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codpos), QStringLiteral("20069"));
     f->cmdAceptar->setFocus(Qt::TabFocusReason);
     Tecla(Qt::Key_Return);
     EXPECT_FALSE(Abierta());
@@ -451,11 +452,26 @@ TEST_F(Ventana, EscapeCancelsAndEnterOnAButtonPressesIt) {
 TEST_F(Ventana, TheTabOrder) {
     Guardado(3, kDni1);
     FrmPreDatos* f = Abrir("C", "S", 3);
-    const std::vector<QWidget*> orden = {f->txtdnip,      f->txtnombrep,   f->txtviap,     f->cmdVia,      f->txtdomiciliop,
-                                         f->txtnumerop,   f->txtletrap,    f->txtescalerap, f->txtpisop,    f->txtmanop,
-                                         f->txtcodprovp,  f->cmdProvincia, f->txtcodposp,  f->txtcodmunp,  f->cmdMunicipio,
-                                         f->txttelefonop, f->cmdAceptar,   f->cmdCancelar, f->txtdnip};
-    f->txtdnip->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> orden = {prueba::CajaDe(f, cajasPre::kDni),
+                                         prueba::CajaDe(f, cajasPre::kNombre),
+                                         prueba::CajaDe(f, cajasPre::kDomicilio.via),
+                                         f->cmdVia,
+                                         prueba::CajaDe(f, cajasPre::kDomicilioCalle),
+                                         prueba::CajaDe(f, cajasPre::kNumero),
+                                         prueba::CajaDe(f, cajasPre::kLetra),
+                                         prueba::CajaDe(f, cajasPre::kEscalera),
+                                         prueba::CajaDe(f, cajasPre::kPiso),
+                                         prueba::CajaDe(f, cajasPre::kMano),
+                                         prueba::CajaDe(f, cajasPre::kDomicilio.codprov),
+                                         f->cmdProvincia,
+                                         prueba::CajaDe(f, cajasPre::kDomicilio.codpos),
+                                         prueba::CajaDe(f, cajasPre::kDomicilio.codmun),
+                                         f->cmdMunicipio,
+                                         prueba::CajaDe(f, cajasPre::kTelefono),
+                                         f->cmdAceptar,
+                                         f->cmdCancelar,
+                                         prueba::CajaDe(f, cajasPre::kDni)};
+    prueba::CajaDe(f, cajasPre::kDni)->setFocus(Qt::TabFocusReason);
     Esperar();
     for (size_t i = 0; i + 1 < orden.size(); ++i) {
         ASSERT_EQ(Foco(), orden[i]) << i << " " << (Foco() ? Foco()->objectName().toStdString() : "none");
@@ -463,9 +479,9 @@ TEST_F(Ventana, TheTabOrder) {
     }
     EXPECT_EQ(Foco(), orden.back());
     // A click on a name shown for a code moves on.
-    f->txtviaaux->setFocus(Qt::MouseFocusReason);
+    prueba::CajaDe(f, cajasPre::kDomicilio.nombreVia)->setFocus(Qt::MouseFocusReason);
     Esperar();
-    EXPECT_EQ(Foco(), f->txtdomiciliop);
+    EXPECT_EQ(Foco(), prueba::CajaDe(f, cajasPre::kDomicilioCalle));
 }
 
 // Every text of the window fits its control, in either language: labels, buttons and the longest
@@ -517,7 +533,7 @@ TEST_F(Ventana, PicturesInBothLanguagesShowTheKeyTexts) {
                   QStringList())
             << idioma;
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre));
-        f->txtcodprovp->setFocus();
+        prueba::CajaDe(f, cajasPre::kDomicilio.codprov)->setFocus();
         Teclas(QStringLiteral("99"));
         Tecla(Qt::Key_Tab);
         EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), nombre + QStringLiteral("-provincias")));

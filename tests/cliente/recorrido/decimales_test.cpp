@@ -13,6 +13,7 @@
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "Recorrido.h"
+#include "comun/CajaDe.h"
 #include "comun/ComaDecimal.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
@@ -70,13 +71,13 @@ protected:
             if (!primera) Pulsar(t->cmdSiguiente);
             primera = false;
             if (p.transmitente) QTest::mouseClick(t->optclavest1, Qt::LeftButton, {}, QPoint(8, t->optclavest1->height() / 2));
-            Teclear({{t->txtdnit, QLatin1String(p.dni)},
-                                              {t->txtnombret, QLatin1String(p.nombre)},
-                                              {t->txtdomiciliot, QStringLiteral("mayor")},
-                                              {t->txtnumerot, QStringLiteral("3")},
-                                              {t->txtcodmunt, QStringLiteral("69")},
-                                              {t->txtcodpost, QStringLiteral("20069")},
-                                              {t->txtpparti, QLatin1String(p.porcentaje)}});
+            Teclear({{prueba::CajaDe(t, cajasTer::kDni), QLatin1String(p.dni)},
+                     {prueba::CajaDe(t, cajasTer::kNombre), QLatin1String(p.nombre)},
+                     {prueba::CajaDe(t, cajasTer::kDomicilioCalle), QStringLiteral("mayor")},
+                     {prueba::CajaDe(t, cajasTer::kNumero), QStringLiteral("3")},
+                     {prueba::CajaDe(t, cajasTer::kDomicilio.codmun), QStringLiteral("69")},
+                     {prueba::CajaDe(t, cajasTer::kDomicilio.codpos), QStringLiteral("20069")},
+                     {t->txtpparti, QLatin1String(p.porcentaje)}});
             Pulsar(t->cmdAceptar);
             EXPECT_EQ(Dicho(), QStringList()) << p.dni;
         }
@@ -101,8 +102,11 @@ protected:
     // Every number box of the 60X form as shown.
     static QStringList Importes(FrmDeclaracion60X& f) {
         QStringList r;
-        for (ui::CajaNum* c : {f.txtvalord, f.txtbasei, f.txtporred, f.txtimpred, f.txtbasel, f.txttipoimp, f.txtcuota,
-                               f.txtporbon, f.txtimpbon, f.txttotal})
+        const auto caja = [&f](const char* nombre) { return prueba::CajaDe(&f, nombre); };
+        for (const ui::CajaTexto* c : std::initializer_list<const ui::CajaTexto*>{
+                 caja(cajas60x::kValord), caja(cajas60x::kBasei), caja(cajas60x::kPorred), caja(cajas60x::kImpred),
+                 caja(cajas60x::kBasel), f.txttipoimp, caja(cajas60x::kCuota), caja(cajas60x::kPorbon), caja(cajas60x::kImpbon),
+                 caja(cajas60x::kTotal)})
             r << c->objectName() + QLatin1Char('=') + c->text();
         return r;
     }
@@ -118,14 +122,14 @@ protected:
         Tecla(Qt::Key_Return);
         if (!ElegirEnLista(f->cmbconcepto, QStringLiteral("-203-"))) return nullptr;
         Tecla(Qt::Key_Tab);
-        Teclear({{f->txtnotfed, QStringLiteral("arana")},
-                                          {f->txtnumpro, QStringLiteral("1520")},
-                                          {f->txtidentificacion[0], QStringLiteral("vivienda")},
-                                          {f->txtrefcat[0], QStringLiteral("4512087")},
-                                          {f->txtvalord, QLatin1String(valor)},
-                                          {f->txtbasei, QLatin1String(base)},
-                                          {f->txtporred, QLatin1String(reduccion)},
-                                          {f->txtbeneficio, QStringLiteral("vivienda habitual")}});
+        Teclear({{prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("arana")},
+                 {prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1520")},
+                 {prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("vivienda")},
+                 {prueba::CajaDe(f, cajas60x::kRefcat[0]), QStringLiteral("4512087")},
+                 {prueba::CajaDe(f, cajas60x::kValord), QLatin1String(valor)},
+                 {prueba::CajaDe(f, cajas60x::kBasei), QLatin1String(base)},
+                 {prueba::CajaDe(f, cajas60x::kPorred), QLatin1String(reduccion)},
+                 {prueba::CajaDe(f, cajas60x::kBeneficio), QStringLiteral("vivienda habitual")}});
         return f;
     }
 
@@ -143,7 +147,7 @@ protected:
 TEST_F(Decimales, A60AWithDecimalPercentagesAndSharesIsStoredAndOpenedAgainAsTyped) {
     FrmDeclaracion60X* f = Nueva60A("180000", "185250,75", "33,5");
     ASSERT_TRUE(f);
-    Rellenar(f->txtporbon, QStringLiteral("2,25"));
+    Rellenar(prueba::CajaDe(f, cajas60x::kPorbon), QStringLiteral("2,25"));
     // The bonus is a whole percent: the record rounds it as it is typed.
     const QStringList tecleados = {
         "txtvalord=180.000,00", "txtbasei=185.250,75", "txtporred=33,50", "txtimpred=62.059,00", "txtbasel=123.191,75",
@@ -206,7 +210,7 @@ TEST_F(Decimales, A60AWithDecimalPercentagesAndSharesIsStoredAndOpenedAgainAsTyp
 TEST_F(Decimales, A60AOpenedAndSavedAgainKeepsEveryAmountToTheCent) {
     FrmDeclaracion60X* f = Nueva60A("999999999999,99", "999999999999,99", "99,99");
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtimpred->text(), "999.899.999.999,99");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kImpred)->text(), "999.899.999.999,99");
     Partes(f->CmdTerceros, {{"12345678Z", "ibañez garcia ana", "100", false}, {"44444444A", "arana bilbao miren", "100", true}});
     ASSERT_FALSE(HasFatalFailure());
     f = Abierta<FrmDeclaracion60X>();
@@ -233,15 +237,15 @@ TEST_F(Decimales, A620WithADecimalPowerAndRateIsStoredAndOpenedAgainAsTyped) {
     auto* f = Abierta<FrmDeclaracion620>();
     ASSERT_TRUE(f);
     Teclear({{f->txtfechadt, QStringLiteral("15032005")},
-                                      {f->txtmarca, QStringLiteral("seat ibiza")},
-                                      {f->txtpotencia, QStringLiteral("999,99")},
-                                      {f->txtcilindrada, QStringLiteral("1598")},
-                                      {f->txtnbastidor, QStringLiteral("vsszzz6jz9r123456")},
-                                      {f->txtnmatricula, QStringLiteral("1234bcd")},
-                                      {f->txtfechamat, QStringLiteral("20041999")},
-                                      {f->txtpreciocv, QStringLiteral("5000")},
-                                      {f->txtbasei, QStringLiteral("6000")}});
-    EXPECT_EQ(f->txtpotencia->text(), "999,99");
+             {prueba::CajaDe(f, cajas620::kMarca), QStringLiteral("seat ibiza")},
+             {prueba::CajaDe(f, cajas620::kPotencia), QStringLiteral("999,99")},
+             {prueba::CajaDe(f, cajas620::kCilindrada), QStringLiteral("1598")},
+             {prueba::CajaDe(f, cajas620::kBastidor), QStringLiteral("vsszzz6jz9r123456")},
+             {prueba::CajaDe(f, cajas620::kMatricula), QStringLiteral("1234bcd")},
+             {f->txtfechamat, QStringLiteral("20041999")},
+             {prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("5000")},
+             {prueba::CajaDe(f, cajas620::kBasei), QStringLiteral("6000")}});
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPotencia)->text(), "999,99");
     EXPECT_EQ(oDecDatos620().POTENCIA(), 999.99);
     Partes(f->CmdTerceros, {{"12345678Z", "ibañez garcia ana", "100", false}, {"44444444A", "arana bilbao miren", "100", true}});
     ASSERT_FALSE(HasFatalFailure());
@@ -258,11 +262,11 @@ TEST_F(Decimales, A620WithADecimalPowerAndRateIsStoredAndOpenedAgainAsTyped) {
     Sqlite(instalacion_.Mod(), true).Ejecutar("UPDATE T05_620DECLA SET T05_TIPOIMP = 4.5 WHERE T05_CSDE = " + clave);
     f = DesdeLaLista<FrmDeclaracion620>(std::stoi(clave));
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtpotencia->text(), "999,99");
-    EXPECT_EQ(f->txttipoimp->text(), "4,50");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kPotencia)->text(), "999,99");
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTipo)->text(), "4,50");
     EXPECT_EQ(oDecDatos620().POTENCIA(), 999.99);
     EXPECT_EQ(oDecDatos620().TIPOIMP(), 4.5);
-    Rellenar(f->txtreferencia, QStringLiteral("veh-2"));
+    Rellenar(prueba::CajaDe(f, cajas620::kReferencia), QStringLiteral("veh-2"));
     Pulsar(f->cmdAceptar);
     EXPECT_EQ(Dicho(), QStringList());
     EXPECT_EQ(Valor(fila), "999.99 4.5");

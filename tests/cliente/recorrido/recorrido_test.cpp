@@ -22,6 +22,7 @@
 #include "Utilidades/Pantallas/FrmExportar.h"
 #include "Utilidades/Pantallas/FrmTraspaso.h"
 #include "Utilidades/Pantallas/frmimport.h"
+#include "comun/CajaDe.h"
 #include "ui/Boton.h"
 #include "ui/CajaFecha.h"
 #include "ui/CajaNum.h"
@@ -96,9 +97,12 @@ protected:
 
     void NuevoContribuyente() {
         NuevoDesdeMenu<frmConDatos>(m_->mnuNuevoContribuyente, [](frmConDatos& f) -> Cajas {
-            return {{f.txtdnic, kContribuyente},       {f.txtnombrec, QStringLiteral("ibañez garcia ana")},
-                    {f.txtdomicilioc, QStringLiteral("nagusia")}, {f.txtnumeroc, QStringLiteral("7")},
-                    {f.txtcodmunc, QStringLiteral("69")},         {f.txtcodposc, QStringLiteral("20069")}};
+            return {{prueba::CajaDe(&f, cajasCon::kDni), kContribuyente},
+                    {prueba::CajaDe(&f, cajasCon::kNombre), QStringLiteral("ibañez garcia ana")},
+                    {prueba::CajaDe(&f, cajasCon::kDomicilioCalle), QStringLiteral("nagusia")},
+                    {prueba::CajaDe(&f, cajasCon::kNumero), QStringLiteral("7")},
+                    {prueba::CajaDe(&f, cajasCon::kDomicilio.codmun), QStringLiteral("69")},
+                    {prueba::CajaDe(&f, cajasCon::kDomicilio.codpos), QStringLiteral("20069")}};
         });
         EXPECT_EQ(Valor("SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '" + kContribuyente.toStdString() + "'"),
                   "IBAÑEZ GARCIA ANA");
@@ -106,10 +110,13 @@ protected:
 
     void NuevoPresentador() {
         NuevoDesdeMenu<FrmPreDatos>(m_->mnuNuevoPresentador, [](FrmPreDatos& f) -> Cajas {
-            return {{f.txtdnip, kPresentador},                    {f.txtnombrep, QStringLiteral("gestoria arana")},
-                    {f.txtdomiciliop, QStringLiteral("foruen")},  {f.txtnumerop, QStringLiteral("12")},
-                    {f.txtcodmunp, QStringLiteral("69")},         {f.txtcodposp, QStringLiteral("20069")},
-                    {f.txttelefonop, QStringLiteral("943000111")}};
+            return {{prueba::CajaDe(&f, cajasPre::kDni), kPresentador},
+                    {prueba::CajaDe(&f, cajasPre::kNombre), QStringLiteral("gestoria arana")},
+                    {prueba::CajaDe(&f, cajasPre::kDomicilioCalle), QStringLiteral("foruen")},
+                    {prueba::CajaDe(&f, cajasPre::kNumero), QStringLiteral("12")},
+                    {prueba::CajaDe(&f, cajasPre::kDomicilio.codmun), QStringLiteral("69")},
+                    {prueba::CajaDe(&f, cajasPre::kDomicilio.codpos), QStringLiteral("20069")},
+                    {prueba::CajaDe(&f, cajasPre::kTelefono), QStringLiteral("943000111")}};
         });
         EXPECT_EQ(Valor("SELECT T01_NOMBREP FROM T01_PRESENTADORES WHERE T01_DNIP = '" + kPresentador.toStdString() + "'"),
                   "GESTORIA ARANA");
@@ -117,12 +124,12 @@ protected:
 
     // On the party form: a party typed in full.
     static void TeclearParte(FrmTerDatos* f, const QString& dni, const char* nombre, const char* parte) {
-        Teclear({{f->txtdnit, dni},
-                 {f->txtnombret, QString::fromUtf8(nombre)},
-                 {f->txtdomiciliot, QStringLiteral("mayor")},
-                 {f->txtnumerot, QStringLiteral("3")},
-                 {f->txtcodmunt, QStringLiteral("69")},
-                 {f->txtcodpost, QStringLiteral("20069")},
+        Teclear({{prueba::CajaDe(f, cajasTer::kDni), dni},
+                 {prueba::CajaDe(f, cajasTer::kNombre), QString::fromUtf8(nombre)},
+                 {prueba::CajaDe(f, cajasTer::kDomicilioCalle), QStringLiteral("mayor")},
+                 {prueba::CajaDe(f, cajasTer::kNumero), QStringLiteral("3")},
+                 {prueba::CajaDe(f, cajasTer::kDomicilio.codmun), QStringLiteral("69")},
+                 {prueba::CajaDe(f, cajasTer::kDomicilio.codpos), QStringLiteral("20069")},
                  {f->txtpparti, QLatin1String(parte)}});
     }
 
@@ -141,8 +148,8 @@ protected:
         Tecla(Qt::Key_Return);
         t = Abierta<FrmTerDatos>();
         ASSERT_TRUE(t);
-        EXPECT_EQ(t->txtdnit->text(), kContribuyente);
-        EXPECT_EQ(t->txtnombret->text(), "IBAÑEZ GARCIA ANA");
+        EXPECT_EQ(prueba::CajaDe(t, cajasTer::kDni)->text(), kContribuyente);
+        EXPECT_EQ(prueba::CajaDe(t, cajasTer::kNombre)->text(), "IBAÑEZ GARCIA ANA");
         Rellenar(t->txtpparti, QStringLiteral("50"));
         if (fotografiar) Fotografiar("interviniente");
         Pulsar(t->cmdAceptar);
@@ -170,23 +177,23 @@ protected:
             ASSERT_TRUE(ElegirMenu(m_->mnuDecla60A));
             auto* f = Abierta<FrmDeclaracion60X>();
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->txtmodelo->text(), "60A");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kModelo)->text(), "60A");
             Teclas(Fecha("15", "06", "2010"));
             Tecla(Qt::Key_Return);
             Teclas(QStringLiteral("exp-2010/7"));
             Tecla(Qt::Key_Return);
             ASSERT_TRUE(ElegirEnLista(f->cmbconcepto, QStringLiteral("-203-")));
             Tecla(Qt::Key_Tab);
-            Teclear({{f->txtnotfed, QStringLiteral("arana etxeberria miren")},
-                     {f->txtnumpro, QStringLiteral("1520")},
-                     {f->txtidentificacion[0], QStringLiteral("vivienda en la calle mayor 7")},
-                     {f->txtrefcat[0], QStringLiteral("4512087")},
-                     {f->txtvalord, QStringLiteral("180000")},
-                     {f->txtbasei, QStringLiteral("185250,75")}});
+            Teclear({{prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("arana etxeberria miren")},
+                     {prueba::CajaDe(f, cajas60x::kProtocolo), QStringLiteral("1520")},
+                     {prueba::CajaDe(f, cajas60x::kIdentificacion[0]), QStringLiteral("vivienda en la calle mayor 7")},
+                     {prueba::CajaDe(f, cajas60x::kRefcat[0]), QStringLiteral("4512087")},
+                     {prueba::CajaDe(f, cajas60x::kValord), QStringLiteral("180000")},
+                     {prueba::CajaDe(f, cajas60x::kBasei), QStringLiteral("185250,75")}});
             // Computed as the base is left: 0,50 % of the base.
             EXPECT_EQ(f->txttipoimp->text(), "0,50");
-            EXPECT_EQ(f->txtcuota->text(), "926,25");
-            EXPECT_EQ(f->txttotal->text(), "926,25");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kCuota)->text(), "926,25");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "926,25");
             EXPECT_EQ(Dicho(), QStringList());
 
             // The presenter, chosen from the register.
@@ -197,14 +204,14 @@ protected:
             Tecla(Qt::Key_Return);
             f = Abierta<FrmDeclaracion60X>();
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->txtnombrepr->text(), "GESTORIA ARANA");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNombrePresentador)->text(), "GESTORIA ARANA");
 
             Partes(f->CmdTerceros, true);
             if (HasFatalFailure()) return;
             f = Abierta<FrmDeclaracion60X>();
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->txtdnisp->text(), kContribuyente);
-            EXPECT_EQ(f->txttotal->text(), "926,25");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kDniSujeto)->text(), kContribuyente);
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "926,25");
             Fotografiar("60a");
 
             // Checked and saved: the form goes, the main window shows it first among the recent ones.
@@ -229,10 +236,10 @@ protected:
         auto* f = Abierta<FrmDeclaracion60X>();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->txtreferencia->text(), "EXP-2010/7");
-        EXPECT_EQ(f->txtnotfed->text(), "ARANA ETXEBERRIA MIREN");
-        EXPECT_EQ(f->txtbasei->text(), "185.250,75");
-        EXPECT_EQ(f->txttotal->text(), "926,25");
-        EXPECT_EQ(f->txtnombrepr->text(), "GESTORIA ARANA");
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNotario)->text(), "ARANA ETXEBERRIA MIREN");
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kBasei)->text(), "185.250,75");
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "926,25");
+        EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNombrePresentador)->text(), "GESTORIA ARANA");
         // Nothing changed: Escape closes it without a word.
         Tecla(Qt::Key_Escape);
         EXPECT_EQ(Dicho(), QStringList());
@@ -278,8 +285,8 @@ protected:
             Pulsar(lista->cmdCopiarDeclaracion);
             auto* f = Abierta<FrmDeclaracion60X>();
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->txtnotfed->text(), "ARANA ETXEBERRIA MIREN");
-            EXPECT_EQ(f->txttotal->text(), "926,25");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kNotario)->text(), "ARANA ETXEBERRIA MIREN");
+            EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "926,25");
             Rellenar(f->txtreferencia, QStringLiteral("exp-2010/8"));
             const int antes = Cuenta("T03_COMUNDECLA");
             Pulsar(f->cmdAceptar);
@@ -304,22 +311,22 @@ protected:
             auto* f = Abierta<FrmDeclaracion620>();
             ASSERT_TRUE(f);
             Teclear({{f->txtfechadt, Fecha("15", "03", "2005")},
-                     {f->txtreferencia, QStringLiteral("veh-77")},
-                     {f->txtmarca, QStringLiteral("seat ibiza 1.6")},
-                     {f->txtpotencia, QStringLiteral("75")},
-                     {f->txtcilindrada, QStringLiteral("1598")},
-                     {f->txtnbastidor, QStringLiteral("vsszzz6jz9r123456")},
-                     {f->txtnmatricula, QStringLiteral("1234bcd")},
+                     {prueba::CajaDe(f, cajas620::kReferencia), QStringLiteral("veh-77")},
+                     {prueba::CajaDe(f, cajas620::kMarca), QStringLiteral("seat ibiza 1.6")},
+                     {prueba::CajaDe(f, cajas620::kPotencia), QStringLiteral("75")},
+                     {prueba::CajaDe(f, cajas620::kCilindrada), QStringLiteral("1598")},
+                     {prueba::CajaDe(f, cajas620::kBastidor), QStringLiteral("vsszzz6jz9r123456")},
+                     {prueba::CajaDe(f, cajas620::kMatricula), QStringLiteral("1234bcd")},
                      {f->txtfechamat, Fecha("20", "04", "1999")},
-                     {f->txtpreciocv, QStringLiteral("5000")},
-                     {f->txtbasei, QStringLiteral("6000")}});
-            EXPECT_EQ(f->txttotal->text(), "240,00");
+                     {prueba::CajaDe(f, cajas620::kPrecio), QStringLiteral("5000")},
+                     {prueba::CajaDe(f, cajas620::kBasei), QStringLiteral("6000")}});
+            EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text(), "240,00");
             EXPECT_EQ(Dicho(), QStringList());
             Partes(f->CmdTerceros, false);
             if (HasFatalFailure()) return;
             f = Abierta<FrmDeclaracion620>();
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->txtdnisp->text(), kContribuyente);
+            EXPECT_EQ(prueba::CajaDe(f, cajas620::kDniSujeto)->text(), kContribuyente);
             // Imprimir asks whether to save first; Yes is the answer the user gives with Enter.
             const qsizetype antes = pdf.Ficheros().size();
             Pulsar(f->cmdimprimir);
@@ -579,7 +586,7 @@ TEST_F(Paseo, EnCastellano) {
     f = Abierta<FrmDeclaracion60X>();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->txtreferencia->text(), "EXP-2010/7");
-    EXPECT_EQ(f->txttotal->text(), "926,25");
+    EXPECT_EQ(prueba::CajaDe(f, cajas60x::kTotal)->text(), "926,25");
     Tecla(Qt::Key_Escape);
     EXPECT_EQ(Dicho(), QStringList());
 }

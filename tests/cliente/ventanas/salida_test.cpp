@@ -31,6 +31,7 @@
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Formularios.h"
 #include "Usuario.h"
+#include "comun/CajaDe.h"
 #include "comun/Capturas.h"
 #include "comun/Partes.h"
 #include "ui/Boton.h"
@@ -526,7 +527,7 @@ protected:
         d.CSDE(csde);
         auto* f = static_cast<FrmDeclaracion60X*>(ui::Formularios().MostrarPantalla(QStringLiteral("FrmDeclaracion60X")));
         Esperar();
-        Rellenar(f->txtnotfed, QStringLiteral("nuevo notario"));
+        Rellenar(prueba::CajaDe(f, cajas60x::kNotario), QStringLiteral("nuevo notario"));
         EXPECT_EQ(oDecDatos60x().NOTFED(), "NUEVO NOTARIO");
         return f;
     }
@@ -573,10 +574,10 @@ TEST_F(Cierre, ClosingTheProgramAsksForTheDeclarationWhateverScreenOfItIsShowing
         prueba::Pulsar(lista->cmdNuevo);
         auto* parte = Abierta<FrmTerDatos>("FrmTerDatos");
         ASSERT_TRUE(parte);
-        QTest::mouseClick(parte->txtnombret, Qt::LeftButton);
+        QTest::mouseClick(prueba::CajaDe(parte, cajasTer::kNombre), Qt::LeftButton);
         Teclas(QStringLiteral("ruiz"));
         NoCierra("FrmTerDatos", pregunta);
-        EXPECT_EQ(parte->txtnombret->text(), "RUIZ");
+        EXPECT_EQ(prueba::CajaDe(parte, cajasTer::kNombre)->text(), "RUIZ");
         EXPECT_EQ(oDecDatos60x().NOTFED(), "NUEVO NOTARIO");
         prueba::Pulsar(parte->cmdContribuyentes);
         NoCierra("FrmConSeleccion", pregunta);
