@@ -22,6 +22,7 @@
 #include <regex>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 #include "Contribuyentes/Instancias.h"
 #include "Declaraciones/Instancias.h"
@@ -49,6 +50,7 @@
 #include "Utilidades/Instancias.h"
 #include "Utilidades/TraspasoDatos.h"
 #include "Utilidades/cExportar.h"
+#include "comun/CajaDe.h"
 #include "Presentadores/ModeloPreDatos.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
 #include "Principal/MDIQuelva.h"
@@ -315,7 +317,8 @@ bool AceptarDeclaracion(CausasDeFallo& t) {
     Pulsar(ui::Formularios().Buscar<FrmDecLista>()->cmdAceptar);
     Forma* f = ui::Formularios().Buscar<Forma>();
     if (!f) return false;
-    Teclear(f->txtreferencia, QStringLiteral("nueva"));
+    const char* referencia = std::is_same_v<Forma, FrmDeclaracion620> ? cajas620::kReferencia : cajas60x::kReferencia;
+    Teclear(prueba::CajaDe(f, referencia), QStringLiteral("nueva"));
     Pulsar(f->cmdAceptar);
     return !ui::Formularios().Buscar<Forma>() &&
            Sqlite(RutaBDMod().toStdString()).Valor("SELECT T03_REFERENCIA FROM T03_COMUNDECLA WHERE T03_CSDE = 1") == "NUEVA";
