@@ -492,8 +492,6 @@ void ControladorLista::ComprobarBusqueda(bool tomada) {
     caja.SeleccionarTexto();
 }
 
-void ControladorLista::AlSalirBusqueda() { ComprobarBusqueda(TomarBusqueda(vista_.Busqueda().Text())); }
-
 QString ControladorLista::CriterioActual() const {
     if (!HayCriterios()) return {};
     for (const cCriterio& c : *estado_.TABLASELECCION())

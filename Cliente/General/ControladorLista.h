@@ -202,8 +202,6 @@ public:
     // criterion taken or refuses a date that is no date (the box takes the focus back). The box
     // shows the criterion held for the column being searched.
     CajaRegistro FilaBusqueda();
-    // The take and the check of the box as the user leaves it.
-    void AlSalirBusqueda();
     void Buscar();  // cmdBuscar: Búsqueda or Resultado
     void Todos();   // cmdTodos
 
