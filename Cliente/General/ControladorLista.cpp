@@ -460,9 +460,13 @@ void ControladorLista::AlTeclearBusqueda(int16_t& codigo) {
     if (const auto filtro = FiltroBusqueda()) codigo = filtro(codigo);
 }
 
-bool ControladorLista::TomarBusqueda() {
+CajaRegistro ControladorLista::FilaBusqueda() {
+    return {kCajaBusqueda, [this](const QString& texto) { return TomarBusqueda(texto); },
+            [this](bool tomada) { ComprobarBusqueda(tomada); }, [this] { return CriterioActual(); }};
+}
+
+bool ControladorLista::TomarBusqueda(const QString& texto) {
     if (!EnBusqueda() || estado_.SELECCIONACTUAL() == kNinguna) return false;
-    const QString texto = vista_.Busqueda().Text();
     const ColumnaLista* col = Columna(ColumnaDeNumero(estado_.SELECCIONACTUAL()));
     if (col && col->criterio == Criterio::Fecha && !texto.trimmed().isEmpty() && !oFecha().EsFecha(texto, 0)) return false;
     GuardarCriterio(texto);
@@ -488,7 +492,12 @@ void ControladorLista::ComprobarBusqueda(bool tomada) {
     caja.SeleccionarTexto();
 }
 
-void ControladorLista::AlSalirBusqueda() { ComprobarBusqueda(TomarBusqueda()); }
+QString ControladorLista::CriterioActual() const {
+    if (!HayCriterios()) return {};
+    for (const cCriterio& c : *estado_.TABLASELECCION())
+        if (c.CAMPOSELECCION() == estado_.SELECCIONACTUAL()) return c.VALORSELECCION();
+    return {};
+}
 
 // One criterion per column: a second value typed for a column replaces the first in its place.
 void ControladorLista::GuardarCriterio(const QString& texto) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "CajaRegistro.h"
 #include "RespuestaLista.h"
 #include "VistaLista.h"
 #include "cEstadoLista.h"
@@ -142,6 +143,8 @@ public:
     static constexpr int kCaptionResultado = 66;  // "&Resultado"
     static constexpr int kFechaNoValida = 75;
     static constexpr int kTituloFecha = 76;
+    // The search box's name among a list screen's controls.
+    static constexpr const char* kCajaBusqueda = "txtBusqueda";
 
     ControladorLista(ConfiguracionLista configuracion, cEstadoLista& estado, VistaLista& vista);
 
@@ -193,14 +196,12 @@ public:
     void AlPulsarTecla(int16_t& codigo);  // key pressed on the grid
     void AlEntrarBusqueda();
     void AlTeclearBusqueda(int16_t& codigo);
-    // The search box left, in its two steps: the take, whichever way the box is left, keeps the
-    // criterion the column can hold (a date column only a date), saying nothing, and answers
+    // The search box as a row of the list's state: the take, whichever way the box is left, keeps
+    // the criterion the column can hold (a date column only a date), saying nothing, and answers
     // whether it did; the check, only while the screen is the user's, shows the list by the
-    // criterion taken or refuses a date that is no date (the box takes the focus back).
-    // AlSalirBusqueda is both, as the user leaves the box.
-    bool TomarBusqueda();
-    void ComprobarBusqueda(bool tomada);
-    void AlSalirBusqueda();
+    // criterion taken or refuses a date that is no date (the box takes the focus back). The box
+    // shows the criterion held for the column being searched.
+    CajaRegistro FilaBusqueda();
     void Buscar();  // cmdBuscar: Búsqueda or Resultado
     void Todos();   // cmdTodos
 
@@ -240,6 +241,10 @@ private:
     void Ordenar(int32_t columna, Cabecera cabecera);
     void OlvidarRegistro();
     void GuardarCriterio(const QString& texto);
+    // The criterion held for the column being searched (empty for none).
+    QString CriterioActual() const;
+    bool TomarBusqueda(const QString& texto);
+    void ComprobarBusqueda(bool tomada);
 
     ConfiguracionLista config_;
     cEstadoLista& estado_;

@@ -27,14 +27,15 @@ namespace op = ui::op;
 
 constexpr const char* kBusqueda = "fraBusqueda";
 constexpr const char* kBotones = "fraBotones";
+constexpr const char* kRejilla = "flxContribuyentes";
 const QString kDeclaraciones = QStringLiteral("FrmConDeclaraciones");
 
 // Places in twips, those inside a frame relative to it. The buttons of the lower frame stand
 // where open mode has them; delete mode moves two of them.
 const ui::Control kControles[] = {
     {"lblayuda", Clase::Etiqueta, {180, 350, 7200, 225}, {.opciones = op::UnaLinea}},
-    {"flxContribuyentes", Clase::Rejilla, {90, 600, 9255, 3945}, {.tab = 0}},
-    {"txtBusqueda", Clase::Texto, {0, 0, 2715, 315}, {.tab = 1, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
+    {kRejilla, Clase::Rejilla, {90, 600, 9255, 3945}, {.tab = 0}},
+    {ControladorLista::kCajaBusqueda, Clase::Texto, {0, 0, 2715, 315}, {.tab = 1, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
     {"picasc", Clase::Imagen, {0, 0, 210, 180}, {.opciones = op::Oculto}},
     {"lblResultado", Clase::Etiqueta, {180, 4560, 9100, 225}, {.opciones = op::UnaLinea}},
     {"fraBusqueda", Clase::Marco, {7530, 60, 1800, 540}},
@@ -62,7 +63,7 @@ void SinBorde(QGroupBox* marco) {
 FrmConLista::FrmConLista() : Formulario(QStringLiteral("FrmConLista"), ui::TipoFormulario::Hijo) {
     Dimensionar(9420, 5745);
     controles_ = ConstruirControles(*this, kControles);
-    controles_.Tomar(flxContribuyentes, "flxContribuyentes");
+    controles_.Tomar(flxContribuyentes, kRejilla);
     controles_.Tomar(cmdBuscar, "cmdBuscar");
     controles_.Tomar(cmdTodos, "cmdTodos");
     controles_.Tomar(fraBotones, "fraBotones");
@@ -82,7 +83,7 @@ FrmConLista::FrmConLista() : Formulario(QStringLiteral("FrmConLista"), ui::TipoF
             return ui::Formularios().PantallaRegistrada(kDeclaraciones) && tiene(l);
         };
     }
-    pieza_ = std::make_unique<PiezaLista>(*this, "flxContribuyentes", std::move(configuracion), oConLista());
+    pieza_ = std::make_unique<PiezaLista>(*this, kRejilla, std::move(configuracion), oConLista());
 
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdNuevo, &QPushButton::clicked, this, [this] { cmdNuevo_Click(); });

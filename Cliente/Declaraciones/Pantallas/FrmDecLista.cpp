@@ -25,14 +25,15 @@ namespace op = ui::op;
 
 constexpr const char* kBusqueda = "fraBusqueda";
 constexpr const char* kBotones = "fraBotones";
+constexpr const char* kRejilla = "flxDeclaraciones";
 constexpr int kArribaBoton = 60;
 
 // Places in twips, those inside a frame relative to it. The buttons stand where open mode has
 // them; delete mode moves two of them.
 const ui::Control kControles[] = {
     {"lblayuda", Clase::Etiqueta, {180, 350, 6000, 225}, {.opciones = op::UnaLinea}},
-    {"flxDeclaraciones", Clase::Rejilla, {90, 600, 9255, 3945}, {.tab = 0}},
-    {"txtBusqueda", Clase::Texto, {480, 2490, 2715, 315}, {.tab = 1, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
+    {kRejilla, Clase::Rejilla, {90, 600, 9255, 3945}, {.tab = 0}},
+    {ControladorLista::kCajaBusqueda, Clase::Texto, {480, 2490, 2715, 315}, {.tab = 1, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
     {"picasc", Clase::Imagen, {2550, 60, 210, 180}, {.opciones = op::Oculto}},
     {"picdesc", Clase::Imagen, {2820, 60, 210, 180}, {.opciones = op::Oculto}},
     {"lblResultado", Clase::Etiqueta, {180, 4530, 6000, 225}, {.opciones = op::UnaLinea}},
@@ -63,7 +64,7 @@ FrmDecLista::FrmDecLista() : Formulario(QStringLiteral("FrmDecLista"), ui::TipoF
     Dimensionar(9420, 5745);
     setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
-    controles_.Tomar(flxDeclaraciones, "flxDeclaraciones");
+    controles_.Tomar(flxDeclaraciones, kRejilla);
     controles_.Tomar(fraBotones, "fraBotones");
     controles_.Tomar(cmdBuscar, "cmdBuscar");
     controles_.Tomar(cmdTodos, "cmdTodos");
@@ -89,7 +90,7 @@ FrmDecLista::FrmDecLista() : Formulario(QStringLiteral("FrmDecLista"), ui::TipoF
             b.ademas = [](const ControladorLista&) { return AccionesDeclaracion::PuedeImprimir(); };
     }
     c.alPresentarBotones = [this] { PresentaModo(); };
-    pieza_ = std::make_unique<PiezaLista>(*this, "flxDeclaraciones", std::move(c), oDecLista());
+    pieza_ = std::make_unique<PiezaLista>(*this, kRejilla, std::move(c), oDecLista());
     acciones_ = std::make_unique<AccionesDeclaracion>(*this, *pieza_, oDecLista(), QStringLiteral("D"), false);
 
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });

@@ -38,6 +38,7 @@ namespace op = ui::op;
 constexpr const char* kCabecera = "fraCabecera";
 constexpr const char* kBusqueda = "fraBusqueda";
 constexpr const char* kBotones = "fraBotones";
+constexpr const char* kRejilla = "flxDeclaraciones";
 constexpr int kSelectorX = 3400;
 
 // What both screens have between their heading and their bottom row: the search buttons, the
@@ -48,8 +49,8 @@ const ui::Control kLista[] = {
     {"cmdBuscar", Clase::Boton, {0, 30, 900, 480}, {.caption = 49, .tab = 1, .padre = kBusqueda}},
     {"cmdTodos", Clase::Boton, {900, 30, 900, 480}, {.caption = 50, .tab = 2, .padre = kBusqueda}},
     {"lblayuda", Clase::Etiqueta, {180, 870, 5610, 225}, {.opciones = op::UnaLinea}},
-    {"flxDeclaraciones", Clase::Rejilla, {90, 1350, 9255, 3465}, {.tab = 0}},
-    {"txtBusqueda", Clase::Texto, {480, 2490, 2715, 315}, {.tab = 3, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
+    {kRejilla, Clase::Rejilla, {90, 1350, 9255, 3465}, {.tab = 0}},
+    {ControladorLista::kCajaBusqueda, Clase::Texto, {480, 2490, 2715, 315}, {.tab = 3, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
     {"picasc", Clase::Imagen, {2400, 840, 210, 180}, {.opciones = op::Oculto}},
     {"picdesc", Clase::Imagen, {2670, 840, 210, 180}, {.opciones = op::Oculto}},
     {"lblResultado", Clase::Etiqueta, {180, 4815, 9100, 225}, {.opciones = op::UnaLinea}},
@@ -146,7 +147,7 @@ FrmDeclaracionesPersona::FrmDeclaracionesPersona(Persona persona)
     Dimensionar(9420, persona_.alto);
     setKeyPreview(true);
     controles_ = ConstruirControles(*this, persona_.controles);
-    controles_.Tomar(flxDeclaraciones, "flxDeclaraciones");
+    controles_.Tomar(flxDeclaraciones, kRejilla);
     controles_.Tomar(cmdBuscar, "cmdBuscar");
     controles_.Tomar(cmdTodos, "cmdTodos");
     controles_.Tomar(cmdAceptar, "cmdAceptar");
@@ -171,7 +172,7 @@ FrmDeclaracionesPersona::FrmDeclaracionesPersona(Persona persona)
             b.ademas = [](const ControladorLista&) { return AccionesDeclaracion::PuedeImprimir(); };
     }
     c.antesDePresentar = [this] { PresentarCabecera(); };
-    pieza_ = std::make_unique<PiezaLista>(*this, "flxDeclaraciones", std::move(c), persona_.estado);
+    pieza_ = std::make_unique<PiezaLista>(*this, kRejilla, std::move(c), persona_.estado);
     acciones_ = std::make_unique<AccionesDeclaracion>(*this, *pieza_, persona_.estado, QLatin1String(persona_.letra), true);
 
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { acciones_->Abrir(QStringLiteral("C")); });

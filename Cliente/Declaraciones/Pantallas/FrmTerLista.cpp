@@ -23,6 +23,7 @@ using ui::Clase;
 namespace op = ui::op;
 
 constexpr const char* kCabecera = "fraCabecera";
+constexpr const char* kRejilla = "flxTerceros";
 
 // Places in twips. The header frame names the declaration: its model and date on the first
 // line with the count of subjects liable at the right, the concept (or the registration) on the
@@ -44,7 +45,7 @@ const ui::Control kControles[] = {
     {"lblTransmitentes", Clase::Etiqueta, {6120, 540, 2400, 225}, {.caption = 319, .padre = kCabecera, .opciones = op::UnaLinea}},
     {"lblTransmitentesValor", Clase::Etiqueta, {8580, 540, 540, 225},
      {.padre = kCabecera, .opciones = op::UnaLinea | op::Negrita, .alineacion = ui::Alineacion::Derecha}},
-    {"flxTerceros", Clase::Rejilla, {90, 1320, 9255, 3225}, {.tab = 0}},
+    {kRejilla, Clase::Rejilla, {90, 1320, 9255, 3225}, {.tab = 0}},
     {"lblResultado", Clase::Etiqueta, {180, 4620, 5000, 240}, {.caption = 64, .opciones = op::UnaLinea}},
     {"cmdAceptar", Clase::Boton, {120, 4995, 1800, 495}, {.caption = 57, .tab = 1, .imagen = 2}},
     {"cmdCancelar", Clase::Boton, {2490, 4995, 1800, 495}, {.caption = 59, .tab = 2, .opciones = op::Cancelar, .imagen = kImagenSalir}},
@@ -80,7 +81,7 @@ FrmTerLista::FrmTerLista() : Formulario(QStringLiteral("FrmTerLista"), ui::TipoF
     setFont(fuente);
     setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
-    controles_.Tomar(flxTerceros, "flxTerceros");
+    controles_.Tomar(flxTerceros, kRejilla);
     controles_.Tomar(lblModeloValor, "lblModeloValor");
     controles_.Tomar(lblFechaValor, "lblFechaValor");
     controles_.Tomar(lblPrimera, "lblPrimera");
@@ -105,7 +106,7 @@ FrmTerLista::~FrmTerLista() = default;
 void FrmTerLista::Form_Load() {
     Anadir_captions();
     DeshabilitarMenus();
-    pieza_ = std::make_unique<PiezaLista>(*this, "flxTerceros", modelo_.ConfiguracionTerceros(), modelo_.Estado());
+    pieza_ = std::make_unique<PiezaLista>(*this, kRejilla, modelo_.ConfiguracionTerceros(), modelo_.Estado());
     // The counts come with the rows: the header is written after every load of the list.
     ui::Conectar(flxTerceros, &ui::Rejilla::Click, this, [this] { PresentaCabecera(); });
     pieza_->Controlador().Abrir([this] { modelo_.Inicializar(); });

@@ -1,23 +1,20 @@
 #include "FormularioDatos.h"
 
-#include <algorithm>
-
 #include <QPushButton>
 
 #include "General/Pantallas/VistaDomicilio.h"
-#include "General/Pantallas/generalControles.h"
 #include "general.h"
 #include "ui/Anfitrion.h"
-#include "ui/CajaNum.h"
-#include "ui/Colores.h"
 #include "ui/Foco.h"
 #include "ui/FormularioMDI.h"
 #include "ui/Mensajes.h"
-#include "ui/TablaControles.h"
 #include "ui/Teclas.h"
 
 // The form sees Escape before its cancel button does, and Enter moves on as Tab.
-FormularioDatos::FormularioDatos(const QString& nombre) : Formulario(nombre, ui::TipoFormulario::Hijo, ui::Intro::ComoTab) {
+FormularioDatos::FormularioDatos(const QString& nombre)
+    : Formulario(nombre, ui::TipoFormulario::Hijo, ui::Intro::ComoTab),
+      mapa_([this](const std::function<bool()>& tomar) { return Tomar(tomar); },
+            [this](const std::function<void()>& accion) { Ejecutar(accion); }) {
     setKeyPreview(true);
 }
 
@@ -71,39 +68,11 @@ bool FormularioDatos::Tomar(const std::function<bool()>& tomar) {
     return tomado;
 }
 
-void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas) {
-    for (CajaRegistro& fila : cajas) {
-        auto* caja = controles.Dar<ui::CajaTexto>(fila.caja);
-        if (fila.tomar) AlSalir(caja, [caja, tomar = fila.tomar] { return tomar(caja->Text()); }, fila.comprobar);
-        // A box closed to the user passes the focus on when a click puts it there.
-        if (fila.abierta) {
-            ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
-                if (caja->Locked()) ui::EnviarTab();
-            });
-        }
-        mapeadas_.emplace_back(caja, std::move(fila));
-    }
-}
+void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas) { mapa_.Mapear(controles, std::move(cajas)); }
 
-void FormularioDatos::MostrarCajas() {
-    for (const auto& [caja, fila] : mapeadas_) {
-        if (fila.abierta) {
-            const bool abierta = fila.abierta();
-            caja->setLocked(!abierta);
-            caja->setBackColor(abierta ? ui::ColorAbierto : ui::ColorBloqueado);
-            caja->setTabStop(abierta);
-        }
-        if (fila.formato) {
-            if (auto* numero = qobject_cast<ui::CajaNum*>(caja)) numero->setFormato(fila.formato());
-        }
-        if (fila.mostrado) PonerTexto(*caja, fila.mostrado());
-    }
-}
+void FormularioDatos::MostrarCajas() { mapa_.Mostrar(); }
 
-bool FormularioDatos::Cerrable(const ui::CajaTexto* caja) const {
-    return std::any_of(mapeadas_.begin(), mapeadas_.end(),
-                       [caja](const auto& mapeada) { return mapeada.first == caja && mapeada.second.abierta; });
-}
+bool FormularioDatos::Cerrable(const ui::CajaTexto* caja) const { return mapa_.Cerrable(caja); }
 
 VistaDomicilio* FormularioDatos::MapearDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles) {
     return new VistaDomicilio(modelo, std::move(controles), [this](const std::function<void()>& accion) { Ejecutar(accion); },

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "General/CajaRegistro.h"
+#include "MapaCajas.h"
 #include "ui/Formulario.h"
 
 class ModeloDomicilio;
@@ -41,7 +42,7 @@ class Controles;
 // cancel button in its table of controls (op::Cancelar) and the box the user starts at
 // (setPrimerControl), and connects each box with AlSalir: what takes the box's text and, for a box
 // with a check, what checks it; the boxes its model maps (CajaRegistro) are connected and shown
-// as one (Mapear, MostrarCajas). It writes nothing else of the protocol: Enter moving on as Tab,
+// as one (Mapear, MostrarCajas), by the MapaCajas that maps a list's search box too. It writes nothing else of the protocol: Enter moving on as Tab,
 // Escape, the close box and the question on leaving are the base's. The record shows itself whole
 // after each handler, which runs through Ejecutar, and names the control it wants the focus in
 // (FocoPedido); a form hands the record over to a sub-screen with Subpantalla.
@@ -76,11 +77,7 @@ protected:
     // record, only while the form is the user's. A box without a check has none.
     template <class Control>
     void AlSalir(Control* control, std::function<bool()> tomar, std::function<void(bool tomado)> comprobar = {}) {
-        ui::AlSalir(
-            control, [this, tomar = std::move(tomar)] { return Tomar(tomar); },
-            [this, comprobar = std::move(comprobar)](bool tomado) {
-                if (comprobar) Ejecutar([&] { comprobar(tomado); });
-            });
+        mapa_.AlSalir(control, std::move(tomar), std::move(comprobar));
     }
     // Maps the boxes of the model's rows: each, found by its name among the form's controls, is
     // connected with its take and its check as above, and shown by MostrarCajas.
@@ -104,7 +101,7 @@ protected:
 
 private:
     bool Salir();
-    std::vector<std::pair<ui::CajaTexto*, CajaRegistro>> mapeadas_;
+    MapaCajas mapa_;
     // Runs a take of AlSalir: the record is shown again when it took something.
     bool Tomar(const std::function<bool()>& tomar);
 };

@@ -35,7 +35,7 @@ FrmSeleccion::FrmSeleccion(const QString& nombre, const Disposicion& d)
         {"cmdBuscar", Clase::Boton, {0, 30, 900, 480}, {.caption = 49, .tab = 1, .padre = "fraBuscar"}},
         {"cmdTodos", Clase::Boton, {900, 30, 900, 480}, {.caption = 50, .tab = 2, .padre = "fraBuscar"}},
         {d.rejilla, Clase::Rejilla, {d.izquierda, 600, 9255, 3945}, {.tab = 0}},
-        {"txtBusqueda", Clase::Texto, {0, 0, 1000, 285}, {.opciones = op::Oculto}},
+        {ControladorLista::kCajaBusqueda, Clase::Texto, {0, 0, 1000, 285}, {.opciones = op::Oculto}},
         {"lblResultado", Clase::Etiqueta, {d.ayuda, 4620, 6000, 240}, {.caption = 64, .opciones = op::UnaLinea}},
         {"fraBotones", Clase::Marco, {120, 4950, 9225, 615}},
         {"cmdAceptar", Clase::Boton, {2340, 60, 1695, 495}, {.caption = 6, .tab = 3, .padre = "fraBotones", .imagen = 1}},
@@ -68,7 +68,7 @@ void FrmSeleccion::Form_Load() {
     // Connected after the piece's own handlers, so they run once the list machinery is done.
     ui::Conectar(cmdBuscar, &QPushButton::clicked, this, [this] { TrasBuscar(); });
     ui::Conectar(cmdTodos, &QPushButton::clicked, this, [this] { TrasTodos(); });
-    auto* busqueda = controles_.Dar<ui::CajaTexto>("txtBusqueda");
+    auto* busqueda = controles_.Dar<ui::CajaTexto>(ControladorLista::kCajaBusqueda);
     ui::AlSalir(busqueda, [this] { TrasSalirBusqueda(); });
     pieza_->Controlador().Abrir([this] { Inicializar(pieza_->Controlador()); });
 }

@@ -79,7 +79,7 @@ void Grafico(QPushButton* boton, const QPixmap& imagen) {
 PiezaLista::PiezaLista(QWidget& pantalla, const char* rejilla, ConfiguracionLista configuracion, cEstadoLista& estado,
                        const char* resultado)
     : pantalla_(pantalla), rejilla_(Hallar(pantalla, rejilla)) {
-    caja_ = pantalla.findChild<ui::CajaTexto*>(QStringLiteral("txtBusqueda"));
+    caja_ = pantalla.findChild<ui::CajaTexto*>(QLatin1String(ControladorLista::kCajaBusqueda));
     ayuda_ = pantalla.findChild<QLabel*>(QStringLiteral("lblayuda"));
     resultado_ = pantalla.findChild<QLabel*>(QString::fromLatin1(resultado));
     asc_ = pantalla.findChild<QLabel*>(QStringLiteral("picasc"));
@@ -107,7 +107,7 @@ void PiezaLista::Conectar() {
     if (caja_) {
         ui::Conectar(caja_.data(), &ui::CajaTexto::GotFocus, caja_.data(), [c] { c->AlEntrarBusqueda(); });
         ui::Conectar(caja_.data(), &ui::CajaTexto::KeyPress, caja_.data(), [c](int16_t& codigo) { c->AlTeclearBusqueda(codigo); });
-        ui::AlSalir(caja_.data(), [c] { return c->TomarBusqueda(); }, [c](bool tomada) { c->ComprobarBusqueda(tomada); });
+        mapa_.Mapear(*caja_, c->FilaBusqueda());
     }
     if (QPushButton* b = BuscarBoton(QStringLiteral("cmdBuscar")))
         ui::Conectar(b, &QPushButton::clicked, b, [c] { c->Buscar(); });
@@ -191,6 +191,7 @@ void PiezaLista::Mostrar() {
     if (!caja_) return;
     // Pasted text passes the same filter as typed keys.
     caja_->setFiltro(controlador_->FiltroBusqueda());
+    mapa_.Mostrar();
     caja_->show();
     caja_->raise();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "General/ControladorLista.h"
+#include "MapaCajas.h"
 #include "RejillaQt.h"
 
 class QLabel;
@@ -24,7 +25,8 @@ void EstiloEtiquetaLista(QLabel* etiqueta);
 void EstiloRejillaLista(ui::Rejilla& rejilla);
 
 // The part of a list screen that every list has, over the controls the screen made (by its
-// control table), found by their names: the grid, the search box "txtBusqueda", the help label
+// control table), found by their names: the grid, the search box (ControladorLista::kCajaBusqueda,
+// mapped from the controller's row as an entry form maps its boxes), the help label
 // "lblayuda" and the result label "lblResultado", the arrows "picasc" and "picdesc", the buttons
 // "cmdBuscar" and "cmdTodos", and the buttons of the configuration. A control the screen lacks
 // is left out (a list without search has no search box). The piece gives the labels, the arrows
@@ -70,6 +72,7 @@ private:
     QWidget& pantalla_;
     RejillaQt rejilla_;
     QPointer<ui::CajaTexto> caja_;
+    MapaCajas mapa_;
     QPointer<QLabel> ayuda_, resultado_, asc_, desc_;
     std::unique_ptr<ControladorLista> controlador_;
 };

@@ -31,12 +31,13 @@ namespace op = ui::op;
 
 constexpr const char* kBusqueda = "Frame2";
 constexpr const char* kBotones = "Frame1";
+constexpr const char* kRejilla = "flxPresentadores";
 constexpr int kArribaBoton = 60;
 
 const ui::Control kControles[] = {
     {"lblayuda", Clase::Etiqueta, {180, 350, 6000, 225}, {.opciones = op::UnaLinea}},
-    {"flxPresentadores", Clase::Rejilla, {90, 600, 9255, 3945}, {.tab = 0}},
-    {"txtBusqueda", Clase::Texto, {480, 2490, 2715, 315}, {.tab = 1, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
+    {kRejilla, Clase::Rejilla, {90, 600, 9255, 3945}, {.tab = 0}},
+    {ControladorLista::kCajaBusqueda, Clase::Texto, {480, 2490, 2715, 315}, {.tab = 1, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
     {"picasc", Clase::Imagen, {2550, 60, 210, 180}, {.opciones = op::Oculto}},
     {"lblResultado", Clase::Etiqueta, {180, 4560, 6000, 225}, {.opciones = op::UnaLinea}},
     {"Frame2", Clase::Marco, {7530, 60, 1815, 525}},
@@ -60,7 +61,7 @@ FrmPreLista::FrmPreLista() : Formulario(QStringLiteral("FrmPreLista"), ui::TipoF
     Dimensionar(9420, 5745);
     setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
-    controles_.Tomar(flxPresentadores, "flxPresentadores");
+    controles_.Tomar(flxPresentadores, kRejilla);
     controles_.Tomar(cmdBuscar, "cmdBuscar");
     controles_.Tomar(cmdTodos, "cmdTodos");
     controles_.Tomar(cmdAceptar, "cmdAceptar");
@@ -73,7 +74,7 @@ FrmPreLista::FrmPreLista() : Formulario(QStringLiteral("FrmPreLista"), ui::TipoF
 
     ConfiguracionLista c = ListaPresentadores();
     c.alPresentarBotones = [this] { PresentaModo(); };
-    pieza_ = std::make_unique<PiezaLista>(*this, "flxPresentadores", std::move(c), oPreLista());
+    pieza_ = std::make_unique<PiezaLista>(*this, kRejilla, std::move(c), oPreLista());
 
     ui::Conectar(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     ui::Conectar(cmdCancelar, &QPushButton::clicked, this, [this] { Descargar(); });

@@ -27,6 +27,7 @@ namespace op = ui::op;
 
 constexpr const char* kBusqueda = "Frame2";
 constexpr const char* kBotones = "Frame1";
+constexpr const char* kRejilla = "flxDeclaraciones";
 constexpr int kImagenModificar = 17;
 // Each grid is as wide as its columns and the scroll bar.
 constexpr int kAnchoRejilla = 2500 + 1100 + 270;
@@ -37,9 +38,9 @@ const ui::Control kControles[] = {
     {"Frame2", Clase::Marco, {2160, 585, 1815, 555}},
     {"cmdBuscar", Clase::Boton, {0, 0, 900, 510}, {.caption = 49, .tab = 0, .padre = kBusqueda}},
     {"cmdTodos", Clase::Boton, {900, 0, 900, 510}, {.caption = 50, .tab = 1, .padre = kBusqueda}},
-    {"flxDeclaraciones", Clase::Rejilla, {120, 1140, kAnchoRejilla, 3450}, {.tab = 2}},
+    {kRejilla, Clase::Rejilla, {120, 1140, kAnchoRejilla, 3450}, {.tab = 2}},
     {"picasc", Clase::Imagen, {3180, 1320, 210, 180}, {.opciones = op::Oculto}},
-    {"txtBusqueda", Clase::Texto, {690, 1860, 2715, 315}, {.tab = 3, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
+    {ControladorLista::kCajaBusqueda, Clase::Texto, {690, 1860, 2715, 315}, {.tab = 3, .opciones = op::Oculto, .filtro = ui::Filtro::Caracter}},
     {"CmdSelTodos", Clase::Boton, {4300, 1500, 540, 480}, {.tab = 4}},
     {"CmdSelUno", Clase::Boton, {4300, 2100, 540, 480}, {.tab = 5}},
     {"CmdDeselUno", Clase::Boton, {4320, 2940, 540, 480}, {.tab = 6}},
@@ -104,7 +105,7 @@ FrmExportar::FrmExportar() : Formulario(QStringLiteral("FrmExportar"), ui::TipoF
     controles_.Tomar(lblayuda, "lblayuda");
     controles_.Tomar(cmdBuscar, "cmdBuscar");
     controles_.Tomar(cmdTodos, "cmdTodos");
-    controles_.Tomar(flxDeclaraciones, "flxDeclaraciones");
+    controles_.Tomar(flxDeclaraciones, kRejilla);
     controles_.Tomar(CmdSelTodos, "CmdSelTodos");
     controles_.Tomar(CmdSelUno, "CmdSelUno");
     controles_.Tomar(CmdDeselUno, "CmdDeselUno");
@@ -132,7 +133,7 @@ FrmExportar::FrmExportar() : Formulario(QStringLiteral("FrmExportar"), ui::TipoF
     configuracion.antesDePresentar = [this] {
         if (modelo_) modelo_->PresentaSeleccionados();
     };
-    pieza_ = std::make_unique<PiezaLista>(*this, "flxDeclaraciones", std::move(configuracion), oExportar(), "lblResultado1");
+    pieza_ = std::make_unique<PiezaLista>(*this, kRejilla, std::move(configuracion), oExportar(), "lblResultado1");
     izquierda_ = std::make_unique<RejillaQt>(*flxDeclaraciones);
     derecha_ = std::make_unique<RejillaQt>(*FlxSeleccionados);
     modelo_ = std::make_unique<ModeloExportar>(

@@ -63,7 +63,13 @@ protected:
         vista.rejilla.ClicEn(*lista, 1, columna);
         ASSERT_TRUE(vista.cajaVisible);
         vista.textoCaja = texto;
-        lista->AlSalirBusqueda();
+        SalirDeLaCaja();
+    }
+
+    // The search box left as its screen maps it: the take of what the box holds, then the check.
+    void SalirDeLaCaja() {
+        const CajaRegistro fila = lista->FilaBusqueda();
+        fila.comprobar(fila.tomar(vista.textoCaja));
     }
 
     // What the user sees of the list and what its state holds.
@@ -284,7 +290,7 @@ TEST_F(Lista, ASecondValueOnAColumnReplacesTheFirstInItsPlace) {
     vista.rejilla.ClicEn(c, 1, 1);
     EXPECT_EQ(vista.textoCaja, "GAR") << "the box comes back with the value typed before";
     vista.textoCaja = "LO";
-    c.AlSalirBusqueda();
+    SalirDeLaCaja();
     const TablaSeleccion& t = oConLista().TABLASELECCION();
     ASSERT_TRUE(t.has_value());
     ASSERT_EQ(t->size(), 2u);
@@ -352,7 +358,7 @@ TEST_F(Lista, SearchModeStartsWithoutCriteriaAndChoosesOnlySearchableColumns) {
 
     // A heading clicked in search mode chooses its column as well.
     vista.textoCaja = "2";
-    c.AlSalirBusqueda();
+    SalirDeLaCaja();
     vista.rejilla.ClicEn(c, 0, 1);
     EXPECT_EQ(oConLista().SELECCIONACTUAL(), "1");
     EXPECT_EQ(vista.lugarCaja.left(), g.Left());
@@ -377,7 +383,7 @@ TEST_F(Lista, TheSearchBoxFiltersTheKeysOfItsColumnAndEnterMovesOn) {
         c.AlTeclearBusqueda(codigo);
         EXPECT_EQ(codigo, k.paso) << "column " << k.columna << " key " << k.tecla;
         EXPECT_EQ(c.FiltroBusqueda()(k.tecla), k.paso);
-        c.AlSalirBusqueda();
+        SalirDeLaCaja();
     }
     vista.rejilla.ClicEn(c, 1, 4);
     int16_t intro = ui::tecla::Intro;
@@ -395,7 +401,7 @@ TEST_F(Lista, AnInvalidDateKeepsTheFocusInTheBoxAndStoresNothing) {
         ui::GuionMensajes guion;
         vista.foco.clear();
         vista.textoCaja = QString::fromLatin1(malo);
-        c.AlSalirBusqueda();
+        SalirDeLaCaja();
         ASSERT_EQ(guion.Mostrados().size(), 1u) << malo;
         EXPECT_EQ(guion.Mostrados()[0].texto, T(75));
         EXPECT_EQ(guion.Mostrados()[0].titulo, T(76));
@@ -408,7 +414,7 @@ TEST_F(Lista, AnInvalidDateKeepsTheFocusInTheBoxAndStoresNothing) {
     }
     ui::GuionMensajes guion;
     vista.textoCaja = "10/01/2024";
-    c.AlSalirBusqueda();
+    SalirDeLaCaja();
     EXPECT_TRUE(guion.Mostrados().empty());
     EXPECT_EQ(estado.ORDEN(), 3);
     c.Buscar();

@@ -204,6 +204,30 @@ TEST_F(PiezaEnPantalla, ACriterionIsTypedOverTheGridAndResultadoShowsWhatMatches
     EXPECT_FALSE(Control("cmdTodos")->isEnabled());
 }
 
+// The box laid over a column shows the criterion held for that column, empty while it has none,
+// whichever column was searched last.
+TEST_F(PiezaEnPantalla, TheBoxOverAColumnShowsThatColumnsCriterion) {
+    struct Caso {
+        int32_t columna;
+        const char* mostrado;
+        const char* tecleado;  // nullptr: left as shown
+    };
+    const Caso casos[] = {{2, "", "15"}, {1, "", "GAR"}, {2, "15", nullptr}, {1, "GAR", nullptr}};
+    auto* caja = Control<ui::CajaTexto>("txtBusqueda");
+    QTest::mouseClick(Control<QPushButton>("cmdBuscar"), Qt::LeftButton);
+    Esperar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.columna);
+        Clic(1, c.columna);
+        Esperar();
+        ASSERT_TRUE(caja->isVisible());
+        EXPECT_EQ(caja->text(), c.mostrado);
+        if (c.tecleado) QTest::keyClicks(caja, c.tecleado);
+        QTest::keyClick(caja, Qt::Key_Return);
+        Esperar();
+    }
+}
+
 // Pictures of the list in each language, written to docs/ when QUELVA_DOCS is set.
 TEST_F(PiezaEnPantalla, PicturesInEachLanguageShowTheKeyTexts) {
     const QString carpeta = prueba::CarpetaCapturas();
