@@ -13,17 +13,19 @@
 #include "vb/Conversion.h"
 
 namespace {
-
 using D = cDecDatos60x;
-// The declared value and the base are typed, the rest computed.
-const ImporteRegistro<D> kImportes[] = {
-    {cajas60x::kTotal, &D::TOTAL, &D::TOTAL, false, false},    {cajas60x::kCuota, &D::CUOTA, &D::CUOTA, false, false},
-    {cajas60x::kImpbon, &D::IMPBON, &D::IMPBON, false, false}, {cajas60x::kValord, &D::VALORD, &D::VALORD, true, true},
-    {cajas60x::kBasei, &D::BASEI, &D::BASEI, true, true},      {cajas60x::kImpred, &D::IMPRED, &D::IMPRED, true, false},
+}  // namespace
+
+const Declaracion60X::ImporteCaja Declaracion60X::kImportes[] = {
+    {cajas60x::kTotal, &D::TOTAL, &D::TOTAL, false, false},
+    {cajas60x::kCuota, &D::CUOTA, &D::CUOTA, false, false},
+    {cajas60x::kImpbon, &D::IMPBON, &D::IMPBON, false, false},
+    {cajas60x::kValord, &D::VALORD, &D::VALORD, true, true, &Pantalla60X::valordBloqueado, &Declaracion60X::RechazoValorDeclarado},
+    {cajas60x::kBasei, &D::BASEI, &D::BASEI, true, true, &Pantalla60X::baseiBloqueada, &Declaracion60X::RechazoBase, true,
+     &Declaracion60X::SeguirBase},
+    {cajas60x::kImpred, &D::IMPRED, &D::IMPRED, true, false},
     {cajas60x::kBasel, &D::BASEL, &D::BASEL, true, false},
 };
-
-}  // namespace
 
 Declaracion60X::Declaracion60X() : ModeloDeclaracion(oDecDatos60x(), pantalla_, false), c_(oConcepto()) {
     // The boxes as the form is built: an empty date box shows its mask.
@@ -87,7 +89,7 @@ void Declaracion60X::PrepararListas() {
 
 std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) { return Formatos(kImportes, moneda); }
 
-std::span<const ImporteRegistro<cDecDatos60x>> Declaracion60X::Importes() const { return kImportes; }
+std::span<const Declaracion60X::ImporteCaja> Declaracion60X::Importes() const { return kImportes; }
 
 // ---- Display ----
 

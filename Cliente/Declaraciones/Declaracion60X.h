@@ -87,7 +87,7 @@ struct Pantalla60X : PantallaMoneda {
 // controls and moves the focus to the control TomarFoco() names, if any. Aceptar, Imprimir and
 // the hand-over are those both forms share (ModeloDeclaracion). Code never raises a handler of
 // the view: where a choice made by program runs a handler, the model runs it itself.
-class Declaracion60X : public ModeloDeclaracion<cDecDatos60x> {
+class Declaracion60X : public ModeloDeclaracion<cDecDatos60x, Pantalla60X, Declaracion60X> {
 public:
     Declaracion60X();
 
@@ -158,7 +158,9 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
-    std::span<const ImporteRegistro<cDecDatos60x>> Importes() const override;
+    // The declared value and the base are typed, the rest computed.
+    static const ImporteCaja kImportes[];
+    std::span<const ImporteCaja> Importes() const override;
     QString Texto(int id) const;
     void Mensaje(int id, int estilo);
     bool FechaVacia() const;
@@ -179,6 +181,8 @@ private:
     // amount; 0 none.
     int RechazoBase(const dinero::Importe& base) const;
     int RechazoValorDeclarado(const dinero::Importe& valor) const;
+    // A base taken moves the user on to the reduction when it is open.
+    void SeguirBase();
 
     cConcepto& c_;
     CatalogoConceptos catalogo_;

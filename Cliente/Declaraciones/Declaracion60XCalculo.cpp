@@ -142,6 +142,10 @@ int Declaracion60X::RechazoValorDeclarado(const dinero::Importe& valor) const {
     return valor != 0 && base != 0 && base < valor && !EsPrestamo60A() ? 171 : 0;
 }
 
+void Declaracion60X::SeguirBase() {
+    if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QLatin1String(cajas60x::kPorred);
+}
+
 bool Declaracion60X::TomarPorcentaje(bool bonificacion, const QString& texto) {
     if (bonificacion ? pantalla_.porbonBloqueado : pantalla_.porredBloqueado) return false;
     const double valor = dinero::LeerNumero(texto);
@@ -170,7 +174,7 @@ CajasRegistro Declaracion60X::Cajas() {
         return CajaRegistro{caja, [this, bonificacion](const QString& t) { return TomarPorcentaje(bonificacion, t); }, {},
                             Mostrar(mostrado), [&bloqueado] { return !bloqueado; }};
     };
-    return {
+    CajasRegistro cajas = {
         // The date as the box displays it, its mask included.
         {cajas60x::kFecha, [this](const QString& t) { return TomarFecha(t); }, [this](bool) { ComprobarFechaDejada(); },
          Mostrar(p.fecha)},
@@ -186,14 +190,10 @@ CajasRegistro Declaracion60X::Cajas() {
         texto(cajas60x::kRecibi[1], p.recibi[1], Caja::Recibi, 1, abierta(p.catastroBloqueado)),
         texto(cajas60x::kRecibi[2], p.recibi[2], Caja::Recibi, 2, abierta(p.catastroBloqueado)),
         texto(cajas60x::kBeneficio, p.beneficio, Caja::Beneficio),
-        Fila({cajas60x::kValord, [this] { return pantalla_.valordBloqueado; },
-              [this](const dinero::Importe& v) { return RechazoValorDeclarado(v); }}),
-        // A base taken moves the user on to the reduction when it is open.
-        Fila({cajas60x::kBasei, [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
-              true,
-              [this] {
-                  if (!pantalla_.tipoEnLista && !pantalla_.porredBloqueado) foco_ = QLatin1String(cajas60x::kPorred);
-              }}),
+    };
+    // The declared value and the base, as the amounts list gives them.
+    for (CajaRegistro& fila : FilasImportes()) cajas.push_back(std::move(fila));
+    cajas.insert(cajas.end(), {
         porcentaje(cajas60x::kPorred, p.porred, false, p.porredBloqueado),
         porcentaje(cajas60x::kPorbon, p.porbon, true, p.porbonBloqueado),
         // The boxes that only show: the model, the concept's code, the self-assessment the form
@@ -209,5 +209,6 @@ CajasRegistro Declaracion60X::Cajas() {
         CajaMostrada(cajas60x::kDniPresentador, p.dnipr),
         CajaMostrada(cajas60x::kNombreSujeto, p.nombresp),
         CajaMostrada(cajas60x::kDniSujeto, p.dnisp),
-    };
+    });
+    return cajas;
 }

@@ -27,14 +27,15 @@ const QString kAnos = QStringLiteral("##0");
 const QString kX = QStringLiteral("X");
 
 using D = cDecDatos620;
-// The price and the base are typed, the total computed.
-const ImporteRegistro<D> kImportes[] = {
-    {cajas620::kTotal, &D::TOTAL, &D::TOTAL, false, false},
-    {cajas620::kPrecio, &D::PRECIOCV, &D::PRECIOCV, true, true},
-    {cajas620::kBasei, &D::BASEI, &D::BASEI, true, true},
-};
 
 }  // namespace
+
+const Declaracion620::ImporteCaja Declaracion620::kImportes[] = {
+    {cajas620::kTotal, &D::TOTAL, &D::TOTAL, false, false},
+    {cajas620::kPrecio, &D::PRECIOCV, &D::PRECIOCV, true, true, nullptr, &Declaracion620::RechazoPrecio},
+    // An exempt sale closes the base to the user.
+    {cajas620::kBasei, &D::BASEI, &D::BASEI, true, true, &Pantalla620::baseiBloqueada, &Declaracion620::RechazoBase, true},
+};
 
 Declaracion620::Declaracion620() : ModeloDeclaracion(oDecDatos620(), pantalla_, true) {
     // The boxes as the form is built: an empty date box shows its mask.
@@ -76,7 +77,7 @@ void Declaracion620::InicializarDeclaracion() {
 
 std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) { return Formatos(kImportes, moneda); }
 
-std::span<const ImporteRegistro<cDecDatos620>> Declaracion620::Importes() const { return kImportes; }
+std::span<const Declaracion620::ImporteCaja> Declaracion620::Importes() const { return kImportes; }
 
 // ---- Display ----
 
@@ -278,7 +279,7 @@ CajasRegistro Declaracion620::Cajas() {
     const auto texto = [this](const char* caja, const QString& mostrado, Caja cual) {
         return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, Mostrar(mostrado)};
     };
-    return {
+    CajasRegistro cajas = {
         {cajas620::kFecha, [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
          Mostrar(p.fechadt)},
         {cajas620::kFechaMat, [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); },
@@ -289,10 +290,10 @@ CajasRegistro Declaracion620::Cajas() {
         texto(cajas620::kMatricula, p.nmatricula, Caja::Nmatricula),
         {cajas620::kPotencia, [this](const QString& t) { return TomarPotencia(t); }, {}, Mostrar(p.potencia)},
         {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, Mostrar(p.cilindrada)},
-        Fila({cajas620::kPrecio, {}, [this](const dinero::Importe& v) { return RechazoPrecio(v); }}),
-        // An exempt sale closes the base to the user.
-        Fila({cajas620::kBasei, [this] { return pantalla_.baseiBloqueada; }, [this](const dinero::Importe& v) { return RechazoBase(v); },
-              true}),
+    };
+    // The price and the base, as the amounts list gives them.
+    for (CajaRegistro& fila : FilasImportes()) cajas.push_back(std::move(fila));
+    cajas.insert(cajas.end(), {
         // The boxes that only show: the model, the years in circulation, the rate and the total
         // the form works out, the presenter and the subject liable.
         CajaMostrada(cajas620::kModelo, p.modelo),
@@ -303,5 +304,6 @@ CajasRegistro Declaracion620::Cajas() {
         CajaMostrada(cajas620::kNombrePresentador, p.nombrepr),
         CajaMostrada(cajas620::kDniSujeto, p.dnisp),
         CajaMostrada(cajas620::kNombreSujeto, p.nombresp),
-    };
+    });
+    return cajas;
 }

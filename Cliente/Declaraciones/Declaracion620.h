@@ -60,7 +60,7 @@ struct Pantalla620 : PantallaMoneda {
 // program runs a handler, the model runs it itself. Aceptar, Imprimir and the hand-over are those
 // both forms share (ModeloDeclaracion); printing checks the identity numbers even of an
 // unchanged 620 declaration.
-class Declaracion620 : public ModeloDeclaracion<cDecDatos620> {
+class Declaracion620 : public ModeloDeclaracion<cDecDatos620, Pantalla620, Declaracion620> {
 public:
     Declaracion620();
 
@@ -111,7 +111,9 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
-    std::span<const ImporteRegistro<cDecDatos620>> Importes() const override;
+    // The price and the base are typed, the total computed.
+    static const ImporteCaja kImportes[];
+    std::span<const ImporteCaja> Importes() const override;
     void Mensaje(int id);
     bool FechaVacia(const QString& texto) const;
     // The box shows the date the record holds.

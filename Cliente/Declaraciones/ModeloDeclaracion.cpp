@@ -1,12 +1,11 @@
 #include "ModeloDeclaracion.h"
 
-#include <algorithm>
-#include <cstring>
+#include <functional>
 
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConSeleccion.h"
-#include "Declaraciones/cDecDatos60x.h"
-#include "Declaraciones/cDecDatos620.h"
+#include "Declaraciones/Declaracion60X.h"
+#include "Declaraciones/Declaracion620.h"
 #include "Declaraciones/ListasDeclaraciones.h"
 #include "Declaraciones/generalDeclaraciones.h"
 #include "General/Compartido.h"
@@ -18,13 +17,13 @@
 #include "Terceros/cTerLista.h"
 #include "ui/Mensajes.h"
 
-template <class Registro>
-QString ModeloDeclaracion<Registro>::Devolver() const {
+template <class Registro, class Vista, class Modelo>
+QString ModeloDeclaracion<Registro, Vista, Modelo>::Devolver() const {
     return VolverAListaDeclaraciones(d_.LISTA(), claveEntregada_);
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::Entregar(const QString& pantalla) {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::Entregar(const QString& pantalla) {
     d_.LISTA(d_.LISTA() + QLatin1Char('T'));
     const QString& modelo = d_.MODELO();
     if (pantalla == QLatin1String("FrmTerDatos")) {
@@ -49,41 +48,41 @@ void ModeloDeclaracion<Registro>::Entregar(const QString& pantalla) {
     }
 }
 
-template <class Registro>
-QString ModeloDeclaracion<Registro>::PantallaTerceros() const {
+template <class Registro, class Vista, class Modelo>
+QString ModeloDeclaracion<Registro, Vista, Modelo>::PantallaTerceros() const {
     return d_.P_SUJ() != 0 || d_.P_TRA() != 0 ? QStringLiteral("FrmTerLista") : QStringLiteral("FrmTerDatos");
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::CargarMoneda() {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::CargarMoneda() {
     moneda_.monedaHabilitada = false;
     moneda_.pesetas = d_.Moneda() == dinero::Moneda::Pesetas;
 }
 
-template <class Registro>
-std::vector<FormatoCaja> ModeloDeclaracion<Registro>::Formatos(std::span<const ImporteRegistro<Registro>> importes,
+template <class Registro, class Vista, class Modelo>
+std::vector<FormatoCaja> ModeloDeclaracion<Registro, Vista, Modelo>::Formatos(std::span<const ImporteCaja> importes,
                                                                const QString& moneda) {
     std::vector<FormatoCaja> formatos;
-    for (const ImporteRegistro<Registro>& i : importes) formatos.push_back(reglas::CajaImporte(i.caja, moneda, i.larga));
+    for (const ImporteCaja& i : importes) formatos.push_back(reglas::CajaImporte(i.caja, moneda, i.larga));
     return formatos;
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::FormatosMoneda() {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::FormatosMoneda() {
     // Only pesetas have formats of their own: any other currency is shown as euros.
     moneda_.monedaFormatos = dinero::LetraDe(d_.Moneda());
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::CopiaEnEuros() {
-    for (const ImporteRegistro<Registro>& i : Importes()) {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::CopiaEnEuros() {
+    for (const ImporteCaja& i : Importes()) {
         if (i.tecleado && d_.Moneda() == dinero::Moneda::Pesetas) std::invoke(i.poner, d_, std::invoke(i.leer, d_).EnEuros());
     }
     d_.MONEDA(dinero::LetraDe(dinero::Moneda::Euros));
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::ElegirMoneda(bool pesetas) {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::ElegirMoneda(bool pesetas) {
     modificado_ = true;
     d_.MONEDA(dinero::LetraDe(pesetas ? dinero::Moneda::Pesetas : dinero::Moneda::Euros));
     FormatosMoneda();
@@ -92,80 +91,82 @@ void ModeloDeclaracion<Registro>::ElegirMoneda(bool pesetas) {
     PresentaDatosDeclaracion();
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::RestaurarDatos() {
-    for (const ImporteRegistro<Registro>& i : Importes()) {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::RestaurarDatos() {
+    for (const ImporteCaja& i : Importes()) {
         if (i.tecleado) std::invoke(i.poner, d_, d_.Cero());
     }
     CalcularValores();
 }
 
-template <class Registro>
-CajaRegistro ModeloDeclaracion<Registro>::Fila(CajaImporte caja) {
-    const char* nombre = caja.caja;
-    // A box the layout may close is shown closed while it is: grey, locked and passed over.
-    std::function<bool()> abierta;
-    if (caja.cerrada) abierta = [cerrada = caja.cerrada] { return !cerrada(); };
-    return {nombre, [this, caja](const QString& texto) { return TomarImporte(caja, texto); },
-            [this, caja = std::move(caja)](bool tomada) { ComprobarImporte(caja, tomada); },
-            [this, nombre] { return std::invoke(CampoDe(nombre).leer, d_).Texto(dinero::Uso::Caja); }, std::move(abierta)};
+template <class Registro, class Vista, class Modelo>
+CajasRegistro ModeloDeclaracion<Registro, Vista, Modelo>::FilasImportes() {
+    CajasRegistro filas;
+    for (const ImporteCaja& importe : Importes()) {
+        if (!importe.tecleado) continue;
+        const ImporteCaja* i = &importe;
+        // A box the layout may close is shown closed while it is: grey, locked and passed over.
+        std::function<bool()> abierta;
+        if (i->cerrada) abierta = [this, i] { return !Cerrada(*i); };
+        filas.push_back({i->caja, [this, i](const QString& texto) { return TomarImporte(*i, texto); },
+                         [this, i](bool tomada) { ComprobarImporte(*i, tomada); },
+                         [this, i] { return std::invoke(i->leer, d_).Texto(dinero::Uso::Caja); }, std::move(abierta)});
+    }
+    return filas;
 }
 
-template <class Registro>
-const ImporteRegistro<Registro>& ModeloDeclaracion<Registro>::CampoDe(const char* caja) const {
-    const std::span<const ImporteRegistro<Registro>> importes = Importes();
-    return *std::find_if(importes.begin(), importes.end(),
-                         [caja](const ImporteRegistro<Registro>& i) { return std::strcmp(i.caja, caja) == 0; });
+template <class Registro, class Vista, class Modelo>
+bool ModeloDeclaracion<Registro, Vista, Modelo>::Cerrada(const ImporteCaja& importe) const {
+    return importe.cerrada && Propio().Pantalla().*importe.cerrada;
 }
 
-template <class Registro>
-bool ModeloDeclaracion<Registro>::TomarImporte(const CajaImporte& caja, const QString& texto) {
-    rechazada_ = caja.caja;
+template <class Registro, class Vista, class Modelo>
+bool ModeloDeclaracion<Registro, Vista, Modelo>::TomarImporte(const ImporteCaja& importe, const QString& texto) {
+    rechazada_ = &importe;
     rechazo_ = 0;
-    if (caja.cerrada && caja.cerrada()) return false;
-    const ImporteRegistro<Registro>& campo = CampoDe(caja.caja);
-    const dinero::Importe importe = LeerCaja(texto);
+    if (Cerrada(importe)) return false;
+    const dinero::Importe nuevo = LeerCaja(texto);
     // Through std::invoke: GCC's check of dynamic types misreads `(d_.*leer)` on this reference
     // member, and would stop the sanitized build on a sound call.
-    if (importe == std::invoke(campo.leer, d_)) return false;
-    rechazo_ = caja.rechazo(importe);
+    if (nuevo == std::invoke(importe.leer, d_)) return false;
+    if (importe.rechazo) rechazo_ = std::invoke(importe.rechazo, Propio(), nuevo);
     if (rechazo_ != 0) return false;
-    std::invoke(campo.poner, d_, importe);
+    std::invoke(importe.poner, d_, nuevo);
     modificado_ = true;
-    if (caja.calcula) CalcularValores();
+    if (importe.calcula) CalcularValores();
     PresentaDatosDeclaracion();
     return true;
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::ComprobarImporte(const CajaImporte& caja, bool tomada) {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::ComprobarImporte(const ImporteCaja& importe, bool tomada) {
     if (tomada) {
-        if (caja.seguir) caja.seguir();
+        if (importe.seguir) std::invoke(importe.seguir, Propio());
         return;
     }
-    if (rechazada_ != caja.caja || rechazo_ == 0) return;
+    if (rechazada_ != &importe || rechazo_ == 0) return;
     ui::MsgBox(reglas::Texto(std::exchange(rechazo_, 0)), ui::mb::Exclamation, reglas::Texto(141));
     // The box shows the record's amount again.
     PresentaDatosDeclaracion();
-    foco_ = QString::fromLatin1(caja.caja);
+    foco_ = QString::fromLatin1(importe.caja);
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::ContarTerceros() {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::ContarTerceros() {
     d_.P_SUJ(colSujetosPasivos().NumeroVivos());
     d_.P_TRA(colTransmitentes().NumeroVivos());
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::SoltarTerceros() {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::SoltarTerceros() {
     colSujetosPasivos().Nothing();
     colTransmitentes().Nothing();
     // A taxpayer search kept for the parties of one declaration ends with it.
     oConSeleccion().CRITERIO(QString());
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::MarcarConPresentador(bool marcado) {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::MarcarConPresentador(bool marcado) {
     modificado_ = true;
     if (!marcado) {
         d_.CSPR(0);
@@ -175,8 +176,8 @@ void ModeloDeclaracion<Registro>::MarcarConPresentador(bool marcado) {
     PresentaDatosDeclaracion();
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::ComprobarMoneda() {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::ComprobarMoneda() {
     const QString& fecha = FechaMostrada();
     if (fecha == oFecha().FecVacia()) return;
     reglas::OpcionesMoneda opciones{moneda_.pesetas, moneda_.monedaHabilitada};
@@ -196,8 +197,8 @@ void ModeloDeclaracion<Registro>::ComprobarMoneda() {
     PresentaDatosDeclaracion();
 }
 
-template <class Registro>
-bool ModeloDeclaracion<Registro>::Aceptar() {
+template <class Registro, class Vista, class Modelo>
+bool ModeloDeclaracion<Registro, Vista, Modelo>::Aceptar() {
     claveEntregada_ = 0;
     if (!ValidarCampos()) return false;
     if (!ValidarTerceros()) {
@@ -217,8 +218,8 @@ bool ModeloDeclaracion<Registro>::Aceptar() {
     return true;
 }
 
-template <class Registro>
-bool ModeloDeclaracion<Registro>::Imprimir() {
+template <class Registro, class Vista, class Modelo>
+bool ModeloDeclaracion<Registro, Vista, Modelo>::Imprimir() {
     // Nothing is printed for a presenter whom a save would refuse, changed or not.
     if (nifAlImprimir_ || modificado_) {
         if (!ValidarNifIntervinientes(d_.MODELO())) return false;
@@ -248,16 +249,16 @@ bool ModeloDeclaracion<Registro>::Imprimir() {
 // The declaration, then its parties, as one unit of the user database: either everything is
 // stored or nothing is, and the user is told when nothing was. The record and the parties in
 // memory stay as typed.
-template <class Registro>
-bool ModeloDeclaracion<Registro>::Guardar(int32_t& clave) {
+template <class Registro, class Vista, class Modelo>
+bool ModeloDeclaracion<Registro, Vista, Modelo>::Guardar(int32_t& clave) {
     return reglas::GuardarConTerceros(d_, [this] { return GuardarDeclaracion(); }, clave, [this] { Recargar(); });
 }
 
-template <class Registro>
-void ModeloDeclaracion<Registro>::Recargar() {
+template <class Registro, class Vista, class Modelo>
+void ModeloDeclaracion<Registro, Vista, Modelo>::Recargar() {
     d_.ENTRADA(QStringLiteral("A"));
     Abrir();
 }
 
-template class ModeloDeclaracion<cDecDatos60x>;
-template class ModeloDeclaracion<cDecDatos620>;
+template class ModeloDeclaracion<cDecDatos60x, Pantalla60X, Declaracion60X>;
+template class ModeloDeclaracion<cDecDatos620, Pantalla620, Declaracion620>;

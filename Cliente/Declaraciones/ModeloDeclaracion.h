@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -12,22 +11,32 @@
 #include "General/PeticionFoco.h"
 
 // An amount of a declaration record and the box that shows it, with 12 whole digits (`larga`) or
-// 11. The user types it (`tecleado`), or the self-assessment computes it: a typed amount is
-// converted on a copy of a peseta declaration and cleared on a change of currency.
-template <class Registro>
+// 11. The self-assessment computes it, or the user types it (`tecleado`): a typed amount is
+// converted on a copy of a peseta declaration and cleared on a change of currency, and its row
+// of the form takes and checks it by what follows (`Vista` is what the model `Modelo` shows).
+template <class Registro, class Vista, class Modelo>
 struct ImporteRegistro {
     const char* caja;
     const dinero::Importe& (Registro::*leer)() const;
     void (Registro::*poner)(const dinero::Importe&);
     bool larga;
     bool tecleado;
+    // The flag of what the form shows that closes the box to the user; none: always open.
+    bool Vista::*cerrada = nullptr;
+    // The rule that refuses a new amount against the record's other amounts: its message, 0 none.
+    int (Modelo::*rechazo)(const dinero::Importe&) const = nullptr;
+    // The self-assessment follows a new amount.
+    bool calcula = false;
+    // Where a new amount moves the user on to; none: the focus goes its way.
+    void (Modelo::*seguir)() = nullptr;
 };
 
 // What the rules of both entry forms (60A/60S/60T and 620) share, on the form's shared record:
 // the form's changed flag, the control to focus, the closing and the hand-over to the party
 // screens, the currency options and their rules after a new date, and the roads of Aceptar and
 // Imprimir with the save of the declaration and its parties as one unit.
-template <class Registro>
+// `Modelo` is the entry form's model, whose display is a `Vista`.
+template <class Registro, class Vista, class Modelo>
 class ModeloDeclaracion : public PeticionFoco {
 public:
     virtual ~ModeloDeclaracion() = default;
@@ -90,10 +99,11 @@ protected:
     ModeloDeclaracion(Registro& d, PantallaMoneda& moneda, bool nifAlImprimir)
         : d_(d), moneda_(moneda), nifAlImprimir_(nifAlImprimir) {}
 
+    using ImporteCaja = ImporteRegistro<Registro, Vista, Modelo>;
     // The record's amounts, each with its box, in the order their formats are applied.
-    virtual std::span<const ImporteRegistro<Registro>> Importes() const = 0;
+    virtual std::span<const ImporteCaja> Importes() const = 0;
     // The formats of those boxes for a currency.
-    static std::vector<FormatoCaja> Formatos(std::span<const ImporteRegistro<Registro>> importes, const QString& moneda);
+    static std::vector<FormatoCaja> Formatos(std::span<const ImporteCaja> importes, const QString& moneda);
     // The amount boxes take the formats of the record's currency.
     void FormatosMoneda();
     // A copy is in euros: a peseta declaration's typed amounts converted.
@@ -101,21 +111,10 @@ protected:
     // The text of an amount box read as an amount of the record's currency, whose formats the
     // boxes have (FormatosMoneda), so that it compares with the record's amounts.
     dinero::Importe LeerCaja(const QString& texto) const { return dinero::Importe::Leer(texto, d_.Moneda()); }
-    // An amount box the user types in, as the model maps it: its box (one of Importes()),
-    // whether it is closed to the user (none: never), the rule that refuses a new amount
-    // against the record's other amounts (its message, 0 none), whether the self-assessment
-    // follows it, and where a new amount moves the user on to.
-    struct CajaImporte {
-        const char* caja;
-        std::function<bool()> cerrada;
-        std::function<int(const dinero::Importe&)> rechazo;
-        bool calcula = false;
-        std::function<void()> seguir = {};
-    };
-    // The row of an amount box: the take puts a new amount that the rule accepts into the
-    // record; the check tells the refusal the take met and gives the box the focus back. A box
-    // that may be closed is shown open or closed by the same flag.
-    CajaRegistro Fila(CajaImporte caja);
+    // The rows of the typed amounts, in the order of Importes(): the take puts a new amount that
+    // the rule accepts into the record; the check tells the refusal the take met and gives the
+    // box the focus back. A box that may be closed is shown open or closed by the same flag.
+    CajasRegistro FilasImportes();
     // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
     // them when a sub-screen hands back.
     void ContarTerceros();
@@ -129,16 +128,18 @@ protected:
     bool modificado_ = false;
 
 private:
-    const ImporteRegistro<Registro>& CampoDe(const char* caja) const;
-    bool TomarImporte(const CajaImporte& caja, const QString& texto);
-    void ComprobarImporte(const CajaImporte& caja, bool tomada);
+    Modelo& Propio() { return static_cast<Modelo&>(*this); }
+    const Modelo& Propio() const { return static_cast<const Modelo&>(*this); }
+    bool Cerrada(const ImporteCaja& importe) const;
+    bool TomarImporte(const ImporteCaja& importe, const QString& texto);
+    void ComprobarImporte(const ImporteCaja& importe, bool tomada);
     bool Guardar(int32_t& clave);
     // The stored declaration again in place of what was typed, as the form opens it.
     void Recargar();
 
     bool nifAlImprimir_;
     int32_t claveEntregada_ = 0;
-    // The amount box whose last take a rule refused, and the rule's message.
-    const char* rechazada_ = nullptr;
+    // The amount whose last take a rule refused, and the rule's message.
+    const ImporteCaja* rechazada_ = nullptr;
     int rechazo_ = 0;
 };
