@@ -191,20 +191,16 @@ CajasRegistro Declaracion60X::Cajas() {
         texto(cajas60x::kRecibi[2], p.recibi[2], Caja::Recibi, 2, abierta(p.catastroBloqueado)),
         texto(cajas60x::kBeneficio, p.beneficio, Caja::Beneficio),
     };
-    // The declared value and the base, as the amounts list gives them.
+    // The amounts, as the amounts list gives them: the declared value and the base typed, the
+    // self-assessment the form works out shown.
     for (CajaRegistro& fila : FilasImportes()) cajas.push_back(std::move(fila));
     cajas.insert(cajas.end(), {
         porcentaje(cajas60x::kPorred, p.porred, false, p.porredBloqueado),
         porcentaje(cajas60x::kPorbon, p.porbon, true, p.porbonBloqueado),
-        // The boxes that only show: the model, the concept's code, the self-assessment the form
-        // works out, the presenter and the subject liable.
+        // The other boxes that only show: the model, the concept's code, the presenter and the
+        // subject liable.
         CajaMostrada(cajas60x::kModelo, p.modelo),
         CajaMostrada(cajas60x::kCodcon, p.codcon),
-        CajaMostrada(cajas60x::kImpred, p.impred),
-        CajaMostrada(cajas60x::kBasel, p.basel),
-        CajaMostrada(cajas60x::kCuota, p.cuota),
-        CajaMostrada(cajas60x::kImpbon, p.impbon),
-        CajaMostrada(cajas60x::kTotal, p.total),
         CajaMostrada(cajas60x::kNombrePresentador, p.nombrepr),
         CajaMostrada(cajas60x::kDniPresentador, p.dnipr),
         CajaMostrada(cajas60x::kNombreSujeto, p.nombresp),

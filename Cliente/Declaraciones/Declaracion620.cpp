@@ -291,15 +291,14 @@ CajasRegistro Declaracion620::Cajas() {
         {cajas620::kPotencia, [this](const QString& t) { return TomarPotencia(t); }, {}, Mostrar(p.potencia)},
         {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, Mostrar(p.cilindrada)},
     };
-    // The price and the base, as the amounts list gives them.
+    // The amounts, as the amounts list gives them: the price and the base typed, the total shown.
     for (CajaRegistro& fila : FilasImportes()) cajas.push_back(std::move(fila));
     cajas.insert(cajas.end(), {
-        // The boxes that only show: the model, the years in circulation, the rate and the total
-        // the form works out, the presenter and the subject liable.
+        // The other boxes that only show: the model, the years in circulation and the rate the form
+        // works out, the presenter and the subject liable.
         CajaMostrada(cajas620::kModelo, p.modelo),
         CajaMostrada(cajas620::kAnos, p.anos),
         CajaMostrada(cajas620::kTipo, p.tipoimp),
-        CajaMostrada(cajas620::kTotal, p.total),
         CajaMostrada(cajas620::kDniPresentador, p.dnipr),
         CajaMostrada(cajas620::kNombrePresentador, p.nombrepr),
         CajaMostrada(cajas620::kDniSujeto, p.dnisp),

@@ -103,14 +103,18 @@ template <class Registro, class Vista, class Modelo>
 CajasRegistro ModeloDeclaracion<Registro, Vista, Modelo>::FilasImportes() {
     CajasRegistro filas;
     for (const ImporteCaja& importe : Importes()) {
-        if (!importe.tecleado) continue;
         const ImporteCaja* i = &importe;
+        const auto mostrado = [this, i] { return std::invoke(i->leer, d_).Texto(dinero::Uso::Caja); };
+        if (!importe.tecleado) {
+            filas.push_back({i->caja, {}, {}, mostrado});
+            continue;
+        }
         // A box the layout may close is shown closed while it is: grey, locked and passed over.
         std::function<bool()> abierta;
         if (i->cerrada) abierta = [this, i] { return !Cerrada(*i); };
         filas.push_back({i->caja, [this, i](const QString& texto) { return TomarImporte(*i, texto); },
                          [this, i](bool tomada) { ComprobarImporte(*i, tomada); },
-                         [this, i] { return std::invoke(i->leer, d_).Texto(dinero::Uso::Caja); }, std::move(abierta)});
+                         mostrado, std::move(abierta)});
     }
     return filas;
 }

@@ -111,9 +111,10 @@ protected:
     // The text of an amount box read as an amount of the record's currency, whose formats the
     // boxes have (FormatosMoneda), so that it compares with the record's amounts.
     dinero::Importe LeerCaja(const QString& texto) const { return dinero::Importe::Leer(texto, d_.Moneda()); }
-    // The rows of the typed amounts, in the order of Importes(): the take puts a new amount that
-    // the rule accepts into the record; the check tells the refusal the take met and gives the
-    // box the focus back. A box that may be closed is shown open or closed by the same flag.
+    // The rows of the record's amounts, in the order of Importes(), each showing its amount. A
+    // typed one's take puts a new amount that the rule accepts into the record; its check tells
+    // the refusal the take met and gives the box the focus back; a box that may be closed is
+    // shown open or closed by the same flag. A computed one only shows.
     CajasRegistro FilasImportes();
     // The live parties of both collections counted into P_SUJ and P_TRA, as the form finds
     // them when a sub-screen hands back.
