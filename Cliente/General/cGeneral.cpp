@@ -31,8 +31,9 @@ void cGeneral::LeerFechaMinimaMaxima() {
 }
 
 void cGeneral::IDI(const QString& codigo) {
-    idi_ = codigo;
+    // Stored first: a language the user database did not take is not the run's either.
     ModificarIdioma(codigo);
+    idi_ = codigo;
     Valores().Idioma = codigo == QLatin1String("E") ? 10000 : 0;
     oFecha().fecidioma(codigo);
 }

@@ -14,6 +14,7 @@
 #include "TablaPrograma.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
+#include "GuardadoFicha.h"
 #include "general.h"
 #include "ui/Boton.h"
 #include "ui/Guardia.h"
@@ -101,9 +102,28 @@ void frmPreferencias::lblActAhora_Click() {
     ComprobarActualizacion();
 }
 
+// A setting the user database does not take is told by its cause, and the window stays with the
+// user's choices for another try; the run keeps what is stored.
 void frmPreferencias::cmdAceptar_Click() {
-    oActOnline().ActOnline = chkActOnline->isChecked() ? 1 : 0;
-    oActOnline().GuardarActOnline();
-    CambiarIdiomaPrograma(idioma_);
+    const int16_t antes = oActOnline().ActOnline;
+    try {
+        oActOnline().ActOnline = chkActOnline->isChecked() ? 1 : 0;
+        oActOnline().GuardarActOnline();
+    } catch (const vb::Error& e) {
+        oActOnline().ActOnline = antes;
+        if (!DecirNoGuardadas(e)) throw;
+        return;
+    }
+    try {
+        CambiarIdiomaPrograma(idioma_);
+    } catch (const vb::Error& e) {
+        if (!DecirNoGuardadas(e)) throw;
+        return;
+    }
     Descargar();
+}
+
+bool frmPreferencias::DecirNoGuardadas(const vb::Error& e) const {
+    return ficha::DecirFallo(SegunIdioma(QStringLiteral("No se han guardado las preferencias"), QStringLiteral("Ez dira hobespenak gorde")),
+                             Caption(), e);
 }

@@ -3,6 +3,7 @@
 
 #include "ui/Formulario.h"
 #include "ui/TablaControles.h"
+#include "vb/Error.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,8 @@ private:
     void Anadir_captions();
     void lblActAhora_Click();
     void cmdAceptar_Click();
+    // Says why the settings were not stored, when the vocabulary knows the cause.
+    bool DecirNoGuardadas(const vb::Error& e) const;
 
     ui::Controles controles_;
     QString idioma_;

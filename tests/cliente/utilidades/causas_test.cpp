@@ -9,10 +9,12 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -37,6 +39,7 @@
 #include "Declaraciones/Guardado.h"
 #include "Declaraciones/ModeloTerDatos.h"
 #include "General/Pantallas/VentanaPrincipal.h"
+#include "General/Pantallas/frmPreferencias.h"
 #include "General/generalInicio.h"
 #include "General/Compartido.h"
 #include "General/GuardadoFicha.h"
@@ -543,6 +546,29 @@ const Camino kCaminos[] = {
      },
      [](CausasDeFallo& t) { return AbrirDelMenu<FrmDecLista>(t, &MDIQuelva::mnuDeclaracion, &MDIQuelva::mnuAbrirDeclaracion); },
      false},
+    // The preferences from the main menu: the look at every start turned on, Aceptar pressed; true
+    // when the window closed with the setting stored. A refused window is left with Cancelar.
+    {"Preferences", true,
+     [](CausasDeFallo& t) {
+         Sqlite(RutaBDMod().toStdString(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = 0");
+         t.Principal();
+     },
+     [](CausasDeFallo& t) {
+         bool cerrada = false;
+         QTimer::singleShot(0, [&] {
+             auto* p = ui::Formularios().Buscar<frmPreferencias>();
+             if (!p) return;
+             p->chkActOnline->setChecked(false);
+             Pulsar(p->chkActOnline);
+             Pulsar(p->cmdAceptar);
+             if (auto* queda = ui::Formularios().Buscar<frmPreferencias>(); queda && queda->isVisible()) Pulsar(queda->cmdCancelar);
+             else cerrada = true;
+         });
+         t.Principal().mnuPreferencias->trigger();
+         prueba::Esperar();
+         return cerrada && Sqlite(RutaBDMod().toStdString()).Valor("SELECT T00_ActOnline FROM T00_GENERAL") == "1";
+     },
+     true, false, 1, nullptr, nullptr, Filas},
     // A backup from the main menu, into a file the user chose.
     {"Backup", false, [](CausasDeFallo& t) { t.Principal(); },
      [](CausasDeFallo& t) {
