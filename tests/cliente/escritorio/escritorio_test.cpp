@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -254,6 +255,43 @@ TEST_F(EnEscritorio, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) 
     EXPECT_EQ(programa_.exitCode(), 0);
     EXPECT_FALSE(principalVista_);
     EXPECT_TRUE(web_.Peticiones().isEmpty());
+}
+
+// Each character of `texto` as the key that types it.
+QStringList Teclas(const QString& texto) {
+    QStringList teclas;
+    for (QChar c : texto) teclas << (c == u' ' ? QStringLiteral("space") : QString(c));
+    return teclas;
+}
+
+// An unknown province code in the taxpayer form opens the province pick list, which takes the
+// keys typed next: letters find a province by its name, Down and Up move along the list and Enter
+// chooses, and the focus then goes on to the postal code. The taxpayer saved by Aceptar holds the
+// province chosen there.
+TEST_F(EnEscritorio, TheProvincePickListTakesTheKeysAndItsChoiceIsStored) {
+    web_.Responder(404, "no");
+    Arrancar('C', false);
+    unsigned long principal = 0;
+    ASSERT_TRUE(Hasta([&] { return (principal = VentanaQue(EsPrincipal)) != 0; }));
+    // The form opens inside the main window with the focus on the identity. Tab goes on to the
+    // name, the foreign address box, the street type and its button, the street, its number,
+    // letter, stair, floor and door, and then the province code.
+    const QString tab = QStringLiteral("Tab");
+    QStringList teclas = {QStringLiteral("alt+c"), QStringLiteral("n")};
+    teclas << Teclas(QStringLiteral("12345678Z")) << tab << Teclas(QStringLiteral("uribe arana"));
+    for (int i = 0; i < 4; ++i) teclas << tab;
+    teclas << Teclas(QStringLiteral("nagusia"));
+    for (int i = 0; i < 6; ++i) teclas << tab;
+    // "ar" finds Arvenza (20), whose municipalities go by their codes.
+    teclas << QStringLiteral("9") << QStringLiteral("9") << tab << QStringLiteral("a") << QStringLiteral("r") << QStringLiteral("Down")
+           << QStringLiteral("Up") << QStringLiteral("Return");
+    teclas << Teclas(QStringLiteral("20100")) << tab << QStringLiteral("1") << QStringLiteral("alt+a");
+    ASSERT_TRUE(escritorio_.Teclear(principal, teclas));
+    const std::string guardado = "SELECT T02_CODPROVC || ' ' || T02_CODPOSC || ' ' || T02_CODMUNC || ' ' || T02_NOMBREC || ' ' || "
+                                 "T02_DOMICILIOC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '12345678Z'";
+    std::string fila;
+    Hasta([&] { return !(fila = Sqlite(inst_.Mod()).Valor(guardado)).empty(); }, 10000);
+    EXPECT_EQ(fila, "20 20100 1 URIBE ARANA NAGUSIA");
 }
 
 }  // namespace
