@@ -25,8 +25,10 @@ endfunction()
 #  - its logic, cliente_<Carpeta>, from the folder's own .cpp files: records, collections and the
 #    rules of its screens. It sees Qt Core and Gui but not Widgets, so no window can creep in;
 #  - its screens, cliente_<Carpeta>_pantallas, from Pantallas/*.cpp: thin views over that logic.
-#    A screens library stands on logic libraries and on the general screens, never on another
-#    subsystem's screens: a screen opens another one by its name through the form host.
+#    A screens library stands on logic libraries, on the general screens and on the screens of the
+#    rooms the subsystems stand on (the form base, the list piece, the address block, the update
+#    check's wait: PANTALLAS_DEPS), never on another subsystem's screens: a screen opens another
+#    one by its name through the form host.
 # Headers are included from the program's folder: "Terceros/cTerceros.h",
 # "Terceros/Pantallas/FrmTerLista.h".
 function(quelva_cliente carpeta)

@@ -1,5 +1,5 @@
 #pragma once
-#include "General/ControladorLista.h"
+#include "Listas/ControladorLista.h"
 
 // The taxpayer list as the list controller shows it: the key hidden, name and identity number
 // sorted (always ascending) and searched by prefix, street, municipality and the two counters;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "General/GuardadoFicha.h"
+#include "Formas/GuardadoFicha.h"
 #include "General/OtraCopia.h"
 #include "General/Recursos.h"
 #include "General/general.h"

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "General/CajaRegistro.h"
-#include "General/ModeloDomicilio.h"
-#include "General/PeticionFoco.h"
+#include "Formas/CajaRegistro.h"
+#include "Domicilio/ModeloDomicilio.h"
+#include "Formas/PeticionFoco.h"
 #include "_cContribSvr.h"
 #include "vb/Variant.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "General/ControladorLista.h"
+#include "Listas/ControladorLista.h"
 
 class cConSeleccion;
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "General/cEstadoDeclaraciones.h"
+#include "Listas/cEstadoDeclaraciones.h"
 #include "vb/Variant.h"
 
 // The state of the list of one taxpayer's declarations, kept while the user is in a declaration

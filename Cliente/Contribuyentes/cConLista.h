@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "General/cEstadoLista.h"
+#include "Listas/cEstadoLista.h"
 
 // The state of the taxpayer list that outlives the screen: its sort (ORDEN: 1 name, 2 identity
 // number, always ascending), its criteria (column "1" name, "2" identity number), the chosen

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "General/cEstadoLista.h"
+#include "Listas/cEstadoLista.h"
 
 // The state of the taxpayer selection, the list from which a party of the declaration being
 // edited takes a taxpayer's data. Its search can outlive a visit: while CRITERIO is "S" the next

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "General/ControladorLista.h"
+#include "Listas/ControladorLista.h"
 
 class cConDeclaraciones;
 class cPreDeclaraciones;

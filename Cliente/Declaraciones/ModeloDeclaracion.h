@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "Declaraciones/ReglasDeclaracion.h"
-#include "General/CajaRegistro.h"
-#include "General/PeticionFoco.h"
+#include "Formas/CajaRegistro.h"
+#include "Formas/PeticionFoco.h"
 
 // An amount of a declaration record and the box that shows it, with 12 whole digits (`larga`) or
 // 11. The self-assessment computes it, or the user types it (`tecleado`): a typed amount is

@@ -6,7 +6,7 @@
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConSeleccion.h"
 #include "General/Compartido.h"
-#include "General/GuardadoFicha.h"
+#include "Formas/GuardadoFicha.h"
 #include "General/OtraCopia.h"
 #include "General/general.h"
 #include "Intervinientes.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "General/ControladorLista.h"
+#include "Listas/ControladorLista.h"
 
 // The presenter list (FrmPreLista): name and identity number sorted and searched, always
 // ascending, blocks of 15 rows; the number of declarations that name each presenter in its last

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "General/cEstadoDeclaraciones.h"
+#include "Listas/cEstadoDeclaraciones.h"
 
 // The state of the list of one presenter's declarations, kept while the user is in a declaration
 // form or the print window: the presenter (its key and the name and identity number of its

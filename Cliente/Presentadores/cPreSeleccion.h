@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "General/cEstadoLista.h"
+#include "Listas/cEstadoLista.h"
 
 // The state of the presenter selection, the list from which the declaration being edited takes
 // its presenter. Every visit starts afresh; only MODELO, written by the declaration form that

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "General/Pantallas/EntornoPrograma.h"
+#include "Arranque/Pantallas/EntornoPrograma.h"
 
 class PasosPrevios;
 

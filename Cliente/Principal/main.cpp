@@ -3,7 +3,7 @@
 #include "ArranquePrograma.h"
 #include "General/Imagenes.h"
 #include "General/Recursos.h"
-#include "General/generalInicio.h"
+#include "Arranque/generalInicio.h"
 #include "com/Objeto.h"
 #include "ui/Guardia.h"
 #include "ui/Precarga.h"

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "General/cEstadoLista.h"
+#include "Listas/cEstadoLista.h"
 
 // The state of the party list of the declaration being entered: plain stored values, none of
 // them with a side effect. The list has no search and no sort of its own; its chosen party is a

@@ -12,7 +12,7 @@
 #include "cExportar.h"
 #include "com/Objeto.h"
 #include "general.h"
-#include "generalInicio.h"
+#include "General/Carpetas.h"
 #include "ui/Teclas.h"
 #include "vb/Conversion.h"
 

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "General/ControladorLista.h"
-#include "General/cUtilidadesGrid.h"
+#include "Listas/ControladorLista.h"
+#include "Listas/cUtilidadesGrid.h"
 #include "RegistroContribuyente.h"
 
 // The rules of the export window, without the window. The left grid lists the register through

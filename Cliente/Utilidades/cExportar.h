@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "General/cEstadoLista.h"
+#include "Listas/cEstadoLista.h"
 #include "RegistroContribuyente.h"
 #include "vb/Variant.h"
 

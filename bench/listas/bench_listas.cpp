@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "General/Compartido.h"
-#include "General/ControladorLista.h"
-#include "General/Pantallas/RejillaQt.h"
+#include "Listas/ControladorLista.h"
+#include "Listas/Pantallas/RejillaQt.h"
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "comun/BasesPrueba.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Leaving a code box of the address block on an open form, as the form base does it: the box's
 // take, then its check, told whether the take took the code.
-#include "General/ModeloDomicilio.h"
+#include "Domicilio/ModeloDomicilio.h"
 
 namespace prueba {
 

@@ -8,7 +8,7 @@
 #include "Contribuyentes/ModeloConLista.h"
 #include "Contribuyentes/cConDeclaraciones.h"
 #include "Contribuyentes/cConLista.h"
-#include "General/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"

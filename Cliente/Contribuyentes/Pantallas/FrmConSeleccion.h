@@ -1,6 +1,6 @@
 #pragma once
 #include "Contribuyentes/ModeloConSeleccion.h"
-#include "General/Pantallas/FrmSeleccion.h"
+#include "Listas/Pantallas/FrmSeleccion.h"
 
 // "Lista de selección de contribuyente": a party of the declaration being edited takes a
 // taxpayer of the register; closing gives the party form back.

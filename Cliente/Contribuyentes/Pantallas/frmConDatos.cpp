@@ -5,7 +5,7 @@
 
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
-#include "General/Pantallas/VistaDomicilio.h"
+#include "Domicilio/Pantallas/VistaDomicilio.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Recursos.h"
 #include "ui/Anfitrion.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Contribuyentes/ModeloConDatos.h"
-#include "General/Pantallas/FormularioDatos.h"
+#include "Formas/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class QCheckBox;

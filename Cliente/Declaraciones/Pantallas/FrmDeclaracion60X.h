@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "Declaraciones/Declaracion60X.h"
-#include "General/Pantallas/FormularioDatos.h"
+#include "Formas/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class QCheckBox;

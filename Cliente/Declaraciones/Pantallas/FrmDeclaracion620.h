@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Declaraciones/Declaracion620.h"
-#include "General/Pantallas/FormularioDatos.h"
+#include "Formas/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class QCheckBox;

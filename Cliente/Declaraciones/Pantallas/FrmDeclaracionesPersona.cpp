@@ -12,7 +12,7 @@
 #include "Declaraciones/ListasDeclaraciones.h"
 #include "General/Compartido.h"
 #include "General/Imagenes.h"
-#include "General/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Pantallas/VentanaPrincipal.h"

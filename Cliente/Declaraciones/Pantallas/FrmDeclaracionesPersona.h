@@ -2,7 +2,7 @@
 #include <memory>
 #include <span>
 
-#include "General/ControladorLista.h"
+#include "Listas/ControladorLista.h"
 #include "ui/Formulario.h"
 #include "ui/TablaControles.h"
 

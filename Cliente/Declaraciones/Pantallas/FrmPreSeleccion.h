@@ -1,6 +1,6 @@
 #pragma once
 #include "Declaraciones/ModeloPreSeleccion.h"
-#include "General/Pantallas/FrmSeleccion.h"
+#include "Listas/Pantallas/FrmSeleccion.h"
 
 // "Lista de selección de presentador": the presenter of the declaration being edited is chosen
 // from the register; closing gives the declaration form back.

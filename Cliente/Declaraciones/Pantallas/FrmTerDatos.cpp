@@ -9,7 +9,7 @@
 #include "General/Pantallas/MostrarPantalla.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
-#include "General/Pantallas/VistaDomicilio.h"
+#include "Domicilio/Pantallas/VistaDomicilio.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Recursos.h"
 #include "Terceros/cTerDatos.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "General/Pantallas/MostrarPantalla.h"
-#include "General/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Presentadores/ModeloPreDatos.h"
-#include "General/Pantallas/FormularioDatos.h"
+#include "Formas/Pantallas/FormularioDatos.h"
 #include "ui/TablaControles.h"
 
 class QGroupBox;

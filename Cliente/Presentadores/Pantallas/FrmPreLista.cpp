@@ -3,7 +3,7 @@
 #include <QGroupBox>
 
 #include "General/Imagenes.h"
-#include "General/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/generalControles.h"
 #include "General/Pantallas/VentanaPrincipal.h"

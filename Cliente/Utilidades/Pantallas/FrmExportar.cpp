@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "General/Pantallas/PiezaLista.h"
-#include "General/Pantallas/RejillaQt.h"
+#include "Listas/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/RejillaQt.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Pantallas/generalControles.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "Actualizacion.h"
-#include "General/ActualizacionOnline.h"
+#include "Actualizacion/ActualizacionOnline.h"
 #include "General/Compartido.h"
 #include "General/Pantallas/Puntero.h"
 #include "General/Pantallas/TablaPrograma.h"

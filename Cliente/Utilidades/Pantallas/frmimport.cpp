@@ -10,7 +10,7 @@
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "General/Recursos.h"
 #include "General/general.h"
-#include "General/generalInicio.h"
+#include "General/Carpetas.h"
 #include "Utilidades/Importacion.h"
 #include "Utilidades/Pantallas/Terminado.h"
 #include "ui/Boton.h"

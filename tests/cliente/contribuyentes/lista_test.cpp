@@ -8,7 +8,7 @@
 #include "Contribuyentes/ListaContribuyentes.h"
 #include "Contribuyentes/Pantallas/FrmConLista.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
-#include "General/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/PiezaLista.h"
 #include "General/Pantallas/VentanaPrincipal.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/CajaDe.h"

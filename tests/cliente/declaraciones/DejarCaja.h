@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "General/CajaRegistro.h"
+#include "Formas/CajaRegistro.h"
 
 inline void DejarCaja(const CajasRegistro& cajas, const char* caja, const QString& texto) {
     for (const CajaRegistro& fila : cajas) {

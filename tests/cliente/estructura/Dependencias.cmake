@@ -2,7 +2,9 @@
 #  - no cycle among the libraries: each folder stands only on the folders below it, so a library can
 #    be built, tested and understood without the ones above it;
 #  - a screens library (cliente_<Carpeta>_pantallas) links no other screens library but the general
-#    screens: a screen opens another one by its name through the form host, never by its class.
+#    screens and those of the rooms the subsystems stand on (the form base, the list piece, the
+#    address block, the update check's wait): a screen opens another one by its name through the
+#    form host, never by its class.
 # A finding ends the script with an error that names it.
 #
 #   cmake -D GRAFO=<deps.dot> -P Dependencias.cmake
@@ -47,7 +49,8 @@ set(hallazgos)
 foreach(nodo IN LISTS nodos)
   if(nombre_${nodo} MATCHES "^cliente_.+_pantallas$")
     foreach(destino IN LISTS enlaces_${nodo})
-      if(nombre_${destino} MATCHES "^cliente_.+_pantallas$" AND NOT nombre_${destino} STREQUAL "cliente_General_pantallas")
+      if(nombre_${destino} MATCHES "^cliente_.+_pantallas$"
+         AND NOT nombre_${destino} MATCHES "^cliente_(General|Formas|Listas|Domicilio|Actualizacion)_pantallas$")
         list(APPEND hallazgos "screens library ${nombre_${nodo}} links screens library ${nombre_${destino}}")
       endif()
     endforeach()

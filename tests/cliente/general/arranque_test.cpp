@@ -17,7 +17,7 @@
 #include "cGeneral.h"
 #include "comun/ProgramaElf.h"
 #include "general.h"
-#include "generalInicio.h"
+#include "Arranque/generalInicio.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
 #include "win32/Mutex.h"

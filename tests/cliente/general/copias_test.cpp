@@ -8,7 +8,7 @@
 #include "Instalacion.h"
 #include "Compartido.h"
 #include "cGeneral.h"
-#include "generalInicio.h"
+#include "Arranque/generalInicio.h"
 
 namespace {
 

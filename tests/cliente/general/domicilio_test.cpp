@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ModeloDomicilio.h"
+#include "Domicilio/ModeloDomicilio.h"
 #include "comun/DejarCodigo.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "com/Objeto.h"
 #include "comun/Sqlite.h"
 #include "dao/DBEngine.h"
-#include "generalInicio.h"
+#include "Arranque/generalInicio.h"
 
 namespace {
 

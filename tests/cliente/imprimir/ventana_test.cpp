@@ -28,7 +28,7 @@
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "General/Pantallas/VentanaPrincipal.h"
-#include "General/Pantallas/frmAbout.h"
+#include "Principal/frmAbout.h"
 #include "General/Reloj.h"
 #include "General/cImOf.h"
 #include "Impresion/Instancias.h"

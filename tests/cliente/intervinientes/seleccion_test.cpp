@@ -141,7 +141,7 @@ TEST_F(Seleccion, NoTextIsClippedAndScreenshots) {
 #include "Contribuyentes/Pantallas/FrmConSeleccion.h"
 #include "Contribuyentes/cConSeleccion.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
-#include "General/Pantallas/frmAbout.h"
+#include "Principal/frmAbout.h"
 #include "ui/CajaTexto.h"
 
 namespace {

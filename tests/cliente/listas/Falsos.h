@@ -16,7 +16,7 @@
 #include <QStringList>
 
 #include "General/Compartido.h"
-#include "General/ControladorLista.h"
+#include "Listas/ControladorLista.h"
 #include "General/cFecha.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"

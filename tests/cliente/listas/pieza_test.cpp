@@ -11,7 +11,7 @@
 #include "comun/Capturas.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConLista.h"
-#include "General/Pantallas/PiezaLista.h"
+#include "Listas/Pantallas/PiezaLista.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/Recursos.h"
 #include "ui/Boton.h"

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "ArranquePrograma.h"
-#include "General/Pantallas/FrmIdioma.h"
+#include "Arranque/Pantallas/FrmIdioma.h"
 #include "General/Recursos.h"
 #include "MDIQuelva.h"
 #include "cliente/general/Instalacion.h"

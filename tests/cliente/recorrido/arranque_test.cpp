@@ -21,11 +21,11 @@
 #include <QTimer>
 
 #include "Recorrido.h"
-#include "General/Pantallas/frmInicio.h"
+#include "Arranque/Pantallas/frmInicio.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"
 #include "comun/CierreVentana.h"
 #include "comun/ServidorWeb.h"
-#include "General/generalInicio.h"
+#include "Arranque/generalInicio.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Instancias.h"
 #include "Utilidades/cExportar.h"

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "General/Pantallas/frmPreferencias.h"
+#include "Arranque/Pantallas/frmPreferencias.h"
 #include "Recorrido.h"
 #include "comun/ServidorWeb.h"
 

@@ -5,7 +5,7 @@
 
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
-#include "General/Pantallas/gAyudaVentana.h"
+#include "Principal/gAyudaVentana.h"
 #include "Recorrido.h"
 #include "comun/FilasPresentadores.h"
 #include "comun/Partes.h"

@@ -18,13 +18,13 @@
 #include <functional>
 #include <utility>
 
-#include "General/Pantallas/ComprobarActualizacion.h"
+#include "Actualizacion/Pantallas/ComprobarActualizacion.h"
 #include "General/Recursos.h"
 #include "General/Reloj.h"
-#include "General/Pantallas/FrmIdioma.h"
-#include "General/Pantallas/frmInicio.h"
-#include "General/Pantallas/frmPreferencias.h"
-#include "General/generalInicio.h"
+#include "Arranque/Pantallas/FrmIdioma.h"
+#include "Arranque/Pantallas/frmInicio.h"
+#include "Arranque/Pantallas/frmPreferencias.h"
+#include "Arranque/generalInicio.h"
 #include "Principal/Pantallas.h"
 #include "comun/ServidorWeb.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"

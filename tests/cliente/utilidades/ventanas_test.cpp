@@ -16,7 +16,7 @@
 #include "Dialogo.h"
 #include "General/Recursos.h"
 #include "General/general.h"
-#include "General/generalInicio.h"
+#include "Arranque/generalInicio.h"
 #include "Intercambio.h"
 #include "Principal/Pantallas.h"
 #include "Utilidades/Importacion.h"

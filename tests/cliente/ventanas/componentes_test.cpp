@@ -14,11 +14,11 @@
 #include <QTextBrowser>
 #include <QWindow>
 
-#include "General/Pantallas/EntornoPrograma.h"
-#include "General/Pantallas/FrmIdioma.h"
+#include "Arranque/Pantallas/EntornoPrograma.h"
+#include "Arranque/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
-#include "General/Pantallas/gAyudaVentana.h"
-#include "General/generalInicio.h"
+#include "Principal/gAyudaVentana.h"
+#include "Arranque/generalInicio.h"
 #include "Programa.h"
 #include "SvrOrbeLib/Entorno.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "General/Pantallas/FrmIdioma.h"
+#include "Arranque/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
-#include "General/Pantallas/frmAbout.h"
-#include "General/Pantallas/EntornoPrograma.h"
-#include "General/Pantallas/frmPreferencias.h"
+#include "Principal/frmAbout.h"
+#include "Arranque/Pantallas/EntornoPrograma.h"
+#include "Arranque/Pantallas/frmPreferencias.h"
 #include "Programa.h"
 #include "comun/Capturas.h"
 #include "ui/Boton.h"

@@ -1,7 +1,7 @@
 #include <QLabel>
 
 #include "Principal/MDIQuelva.h"
-#include "General/Pantallas/frmInicio.h"
+#include "Arranque/Pantallas/frmInicio.h"
 #include "Programa.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"

@@ -9,7 +9,7 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Declaraciones/cDecLista.h"
-#include "General/Pantallas/FrmIdioma.h"
+#include "Arranque/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
 #include "Programa.h"
 #include "comun/Marcado.h"

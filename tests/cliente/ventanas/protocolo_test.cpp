@@ -15,7 +15,7 @@
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "Declaraciones/cDecDatos620.h"
-#include "General/Pantallas/FormularioDatos.h"
+#include "Formas/Pantallas/FormularioDatos.h"
 #include "General/Pantallas/TablaPrograma.h"
 #include "General/cFecha.h"
 #include "General/cGeneral.h"

@@ -1,0 +1,356 @@
+#include "generalInicio.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QThread>
+
+#include "AvisosTraspaso.h"
+#include "Clases.h"
+#include "Compartido.h"
+#include "MotivoFallo.h"
+#include "OtraCopia.h"
+#include "Recursos.h"
+#include "_cTraspaso.h"
+#include "cActOnline.h"
+#include "cGeneral.h"
+#include "general.h"
+#include "SvrOrbeLib/CopiaBase.h"
+#include "com/Objeto.h"
+#include "vb/Error.h"
+#include "vb/FicheroJunto.h"
+#include "win32/Mutex.h"
+#include "win32/Version.h"
+
+namespace {
+
+using Base = BaseInutilizable::Base;
+
+// A database's first bytes, which the engine writes in every file of its own.
+bool TieneCabeceraDeBase(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// Why the file cannot be used, as the user can act on it: the file is not there, cannot be read,
+// is not this program's, or is no database at all; in Spanish and in Basque.
+std::pair<QString, QString> Causa(const vb::Error& e, Base base, const QString& ruta) {
+    const bool usuario = base == Base::Usuario;
+    const QString c = (usuario ? QStringLiteral("el fichero de sus datos (%1)") : QStringLiteral("el fichero de datos de referencia del programa (%1)")).arg(ruta);
+    const QString k = (usuario ? QStringLiteral("zure datuen fitxategia (%1)") : QStringLiteral("programaren erreferentziako datuen fitxategia (%1)")).arg(ruta);
+    const QFileInfo fichero(ruta);
+    std::pair<QString, QString> r;
+    if (!fichero.exists())
+        r = {QStringLiteral("no se encuentra ") + c, QStringLiteral("ez da aurkitu ") + k};
+    else if (!fichero.isReadable() || (usuario && !fichero.isWritable()))
+        r = {QStringLiteral("no tiene permiso para abrir ") + c, QStringLiteral("ez duzu baimenik ") + k + QStringLiteral(" irekitzeko")};
+    else if (usuario && BloqueadaPorOtraCopia(e))
+        // The start-up waited for it longer than a save waits: a long import or data copy.
+        r = {QStringLiteral("otra copia del programa está guardando datos en el fichero de sus datos (%1). Espere a que "
+                            "termine y vuelva a intentarlo")
+                 .arg(ruta),
+             QStringLiteral("programaren beste kopia bat datuak gordetzen ari da zure datuen fitxategian (%1). Itxaron "
+                            "amaitu arte eta saiatu berriro")
+                 .arg(ruta)};
+    else if (usuario && e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida)
+        r = {c + QStringLiteral(" no es una base de datos de este programa"), k + QStringLiteral(" ez da programa honen datu-basea")};
+    else if (!TieneCabeceraDeBase(ruta))
+        r = {c + QStringLiteral(" está dañado o no es una base de datos"), k + QStringLiteral(" hondatuta dago edo ez da datu-basea")};
+    else
+        r = {QStringLiteral("no se puede abrir ") + c, QStringLiteral("ezin da ") + k + QStringLiteral(" ireki")};
+    // The reference data come with the program.
+    if (!usuario) {
+        r.first += QStringLiteral("; vuelva a instalar el programa");
+        r.second += QStringLiteral("; instalatu berriro programa");
+    }
+    return {r.first + QLatin1Char('.'), r.second + QLatin1Char('.')};
+}
+
+// The reads of one database: a failure rises as the database's, unchanged.
+void EnBase(Base base, const QString& ruta, const std::function<void()>& leer) {
+    try {
+        leer();
+    } catch (const BaseInutilizable&) {
+        throw;
+    } catch (const vb::Error& e) {
+        throw BaseInutilizable(e, e.description(), base, ruta);
+    }
+}
+
+// The hourglass while the user database is upgraded, where there is a screen; the usual pointer
+// again however the upgrade ends.
+class RelojDeArena {
+public:
+    RelojDeArena() : pantalla_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (pantalla_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~RelojDeArena() {
+        if (pantalla_) QGuiApplication::restoreOverrideCursor();
+    }
+    RelojDeArena(const RelojDeArena&) = delete;
+    RelojDeArena& operator=(const RelojDeArena&) = delete;
+
+private:
+    bool pantalla_;
+};
+
+void Llamar(const std::function<void()>& paso) {
+    if (paso) paso();
+}
+
+}  // namespace
+
+namespace {
+
+// Held, never looked at, until the process ends: a second copy starts as well.
+void CrearMutex() { Valores().MutexPrograma = win32::CreateMutex("Quelvaro"); }
+
+// The copies of the user's data that backups and restores killed on their way left beside the
+// data and the backup: one listing of each folder; and what killed writers left in any other folder
+// they wrote in, with the engine's journal of a copy. A copy another running program still writes
+// stays.
+void QuitarRestosDeCopias(const QString& carpetaPrograma) {
+    SvrOrbeLib::QuitarRestos(RutaBDMod().toStdString());
+    SvrOrbeLib::QuitarRestos((CarpetaCopias(carpetaPrograma) + QLatin1String(kCopiaDatos)).toStdString());
+    for (const std::string& resto : vb::QuitarRestosRecordados()) std::remove((resto + "-journal").c_str());
+}
+
+void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
+    InicializarTodo(carpetaPrograma);
+    QuitarRestosDeCopias(carpetaPrograma);
+    ComprobarBDVersion(relojDeArena);
+    // A backup of another copy of the program must not go over the data this one works on.
+    Valores().BaseEnUso = SvrOrbeLib::MarcarEnUso(RutaBDMod().toStdString());
+    CompletarAvisosPendientes(RutaBDMod());
+    LeerConfiguracion();
+}
+
+}  // namespace
+
+PasosPrevios::PasosPrevios(const QString& carpetaPrograma) {
+    // The toolkit takes for its main thread the first thread that uses it: this one, named
+    // before the other starts.
+    QThread::currentThread();
+    hilo_ = std::thread([this, carpetaPrograma] {
+        // Whatever fails here is the start-up's failure, which Main reports in its place.
+        try {
+            CrearMutex();
+            avance_.version = LeerVersionPrograma(carpetaPrograma);
+            if (!avance_.version) return;
+            // No hourglass: there is no window yet, and the toolkit may be starting on the other
+            // thread.
+            LeerDatos(carpetaPrograma, false);
+            avance_.datos = true;
+        } catch (...) {
+            avance_.error = std::current_exception();
+        }
+    });
+}
+
+PasosPrevios::~PasosPrevios() { Esperar(); }
+
+const PasosPrevios::Avance& PasosPrevios::Esperar() {
+    if (hilo_.joinable()) hilo_.join();
+    return avance_;
+}
+
+void Main(const Arranque& a) {
+    PasosPrevios::Avance previo;
+    if (a.previos) {
+        previo = a.previos->Esperar();
+        // Nothing was shown before the failure, wherever it happened.
+        if (previo.error) std::rethrow_exception(previo.error);
+    } else {
+        CrearMutex();
+        previo.version = LeerVersionPrograma(a.carpetaPrograma);
+    }
+    if (!previo.version && a.Mensaje) a.Mensaje(Texto(425));
+    if (!previo.datos) LeerDatos(a.carpetaPrograma, true);
+    Llamar(a.MostrarInicio);
+    Llamar(a.CerrarInicio);
+    // The update check of the splash may have ended the program.
+    if (!Valores().FinPedido) Llamar(a.MostrarPrincipal);
+}
+
+namespace {
+
+// The data server's upgrade of a user database, which refuses a file that is not one. Its answer
+// True is the server's word that the program must not go on.
+bool Actualizar(const QString& ruta) {
+    auto traspaso = com::CreateObject<SvrQuelva::_cTraspaso>(SvrQuelva::clsid::cTraspaso);
+    traspaso->mdbmod(ruta.toStdString());
+    traspaso->mdbPath(RutaTablas().toStdString());
+    return traspaso->Traspaso();
+}
+
+}  // namespace
+
+void ComprobarBDVersion(bool relojDeArena) {
+    try {
+        std::optional<RelojDeArena> reloj;
+        if (relojDeArena) reloj.emplace();
+        // It ends at once, as it is: no exit handler tears the toolkit down under the threads that
+        // start-up may have started.
+        if (Actualizar(RutaBDMod())) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+    } catch (const vb::Error& e) {
+        // Start-up errors reach the user with the procedure's qualified name in front.
+        throw BaseInutilizable(e, "MDIQuelva.ComprobarBDVersion" + e.description() + "\r\n", Base::Usuario, RutaBDMod());
+    }
+}
+
+BaseInutilizable::BaseInutilizable(const vb::Error& error, std::string descripcion, Base base, const QString& ruta)
+    : vb::Error(error.number(), error.source(), std::move(descripcion)),
+      motor_(QString::fromStdString(error.description()).trimmed()) {
+    std::tie(castellano_, euskera_) = Causa(error, base, ruta);
+}
+
+QString MensajeArranqueFallido(const BaseInutilizable& e) {
+    // The engine's own words are for the log; the box says the cause in both languages.
+    AnotarError(e.number(), e.source(), e.TextoMotor());
+    return QStringLiteral("No se puede iniciar el programa: ") + e.Castellano() + QStringLiteral("\n\nEzin da programa abiarazi: ") +
+           e.Euskera();
+}
+
+namespace {
+
+// What the data server's check of the structure found missing, in the user's words: its
+// description ends naming the table, the column of a table or the row of settings that the file
+// lacks. Nothing more than the file's refusal when it names none of them.
+QString LoQueFalta(const QString& descripcion) {
+    static const QRegularExpression tabla(QStringLiteral(": it lacks the table (\\w+)\\.$"));
+    static const QRegularExpression columna(QStringLiteral(": it lacks the column (\\w+) of the table (\\w+)\\.$"));
+    static const QRegularExpression ajustes(QStringLiteral(": it lacks the row of settings in the table (\\w+)\\.$"));
+    if (const auto m = columna.match(descripcion); m.hasMatch())
+        return SegunIdioma(QStringLiteral("Le falta la columna %1 de la tabla %2."), QStringLiteral("%2 taulako %1 zutabea falta zaio."))
+            .arg(m.captured(1), m.captured(2));
+    if (const auto m = tabla.match(descripcion); m.hasMatch())
+        return SegunIdioma(QStringLiteral("Le falta la tabla %1."), QStringLiteral("%1 taula falta zaio.")).arg(m.captured(1));
+    if (const auto m = ajustes.match(descripcion); m.hasMatch())
+        return SegunIdioma(QStringLiteral("Le falta la fila de ajustes de la tabla %1."),
+                           QStringLiteral("%1 taulako ezarpenen errenkada falta zaio."))
+            .arg(m.captured(1));
+    return QString();
+}
+
+}  // namespace
+
+namespace {
+
+// A disk that takes no more, when what was written lies in the temporary folder.
+vb::CausaFallo EnTemporal(vb::CausaFallo causa) {
+    return causa == vb::CausaFallo::DiscoLleno ? vb::CausaFallo::TemporalLleno : causa;
+}
+
+// Copies the chosen file into the temporary folder, whole, for the check to work on. A failure
+// raises with its cause: reading the chosen file, or writing the copy (a full temporary folder is
+// told as such, not as a full disk).
+void CopiarParaComprobar(const QString& fichero, const QString& copia) {
+    const std::string origen = QFile::encodeName(fichero).toStdString();
+    const auto fallo = [](const std::string& nombre, int error, vb::CausaFallo causa) {
+        return SvrOrbeLib::ErrorCopia(nombre, std::strerror(error), 0, causa);
+    };
+    const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada < 0) throw fallo(origen, errno, vb::CausaDe(errno));
+    const std::string destino = QFile::encodeName(copia).toStdString();
+    int salida = ::open(destino.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (salida < 0) {
+        const int error = errno;
+        ::close(entrada);
+        throw fallo(destino, error, EnTemporal(vb::CausaDe(error)));
+    }
+    const auto escrito = [&]() -> std::optional<SvrOrbeLib::ErrorCopia> {
+        char trozo[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(entrada, trozo, sizeof trozo);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return fallo(origen, errno, vb::CausaDe(errno));
+            if (n == 0) break;
+            for (ssize_t hecho = 0; hecho < n;) {
+                const ssize_t m = ::write(salida, trozo + hecho, static_cast<size_t>(n - hecho));
+                if (m < 0 && errno == EINTR) continue;
+                if (m < 0) return fallo(destino, errno, EnTemporal(vb::CausaDe(errno)));
+                hecho += m;
+            }
+        }
+        if (::close(std::exchange(salida, -1)) != 0) return fallo(destino, errno, EnTemporal(vb::CausaDe(errno)));
+        return std::nullopt;
+    }();
+    ::close(entrada);
+    if (salida >= 0) ::close(salida);
+    if (escrito) throw *escrito;
+}
+
+}  // namespace
+
+// What the file lacks is told in the user's language (nothing when the check names nothing). A
+// check that could not be made is no verdict on the file: it raises with its cause in the
+// vocabulary, the engine's or the system's words going to the log.
+std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
+    // A temporary file of the program's own, locked while it lives: a check killed half way leaves
+    // a copy of the user's data that the next start removes, and one that runs is not touched.
+    const std::string junto = QFile::encodeName(QDir::temp().filePath(QFileInfo(fichero).fileName())).toStdString();
+    const auto temporal = [&] {
+        try {
+            return vb::FicheroJunto(junto);
+        } catch (const vb::FalloFichero& e) {
+            const int error = e.code().value();
+            throw SvrOrbeLib::ErrorCopia(e.Fichero(), std::strerror(error), 0, EnTemporal(vb::CausaDe(error)));
+        }
+    }();
+    const QString copia = QFile::decodeName(temporal.Ruta().c_str());
+    CopiarParaComprobar(fichero, copia);
+    try {
+        Actualizar(copia);
+    } catch (const vb::Error& e) {
+        if (e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida) return LoQueFalta(QString::fromStdString(e.description()));
+        AnotarError(e);
+        const vb::CausaFallo causa = vb::CausaDeMotor(e.number());
+        if (causa == vb::CausaFallo::NoEsBase) return QString();
+        // The check writes only the copy, which lies in the temporary folder.
+        throw SvrOrbeLib::ErrorCopia(fichero.toStdString(), e.description(), e.number(), EnTemporal(causa));
+    }
+    return std::nullopt;
+}
+
+void LeerConfiguracion() {
+    EnBase(Base::Referencia, RutaBDLec(), [] { oActOnline().ObtenerURLAct(); });
+    EnBase(Base::Usuario, RutaBDMod(), [] {
+        oGeneral().LeerIdioma();
+        oActOnline().LeerActOnline();
+    });
+    EnBase(Base::Referencia, RutaBDLec(), [] { oGeneral().LeerFechaMinimaMaxima(); });
+}
+
+bool LeerVersionPrograma(const QString& carpetaPrograma) {
+    cActOnline& act = oActOnline();
+    act.ActFile = carpetaPrograma + QStringLiteral("/Quelvar");
+    const auto version = win32::LeerVersionFichero(act.ActFile.toStdString());
+    if (!version) return false;
+    const auto& f = version->fichero;
+    const auto& p = version->producto;
+    act.ProgVer1 = QString::number(f[0]);
+    act.ProgVer2 = QString::number(f[1]);
+    act.ProgVer3 = QString::number(f[3]);
+    Valores().VersionPrograma = act.ProgVer1 + QLatin1Char('.') + act.ProgVer2 + QLatin1Char('.') + act.ProgVer3;
+    Valores().VersionProducto = QStringLiteral("%1.%2.%3.%4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]);
+    return true;
+}
