@@ -1,9 +1,5 @@
 #include "generalInicio.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -263,40 +259,15 @@ vb::CausaFallo EnTemporal(vb::CausaFallo causa) {
 // Copies the chosen file into the temporary folder, whole, for the check to work on. A failure
 // raises with its cause: reading the chosen file, or writing the copy (a full temporary folder is
 // told as such, not as a full disk).
-void CopiarParaComprobar(const QString& fichero, const QString& copia) {
+void CopiarParaComprobar(const QString& fichero, vb::FicheroJunto& copia) {
     const std::string origen = QFile::encodeName(fichero).toStdString();
-    const auto fallo = [](const std::string& nombre, int error, vb::CausaFallo causa) {
-        return SvrOrbeLib::ErrorCopia(nombre, std::strerror(error), 0, causa);
-    };
-    const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
-    if (entrada < 0) throw fallo(origen, errno, vb::CausaDe(errno));
-    const std::string destino = QFile::encodeName(copia).toStdString();
-    int salida = ::open(destino.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (salida < 0) {
-        const int error = errno;
-        ::close(entrada);
-        throw fallo(destino, error, EnTemporal(vb::CausaDe(error)));
+    try {
+        vb::CopiarEn(copia, origen);
+    } catch (const vb::FalloFichero& e) {
+        const int error = e.code().value();
+        const vb::CausaFallo causa = vb::CausaDe(error);
+        throw SvrOrbeLib::ErrorCopia(e.Fichero(), std::strerror(error), 0, e.Fichero() == origen ? causa : EnTemporal(causa));
     }
-    const auto escrito = [&]() -> std::optional<SvrOrbeLib::ErrorCopia> {
-        char trozo[64 * 1024];
-        for (;;) {
-            const ssize_t n = ::read(entrada, trozo, sizeof trozo);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return fallo(origen, errno, vb::CausaDe(errno));
-            if (n == 0) break;
-            for (ssize_t hecho = 0; hecho < n;) {
-                const ssize_t m = ::write(salida, trozo + hecho, static_cast<size_t>(n - hecho));
-                if (m < 0 && errno == EINTR) continue;
-                if (m < 0) return fallo(destino, errno, EnTemporal(vb::CausaDe(errno)));
-                hecho += m;
-            }
-        }
-        if (::close(std::exchange(salida, -1)) != 0) return fallo(destino, errno, EnTemporal(vb::CausaDe(errno)));
-        return std::nullopt;
-    }();
-    ::close(entrada);
-    if (salida >= 0) ::close(salida);
-    if (escrito) throw *escrito;
 }
 
 }  // namespace
@@ -308,7 +279,7 @@ std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
     // A temporary file of the program's own, locked while it lives: a check killed half way leaves
     // a copy of the user's data that the next start removes, and one that runs is not touched.
     const std::string junto = QFile::encodeName(QDir::temp().filePath(QFileInfo(fichero).fileName())).toStdString();
-    const auto temporal = [&] {
+    auto temporal = [&] {
         try {
             return vb::FicheroJunto(junto);
         } catch (const vb::FalloFichero& e) {
@@ -317,7 +288,7 @@ std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
         }
     }();
     const QString copia = QFile::decodeName(temporal.Ruta().c_str());
-    CopiarParaComprobar(fichero, copia);
+    CopiarParaComprobar(fichero, temporal);
     try {
         Actualizar(copia);
     } catch (const vb::Error& e) {

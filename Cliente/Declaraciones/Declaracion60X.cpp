@@ -12,19 +12,9 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
-namespace {
-using D = cDecDatos60x;
-}  // namespace
-
-const Declaracion60X::ImporteCaja Declaracion60X::kImportes[] = {
-    {cajas60x::kTotal, &D::TOTAL, &D::TOTAL, false, false},
-    {cajas60x::kCuota, &D::CUOTA, &D::CUOTA, false, false},
-    {cajas60x::kImpbon, &D::IMPBON, &D::IMPBON, false, false},
-    {cajas60x::kValord, &D::VALORD, &D::VALORD, true, true, &Pantalla60X::valordBloqueado, &Declaracion60X::RechazoValorDeclarado},
-    {cajas60x::kBasei, &D::BASEI, &D::BASEI, true, true, &Pantalla60X::baseiBloqueada, &Declaracion60X::RechazoBase, true,
-     &Declaracion60X::SeguirBase},
-    {cajas60x::kImpred, &D::IMPRED, &D::IMPRED, true, false},
-    {cajas60x::kBasel, &D::BASEL, &D::BASEL, true, false},
+const Declaracion60X::Regla Declaracion60X::kReglasImportes[] = {
+    {cajas60x::kValord, &Pantalla60X::valordBloqueado, &Declaracion60X::RechazoValorDeclarado},
+    {cajas60x::kBasei, &Pantalla60X::baseiBloqueada, &Declaracion60X::RechazoBase, true, &Declaracion60X::SeguirBase},
 };
 
 Declaracion60X::Declaracion60X() : ModeloDeclaracion(oDecDatos60x(), pantalla_, false), c_(oConcepto()) {
@@ -87,9 +77,9 @@ void Declaracion60X::PrepararListas() {
     AplicarConcepto();
 }
 
-std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) { return Formatos(kImportes, moneda); }
+std::vector<FormatoCaja> Declaracion60X::FormatosMoneda(const QString& moneda) { return Formatos(moneda); }
 
-std::span<const Declaracion60X::ImporteCaja> Declaracion60X::Importes() const { return kImportes; }
+std::span<const Declaracion60X::Regla> Declaracion60X::ReglasImportes() const { return kReglasImportes; }
 
 // ---- Display ----
 
@@ -122,18 +112,14 @@ void Declaracion60X::PresentaDatosDeclaracion() {
         p.recibi[static_cast<size_t>(i)] = d_.RECIBI(i);
     }
     p.catastroBloqueado = c_.T_CAT() == QLatin1String("0");
-    p.valord = d_.VALORD().Texto(dinero::Uso::Caja);
     p.valordBloqueado = c_.T_VAL() == QLatin1String("0");
     p.exentoHabilitado = vacio(c_.T_EXE());
     p.exento = marcado(d_.EXENTO());
     p.nosujeto = marcado(d_.NOSUJETO());
     p.beneficio = d_.BENEFICIO();
-    p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !vacio(d_.NOSUJETO()) || !vacio(d_.EXENTO());
     p.porred = dinero::Porcentaje(d_.PORRED()).Texto();
     p.porredBloqueado = d_.BASEI() == 0;
-    p.impred = d_.IMPRED().Texto(dinero::Uso::Caja);
-    p.basel = d_.BASEL().Texto(dinero::Uso::Caja);
 
     p.tipoEnLista = c_.T_TIP() == cConcepto::kTipoElegido;
     if (p.tipoEnLista) {
@@ -141,11 +127,8 @@ void Declaracion60X::PresentaDatosDeclaracion() {
     } else {
         p.tipoimp = dinero::Porcentaje(d_.TIPOIMP()).Texto();
     }
-    p.cuota = d_.CUOTA().Texto(dinero::Uso::Caja);
     p.porbon = dinero::Porcentaje(d_.PORBON()).Texto();
     p.porbonBloqueado = d_.CUOTA() == 0;
-    p.impbon = d_.IMPBON().Texto(dinero::Uso::Caja);
-    p.total = d_.TOTAL().Texto(dinero::Uso::Caja);
     p.conPresentador = d_.CSPR() != 0;
     p.nombrepr = d_.NOMBREPR();
     p.dnipr = d_.DNIPR();

@@ -6,41 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "Declaraciones/Cajas60X.h"
 #include "Declaraciones/CatalogoConceptos.h"
 #include "Declaraciones/ModeloDeclaracion.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "vb/Variant.h"
 
 class cConcepto;
-
-// The boxes of the 60X entry form, each named once: its table of controls and its model use these names.
-namespace cajas60x {
-inline constexpr char kModelo[] = "txtmodelo";
-inline constexpr char kFecha[] = "txtfechadt";
-inline constexpr char kReferencia[] = "txtreferencia";
-inline constexpr char kNotario[] = "txtnotfed";
-inline constexpr char kProtocolo[] = "txtnumpro";
-inline constexpr char kBeneficio[] = "txtbeneficio";
-inline constexpr char kValord[] = "txtvalord";
-inline constexpr char kBasei[] = "txtbasei";
-inline constexpr char kPorred[] = "txtporred";
-inline constexpr char kPorbon[] = "txtporbon";
-inline constexpr char kTotal[] = "txttotal";
-inline constexpr char kCuota[] = "txtcuota";
-inline constexpr char kImpbon[] = "txtimpbon";
-inline constexpr char kImpred[] = "txtimpred";
-inline constexpr char kBasel[] = "txtbasel";
-inline constexpr char kConcepto[] = "cmbconcepto";
-inline constexpr char kTipo[] = "cmbtipoimp";
-inline constexpr char kCodcon[] = "txtcodcon";
-inline constexpr char kNombrePresentador[] = "txtnombrepr";
-inline constexpr char kDniPresentador[] = "txtdnipr";
-inline constexpr char kNombreSujeto[] = "txtnombresp";
-inline constexpr char kDniSujeto[] = "txtdnisp";
-inline constexpr const char* kIdentificacion[] = {"txtidentificacion(0)", "txtidentificacion(1)"};
-inline constexpr const char* kRefcat[] = {"txtrefcat(0)", "txtrefcat(1)", "txtrefcat(2)"};
-inline constexpr const char* kRecibi[] = {"txtrecibi(0)", "txtrecibi(1)", "txtrecibi(2)"};
-}  // namespace cajas60x
 
 // What the entry form of a 60A, 60S or 60T declaration shows, as the model decides it: every
 // text already formatted for its box, what is locked, enabled, ticked or visible. The view
@@ -54,22 +26,18 @@ struct Pantalla60X : PantallaMoneda {
     std::array<QString, 2> identificacion;
     std::array<QString, 3> refcat, recibi;
     bool catastroBloqueado = false;  // the three references and the three receipts
-    QString valord;
     bool valordBloqueado = false;
     bool exentoHabilitado = true;  // chkexento and chknosujeto
     bool exento = false, nosujeto = false;
     QString beneficio;
-    QString basei;
     bool baseiBloqueada = false;
     QString porred;
     bool porredBloqueado = true;
-    QString impred, basel;
     bool tipoEnLista = false;  // cmbtipoimp shown (txttipoimp hidden), else the other way
     int32_t tipoElegido = -1;  // the entry of cmbtipoimp selected, -1 none
     QString tipoimp;           // txttipoimp
-    QString cuota, porbon;
+    QString porbon;
     bool porbonBloqueado = true;
-    QString impbon, total;
     bool conPresentador = false;  // chkConPresentador ticked and enabled
     QString nombrepr, dnipr, nombresp, dnisp;
     bool bannerTUA = false;  // the main window shows the TUA/TUB banner of the language
@@ -158,9 +126,10 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
-    // The declared value and the base are typed, the rest computed.
-    static const ImporteCaja kImportes[];
-    std::span<const ImporteCaja> Importes() const override;
+    // The declared value waits for the concept and may not exceed the base; the base may be
+    // closed by the marks, computes the tax and moves the user on to the reduction.
+    static const Regla kReglasImportes[];
+    std::span<const Regla> ReglasImportes() const override;
     QString Texto(int id) const;
     void Mensaje(int id, int estilo);
     bool FechaVacia() const;

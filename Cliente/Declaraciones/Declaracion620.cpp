@@ -26,15 +26,13 @@ const QString kAnos = QStringLiteral("##0");
 
 const QString kX = QStringLiteral("X");
 
-using D = cDecDatos620;
 
 }  // namespace
 
-const Declaracion620::ImporteCaja Declaracion620::kImportes[] = {
-    {cajas620::kTotal, &D::TOTAL, &D::TOTAL, false, false},
-    {cajas620::kPrecio, &D::PRECIOCV, &D::PRECIOCV, true, true, nullptr, &Declaracion620::RechazoPrecio},
+const Declaracion620::Regla Declaracion620::kReglasImportes[] = {
+    {cajas620::kPrecio, nullptr, &Declaracion620::RechazoPrecio},
     // An exempt sale closes the base to the user.
-    {cajas620::kBasei, &D::BASEI, &D::BASEI, true, true, &Pantalla620::baseiBloqueada, &Declaracion620::RechazoBase, true},
+    {cajas620::kBasei, &Pantalla620::baseiBloqueada, &Declaracion620::RechazoBase, true},
 };
 
 Declaracion620::Declaracion620() : ModeloDeclaracion(oDecDatos620(), pantalla_, true) {
@@ -75,9 +73,9 @@ void Declaracion620::InicializarDeclaracion() {
     }
 }
 
-std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) { return Formatos(kImportes, moneda); }
+std::vector<FormatoCaja> Declaracion620::FormatosMoneda(const QString& moneda) { return Formatos(moneda); }
 
-std::span<const Declaracion620::ImporteCaja> Declaracion620::Importes() const { return kImportes; }
+std::span<const Declaracion620::Regla> Declaracion620::ReglasImportes() const { return kReglasImportes; }
 
 // ---- Display ----
 
@@ -96,12 +94,9 @@ void Declaracion620::PresentaDatosDeclaracion() {
     p.nmatricula = d_.NMATRICULA();
     p.fechamat = oFecha().LongToString(d_.FECHAMAT());
     p.anos = dinero::FormatearNumero(d_.ANOS(), kAnos);
-    p.preciocv = d_.PRECIOCV().Texto(dinero::Uso::Caja);
     p.exento = d_.EXENTO() == kX;
-    p.basei = d_.BASEI().Texto(dinero::Uso::Caja);
     p.baseiBloqueada = !d_.EXENTO().trimmed().isEmpty();
     p.tipoimp = dinero::Porcentaje(d_.TIPOIMP()).Texto();
-    p.total = d_.TOTAL().Texto(dinero::Uso::Caja);
     p.conPresentador = d_.CSPR() != 0;
     p.nombrepr = d_.NOMBREPR();
     p.dnipr = d_.DNIPR();

@@ -4,32 +4,10 @@
 
 #include <QString>
 
+#include "Declaraciones/Cajas620.h"
 #include "Declaraciones/ModeloDeclaracion.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "vb/Variant.h"
-
-// The boxes of the 620 form, each named once: its table of controls, its model's rows, rules and focus
-// requests use these names.
-namespace cajas620 {
-inline constexpr char kModelo[] = "txtmodelo";
-inline constexpr char kFecha[] = "txtfechadt";
-inline constexpr char kFechaMat[] = "txtfechamat";
-inline constexpr char kReferencia[] = "txtreferencia";
-inline constexpr char kMarca[] = "txtmarca";
-inline constexpr char kBastidor[] = "txtnbastidor";
-inline constexpr char kMatricula[] = "txtnmatricula";
-inline constexpr char kPotencia[] = "txtpotencia";
-inline constexpr char kCilindrada[] = "txtcilindrada";
-inline constexpr char kPrecio[] = "txtpreciocv";
-inline constexpr char kBasei[] = "txtbasei";
-inline constexpr char kAnos[] = "txtanos";
-inline constexpr char kTipo[] = "txttipoimp";
-inline constexpr char kTotal[] = "txttotal";
-inline constexpr char kDniPresentador[] = "txtdnipr";
-inline constexpr char kNombrePresentador[] = "txtnombrepr";
-inline constexpr char kDniSujeto[] = "txtdnisp";
-inline constexpr char kNombreSujeto[] = "txtnombresp";
-}  // namespace cajas620
 
 // What the entry form of a 620 declaration shows, as the model decides it: every text already
 // formatted for its box, what is locked, ticked, selected or enabled. The view copies it onto
@@ -39,11 +17,9 @@ struct Pantalla620 : PantallaMoneda {
     QString marca;
     bool gasolina = false, diesel = false;  // optmotor(0), optmotor(1) selected
     QString potencia, cilindrada, nbastidor, nmatricula, fechamat, anos;
-    QString preciocv;
     bool exento = false;
-    QString basei;
     bool baseiBloqueada = false;
-    QString tipoimp, total;
+    QString tipoimp;
     bool conPresentador = false;  // chkConPresentador ticked and enabled
     QString nombrepr, dnipr, nombresp, dnisp;
 };
@@ -111,9 +87,10 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
-    // The price and the base are typed, the total computed.
-    static const ImporteCaja kImportes[];
-    std::span<const ImporteCaja> Importes() const override;
+    // The price may not exceed the base; the base may be closed by the exemption and computes
+    // the tax.
+    static const Regla kReglasImportes[];
+    std::span<const Regla> ReglasImportes() const override;
     void Mensaje(int id);
     bool FechaVacia(const QString& texto) const;
     // The box shows the date the record holds.

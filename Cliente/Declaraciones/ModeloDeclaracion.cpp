@@ -1,5 +1,6 @@
 #include "ModeloDeclaracion.h"
 
+#include <cstring>
 #include <functional>
 
 #include "Contribuyentes/Instancias.h"
@@ -60,10 +61,9 @@ void ModeloDeclaracion<Registro, Vista, Modelo>::CargarMoneda() {
 }
 
 template <class Registro, class Vista, class Modelo>
-std::vector<FormatoCaja> ModeloDeclaracion<Registro, Vista, Modelo>::Formatos(std::span<const ImporteCaja> importes,
-                                                               const QString& moneda) {
+std::vector<FormatoCaja> ModeloDeclaracion<Registro, Vista, Modelo>::Formatos(const QString& moneda) {
     std::vector<FormatoCaja> formatos;
-    for (const ImporteCaja& i : importes) formatos.push_back(reglas::CajaImporte(i.caja, moneda, i.larga));
+    for (const Importe& i : Registro::Importes()) formatos.push_back(reglas::CajaImporte(i.caja, moneda, i.larga));
     return formatos;
 }
 
@@ -75,8 +75,8 @@ void ModeloDeclaracion<Registro, Vista, Modelo>::FormatosMoneda() {
 
 template <class Registro, class Vista, class Modelo>
 void ModeloDeclaracion<Registro, Vista, Modelo>::CopiaEnEuros() {
-    for (const ImporteCaja& i : Importes()) {
-        if (i.tecleado && d_.Moneda() == dinero::Moneda::Pesetas) std::invoke(i.poner, d_, std::invoke(i.leer, d_).EnEuros());
+    for (const Importe& i : Registro::Importes()) {
+        if (i.tecleado && d_.Moneda() == dinero::Moneda::Pesetas) i.De(d_) = i.De(d_).EnEuros();
     }
     d_.MONEDA(dinero::LetraDe(dinero::Moneda::Euros));
 }
@@ -93,8 +93,8 @@ void ModeloDeclaracion<Registro, Vista, Modelo>::ElegirMoneda(bool pesetas) {
 
 template <class Registro, class Vista, class Modelo>
 void ModeloDeclaracion<Registro, Vista, Modelo>::RestaurarDatos() {
-    for (const ImporteCaja& i : Importes()) {
-        if (i.tecleado) std::invoke(i.poner, d_, d_.Cero());
+    for (const Importe& i : Registro::Importes()) {
+        if (i.tecleado) i.De(d_) = d_.Cero();
     }
     CalcularValores();
 }
@@ -102,50 +102,58 @@ void ModeloDeclaracion<Registro, Vista, Modelo>::RestaurarDatos() {
 template <class Registro, class Vista, class Modelo>
 CajasRegistro ModeloDeclaracion<Registro, Vista, Modelo>::FilasImportes() {
     CajasRegistro filas;
-    for (const ImporteCaja& importe : Importes()) {
-        const ImporteCaja* i = &importe;
-        const auto mostrado = [this, i] { return std::invoke(i->leer, d_).Texto(dinero::Uso::Caja); };
+    for (const Importe& importe : Registro::Importes()) {
+        const Importe* i = &importe;
+        const auto mostrado = [this, i] { return i->De(d_).Texto(dinero::Uso::Caja); };
         if (!importe.tecleado) {
             filas.push_back({i->caja, {}, {}, mostrado});
             continue;
         }
+        const Regla* r = ReglaDe(importe);
         // A box the layout may close is shown closed while it is: grey, locked and passed over.
         std::function<bool()> abierta;
-        if (i->cerrada) abierta = [this, i] { return !Cerrada(*i); };
-        filas.push_back({i->caja, [this, i](const QString& texto) { return TomarImporte(*i, texto); },
-                         [this, i](bool tomada) { ComprobarImporte(*i, tomada); },
-                         mostrado, std::move(abierta)});
+        if (r && r->cerrada) abierta = [this, r] { return !Cerrada(r); };
+        filas.push_back({i->caja, [this, i, r](const QString& texto) { return TomarImporte(*i, r, texto); },
+                         [this, i, r](bool tomada) { ComprobarImporte(*i, r, tomada); }, mostrado, std::move(abierta)});
     }
     return filas;
 }
 
 template <class Registro, class Vista, class Modelo>
-bool ModeloDeclaracion<Registro, Vista, Modelo>::Cerrada(const ImporteCaja& importe) const {
-    return importe.cerrada && Propio().Pantalla().*importe.cerrada;
+auto ModeloDeclaracion<Registro, Vista, Modelo>::ReglaDe(const Importe& importe) const -> const Regla* {
+    for (const Regla& r : ReglasImportes()) {
+        if (std::strcmp(r.caja, importe.caja) == 0) return &r;
+    }
+    return nullptr;
 }
 
 template <class Registro, class Vista, class Modelo>
-bool ModeloDeclaracion<Registro, Vista, Modelo>::TomarImporte(const ImporteCaja& importe, const QString& texto) {
+bool ModeloDeclaracion<Registro, Vista, Modelo>::Cerrada(const Regla* regla) const {
+    return regla && regla->cerrada && Propio().Pantalla().*regla->cerrada;
+}
+
+template <class Registro, class Vista, class Modelo>
+bool ModeloDeclaracion<Registro, Vista, Modelo>::TomarImporte(const Importe& importe, const Regla* regla,
+                                                              const QString& texto) {
     rechazada_ = &importe;
     rechazo_ = 0;
-    if (Cerrada(importe)) return false;
+    if (Cerrada(regla)) return false;
     const dinero::Importe nuevo = LeerCaja(texto);
-    // Through std::invoke: GCC's check of dynamic types misreads `(d_.*leer)` on this reference
-    // member, and would stop the sanitized build on a sound call.
-    if (nuevo == std::invoke(importe.leer, d_)) return false;
-    if (importe.rechazo) rechazo_ = std::invoke(importe.rechazo, Propio(), nuevo);
+    if (nuevo == importe.De(d_)) return false;
+    if (regla && regla->rechazo) rechazo_ = std::invoke(regla->rechazo, Propio(), nuevo);
     if (rechazo_ != 0) return false;
-    std::invoke(importe.poner, d_, nuevo);
+    importe.De(d_) = nuevo;
     modificado_ = true;
-    if (importe.calcula) CalcularValores();
+    if (regla && regla->calcula) CalcularValores();
     PresentaDatosDeclaracion();
     return true;
 }
 
 template <class Registro, class Vista, class Modelo>
-void ModeloDeclaracion<Registro, Vista, Modelo>::ComprobarImporte(const ImporteCaja& importe, bool tomada) {
+void ModeloDeclaracion<Registro, Vista, Modelo>::ComprobarImporte(const Importe& importe, const Regla* regla,
+                                                                  bool tomada) {
     if (tomada) {
-        if (importe.seguir) std::invoke(importe.seguir, Propio());
+        if (regla && regla->seguir) std::invoke(regla->seguir, Propio());
         return;
     }
     if (rechazada_ != &importe || rechazo_ == 0) return;

@@ -6,21 +6,16 @@
 
 #include <QString>
 
+#include "Declaraciones/ImporteRegistro.h"
 #include "Declaraciones/ReglasDeclaracion.h"
 #include "Formas/CajaRegistro.h"
 #include "Formas/PeticionFoco.h"
 
-// An amount of a declaration record and the box that shows it, with 12 whole digits (`larga`) or
-// 11. The self-assessment computes it, or the user types it (`tecleado`): a typed amount is
-// converted on a copy of a peseta declaration and cleared on a change of currency, and its row
-// of the form takes and checks it by what follows (`Vista` is what the model `Modelo` shows).
-template <class Registro, class Vista, class Modelo>
-struct ImporteRegistro {
+// What the model `Modelo` does with one typed amount of its record beside taking it, named by its
+// box (`Vista` is what the model shows).
+template <class Vista, class Modelo>
+struct ReglaImporte {
     const char* caja;
-    const dinero::Importe& (Registro::*leer)() const;
-    void (Registro::*poner)(const dinero::Importe&);
-    bool larga;
-    bool tecleado;
     // The flag of what the form shows that closes the box to the user; none: always open.
     bool Vista::*cerrada = nullptr;
     // The rule that refuses a new amount against the record's other amounts: its message, 0 none.
@@ -99,11 +94,12 @@ protected:
     ModeloDeclaracion(Registro& d, PantallaMoneda& moneda, bool nifAlImprimir)
         : d_(d), moneda_(moneda), nifAlImprimir_(nifAlImprimir) {}
 
-    using ImporteCaja = ImporteRegistro<Registro, Vista, Modelo>;
-    // The record's amounts, each with its box, in the order their formats are applied.
-    virtual std::span<const ImporteCaja> Importes() const = 0;
-    // The formats of those boxes for a currency.
-    static std::vector<FormatoCaja> Formatos(std::span<const ImporteCaja> importes, const QString& moneda);
+    using Importe = ImporteRegistro<Registro>;
+    using Regla = ReglaImporte<Vista, Modelo>;
+    // The rules of the record's typed amounts that have any.
+    virtual std::span<const Regla> ReglasImportes() const = 0;
+    // The formats of the record's amount boxes for a currency, in the order of its list.
+    static std::vector<FormatoCaja> Formatos(const QString& moneda);
     // The amount boxes take the formats of the record's currency.
     void FormatosMoneda();
     // A copy is in euros: a peseta declaration's typed amounts converted.
@@ -111,8 +107,8 @@ protected:
     // The text of an amount box read as an amount of the record's currency, whose formats the
     // boxes have (FormatosMoneda), so that it compares with the record's amounts.
     dinero::Importe LeerCaja(const QString& texto) const { return dinero::Importe::Leer(texto, d_.Moneda()); }
-    // The rows of the record's amounts, in the order of Importes(), each showing its amount. A
-    // typed one's take puts a new amount that the rule accepts into the record; its check tells
+    // The rows of the record's amounts, in the order of its list, each showing its amount. A
+    // typed one's take puts a new amount that its rule accepts into the record; its check tells
     // the refusal the take met and gives the box the focus back; a box that may be closed is
     // shown open or closed by the same flag. A computed one only shows.
     CajasRegistro FilasImportes();
@@ -131,9 +127,11 @@ protected:
 private:
     Modelo& Propio() { return static_cast<Modelo&>(*this); }
     const Modelo& Propio() const { return static_cast<const Modelo&>(*this); }
-    bool Cerrada(const ImporteCaja& importe) const;
-    bool TomarImporte(const ImporteCaja& importe, const QString& texto);
-    void ComprobarImporte(const ImporteCaja& importe, bool tomada);
+    // The rule of a typed amount's box, none when it has none.
+    const Regla* ReglaDe(const Importe& importe) const;
+    bool Cerrada(const Regla* regla) const;
+    bool TomarImporte(const Importe& importe, const Regla* regla, const QString& texto);
+    void ComprobarImporte(const Importe& importe, const Regla* regla, bool tomada);
     bool Guardar(int32_t& clave);
     // The stored declaration again in place of what was typed, as the form opens it.
     void Recargar();
@@ -141,6 +139,6 @@ private:
     bool nifAlImprimir_;
     int32_t claveEntregada_ = 0;
     // The amount whose last take a rule refused, and the rule's message.
-    const ImporteCaja* rechazada_ = nullptr;
+    const Importe* rechazada_ = nullptr;
     int rechazo_ = 0;
 };

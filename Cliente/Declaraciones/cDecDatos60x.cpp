@@ -1,5 +1,6 @@
 #include "cDecDatos60x.h"
 
+#include "Declaraciones/Cajas60X.h"
 #include "Declaraciones/Carga.h"
 #include "Declaraciones/CatalogoConceptos.h"
 #include "Declaraciones/Instancias.h"
@@ -70,14 +71,25 @@ void cDecDatos60x::InicializaFecha() {
     InicializaImportes();
 }
 
+std::span<const ImporteRegistro<cDecDatos60x>> cDecDatos60x::Importes() {
+    using R = cDecDatos60x;
+    static const ImporteRegistro<R> kImportes[] = {
+        {cajas60x::kTotal, &R::total_, false, false},  {cajas60x::kCuota, &R::cuota_, false, false},
+        {cajas60x::kImpbon, &R::impbon_, false, false}, {cajas60x::kValord, &R::valord_, true, true},
+        {cajas60x::kBasei, &R::basei_, true, true},     {cajas60x::kImpred, &R::impred_, true, false},
+        {cajas60x::kBasel, &R::basel_, true, false},
+    };
+    return kImportes;
+}
+
 void cDecDatos60x::InicializaImportes() {
-    for (dinero::Importe* i : Importes()) *i = Cero();
+    importes::Vaciar(*this, Importes());
     porred_ = tipoimp_ = porbon_ = 0;
 }
 
 void cDecDatos60x::MONEDA(const QString& v) {
     moneda_ = v;
-    for (dinero::Importe* i : Importes()) *i = dinero::Importe(i->Unidades(), Moneda());
+    importes::Reetiquetar(*this, Importes());
 }
 
 void cDecDatos60x::ObtenerDatosConcepto(const CatalogoConceptos& catalogo) {

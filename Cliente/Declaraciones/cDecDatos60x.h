@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include <QString>
 #include <QStringList>
 
+#include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Error.h"
 #include "vb/Variant.h"
@@ -45,7 +47,7 @@ public:
     // presenter's identity number and name. CSDE, the hand-over values, FECHACON,
     // CAMBIADOCONCEPTO, the counts and the parties are not touched.
     void CargarDeclaracion();
-    // The ten amounts and rates to 0.
+    // The amounts of Importes() and the three rates to 0.
     void InicializaImportes();
 
     // ---- Hand-over ----
@@ -130,6 +132,9 @@ public:
     void CAMBIADOCONCEPTO(bool v) { cambiadoConcepto_ = v; }
 
     // ---- Amounts (whole units of MONEDA) and rates ----
+    // Every amount of the record with its box, in the order the boxes take their formats: the
+    // declared value and the base are typed, the rest computed.
+    static std::span<const ImporteRegistro<cDecDatos60x>> Importes();
     // The currency of the amounts, read from MONEDA.
     dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
     // A result of the computation, in units of the record's currency, back in whole units by the
@@ -172,10 +177,6 @@ private:
     static const QString& Elemento(const std::array<QString, N>& a, int16_t i) {
         return Elemento(const_cast<std::array<QString, N>&>(a), i);
     }
-    std::array<dinero::Importe*, 7> Importes() {
-        return {&total_, &impbon_, &cuota_, &basel_, &impred_, &basei_, &valord_};
-    }
-
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
     std::string huella_;

@@ -1,5 +1,6 @@
 #include "cDecDatos620.h"
 
+#include "Declaraciones/Cajas620.h"
 #include "Declaraciones/Carga.h"
 #include "Declaraciones/Servidores.h"
 #include "General/Compartido.h"
@@ -45,14 +46,24 @@ void cDecDatos620::MODO(const QString& v) {
     InicializaImportes();
 }
 
+std::span<const ImporteRegistro<cDecDatos620>> cDecDatos620::Importes() {
+    using R = cDecDatos620;
+    static const ImporteRegistro<R> kImportes[] = {
+        {cajas620::kTotal, &R::total_, false, false},
+        {cajas620::kPrecio, &R::preciocv_, true, true},
+        {cajas620::kBasei, &R::basei_, true, true},
+    };
+    return kImportes;
+}
+
 void cDecDatos620::InicializaImportes() {
-    for (dinero::Importe* i : Importes()) *i = Cero();
+    importes::Vaciar(*this, Importes());
     tipoimp_ = 0;
 }
 
 void cDecDatos620::MONEDA(const QString& v) {
     moneda_ = v;
-    for (dinero::Importe* i : Importes()) *i = dinero::Importe(i->Unidades(), Moneda());
+    importes::Reetiquetar(*this, Importes());
 }
 
 

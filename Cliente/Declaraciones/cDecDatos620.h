@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include <QString>
 
+#include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Variant.h"
 
@@ -28,7 +30,7 @@ public:
     // as a result of the computation does), then its presenter's identity number and name. CSDE,
     // the hand-over values, the counts and the parties are not touched.
     void CargarDeclaracion();
-    // PRECIOCV, BASEI, TIPOIMP and TOTAL to 0.
+    // The amounts of Importes() and TIPOIMP to 0.
     void InicializaImportes();
 
     // ---- Hand-over ----
@@ -97,6 +99,9 @@ public:
     void MONEDA(const QString& v);
 
     // ---- Amounts (whole units of MONEDA) and rates ----
+    // Every amount of the record with its box, in the order the boxes take their formats: the
+    // price and the base are typed, the total computed.
+    static std::span<const ImporteRegistro<cDecDatos620>> Importes();
     // The currency of the amounts, read from MONEDA.
     dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
     // A result of the computation, in units of the record's currency, back in whole units by the
@@ -118,8 +123,6 @@ public:
     void BASEI(const dinero::Importe& v) { basei_ = v; }
 
 private:
-    std::array<dinero::Importe*, 3> Importes() { return {&total_, &preciocv_, &basei_}; }
-
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
     std::string huella_;

@@ -82,6 +82,12 @@ void Anfitrion::Quitar(Formulario* f) {
     }
 }
 
+FormularioMDI* Anfitrion::Principal() const { return principal_; }
+
+Formulario* Anfitrion::FormaPrincipal() const { return principal_; }
+
+QMdiArea* Anfitrion::AreaPrincipal() const { return principal_ ? principal_->Area() : nullptr; }
+
 void Anfitrion::ActivarHijo(Formulario* f) {
     if (hijoActivo_ == f || !f->Cargado()) return;
     hijoActivo_ = f;

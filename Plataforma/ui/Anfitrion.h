@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QMdiArea;
 
 namespace ui {
 
@@ -23,7 +24,7 @@ class Anfitrion : public QObject {
 public:
     static Anfitrion& Actual();
 
-    FormularioMDI* Principal() const { return principal_; }
+    FormularioMDI* Principal() const;
     // From the moment the main window starts unloading: no form is loaded or shown any more. It
     // is read off the main window's phase (deciding whether it goes, or going), and stays once
     // the main window is gone.
@@ -79,6 +80,9 @@ private:
     Anfitrion();
     void Registrar(Formulario* f);
     void Quitar(Formulario* f);
+    // The main window as a form, and the area of its working screens, once it is loaded.
+    Formulario* FormaPrincipal() const;
+    QMdiArea* AreaPrincipal() const;
     void ActivarHijo(Formulario* f);
     void ActivarVentana(Formulario* f);
     void VolverAPrincipal();

@@ -21,6 +21,38 @@ constexpr int kDigitosPorGrupo = 3;
 bool SoloDigitos(const QString& t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
 }
+
+// A text cut by the box's grammar: the part before the first comma in groups between points, and
+// the decimals. In a text without a comma, one or two digits after the last point are the
+// decimals, and so is nothing yet after a last point.
+struct Partes {
+    int comas = 0;
+    QStringList grupos;
+    QString decimales;
+    bool porPunto = false;  // the decimals are those after the last point
+};
+
+Partes Partir(const QString& t) {
+    Partes p;
+    p.comas = static_cast<int>(t.count(u','));
+    const qsizetype coma = t.indexOf(u',');
+    QString cuerpo = coma < 0 ? t : t.left(coma);
+    if (coma >= 0) {
+        p.decimales = t.mid(coma + 1);
+    } else if (const qsizetype punto = cuerpo.lastIndexOf(u'.'); punto >= 0 && cuerpo.size() - punto - 1 < kDigitosPorGrupo) {
+        p.decimales = cuerpo.mid(punto + 1);
+        p.porPunto = true;
+        cuerpo.truncate(punto);
+    }
+    p.grupos = cuerpo.split(u'.');
+    return p;
+}
+
+// The whole digits of the parts, their points left out.
+QString Entera(const Partes& p) { return p.grupos.join(QString()); }
+
+// The decimals of the parts begin with a comma, or with a last point followed by digits.
+bool ConComa(const Partes& p) { return p.comas > 0 || (p.porPunto && !p.decimales.isEmpty()); }
 }  // namespace
 
 CajaNum::CajaNum(QWidget* parent) : CajaTexto(parent) { setAlignment(Qt::AlignRight); }
@@ -49,38 +81,44 @@ std::optional<QString> CajaNum::Leer(const QString& texto) const {
 }
 
 std::optional<QString> CajaNum::Leer(const QString& texto, Motivo& motivo) const {
+    if (Validar(texto, motivo) != Lectura::Entera) return std::nullopt;
+    return Completar(texto);
+}
+
+CajaNum::Lectura CajaNum::Validar(const QString& texto, Motivo& motivo) const {
+    const Partes p = Partir(texto.trimmed());
+    const QString entera = Entera(p);
     motivo = Motivo::Separadores;
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return t;
-    const qsizetype coma = t.indexOf(u',');
-    if (coma >= 0 && t.indexOf(u',', coma + 1) >= 0) return std::nullopt;
-    const QString fraccion = coma < 0 ? QString() : t.mid(coma + 1);
-    const QStringList grupos = (coma < 0 ? t : t.left(coma)).split(u'.');
-    if (!SoloDigitos(fraccion) || !std::all_of(grupos.begin(), grupos.end(), SoloDigitos)) return std::nullopt;
-    QString entera = grupos.front();
-    QString decimales = fraccion;
-    for (qsizetype i = 1; i < grupos.size(); ++i) {
-        const QString& g = grupos[i];
-        const bool ultimo = i == grupos.size() - 1;
-        if (g.size() == kDigitosPorGrupo && !entera.isEmpty()) {
-            entera += g;
-        } else if (ultimo && coma < 0 && !g.isEmpty() && g.size() < kDigitosPorGrupo) {
-            decimales = g;
-        } else {
-            return std::nullopt;
-        }
-    }
-    const bool conComa = coma >= 0 || decimales != fraccion;
-    if (entera.isEmpty() && decimales.isEmpty()) return std::nullopt;
-    if (conComa && decimales_ == 0) {
+    // What more typing can never make a number: a second comma, a comma in a box without decimals,
+    // a point among the decimals, more decimals than the box takes, or more whole digits than it
+    // takes (the digits after a last point that the decimals cannot hold count as whole ones).
+    const bool rechazada = [&] {
+        if (p.comas > 1 || (p.comas == 1 && decimales_ == 0)) return true;
+        if (!p.porPunto) return p.decimales.contains(u'.') || p.decimales.size() > decimales_ || entera.size() > enteros_;
+        const qsizetype cabenDecimales = std::min<qsizetype>(p.decimales.size(), decimales_);
+        return entera.size() + p.decimales.size() - cabenDecimales > enteros_;
+    }();
+    // A number: digits only, every point followed by a group of three that a digit stands before,
+    // decimals after a last point, if any, and some digit.
+    const bool agrupada = std::all_of(p.grupos.begin(), p.grupos.end(), SoloDigitos) &&
+                          (p.grupos.size() == 1 ||
+                           (!p.grupos.front().isEmpty() &&
+                            std::all_of(p.grupos.begin() + 1, p.grupos.end(), [](const QString& g) { return g.size() == kDigitosPorGrupo; })));
+    const bool legible = p.comas <= 1 && agrupada && SoloDigitos(p.decimales) && !(p.porPunto && p.decimales.isEmpty()) &&
+                         !(entera.isEmpty() && p.decimales.isEmpty());
+    if (legible && ConComa(p) && decimales_ == 0) {
         motivo = Motivo::SinDecimales;
-        return std::nullopt;
-    }
-    if (entera.size() > enteros_ || decimales.size() > decimales_) {
+    } else if (legible && (entera.size() > enteros_ || p.decimales.size() > decimales_)) {
         motivo = Motivo::Largo;
-        return std::nullopt;
+    } else if (legible || texto.trimmed().isEmpty()) {
+        return Lectura::Entera;
     }
-    return conComa ? entera + u',' + decimales : entera;
+    return rechazada ? Lectura::Rechazada : Lectura::Incompleta;
+}
+
+QString CajaNum::Completar(const QString& texto) const {
+    const Partes p = Partir(texto.trimmed());
+    return ConComa(p) ? Entera(p) + u',' + p.decimales : Entera(p);
 }
 
 void CajaNum::keyPressEvent(QKeyEvent* e) {
@@ -97,18 +135,8 @@ void CajaNum::keyPressEvent(QKeyEvent* e) {
 QChar CajaNum::PuntoTecleado() const { return enteros_ >= kDigitosConMillares ? u'.' : u','; }
 
 bool CajaNum::Admisible(const QString& texto) const {
-    const qsizetype coma = texto.indexOf(u',');
-    if (coma >= 0 && (decimales_ == 0 || texto.indexOf(u',', coma + 1) >= 0)) return false;
-    QString entera = coma < 0 ? texto : texto.left(coma);
-    const QString fraccion = coma < 0 ? QString() : texto.mid(coma + 1);
-    // A point stands among the whole digits only.
-    if (fraccion.contains(u'.')) return false;
-    // Without a comma, one or two digits after the last point may yet be the decimals.
-    const qsizetype punto = entera.lastIndexOf(u'.');
-    const qsizetype tras = punto < 0 ? 0 : entera.size() - punto - 1;
-    const qsizetype quizaDecimales = coma < 0 && tras < kDigitosPorGrupo ? std::min<qsizetype>(tras, decimales_) : 0;
-    entera.remove(u'.');
-    return entera.size() <= enteros_ + quizaDecimales && fraccion.size() <= decimales_;
+    Motivo motivo;
+    return Validar(texto, motivo) != Lectura::Rechazada;
 }
 
 QString CajaNum::CorregirEdicion(const QString& previo, const QString& nuevo) {

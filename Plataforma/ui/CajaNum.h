@@ -95,6 +95,14 @@ private:
     // The text is the box's pattern of the number it holds, as the program writes it.
     bool EnSuFormato(const QString& texto) const;
     std::optional<QString> Leer(const QString& texto, Motivo& motivo) const;
+    // How far a text is from a number of this box by the rule above: refused, as no more typing
+    // makes it one; not yet, as typing may; or whole, a number the box takes. `motivo` says why a
+    // text is not whole.
+    enum class Lectura : uint8_t { Rechazada, Incompleta, Entera };
+    Lectura Validar(const QString& texto, Motivo& motivo) const;
+    // The number a whole text holds, as Leer answers it: its whole digits, and a comma and its
+    // decimals when it has some.
+    QString Completar(const QString& texto) const;
     // Tells the user why `escrito` cannot be read, and how to write a number in this box.
     void Avisar(const QString& escrito) const;
     // A point typed from the main keyboard: a thousands point, or the decimal comma in a box

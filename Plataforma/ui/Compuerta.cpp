@@ -58,6 +58,16 @@ Compuerta& Compuerta::Actual() {
     return unica;
 }
 
+Compuerta::Compuerta() {
+    Foco::Prestar(this);
+    Formulario::PrestarCancelacion([this] { return Cancelando(); });
+}
+
+Compuerta::~Compuerta() {
+    Foco::Prestar(nullptr);
+    Formulario::PrestarCancelacion({});
+}
+
 void Compuerta::Empieza(QObject* receptor, QEvent* evento) {
     if (!EsPulsacion(*evento)) return;
     pulsaciones_.push_back({evento, false});

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include "Foco.h"
 #include "Formulario.h"
 
 class QEvent;
@@ -29,7 +30,7 @@ namespace ui {
 // - A click on the close box in the title bar of a form's window closes it as Escape does: the
 //   press moves no focus, so the box being edited hands its text over unchecked and the form asks
 //   about what is unsaved; the press released away from the close box does nothing.
-class Compuerta {
+class Compuerta : public Foco::Puerta {
 public:
     static Compuerta& Actual();
 
@@ -44,7 +45,7 @@ public:
     bool Cierre(QObject* receptor, QEvent* evento);
 
     // A box that was left took the focus back (Foco).
-    void Rechazo();
+    void Rechazo() override;
     // The press being delivered took the focus from a box that took it back.
     bool Rechazada() const;
 
@@ -54,12 +55,14 @@ public:
     void TerminaCancelar();
     // Foco: true when the box's LostFocus waits for the end of a press of its form's cancel
     // button, which then raises it (`avisar`) or drops it.
-    bool Aplaza(const QWidget& control, std::function<void()> avisar);
+    bool Aplaza(const QWidget& control, std::function<void()> avisar) override;
     // The form whose cancel press is being delivered, if any.
     const Formulario* Cancelando() const;
 
 private:
-    Compuerta() = default;
+    // Lends itself to the boxes' leaving and to the forms' phase, which ask it without knowing it.
+    Compuerta();
+    ~Compuerta() override;
 
     struct Pulsacion {
         const QEvent* evento;

@@ -49,6 +49,10 @@ protected:
 };
 
 struct Espera::Datos {
+    // The forms ask whether the program waits without knowing the wait.
+    Datos() { Formulario::PrestarEspera(&Espera::EnCurso); }
+    ~Datos() { Formulario::PrestarEspera({}); }
+
     Estado estado = Estado::Libre;
     // Present exactly while the user's input is held back.
     Filtro* filtro = nullptr;

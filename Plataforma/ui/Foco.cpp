@@ -5,11 +5,10 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "Compuerta.h"
-
 namespace ui {
 namespace {
 Foco* actual = nullptr;
+Foco::Puerta* puerta = nullptr;
 
 // The control has the focus of its window again, whether that window is active or waits, behind
 // a message box, for the activation to come back to it.
@@ -78,11 +77,13 @@ void Foco::Dejar() {
     QObject::disconnect(menus_);
     dentro_ = false;
     if (actual == this) actual = nullptr;
-    Compuerta& compuerta = Compuerta::Actual();
-    if (control_ && compuerta.Aplaza(*control_, [this] { Avisar(); })) return;
+    if (control_ && puerta && puerta->Aplaza(*control_, [this] { Avisar(); })) return;
     salir_();
-    if (control_ && TieneFocoDeSuVentana(*control_)) compuerta.Rechazo();
+    // The gate is asked again: the handler may have been the first to send a press through it.
+    if (control_ && puerta && TieneFocoDeSuVentana(*control_)) puerta->Rechazo();
 }
+
+void Foco::Prestar(Puerta* p) { puerta = p; }
 
 void Foco::Avisar() {
     if (!dentro_) salir_();

@@ -18,6 +18,21 @@ namespace ui {
 // focus then stays there, and the press that took the focus away does nothing (Compuerta).
 class Foco {
 public:
+    // What leaving a box asks of the gate the user's presses go through (Compuerta), which lends
+    // itself here while it exists. Before it is made no press has gone through it: nothing waits
+    // for a press and nothing is refused.
+    class Puerta {
+    public:
+        virtual ~Puerta() = default;
+        // True when the control's LostFocus waits for the end of a press of its form's cancel
+        // button, which then raises it (`avisar`) or drops it.
+        virtual bool Aplaza(const QWidget& control, std::function<void()> avisar) = 0;
+        // A box that was left took the focus back: the press being delivered is refused.
+        virtual void Rechazo() = 0;
+    };
+    // The gate lends itself (nullptr: it is gone).
+    static void Prestar(Puerta* puerta);
+
     Foco(std::function<void()> entrar, std::function<void()> salir);
     // The same for a control whose text must reach its record also when its form closes.
     Foco(const QWidget& control, std::function<void()> entrar, std::function<void()> salir);

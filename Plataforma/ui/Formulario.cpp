@@ -12,15 +12,31 @@
 #include <QTimer>
 
 #include "Anfitrion.h"
-#include "Compuerta.h"
-#include "Espera.h"
 #include "Foco.h"
-#include "FormularioMDI.h"
 #include "Guardia.h"
 #include "ListaSeleccion.h"
 #include "Twips.h"
 
 namespace ui {
+namespace {
+
+std::function<bool()>& Esperando() {
+    static std::function<bool()> esperando;
+    return esperando;
+}
+
+std::function<const Formulario*()>& Cancelacion() {
+    static std::function<const Formulario*()> cancelando;
+    return cancelando;
+}
+
+}  // namespace
+
+void Formulario::PrestarEspera(std::function<bool()> enCurso) { Esperando() = std::move(enCurso); }
+
+void Formulario::PrestarCancelacion(std::function<const Formulario*()> cancelando) {
+    Cancelacion() = std::move(cancelando);
+}
 
 bool Ciclo::Permitido(Fase desde, Fase hacia) {
     using enum Fase;
@@ -56,7 +72,7 @@ void Formulario::AsegurarFase() const {
         assert((tipo_ == TipoFormulario::Principal || !a.Cerrando()) && "no form opens while the program closes");
         break;
     case Fase::Cancelando:
-        assert(Compuerta::Actual().Cancelando() == this && "a form is cancelling only while the gate delivers its press");
+        assert(Cancelacion() && Cancelacion()() == this && "a form is cancelling only while the gate delivers its press");
         break;
     case Fase::Descargando: {
         const std::vector<Formulario*> cargados = a.Cargados();
@@ -119,16 +135,16 @@ void Formulario::Mostrar() {
     // The window puts the focus somewhere of its own as it comes up; the form takes the user's
     // once that has settled.
     if (fase() == Fase::Abriendo) QTimer::singleShot(0, this, [this] { Asentar(); });
-    FormularioMDI* principal = a.Principal();
+    Formulario* principal = a.FormaPrincipal();
     switch (tipo_) {
     case TipoFormulario::Hijo:
         if (principal && principal != this) {
             if (!subventana_) {
-                subventana_ = principal->Area()->addSubWindow(this);
+                subventana_ = a.AreaPrincipal()->addSubWindow(this);
                 subventana_->setAttribute(Qt::WA_DeleteOnClose, false);
             }
             subventana_->showMaximized();
-            principal->Area()->setActiveSubWindow(subventana_);
+            a.AreaPrincipal()->setActiveSubWindow(subventana_);
         } else {
             show();
         }
@@ -262,7 +278,7 @@ bool Formulario::SeComprueba(const QWidget& control) {
 }
 
 Formulario::Cierre Formulario::DestinoDeCierre(const QWidget& ventana, bool delSistema) {
-    if (delSistema && Espera::EnCurso()) return Cierre::Aguarda;
+    if (delSistema && Esperando() && Esperando()()) return Cierre::Aguarda;
     const auto* forma = qobject_cast<const Formulario*>(&ventana);
     return forma && forma->Cargado() && !forma->Saliendo() ? Cierre::Decide : Cierre::Libre;
 }

@@ -139,6 +139,13 @@ public:
     };
     static Cierre DestinoDeCierre(const QWidget& ventana, bool delSistema);
 
+    // The pieces above the forms lend them, while each exists, what a form asks of them without
+    // knowing them: whether the program waits for something outside it (Espera), and the form
+    // whose cancel press the gate of the user's presses is delivering (Compuerta). Before a piece
+    // is made it is as it would be when made: no wait under way, no press delivered.
+    static void PrestarEspera(std::function<bool()> enCurso);
+    static void PrestarCancelacion(std::function<const Formulario*()> cancelando);
+
     // A press of the form's Cancelar (or of a button that drops what the boxes hold) begins: the
     // box it takes the focus from waits for its end. False for a form that is not the user's nor
     // opening, which the press leaves as it is.

@@ -4,10 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "Anfitrion.h"
-#include "CajasMensaje.h"
-#include "Compuerta.h"
-#include "FormularioMDI.h"
 #include "Mensajes.h"
 #include "vb/Error.h"
 
@@ -71,24 +67,6 @@ void Proteger(const std::function<void()>& accion) {
     } catch (...) {
         Mostrar(ErrorInterno, TituloAplicacion(), Palabras()().desconocido);
     }
-}
-
-AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(argc, argv) {
-    CajasMensaje::Instalar();
-}
-
-bool AplicacionProtegida::notify(QObject* receptor, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) Anfitrion::Actual().NuevaEntrega(evento);
-    Compuerta& compuerta = Compuerta::Actual();
-    compuerta.Empieza(receptor, evento);
-    if (compuerta.Cierre(receptor, evento)) {
-        compuerta.Termina(evento);
-        return true;
-    }
-    bool resultado = false;
-    Proteger([&] { resultado = QApplication::notify(receptor, evento); });
-    compuerta.Termina(evento);
-    return resultado;
 }
 
 }  // namespace ui

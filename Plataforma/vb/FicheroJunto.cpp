@@ -370,4 +370,22 @@ std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chro
     return Quitar(Carpeta(fs::path(nombrado)), nombrado, std::time(nullptr) - quietud.count());
 }
 
+void CopiarEn(FicheroJunto& copia, const std::string& origen) {
+    const int entrada = open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada < 0) throw FalloFichero(origen, errno);
+    struct Cierre {
+        int fd;
+        ~Cierre() { close(fd); }
+    } cierre{entrada};
+    char trozo[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(entrada, trozo, sizeof trozo);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FalloFichero(origen, errno);
+        if (n == 0) break;
+        copia.Anadir(std::string_view(trozo, static_cast<size_t>(n)));
+    }
+    copia.Terminar();
+}
+
 }  // namespace vb

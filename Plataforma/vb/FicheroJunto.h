@@ -101,6 +101,11 @@ private:
 // Writes `contenido` as the file `destino` through an EscritorEntero.
 void EscribirEntero(const std::string& destino, std::string_view contenido);
 
+// Copies the file `origen` into `copia`, whole and on the disk (Anadir, then Terminar), through the
+// copy's own handle. A failure raises FalloFichero about the file it met: `origen` when reading it,
+// the copy's Ruta when writing.
+void CopiarEn(FicheroJunto& copia, const std::string& origen);
+
 // Removes from the folder the temporary files that writers killed half way left there: only names
 // of that form, each only while no one holds it locked. Answers the files it removed.
 std::vector<std::string> QuitarRestos(const std::string& carpeta);

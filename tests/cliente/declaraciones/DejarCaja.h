@@ -1,6 +1,6 @@
 #pragma once
 // The user leaving a box of an entry form's model on the open form, through the row the form
-// wires it by: the box's take, then its check.
+// wires it by: the box's take, then its check; and what a box shows, through the same row.
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -15,4 +15,12 @@ inline void DejarCaja(const CajasRegistro& cajas, const char* caja, const QStrin
         return;
     }
     ADD_FAILURE() << "no box " << caja;
+}
+
+inline QString MostradoCaja(const CajasRegistro& cajas, const char* caja) {
+    for (const CajaRegistro& fila : cajas) {
+        if (std::strcmp(fila.caja, caja) == 0 && fila.mostrado) return fila.mostrado();
+    }
+    ADD_FAILURE() << "no box shows " << caja;
+    return {};
 }

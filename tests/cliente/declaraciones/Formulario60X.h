@@ -61,6 +61,8 @@ protected:
     }
     // The user leaves a box of the open form with its text.
     void Dejar(const char* caja, const QString& texto) { DejarCaja(m->Cajas(), caja, texto); }
+    // What a box of the open form shows.
+    QString EnCaja(const char* caja) { return MostradoCaja(m->Cajas(), caja); }
     // The user leaves the concept list, or the rate list, with a text typed in it.
     void DejarConcepto(const QString& texto) {
         m->TomarTextoConcepto(texto);

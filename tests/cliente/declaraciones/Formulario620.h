@@ -40,6 +40,8 @@ protected:
     }
     // The user leaves a box of the open form with its text.
     void Dejar(const char* caja, const QString& texto) { DejarCaja(m->Cajas(), caja, texto); }
+    // What a box of the open form shows.
+    QString EnCaja(const char* caja) { return MostradoCaja(m->Cajas(), caja); }
     // A stored declaration as an earlier save left it.
     int32_t Guardada(const char* moneda, double precio, double base, int32_t fecha = 20010615) {
         namespace D620 = SvrQuelva::vBufferDeclaracion620;

@@ -215,8 +215,8 @@ TEST_F(Aceptar, TheSavedDeclarationOpensAgainAsTyped) {
     EXPECT_EQ(d.P_TRA(), 1);
     EXPECT_FALSE(m->Modificado());
     EXPECT_GE(m->ConceptoElegido(), 0);
-    EXPECT_EQ(m->Pantalla().basei, "1.200,00");
-    EXPECT_EQ(m->Pantalla().total, "6,00");
+    EXPECT_EQ(EnCaja(cajas60x::kBasei), "1.200,00");
+    EXPECT_EQ(EnCaja(cajas60x::kTotal), "6,00");
 }
 
 TEST_F(Aceptar, ResavingNetsTheCountersOfThePartiesThatStayed) {

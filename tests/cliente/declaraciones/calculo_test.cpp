@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "DejarCaja.h"
 #include "Declaraciones/Declaracion60X.h"
 #include "Programa.h"
 #include "Registros.h"
@@ -158,6 +159,7 @@ struct Moneda : Programa {
         m->CalcularValores();
         m->PresentaDatosDeclaracion();
     }
+    QString EnCaja(const char* caja) { return MostradoCaja(m->Cajas(), caja); }
 };
 
 TEST_F(Moneda, RulesByModeAndTheFirstOfJanuary2002) {
@@ -259,7 +261,7 @@ TEST_F(Moneda, ExemptAndNotSubjectExcludeEachOtherAndClearTheBase) {
     EXPECT_FALSE(m->Pantalla().nosujeto);
     EXPECT_TRUE(m->Pantalla().baseiBloqueada);
     EXPECT_TRUE(m->Pantalla().porredBloqueado);
-    EXPECT_EQ(m->Pantalla().basei, "");
+    EXPECT_EQ(EnCaja(cajas60x::kBasei), "");
     // Unticked, the base stays at 0 and can be typed again.
     m->MarcarExento(false);
     EXPECT_EQ(d.EXENTO(), "");

@@ -291,17 +291,17 @@ TEST_F(Formulario60X, AmountsShowInTheUnitOfTheCurrency) {
     cDecDatos60x& d = oDecDatos60x();
     d.VALORD(d.Redondeado(12345));
     m->PresentaDatosDeclaracion();
-    EXPECT_EQ(m->Pantalla().valord, "123,45");
+    EXPECT_EQ(EnCaja(cajas60x::kValord), "123,45");
     EXPECT_EQ(m->Pantalla().porred, "0,00");
     EXPECT_TRUE(m->Pantalla().porredBloqueado);
-    EXPECT_EQ(m->Pantalla().basei, "");
+    EXPECT_EQ(EnCaja(cajas60x::kBasei), "");
     d.VALORD(d.Cero());
     m->PresentaDatosDeclaracion();
-    EXPECT_EQ(m->Pantalla().valord, "");
+    EXPECT_EQ(EnCaja(cajas60x::kValord), "");
     m->ElegirMoneda(true);
     d.VALORD(d.Redondeado(12345));
     m->PresentaDatosDeclaracion();
-    EXPECT_EQ(m->Pantalla().valord, "12.345");
+    EXPECT_EQ(EnCaja(cajas60x::kValord), "12.345");
 }
 
 TEST_F(Formulario60X, TheConceptDecidesWhatIsLocked) {
@@ -360,7 +360,7 @@ TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
     EXPECT_EQ(guion_.Mostrados()[0].texto, "La Base Imponible debe ser mayor o igual que el Valor Declarado");
     EXPECT_EQ(guion_.Mostrados()[0].titulo, "Error en la Introducción de Datos");
     EXPECT_EQ(oDecDatos60x().BASEI().Doble(), 0);
-    EXPECT_EQ(m->Pantalla().basei, "");
+    EXPECT_EQ(EnCaja(cajas60x::kBasei), "");
     EXPECT_EQ(m->TomarFoco(), "txtbasei");
     // Less than a unit is still a base, and compared.
     Dejar("txtbasei", "0,50");
@@ -374,7 +374,7 @@ TEST_F(Formulario60X, TheBaseMayNotBeBelowTheDeclaredValue) {
     Dejar("txtvalord", "2.500,00");
     EXPECT_EQ(guion_.Mostrados().back().texto, "El valor declarado debe ser menor o igual que la base imponible");
     EXPECT_EQ(oDecDatos60x().VALORD().Doble(), 200000);
-    EXPECT_EQ(m->Pantalla().valord, "2.000,00");
+    EXPECT_EQ(EnCaja(cajas60x::kValord), "2.000,00");
     EXPECT_EQ(m->TomarFoco(), "txtvalord");
     // An empty box is 0, and 0 is never compared.
     Dejar("txtvalord", "");

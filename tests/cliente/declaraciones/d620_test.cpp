@@ -33,7 +33,7 @@ TEST_F(Formulario620, FourPercentOfTheBase) {
 TEST_F(Formulario620, ANewDeclarationShowsEmptyAmountsAndPetrol) {
     Nueva();
     const Pantalla620& p = m->Pantalla();
-    EXPECT_EQ(p.preciocv + p.basei + p.total + p.cilindrada, "");
+    EXPECT_EQ(EnCaja(cajas620::kPrecio) + EnCaja(cajas620::kBasei) + EnCaja(cajas620::kTotal) + p.cilindrada, "");
     EXPECT_EQ(p.potencia, "0,00");
     EXPECT_EQ(p.tipoimp, "0,00");
     EXPECT_EQ(p.anos, "0");
@@ -129,7 +129,7 @@ TEST_F(Formulario620, AStoredPesetaDeclarationMovedInto2002IsInEuros) {
     Abierta(Guardada("P", 1000000, 1200000));
     EXPECT_FALSE(m->Modificado());
     EXPECT_TRUE(m->Pantalla().pesetas);
-    EXPECT_EQ(m->Pantalla().preciocv, "1.000.000");
+    EXPECT_EQ(EnCaja(cajas620::kPrecio), "1.000.000");
     Dejar("txtfechadt", "10/01/2002");
     const cDecDatos620& d = oDecDatos620();
     EXPECT_EQ(d.MONEDA(), "E");
@@ -150,7 +150,7 @@ TEST_F(Formulario620, ACopyOfAPesetaDeclarationIsInEuroCents) {
     EXPECT_EQ(d.MONEDA(), "E");
     EXPECT_EQ(d.CSDE(), 0);
     EXPECT_TRUE(m->Modificado());
-    EXPECT_EQ(m->Pantalla().preciocv, "6.010,12");
+    EXPECT_EQ(EnCaja(cajas620::kPrecio), "6.010,12");
     // Dated before 2002 the copy may choose pesetas, which clears the amounts.
     Dejar("txtfechadt", "20/06/2001");
     EXPECT_TRUE(m->Pantalla().monedaHabilitada);
@@ -180,7 +180,7 @@ TEST_F(Formulario620, PriceAndBase) {
                             "La Base Imponible debe ser mayor o igual que el Precio de la compraventa",
                             "El precio de la compraventa debe ser menor o igual que la base imponible"}));
     EXPECT_EQ(d.PRECIOCV().Doble(), 500000);
-    EXPECT_EQ(m->Pantalla().preciocv, "5.000,00");
+    EXPECT_EQ(EnCaja(cajas620::kPrecio), "5.000,00");
     EXPECT_EQ(m->TomarFoco(), "txtpreciocv");
     Dejar("txtbasei", "");
     EXPECT_EQ(d.BASEI().Doble() + d.TIPOIMP() + d.TOTAL().Doble(), 0);

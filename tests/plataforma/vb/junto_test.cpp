@@ -259,4 +259,51 @@ TEST_F(CarpetaJunto, QuitarRestosQuitaSoloLosTemporalesQueNadieTiene) {
     EXPECT_EQ(Todo(), soloAjenos);
 }
 
+// A file copied into a temporary one arrives whole, however many reads it takes; a failure names
+// the file it met, so that the caller can tell the chosen file from the copy.
+TEST_F(CarpetaJunto, CopiarEnLlevaElFicheroEnteroONombraDondeFallo) {
+    std::string contenido(200 * 1024 + 7, 'a');
+    for (size_t i = 0; i < contenido.size(); i += 4093) contenido[i] = static_cast<char>('b' + i % 20);
+    Poner("elegida.db", contenido);
+    {
+        vb::FicheroJunto copia(Ruta("copia.db"));
+        vb::CopiarEn(copia, Ruta("elegida.db"));
+        std::ifstream f(copia.Ruta(), std::ios::binary);
+        const std::string copiado(std::istreambuf_iterator<char>(f), {});
+        EXPECT_EQ(copiado.size(), contenido.size());
+        EXPECT_TRUE(copiado == contenido);
+    }
+    fs::create_directory(carpeta_ / "carpeta.db");
+
+    struct Caso {
+        const char* origen;
+        uintmax_t limite;  // 0: the disk takes it all
+        bool nombraCopia;
+        int error;
+    };
+    const Caso casos[] = {
+        {"falta.db", 0, false, ENOENT},
+        {"carpeta.db", 0, false, EISDIR},
+        {"elegida.db", 64 * 1024, true, EFBIG},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origen);
+        const auto copiar = [&] {
+            vb::FicheroJunto copia(Ruta("copia.db"));
+            try {
+                vb::CopiarEn(copia, Ruta(c.origen));
+                return std::string("ok");
+            } catch (const vb::FalloFichero& e) {
+                const char* nombrado = e.Fichero() == copia.Ruta()        ? "copia "
+                                       : e.Fichero() == Ruta(c.origen) ? "origen "
+                                                                       : "otro ";
+                return nombrado + std::to_string(e.code().value());
+            }
+        };
+        const std::string dicho = c.limite ? prueba::ConDiscoLleno(c.limite, copiar) : copiar();
+        EXPECT_EQ(dicho, std::string(c.nombraCopia ? "copia " : "origen ") + std::to_string(c.error));
+    }
+    EXPECT_EQ(Todo(), (std::vector<std::string>{"carpeta.db", "elegida.db"}));
+}
+
 }  // namespace
