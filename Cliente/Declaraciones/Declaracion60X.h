@@ -126,8 +126,9 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
-    // The declared value waits for the concept and may not exceed the base; the base may be
-    // closed by the marks, computes the tax and moves the user on to the reduction.
+    // The declared value may be closed by the concept and may not exceed the base; the base may be
+    // closed by the marks, may not fall below the declared value, computes the tax and moves the
+    // user on to the reduction. The other amounts have no rule.
     static const Regla kReglasImportes[];
     std::span<const Regla> ReglasImportes() const override;
     QString Texto(int id) const;

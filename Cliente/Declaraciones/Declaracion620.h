@@ -87,8 +87,8 @@ public:
 
 private:
     using ModeloDeclaracion::FormatosMoneda;
-    // The price may not exceed the base; the base may be closed by the exemption and computes
-    // the tax.
+    // The price may not exceed the base; the base may be closed by the exemption, may not fall
+    // below the price, and computes the tax.
     static const Regla kReglasImportes[];
     std::span<const Regla> ReglasImportes() const override;
     void Mensaje(int id);

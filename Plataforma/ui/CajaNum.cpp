@@ -81,12 +81,14 @@ std::optional<QString> CajaNum::Leer(const QString& texto) const {
 }
 
 std::optional<QString> CajaNum::Leer(const QString& texto, Motivo& motivo) const {
-    if (Validar(texto, motivo) != Lectura::Entera) return std::nullopt;
-    return Completar(texto);
+    // Blanks around a number mean nothing once the box is left.
+    const QString t = texto.trimmed();
+    if (Validar(t, motivo) != Lectura::Entera) return std::nullopt;
+    return Completar(t);
 }
 
 CajaNum::Lectura CajaNum::Validar(const QString& texto, Motivo& motivo) const {
-    const Partes p = Partir(texto.trimmed());
+    const Partes p = Partir(texto);
     const QString entera = Entera(p);
     motivo = Motivo::Separadores;
     // What more typing can never make a number: a second comma, a comma in a box without decimals,
@@ -110,14 +112,14 @@ CajaNum::Lectura CajaNum::Validar(const QString& texto, Motivo& motivo) const {
         motivo = Motivo::SinDecimales;
     } else if (legible && (entera.size() > enteros_ || p.decimales.size() > decimales_)) {
         motivo = Motivo::Largo;
-    } else if (legible || texto.trimmed().isEmpty()) {
+    } else if (legible || texto.isEmpty()) {
         return Lectura::Entera;
     }
     return rechazada ? Lectura::Rechazada : Lectura::Incompleta;
 }
 
 QString CajaNum::Completar(const QString& texto) const {
-    const Partes p = Partir(texto.trimmed());
+    const Partes p = Partir(texto);
     return ConComa(p) ? Entera(p) + u',' + p.decimales : Entera(p);
 }
 
