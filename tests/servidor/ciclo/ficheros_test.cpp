@@ -49,11 +49,12 @@ vb::Error ErrorDe(const std::function<void()>& miembro) {
 
 class Ficheros : public ::testing::Test {
 protected:
-    // The wait is shortened so that waiting twice cannot pass for waiting once.
+    // The wait is shortened to keep the test short, but long enough that a loaded machine's delay
+    // on one wait stays well below a second wait: twice the wait is the line between once and twice.
     void SetUp() override { dao::DBEngine::EsperaBloqueoMs(kEspera); }
     void TearDown() override { dao::DBEngine::EsperaBloqueoMs(dao::DBEngine::kEsperaBloqueoMs); }
 
-    static constexpr int kEspera = 800;
+    static constexpr int kEspera = 2000;
     BasesPrueba bases_;
 };
 
@@ -113,7 +114,7 @@ TEST_F(Ficheros, FicheroBloqueadoSeEsperaUnaVez) {
         EXPECT_NE(e.description().find("'" + ruta + "'"), std::string::npos) << e.description();
         EXPECT_NE(e.description().find("locked"), std::string::npos) << e.description();
         EXPECT_GE(ms, kEspera * 9 / 10);
-        EXPECT_LT(ms, kEspera + 500);
+        EXPECT_LT(ms, 2 * kEspera * 9 / 10);
         EXPECT_FALSE(svr::Conexion().BaseDatos());
     }
     otro.Ejecutar("ROLLBACK");
