@@ -102,10 +102,12 @@ TEST_F(BasesPropias, NoWriterOfThisCopyReplacesItsOwnDatabases) {
                 ASSERT_EQ(usuario_.avisos.size(), 1u);
                 EXPECT_TRUE(usuario_.avisos[0].error);
                 // The user's data by any name are the data the backup copies.
-                if (base == inst.Lec()) EXPECT_NE(usuario_.avisos[0].texto.find(palabras), std::string::npos) << usuario_.avisos[0].texto;
+                if (base == inst.Lec()) {
+                    EXPECT_NE(usuario_.avisos[0].texto.find(palabras), std::string::npos) << usuario_.avisos[0].texto;
+                }
                 usuario_.preguntas.clear();
 
-                EXPECT_EQ(Contenido(base), antes);
+                EXPECT_TRUE(Contenido(base) == antes) << "the database was replaced";
                 EXPECT_EQ(Nodo(base), nodo);
             }
         }

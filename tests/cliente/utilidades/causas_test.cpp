@@ -1026,7 +1026,7 @@ TEST_P(EscritoresJuntoAOtraCopia, NoWriterReplacesItsDatabases) {
                     BaseEn(bases_.Carpeta());
                     EXPECT_FALSE(preguntado) << texto;
                     EXPECT_NE(texto.find(*idioma == 'C' ? kBaseAbierta.castellano : kBaseAbierta.euskera), std::string::npos) << texto;
-                    EXPECT_EQ(Contenido(destino), antes);
+                    EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
                     EXPECT_EQ(Nodo(destino), nodo);
                     EXPECT_EQ(otra.Listar(), std::to_string(contribuyentes));
                     EXPECT_EQ(otra.Guardar(), std::to_string(++contribuyentes));
@@ -1057,7 +1057,7 @@ TEST_F(JuntoAOtraCopia, AnExportOntoADatabaseInTheMiddleOfASaveReplacesNothing) 
     const auto [texto, preguntado] = Dicho([&] { exportar.hacer(*this); });
     EXPECT_FALSE(preguntado) << texto;
     EXPECT_NE(texto.find(kBaseAbierta.castellano), std::string::npos) << texto;
-    EXPECT_EQ(Contenido(destino), antes);
+    EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
     EXPECT_EQ(Nodo(destino), nodo);
     EXPECT_EQ(otra.TerminarGuardado(), std::to_string(contribuyentes + 1));
     EXPECT_EQ(Sqlite(destino.string()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"), std::to_string(contribuyentes + 1));
@@ -1089,7 +1089,7 @@ TEST_F(JuntoAOtraCopia, ARestoreWhileAnotherCopyWorksOnTheDataIsRefused) {
             BaseEn(bases_.Carpeta());
             EXPECT_FALSE(preguntado) << texto;
             EXPECT_EQ(texto, std::string(*idioma == 'C' ? kCerrar.castellano : kCerrar.euskera) + "\n");
-            EXPECT_EQ(Contenido(datos), antes);
+            EXPECT_TRUE(Contenido(datos) == antes) << "the data were replaced";
             EXPECT_EQ(otra.Listar(), std::to_string(contribuyentes));
             EXPECT_EQ(otra.Guardar(), std::to_string(contribuyentes + 1));
         }
