@@ -119,12 +119,7 @@ TEST_F(BasesPropias, NoWriterOfThisCopyReplacesItsOwnDatabases) {
         EXPECT_TRUE(Dicho().isEmpty());
         lista->Descargar();
         prueba::Esperar();
-        prueba::ParaNuevoContribuyente();
-        cConDatos& r = oConDatos();
-        r.DNIC(QStringLiteral("87654321X"));
-        r.DOMICILIOC(QStringLiteral("NAGUSIA"));
-        r.CODMUNC(QStringLiteral("69"));
-        r.CODPOSC(QStringLiteral("20069"));
+        prueba::NuevoContribuyenteConDomicilio();
         ModeloConDatos ficha;
         ficha.Cargar();
         ficha.Salir(QStringLiteral("txtnombrec"), QStringLiteral("LOPEZ RUIZ MAIA"));

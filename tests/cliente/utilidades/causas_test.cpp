@@ -469,12 +469,7 @@ const Camino kCaminos[] = {
     // The taxpayer form's Aceptar on a new taxpayer, run as the window runs its handlers.
     {"TaxpayerFormSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
-         prueba::ParaNuevoContribuyente();
-         cConDatos& r = oConDatos();
-         r.DNIC(QStringLiteral("87654321X"));
-         r.DOMICILIOC(QStringLiteral("NAGUSIA"));
-         r.CODMUNC(QStringLiteral("69"));
-         r.CODPOSC(QStringLiteral("20069"));
+         prueba::NuevoContribuyenteConDomicilio();
          return AceptarNuevo<ModeloConDatos>("txtnombrec");
      },
      true, false, 1},
