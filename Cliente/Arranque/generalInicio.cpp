@@ -131,8 +131,9 @@ void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
-    // A backup of another copy of the program must not go over the data this one works on.
-    Valores().BaseEnUso = SvrOrbeLib::MarcarEnUso(RutaBDMod().toStdString());
+    // No writer, of this copy or another, may go over the databases this one works on.
+    Valores().BaseEnUso = vb::MarcarEnUso(RutaBDMod().toStdString());
+    Valores().ReferenciaEnUso = vb::MarcarEnUso(RutaBDLec().toStdString());
     CompletarAvisosPendientes(RutaBDMod());
     LeerConfiguracion();
 }

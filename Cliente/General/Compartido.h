@@ -33,7 +33,8 @@ struct ValoresGenerales {
     QString VersionPrograma;  // major.minor.revision
     QString VersionProducto;  // a.b.c.d
     std::shared_ptr<win32::Mutex> MutexPrograma;  // held open until the process ends
-    std::shared_ptr<void> BaseEnUso;              // the user database's mark (SvrOrbeLib::MarcarEnUso)
+    std::shared_ptr<void> BaseEnUso;              // the user database's mark (vb::MarcarEnUso)
+    std::shared_ptr<void> ReferenciaEnUso;        // the reference database's mark
     bool FinPedido = false;   // the program was asked to end before its main window opened
 };
 // Written only by start-up (paths, versions), by cGeneral::IDI (Idioma) and by TerminarPrograma

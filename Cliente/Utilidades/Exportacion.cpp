@@ -100,7 +100,24 @@ std::optional<QByteArray> Contenido(const cExportar& e) {
     return contenido;
 }
 
+void AvisarFallo(const QString& ruta, const vb::FalloFichero& e) {
+    ui::MsgBox(FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::Fichero, ruta, vb::CausaDe(e.code().value())) +
+                   SegunIdioma(QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
+                                              "existía, no ha cambiado."),
+                               QStringLiteral("\r\n\r\nEz da zergadunik esportatu; aurreko fitxategia, baldin "
+                                              "bazegoen, ez da aldatu.")),
+               ui::mb::Exclamation, Texto(kCaption));
+}
+
+// A file the writer would refuse (a database a running copy works on) is refused before the user
+// is asked whether to replace it.
 bool Sustituir(const QString& ruta) {
+    try {
+        vb::NoEnUso(QFile::encodeName(ruta).toStdString());
+    } catch (const vb::FalloFichero& e) {
+        AvisarFallo(ruta, e);
+        return false;
+    }
     if (!QFileInfo::exists(ruta)) return true;
     return ui::MsgBox(Texto(kExiste), ui::mb::YesNo + ui::mb::Question + ui::mb::DefaultButton1, Texto(kConfirmacion)) ==
            ui::mb::Yes;
@@ -113,12 +130,7 @@ bool Escribir(const QString& ruta, const QByteArray& contenido) {
         vb::EscribirEntero(QFile::encodeName(ruta).toStdString(), std::string_view(contenido.constData(), contenido.size()));
         return true;
     } catch (const vb::FalloFichero& e) {
-        ui::MsgBox(FraseFallo(vb::Accion::Escribir, vb::ClaseFichero::Fichero, ruta, vb::CausaDe(e.code().value())) +
-                       SegunIdioma(QStringLiteral("\r\n\r\nNo se ha exportado ningún contribuyente; el fichero anterior, si "
-                                                  "existía, no ha cambiado."),
-                                   QStringLiteral("\r\n\r\nEz da zergadunik esportatu; aurreko fitxategia, baldin "
-                                                  "bazegoen, ez da aldatu.")),
-                   ui::mb::Exclamation, Texto(kCaption));
+        AvisarFallo(ruta, e);
         return false;
     }
 }

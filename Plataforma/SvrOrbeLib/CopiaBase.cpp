@@ -15,7 +15,6 @@
 
 #include "dao/Dao.h"
 #include "dao/Errores.h"
-#include "win32/Mutex.h"
 
 namespace SvrOrbeLib {
 
@@ -34,9 +33,11 @@ ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
     case vb::CausaFallo::SinPermiso:
     case vb::CausaFallo::SoloLectura: numero = dao::err::ReadOnly; break;
     case vb::CausaFallo::SinCarpeta: numero = dao::err::FileNotFound; break;
+    case vb::CausaFallo::BaseAbierta: numero = dao::err::Locked; break;
     default: break;
     }
-    return ErrorCopia(fichero, std::strerror(error), numero, causa);
+    const std::string motivo = error == vb::kBaseAbierta ? "a running copy of the program works on this database" : std::strerror(error);
+    return ErrorCopia(fichero, motivo, numero, causa);
 }
 
 vb::FicheroJunto Junto(const std::string& junto) {
@@ -137,14 +138,6 @@ std::map<std::string, std::string> Tablas(const Base& base) {
     return tablas;
 }
 
-// The name of the mark of the database `fichero`: its device and its number, which every name of
-// it shares; nothing when there is no such file.
-std::optional<std::string> MarcaDeBase(const std::string& fichero) {
-    struct stat s {};
-    if (stat(fichero.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;
-    return "Base-" + std::to_string(s.st_dev) + "-" + std::to_string(s.st_ino);
-}
-
 std::string Identificador(const std::string& nombre) {
     std::string r = "\"";
     for (char c : nombre) {
@@ -203,17 +196,10 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
     return std::nullopt;
 }
 
-std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
-    const auto marca = MarcaDeBase(fichero);
-    if (!marca) return nullptr;
-    return std::shared_ptr<win32::Mutex>(win32::CreateMutex(*marca));
-}
-
 void NoRetenida(const std::string& fichero) {
     std::error_code ec;
     if (!fs::is_regular_file(vb::FicheroNombrado(fichero), ec)) return;
-    if (const auto marca = MarcaDeBase(fichero); marca && win32::MutexAbierto(*marca))
-        throw ErrorCopia(fichero, "a running copy of the program works on this database", dao::err::Locked);
+    if (vb::MarcadoEnUso(fichero)) throw ErrorDelSistema(fichero, vb::kBaseAbierta);
     std::optional<Base> base;
     try {
         base.emplace(fichero, SQLITE_OPEN_READWRITE);

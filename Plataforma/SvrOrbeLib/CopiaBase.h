@@ -63,16 +63,11 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
 
 // Raises ErrorCopia (locked) when another connection holds the database `fichero` (a lock, or its
 // journal beside it), having waited for it as a copy does, or when a running copy of the program
-// works on it (MarcarEnUso), idle as it may be: a file put in its place would go under the holder,
+// works on it (vb::MarcarEnUso), idle as it may be: a file put in its place would go under the holder,
 // whose journal would then be played into it, or whose user would find another's data in his. A
 // stale journal no one holds is played back into its file, which is about to be replaced anyway. A
 // file that is no database, or none at all, is no one's.
 void NoRetenida(const std::string& fichero);
-
-// Marks the database `fichero` as the one this running copy of the program works on, for as long
-// as the answer is held (nothing when there is no such file). The mark is the file's own identity,
-// not its name, so that any name reaching the file finds it: a named mutex of the user's session.
-std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 
 // Whether another connection holds the database `fichero` for writing, so that a read of it waits
 // until that connection is done (another copy of the program in the middle of a long save). False

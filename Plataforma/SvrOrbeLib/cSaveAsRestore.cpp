@@ -14,6 +14,7 @@
 #include "dao/Dao.h"
 #include "Entorno.h"
 #include "Filtros.h"
+#include "vb/FicheroJunto.h"
 
 namespace SvrOrbeLib {
 
@@ -226,6 +227,13 @@ std::optional<CopiaNoValida> cSaveAsRestore::Motivo(const std::string& copia, co
 
 std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu"); }
 
+// The data are another running copy's too: it would go on over other data, and what it saved since
+// the copy would be gone.
+std::string cSaveAsRestore::OtraCopiaAbierta() const {
+    return Texto("otra copia abierta del programa trabaja con estos datos: ciérrela y vuelva a intentarlo.",
+                 "programaren beste kopia ireki bat datu hauekin ari da: itxi ezazu eta saiatu berriro.");
+}
+
 std::string cSaveAsRestore::SinCambios() const { return Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."); }
 
 // Why a copy failed, in words: the end of a sentence.
@@ -245,11 +253,19 @@ void cSaveAsRestore::NoRestaurada(const ErrorCopia& e) const { NoRestaurada(Caus
 // aside meanwhile and put back when it does not open. True when the copy stands in their place.
 bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& destino) const {
     std::optional<vb::FicheroJunto> apartada;
+    bool sola = false;
     try {
-        apartada.emplace(CopiarJunto(destino, destino));
-        SustituirContenido(copia, destino);
+        // No other copy takes the data up while they are replaced.
+        sola = vb::SoloEstaCopia(destino, [&] {
+            apartada.emplace(CopiarJunto(destino, destino));
+            SustituirContenido(copia, destino);
+        });
     } catch (const ErrorCopia& e) {
         NoRestaurada(e);
+        return false;
+    }
+    if (!sola) {
+        NoRestaurada(OtraCopiaAbierta(), destino + ": another running copy of the program works on it");
         return false;
     }
     std::string motivo;
@@ -318,6 +334,10 @@ bool cSaveAsRestore::CrearRestore() {
     }
     if (motivo) {
         Error(titulo, Rechazo(*motivo, copia) + sinCambios);
+        return false;
+    }
+    if (!vb::SoloEstaCopia(destino, [] {})) {
+        NoRestaurada(OtraCopiaAbierta(), destino + ": another running copy of the program works on it");
         return false;
     }
     const std::string pregunta =

@@ -13,6 +13,8 @@ CausaFallo CausaDe(int codigo) {
     case EBUSY: case ETXTBSY: return CausaFallo::EnUso;
     case ENOENT: case ENOTDIR: return CausaFallo::SinCarpeta;
     case EISDIR: case ENXIO: return CausaFallo::NoEsFichero;
+    case ENAMETOOLONG: return CausaFallo::NombreLargo;
+    case kBaseAbierta: return CausaFallo::BaseAbierta;
     default: return CausaFallo::Otra;
     }
 }
@@ -56,9 +58,14 @@ std::string Palabras(CausaFallo causa, bool euskera, Accion accion) {
         return segun("otra copia del programa u otro programa está usando el fichero; vuelva a intentarlo cuando termine",
                      "programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari da; saiatu berriro amaitzen "
                      "duenean");
+    case CausaFallo::BaseAbierta:
+        return segun("es una base de datos con la que trabaja una copia abierta del programa; no se ha escrito nada",
+                     "programaren kopia ireki batek erabiltzen duen datu-basea da; ez da ezer idatzi");
     case CausaFallo::NoEsBase: return segun("el fichero está dañado o no es una base de datos", "fitxategia hondatuta dago edo ez da datu-basea");
     case CausaFallo::SinCarpeta: return segun("no existe el fichero o su carpeta", "ez dago fitxategia edo haren karpeta");
     case CausaFallo::NoEsFichero: return segun("el nombre no es el de un fichero", "izena ez da fitxategi batena");
+    case CausaFallo::NombreLargo:
+        return segun("el nombre del fichero o de su carpeta es demasiado largo", "fitxategiaren edo haren karpetaren izena luzeegia da");
     case CausaFallo::Otra: break;
     }
     return segun("no se ha podido leer o escribir el fichero", "ezin izan da fitxategia irakurri edo idatzi");

@@ -14,13 +14,20 @@ enum class CausaFallo {
     SinPermiso,     // the file or its folder may not be written or read by this user
     SoloLectura,    // the disk or the folder is read-only
     EnUso,          // another copy of the program or another program holds the file
+    BaseAbierta,    // the file is a database a running copy of the program works on (MarcarEnUso)
     NoEsBase,       // the file is damaged or is no database
     SinCarpeta,     // the file or its folder is not there
     NoEsFichero,    // the name is a folder or a special file, not a file
+    NombreLargo,    // the name of the file, or of a folder on its way, is longer than the system takes
     Otra,
 };
 
-// The cause a system error number (errno) gives.
+// The program's own number for the one cause the system has none for, given where a system error
+// number would be (FalloFichero): the file is a database a running copy of the program works on.
+// Past every number the system gives.
+inline constexpr int kBaseAbierta = 0x10000;
+
+// The cause a system error number (errno), or kBaseAbierta, gives.
 CausaFallo CausaDe(int codigo);
 
 // The database engine's numbers of the failures of a file, by which the database layer raises

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <random>
 
 namespace vb {
@@ -117,6 +118,149 @@ std::string FicheroNombrado(const std::string& ruta) {
         p = destino.is_absolute() ? destino : (p.parent_path() / destino).lexically_normal();
     }
     return p.string();
+}
+
+namespace {
+
+// This process's marks, one handle for each file: a second handle of the same process would hold a
+// lock of its own, which the first one's conversion to a lock of this copy alone would meet.
+struct Marca {
+    Marca(int fd, const struct stat& s) : fd(fd), dispositivo(s.st_dev), nodo(s.st_ino), proceso(getpid()) {}
+    ~Marca() { close(fd); }
+    Marca(const Marca&) = delete;
+    Marca& operator=(const Marca&) = delete;
+
+    int fd;
+    dev_t dispositivo;
+    ino_t nodo;
+    // A child process has a copy of the list and of the handles, but is a copy of the program
+    // of its own: it marks with a handle of its own.
+    pid_t proceso;
+};
+
+std::mutex& MutexMarcas() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<std::weak_ptr<Marca>>& Marcas() {
+    static std::vector<std::weak_ptr<Marca>> marcas;
+    return marcas;
+}
+
+// The mark this process holds on the file, if any.
+std::shared_ptr<Marca> Propia(const struct stat& s) {
+    const std::lock_guard<std::mutex> bloqueo(MutexMarcas());
+    for (const auto& debil : Marcas())
+        if (auto marca = debil.lock(); marca && marca->dispositivo == s.st_dev && marca->nodo == s.st_ino && marca->proceso == getpid())
+            return marca;
+    return nullptr;
+}
+
+// A handle of the file for its lock: to read it, or to write it where this user may only write it
+// (opening it changes nothing). -1 when it cannot be opened or is no file: a folder or a pipe holds
+// no database.
+int AbrirFichero(const std::string& nombrado, struct stat& s) {
+    int fd = open(nombrado.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = open(nombrado.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The file a name stands for, held by a handle of its own alone for as long as the object lives, so
+// that no running copy takes it up meanwhile; or Marcado, when a running copy (this one too) holds
+// its mark. A name that is no file holds nothing.
+class Retenido {
+public:
+    explicit Retenido(const std::string& nombrado) {
+        struct stat s {};
+        fd_ = AbrirFichero(nombrado, s);
+        if (fd_ < 0) return;
+        int r;
+        while ((r = flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        marcado_ = r != 0 && errno == EWOULDBLOCK;
+    }
+    ~Retenido() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Retenido(const Retenido&) = delete;
+    Retenido& operator=(const Retenido&) = delete;
+
+    bool Marcado() const { return marcado_; }
+
+private:
+    int fd_ = -1;
+    bool marcado_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
+    const std::string nombrado = FicheroNombrado(fichero);
+    for (;;) {
+        struct stat s {};
+        const int fd = AbrirFichero(nombrado, s);
+        if (fd < 0) return nullptr;
+        if (auto propia = Propia(s)) {
+            close(fd);
+            return propia;
+        }
+        // It waits only while a writer or a restore holds the file alone, a moment.
+        while (flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+        }
+        // Such a writer may have put another file in its place meanwhile: the mark goes on the
+        // file now at the name.
+        if (!SigueConSuNombre(fd, nombrado)) {
+            close(fd);
+            continue;
+        }
+        auto marca = std::make_shared<Marca>(fd, s);
+        const std::lock_guard<std::mutex> bloqueo(MutexMarcas());
+        auto& marcas = Marcas();
+        std::erase_if(marcas, [](const std::weak_ptr<Marca>& m) { return m.expired(); });
+        marcas.push_back(marca);
+        return marca;
+    }
+}
+
+bool MarcadoEnUso(const std::string& destino) { return Retenido(FicheroNombrado(destino)).Marcado(); }
+
+void NoEnUso(const std::string& destino) {
+    if (MarcadoEnUso(destino)) throw FalloFichero(destino, kBaseAbierta);
+}
+
+bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer) {
+    const std::string nombrado = FicheroNombrado(fichero);
+    struct stat s {};
+    const auto propia = stat(nombrado.c_str(), &s) == 0 ? Propia(s) : nullptr;
+    if (!propia) {
+        const Retenido retenido(nombrado);
+        if (retenido.Marcado()) return false;
+        hacer();
+        return true;
+    }
+    // This copy's own mark becomes the lock of this copy alone, and then a mark again. A conversion
+    // that fails has dropped the mark (the system removes a lock before it tries the other), which
+    // is taken again at once: the other copies hold only marks.
+    if (flock(propia->fd, LOCK_EX | LOCK_NB) != 0) {
+        while (flock(propia->fd, LOCK_SH) != 0 && errno == EINTR) {
+        }
+        return false;
+    }
+    struct Vuelta {
+        int fd;
+        ~Vuelta() {
+            while (flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+            }
+        }
+    } vuelta{propia->fd};
+    hacer();
+    return true;
 }
 
 FalloFichero::FalloFichero(std::string fichero, int codigo)
@@ -231,6 +375,9 @@ void FicheroJunto::Nombrar() {
 // else may read it, under any name. A file system that keeps no permissions says so by refusing.
 void FicheroJunto::PonerEn(const std::string& destino) {
     const std::string nombrado = FicheroNombrado(destino);
+    // Held alone until it is replaced: no running copy takes the file up meanwhile.
+    const Retenido retenido(nombrado);
+    if (retenido.Marcado()) throw FalloFichero(destino, kBaseAbierta);
     struct stat anterior {};
     mode_t modo = ModoNuevo();
     if (stat(nombrado.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
@@ -285,6 +432,7 @@ std::string FicheroJunto::Conservar(const std::string& base) {
 EscritorEntero::EscritorEntero(const std::string& destino) : destino_(destino), temporal_(Empezar(destino)) {}
 
 FicheroJunto EscritorEntero::Empezar(const std::string& destino) {
+    NoEnUso(destino);
     QuitarRestos(Carpeta(fs::path(FicheroNombrado(destino))));
     return FicheroJunto(destino, true);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -34,6 +36,26 @@ private:
 // relative one read from the link's folder), or the name itself. The file need not exist.
 std::string FicheroNombrado(const std::string& ruta);
 
+// The mark that a running copy of the program works on a database, held where the file lives: a
+// shared lock of the whole file (flock) on a handle kept open, which every process that opens the
+// file sees, whatever name, link, session or account reaches it, and which the system drops when
+// the copy ends. The database engine's own locks are of another kind (ranges of bytes) and are left
+// alone, so copies working on one database all hold theirs. A file this process marks already
+// gives the same mark; nothing for a name that is no file.
+std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
+
+// Whether a running copy of the program (this one too) marks the file `destino` names.
+bool MarcadoEnUso(const std::string& destino);
+
+// Raises FalloFichero (kBaseAbierta) when a running copy marks the file `destino` names: the one
+// rule of every writer, which asks it before it asks the user anything and before it writes.
+void NoEnUso(const std::string& destino);
+
+// Runs `hacer` holding the file `fichero` names for this running copy alone, so that no other copy
+// takes it up meanwhile; this copy's own mark stays. False, without running it, when another
+// running copy marks the file.
+bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer);
+
 // The temporary file beside the file `junto` names (FicheroNombrado), made new, locked and
 // readable by its owner only while it is written. With `sinNombre`, and where the file system can,
 // it has no name until it takes its place (Ruta is then empty): others have to write it through
@@ -57,7 +79,8 @@ public:
     void Anadir(std::string_view contenido);
     // Answers once every byte added is on the disk, as Escribir does.
     void Terminar();
-    // Puts the file in the place of the file `destino` names, in one step, with that file's
+    // Puts the file in the place of the file `destino` names, in one step (a database a running copy
+    // works on is refused: NoEnUso), with that file's
     // permissions, given once it is there, and, where the system lets it, its owner and group (a
     // new file: those any new file of the user gets).
     void PonerEn(const std::string& destino);
@@ -76,7 +99,8 @@ private:
     uint64_t escritos_ = 0;
 };
 
-// The one way the program writes a whole file. What killed writers left in the folder of the file
+// The one way the program writes a whole file. A database a running copy works on is refused before
+// anything is written (NoEnUso), and again as the file takes its place. What killed writers left in the folder of the file
 // `destino` names goes first (QuitarRestos); the content is added to a FicheroJunto with no name,
 // and once it is on the disk whole (Terminar) it replaces that file in one step (Poner), keeping its
 // permissions and owner. Until then, and on any failure, the file is as it was and nothing else is

@@ -469,12 +469,7 @@ const Camino kCaminos[] = {
     // The taxpayer form's Aceptar on a new taxpayer, run as the window runs its handlers.
     {"TaxpayerFormSave", true, [](CausasDeFallo&) {},
      [](CausasDeFallo&) {
-         prueba::ParaNuevoContribuyente();
-         cConDatos& r = oConDatos();
-         r.DNIC(QStringLiteral("87654321X"));
-         r.DOMICILIOC(QStringLiteral("NAGUSIA"));
-         r.CODMUNC(QStringLiteral("69"));
-         r.CODPOSC(QStringLiteral("20069"));
+         prueba::NuevoContribuyenteConDomicilio();
          return AceptarNuevo<ModeloConDatos>("txtnombrec");
      },
      true, false, 1},
@@ -692,7 +687,7 @@ enum class Parada { DiscoLleno, Limite, Matado };
 
 // An installation of the program: its program file and its data folder Tablas, where the data copy
 // and the restore write; the other writers write in a folder the user chose beside it.
-class Restos : public CausasDeFallo, public testing::WithParamInterface<std::tuple<size_t, Parada>> {
+class Instalado : public CausasDeFallo {
 protected:
     void SetUp() override {
         CausasDeFallo::SetUp();
@@ -734,6 +729,8 @@ protected:
 
     fs::path programa_;
 };
+
+class Restos : public Instalado, public testing::WithParamInterface<std::tuple<size_t, Parada>> {};
 
 // Each writer stopped by a full disk or by a file-size limit, or killed with SIGKILL in the middle
 // of its writing: the user's earlier file, which it would have replaced, holds what it held; the
@@ -839,5 +836,267 @@ INSTANTIATE_TEST_SUITE_P(Restos, Restos,
                          testing::Combine(testing::ValuesIn(Escritores()),
                                           testing::Values(Parada::DiscoLleno, Parada::Limite, Parada::Matado)),
                          NombreDeParada);
+
+// ---- The databases of a running copy ------------------------------------------------------------
+
+constexpr Palabras kBaseAbierta{"es una base de datos con la que trabaja una copia abierta del programa; no se ha escrito nada",
+                                "programaren kopia ireki batek erabiltzen duen datu-basea da; ez da ezer idatzi"};
+
+// Where another running copy of the program was started: from the same desktop session, from
+// another one (a runtime folder of its own), with no session folder, or by another account.
+struct Sesion {
+    const char* nombre;
+    enum { Misma, Otra, Ninguna, OtraCuenta } tipo;
+};
+
+// Another running copy of the program, in a process of its own: started as the program starts (up
+// to its main window) on its installation, in its session, then at work as its user asks it, each
+// answer on a line: it lists its taxpayers (their count), saves one more (the count after), begins
+// the save of one and holds it unfinished, or finishes that save.
+class OtraCopia {
+public:
+    OtraCopia(const fs::path& programa, const Sesion& sesion, const fs::path& carpetaSesion) {
+        if (pipe(orden_) != 0 || pipe(respuesta_) != 0) return;
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            close(orden_[1]);
+            close(respuesta_[0]);
+            if (sesion.tipo == Sesion::Otra || sesion.tipo == Sesion::OtraCuenta) setenv("XDG_RUNTIME_DIR", carpetaSesion.c_str(), 1);
+            if (sesion.tipo == Sesion::Ninguna) unsetenv("XDG_RUNTIME_DIR");
+            if (sesion.tipo == Sesion::OtraCuenta && (setgid(kNadie) != 0 || setuid(kNadie) != 0)) _exit(1);
+            Trabajar(programa);
+            _exit(0);
+        }
+        close(orden_[0]);
+        close(respuesta_[1]);
+        listo_ = hijo_ > 0 && Respuesta() == "listo";
+    }
+    ~OtraCopia() {
+        close(orden_[1]);
+        if (hijo_ > 0) {
+            kill(hijo_, SIGKILL);
+            waitpid(hijo_, nullptr, 0);
+        }
+        close(respuesta_[0]);
+    }
+    OtraCopia(const OtraCopia&) = delete;
+    OtraCopia& operator=(const OtraCopia&) = delete;
+
+    bool Listo() const { return listo_; }
+    std::string Listar() { return Pedir('L'); }
+    std::string Guardar() { return Pedir('G'); }
+    std::string EmpezarGuardado() { return Pedir('E'); }
+    std::string TerminarGuardado() { return Pedir('T'); }
+
+    static constexpr unsigned kNadie = 65534;
+
+private:
+    void Trabajar(const fs::path& programa) {
+        PasosPrevios previos(QString::fromStdString(programa.string()));
+        const PasosPrevios::Avance& a = previos.Esperar();
+        Responder(a.datos && !a.error ? "listo" : "fallo");
+        std::optional<Sqlite> guardando;
+        int32_t siguiente = 900;
+        auto cuenta = [] { return Sqlite(RutaBDMod().toStdString()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"); };
+        for (char c; read(orden_[0], &c, 1) == 1;) {
+            if (c == 'G') {
+                Sqlite base(RutaBDMod().toStdString(), true);
+                prueba::Guardar(base, ++siguiente);
+            } else if (c == 'E') {
+                guardando.emplace(RutaBDMod().toStdString(), true);
+                guardando->Ejecutar("BEGIN IMMEDIATE");
+                prueba::Guardar(*guardando, ++siguiente);
+            } else if (c == 'T' && guardando) {
+                guardando->Ejecutar("COMMIT");
+                guardando.reset();
+            }
+            Responder(c == 'E' ? std::string("guardando") : cuenta());
+        }
+    }
+    void Responder(const std::string& texto) const { (void)!write(respuesta_[1], (texto + "\n").data(), texto.size() + 1); }
+    std::string Respuesta() const {
+        std::string r;
+        for (char c; read(respuesta_[0], &c, 1) == 1 && c != '\n';) r += c;
+        return r;
+    }
+    std::string Pedir(char orden) {
+        if (write(orden_[1], &orden, 1) != 1) return {};
+        return Respuesta();
+    }
+
+    int orden_[2] = {-1, -1};
+    int respuesta_[2] = {-1, -1};
+    pid_t hijo_ = 0;
+    bool listo_ = false;
+};
+
+const Sesion kSesiones[] = {
+    {"InTheSameSession", Sesion::Misma},
+    {"InAnotherSession", Sesion::Otra},
+    {"WithoutASessionFolder", Sesion::Ninguna},
+    {"RunByAnotherAccount", Sesion::OtraCuenta},
+};
+
+// This copy of the program, at work beside another running copy whose installation is `programa_`.
+class JuntoAOtraCopia : public Instalado {
+protected:
+    void SetUp() override {
+        Instalado::SetUp();
+        Datos();
+        // Any account may reach the installation and its data, as in a folder the office shares.
+        for (const fs::path& p : {fs::path(bases_.Carpeta()), programa_, programa_ / "Tablas"}) fs::permissions(p, fs::perms::all);
+        for (const char* base : {"QuelvaMod.mdb", "QuelvaLec.mdb"})
+            fs::permissions(programa_ / "Tablas" / base, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                            fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        sesion_ = bases_.Ruta("sesion");
+        fs::create_directories(sesion_);
+        carpeta_ = bases_.Ruta("Elegida");
+        Vaciar();
+    }
+    // Whether a copy run by `sesion` can be started here: another account only by root.
+    static bool Posible(const Sesion& sesion) { return sesion.tipo != Sesion::OtraCuenta || geteuid() == 0; }
+
+    // What the user was shown while `hacer` ran, each message on a line of its own, and whether
+    // anything was asked of him.
+    std::pair<std::string, bool> Dicho(const std::function<void()>& hacer) {
+        mensajes_.Olvidar();
+        mensajes_.Responder(ui::mb::Yes);
+        usuario_.avisos.clear();
+        usuario_.preguntas.clear();
+        hacer();
+        std::string texto;
+        bool preguntado = !usuario_.preguntas.empty();
+        for (const ui::Mensaje& m : mensajes_.Mostrados()) {
+            texto += m.texto.toStdString() + "\n";
+            preguntado = preguntado || m.respuestas().size() > 1;
+        }
+        for (const EntornoGuion::Aviso& a : usuario_.avisos) texto += a.texto + "\n";
+        return {texto, preguntado};
+    }
+    static std::string Contenido(const fs::path& fichero) { return Leer(fichero); }
+    static ino_t Nodo(const fs::path& fichero) {
+        struct stat s {};
+        return stat(fichero.c_str(), &s) == 0 ? s.st_ino : 0;
+    }
+
+    fs::path sesion_;
+};
+
+class EscritoresJuntoAOtraCopia : public JuntoAOtraCopia, public testing::WithParamInterface<size_t> {};
+
+// Every writer the user points at a database of another running copy of the program, by a
+// symbolic link or a second hard link of it where the writer writes, however that copy was started:
+// refused before any question, in the vocabulary's words in the user's language; the database
+// keeps its bytes and its file, and the other copy still lists its taxpayers and saves one more.
+TEST_P(EscritoresJuntoAOtraCopia, NoWriterReplacesItsDatabases) {
+    const Sesion& sesion = kSesiones[GetParam()];
+    if (!Posible(sesion)) GTEST_SKIP() << "another account needs root here";
+    OtraCopia otra(programa_, sesion, sesion_);
+    ASSERT_TRUE(otra.Listo());
+    int32_t contribuyentes = std::stoi(otra.Listar());
+    for (size_t i : Escritores()) {
+        const Camino& k = kCaminos[i];
+        if (std::string_view(k.nombre) == "Restore") continue;
+        for (const char* base : {"QuelvaMod.mdb", "QuelvaLec.mdb"}) {
+            const fs::path destino = programa_ / "Tablas" / base;
+            for (const bool simbolico : {true, false}) {
+                for (const char* idioma : {"C", "E"}) {
+                    SCOPED_TRACE(std::string(k.nombre) + " onto " + base + (simbolico ? " by a symbolic link" : " by a hard link") +
+                                 " " + idioma);
+                    Idioma(idioma);
+                    Vaciar();
+                    // The writers that work on this copy's own data find them in the folder.
+                    if (k.enLaBase) {
+                        fs::copy_file(bases_.Mod(), carpeta_ / "QuelvaMod.mdb");
+                        BaseEn(carpeta_);
+                    }
+                    k.preparar(*this);
+                    const fs::path nombre = carpeta_ / k.anterior;
+                    fs::remove(nombre);
+                    if (simbolico) fs::create_symlink(destino, nombre);
+                    else fs::create_hard_link(destino, nombre);
+                    const std::string antes = Contenido(destino);
+                    const ino_t nodo = Nodo(destino);
+                    const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
+                    BaseEn(bases_.Carpeta());
+                    EXPECT_FALSE(preguntado) << texto;
+                    EXPECT_NE(texto.find(*idioma == 'C' ? kBaseAbierta.castellano : kBaseAbierta.euskera), std::string::npos) << texto;
+                    EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
+                    EXPECT_EQ(Nodo(destino), nodo);
+                    EXPECT_EQ(otra.Listar(), std::to_string(contribuyentes));
+                    EXPECT_EQ(otra.Guardar(), std::to_string(++contribuyentes));
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnUso, EscritoresJuntoAOtraCopia, testing::Range(size_t{0}, std::size(kSesiones)),
+                         [](const testing::TestParamInfo<size_t>& i) { return std::string(kSesiones[i.param].nombre); });
+
+// An export pointed at the database of another running copy while that copy is in the middle of a
+// save: refused, the file not replaced, and the save, once finished, stored.
+TEST_F(JuntoAOtraCopia, AnExportOntoADatabaseInTheMiddleOfASaveReplacesNothing) {
+    OtraCopia otra(programa_, kSesiones[1], sesion_);
+    ASSERT_TRUE(otra.Listo());
+    const int32_t contribuyentes = std::stoi(otra.Listar());
+    const Camino& exportar = kCaminos[0];
+    ASSERT_EQ(std::string_view(exportar.nombre), "Export");
+    Idioma("C");
+    exportar.preparar(*this);
+    const fs::path destino = programa_ / "Tablas" / "QuelvaMod.mdb";
+    fs::create_symlink(destino, carpeta_ / exportar.anterior);
+    ASSERT_EQ(otra.EmpezarGuardado(), "guardando");
+    const std::string antes = Contenido(destino);
+    const ino_t nodo = Nodo(destino);
+    const auto [texto, preguntado] = Dicho([&] { exportar.hacer(*this); });
+    EXPECT_FALSE(preguntado) << texto;
+    EXPECT_NE(texto.find(kBaseAbierta.castellano), std::string::npos) << texto;
+    EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
+    EXPECT_EQ(Nodo(destino), nodo);
+    EXPECT_EQ(otra.TerminarGuardado(), std::to_string(contribuyentes + 1));
+    EXPECT_EQ(Sqlite(destino.string()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"), std::to_string(contribuyentes + 1));
+}
+
+// A restore of the data another running copy works on as well (one office database) is refused in
+// words, which say to close the other copies; the data stay as they were, and the other copy
+// lists and saves. Once it is closed, the restore goes through.
+TEST_F(JuntoAOtraCopia, ARestoreWhileAnotherCopyWorksOnTheDataIsRefused) {
+    const Camino& restaurar = *std::find_if(std::begin(kCaminos), std::end(kCaminos),
+                                            [](const Camino& c) { return std::string_view(c.nombre) == "Restore"; });
+    const Palabras kCerrar{"No se ha podido restaurar la copia de seguridad: otra copia abierta del programa trabaja con estos "
+                           "datos: ciérrela y vuelva a intentarlo.\nSus datos no se han modificado.",
+                           "Ezin izan da segurtasun kopia leheneratu: programaren beste kopia ireki bat datu hauekin ari da: "
+                           "itxi ezazu eta saiatu berriro.\nZure datuak ez dira aldatu."};
+    const fs::path datos = programa_ / "Tablas" / "QuelvaMod.mdb";
+    {
+        OtraCopia otra(programa_, kSesiones[1], sesion_);
+        ASSERT_TRUE(otra.Listo());
+        int32_t contribuyentes = std::stoi(otra.Listar());
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(idioma);
+            Idioma(idioma);
+            BaseEn(datos.parent_path());
+            restaurar.preparar(*this);
+            contribuyentes = std::stoi(otra.Listar());
+            const std::string antes = Contenido(datos);
+            const auto [texto, preguntado] = Dicho([&] { restaurar.hacer(*this); });
+            BaseEn(bases_.Carpeta());
+            EXPECT_FALSE(preguntado) << texto;
+            EXPECT_EQ(texto, std::string(*idioma == 'C' ? kCerrar.castellano : kCerrar.euskera) + "\n");
+            EXPECT_TRUE(Contenido(datos) == antes) << "the data were replaced";
+            EXPECT_EQ(otra.Listar(), std::to_string(contribuyentes));
+            EXPECT_EQ(otra.Guardar(), std::to_string(contribuyentes + 1));
+        }
+    }
+    Idioma("C");
+    BaseEn(datos.parent_path());
+    const auto [texto, preguntado] = Dicho([&] { restaurar.hacer(*this); });
+    BaseEn(bases_.Carpeta());
+    EXPECT_TRUE(preguntado);
+    EXPECT_NE(texto.find("Se ha restaurado la copia de seguridad"), std::string::npos) << texto;
+    const std::string contar = "SELECT count(*) FROM T02_CONTRIBUYENTES";
+    EXPECT_EQ(Sqlite(datos.string()).Valor(contar), Sqlite(Aparte("Copia.mdb").toStdString()).Valor(contar));
+}
 
 }  // namespace

@@ -22,6 +22,16 @@ inline void ParaNuevoContribuyente() {
     oConDatos().LISTA(QString());
     oConDatos().CSCO(0);
 }
+// A new taxpayer with an identity number and an address of Arvenza, as the form holds it before
+// the name is typed.
+inline void NuevoContribuyenteConDomicilio() {
+    ParaNuevoContribuyente();
+    cConDatos& r = oConDatos();
+    r.DNIC(QStringLiteral("87654321X"));
+    r.DOMICILIOC(QStringLiteral("NAGUSIA"));
+    r.CODMUNC(QStringLiteral("69"));
+    r.CODPOSC(QStringLiteral("20069"));
+}
 inline void ParaNuevoPresentador() {
     oPreDatos().MODO(QStringLiteral("A"));
     oPreDatos().LISTA(QString());

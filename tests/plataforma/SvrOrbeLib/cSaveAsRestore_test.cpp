@@ -412,7 +412,7 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
     fs::create_directories(fs::path(deOtraCopia).parent_path());
     fs::copy_file(bases_.Mod(), deOtraCopia);
     prueba::ProcesoMatable otraCopia([&](int avisar) {
-        const auto marca = SvrOrbeLib::MarcarEnUso(deOtraCopia);
+        const auto marca = vb::MarcarEnUso(deOtraCopia);
         (void)!write(avisar, "x", 1);
         for (;;) pause();
     });
@@ -452,10 +452,10 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
          "Ezin izan da segurtasun kopia sortu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
          "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu."},
         {"the working database of another running copy to back up into", false, deOtraCopia,
-         "No se ha podido crear la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
-         "vuelva a intentarlo cuando termine.\nLa copia anterior no ha cambiado.",
-         "Ezin izan da segurtasun kopia sortu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
-         "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu.",
+         "No se ha podido crear la copia de seguridad: es una base de datos con la que trabaja una copia abierta del "
+         "programa; no se ha escrito nada.\nLa copia anterior no ha cambiado.",
+         "Ezin izan da segurtasun kopia sortu: programaren kopia ireki batek erabiltzen duen datu-basea da; ez da ezer "
+         "idatzi.\nAurreko kopia ez da aldatu.",
          false},
         {"an empty file", true, vacia,
          "El fichero elegido no es una base de datos de este programa.\n(Le falta la tabla T00_GENERAL.)\n%F\nSus datos no se han "

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -307,3 +308,163 @@ TEST_F(CarpetaJunto, CopiarEnLlevaElFicheroEnteroONombraDondeFallo) {
 }
 
 }  // namespace
+
+// Where a running copy of the program is, as it may be started: from the same session, from
+// another one (its own runtime folder), with no session folder at all, or by another account.
+struct Sesion {
+    const char* que;
+    const char* carpetaSesion;  // XDG_RUNTIME_DIR; nullptr: none
+    bool otraCuenta = false;
+};
+
+// A running copy of the program at work on the file, in a process of its own, until it is killed.
+class CopiaAbierta {
+public:
+    CopiaAbierta(const std::string& fichero, const Sesion& sesion)
+        : proceso_([&](int avisar) {
+              if (sesion.carpetaSesion) setenv("XDG_RUNTIME_DIR", sesion.carpetaSesion, 1);
+              else unsetenv("XDG_RUNTIME_DIR");
+              if (sesion.otraCuenta && (setgid(kNadie) != 0 || setuid(kNadie) != 0)) _exit(1);
+              const auto marca = vb::MarcarEnUso(fichero);
+              if (marca) (void)!write(avisar, "x", 1);
+              for (;;) pause();
+          }) {}
+    bool Listo() { return proceso_.Listo(); }
+
+private:
+    static constexpr unsigned kNadie = 65534;
+    prueba::ProcesoMatable proceso_;
+};
+
+// A database a running copy of the program works on is not replaced by any whole-file writer,
+// whatever name reaches it (its own, a symbolic link, a second hard link, a path through "..") and
+// wherever that copy was started: the writer raises before it writes, with the program's own
+// number, and the file keeps its bytes and nothing is left beside it. This process's own mark
+// counts as well. Once the copy ends, the same writer replaces the file.
+TEST_F(CarpetaJunto, UnaBaseEnUsoPorUnaCopiaAbiertaNoLaSustituyeNingunEscritor) {
+    fs::create_directories(carpeta_ / "Tablas");
+    fs::create_directories(carpeta_ / "otra");
+    const std::string base = Ruta("Tablas/QuelvaMod.mdb");
+    // Any account may reach the folder and the file, as in a folder the office shares.
+    fs::permissions(carpeta_, fs::perms::all);
+    fs::permissions(carpeta_ / "Tablas", fs::perms::all);
+    const std::string datos(64 * 1024, 'd');
+    using Escritor = std::function<void(const std::string&)>;
+    const std::pair<const char*, Escritor> escritores[] = {
+        {"whole file", [](const std::string& d) { vb::EscribirEntero(d, "exportado"); }},
+        {"a file written beside and put in place", [](const std::string& d) {
+             vb::FicheroJunto copia(d);
+             std::ofstream(copia.Ruta()) << "copia";
+             copia.PonerEn(d);
+         }},
+        {"the check before any question", [](const std::string& d) { vb::NoEnUso(d); }},
+    };
+    const std::pair<const char*, std::string> nombres[] = {
+        {"its own name", base},
+        {"a symbolic link", Ruta("otra/enlace.mdb")},
+        {"a second hard link", Ruta("otra/QuelvaMod.mdb")},
+        {"a path through ..", Ruta("otra/../Tablas/QuelvaMod.mdb")},
+    };
+    const std::string otraSesion = Ruta("sesion");
+    fs::create_directories(otraSesion);
+    std::vector<Sesion> sesiones = {{"the same session", std::getenv("XDG_RUNTIME_DIR")},
+                                    {"another session", otraSesion.c_str()},
+                                    {"no session folder", nullptr}};
+    if (geteuid() == 0) sesiones.push_back({"another account", otraSesion.c_str(), true});
+    for (const Sesion& sesion : sesiones) {
+        SCOPED_TRACE(sesion.que);
+        fs::remove(Ruta("otra/enlace.mdb"));
+        fs::remove(Ruta("otra/QuelvaMod.mdb"));
+        Poner("Tablas/QuelvaMod.mdb", datos);
+        fs::permissions(base, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write);
+        fs::create_symlink("../Tablas/QuelvaMod.mdb", Ruta("otra/enlace.mdb"));
+        fs::create_hard_link(base, Ruta("otra/QuelvaMod.mdb"));
+        struct stat antes {};
+        ASSERT_EQ(stat(base.c_str(), &antes), 0);
+        auto probar = [&](const char* quien) {
+            for (const auto& [que, escribir] : escritores) {
+                for (const auto& [como, nombre] : nombres) {
+                    SCOPED_TRACE(std::string(quien) + ", " + que + ", " + como);
+                    int codigo = 0;
+                    try {
+                        escribir(nombre);
+                    } catch (const vb::FalloFichero& e) {
+                        codigo = e.code().value();
+                    }
+                    EXPECT_EQ(codigo, vb::kBaseAbierta);
+                    EXPECT_TRUE(vb::MarcadoEnUso(nombre));
+                    struct stat ahora {};
+                    ASSERT_EQ(stat(base.c_str(), &ahora), 0);
+                    EXPECT_EQ(ahora.st_ino, antes.st_ino);
+                    EXPECT_EQ(Leer("Tablas/QuelvaMod.mdb"), datos);
+                    EXPECT_EQ(Todo(), (std::vector<std::string>{"Tablas", "otra", "sesion"}));
+                    EXPECT_EQ(fs::directory_iterator(carpeta_ / "Tablas")->path().filename(), "QuelvaMod.mdb");
+                }
+            }
+        };
+        {
+            CopiaAbierta otra(base, sesion);
+            ASSERT_TRUE(otra.Listo());
+            // A second copy on the same database marks it as well.
+            CopiaAbierta segunda(Ruta("otra/enlace.mdb"), sesiones[0]);
+            ASSERT_TRUE(segunda.Listo());
+            probar("another running copy");
+        }
+        EXPECT_FALSE(vb::MarcadoEnUso(base));
+        {
+            const auto propia = vb::MarcarEnUso(Ruta("otra/QuelvaMod.mdb"));
+            ASSERT_TRUE(propia);
+            EXPECT_EQ(vb::MarcarEnUso(base), propia) << "one mark for each file";
+            probar("this copy");
+        }
+        vb::EscribirEntero(Ruta("otra/enlace.mdb"), "exportado");
+        EXPECT_EQ(Leer("Tablas/QuelvaMod.mdb"), "exportado");
+    }
+}
+
+// A name that is no file, or no file yet, is no database a copy works on: it is written.
+TEST_F(CarpetaJunto, LoQueNoEsUnFicheroNoEstaEnUso) {
+    fs::create_directories(carpeta_ / "carpeta");
+    EXPECT_FALSE(vb::MarcarEnUso(Ruta("carpeta")));
+    EXPECT_FALSE(vb::MarcarEnUso(Ruta("nuevo.txt")));
+    EXPECT_FALSE(vb::MarcadoEnUso(Ruta("carpeta")));
+    EXPECT_FALSE(vb::MarcadoEnUso(Ruta("nuevo.txt")));
+    vb::EscribirEntero(Ruta("nuevo.txt"), "nuevo");
+    EXPECT_EQ(Leer("nuevo.txt"), "nuevo");
+}
+
+// What a restore runs to replace the data in place runs while this copy alone marks the file; with
+// another running copy on the file it does not run. Either way this copy's mark stays on the file.
+TEST_F(CarpetaJunto, SoloEstaCopiaNoCorreConOtraCopiaAbierta) {
+    Poner("QuelvaMod.mdb", "datos");
+    const std::string base = Ruta("QuelvaMod.mdb");
+    const Sesion misma{"the same session", std::getenv("XDG_RUNTIME_DIR")};
+    auto marcadaPorOtro = [&] { return prueba::EnOtroProceso([&] { return vb::MarcadoEnUso(base) ? "1" : "0"; }) == "1"; };
+    bool corrio = false;
+    EXPECT_TRUE(vb::SoloEstaCopia(base, [&] {
+        corrio = true;
+        EXPECT_TRUE(marcadaPorOtro());
+    }));
+    EXPECT_TRUE(corrio);
+    EXPECT_FALSE(marcadaPorOtro());
+
+    const auto propia = vb::MarcarEnUso(base);
+    corrio = false;
+    EXPECT_TRUE(vb::SoloEstaCopia(base, [&] {
+        corrio = true;
+        EXPECT_TRUE(marcadaPorOtro());
+    }));
+    EXPECT_TRUE(corrio);
+    EXPECT_TRUE(marcadaPorOtro()) << "this copy's mark stays";
+    {
+        CopiaAbierta otra(base, misma);
+        ASSERT_TRUE(otra.Listo());
+        corrio = false;
+        EXPECT_FALSE(vb::SoloEstaCopia(base, [&] { corrio = true; }));
+        EXPECT_FALSE(corrio);
+    }
+    EXPECT_TRUE(marcadaPorOtro()) << "this copy's mark stays";
+    EXPECT_THROW(vb::EscribirEntero(base, "x"), vb::FalloFichero);
+    EXPECT_EQ(Leer("QuelvaMod.mdb"), "datos");
+}
