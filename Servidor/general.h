@@ -52,9 +52,8 @@ const vb::Variant* NuloDeColumna(const std::string& nombre);
 vb::Variant Leido(const dao::Field& campo);
 // The same with the field's default looked up already (once per result set, for the lists).
 inline vb::Variant Leido(const dao::Field& campo, const vb::Variant* nulo) {
-    vb::Variant v = campo.Value();
-    if (nulo && v.isNull()) return *nulo;
-    return v;
+    if (nulo && campo.IsNull()) return *nulo;
+    return campo.Value();
 }
 // The defaults of the first `columnas` fields of a result set.
 std::vector<const vb::Variant*> NulosDe(dao::Recordset& rs, int32_t columnas);
@@ -173,8 +172,8 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas, Nulo
 vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas);
 // A value of the current row appended to a packed list, as Leido reads it.
 inline void AnadirLeido(const dao::Field& campo, const vb::Variant* nulo, vb::PackedArray& lista) {
-    if (nulo)
-        lista.Append(Leido(campo, nulo));
+    if (nulo && campo.IsNull())
+        lista.Append(*nulo);
     else
         campo.AppendTo(lista);
 }
