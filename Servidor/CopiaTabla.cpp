@@ -177,20 +177,19 @@ void CopiaTabla::Preparar(dao::Recordset& rs, int32_t ultimaColumna) {
     auto destino = Usuario().TableDefs().Item(tabla_);
     nombres_.clear();
     textos_.clear();
-    vacios_.assign(static_cast<size_t>(ultimaColumna) + 1, vb::Variant(int32_t{0}));
+    vacios_.clear();
     for (int32_t c = 0; c <= ultimaColumna; ++c) {
         nombres_.push_back(campos.Item(c).Name());
-        for (const auto& f : destino->Fields()) {
-            if (f->Type() != dao::dbText || vb::UCase(f->Name()) != vb::UCase(nombres_[c])) continue;
-            textos_.push_back({c, f->Size()});
-            vacios_[static_cast<size_t>(c)] = std::string();
-        }
+        const vb::Variant* nulo = NuloDeColumna(nombres_[c]);
+        vacios_.push_back(nulo ? *nulo : vb::Variant(int32_t{0}));
+        for (const auto& f : destino->Fields())
+            if (f->Type() == dao::dbText && vb::UCase(f->Name()) == vb::UCase(nombres_[c])) textos_.push_back({c, f->Size()});
     }
     for (Clave& c : exigidas_) c.existentes = Claves(c.padre, c.clave);
 }
 
-// A missing value is read as what the program's own saves store for an empty box of its column,
-// so that the record's conversions take it.
+// A missing value is read as its column's default (see Columnas.h), so that the record's
+// conversions take it.
 void CopiaTabla::LeerFila(dao::Recordset& rs, vb::Variant& fila, int32_t ultimaColumna) const {
     for (int32_t c = 0; c <= ultimaColumna; ++c) {
         fila(c) = rs.Fields(c).Value();

@@ -390,11 +390,12 @@ int32_t cContribSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     static_assert(R::CSCO == 0 && R::NOMBREC == 1 && R::DNIC == 2 && R::DOMICILIOC == 3 && R::NOMMUN == 4 &&
                   R::NUMSP == 5 && R::NUMTR == 6);
     const int32_t n = LlenarLista(vBufferResultado, R::Ultimo, t.SQLBusqueda(arrayValores, iorder),
-                                  [&](dao::Recordset& rs, vb::PackedArray& fila) {
-        for (int32_t c = 0; c <= 3; ++c) rs.Fields(c).AppendTo(fila);
-        fila.Append(municipios.Nombre(rs.Fields(4).Value(), rs.Fields(5).Value()));
-        rs.Fields(6).AppendTo(fila);
-        rs.Fields(7).AppendTo(fila);
+                                  [&, nulos = std::vector<const vb::Variant*>()](dao::Recordset& rs, vb::PackedArray& fila) mutable {
+        if (nulos.empty()) nulos = NulosDe(rs, 8);
+        for (int32_t c = 0; c <= 3; ++c) AnadirLeido(rs.Fields(c), nulos[c], fila);
+        fila.Append(municipios.Nombre(Leido(rs.Fields(4), nulos[4]), Leido(rs.Fields(5), nulos[5])));
+        AnadirLeido(rs.Fields(6), nulos[6], fila);
+        AnadirLeido(rs.Fields(7), nulos[7], fila);
     });
     ciclo.Cerrar();
     return n;
@@ -416,8 +417,9 @@ int32_t cContribSvr::dameResultadoBusquedaTodo(const vb::Variant& arrayValores,
     Ciclo ciclo(mdbnameM_, Ciclo::SoloConsulta{});
     cT02 t;
     const int32_t n = LlenarLista(vBufferResultado, R::Ultimo, t.SQLBusquedaTodo(arrayValores, iorder),
-                                  [&](dao::Recordset& rs, vb::PackedArray& fila) {
-        for (int32_t campo = 0; campo <= R::Ultimo; ++campo) rs.Fields(campo).AppendTo(fila);
+                                  [&, nulos = std::vector<const vb::Variant*>()](dao::Recordset& rs, vb::PackedArray& fila) mutable {
+        if (nulos.empty()) nulos = NulosDe(rs, R::Ultimo + 1);
+        for (int32_t campo = 0; campo <= R::Ultimo; ++campo) AnadirLeido(rs.Fields(campo), nulos[campo], fila);
     });
     ciclo.Cerrar();
     return n;

@@ -18,7 +18,7 @@ void Cargar(const std::string& ruta, const std::string& scadena, int32_t ultimaC
     vBufferResultado = vb::Variant::Array(0, ultimaColumna, 0, 0);
     Ciclo ciclo(ruta);
     int32_t filas = 0;
-    vBufferResultado = LeerFilas(*AbrirConsulta(scadena), ultimaColumna + 1, filas);
+    vBufferResultado = LeerFilas(*AbrirConsulta(scadena), ultimaColumna + 1, filas, Nulos::ComoVienen);
     ciclo.Cerrar();
 }
 

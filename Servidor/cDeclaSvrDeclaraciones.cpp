@@ -1,4 +1,9 @@
 // cDeclaSvr: the checks, the save and the load of one declaration, and its first transferor.
+#include <type_traits>
+#include <variant>
+
+#include "Columnas.h"
+#include "Propiedades.h"
 #include "Registros.h"
 #include "cDeclaSvr.h"
 #include "cT03.h"
@@ -34,75 +39,43 @@ std::string TextoDelNumero(const vb::Variant& v) { return vb::CStr(vb::Variant(N
 
 uint8_t ByteDelNumero(const vb::Variant& v) { return vb::CByte(vb::Variant(NumeroDelTexto(v))); }
 
-void LeerComun(const vb::Variant& b, cT03& c) {
-    c.KeyT03_CSDE(vb::CLng(b(D60::CSDE)));
-    c.datT03_REFERENCIA(Texto(b(D60::REFERENCIA)));
-    c.datT03_CSPR(vb::CLng(b(D60::CSPR)));
-    c.datT03_MODELO(Texto(b(D60::MODELO)));
-    c.datT03_DNISP(Texto(b(D60::DNISP)));
-    c.datT03_NOMBRESP(Texto(b(D60::NOMBRESP)));
-    c.datT03_FECHADT(vb::CLng(b(D60::FECHADT)));
-    c.datT03_TOTAL(vb::CDbl(b(D60::TOTAL)));
-    c.datT03_MONEDA(Texto(b(D60::MONEDA)));
+// A record from its entries in the save buffer, as the declaration records' setters take them (an
+// empty text is kept as one blank). A column written as 0 has no entry to take.
+template <class Fila>
+void LeerBuffer(const vb::Variant& b, Fila& fila) {
+    for (const auto& c : Fila::Columnas()) {
+        if (c.posicion == kSinPosicion || c.escritura == Escritura::Cero) continue;
+        std::visit(
+            [&](auto m) {
+                auto& v = fila.*m;
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    AsignarBlancoSiVacio(v, Texto(b(c.posicion)));
+                else
+                    AsignarLeido(v, b(c.posicion));
+            },
+            c.miembro);
+    }
 }
 
+// The entries of the save buffer from a record, each of its member's type.
+template <class Fila>
+void EscribirBuffer(const Fila& fila, vb::Variant& b) {
+    for (const auto& c : Fila::Columnas())
+        if (c.posicion != kSinPosicion) std::visit([&](auto m) { b(c.posicion) = fila.*m; }, c.miembro);
+}
+
+void LeerComun(const vb::Variant& b, cT03& c) { LeerBuffer(b, c); }
+
+// The place of the property crosses as numbers in text.
 void Leer60X(const vb::Variant& b, cT04& m) {
-    m.KeyT04_CSDE(vb::CLng(b(D60::CSDE)));
-    m.datT04_CODCON(Texto(b(D60::CODCON)));
-    m.datT04_TIPODOC(Texto(b(D60::TIPODOC)));
-    m.datT04_NOTFED(Texto(b(D60::NOTFED)));
-    m.datT04_NUMPRO(Texto(b(D60::NUMPRO)));
-    m.datT04_IDENTIFICACION(Texto(b(D60::IDENTIFICACION)));
+    LeerBuffer(b, m);
     m.datT04_CODPROV(TextoDelNumero(b(D60::CODPROV)));
     m.datT04_CODMUN(ByteDelNumero(b(D60::CODMUN)));
-    m.datT04_REFCAT1(Texto(b(D60::REFCAT1)));
-    m.datT04_RECIBI1(Texto(b(D60::RECIBI1)));
-    m.datT04_REFCAT2(Texto(b(D60::REFCAT2)));
-    m.datT04_RECIBI2(Texto(b(D60::RECIBI2)));
-    m.datT04_REFCAT3(Texto(b(D60::REFCAT3)));
-    m.datT04_RECIBI3(Texto(b(D60::RECIBI3)));
-    m.datT04_VALORD(vb::CDbl(b(D60::VALORD)));
-    m.datT04_EXENTO(Texto(b(D60::EXENTO)));
-    m.datT04_NOSUJETO(Texto(b(D60::NOSUJETO)));
-    m.datT04_BENEFICIO(Texto(b(D60::BENEFICIO)));
-    m.datT04_BASEI(vb::CDbl(b(D60::BASEI)));
-    m.datT04_PORRED(vb::CSng(b(D60::PORRED)));
-    m.datT04_IMPRED(vb::CDbl(b(D60::IMPRED)));
-    m.datT04_BASEL(vb::CDbl(b(D60::BASEL)));
-    m.datT04_TIPOIMP(vb::CSng(b(D60::TIPOIMP)));
-    m.datT04_CUOTA(vb::CDbl(b(D60::CUOTA)));
-    m.datT04_PORBON(vb::CSng(b(D60::PORBON)));
-    m.datT04_IMPBON(vb::CDbl(b(D60::IMPBON)));
 }
 
-void Leer620(const vb::Variant& b, cT05& m) {
-    m.KeyT05_CSDE(vb::CLng(b(D620::CSDE)));
-    m.datT05_MARCA(Texto(b(D620::MARCA)));
-    m.datT05_POTENCIA(vb::CDbl(b(D620::POTENCIA)));
-    m.datT05_GASOLINA(Texto(b(D620::GASOLINA)));
-    m.datT05_DIESEL(Texto(b(D620::DIESEL)));
-    m.datT05_CILINDRADA(vb::CInt(b(D620::CILINDRADA)));
-    m.datT05_NBASTIDOR(Texto(b(D620::NBASTIDOR)));
-    m.datT05_NMATRICULA(Texto(b(D620::NMATRICULA)));
-    m.datT05_FECHAM(vb::CLng(b(D620::FECHAM)));
-    m.datT05_ANOS(vb::CInt(b(D620::ANOS)));
-    m.datT05_PRECIOCV(vb::CDbl(b(D620::PRECIOCV)));
-    m.datT05_EXENTO(Texto(b(D620::EXENTO)));
-    m.datT05_BASEI(vb::CDbl(b(D620::BASEI)));
-    m.datT05_TIPOIMP(vb::CDbl(b(D620::TIPOIMP)));
-}
+void Leer620(const vb::Variant& b, cT05& m) { LeerBuffer(b, m); }
 
-void EscribirComun(const cT03& c, vb::Variant& b) {
-    b(D60::CSDE) = c.KeyT03_CSDE();
-    b(D60::REFERENCIA) = c.datT03_REFERENCIA();
-    b(D60::CSPR) = c.datT03_CSPR();
-    b(D60::MODELO) = c.datT03_MODELO();
-    b(D60::DNISP) = c.datT03_DNISP();
-    b(D60::NOMBRESP) = c.datT03_NOMBRESP();
-    b(D60::FECHADT) = c.datT03_FECHADT();
-    b(D60::TOTAL) = c.datT03_TOTAL();
-    b(D60::MONEDA) = c.datT03_MONEDA();
-}
+void EscribirComun(const cT03& c, vb::Variant& b) { EscribirBuffer(c, b); }
 
 // The identification goes out filled to its two lines, so that the second always begins at
 // character 51. One longer than both lines (the save accepts it) goes out as stored.
@@ -112,48 +85,11 @@ std::string DosLineas(const std::string& identificacion) {
 }
 
 void Escribir60X(const cT04& m, vb::Variant& b) {
-    b(D60::CODCON) = m.datT04_CODCON();
-    b(D60::TIPODOC) = m.datT04_TIPODOC();
-    b(D60::NOTFED) = m.datT04_NOTFED();
-    b(D60::NUMPRO) = m.datT04_NUMPRO();
+    EscribirBuffer(m, b);
     b(D60::IDENTIFICACION) = DosLineas(m.datT04_IDENTIFICACION());
-    b(D60::CODPROV) = m.datT04_CODPROV();
-    b(D60::CODMUN) = m.datT04_CODMUN();
-    b(D60::REFCAT1) = m.datT04_REFCAT1();
-    b(D60::RECIBI1) = m.datT04_RECIBI1();
-    b(D60::REFCAT2) = m.datT04_REFCAT2();
-    b(D60::RECIBI2) = m.datT04_RECIBI2();
-    b(D60::REFCAT3) = m.datT04_REFCAT3();
-    b(D60::RECIBI3) = m.datT04_RECIBI3();
-    b(D60::VALORD) = m.datT04_VALORD();
-    b(D60::EXENTO) = m.datT04_EXENTO();
-    b(D60::NOSUJETO) = m.datT04_NOSUJETO();
-    b(D60::BENEFICIO) = m.datT04_BENEFICIO();
-    b(D60::BASEI) = m.datT04_BASEI();
-    b(D60::PORRED) = m.datT04_PORRED();
-    b(D60::IMPRED) = m.datT04_IMPRED();
-    b(D60::BASEL) = m.datT04_BASEL();
-    b(D60::TIPOIMP) = m.datT04_TIPOIMP();
-    b(D60::CUOTA) = m.datT04_CUOTA();
-    b(D60::PORBON) = m.datT04_PORBON();
-    b(D60::IMPBON) = m.datT04_IMPBON();
 }
 
-void Escribir620(const cT05& m, vb::Variant& b) {
-    b(D620::MARCA) = m.datT05_MARCA();
-    b(D620::POTENCIA) = m.datT05_POTENCIA();
-    b(D620::GASOLINA) = m.datT05_GASOLINA();
-    b(D620::DIESEL) = m.datT05_DIESEL();
-    b(D620::CILINDRADA) = m.datT05_CILINDRADA();
-    b(D620::NBASTIDOR) = m.datT05_NBASTIDOR();
-    b(D620::NMATRICULA) = m.datT05_NMATRICULA();
-    b(D620::FECHAM) = m.datT05_FECHAM();
-    b(D620::ANOS) = m.datT05_ANOS();
-    b(D620::PRECIOCV) = m.datT05_PRECIOCV();
-    b(D620::EXENTO) = m.datT05_EXENTO();
-    b(D620::BASEI) = m.datT05_BASEI();
-    b(D620::TIPOIMP) = m.datT05_TIPOIMP();
-}
+void Escribir620(const cT05& m, vb::Variant& b) { EscribirBuffer(m, b); }
 
 void PonerClave(cT04& m, int32_t clave) { m.KeyT04_CSDE(clave); }
 void PonerClave(cT05& m, int32_t clave) { m.KeyT05_CSDE(clave); }

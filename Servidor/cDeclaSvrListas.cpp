@@ -87,9 +87,9 @@ void cDeclaSvr::ObtenerUltimasDeclaraciones(vb::Variant& vBufferResultado) {
     auto rs = AbrirConsulta(
         "Select T03_CSDE,T03_MODELO,T03_NOMBRESP From T03_COMUNDECLA ORDER BY T03_CSDE DESC");
     for (int32_t i = 0; i <= Ultimas::UltimaFila && !rs->Eof(); ++i, rs->MoveNext()) {
-        ultimas(i, Ultimas::CSDE) = rs->Fields(0).Value();
-        ultimas(i, Ultimas::MODELO) = rs->Fields(1).Value();
-        ultimas(i, Ultimas::NOMBRESP) = rs->Fields(2).Value();
+        ultimas(i, Ultimas::CSDE) = Leido(rs->Fields(0));
+        ultimas(i, Ultimas::MODELO) = Leido(rs->Fields(1));
+        ultimas(i, Ultimas::NOMBRESP) = Leido(rs->Fields(2));
     }
     rs->Close();
     ciclo.Cerrar();
@@ -106,7 +106,7 @@ void cDeclaSvr::BorrarTerceros(const int32_t& csde) {
                             std::to_string(csde));
     std::vector<std::pair<int32_t, std::string>> partes;
     for (; !rs->Eof(); rs->MoveNext())
-        partes.emplace_back(vb::CLng(rs->Fields(0).Value()), vb::CStr(rs->Fields(1).Value()));
+        partes.emplace_back(vb::CLng(Leido(rs->Fields(0))), vb::CStr(Leido(rs->Fields(1))));
     rs->Close();
     for (const auto& [csco, clavest] : partes) CambiarContador(csco, clavest, -1);
     tercero.BorrarPorDeclaracion();

@@ -166,9 +166,10 @@ int32_t cPresenSvr::dameResultadoBusqueda(const vb::Variant& arrayValores,
     const auto declaraciones = DeclaracionesPorPresentador();
     NombresMunicipio municipios;
     int32_t n = 0;
+    const auto nulos = NulosDe(*rs, 6);
     vb::Variant lista = LeerLista(*rs, R::Ultimo + 1, n, [&](dao::Recordset& r, vb::PackedArray& fila) {
-        for (int32_t c = 0; c <= 3; ++c) r.Fields(c).AppendTo(fila);
-        fila.Append(municipios.Nombre(r.Fields(4).Value(), r.Fields(5).Value()));
+        for (int32_t c = 0; c <= 3; ++c) AnadirLeido(r.Fields(c), nulos[c], fila);
+        fila.Append(municipios.Nombre(Leido(r.Fields(4), nulos[4]), Leido(r.Fields(5), nulos[5])));
         auto cuenta = declaraciones.find(vb::CLng(r.Fields(0).Value()));
         fila.Append(cuenta == declaraciones.end() ? 0 : cuenta->second);
     });

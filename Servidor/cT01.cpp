@@ -1,5 +1,6 @@
 #include "cT01.h"
 
+#include "Columnas.h"
 #include "Registros.h"
 #include "ValidaNifCif.h"
 #include "dao/Recordset.h"
@@ -17,15 +18,39 @@ bool EsCero(const std::string& v) { return vb::Val(v) == 0; }
 
 // The telephone is stored as a number, so one that begins with 0 loses that digit; it comes
 // back at its nine digits so that it passes its own check when saved again.
-std::string TelefonoLeido(const vb::Variant& campo) {
-    std::string texto = vb::CStr(campo);
+std::string TelefonoLeido(std::string texto) {
     constexpr int32_t kDigitos = 9;
     if (vb::Val(texto) > 0 && vb::Len(texto) < kDigitos)
         texto = std::string(kDigitos - vb::Len(texto), '0') + texto;
     return texto;
 }
 
+const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
+
 }  // namespace
+
+const std::vector<ColumnaDe<cT01>>& cT01::Columnas() {
+    namespace B = SvrQuelva::vBufferPresentador;
+    using E = Escritura;
+    static const std::vector<ColumnaDe<cT01>> columnas = {
+        {{"T01_CSPR", "INTEGER"}, B::CSPR, &cT01::KeyT01_CSPR_, E::Propia, true},
+        {{"T01_DNIP", "TEXT(9)"}, B::DNIP, &cT01::datT01_DNIP_},
+        {{"T01_NOMBREP", "TEXT(40)"}, B::NOMBREP, &cT01::datT01_NOMBREP_},
+        {{"T01_VIAP", "TEXT(2)"}, B::VIAP, &cT01::datT01_VIAP_},
+        {{"T01_DOMICILIOP", "TEXT(20)"}, B::DOMICILIOP, &cT01::datT01_DOMICILIOP_},
+        {{"T01_NUMEROP", "INTEGER"}, B::NUMEROP, &cT01::datT01_NUMEROP_},
+        {{"T01_LETRAP", "TEXT(2)"}, B::LETRAP, &cT01::datT01_LETRAP_},
+        {{"T01_ESCALERAP", "TEXT(2)"}, B::ESCALERAP, &cT01::datT01_ESCALERAP_},
+        {{"T01_PISOP", "TEXT(2)"}, B::PISOP, &cT01::datT01_PISOP_},
+        {{"T01_MANOP", "TEXT(3)"}, B::MANOP, &cT01::datT01_MANOP_},
+        {{"T01_CODPROVP", "SMALLINT"}, B::CODPROVP, &cT01::datT01_CODPROVP_, E::Codigo},
+        {{"T01_CODPOSP", "INTEGER"}, B::CODPOSP, &cT01::datT01_CODPOSP_, E::Codigo},
+        {{"T01_CODMUNP", "SMALLINT"}, B::CODMUNP, &cT01::datT01_CODMUNP_, E::Codigo},
+        {{"T01_NOMMUNP", "TEXT(25)"}, B::NOMMUNP, &cT01::datT01_NOMMUNP_},
+        {{"T01_TELEFONOP", "INTEGER"}, B::TELEFONOP, &cT01::datT01_TELEFONOP_, E::Codigo},
+    };
+    return columnas;
+}
 
 std::string cT01::SentenciaBorrar() const {
     return "Delete From T01_PRESENTADORES Where T01_CSPR=" + Clave(KeyT01_CSPR_);
@@ -54,36 +79,12 @@ std::string cT01::SentenciaDeclaracionesPresentador() const {
 }
 
 std::string cT01::SentenciaModificar() const {
-    return "Update T01_PRESENTADORES Set T01_DNIP=" + TextoSQL(datT01_DNIP_) +
-           ", T01_NOMBREP=" + TextoSQL(datT01_NOMBREP_) + ", T01_VIAP=" + TextoSQL(datT01_VIAP_) +
-           ", T01_DOMICILIOP=" + TextoSQL(datT01_DOMICILIOP_) +
-           ", T01_NUMEROP=" + Clave(datT01_NUMEROP_) + ", T01_LETRAP=" + TextoSQL(datT01_LETRAP_) +
-           ", T01_ESCALERAP=" + TextoSQL(datT01_ESCALERAP_) + ", T01_PISOP=" + TextoSQL(datT01_PISOP_) +
-           ", T01_MANOP=" + TextoSQL(datT01_MANOP_) + ", T01_CODPROVP=" + CodigoSQL(datT01_CODPROVP_) +
-           ", T01_CODPOSP=" + CodigoSQL(datT01_CODPOSP_) + ", T01_CODMUNP=" + CodigoSQL(datT01_CODMUNP_) +
-           ", T01_NOMMUNP=" + TextoSQL(datT01_NOMMUNP_) +
-           ", T01_TELEFONOP=" + CodigoSQL(datT01_TELEFONOP_) + " WHERE T01_CSPR=" + Clave(KeyT01_CSPR_);
-}
-
-std::string cT01::Valores() const {
-    return TextoSQL(datT01_DNIP_) + "," + TextoSQL(datT01_NOMBREP_) + "," + TextoSQL(datT01_VIAP_) +
-           "," + TextoSQL(datT01_DOMICILIOP_) + "," + Clave(datT01_NUMEROP_) + "," +
-           TextoSQL(datT01_LETRAP_) + "," + TextoSQL(datT01_ESCALERAP_) + "," +
-           TextoSQL(datT01_PISOP_) + "," + TextoSQL(datT01_MANOP_) + "," +
-           CodigoSQL(datT01_CODPROVP_) + "," + CodigoSQL(datT01_CODPOSP_) + "," +
-           CodigoSQL(datT01_CODMUNP_) + "," + TextoSQL(datT01_NOMMUNP_) + "," +
-           CodigoSQL(datT01_TELEFONOP_) + ")";
+    return SentenciaModificarDe("Update T01_PRESENTADORES Set ", kFormato, Columnas(), *this) +
+           " WHERE T01_CSPR=" + Clave(KeyT01_CSPR_);
 }
 
 std::string cT01::SentenciaInsertar(bool btraspaso) const {
-    const char* columnas =
-        "T01_DNIP, T01_NOMBREP, T01_VIAP, T01_DOMICILIOP, T01_NUMEROP, T01_LETRAP, T01_ESCALERAP, "
-        "T01_PISOP, T01_MANOP, T01_CODPROVP, T01_CODPOSP, T01_CODMUNP, T01_NOMMUNP, "
-        "T01_TELEFONOP) Values (";
-    if (btraspaso)
-        return std::string("Insert into T01_PRESENTADORES (T01_CSPR, ") + columnas +
-               Clave(KeyT01_CSPR_) + "," + Valores();
-    return std::string("Insert into T01_PRESENTADORES (") + columnas + Valores();
+    return SentenciaInsertarDe("Insert into T01_PRESENTADORES (", kFormato, Columnas(), *this, btraspaso);
 }
 
 std::string cT01::SQLBusqueda(const vb::Variant& arrayValores, const int16_t& iorder) const {
@@ -133,30 +134,12 @@ int32_t cT01::ObtenerCodigoPresentador() {
 void cT01::Limpiar() { *this = cT01(); }
 
 bool cT01::Seleccionar() {
-    auto rs = AbrirConsulta(SentenciaSeleccionar());
-    if (rs->Eof()) {
-        rs->Close();
-        Limpiar();
-        return false;
-    }
-    auto texto = [&](const char* columna) { return vb::CStr(rs->Fields(columna).Value()); };
-    KeyT01_CSPR_ = vb::CLng(vb::Variant(vb::Val(texto("T01_CSPR"))));
-    datT01_DNIP_ = texto("T01_DNIP");
-    datT01_NOMBREP_ = texto("T01_NOMBREP");
-    datT01_VIAP_ = texto("T01_VIAP");
-    datT01_DOMICILIOP_ = texto("T01_DOMICILIOP");
-    datT01_NUMEROP_ = vb::CLng(rs->Fields("T01_NUMEROP").Value());
-    datT01_LETRAP_ = texto("T01_LETRAP");
-    datT01_ESCALERAP_ = texto("T01_ESCALERAP");
-    datT01_PISOP_ = texto("T01_PISOP");
-    datT01_MANOP_ = texto("T01_MANOP");
-    datT01_CODPROVP_ = texto("T01_CODPROVP");
-    datT01_CODPOSP_ = texto("T01_CODPOSP");
-    datT01_CODMUNP_ = texto("T01_CODMUNP");
-    datT01_NOMMUNP_ = texto("T01_NOMMUNP");
-    datT01_TELEFONOP_ = TelefonoLeido(rs->Fields("T01_TELEFONOP").Value());
-    rs->Close();
-    return true;
+    const bool hay = LeerPrimeraFila(SentenciaSeleccionar(), [&](const auto& valor) {
+        CargarFila(*this, Columnas(), valor);
+        datT01_TELEFONOP_ = TelefonoLeido(datT01_TELEFONOP_);
+    });
+    if (!hay) Limpiar();
+    return hay;
 }
 
 int32_t cT01::DeclaracionesPresentador() {

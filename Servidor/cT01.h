@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vb/Variant.h"
 
 namespace svr {
+
+template <class Fila>
+struct ColumnaDe;
 
 // One presenter, table T01_PRESENTADORES of the user database: the person or office that hands
 // in declarations, named by a declaration through its key. Every statement goes through the
@@ -71,6 +75,9 @@ public:
     // Declarations of any model that name this presenter.
     int32_t DeclaracionesPresentador();
 
+    // The stored columns of the table (see Columnas.h).
+    static const std::vector<ColumnaDe<cT01>>& Columnas();
+
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaBorrar() const;
     std::string SentenciaExiste() const;
@@ -82,7 +89,6 @@ public:
     std::string SentenciaDeclaracionesPresentador() const;
 
 private:
-    std::string Valores() const;
     void Limpiar();
 
     int32_t KeyT01_CSPR_ = 0;

@@ -1,5 +1,6 @@
 #include "cT02.h"
 
+#include "Columnas.h"
 #include "Registros.h"
 #include "ValidaNifCif.h"
 #include "dao/Recordset.h"
@@ -29,7 +30,37 @@ std::string Orden(int16_t iorder) {
 
 bool EsCero(const std::string& codigo) { return vb::Val(codigo) == 0; }
 
+const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
+
 }  // namespace
+
+const std::vector<ColumnaDe<cT02>>& cT02::Columnas() {
+    namespace B = SvrQuelva::vBufferContribuyente;
+    using E = Escritura;
+    static const std::vector<ColumnaDe<cT02>> columnas = {
+        {{"T02_CSCO", "INTEGER"}, B::CSCO, &cT02::KeyT02_CSCO_, E::Propia, true},
+        {{"T02_TIPODNI", "TEXT(1)"}, B::TIPODNI, &cT02::datT02_TIPODNI_},
+        {{"T02_DNIC", "TEXT(9)"}, B::DNIC, &cT02::datT02_DNIC_},
+        {{"T02_NOMBREC", "TEXT(40)"}, B::NOMBREC, &cT02::datT02_NOMBREC_},
+        {{"T02_VIAC", "TEXT(2)"}, B::VIAC, &cT02::datT02_VIAC_},
+        {{"T02_DOMICILIOC", "TEXT(20)"}, B::DOMICILIOC, &cT02::datT02_DOMICILIOC_},
+        {{"T02_NUMEROC", "INTEGER"}, B::NUMEROC, &cT02::datT02_NUMEROC_},
+        {{"T02_LETRAC", "TEXT(2)"}, B::LETRAC, &cT02::datT02_LETRAC_},
+        {{"T02_ESCALERAC", "TEXT(2)"}, B::ESCALERAC, &cT02::datT02_ESCALERAC_},
+        {{"T02_PISOC", "TEXT(2)"}, B::PISOC, &cT02::datT02_PISOC_},
+        {{"T02_MANOC", "TEXT(3)"}, B::MANOC, &cT02::datT02_MANOC_},
+        {{"T02_TIPODOMI", "TEXT(1)"}, B::TIPODOMI, &cT02::datT02_TIPODOMI_},
+        {{"T02_PAIS", "TEXT(20)"}, B::PAIS, &cT02::datT02_PAIS_},
+        {{"T02_CODPROVC", "SMALLINT"}, B::CODPROVC, &cT02::datT02_CODPROVC_, E::Codigo},
+        {{"T02_NOMPROVC", "TEXT(20)"}, B::NOMPROVC, &cT02::datT02_NOMPROVC_},
+        {{"T02_CODPOSC", "INTEGER"}, B::CODPOSC, &cT02::datT02_CODPOSC_, E::Codigo},
+        {{"T02_CODMUNC", "SMALLINT"}, B::CODMUNC, &cT02::datT02_CODMUNC_, E::Codigo},
+        {{"T02_NOMMUNC", "TEXT(25)"}, B::NOMMUNC, &cT02::datT02_NOMMUNC_},
+        {{"T02_NUMSP", "DOUBLE"}, B::NUMSP, &cT02::datT02_NUMSP_},
+        {{"T02_NUMTR", "DOUBLE"}, B::NUMTR, &cT02::datT02_NUMTR_},
+    };
+    return columnas;
+}
 
 int32_t cT02::PrimeraClave() {
     if (datT02_DNIC_.empty()) return 0;
@@ -70,35 +101,10 @@ bool cT02::Borrar() { return EjecutarConClave(KeyT02_CSCO_, SentenciaBorrar()); 
 void cT02::Limpiar() { *this = cT02(); }
 
 bool cT02::Seleccionar() {
-    auto rs = AbrirConsulta(SentenciaSeleccionar());
-    if (rs->Eof()) {
-        rs->Close();
-        Limpiar();
-        return false;
-    }
-    auto texto = [&](const char* columna) { return vb::CStr(rs->Fields(columna).Value()); };
-    KeyT02_CSCO_ = vb::CLng(vb::Val(texto("T02_CSCO")));
-    datT02_TIPODNI_ = texto("T02_TIPODNI");
-    datT02_DNIC_ = texto("T02_DNIC");
-    datT02_NOMBREC_ = texto("T02_NOMBREC");
-    datT02_VIAC_ = texto("T02_VIAC");
-    datT02_DOMICILIOC_ = texto("T02_DOMICILIOC");
-    datT02_NUMEROC_ = vb::CLng(rs->Fields("T02_NUMEROC").Value());
-    datT02_LETRAC_ = texto("T02_LETRAC");
-    datT02_ESCALERAC_ = texto("T02_ESCALERAC");
-    datT02_PISOC_ = texto("T02_PISOC");
-    datT02_MANOC_ = texto("T02_MANOC");
-    datT02_TIPODOMI_ = texto("T02_TIPODOMI");
-    datT02_PAIS_ = texto("T02_PAIS");
-    datT02_CODPROVC_ = texto("T02_CODPROVC");
-    datT02_NOMPROVC_ = texto("T02_NOMPROVC");
-    datT02_CODPOSC_ = texto("T02_CODPOSC");
-    datT02_CODMUNC_ = texto("T02_CODMUNC");
-    datT02_NOMMUNC_ = texto("T02_NOMMUNC");
-    datT02_NUMSP_ = vb::CDbl(rs->Fields("T02_NUMSP").Value());
-    datT02_NUMTR_ = vb::CDbl(rs->Fields("T02_NUMTR").Value());
-    rs->Close();
-    return true;
+    const bool hay =
+        LeerPrimeraFila(SentenciaSeleccionar(), [&](const auto& valor) { CargarFila(*this, Columnas(), valor); });
+    if (!hay) Limpiar();
+    return hay;
 }
 
 std::string cT02::SentenciaExiste() const {
@@ -135,10 +141,15 @@ std::string cT02::SentenciaSeleccionar() const {
     return "Select * From T02_CONTRIBUYENTES WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
+// The columns the party service loads and changes, those up to the municipality's name.
 std::string cT02::SentenciaHuella() const {
-    return "Select T02_CSCO,T02_TIPODNI,T02_DNIC,T02_NOMBREC,T02_VIAC,T02_DOMICILIOC,T02_NUMEROC,T02_LETRAC,"
-           "T02_ESCALERAC,T02_PISOC,T02_MANOC,T02_TIPODOMI,T02_PAIS,T02_CODPROVC,T02_NOMPROVC,T02_CODPOSC,"
-           "T02_CODMUNC,T02_NOMMUNC From T02_CONTRIBUYENTES WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
+    std::string r = "Select ";
+    for (const auto& c : Columnas()) {
+        if (c.posicion > SvrQuelva::vBufferContribuyente::UltimoTercero) continue;
+        if (c.posicion > 0) r += ',';
+        r += c.columna.nombre;
+    }
+    return r + " From T02_CONTRIBUYENTES WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
 std::string cT02::SentenciaBorrar() const {
@@ -146,58 +157,13 @@ std::string cT02::SentenciaBorrar() const {
 }
 
 std::string cT02::SentenciaModificar() const {
-    return "Update T02_CONTRIBUYENTES Set T02_TIPODNI=" + Texto(datT02_TIPODNI_) +
-           ", T02_DNIC=" + Texto(datT02_DNIC_) + ", T02_NOMBREC=" + Texto(datT02_NOMBREC_) +
-           ", T02_VIAC=" + Texto(datT02_VIAC_) + ", T02_DOMICILIOC=" + Texto(datT02_DOMICILIOC_) +
-           ", T02_NUMEROC=" + Clave(datT02_NUMEROC_) + ", T02_LETRAC=" + Texto(datT02_LETRAC_) +
-           ", T02_ESCALERAC=" + Texto(datT02_ESCALERAC_) + ", T02_PISOC=" + Texto(datT02_PISOC_) +
-           ", T02_MANOC=" + Texto(datT02_MANOC_) + ", T02_TIPODOMI=" + Texto(datT02_TIPODOMI_) +
-           ", T02_PAIS=" + Texto(datT02_PAIS_) + ", T02_CODPROVC=" + CodigoSQL(datT02_CODPROVC_) +
-           ", T02_NOMPROVC=" + Texto(datT02_NOMPROVC_) +
-           ", T02_CODPOSC=" + CodigoSQL(datT02_CODPOSC_) + ", T02_CODMUNC=" + CodigoSQL(datT02_CODMUNC_) +
-           ", T02_NOMMUNC=" + Texto(datT02_NOMMUNC_) + ", T02_NUMSP=" + NumeroSQL(datT02_NUMSP_) +
-           ", T02_NUMTR=" + NumeroSQL(datT02_NUMTR_) + " WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
+    return SentenciaModificarDe("Update T02_CONTRIBUYENTES Set ", kFormato, Columnas(), *this) +
+           " WHERE T02_CSCO=" + Clave(KeyT02_CSCO_);
 }
 
 // The statement is written into one text: the import saves one row per line of its file.
-void cT02::AnadirValores(std::string& r) const {
-    ValoresSQL v(r);
-    v.Texto(datT02_TIPODNI_);
-    v.Texto(datT02_DNIC_);
-    v.Texto(datT02_NOMBREC_);
-    v.Texto(datT02_VIAC_);
-    v.Texto(datT02_DOMICILIOC_);
-    v.Otro(Clave(datT02_NUMEROC_));
-    v.Texto(datT02_LETRAC_);
-    v.Texto(datT02_ESCALERAC_);
-    v.Texto(datT02_PISOC_);
-    v.Texto(datT02_MANOC_);
-    v.Texto(datT02_TIPODOMI_);
-    v.Texto(datT02_PAIS_);
-    v.Otro(CodigoSQL(datT02_CODPROVC_));
-    v.Texto(datT02_NOMPROVC_);
-    v.Otro(CodigoSQL(datT02_CODPOSC_));
-    v.Otro(CodigoSQL(datT02_CODMUNC_));
-    v.Texto(datT02_NOMMUNC_);
-    v.Otro(NumeroSQL(datT02_NUMSP_));
-    v.Otro(NumeroSQL(datT02_NUMTR_));
-    r += ')';
-}
-
 std::string cT02::SentenciaInsertar(bool btraspaso) const {
-    std::string r;
-    r.reserve(512);
-    r += "Insert into T02_CONTRIBUYENTES (";
-    if (btraspaso) r += "T02_CSCO, ";
-    r += "T02_TIPODNI, T02_DNIC, T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, "
-         "T02_LETRAC, T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, "
-         "T02_NOMPROVC, T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR) Values (";
-    if (btraspaso) {
-        r += Clave(KeyT02_CSCO_);
-        r += ',';
-    }
-    AnadirValores(r);
-    return r;
+    return SentenciaInsertarDe("Insert into T02_CONTRIBUYENTES (", kFormato, Columnas(), *this, btraspaso);
 }
 
 std::string cT02::SQLBusqueda(const vb::Variant& arrayValores, const int16_t& iorder) const {

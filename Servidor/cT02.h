@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vb/Variant.h"
 
 namespace svr {
+
+template <class Fila>
+struct ColumnaDe;
 
 // One taxpayer, table T02_CONTRIBUYENTES of the user database: the register from which the
 // parties of declarations are taken. Every statement goes through the shared connection, on the
@@ -84,6 +88,9 @@ public:
     // The number of rows both lists give for these filters.
     std::string SQLCuentaBusqueda(const vb::Variant& arrayValores) const;
 
+    // The stored columns of the table (see Columnas.h).
+    static const std::vector<ColumnaDe<cT02>>& Columnas();
+
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;
     std::string SentenciaDniDuplicado() const;
@@ -99,7 +106,6 @@ public:
     std::string SentenciaInsertar(bool btraspaso) const;
 
 private:
-    void AnadirValores(std::string& sentencia) const;
     int32_t PrimeraClave();
     void Limpiar();
 

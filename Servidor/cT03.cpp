@@ -1,5 +1,7 @@
 #include "cT03.h"
 
+#include "Columnas.h"
+#include "Registros.h"
 #include "dao/Recordset.h"
 #include "general.h"
 #include "vb/Conversion.h"
@@ -31,7 +33,26 @@ std::string FiltroDeTexto(const vb::Variant& entrada, const char* condicion) {
     return texto.empty() ? "" : condicion + TextoSQL(texto + "*");
 }
 
+const Formato kFormato = {", ", ") VALUES ( ", ", ", " )", " = ", ","};
+
 }  // namespace
+
+// The common part stands at the same positions in the buffers of both models.
+const std::vector<ColumnaDe<cT03>>& cT03::Columnas() {
+    namespace D = SvrQuelva::vBufferDeclaracion60X;
+    static const std::vector<ColumnaDe<cT03>> columnas = {
+        {{"T03_CSDE", "INTEGER"}, D::CSDE, &cT03::KeyT03_CSDE_, Escritura::Propia, true, ","},
+        {{"T03_REFERENCIA", "TEXT(10)"}, D::REFERENCIA, &cT03::datT03_REFERENCIA_},
+        {{"T03_CSPR", "INTEGER"}, D::CSPR, &cT03::datT03_CSPR_, Escritura::Propia, false, ","},
+        {{"T03_MODELO", "TEXT(3)"}, D::MODELO, &cT03::datT03_MODELO_},
+        {{"T03_DNISP", "TEXT(9)"}, D::DNISP, &cT03::datT03_DNISP_},
+        {{"T03_NOMBRESP", "TEXT(40)"}, D::NOMBRESP, &cT03::datT03_NOMBRESP_},
+        {{"T03_FECHADT", "INTEGER"}, D::FECHADT, &cT03::datT03_FECHADT_},
+        {{"T03_TOTAL", "DOUBLE"}, D::TOTAL, &cT03::datT03_TOTAL_},
+        {{"T03_MONEDA", "TEXT(1)"}, D::MONEDA, &cT03::datT03_MONEDA_},
+    };
+    return columnas;
+}
 
 bool cT03::Existe() { return KeyT03_CSDE_ > 0 && CuentaMayorQueCero(SentenciaExiste()); }
 
@@ -59,14 +80,7 @@ bool cT03::Modificar() {
 bool cT03::Seleccionar() {
     if (KeyT03_CSDE_ <= 0) return false;
     return LeerPrimeraFila(SentenciaSeleccionar(), [&](const auto& valor) {
-        datT03_REFERENCIA_ = vb::CStr(valor("T03_REFERENCIA"));
-        datT03_CSPR_ = vb::CLng(valor("T03_CSPR"));
-        datT03_MODELO_ = vb::CStr(valor("T03_MODELO"));
-        datT03_DNISP_ = vb::CStr(valor("T03_DNISP"));
-        datT03_NOMBRESP_ = vb::CStr(valor("T03_NOMBRESP"));
-        datT03_FECHADT_ = vb::CLng(valor("T03_FECHADT"));
-        datT03_TOTAL_ = vb::CDbl(valor("T03_TOTAL"));
-        datT03_MONEDA_ = vb::CStr(valor("T03_MONEDA"));
+        CargarFila(*this, Columnas(), valor);
     });
 }
 
@@ -74,21 +88,8 @@ std::string cT03::SentenciaExiste() const {
     return "Select count(*) From T03_COMUNDECLA Where T03_CSDE = " + std::to_string(KeyT03_CSDE_);
 }
 
-std::string cT03::Valores() const {
-    return TextoSQL(datT03_REFERENCIA_) + ", " + std::to_string(datT03_CSPR_) + "," +
-           TextoSQL(datT03_MODELO_) + ", " + TextoSQL(datT03_DNISP_) + ", " + TextoSQL(datT03_NOMBRESP_) +
-           ", " + std::to_string(datT03_FECHADT_) + ", " + NumeroSQL(datT03_TOTAL_) + ", " +
-           TextoSQL(datT03_MONEDA_) + " )";
-}
-
 std::string cT03::SentenciaInsertar(bool btraspaso) const {
-    if (btraspaso)
-        return "INSERT INTO T03_COMUNDECLA ( T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, "
-               "T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES ( " +
-               std::to_string(KeyT03_CSDE_) + "," + Valores();
-    return "INSERT INTO T03_COMUNDECLA ( T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, "
-           "T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES ( " +
-           Valores();
+    return SentenciaInsertarDe("INSERT INTO T03_COMUNDECLA ( ", kFormato, Columnas(), *this, btraspaso);
 }
 
 std::string cT03::SentenciaBorrar() const {
@@ -96,13 +97,8 @@ std::string cT03::SentenciaBorrar() const {
 }
 
 std::string cT03::SentenciaModificar() const {
-    return "UPDATE T03_COMUNDECLA SET T03_REFERENCIA = " + TextoSQL(datT03_REFERENCIA_) +
-           ",T03_CSPR = " + std::to_string(datT03_CSPR_) + ",T03_MODELO = " +
-           TextoSQL(datT03_MODELO_) + ",T03_DNISP = " + TextoSQL(datT03_DNISP_) +
-           ",T03_NOMBRESP = " + TextoSQL(datT03_NOMBRESP_) +
-           ",T03_FECHADT = " + std::to_string(datT03_FECHADT_) +
-           ",T03_TOTAL = " + NumeroSQL(datT03_TOTAL_) + ",T03_MONEDA = " + TextoSQL(datT03_MONEDA_) +
-           " WHERE T03_CSDE = " + std::to_string(KeyT03_CSDE_);
+    return SentenciaModificarDe("UPDATE T03_COMUNDECLA SET ", kFormato, Columnas(), *this) + " WHERE T03_CSDE = " +
+           std::to_string(KeyT03_CSDE_);
 }
 
 std::string cT03::SentenciaSeleccionar() const {

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Propiedades.h"
 #include "vb/Variant.h"
 
 namespace svr {
+
+template <class Fila>
+struct ColumnaDe;
 
 // The common part of every declaration, table T03_COMUNDECLA. This table numbers the
 // declarations: a new row gets its key here and the model part and the parties take it over.
@@ -43,6 +47,9 @@ public:
     std::string SentenciaModificar() const;
     std::string SentenciaSeleccionar() const;
 
+    // The stored columns of the table (see Columnas.h).
+    static const std::vector<ColumnaDe<cT03>>& Columnas();
+
     // The filters and the order of the declaration lists (arrayValoresDeclaracion), which the
     // list of a taxpayer's declarations shares.
     static std::string Filtros(const vb::Variant& arrayValores, int16_t iorder, const std::string& TipoOrden);
@@ -50,8 +57,6 @@ public:
     static std::string SQLDeclaracionesPorPresentador();
 
 private:
-    std::string Valores() const;
-
     int32_t KeyT03_CSDE_ = 0;
     std::string datT03_REFERENCIA_;
     int32_t datT03_CSPR_ = 0;

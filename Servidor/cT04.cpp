@@ -1,9 +1,52 @@
 #include "cT04.h"
 
+#include "Columnas.h"
+#include "Registros.h"
 #include "general.h"
 #include "vb/Conversion.h"
 
 namespace svr {
+
+namespace {
+
+const Formato kFormato = {",", ") VALUES ( ", ",", ")", "=", ","};
+
+}  // namespace
+
+const std::vector<ColumnaDe<cT04>>& cT04::Columnas() {
+    namespace D = SvrQuelva::vBufferDeclaracion60X;
+    using E = Escritura;
+    static const std::vector<ColumnaDe<cT04>> columnas = {
+        {{"T04_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, D::CSDE, &cT04::KeyT04_CSDE_, E::Propia, true},
+        {{"T04_CODCON", "TEXT(3)"}, D::CODCON, &cT04::datT04_CODCON_},
+        {{"T04_TIPODOC", "TEXT(1)"}, D::TIPODOC, &cT04::datT04_TIPODOC_},
+        {{"T04_NOTFED", "TEXT(40)"}, D::NOTFED, &cT04::datT04_NOTFED_},
+        {{"T04_NUMPRO", "TEXT(8)"}, D::NUMPRO, &cT04::datT04_NUMPRO_},
+        {{"T04_IDENTIFICACION", "TEXT(100)"}, D::IDENTIFICACION, &cT04::datT04_IDENTIFICACION_},
+        // The place of the property is kept with the buffer only: it is stored as 0.
+        {{"T04_CODPROV", "SMALLINT"}, D::CODPROV, &cT04::datT04_CODPROV_, E::Cero},
+        {{"T04_CODMUN", "SMALLINT"}, D::CODMUN, &cT04::datT04_CODMUN_, E::Cero},
+        {{"T04_REFCAT1", "TEXT(7)"}, D::REFCAT1, &cT04::datT04_REFCAT1_},
+        {{"T04_RECIBI1", "TEXT(8)"}, D::RECIBI1, &cT04::datT04_RECIBI1_},
+        {{"T04_REFCAT2", "TEXT(7)"}, D::REFCAT2, &cT04::datT04_REFCAT2_},
+        {{"T04_RECIBI2", "TEXT(8)"}, D::RECIBI2, &cT04::datT04_RECIBI2_},
+        {{"T04_REFCAT3", "TEXT(7)"}, D::REFCAT3, &cT04::datT04_REFCAT3_},
+        {{"T04_RECIBI3", "TEXT(8)"}, D::RECIBI3, &cT04::datT04_RECIBI3_},
+        {{"T04_VALORD", "DOUBLE"}, D::VALORD, &cT04::datT04_VALORD_},
+        {{"T04_EXENTO", "TEXT(1)"}, D::EXENTO, &cT04::datT04_EXENTO_},
+        {{"T04_NOSUJETO", "TEXT(1)"}, D::NOSUJETO, &cT04::datT04_NOSUJETO_},
+        {{"T04_BENEFICIO", "TEXT(30)"}, D::BENEFICIO, &cT04::datT04_BENEFICIO_},
+        {{"T04_BASEI", "DOUBLE"}, D::BASEI, &cT04::datT04_BASEI_},
+        {{"T04_PORRED", "SINGLE"}, D::PORRED, &cT04::datT04_PORRED_},
+        {{"T04_IMPRED", "DOUBLE"}, D::IMPRED, &cT04::datT04_IMPRED_},
+        {{"T04_BASEL", "DOUBLE"}, D::BASEL, &cT04::datT04_BASEL_},
+        {{"T04_TIPOIMP", "SINGLE"}, D::TIPOIMP, &cT04::datT04_TIPOIMP_},
+        {{"T04_CUOTA", "DOUBLE"}, D::CUOTA, &cT04::datT04_CUOTA_},
+        {{"T04_PORBON", "SINGLE"}, D::PORBON, &cT04::datT04_PORBON_},
+        {{"T04_IMPBON", "DOUBLE"}, D::IMPBON, &cT04::datT04_IMPBON_},
+    };
+    return columnas;
+}
 
 int16_t cT04::ValidarDatosDeclaracion() const {
     const bool notarial = datT04_TIPODOC_ == "1";
@@ -36,33 +79,8 @@ bool cT04::Modificar() { return EjecutarConClave(KeyT04_CSDE_, SentenciaModifica
 bool cT04::Seleccionar() {
     if (KeyT04_CSDE_ <= 0) return false;
     // A key without a row leaves empty texts and zeros.
-    return LeerPrimeraFila(SentenciaSeleccionar(), [&](const auto& valor) {
-        datT04_CODCON_ = vb::CStr(valor("T04_CODCON"));
-        datT04_TIPODOC_ = vb::CStr(valor("T04_TIPODOC"));
-        datT04_NOTFED_ = vb::CStr(valor("T04_NOTFED"));
-        datT04_NUMPRO_ = vb::CStr(valor("T04_NUMPRO"));
-        datT04_IDENTIFICACION_ = vb::CStr(valor("T04_IDENTIFICACION"));
-        datT04_CODPROV_ = "";
-        datT04_CODMUN_ = 0;
-        datT04_REFCAT1_ = vb::CStr(valor("T04_REFCAT1"));
-        datT04_RECIBI1_ = vb::CStr(valor("T04_RECIBI1"));
-        datT04_REFCAT2_ = vb::CStr(valor("T04_REFCAT2"));
-        datT04_RECIBI2_ = vb::CStr(valor("T04_RECIBI2"));
-        datT04_REFCAT3_ = vb::CStr(valor("T04_REFCAT3"));
-        datT04_RECIBI3_ = vb::CStr(valor("T04_RECIBI3"));
-        datT04_VALORD_ = vb::CDbl(valor("T04_VALORD"));
-        datT04_EXENTO_ = vb::CStr(valor("T04_EXENTO"));
-        datT04_NOSUJETO_ = vb::CStr(valor("T04_NOSUJETO"));
-        datT04_BENEFICIO_ = vb::CStr(valor("T04_BENEFICIO"));
-        datT04_BASEI_ = vb::CDbl(valor("T04_BASEI"));
-        datT04_PORRED_ = vb::CSng(valor("T04_PORRED"));
-        datT04_IMPRED_ = vb::CDbl(valor("T04_IMPRED"));
-        datT04_BASEL_ = vb::CDbl(valor("T04_BASEL"));
-        datT04_TIPOIMP_ = vb::CSng(valor("T04_TIPOIMP"));
-        datT04_CUOTA_ = vb::CDbl(valor("T04_CUOTA"));
-        datT04_PORBON_ = vb::CSng(valor("T04_PORBON"));
-        datT04_IMPBON_ = vb::CDbl(valor("T04_IMPBON"));
-    });
+    return LeerPrimeraFila(SentenciaSeleccionar(),
+                           [&](const auto& valor) { CargarFila(*this, Columnas(), valor); });
 }
 
 std::string cT04::SentenciaExiste() const {
@@ -71,59 +89,12 @@ std::string cT04::SentenciaExiste() const {
 
 // The statement is written into one text: a data copy saves one row per declaration.
 std::string cT04::SentenciaInsertar() const {
-    std::string r;
-    r.reserve(640);
-    r += "INSERT INTO T04_60XDECLA (T04_CSDE,T04_CODCON,T04_TIPODOC,T04_NOTFED,T04_NUMPRO,T04_IDENTIFICACION,"
-         "T04_CODPROV,T04_CODMUN,T04_REFCAT1,T04_RECIBI1,T04_REFCAT2,T04_RECIBI2,T04_REFCAT3,T04_RECIBI3,"
-         "T04_VALORD,T04_EXENTO,T04_NOSUJETO,T04_BENEFICIO,T04_BASEI,"
-         "T04_PORRED,T04_IMPRED,T04_BASEL,T04_TIPOIMP,T04_CUOTA,T04_PORBON,T04_IMPBON) VALUES ( ";
-    ValoresSQL v(r);
-    v.Otro(std::to_string(KeyT04_CSDE_));
-    v.Texto(datT04_CODCON_);
-    v.Texto(datT04_TIPODOC_);
-    v.Texto(datT04_NOTFED_);
-    v.Texto(datT04_NUMPRO_);
-    v.Texto(datT04_IDENTIFICACION_);
-    v.Otro("0");
-    v.Otro("0");
-    v.Texto(datT04_REFCAT1_);
-    v.Texto(datT04_RECIBI1_);
-    v.Texto(datT04_REFCAT2_);
-    v.Texto(datT04_RECIBI2_);
-    v.Texto(datT04_REFCAT3_);
-    v.Texto(datT04_RECIBI3_);
-    v.Otro(NumeroSQL(datT04_VALORD_));
-    v.Texto(datT04_EXENTO_);
-    v.Texto(datT04_NOSUJETO_);
-    v.Texto(datT04_BENEFICIO_);
-    v.Otro(NumeroSQL(datT04_BASEI_));
-    v.Otro(DecimalSQL(datT04_PORRED_));
-    v.Otro(NumeroSQL(datT04_IMPRED_));
-    v.Otro(NumeroSQL(datT04_BASEL_));
-    v.Otro(DecimalSQL(datT04_TIPOIMP_));
-    v.Otro(NumeroSQL(datT04_CUOTA_));
-    v.Otro(DecimalSQL(datT04_PORBON_));
-    v.Otro(NumeroSQL(datT04_IMPBON_));
-    r += ')';
-    return r;
+    return SentenciaInsertarDe("INSERT INTO T04_60XDECLA (", kFormato, Columnas(), *this, true);
 }
 
 std::string cT04::SentenciaModificar() const {
-    return "update T04_60XDECLA set T04_CODCON=" + TextoSQL(datT04_CODCON_) +
-           ",T04_TIPODOC=" + TextoSQL(datT04_TIPODOC_) + ",T04_NOTFED=" + TextoSQL(datT04_NOTFED_) +
-           ",T04_NUMPRO=" + TextoSQL(datT04_NUMPRO_) +
-           ",T04_IDENTIFICACION=" + TextoSQL(datT04_IDENTIFICACION_) +
-           ",T04_CODPROV=0,T04_CODMUN=0" + ",T04_REFCAT1=" + TextoSQL(datT04_REFCAT1_) +
-           ",T04_RECIBI1=" + TextoSQL(datT04_RECIBI1_) + ",T04_REFCAT2=" + TextoSQL(datT04_REFCAT2_) +
-           ",T04_RECIBI2=" + TextoSQL(datT04_RECIBI2_) + ",T04_REFCAT3=" + TextoSQL(datT04_REFCAT3_) +
-           ",T04_RECIBI3=" + TextoSQL(datT04_RECIBI3_) + ",T04_VALORD=" + NumeroSQL(datT04_VALORD_) +
-           ",T04_EXENTO=" + TextoSQL(datT04_EXENTO_) + ",T04_NOSUJETO=" + TextoSQL(datT04_NOSUJETO_) +
-           ",T04_BENEFICIO=" + TextoSQL(datT04_BENEFICIO_) + ",T04_BASEI=" + NumeroSQL(datT04_BASEI_) +
-           ",T04_PORRED=" + DecimalSQL(datT04_PORRED_) + ",T04_IMPRED=" + NumeroSQL(datT04_IMPRED_) +
-           ",T04_BASEL=" + NumeroSQL(datT04_BASEL_) + ",T04_TIPOIMP=" + DecimalSQL(datT04_TIPOIMP_) +
-           ",T04_CUOTA=" + NumeroSQL(datT04_CUOTA_) + ",T04_PORBON=" + DecimalSQL(datT04_PORBON_) +
-           ",T04_IMPBON=" + NumeroSQL(datT04_IMPBON_) +
-           " where T04_CSDE = " + std::to_string(KeyT04_CSDE_);
+    return SentenciaModificarDe("update T04_60XDECLA set ", kFormato, Columnas(), *this) + " where T04_CSDE = " +
+           std::to_string(KeyT04_CSDE_);
 }
 
 std::string cT04::SentenciaBorrar() const {

@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Propiedades.h"
 
 namespace svr {
+
+template <class Fila>
+struct ColumnaDe;
 
 // The part of a 60A, 60S or 60T declaration that the other models lack, table T04_60XDECLA,
 // one row under the declaration's key. T_CAT, T_VAL and T_PRO are flags of the chosen tax
@@ -54,6 +58,9 @@ public:
     bool EsValorCorrecto(int32_t& csde);
     std::string SQLTodas();
     std::string BorrarTodas();
+
+    // The stored columns of the table (see Columnas.h).
+    static const std::vector<ColumnaDe<cT04>>& Columnas();
 
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;

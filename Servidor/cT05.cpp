@@ -1,9 +1,39 @@
 #include "cT05.h"
 
+#include "Columnas.h"
+#include "Registros.h"
 #include "general.h"
 #include "vb/Conversion.h"
 
 namespace svr {
+
+namespace {
+
+const Formato kFormato = {",", ") VALUES ( ", ",", ")", "=", ","};
+
+}  // namespace
+
+const std::vector<ColumnaDe<cT05>>& cT05::Columnas() {
+    namespace D = SvrQuelva::vBufferDeclaracion620;
+    using E = Escritura;
+    static const std::vector<ColumnaDe<cT05>> columnas = {
+        {{"T05_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, D::CSDE, &cT05::KeyT05_CSDE_, E::Propia, true},
+        {{"T05_MARCA", "TEXT(30)"}, D::MARCA, &cT05::datT05_MARCA_},
+        {{"T05_POTENCIA", "DOUBLE"}, D::POTENCIA, &cT05::datT05_POTENCIA_, E::Decimal},
+        {{"T05_GASOLINA", "TEXT(1)"}, D::GASOLINA, &cT05::datT05_GASOLINA_},
+        {{"T05_DIESEL", "TEXT(1)"}, D::DIESEL, &cT05::datT05_DIESEL_},
+        {{"T05_CILINDRADA", "SMALLINT"}, D::CILINDRADA, &cT05::datT05_CILINDRADA_},
+        {{"T05_NBASTIDOR", "TEXT(20)"}, D::NBASTIDOR, &cT05::datT05_NBASTIDOR_},
+        {{"T05_NMATRICULA", "TEXT(11)"}, D::NMATRICULA, &cT05::datT05_NMATRICULA_},
+        {{"T05_FECHAM", "INTEGER"}, D::FECHAM, &cT05::datT05_FECHAM_},
+        {{"T05_ANOS", "SMALLINT"}, D::ANOS, &cT05::datT05_ANOS_},
+        {{"T05_PRECIOCV", "DOUBLE"}, D::PRECIOCV, &cT05::datT05_PRECIOCV_},
+        {{"T05_EXENTO", "TEXT(1)"}, D::EXENTO, &cT05::datT05_EXENTO_},
+        {{"T05_BASEI", "DOUBLE"}, D::BASEI, &cT05::datT05_BASEI_},
+        {{"T05_TIPOIMP", "DOUBLE"}, D::TIPOIMP, &cT05::datT05_TIPOIMP_, E::Decimal},
+    };
+    return columnas;
+}
 
 bool cT05::Existe() { return KeyT05_CSDE_ > 0 && CuentaMayorQueCero(SentenciaExiste()); }
 
@@ -14,21 +44,8 @@ bool cT05::Modificar() { return EjecutarConClave(KeyT05_CSDE_, SentenciaModifica
 bool cT05::Seleccionar() {
     if (KeyT05_CSDE_ <= 0) return false;
     // A key without a row leaves empty texts and zeros.
-    return LeerPrimeraFila(SentenciaSeleccionar(), [&](const auto& valor) {
-        datT05_MARCA_ = vb::CStr(valor("T05_MARCA"));
-        datT05_POTENCIA_ = vb::CDbl(valor("T05_POTENCIA"));
-        datT05_GASOLINA_ = vb::CStr(valor("T05_GASOLINA"));
-        datT05_DIESEL_ = vb::CStr(valor("T05_DIESEL"));
-        datT05_CILINDRADA_ = vb::CInt(valor("T05_CILINDRADA"));
-        datT05_NBASTIDOR_ = vb::CStr(valor("T05_NBASTIDOR"));
-        datT05_NMATRICULA_ = vb::CStr(valor("T05_NMATRICULA"));
-        datT05_FECHAM_ = vb::CLng(valor("T05_FECHAM"));
-        datT05_ANOS_ = vb::CInt(valor("T05_ANOS"));
-        datT05_PRECIOCV_ = vb::CDbl(valor("T05_PRECIOCV"));
-        datT05_EXENTO_ = vb::CStr(valor("T05_EXENTO"));
-        datT05_BASEI_ = vb::CDbl(valor("T05_BASEI"));
-        datT05_TIPOIMP_ = vb::CDbl(valor("T05_TIPOIMP"));
-    });
+    return LeerPrimeraFila(SentenciaSeleccionar(),
+                           [&](const auto& valor) { CargarFila(*this, Columnas(), valor); });
 }
 
 std::string cT05::SentenciaExiste() const {
@@ -36,31 +53,12 @@ std::string cT05::SentenciaExiste() const {
 }
 
 std::string cT05::SentenciaInsertar() const {
-    return std::string("INSERT INTO T05_620DECLA (T05_CSDE,T05_MARCA,T05_POTENCIA,") +
-           "T05_GASOLINA,T05_DIESEL,T05_CILINDRADA,T05_NBASTIDOR," +
-           "T05_NMATRICULA,T05_FECHAM,T05_ANOS,T05_PRECIOCV,T05_EXENTO,T05_BASEI,T05_TIPOIMP) "
-           "VALUES ( " +
-           std::to_string(KeyT05_CSDE_) + "," + TextoSQL(datT05_MARCA_) + "," +
-           DecimalSQL(datT05_POTENCIA_) + "," + TextoSQL(datT05_GASOLINA_) + "," +
-           TextoSQL(datT05_DIESEL_) + "," + std::to_string(datT05_CILINDRADA_) + "," +
-           TextoSQL(datT05_NBASTIDOR_) + "," + TextoSQL(datT05_NMATRICULA_) + "," +
-           std::to_string(datT05_FECHAM_) + "," + std::to_string(datT05_ANOS_) + "," +
-           NumeroSQL(datT05_PRECIOCV_) + "," + TextoSQL(datT05_EXENTO_) + "," +
-           NumeroSQL(datT05_BASEI_) + "," + DecimalSQL(datT05_TIPOIMP_) + ")";
+    return SentenciaInsertarDe("INSERT INTO T05_620DECLA (", kFormato, Columnas(), *this, true);
 }
 
 std::string cT05::SentenciaModificar() const {
-    return "update T05_620DECLA set T05_MARCA=" + TextoSQL(datT05_MARCA_) +
-           ",T05_POTENCIA=" + DecimalSQL(datT05_POTENCIA_) +
-           ",T05_GASOLINA=" + TextoSQL(datT05_GASOLINA_) + ",T05_DIESEL=" + TextoSQL(datT05_DIESEL_) +
-           ",T05_CILINDRADA=" + std::to_string(datT05_CILINDRADA_) +
-           ",T05_NBASTIDOR=" + TextoSQL(datT05_NBASTIDOR_) +
-           ",T05_NMATRICULA=" + TextoSQL(datT05_NMATRICULA_) +
-           ",T05_FECHAM=" + std::to_string(datT05_FECHAM_) +
-           ",T05_ANOS=" + std::to_string(datT05_ANOS_) +
-           ",T05_PRECIOCV=" + NumeroSQL(datT05_PRECIOCV_) + ",T05_EXENTO=" + TextoSQL(datT05_EXENTO_) +
-           ",T05_BASEI=" + NumeroSQL(datT05_BASEI_) + ",T05_TIPOIMP=" + DecimalSQL(datT05_TIPOIMP_) +
-           " where T05_CSDE = " + std::to_string(KeyT05_CSDE_);
+    return SentenciaModificarDe("update T05_620DECLA set ", kFormato, Columnas(), *this) + " where T05_CSDE = " +
+           std::to_string(KeyT05_CSDE_);
 }
 
 std::string cT05::SentenciaBorrar() const {

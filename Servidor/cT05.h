@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Propiedades.h"
 
 namespace svr {
+
+template <class Fila>
+struct ColumnaDe;
 
 // The part of a model 620 declaration (sale of a used vehicle), table T05_620DECLA, one row
 // under the declaration's key. FECHAT, the transfer date, is copied in only for the check.
@@ -36,6 +40,9 @@ public:
     std::string BorrarTodas();
     // 0 when the record passes, else the number of the first rule it fails.
     int16_t ValidarDatosDeclaracion() const;
+
+    // The stored columns of the table (see Columnas.h).
+    static const std::vector<ColumnaDe<cT05>>& Columnas();
 
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;

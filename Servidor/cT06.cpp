@@ -1,5 +1,7 @@
 #include "cT06.h"
 
+#include "Columnas.h"
+#include "Registros.h"
 #include "ValidaNifCif.h"
 #include "cT03.h"
 #include "dao/Recordset.h"
@@ -23,7 +25,39 @@ std::string ColumnaTerceros(int16_t iorder) {
     }
 }
 
+const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
+
 }  // namespace
+
+const std::vector<ColumnaDe<cT06>>& cT06::Columnas() {
+    namespace B = SvrQuelva::vBufferTercero;
+    using E = Escritura;
+    static const std::vector<ColumnaDe<cT06>> columnas = {
+        {{"T06_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, B::CSDE, &cT06::KeyT06_CSDE_, E::Propia, true},
+        {{"T06_CLAVEST", "TEXT(1)", nullptr, kPrimeraVersion, true}, B::CLAVEST, &cT06::keyT06_CLAVEST_, E::Propia, true},
+        {{"T06_CST", "INTEGER", nullptr, kPrimeraVersion, true}, B::CST, &cT06::keyT06_CST_, E::Propia, true},
+        {{"T06_CSCO", "INTEGER"}, B::CSCO, &cT06::datT06_CSCO_},
+        {{"T06_TIPODNI", "TEXT(1)"}, B::TIPODNI, &cT06::datT06_TIPODNI_},
+        {{"T06_DNIT", "TEXT(9)"}, B::DNIT, &cT06::datT06_DNIT_},
+        {{"T06_NOMBRET", "TEXT(40)"}, B::NOMBRET, &cT06::datT06_NOMBRET_},
+        {{"T06_VIAT", "TEXT(2)"}, B::VIAT, &cT06::datT06_VIAT_},
+        {{"T06_DOMICILIOT", "TEXT(20)"}, B::DOMICILIOT, &cT06::datT06_DOMICILIOT_},
+        {{"T06_NUMEROT", "INTEGER"}, B::NUMEROT, &cT06::datT06_NUMEROT_},
+        {{"T06_LETRAT", "TEXT(2)"}, B::LETRAT, &cT06::datT06_LETRAT_},
+        {{"T06_ESCALERAT", "TEXT(2)"}, B::ESCALERAT, &cT06::datT06_ESCALERAT_},
+        {{"T06_PISOT", "TEXT(2)"}, B::PISOT, &cT06::datT06_PISOT_},
+        {{"T06_MANOT", "TEXT(3)"}, B::MANOT, &cT06::datT06_MANOT_},
+        {{"T06_TIPODOMI", "TEXT(1)"}, B::TIPODOMI, &cT06::datT06_TIPODOMI_},
+        {{"T06_PAIS", "TEXT(20)"}, B::PAIS, &cT06::datT06_PAIS_},
+        {{"T06_CODPROVT", "SMALLINT"}, B::CODPROVT, &cT06::datT06_CODPROVT_, E::Codigo},
+        {{"T06_NOMPROVT", "TEXT(20)"}, B::NOMPROVT, &cT06::datT06_NOMPROVT_},
+        {{"T06_CODPOST", "INTEGER"}, B::CODPOST, &cT06::datT06_CODPOST_, E::Codigo},
+        {{"T06_CODMUN", "SMALLINT"}, B::CODMUN, &cT06::datT06_CODMUN_, E::Codigo},
+        {{"T06_NOMMUN", "TEXT(25)"}, B::NOMMUN, &cT06::datT06_NOMMUN_},
+        {{"T06_PPARTI", "SINGLE"}, B::PPARTI, &cT06::datT06_PPARTI_},
+    };
+    return columnas;
+}
 
 void cT06::Ejecutar(const std::string& sentencia) { Conexion().execute(sentencia, 0); }
 
@@ -99,26 +133,13 @@ bool cT06::Seleccionar() {
 // (a stored blank comes back empty), the municipality code as stored. No row empties them.
 bool cT06::Cargar(const std::string& consulta) {
     const bool encontrado = LeerPrimeraFila(consulta, [&](const auto& valor) {
-        auto texto = [&](const char* columna) { return vb::Trim(vb::CStr(valor(columna))); };
-        datT06_CSCO_ = vb::CLng(valor("T06_CSCO"));
-        datT06_TIPODNI_ = texto("T06_TIPODNI");
-        datT06_DNIT_ = texto("T06_DNIT");
-        datT06_NOMBRET_ = texto("T06_NOMBRET");
-        datT06_VIAT_ = texto("T06_VIAT");
-        datT06_DOMICILIOT_ = texto("T06_DOMICILIOT");
-        datT06_NUMEROT_ = vb::CLng(valor("T06_NUMEROT"));
-        datT06_LETRAT_ = texto("T06_LETRAT");
-        datT06_ESCALERAT_ = texto("T06_ESCALERAT");
-        datT06_PISOT_ = texto("T06_PISOT");
-        datT06_MANOT_ = texto("T06_MANOT");
-        datT06_TIPODOMI_ = texto("T06_TIPODOMI");
-        datT06_PAIS_ = texto("T06_PAIS");
-        datT06_CODPROVT_ = texto("T06_CODPROVT");
-        datT06_NOMPROVT_ = texto("T06_NOMPROVT");
-        datT06_CODPOST_ = texto("T06_CODPOST");
+        CargarFila(*this, Columnas(), valor);
+        for (const auto& c : Columnas())
+            if (!c.clave && std::holds_alternative<std::string cT06::*>(c.miembro)) {
+                std::string& texto = this->*std::get<std::string cT06::*>(c.miembro);
+                texto = vb::Trim(texto);
+            }
         datT06_CODMUN_ = vb::CStr(valor("T06_CODMUN"));
-        datT06_NOMMUN_ = texto("T06_NOMMUN");
-        datT06_PPARTI_ = vb::CSng(valor("T06_PPARTI"));
     });
     if (!encontrado) datT06_CODMUN_ = "0";
     return encontrado;
@@ -134,7 +155,7 @@ std::string cT06::ConjuntoDeclaraciones() {
     auto rs = AbrirConsulta(SentenciaConjuntoDeclaraciones());
     std::string conjunto;
     for (; !rs->Eof(); rs->MoveNext())
-        conjunto += (conjunto.empty() ? "" : ",") + vb::CStr(rs->Fields("T06_CSDE").Value());
+        conjunto += (conjunto.empty() ? "" : ",") + vb::CStr(Leido(rs->Fields("T06_CSDE")));
     rs->Close();
     return "(" + (conjunto.empty() ? std::string("0") : conjunto) + ")";
 }
@@ -217,7 +238,7 @@ bool cT06::SeleccionarContribuyente() {
     auto rs = AbrirConsulta(SentenciaSeleccionarContribuyente());
     const bool encontrado = !rs->Eof();
     if (encontrado) {
-        auto valor = [&](const char* columna) { return rs->Fields(columna).Value(); };
+        auto valor = [&](const char* columna) { return Leido(rs->Fields(columna)); };
         auto texto = [&](const char* columna) { return vb::CStr(valor(columna)); };
         datT06_CSCO_ = vb::CLng(vb::Variant(vb::Val(texto("T02_CSCO"))));
         datT06_TIPODNI_ = texto("T02_TIPODNI");
@@ -258,36 +279,7 @@ std::string cT06::SentenciaNumeroTerceros(const std::string& sclavest) const {
 // The statement is written into one text: a declaration saves several parties, a data copy
 // every party of every declaration.
 std::string cT06::SentenciaInsertar() const {
-    std::string r;
-    r.reserve(640);
-    r += "Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, T06_NOMBRET, "
-         "T06_VIAT, T06_DOMICILIOT, T06_NUMEROT, T06_LETRAT, T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, "
-         "T06_PAIS, T06_CODPROVT, T06_NOMPROVT, T06_CODPOST, T06_CODMUN, T06_NOMMUN, T06_PPARTI) Values (";
-    ValoresSQL v(r);
-    v.Otro(Numero(KeyT06_CSDE_));
-    v.Texto(keyT06_CLAVEST_);
-    v.Otro(Numero(keyT06_CST_));
-    v.Otro(Numero(datT06_CSCO_));
-    v.Texto(datT06_TIPODNI_);
-    v.Texto(datT06_DNIT_);
-    v.Texto(datT06_NOMBRET_);
-    v.Texto(datT06_VIAT_);
-    v.Texto(datT06_DOMICILIOT_);
-    v.Otro(Numero(datT06_NUMEROT_));
-    v.Texto(datT06_LETRAT_);
-    v.Texto(datT06_ESCALERAT_);
-    v.Texto(datT06_PISOT_);
-    v.Texto(datT06_MANOT_);
-    v.Texto(datT06_TIPODOMI_);
-    v.Texto(datT06_PAIS_);
-    v.Otro(CodigoSQL(datT06_CODPROVT_));
-    v.Texto(datT06_NOMPROVT_);
-    v.Otro(CodigoSQL(datT06_CODPOST_));
-    v.Otro(CodigoSQL(datT06_CODMUN_));
-    v.Texto(datT06_NOMMUN_);
-    v.Otro(DecimalSQL(datT06_PPARTI_));
-    r += ')';
-    return r;
+    return SentenciaInsertarDe("Insert into T06_TERCEROS (", kFormato, Columnas(), *this, true);
 }
 
 std::string cT06::SentenciaBorrar() const {

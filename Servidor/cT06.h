@@ -2,12 +2,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Propiedades.h"
 
 #include "vb/Variant.h"
 
 namespace svr {
+
+template <class Fila>
+struct ColumnaDe;
 
 // The parties of the declarations, table T06_TERCEROS: the subjects liable (role "S") and the
 // transferors (role "T"), one row per declaration, role and party number, each pointing at the
@@ -95,6 +99,9 @@ public:
     // The statements the operations send, built from the properties as they stand.
     std::string SentenciaExiste() const;
     std::string SentenciaNumeroTerceros(const std::string& sclavest) const;
+    // The stored columns of the table (see Columnas.h).
+    static const std::vector<ColumnaDe<cT06>>& Columnas();
+
     std::string SentenciaInsertar() const;
     std::string SentenciaBorrar() const;
     std::string SentenciaBorrarPorDeclaracion() const;

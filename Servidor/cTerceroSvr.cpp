@@ -111,7 +111,7 @@ vb::Variant PartesDelRol(const cT06& tercero, const char* rol) {
     auto rs = AbrirConsulta(tercero.KeyT06_CSDE() > 0 ? sql : std::string());
     std::vector<vb::Variant> valores;
     for (; !rs->Eof(); rs->MoveNext()) {
-        for (int32_t c = 0; c < L::DNIC; ++c) valores.push_back(rs->Fields(c).Value());
+        for (int32_t c = 0; c < L::DNIC; ++c) valores.push_back(Leido(rs->Fields(c)));
         // A key that names no taxpayer names nobody.
         for (int32_t c = L::DNIC; c <= L::Ultimo; ++c) {
             const vb::Variant v = rs->Fields(c).Value();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Columnas.h"
 #include "EstructuraUsuario.h"
 #include "Fabrica.h"
 #include "dao/DBEngine.h"
@@ -94,30 +95,32 @@ constexpr Indice kIndices[] = {
     {"IX_T06_CSCO", "T06_TERCEROS", "T06_CSCO"},
 };
 
-bool TieneGeneral(dao::TableDefs& tablas) {
-    for (auto& tabla : tablas)
-        if (vb::UCase(tabla->Name()) == "T00_GENERAL") return true;
-    return false;
+// The settings table of the first version, with its one row; the settings added since are added
+// with the other columns.
+void CrearGeneral(dao::Database& db, const Tabla& general) {
+    std::string sql = std::string("CREATE TABLE ") + general.nombre + " (";
+    bool primera = true;
+    for (const Columna& c : general.columnas) {
+        if (c.version != kPrimeraVersion) continue;
+        if (!primera) sql += ", ";
+        primera = false;
+        sql += c.Definicion(Columna::Defecto::Declarado);
+    }
+    db.Execute(sql + ")", dao::dbFailOnError);
+    db.Execute("insert into T00_GENERAL (T00_ActOnline,T00_Idioma) values (-1,'C')", dao::dbFailOnError);
 }
 
-// The folder where print runs were last saved as PDF files: a text of any length, "" for none.
-void AnadirCarpetaPdf(dao::TableDef& general) {
-    auto carpeta = general.CreateField("T00_CarpetaPdf", dao::dbMemo);
-    carpeta->setDefaultValue("");
-    carpeta->setRequired(false);
-    carpeta->setAllowZeroLength(true);
-    general.Fields().Append(carpeta);
-}
-
-bool TieneCarpetaPdf(dao::TableDefs& tablas) {
-    for (auto& campo : tablas("T00_GENERAL")->Fields())
-        if (vb::UCase(campo->Name()) == "T00_CARPETAPDF") return true;
-    return false;
-}
-
-// Files of earlier versions lack the settings added since.
-void CompletarGeneral(dao::TableDefs& tablas) {
-    if (!TieneCarpetaPdf(tablas)) AnadirCarpetaPdf(*tablas("T00_GENERAL"));
+// Every column of the tables that the file lacks: in the records, with its default in every
+// stored row; in the settings, without a value.
+void AnadirColumnas(dao::Database& db) {
+    auto tablas = db.TableDefs();
+    for (const Tabla& t : TablasUsuario()) {
+        const auto tabla = BuscarTabla(tablas, t.nombre);
+        const auto como = &t == &TablasUsuario().front() ? Columna::Defecto::Ninguno : Columna::Defecto::Relleno;
+        for (const Columna& c : t.columnas)
+            if (!TieneColumna(*tabla, c.nombre))
+                db.Execute("ALTER TABLE " + tabla->Name() + " ADD COLUMN " + c.Definicion(como), dao::dbFailOnError);
+    }
 }
 
 bool TieneIndice(dao::Database& db, const Indice& i) {
@@ -135,39 +138,42 @@ bool FaltaAlgo(dao::Database& db, const std::string& ruta) {
     ComprobarEstructura(tablas, ruta);
     for (auto& cp : kCodigosPostales)
         if (CodigoPostalAntiguo(tablas, cp)) return true;
-    if (!TieneGeneral(tablas)) return true;
+    for (const Tabla& t : TablasUsuario()) {
+        const auto tabla = BuscarTabla(tablas, t.nombre);
+        if (!tabla) return true;
+        for (const Columna& c : t.columnas)
+            if (!TieneColumna(*tabla, c.nombre)) return true;
+    }
     ComprobarAjustes(db, ruta);
-    if (!TieneCarpetaPdf(tablas)) return true;
     for (const Indice& i : kIndices)
         if (!TieneIndice(db, i)) return true;
     return false;
 }
 
-void CrearGeneral(dao::Database& db) {
-    auto tabla = db.CreateTableDef("T00_GENERAL");
-    auto actOnline = tabla->CreateField("T00_ActOnline", dao::dbInteger);
-    actOnline->setDefaultValue("-1");
-    actOnline->setRequired(true);
-    tabla->Fields().Append(actOnline);
-    auto idioma = tabla->CreateField("T00_Idioma", dao::dbText, 9);
-    idioma->setDefaultValue("");
-    idioma->setRequired(false);
-    idioma->setAllowZeroLength(true);
-    tabla->Fields().Append(idioma);
-    AnadirCarpetaPdf(*tabla);
-    db.TableDefs().Append(tabla);
-    db.Execute("insert into T00_GENERAL (T00_ActOnline,T00_Idioma) values (-1,'C')", dao::dbFailOnError);
+// The version of the tables the file records: 0 for a file made before the files recorded it.
+int32_t VersionDe(dao::Database& db) {
+    auto rs = db.OpenRecordset("Select user_version From pragma_user_version");
+    const int32_t version = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
+    rs->Close();
+    return version;
+}
+
+[[noreturn]] void Posterior(const std::string& ruta, int32_t version) {
+    throw vb::Error(SvrQuelva::_cTraspaso::VersionPosterior, "svrQuelva.cTraspaso",
+                    "The file '" + ruta + "' holds the tables of a later version of the program (" +
+                        std::to_string(version) + "; this version knows up to " + std::to_string(VersionTablas()) +
+                        "): it was left as it was.");
 }
 
 }  // namespace
 
 void cTraspaso::Actualizar(dao::Database& db) const {
-    // The structure is read once: the upgrade runs at every start, and mostly finds nothing to do.
     auto tablas = db.TableDefs();
     ComprobarEstructura(tablas, mdbmod_);
     for (auto& cp : kCodigosPostales) ConvertirCodigoPostal(db, tablas, cp);
-    if (TieneGeneral(tablas)) CompletarGeneral(tablas);
-    else CrearGeneral(db);
+    const Tabla& general = TablasUsuario().front();
+    if (!BuscarTabla(tablas, general.nombre)) CrearGeneral(db, general);
+    AnadirColumnas(db);
     ComprobarAjustes(db, mdbmod_);
     // Files of earlier versions lack the indexes that the saves, the imports and the screens look
     // rows up by: taxpayers by identity number, a presenter's declarations, a taxpayer's parties.
@@ -175,6 +181,7 @@ void cTraspaso::Actualizar(dao::Database& db) const {
     for (const Indice& i : kIndices)
         db.Execute(std::string("CREATE INDEX IF NOT EXISTS ") + i.nombre + " ON " + i.tabla + " (" + i.columna + ")",
                    dao::dbFailOnError);
+    db.Execute("PRAGMA user_version = " + std::to_string(VersionTablas()), dao::dbFailOnError);
 }
 
 bool cTraspaso::Traspaso() {
@@ -183,16 +190,23 @@ bool cTraspaso::Traspaso() {
     try {
         // The file is first only read: most starts find nothing to upgrade, and a start beside
         // another copy of the program that is saving must not wait for that copy's write lock.
+        // The version the file records is not trusted alone: a file that another tool changed
+        // keeps the version it had.
         db->BeginReadTrans();
+        const int32_t version = VersionDe(*db);
+        if (version > VersionTablas()) Posterior(mdbmod_, version);
         const bool falta = FaltaAlgo(*db, mdbmod_);
         db->Rollback();
-        if (!falta) {
+        if (!falta && version == VersionTablas()) {
             db->Close();
             return false;
         }
         // The whole upgrade takes effect or none of it: a failure leaves the file as it was. It
-        // looks again under the write lock: another copy may have upgraded the file meanwhile.
+        // reads the version again under the write lock: another copy may have upgraded the file
+        // meanwhile, or a later version of the program opened it.
         db->BeginTrans();
+        const int32_t ahora = VersionDe(*db);
+        if (ahora > VersionTablas()) Posterior(mdbmod_, ahora);
         Actualizar(*db);
         db->CommitTrans();
     } catch (...) {

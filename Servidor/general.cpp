@@ -469,10 +469,12 @@ std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql) {
 
 // The values are gathered first and the array made once: growing it row by row would copy
 // every earlier row again at each new one.
-vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
+vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas, Nulos como) {
     std::vector<vb::Variant> valores;
+    auto nulos = NulosDe(rs, columnas);
+    if (como == Nulos::ComoVienen) nulos.assign(nulos.size(), nullptr);
     for (; !rs.Eof(); rs.MoveNext())
-        for (int32_t c = 0; c < columnas; ++c) valores.push_back(rs.Fields(c).Value());
+        for (int32_t c = 0; c < columnas; ++c) valores.push_back(Leido(rs.Fields(c), nulos[c]));
     rs.Close();
     filas = static_cast<int32_t>(valores.size() / columnas);
     vb::Variant tabla = vb::Variant::Array(0, columnas - 1, 0, filas > 0 ? filas - 1 : 0);
@@ -482,9 +484,17 @@ vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
 }
 
 vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas) {
-    return LeerLista(rs, columnas, filas, [columnas](dao::Recordset& r, vb::PackedArray& lista) {
-        for (int32_t c = 0; c < columnas; ++c) r.Fields(c).AppendTo(lista);
+    const auto nulos = NulosDe(rs, columnas);
+    return LeerLista(rs, columnas, filas, [&](dao::Recordset& r, vb::PackedArray& lista) {
+        for (int32_t c = 0; c < columnas; ++c) AnadirLeido(r.Fields(c), nulos[c], lista);
     });
+}
+
+std::vector<const vb::Variant*> NulosDe(dao::Recordset& rs, int32_t columnas) {
+    std::vector<const vb::Variant*> nulos;
+    for (int32_t c = 0; c < columnas && c < rs.Fields().Count(); ++c) nulos.push_back(NuloDeColumna(rs.Fields(c).Name()));
+    nulos.resize(static_cast<size_t>(columnas), nullptr);
+    return nulos;
 }
 
 vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas) {

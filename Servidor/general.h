@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cConexionDAO.h"
+#include "dao/Field.h"
 #include "dao/Recordset.h"
 #include "vb/Conversion.h"
 #include "vb/PackedArray.h"
@@ -40,6 +42,21 @@ inline const std::string& TextoDe(const vb::Variant& valor, std::string& propio)
     propio = vb::CStr(valor);
     return propio;
 }
+
+// The value a Null of the named stored column of the user database reads as: the default its
+// column table names (see Columnas.h); null for a name that is no stored column (a count, a
+// column of the reference database). The name compares without case.
+const vb::Variant* NuloDeColumna(const std::string& nombre);
+// A value of the current row of a result set as the server reads it: a Null stored in a column
+// of the user database is the column's default. Every reading of stored rows goes through here.
+vb::Variant Leido(const dao::Field& campo);
+// The same with the field's default looked up already (once per result set, for the lists).
+inline vb::Variant Leido(const dao::Field& campo, const vb::Variant* nulo) {
+    if (nulo && campo.IsNull()) return *nulo;
+    return campo.Value();
+}
+// The defaults of the first `columnas` fields of a result set.
+std::vector<const vb::Variant*> NulosDe(dao::Recordset& rs, int32_t columnas);
 
 // "" for Null; any other value unchanged (0 stays the number 0).
 vb::Variant QuitarNulo(const vb::Variant& valor);
@@ -143,17 +160,28 @@ std::shared_ptr<dao::Recordset> AbrirConsulta(const std::string& sql);
 std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql);
 
 // The rows of a result set as a (column, row) array of its first `columnas` fields, values as
-// the engine gives them (Null stays Null), and their number in `filas`. Without rows the array
+// Leido reads them, or as the engine gives them with Nulos::ComoVienen (the transfer buffers of
+// the data copy carry the earlier file's values as they are, and their saves tell a Null apart),
+// and their number in `filas`. Without rows the array
 // is one row of Empty values. Closes the result set.
-vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+enum class Nulos { ComoDefecto, ComoVienen };
+vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas, Nulos como = Nulos::ComoDefecto);
 
 // The same for the lists of the screens, which may hold every record of the register: the rows
 // are packed (vb::PackedArray), not one Variant each; their values read the same.
 vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas);
+// A value of the current row appended to a packed list, as Leido reads it.
+inline void AnadirLeido(const dao::Field& campo, const vb::Variant* nulo, vb::PackedArray& lista) {
+    if (nulo && campo.IsNull())
+        lista.Append(*nulo);
+    else
+        campo.AppendTo(lista);
+}
 // A list of packed rows as the members answer it: without rows, one row of Empty values.
 vb::Variant ListaEmpaquetada(std::shared_ptr<const vb::PackedArray> filas);
 // The same with each row's `columnas` values appended by `fila(rs, lista)`, for a list that
 // shows a value the query does not give as it is.
+// Values that the row appends as they are read go through AnadirLeido.
 template <class Fila>
 vb::Variant LeerLista(dao::Recordset& rs, int32_t columnas, int32_t& filas, Fila fila) {
     auto lista = std::make_shared<vb::PackedArray>(columnas);
@@ -199,7 +227,7 @@ template <class Leer>
 bool LeerPrimeraFila(const std::string& sql, Leer leer) {
     auto rs = AbrirConsulta(sql);
     const bool hay = !rs->Eof();
-    leer([&](const char* columna) { return hay ? rs->Fields(columna).Value() : vb::Variant(); });
+    leer([&](const char* columna) { return hay ? Leido(rs->Fields(columna)) : vb::Variant(); });
     rs->Close();
     return hay;
 }

@@ -66,6 +66,10 @@ std::pair<QString, QString> Causa(const vb::Error& e, Base base, const QString& 
                  .arg(ruta)};
     else if (usuario && e.number() == SvrQuelva::_cTraspaso::EstructuraDesconocida)
         r = {c + QStringLiteral(" no es una base de datos de este programa"), k + QStringLiteral(" ez da programa honen datu-basea")};
+    else if (usuario && e.number() == SvrQuelva::_cTraspaso::VersionPosterior)
+        // The file is left as it was: the later version still opens it.
+        r = {c + QStringLiteral(" es de una versión posterior del programa; instale esa versión o una más reciente"),
+             k + QStringLiteral(" programaren bertsio berriago batekoa da; instalatu bertsio hori edo berriagoa")};
     else if (!TieneCabeceraDeBase(ruta))
         r = {c + QStringLiteral(" está dañado o no es una base de datos"), k + QStringLiteral(" hondatuta dago edo ez da datu-basea")};
     else

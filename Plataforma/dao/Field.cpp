@@ -32,6 +32,11 @@ void Field::AppendTo(vb::PackedArray& rows) const {
     detail::AnadirValor(rows, cursor_->stmt, columna_, type_);
 }
 
+bool Field::IsNull() const {
+    EnFila();
+    return sqlite3_column_type(cursor_->stmt, columna_) == SQLITE_NULL;
+}
+
 void Field::setDefaultValue(const std::string& value) {
     defaultValue_ = value;
     cambiarDefinicion();

@@ -32,6 +32,8 @@ public:
     vb::Variant Value() const;
     // The same value appended to a row being packed (a list of many rows reads them so).
     void AppendTo(vb::PackedArray& rows) const;
+    // Whether the value in the current row is Null, without making the value.
+    bool IsNull() const;
 
     // Text of the default value as written in the column's definition ("" = none).
     const std::string& DefaultValue() const { return defaultValue_; }

@@ -9,6 +9,11 @@
 -- the taxpayer's identity number (looked up at every save and import), is in the exact
 -- binary order, the same for every tool. The number keys that screens look rows up by are
 -- indexed too: the declarations of a presenter, and the parties of a taxpayer.
+--
+-- The server declares each of these columns in its column tables (Servidor/Columnas.h), which a
+-- test holds equal to this file; the file records the version of those tables it holds, so that
+-- the program's upgrade at start-up finds it up to date.
+PRAGMA user_version = 2;
 
 CREATE TABLE T00_GENERAL (
     T00_ActOnline  SMALLINT NOT NULL DEFAULT -1,

@@ -1,4 +1,5 @@
 // The presenter service on copies of both databases.
+#include <type_traits>
 #include <vector>
 
 #include "BasePresentadores.h"
@@ -66,6 +67,7 @@ TEST_F(Cargar, VectorDelPresentador) {
     ASSERT_EQ(v.UBound(), P::Ultimo);
     const vb::Variant esperado[] = {clave, "12345678Z", "O'NEILL", "CL", "MAYOR", 12, "B", "", "3",
                                     "IZD", "1", "1001", "0", "GASTEIZ", "012345678"};
+    static_assert(std::extent_v<decltype(esperado)> == P::Ultimo + 1, "one value for each position of the record");
     for (int32_t k = 0; k <= P::Ultimo; ++k) EXPECT_EQ(v(k), esperado[k]) << k;
 
     std::string dni = "x", nombre = "x";

@@ -1,0 +1,206 @@
+#pragma once
+// The stored columns of the user database, each declared once in the column table of its
+// stored table: its name, its declared SQL type and default, the version of the tables that
+// added it, and, for a table that a record class reads and writes, the position of its value in
+// the save buffer and the record's member that holds it. The statements of the record classes,
+// the structure check, the upgrade of an earlier file and the value a Null is read as are all
+// made from these tables, so a new stored column is one row of its table.
+//   const std::vector<ColumnaDe<cT05>> columnas = {
+//       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
+//   };
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "general.h"
+#include "vb/Cadenas.h"
+#include "vb/Conversion.h"
+#include "vb/Variant.h"
+
+namespace svr {
+
+// The version of the tables of the first program; a column added later names the version that
+// added it, and the file records the highest it holds (see cTraspaso).
+inline constexpr int32_t kPrimeraVersion = 1;
+
+// A stored column as the file holds it.
+struct Columna {
+    const char* nombre;
+    const char* tipo;                      // as declared, "TEXT(9)", "INTEGER", "LONGTEXT" ...
+    const char* defecto = nullptr;         // the declared DEFAULT, as SQL; none when null
+    int32_t version = kPrimeraVersion;     // of the tables that added it
+    bool requerida = false;                // NOT NULL
+
+    // Whether the declared type holds text.
+    bool EsTexto() const;
+    // What a Null stored in the column reads as: the declared default, else the empty text for a
+    // text column and 0 (of the column's own width) for a number.
+    vb::Variant Nulo() const;
+    // The same as SQL, for a column added to rows that are already stored.
+    std::string NuloSQL() const;
+    // The column's definition: as the tables declare it (CREATE TABLE), with the value a Null
+    // reads as for the rows already stored (ADD COLUMN to a table of records), or with no default
+    // (ADD COLUMN to the settings, whose row leaves a setting added later without a value until
+    // the user gives one; its reader tells what none means).
+    enum class Defecto { Declarado, Relleno, Ninguno };
+    std::string Definicion(Defecto defecto) const;
+};
+
+// A stored table: its name and its columns in their order.
+struct Tabla {
+    const char* nombre;
+    std::vector<Columna> columnas;
+};
+
+// Every stored table of the user database, the settings table first.
+const std::vector<Tabla>& TablasUsuario();
+// The version of the tables this program makes: the highest version of any column.
+int32_t VersionTablas();
+
+// How a record's value is written into SQL text.
+enum class Escritura : uint8_t {
+    Propia,  // by the member's type: a text quoted, a whole number as its digits, an amount as
+             // the runtime writes it, a Single as a decimal with a point
+    Codigo,  // a code held as text, as the number it begins with (CodigoSQL)
+    Decimal, // a Double written as a decimal with a point (DecimalSQL)
+    Cero,    // always 0: the column is kept but no longer used; the member is not read either
+};
+
+// The member of a record that holds a column's value.
+template <class Fila>
+using Miembro = std::variant<std::string Fila::*, int32_t Fila::*, int16_t Fila::*, uint8_t Fila::*, double Fila::*,
+                             float Fila::*>;
+
+inline constexpr int32_t kSinPosicion = -1;
+
+// A row of a record class's column table.
+template <class Fila>
+struct ColumnaDe {
+    Columna columna;
+    int32_t posicion;  // in the save buffer, kSinPosicion for none
+    Miembro<Fila> miembro;
+    Escritura escritura = Escritura::Propia;
+    bool clave = false;  // part of the key: never updated, given on insert only in transfer mode
+    const char* separaTras = nullptr;  // the insert's separator after this value, when not the table's
+};
+
+// The punctuation of a table's insert and update, as each table has always written them.
+struct Formato {
+    const char* separaColumnas;      // in the insert's column list
+    const char* abreValores;         // between the column list and the first value
+    const char* separaValores;
+    const char* cierraValores;
+    const char* igual;               // in the update's assignments
+    const char* separaAsignaciones;
+};
+
+// The value of a column of a record as SQL.
+template <class Fila>
+void AnadirValorSQL(std::string& r, const Fila& fila, const ColumnaDe<Fila>& c) {
+    if (c.escritura == Escritura::Cero) {
+        r += '0';
+        return;
+    }
+    std::visit(
+        [&](auto m) {
+            const auto& v = fila.*m;
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (c.escritura == Escritura::Codigo)
+                    r += CodigoSQL(v);
+                else
+                    AnadirTextoSQL(r, v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                r += c.escritura == Escritura::Decimal ? DecimalSQL(v) : NumeroSQL(v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                r += DecimalSQL(v);
+            } else {
+                r += std::to_string(v);
+            }
+        },
+        c.miembro);
+}
+
+// "INSERT INTO ... (columns) VALUES (values)": the key columns only `conClave`.
+template <class Fila>
+std::string SentenciaInsertarDe(const char* inicio, const Formato& f, const std::vector<ColumnaDe<Fila>>& columnas,
+                                const Fila& fila, bool conClave) {
+    std::string r;
+    r.reserve(768);
+    r += inicio;
+    bool primera = true;
+    for (const auto& c : columnas) {
+        if (c.clave && !conClave) continue;
+        if (!primera) r += f.separaColumnas;
+        primera = false;
+        r += c.columna.nombre;
+    }
+    r += f.abreValores;
+    const char* separador = nullptr;
+    for (const auto& c : columnas) {
+        if (c.clave && !conClave) continue;
+        if (separador) r += separador;
+        AnadirValorSQL(r, fila, c);
+        separador = c.separaTras ? c.separaTras : f.separaValores;
+    }
+    r += f.cierraValores;
+    return r;
+}
+
+// "UPDATE ... SET column = value, ...": every column but the key's; the caller adds the Where.
+template <class Fila>
+std::string SentenciaModificarDe(const char* inicio, const Formato& f, const std::vector<ColumnaDe<Fila>>& columnas,
+                                 const Fila& fila) {
+    std::string r;
+    r.reserve(768);
+    r += inicio;
+    bool primera = true;
+    for (const auto& c : columnas) {
+        if (c.clave) continue;
+        if (!primera) r += f.separaAsignaciones;
+        primera = false;
+        r += c.columna.nombre;
+        r += f.igual;
+        AnadirValorSQL(r, fila, c);
+    }
+    return r;
+}
+
+// A value read from the file into a member of its own type; a Null arrives here as the
+// column's default already.
+template <class T>
+void AsignarLeido(T& miembro, const vb::Variant& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        miembro = vb::CStr(v);
+    else if constexpr (std::is_same_v<T, double>)
+        miembro = vb::CDbl(v);
+    else if constexpr (std::is_same_v<T, float>)
+        miembro = vb::CSng(v);
+    else if constexpr (std::is_same_v<T, int32_t>)
+        miembro = vb::CLng(v);
+    else if constexpr (std::is_same_v<T, int16_t>)
+        miembro = vb::CInt(v);
+    else
+        miembro = vb::CByte(v);
+}
+
+// Fills the record's data from a row, `valor` giving a column's value by name (see
+// LeerPrimeraFila); the key is the one the row was asked by, and stays. A column written as 0 is
+// not read: its member is left empty.
+template <class Fila, class Valor>
+void CargarFila(Fila& fila, const std::vector<ColumnaDe<Fila>>& columnas, const Valor& valor) {
+    for (const auto& c : columnas)
+        if (!c.clave) std::visit(
+            [&](auto m) {
+                auto& v = fila.*m;
+                if (c.escritura == Escritura::Cero)
+                    v = {};
+                else
+                    AsignarLeido(v, valor(c.columna.nombre));
+            },
+            c.miembro);
+}
+
+}  // namespace svr
