@@ -14,12 +14,6 @@ MapaCajas::MapaCajas(Tomador tomar, Ejecutor ejecutar) : tomador_(std::move(toma
 void MapaCajas::Mapear(ui::CajaTexto& caja, CajaRegistro fila) {
     ui::CajaTexto* c = &caja;
     if (fila.tomar) AlSalir(c, [c, tomar = fila.tomar] { return tomar(c->Text()); }, fila.comprobar);
-    // A box closed to the user passes the focus on when a click puts it there.
-    if (fila.abierta) {
-        ui::Conectar(c, &ui::CajaTexto::GotFocus, c, [c] {
-            if (c->Locked()) ui::EnviarTab();
-        });
-    }
     mapeadas_.emplace_back(c, std::move(fila));
 }
 
@@ -42,7 +36,3 @@ void MapaCajas::Mostrar() const {
     }
 }
 
-bool MapaCajas::Cerrable(const ui::CajaTexto* caja) const {
-    return std::any_of(mapeadas_.begin(), mapeadas_.end(),
-                       [caja](const auto& mapeada) { return mapeada.first == caja && mapeada.second.abierta; });
-}

@@ -106,7 +106,7 @@ TEST_F(TeclasDeAcceso, TheLettersOfTheClosedMenusTypeNothing) {
 // (the taxpayer list's Datos and Declaraciones, the party form's Cancelar and Contribuyentes);
 // a letter a label alone holds moves the focus to the control it names.
 TEST_F(TeclasDeAcceso, ALetterTwoControlsShareReachesEachInTurn) {
-    std::set<std::string> compartidas;
+    std::set<std::string> compartidas, etiquetas;
     EnCadaPantalla([&](const char* idioma, const Pantalla& p, ui::Formulario& f) {
         for (const auto& [tecla, controles] : Accesos(f)) {
             const std::string letra = QKeySequence(tecla).toString().toStdString();
@@ -121,10 +121,36 @@ TEST_F(TeclasDeAcceso, ALetterTwoControlsShareReachesEachInTurn) {
             EXPECT_EQ(vistos, controles) << "Alt+" << letra << " reached " << Nombres(vistos) << " of " << Nombres(controles);
             ASSERT_TRUE(f.Cargado()) << "Alt+" << letra << " pressed a button";
         }
+        // No label of the program's screens holds an access key yet: the first label of an entry
+        // form that names a box (the 620's labels do) is given one, on a letter of its caption free on the screen and
+        // among the menus, and Alt with that letter takes the focus into the box.
+        if (p.caja) {
+            std::set<int> tomadas;
+            for (const auto& [tecla, controles] : Accesos(f)) tomadas.insert(tecla);
+            for (QAction* menu : m_->findChild<QMenuBar*>()->actions())
+                if (const QKeySequence t = QKeySequence::mnemonic(menu->text()); !t.isEmpty()) tomadas.insert(t[0].key());
+            for (QLabel* l : f.findChildren<QLabel*>()) {
+                auto* caja = qobject_cast<QLineEdit*>(l->buddy());
+                if (!l->isVisible() || !caja || !caja->isVisible() || !caja->isEnabled() || caja->isReadOnly()) continue;
+                const QString texto = l->text();
+                qsizetype i = 0;
+                while (i < texto.size() && (!texto[i].isLetter() || texto[i].unicode() > 127 || tomadas.count(texto[i].toUpper().unicode())))
+                    ++i;
+                if (i == texto.size()) continue;
+                l->setText(texto.left(i) + QLatin1Char('&') + texto.mid(i));
+                etiquetas.insert(std::string(idioma) + " " + p.nombre);
+                prueba::Tecla(static_cast<Qt::Key>(texto[i].toUpper().unicode()), Qt::AltModifier);
+                EXPECT_EQ(Foco(), caja) << "Alt+" << QString(texto[i]).toStdString() << " of " << l->objectName().toStdString();
+                l->setText(texto);
+                break;
+            }
+        }
         EXPECT_EQ(Mostrados(), std::vector<int>{});
     });
     for (const char* dicha : {"C FrmConLista D", "C FrmTerDatos C"})
         EXPECT_TRUE(compartidas.count(dicha)) << dicha << " is not shared any more: the test lost its cases";
+    for (const char* dicha : {"C FrmDeclaracion620", "E FrmDeclaracion620"})
+        EXPECT_TRUE(etiquetas.count(dicha)) << dicha << ": no label naming a box to give an access key";
 }
 
 }  // namespace
