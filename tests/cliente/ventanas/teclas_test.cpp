@@ -122,25 +122,44 @@ TEST_F(TeclasDeAcceso, ALetterTwoControlsShareReachesEachInTurn) {
             ASSERT_TRUE(f.Cargado()) << "Alt+" << letra << " pressed a button";
         }
         // No label of the program's screens holds an access key yet: the first label of an entry
-        // form that names a box (the 620's labels do) is given one, on a letter of its caption free on the screen and
-        // among the menus, and Alt with that letter takes the focus into the box.
+        // form that names a box (the 620's labels do) is given one, on a letter of its caption
+        // free on the screen, then on the letter of one of its buttons. Alt with the free letter
+        // takes the focus into the box; with the button's, it reaches the box and the button in
+        // turn and presses nothing.
         if (p.caja) {
-            std::set<int> tomadas;
-            for (const auto& [tecla, controles] : Accesos(f)) tomadas.insert(tecla);
+            const auto accesos = Accesos(f);
+            std::set<int> menus;
             for (QAction* menu : m_->findChild<QMenuBar*>()->actions())
-                if (const QKeySequence t = QKeySequence::mnemonic(menu->text()); !t.isEmpty()) tomadas.insert(t[0].key());
+                if (const QKeySequence t = QKeySequence::mnemonic(menu->text()); !t.isEmpty()) menus.insert(t[0].key());
             for (QLabel* l : f.findChildren<QLabel*>()) {
                 auto* caja = qobject_cast<QLineEdit*>(l->buddy());
                 if (!l->isVisible() || !caja || !caja->isVisible() || !caja->isEnabled() || caja->isReadOnly()) continue;
                 const QString texto = l->text();
-                qsizetype i = 0;
-                while (i < texto.size() && (!texto[i].isLetter() || texto[i].unicode() > 127 || tomadas.count(texto[i].toUpper().unicode())))
-                    ++i;
-                if (i == texto.size()) continue;
-                l->setText(texto.left(i) + QLatin1Char('&') + texto.mid(i));
+                qsizetype libre = -1, deBoton = -1;
+                for (qsizetype i = 0; i < texto.size(); ++i) {
+                    const int tecla = texto[i].toUpper().unicode();
+                    if (!texto[i].isLetter() || tecla > 127 || menus.count(tecla)) continue;
+                    const auto a = accesos.find(tecla);
+                    if (a == accesos.end() && libre < 0) libre = i;
+                    if (a != accesos.end() && a->second.size() == 1 && deBoton < 0) deBoton = i;
+                }
+                if (libre < 0 || deBoton < 0) continue;
                 etiquetas.insert(std::string(idioma) + " " + p.nombre);
-                prueba::Tecla(static_cast<Qt::Key>(texto[i].toUpper().unicode()), Qt::AltModifier);
-                EXPECT_EQ(Foco(), caja) << "Alt+" << QString(texto[i]).toStdString() << " of " << l->objectName().toStdString();
+                for (qsizetype i : {libre, deBoton}) {
+                    const int tecla = texto[i].toUpper().unicode();
+                    std::set<QWidget*> esperados = {caja};
+                    if (const auto a = accesos.find(tecla); a != accesos.end()) esperados.insert(a->second.begin(), a->second.end());
+                    l->setText(texto.left(i) + QLatin1Char('&') + texto.mid(i));
+                    std::set<QWidget*> vistos;
+                    for (size_t n = 0; n < esperados.size(); ++n) {
+                        prueba::Tecla(static_cast<Qt::Key>(tecla), Qt::AltModifier);
+                        vistos.insert(Foco());
+                    }
+                    const std::string letra = QString(texto[i]).toStdString();
+                    EXPECT_EQ(vistos, esperados) << "Alt+" << letra << " of " << l->objectName().toStdString() << " reached "
+                                                 << Nombres(vistos) << " of " << Nombres(esperados);
+                    ASSERT_TRUE(f.Cargado()) << "Alt+" << letra << " pressed a button";
+                }
                 l->setText(texto);
                 break;
             }
