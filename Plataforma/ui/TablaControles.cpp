@@ -31,6 +31,9 @@ constexpr const char* kOrigen = "ui.TablaControles";
 // Frames and pictures hold other controls.
 bool Contenedor(Clase clase) { return clase == Clase::Marco || clase == Clase::Imagen; }
 
+// The boxes: text, number, date and combo.
+bool Caja(Clase clase) { return clase == Clase::Texto || clase == Clase::Numero || clase == Clase::Fecha || clase == Clase::Combo; }
+
 bool Tiene(const Control& fila, uint32_t opcion) { return (fila.p.opciones & opcion) != 0; }
 
 // What a label shows is read as the characters it holds, never as markup: labels show names,
@@ -194,9 +197,9 @@ void Controles::Limitar(const Control& fila, QWidget& control) const {
     }
 }
 
-// A control the user can reach that its row gives no place takes the place right after the row
-// before it in the table: a click on a box closed to the user passes the focus on to the next
-// control after it in the form's order, never back to the top of the form.
+// A box that its row gives no place takes the place right after the row before it in the table: a
+// click on a box closed to the user passes the focus on to the next control after it in the form's
+// order, never back to the top of the form.
 std::vector<size_t> Controles::PorTab() const {
     struct Lugar {
         int tab;
@@ -210,7 +213,7 @@ std::vector<size_t> Controles::PorTab() const {
         if (fila.p.tab >= 0) {
             anterior = fila.p.tab;
             lugares.push_back({fila.p.tab, false, i});
-        } else if (fila.clase != Clase::Etiqueta && !Contenedor(fila.clase) && controles_[i]->focusPolicy() != Qt::NoFocus) {
+        } else if (Caja(fila.clase)) {
             lugares.push_back({anterior, true, i});
         }
     }

@@ -71,8 +71,8 @@ struct Propiedades {
     // again after a change of language.
     int caption = 0;
     const char* texto = nullptr;
-    // Position in the tab order (TabIndex). A control the user can reach without one (-1) comes
-    // right after the row before it in the table; a label or a frame without one has none. A
+    // Position in the tab order (TabIndex). A box (text, number, date, combo) without one (-1)
+    // comes right after the row before it in the table; any other control without one has none. A
     // label's place in the order matters too: the access key of its caption ("&Nombre") moves the
     // focus to the next control.
     int tab = -1;

@@ -99,7 +99,6 @@ void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas
 
 void FormularioDatos::MostrarCajas() { mapa_.Mostrar(); }
 
-
 VistaDomicilio* FormularioDatos::MapearDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles) {
     return new VistaDomicilio(modelo, std::move(controles), [this](const std::function<void()>& accion) { Ejecutar(accion); },
                               this);

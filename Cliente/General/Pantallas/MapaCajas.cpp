@@ -1,13 +1,10 @@
 #include "MapaCajas.h"
 
-#include <algorithm>
-
 #include "General/Pantallas/generalControles.h"
 #include "ui/CajaNum.h"
 #include "ui/Colores.h"
 #include "ui/Foco.h"
 #include "ui/TablaControles.h"
-#include "ui/Teclas.h"
 
 MapaCajas::MapaCajas(Tomador tomar, Ejecutor ejecutar) : tomador_(std::move(tomar)), ejecutor_(std::move(ejecutar)) {}
 
@@ -35,4 +32,3 @@ void MapaCajas::Mostrar() const {
         if (fila.mostrado) PonerTexto(*caja, fila.mostrado());
     }
 }
-

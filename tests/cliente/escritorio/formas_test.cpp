@@ -189,7 +189,8 @@ protected:
             if (!c) continue;
             const std::vector<ControlEnOrden> antes = f.orden;
             Clicar(*c);
-            f = Observar();
+            // The box passes the focus on as soon as the program has handled the click.
+            Hasta([&] { return (f = Observar()).control != nombre; });
             EXPECT_EQ(prueba::FalloDelFoco(antes, nombre, f.control).toStdString(), "");
         }
     }
