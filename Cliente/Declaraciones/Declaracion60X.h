@@ -140,6 +140,7 @@ private:
     void PrepararListas();
     static QString TextoTipo(double tipo);
     void TomarConcepto(int32_t indice);
+    bool EsElConcepto(int32_t indice) const;
     void TomarTipo();
     void Marcar(bool marcado, bool exento);
     bool EsPrestamo60A() const;

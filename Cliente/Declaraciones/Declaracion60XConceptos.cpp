@@ -118,6 +118,12 @@ void Declaracion60X::TomarConcepto(int32_t indice) {
     PresentaDatosDeclaracion();
 }
 
+// The list's entry and the record's description write the concept apart ("...-203-" and
+// "...(203)"): the entry is the concept the record holds when its code is.
+bool Declaracion60X::EsElConcepto(int32_t indice) const {
+    return catalogo_.Codigo(d_.FECHACON(), conceptos_[indice]).compare(d_.CODCON(), Qt::CaseInsensitive) == 0;
+}
+
 void Declaracion60X::ClickConcepto(int32_t indice) {
     conceptoElegido_ = indice;
     if (FechaVacia()) return;
@@ -125,7 +131,7 @@ void Declaracion60X::ClickConcepto(int32_t indice) {
         conceptoElegido_ = -1;
         Mensaje(145, ui::mb::Exclamation);
         foco_ = QLatin1String(cajas60x::kConcepto);
-    } else if (conceptos_[indice] != c_.NOMBRE()) {
+    } else if (!EsElConcepto(indice)) {
         TomarConcepto(indice);
     }
     // A change of concept changes the rates offered (TP0 has no 0.5).
@@ -139,7 +145,7 @@ bool Declaracion60X::TomarTextoConcepto(const QString& texto) {
     conceptoElegido_ = indice;
     // The entry is selected by program, whose Click only reloads the rates.
     CargarTiposImpositivos();
-    if (conceptos_[indice] != c_.NOMBRE()) TomarConcepto(indice);
+    if (!EsElConcepto(indice)) TomarConcepto(indice);
     return true;
 }
 

@@ -21,10 +21,11 @@ void CajaFecha::setMascara(const QString& mascara) {
 }
 
 void CajaFecha::keyPressEvent(QKeyEvent* e) {
-    // The line edit would first clear the selection, then find no place for the character.
+    // Only a digit changes the date. The line edit would first clear the selection, then find no
+    // place for any other character, the mask's own separators too, which stand in place already.
     const QString t = e->text();
     const QChar c = t.size() == 1 ? t[0] : QChar();
-    const bool ajeno = c.isPrint() && !(c >= u'0' && c <= u'9') && (c == u'#' || !mascara_.contains(c));
+    const bool ajeno = c.isPrint() && !(c >= u'0' && c <= u'9');
     if (ajeno && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return e->accept();
     CajaTexto::keyPressEvent(e);
 }

@@ -31,6 +31,9 @@ constexpr const char* kOrigen = "ui.TablaControles";
 // Frames and pictures hold other controls.
 bool Contenedor(Clase clase) { return clase == Clase::Marco || clase == Clase::Imagen; }
 
+// The boxes: text, number, date and combo.
+bool Caja(Clase clase) { return clase == Clase::Texto || clase == Clase::Numero || clase == Clase::Fecha || clase == Clase::Combo; }
+
 bool Tiene(const Control& fila, uint32_t opcion) { return (fila.p.opciones & opcion) != 0; }
 
 // What a label shows is read as the characters it holds, never as markup: labels show names,
@@ -194,11 +197,30 @@ void Controles::Limitar(const Control& fila, QWidget& control) const {
     }
 }
 
+// A box that its row gives no place takes the place right after the row before it in the table: a
+// click on a box closed to the user passes the focus on to the next control after it in the form's
+// order, never back to the top of the form.
 std::vector<size_t> Controles::PorTab() const {
+    struct Lugar {
+        int tab;
+        bool derivado;
+        size_t fila;
+    };
+    std::vector<Lugar> lugares;
+    int anterior = -1;
+    for (size_t i = 0; i < tabla_.size(); ++i) {
+        const Control& fila = tabla_[i];
+        if (fila.p.tab >= 0) {
+            anterior = fila.p.tab;
+            lugares.push_back({fila.p.tab, false, i});
+        } else if (Caja(fila.clase)) {
+            lugares.push_back({anterior, true, i});
+        }
+    }
+    std::stable_sort(lugares.begin(), lugares.end(),
+                     [](const Lugar& a, const Lugar& b) { return a.tab != b.tab ? a.tab < b.tab : !a.derivado && b.derivado; });
     std::vector<size_t> orden;
-    for (size_t i = 0; i < tabla_.size(); ++i)
-        if (tabla_[i].p.tab >= 0) orden.push_back(i);
-    std::stable_sort(orden.begin(), orden.end(), [this](size_t a, size_t b) { return tabla_[a].p.tab < tabla_[b].p.tab; });
+    for (const Lugar& l : lugares) orden.push_back(l.fila);
     return orden;
 }
 

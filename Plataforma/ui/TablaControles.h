@@ -71,8 +71,10 @@ struct Propiedades {
     // again after a change of language.
     int caption = 0;
     const char* texto = nullptr;
-    // Position in the tab order (TabIndex); -1 for none. A label's place in the order matters
-    // too: the access key of its caption ("&Nombre") moves the focus to the next control.
+    // Position in the tab order (TabIndex). A box (text, number, date, combo) without one (-1)
+    // comes right after the row before it in the table; any other control without one has none. A
+    // label's place in the order matters too: the access key of its caption ("&Nombre") moves the
+    // focus to the next control.
     int tab = -1;
     const char* padre = nullptr;  // the frame or picture the control lies in
     uint32_t opciones = 0;

@@ -225,14 +225,6 @@ void FrmDeclaracion60X::TomarControles() {
 
 void FrmDeclaracion60X::Conectar() {
     Mapear(controles_, modelo_.Cajas());
-    // A box that only shows passes the focus on however it got it, as the mapped boxes closed to
-    // the user do.
-    for (auto* caja : findChildren<ui::CajaTexto*>()) {
-        if (Cerrable(caja)) continue;
-        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
-            if (caja->Locked()) ui::EnviarTab();
-        });
-    }
     // The way back to the date (its box, or the reference on the way with Shift+Tab) is open
     // whatever the list holds, so that a date without concepts can be put right.
     AlSalir(

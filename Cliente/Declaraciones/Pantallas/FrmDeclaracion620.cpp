@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <utility>
 
@@ -157,17 +156,6 @@ FrmDeclaracion620::FrmDeclaracion620() : FormularioDatos(QStringLiteral("FrmDecl
 FrmDeclaracion620::~FrmDeclaracion620() = default;
 
 void FrmDeclaracion620::Conectar() {
-    // The boxes closed to the user pass the focus on when a click puts it there. The Tab goes
-    // only while the box still has the focus: the window may move it on by itself as it opens,
-    // and a Tab sent then would leave the box the user is in.
-    for (ui::CajaTexto* caja : findChildren<ui::CajaTexto*>())
-        ui::Conectar(caja, &ui::CajaTexto::GotFocus, this, [caja] {
-            if (!caja->Locked()) return;
-            QTimer::singleShot(0, caja, [caja] {
-                if (caja->hasFocus()) ui::EnviarTab();
-            });
-        });
-
     Mapear(controles_, modelo_.Cajas());
 
     // A click that changes nothing (an option already selected) leaves the amounts alone.

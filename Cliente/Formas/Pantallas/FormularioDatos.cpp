@@ -1,13 +1,37 @@
 #include "FormularioDatos.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "General/general.h"
 #include "ui/Anfitrion.h"
+#include "ui/CajaTexto.h"
 #include "ui/Foco.h"
 #include "ui/FormularioMDI.h"
+#include "ui/Guardia.h"
 #include "ui/Mensajes.h"
 #include "ui/Teclas.h"
+
+namespace {
+
+// A box closed to the user passes the focus on when a click (or Shift+Tab) puts it there, as one
+// Tab from the box, the next control in the form's order. The Tab goes only while the box still
+// has the focus: the window may move the focus on by itself meanwhile (as it opens), and a Tab
+// sent then would leave the control the user is in.
+void PasarSiCerrada(ui::CajaTexto* caja) {
+    ui::Conectar(caja, &ui::CajaTexto::GotFocus, caja, [caja] {
+        if (!caja->Locked()) return;
+        QTimer::singleShot(0, caja, [caja] {
+            if (!caja->hasFocus() || !caja->Locked()) return;
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(caja, &tab);
+        });
+    });
+}
+
+}  // namespace
 
 // The form sees Escape before its cancel button does, and Enter moves on as Tab.
 FormularioDatos::FormularioDatos(const QString& nombre)
@@ -67,11 +91,13 @@ bool FormularioDatos::Tomar(const std::function<bool()>& tomar) {
     return tomado;
 }
 
-void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas) { mapa_.Mapear(controles, std::move(cajas)); }
+void FormularioDatos::Mapear(const ui::Controles& controles, CajasRegistro cajas) {
+    mapa_.Mapear(controles, std::move(cajas));
+    for (ui::CajaTexto* caja : findChildren<ui::CajaTexto*>()) PasarSiCerrada(caja);
+}
 
 void FormularioDatos::MostrarCajas() { mapa_.Mostrar(); }
 
-bool FormularioDatos::Cerrable(const ui::CajaTexto* caja) const { return mapa_.Cerrable(caja); }
 
 void FormularioDatos::Enfocar(const QString& control) {
     if (control.isEmpty()) return;

@@ -80,7 +80,8 @@ protected:
         mapa_.AlSalir(control, std::move(tomar), std::move(comprobar));
     }
     // Maps the boxes of the model's rows: each, found by its name among the form's controls, is
-    // connected with its take and its check as above, and shown by MostrarCajas.
+    // connected with its take and its check as above, and shown by MostrarCajas. Every box of the
+    // form, mapped or not, passes the focus on to the next control while it is closed to the user.
     void Mapear(const ui::Controles& controles, CajasRegistro cajas);
     // Every mapped box shows what the record holds, as its row writes it, open or closed to the
     // user as its row says.
@@ -89,8 +90,6 @@ protected:
     // handlers; its boxes are mapped with the model's other rows. Built with the address block
     // (Domicilio/Pantallas), which stands on the form base.
     VistaDomicilio* MapearDomicilio(ModeloDomicilio& modelo, ControlesDomicilio controles);
-    // A mapped box whose row opens or closes it, which passes the focus on while it is closed.
-    bool Cerrable(const ui::CajaTexto* caja) const;
     // Hands the record over to a sub-screen (its parties, its presenter, its print): the record
     // goes with it (EntregarRegistro), this form goes, and the sub-screen opens in its place. A
     // form the user keeps opens nothing.

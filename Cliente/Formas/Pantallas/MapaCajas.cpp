@@ -1,25 +1,16 @@
 #include "MapaCajas.h"
 
-#include <algorithm>
-
 #include "General/Pantallas/generalControles.h"
 #include "ui/CajaNum.h"
 #include "ui/Colores.h"
 #include "ui/Foco.h"
 #include "ui/TablaControles.h"
-#include "ui/Teclas.h"
 
 MapaCajas::MapaCajas(Tomador tomar, Ejecutor ejecutar) : tomador_(std::move(tomar)), ejecutor_(std::move(ejecutar)) {}
 
 void MapaCajas::Mapear(ui::CajaTexto& caja, CajaRegistro fila) {
     ui::CajaTexto* c = &caja;
     if (fila.tomar) AlSalir(c, [c, tomar = fila.tomar] { return tomar(c->Text()); }, fila.comprobar);
-    // A box closed to the user passes the focus on when a click puts it there.
-    if (fila.abierta) {
-        ui::Conectar(c, &ui::CajaTexto::GotFocus, c, [c] {
-            if (c->Locked()) ui::EnviarTab();
-        });
-    }
     mapeadas_.emplace_back(c, std::move(fila));
 }
 
@@ -40,9 +31,4 @@ void MapaCajas::Mostrar() const {
         }
         if (fila.mostrado) PonerTexto(*caja, fila.mostrado());
     }
-}
-
-bool MapaCajas::Cerrable(const ui::CajaTexto* caja) const {
-    return std::any_of(mapeadas_.begin(), mapeadas_.end(),
-                       [caja](const auto& mapeada) { return mapeada.first == caja && mapeada.second.abierta; });
 }

@@ -48,8 +48,6 @@ public:
     // Every mapped box shows what the record holds, as its row writes it, open or closed to the
     // user as its row says.
     void Mostrar() const;
-    // A mapped box whose row opens or closes it.
-    bool Cerrable(const ui::CajaTexto* caja) const;
 
 private:
     Tomador tomador_;

@@ -404,15 +404,25 @@ TEST(Concepto, InicializaEmptiesEverything) {
 
 using Conceptos = Programa;
 
+// The day before, the day of and the day after each version of every model: the version in force
+// is the latest not after the date, read alike by the server and by the catalogue the form reads.
 TEST_F(Conceptos, VersionDateOfTheConceptTableAtTheAccrualDate) {
+    const std::pair<int32_t, int32_t> casos[] = {
+        {19971231, 0},        {19980101, 19980101}, {19980102, 19980101}, {20011231, 19980101},
+        {20020101, 20020101}, {20020102, 20020101}, {20081231, 20020101}, {20090101, 20090101},
+        {20090102, 20090101}, {20240115, 20090101},
+    };
     cDecDatos60x& d = oDecDatos60x();
-    d.MODELO("60A");
-    for (auto [fecha, version] : std::vector<std::pair<int32_t, int32_t>>{
-             {19971231, 0}, {19980101, 19980101}, {20011231, 19980101}, {20020101, 20020101},
-             {20081231, 20020101}, {20240115, 20090101}}) {
-        d.FECHADEV(fecha);
-        EXPECT_EQ(d.ObtenerFechaConcepto(), version) << fecha;
-        EXPECT_EQ(d.FECHACON(), 0);  // stores nothing
+    for (const char* modelo : {"60A", "60S", "60T"}) {
+        d.MODELO(QLatin1String(modelo));
+        const CatalogoConceptos catalogo = CatalogoConceptos::Leer(d.MODELO());
+        for (auto [fecha, version] : casos) {
+            SCOPED_TRACE(std::string(modelo) + " " + std::to_string(fecha));
+            d.FECHADEV(fecha);
+            EXPECT_EQ(d.ObtenerFechaConcepto(), version);
+            EXPECT_EQ(d.FECHACON(), 0);  // stores nothing
+            EXPECT_EQ(catalogo.Version(fecha), version);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ArranquePrograma.h"
+#include "Observador.h"
 #include "ui/Guardia.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
         ui::AplicacionProtegida app(argc, argv);
         // The program ends when its main window unloads, not when the splash goes.
         app.setQuitOnLastWindowClosed(false);
+        if (const QString fichero = qEnvironmentVariable("QUELVA_FOCO_PRUEBA"); !fichero.isEmpty())
+            app.installEventFilter(new prueba::Observador(fichero, &app));
         ArranquePrograma programa;
         switch (programa.Arrancar(QString::fromLocal8Bit(argv[2]))) {
         case ArranquePrograma::Resultado::Fallido: return 1;

@@ -106,7 +106,7 @@ TEST_F(TeclasDeAcceso, TheLettersOfTheClosedMenusTypeNothing) {
 // (the taxpayer list's Datos and Declaraciones, the party form's Cancelar and Contribuyentes);
 // a letter a label alone holds moves the focus to the control it names.
 TEST_F(TeclasDeAcceso, ALetterTwoControlsShareReachesEachInTurn) {
-    std::set<std::string> compartidas;
+    std::set<std::string> compartidas, etiquetas;
     EnCadaPantalla([&](const char* idioma, const Pantalla& p, ui::Formulario& f) {
         for (const auto& [tecla, controles] : Accesos(f)) {
             const std::string letra = QKeySequence(tecla).toString().toStdString();
@@ -121,10 +121,55 @@ TEST_F(TeclasDeAcceso, ALetterTwoControlsShareReachesEachInTurn) {
             EXPECT_EQ(vistos, controles) << "Alt+" << letra << " reached " << Nombres(vistos) << " of " << Nombres(controles);
             ASSERT_TRUE(f.Cargado()) << "Alt+" << letra << " pressed a button";
         }
+        // No label of the program's screens holds an access key yet: the first label of an entry
+        // form that names a box (the 620's labels do) is given one, on a letter of its caption
+        // free on the screen, then on the letter of one of its buttons. Alt with the free letter
+        // takes the focus into the box; with the button's, it reaches the box and the button in
+        // turn and presses nothing.
+        if (p.caja) {
+            const auto accesos = Accesos(f);
+            std::set<int> menus;
+            for (QAction* menu : m_->findChild<QMenuBar*>()->actions())
+                if (const QKeySequence t = QKeySequence::mnemonic(menu->text()); !t.isEmpty()) menus.insert(t[0].key());
+            for (QLabel* l : f.findChildren<QLabel*>()) {
+                auto* caja = qobject_cast<QLineEdit*>(l->buddy());
+                if (!l->isVisible() || !caja || !caja->isVisible() || !caja->isEnabled() || caja->isReadOnly()) continue;
+                const QString texto = l->text();
+                qsizetype libre = -1, deBoton = -1;
+                for (qsizetype i = 0; i < texto.size(); ++i) {
+                    const int tecla = texto[i].toUpper().unicode();
+                    if (!texto[i].isLetter() || tecla > 127 || menus.count(tecla)) continue;
+                    const auto a = accesos.find(tecla);
+                    if (a == accesos.end() && libre < 0) libre = i;
+                    if (a != accesos.end() && a->second.size() == 1 && deBoton < 0) deBoton = i;
+                }
+                if (libre < 0 || deBoton < 0) continue;
+                etiquetas.insert(std::string(idioma) + " " + p.nombre);
+                for (qsizetype i : {libre, deBoton}) {
+                    const int tecla = texto[i].toUpper().unicode();
+                    std::set<QWidget*> esperados = {caja};
+                    if (const auto a = accesos.find(tecla); a != accesos.end()) esperados.insert(a->second.begin(), a->second.end());
+                    l->setText(texto.left(i) + QLatin1Char('&') + texto.mid(i));
+                    std::set<QWidget*> vistos;
+                    for (size_t n = 0; n < esperados.size(); ++n) {
+                        prueba::Tecla(static_cast<Qt::Key>(tecla), Qt::AltModifier);
+                        vistos.insert(Foco());
+                    }
+                    const std::string letra = QString(texto[i]).toStdString();
+                    EXPECT_EQ(vistos, esperados) << "Alt+" << letra << " of " << l->objectName().toStdString() << " reached "
+                                                 << Nombres(vistos) << " of " << Nombres(esperados);
+                    ASSERT_TRUE(f.Cargado()) << "Alt+" << letra << " pressed a button";
+                }
+                l->setText(texto);
+                break;
+            }
+        }
         EXPECT_EQ(Mostrados(), std::vector<int>{});
     });
     for (const char* dicha : {"C FrmConLista D", "C FrmTerDatos C"})
         EXPECT_TRUE(compartidas.count(dicha)) << dicha << " is not shared any more: the test lost its cases";
+    for (const char* dicha : {"C FrmDeclaracion620", "E FrmDeclaracion620"})
+        EXPECT_TRUE(etiquetas.count(dicha)) << dicha << ": no label naming a box to give an access key";
 }
 
 }  // namespace

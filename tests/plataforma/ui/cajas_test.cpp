@@ -521,8 +521,9 @@ TEST(CajaFecha, ElProgramaEscribeLaFechaOLaMascaraVacia) {
     EXPECT_EQ(f.fecha->Text(), "01/04/____");
 }
 
-// A character the mask has no place for leaves the box as it was: the date selected on entering
-// is not wiped, half a date keeps its digits and its caret, and no edit is told.
+// A character the mask has no place for, its own separator too, leaves the box as it was: the
+// date selected on entering is not wiped, half a date keeps its digits and its caret, and no edit
+// is told.
 TEST(CajaFecha, UnCaracterQueLaMascaraNoTomaNoCambiaNada) {
     const struct {
         const char* mascara;
@@ -537,6 +538,11 @@ TEST(CajaFecha, UnCaracterQueLaMascaraNoTomaNoCambiaNada) {
         {"####/##/##", "2020/03/05", -1, "."},
         {"##/##/####", "05/03/2020", 3, "x"},
         {"##/##/####", "05/__/____", 3, "b"},
+        // The mask's own separator stands in its place already.
+        {"##/##/####", "05/03/2020", -1, "/"},
+        {"####/##/##", "2020/03/05", -1, "/"},
+        {"##/##/####", "05/__/____", 3, "/"},
+        {"##/##/####", "05/03/20__", 8, "/"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.mascara) + " " + c.texto + " <- " + c.tecla);

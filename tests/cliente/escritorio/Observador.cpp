@@ -1,0 +1,40 @@
+#include "Observador.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "comun/FocoCerradas.h"
+#include "ui/Formulario.h"
+
+namespace prueba {
+
+bool Observador::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<const QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Shift && !tecla->isAutoRepeat() && tecla->timestamp() != ultima_) {
+            ultima_ = tecla->timestamp();
+            Escribir();
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void Observador::Escribir() {
+    const ui::Formulario* forma = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w && !forma; w = w->parentWidget()) forma = qobject_cast<ui::Formulario*>(w);
+    QSaveFile f(fichero_);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    QTextStream s(&f);
+    s << "vez " << ++vez_ << '\n' << "foco " << NombreDelFoco() << '\n' << "forma " << (forma ? forma->objectName() : QString()) << '\n';
+    if (forma) {
+        for (const ControlEnOrden& c : Orden(*forma))
+            s << c.nombre << '\t' << c.lugar.x() << '\t' << c.lugar.y() << '\t' << c.lugar.width() << '\t' << c.lugar.height() << '\t'
+              << int(c.abierto) << '\t' << int(c.cerrado) << '\n';
+    }
+    s.flush();
+    f.commit();
+}
+
+}  // namespace prueba

@@ -1,0 +1,328 @@
+// The entry forms on a real desktop, in both languages, driven by real clicks and keys: a click on
+// a box closed to the user passes the focus on to the next open control after it in the form's
+// order, and a stored declaration whose concept list is passed through by Tab, Enter or clicks
+// closes on Escape without asking about changes. Where the focus is, the program tells when Shift
+// alone is pressed (Observador.h).
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "Escritorio.h"
+#include "cliente/general/Instalacion.h"
+#include "comun/FocoCerradas.h"
+#include "comun/Sqlite.h"
+
+namespace {
+
+using prueba::ControlEnOrden;
+using prueba::Escritorio;
+
+// How long the program may take to show what is waited for, on a loaded machine.
+constexpr int kEspera = 60000;
+
+// What the program told of its focus at one press of Shift.
+struct Foco {
+    int vez = 0;
+    QString control;
+    QString forma;
+    std::vector<ControlEnOrden> orden;
+
+    const ControlEnOrden* Control(const QString& nombre) const {
+        for (const ControlEnOrden& c : orden)
+            if (c.nombre == nombre) return &c;
+        return nullptr;
+    }
+};
+
+Foco Leer(const QString& fichero) {
+    Foco f;
+    QFile q(fichero);
+    if (!q.open(QIODevice::ReadOnly)) return f;
+    for (const QString& linea : QString::fromUtf8(q.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList c = linea.split(QLatin1Char('\t'));
+        if (c.size() == 7) {
+            f.orden.push_back({c[0], QRect(c[1].toInt(), c[2].toInt(), c[3].toInt(), c[4].toInt()), c[5] == QLatin1String("1"),
+                               c[6] == QLatin1String("1")});
+        } else if (linea.startsWith(QLatin1String("vez "))) {
+            f.vez = linea.mid(4).toInt();
+        } else if (linea.startsWith(QLatin1String("foco "))) {
+            f.control = linea.mid(5);
+        } else if (linea.startsWith(QLatin1String("forma "))) {
+            f.forma = linea.mid(6);
+        }
+    }
+    return f;
+}
+
+class FormasEnEscritorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!escritorio_.Listo()) GTEST_SKIP() << escritorio_.Motivo().toStdString();
+        fichero_ = carpeta_.filePath(QStringLiteral("foco.txt"));
+    }
+    void TearDown() override {
+        if (programa_.state() == QProcess::NotRunning) return;
+        programa_.kill();
+        programa_.waitForFinished(kEspera);
+    }
+
+    // The program as the user starts it in the language, until its main window shows.
+    void Arrancar(char idioma) {
+        Sqlite(inst_.Mod(), true).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma = '") + idioma + "', T00_ActOnline = 0");
+        idioma_ = idioma;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        entorno.insert(QStringLiteral("DISPLAY"), escritorio_.DisplayX());
+        entorno.insert(QStringLiteral("QUELVA_FOCO_PRUEBA"), fichero_);
+        // The desktop's message bus library leaves a buffer behind that is not the program's.
+        QFile supresiones(carpeta_.filePath(QStringLiteral("fugas.supp")));
+        if (supresiones.open(QIODevice::WriteOnly)) supresiones.write("leak:libdbus-1.so\n");
+        supresiones.close();
+        entorno.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + supresiones.fileName());
+        programa_.setProcessEnvironment(entorno);
+        programa_.setProcessChannelMode(QProcess::ForwardedChannels);
+        programa_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), inst_.Carpeta()});
+        ASSERT_TRUE(programa_.waitForStarted(kEspera));
+        ASSERT_TRUE(Hasta([&] { return (principal_ = Principal()) != 0; })) << "the main window";
+    }
+
+    template <class Condicion>
+    bool Hasta(Condicion condicion) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!condicion()) {
+            if (reloj.elapsed() > kEspera || programa_.state() != QProcess::Running) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    std::vector<Escritorio::Ventana> Ventanas() const {
+        return programa_.state() == QProcess::Running ? escritorio_.Visibles(programa_.processId()) : std::vector<Escritorio::Ventana>{};
+    }
+    unsigned long Principal() const {
+        for (const Escritorio::Ventana& v : Ventanas())
+            if (v.ancho > 600) return v.id;
+        return 0;
+    }
+
+    // The keys, a few at a time, into the main window.
+    void Teclas(const QStringList& teclas) { ASSERT_TRUE(escritorio_.Teclear(principal_, teclas)); }
+    // Where the focus is once the program has handled every key and click before.
+    Foco Observar() {
+        if (!escritorio_.Teclear(principal_, {QStringLiteral("shift")})) {
+            ADD_FAILURE() << "Shift did not reach the program";
+            return {};
+        }
+        const int antes = ultima_;
+        Foco f;
+        Hasta([&] { return (f = Leer(fichero_)).vez > antes; });
+        EXPECT_GT(f.vez, antes) << "the program told nothing of its focus";
+        ultima_ = f.vez;
+        return f;
+    }
+    // The form shown, with the focus in it.
+    Foco EnForma(const char* forma) {
+        Foco f;
+        Hasta([&] { return (f = Observar()).forma == QLatin1String(forma); });
+        EXPECT_EQ(f.forma.toStdString(), forma);
+        return f;
+    }
+    void Clicar(const ControlEnOrden& c) {
+        ASSERT_TRUE(escritorio_.Clic(principal_, c.lugar.center().x(), c.lugar.center().y(), 1, 0));
+    }
+    bool Clicar(const Foco& f, const char* control) {
+        const ControlEnOrden* c = f.Control(QLatin1String(control));
+        EXPECT_TRUE(c) << control << " is not on view";
+        if (c) Clicar(*c);
+        return c != nullptr;
+    }
+
+    QStringList Menu(const char* castellano, const char* euskera) const {
+        return QString::fromLatin1(idioma_ == 'E' ? euskera : castellano).split(QLatin1Char(' '));
+    }
+    // The date as the language writes it: 15 January 2024.
+    QStringList Fecha() const {
+        QStringList teclas;
+        for (QChar c : QString::fromLatin1(idioma_ == 'E' ? "20240115" : "15012024")) teclas << QString(c);
+        return teclas;
+    }
+
+    Escritorio escritorio_;
+    Instalacion inst_;
+    QProcess programa_;
+    QTemporaryDir carpeta_;
+    QString fichero_;
+    unsigned long principal_ = 0;
+    int ultima_ = 0;
+    char idioma_ = 'C';
+
+};
+
+struct CasoIdioma {
+    const char* nombre;
+    char idioma;
+};
+void PrintTo(const CasoIdioma& caso, std::ostream* os) { *os << caso.nombre; }
+const CasoIdioma kIdiomas[] = {{"Spanish", 'C'}, {"Basque", 'E'}};
+
+class CerradasEnEscritorio : public FormasEnEscritorio, public ::testing::WithParamInterface<CasoIdioma> {
+protected:
+    // Each box of the form on view closed to the user, clicked in turn: the focus goes on to the
+    // next open control after it in the form's order.
+    void ClicarCadaCerrada(const char* forma) {
+        Foco f = EnForma(forma);
+        std::vector<QString> cerradas;
+        for (const ControlEnOrden& c : f.orden)
+            if (c.cerrado) cerradas.push_back(c.nombre);
+        EXPECT_FALSE(cerradas.empty()) << forma << ": no closed box on view";
+        for (const QString& nombre : cerradas) {
+            SCOPED_TRACE(std::string(forma) + " " + nombre.toStdString());
+            const ControlEnOrden* c = f.Control(nombre);
+            if (!c) continue;
+            const std::vector<ControlEnOrden> antes = f.orden;
+            Clicar(*c);
+            // The box passes the focus on as soon as the program has handled the click.
+            Hasta([&] { return (f = Observar()).control != nombre; });
+            EXPECT_EQ(prueba::FalloDelFoco(antes, nombre, f.control).toStdString(), "");
+        }
+    }
+    // Cancelar, by a click, on each form on view until none is.
+    void Cancelar() {
+        Foco f = Observar();
+        for (int i = 0; i < 3 && !f.forma.isEmpty(); ++i) {
+            if (!Clicar(f, "cmdCancelar")) return;
+            Hasta([&] { return (f = Observar()).forma.isEmpty() || f.Control(QStringLiteral("cmdCancelar")); });
+        }
+        EXPECT_TRUE(f.forma.isEmpty()) << f.forma.toStdString() << " stayed";
+    }
+    // A new declaration of the model (its place in the menu), its date typed; a 60X with its
+    // first concept.
+    void Nueva(int lugar, bool conConcepto) {
+        QStringList teclas = Menu("alt+d n", "alt+a a");
+        for (int i = 0; i < lugar; ++i) teclas << QStringLiteral("Down");
+        teclas << QStringLiteral("Return");
+        Teclas(teclas);
+        EnForma(conConcepto ? "FrmDeclaracion60X" : "FrmDeclaracion620");
+        Teclas(Fecha() << QStringLiteral("Tab"));
+        if (conConcepto) Teclas({QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Tab")});
+    }
+};
+
+// Every box closed to the user of the 60A, 60T and 60S, of the 620 with and without the exempt
+// mark, of the party form, the taxpayer and the presenter forms.
+TEST_P(CerradasEnEscritorio, AClickOnAClosedBoxPassesTheFocusOnToTheNextOpenControl) {
+    ASSERT_NO_FATAL_FAILURE(Arrancar(GetParam().idioma));
+    for (int modelo = 0; modelo < 3; ++modelo) {
+        Nueva(modelo, true);
+        ClicarCadaCerrada("FrmDeclaracion60X");
+        Cancelar();
+    }
+    Nueva(3, false);
+    ClicarCadaCerrada("FrmDeclaracion620");
+    ASSERT_TRUE(Clicar(Observar(), "chkexento"));
+    ClicarCadaCerrada("FrmDeclaracion620");
+    Cancelar();
+    Teclas(Menu("alt+c n", "alt+z z"));
+    ClicarCadaCerrada("frmConDatos");
+    Cancelar();
+    Teclas(Menu("alt+p n", "alt+u a"));
+    ClicarCadaCerrada("FrmPreDatos");
+    Cancelar();
+    Nueva(0, true);
+    ASSERT_TRUE(Clicar(Observar(), "CmdTerceros"));
+    ClicarCadaCerrada("FrmTerDatos");
+    Cancelar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritorio, CerradasEnEscritorio, ::testing::ValuesIn(kIdiomas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// A stored declaration of each model.
+struct CasoModelo {
+    const char* nombre;
+    char idioma;
+    const char* modelo;
+    const char* codcon;
+};
+void PrintTo(const CasoModelo& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ConceptoEnEscritorio : public FormasEnEscritorio, public ::testing::WithParamInterface<CasoModelo> {
+protected:
+    // The declaration stored as an earlier save left it.
+    void Guardar(const CasoModelo& c) {
+        Sqlite bd(inst_.Mod(), true);
+        bd.Ejecutar(std::string("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, "
+                                "T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES (1, 'ANTIGUA', 0, '") +
+                    c.modelo + "', '12345678Z', 'SUJETO', 20100615, 6000, 'E')");
+        bd.Ejecutar(std::string("INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, "
+                                "T04_CODPROV, T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
+                                "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, T04_BASEL, "
+                                "T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (1, '") +
+                    c.codcon + "', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, '', '', '', '', '', '', 1000000, '', '', '', 1200000, 0, "
+                    "0, 1200000, 0.5, 6000, 0, 0)");
+    }
+    std::string Fila() {
+        return Sqlite(inst_.Mod()).Valor("SELECT quote(c.T03_REFERENCIA) || quote(c.T03_TOTAL) || quote(x.T04_CODCON) || "
+                                         "quote(x.T04_TIPOIMP) || quote(x.T04_CUOTA) FROM T03_COMUNDECLA c JOIN T04_60XDECLA x "
+                                         "ON x.T04_CSDE = c.T03_CSDE");
+    }
+    // The declaration opened from the recent ones of the menu.
+    Foco Abrir() {
+        Teclas(Menu("alt+d Down Down Down Return", "alt+a Down Down Down Return"));
+        Foco f = EnForma("FrmDeclaracion60X");
+        EXPECT_EQ(f.control.toStdString(), "txtfechadt");
+        return f;
+    }
+};
+
+// The list passed through by Tab, by Enter and by a click into it and one out of it, then Escape:
+// no question, the form closes and the stored rows are as they were.
+TEST_P(ConceptoEnEscritorio, PassingThroughTheConceptListOfAStoredDeclarationAsksNothingOnEscape) {
+    const CasoModelo& caso = GetParam();
+    Guardar(caso);
+    const std::string antes = Fila();
+    ASSERT_NO_FATAL_FAILURE(Arrancar(caso.idioma));
+    enum class Paso { Tab, Intro, Clic };
+    for (Paso paso : {Paso::Tab, Paso::Intro, Paso::Clic}) {
+        SCOPED_TRACE(static_cast<int>(paso));
+        Foco f = Abrir();
+        if (paso == Paso::Clic) {
+            ASSERT_TRUE(Clicar(f, "cmbconcepto"));
+            EXPECT_EQ(Observar().control.toStdString(), "cmbconcepto");
+            ASSERT_TRUE(Clicar(f, "txtreferencia"));
+        } else {
+            const QString tecla = paso == Paso::Tab ? QStringLiteral("Tab") : QStringLiteral("Return");
+            Teclas({tecla, tecla});
+            EXPECT_EQ(Observar().control.toStdString(), "cmbconcepto");
+            Teclas({tecla});
+        }
+        EXPECT_NE(Observar().control.toStdString(), "cmbconcepto");
+        Teclas({QStringLiteral("Escape")});
+        f = Observar();
+        EXPECT_EQ(Ventanas().size(), 1u) << "a question about changes";
+        EXPECT_EQ(f.forma.toStdString(), "");
+        if (Ventanas().size() > 1 || !f.forma.isEmpty()) {
+            // Leave without saving, as the user would, for the next pass.
+            Teclas(Menu("alt+s", "alt+b"));
+            Hasta([&] { return Observar().forma.isEmpty(); });
+        }
+        EXPECT_EQ(Fila(), antes);
+    }
+}
+
+const CasoModelo kModelos[] = {
+    {"Model60A", 'C', "60A", "HIP"},         {"Model60S", 'C', "60S", "AMP"},         {"Model60T", 'C', "60T", "TIU"},
+    {"Model60AInBasque", 'E', "60A", "HIP"}, {"Model60SInBasque", 'E', "60S", "AMP"}, {"Model60TInBasque", 'E', "60T", "TIU"},
+};
+INSTANTIATE_TEST_SUITE_P(Escritorio, ConceptoEnEscritorio, ::testing::ValuesIn(kModelos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
