@@ -197,8 +197,10 @@ bool Escritorio::Teclear(unsigned long ventana, const QStringList& teclas) const
     if (!Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id})) return false;
     Display* d = X(pantalla_);
     // Each piece once the program has read the one before, however busy the machine keeps it. A
-    // window that went meanwhile has read all it will.
-    for (const QString& pieza : teclas) {
+    // window that went meanwhile has read all it will. A window that just showed may not have
+    // given its focus to its box or button yet, and a key it reads before then is lost: a Shift,
+    // which changes nothing, goes first, so the keys come once the program has got that far.
+    for (const QString& pieza : QStringList{QStringLiteral("shift")} + teclas) {
         const unsigned long antes = TiempoUsuario(d, ventana);
         if (!Xdotool(QStringList{QStringLiteral("key")} + pieza.split(QLatin1Char(' ')))) return false;
         XWindowAttributes a{};
