@@ -1,5 +1,7 @@
 #include "ActualizacionOnline.h"
 
+#include <string_view>
+
 #include <QStringList>
 #include <QUrl>
 
@@ -66,8 +68,15 @@ QString LeerIni(const QString& seccion, const QString& clave, const std::string&
 bool IniEntera(const std::string& texto) {
     // No value holds a line's end, so this default is never a value.
     const std::string falta = "\n";
+    const auto valor = [&falta](std::string_view ini, const char* clave) { return win32::LeerIni(ini, "informacion", clave, falta, 1024); };
     for (const char* clave : {"currentversion", "downloadurl", "descripcion"})
-        if (win32::LeerIni(texto, "informacion", clave, falta, 1024) == falta) return false;
+        if (valor(texto, clave) == falta) return false;
+    // A last line that no line end closes may have been cut anywhere: the version and the address
+    // are acted on, so neither is taken from it. The description is only shown, and is read as it came.
+    const size_t ultimoFin = texto.rfind('\n');
+    const std::string_view cerradas(texto.data(), ultimoFin == std::string::npos ? 0 : ultimoFin + 1);
+    for (const char* clave : {"currentversion", "downloadurl"})
+        if (valor(texto, clave) != valor(cerradas, clave)) return false;
     return true;
 }
 

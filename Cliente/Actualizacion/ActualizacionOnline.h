@@ -32,8 +32,9 @@ int16_t DescargarFichero(const QString& direccion, QByteArray& respuesta);
 // The answer's text in UTF-8: as it came when it is UTF-8, otherwise read as Windows-1252, the
 // code page the platform's reader takes it in.
 std::string TextoIni(const QByteArray& ini);
-// Whether that text holds the section "informacion" with every key the check reads: the form of a
-// whole answer, the only sign of its end when its connection's close told it.
+// Whether that text holds the section "informacion" with every key the check reads, the version and
+// the download address each on a line its line end closes: the form of a whole answer, the only
+// sign of its end when its connection's close told it.
 bool IniEntera(const std::string& texto);
 // One value of that text, as the platform's reader gives it (at most 1023 characters); " " when
 // the text has no such section or key.

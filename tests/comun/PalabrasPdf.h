@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CarpetaCapturas.h"
+#include "Plazo.h"
 #include "impresora/Destino.h"
 
 struct PalabraPdf {
@@ -18,7 +19,7 @@ struct PalabraPdf {
 inline std::vector<PalabraPdf> PalabrasPdf(const QString& fichero) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichero, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(prueba::kPlazoMs);
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());
     const QMarginsF margen = impresora::DestinoPdf::Pagina().margins(QPageLayout::Millimeter);
     static const QRegularExpression palabra(QStringLiteral(

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "Plazo.h"
+
 namespace prueba {
 
 // A certificate authority made by the openssl tool once per test run, and the certificate for
@@ -72,7 +74,7 @@ private:
         p.setWorkingDirectory(carpeta_.path());
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("openssl"), argumentos);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        if (!p.waitForFinished(kPlazoMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             throw std::runtime_error("openssl " + argumentos.join(' ').toStdString() + ": " + p.readAll().toStdString());
     }
 

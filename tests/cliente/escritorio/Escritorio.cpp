@@ -1,5 +1,6 @@
 #include "Escritorio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+
+#include "comun/Plazo.h"
 
 // Xlib's names (Status, None, KeyPress...) clash with Qt's: its headers come after Qt's.
 #include <X11/Xatom.h>
@@ -57,15 +60,45 @@ bool Ocupado(int numero) {
     return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero));
 }
 
+// Waits until the condition holds, serving the test's own events meanwhile (its web server may be
+// what the program waits for); false once the tests' bound has passed.
 template <class Condicion>
-bool Hasta(Condicion condicion, int ms) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+bool Hasta(Condicion condicion) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPlazoMs);
     while (!condicion()) {
         if (std::chrono::steady_clock::now() > fin) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
 }
+
+// When the program of the window last read a key press of the user: Qt writes the press's time in
+// the _NET_WM_USER_TIME of the window that took it, or of the small window that one names for it.
+// A press that a menu took is written on the menu's window, which the window manager does not
+// manage: the program's windows are looked for among both kinds.
+unsigned long TiempoUsuario(Display* d, Window w) {
+    const std::vector<unsigned long> proceso = Propiedad(d, w, "_NET_WM_PID", XA_CARDINAL);
+    if (proceso.empty()) return 0;
+    const Window raiz = DefaultRootWindow(d);
+    std::vector<unsigned long> ventanas = Propiedad(d, raiz, "_NET_CLIENT_LIST", XA_WINDOW);
+    Window r = 0, padre = 0;
+    Window* hijas = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, raiz, &r, &padre, &hijas, &n) && hijas) ventanas.insert(ventanas.end(), hijas, hijas + n);
+    if (hijas) XFree(hijas);
+    unsigned long ultimo = 0;
+    for (const unsigned long v : ventanas) {
+        if (Propiedad(d, v, "_NET_WM_PID", XA_CARDINAL) != proceso) continue;
+        const std::vector<unsigned long> propia = Propiedad(d, v, "_NET_WM_USER_TIME_WINDOW", XA_WINDOW);
+        const std::vector<unsigned long> tiempo = Propiedad(d, propia.empty() ? v : propia.front(), "_NET_WM_USER_TIME", XA_CARDINAL);
+        if (!tiempo.empty()) ultimo = std::max(ultimo, tiempo.front());
+    }
+    return ultimo;
+}
+
+// The window manager's own keys, which never reach the program.
+bool DelGestor(const QString& tecla) { return tecla.compare(QStringLiteral("alt+F4"), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -84,12 +117,12 @@ Escritorio::Escritorio() {
         display_ = QStringLiteral(":%1").arg(numero);
         servidor_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!servidor_.waitForStarted(5000)) continue;
+        if (!servidor_.waitForStarted(kPlazoMs)) continue;
         const QByteArray nombre = display_.toLatin1();
-        Hasta([&] { return servidor_.state() != QProcess::Running || (pantalla_ = XOpenDisplay(nombre.constData())) != nullptr; }, 10000);
+        Hasta([&] { return servidor_.state() != QProcess::Running || (pantalla_ = XOpenDisplay(nombre.constData())) != nullptr; });
         if (!pantalla_) {
             servidor_.kill();
-            servidor_.waitForFinished(2000);
+            servidor_.waitForFinished(kPlazoMs);
         }
     }
     if (!pantalla_) {
@@ -103,9 +136,9 @@ Escritorio::Escritorio() {
     gestor_.setProcessEnvironment(entorno);
     gestor_.start(openbox, {QStringLiteral("--sm-disable")});
     Display* d = X(pantalla_);
-    const bool gestionada = gestor_.waitForStarted(5000) && Hasta([&] {
+    const bool gestionada = gestor_.waitForStarted(kPlazoMs) && Hasta([&] {
         return gestor_.state() == QProcess::Running && !Propiedad(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
-    }, 10000);
+    });
     if (!gestionada) motivo_ = QStringLiteral("the window manager did not start");
     listo_ = gestionada;
 }
@@ -115,9 +148,9 @@ Escritorio::~Escritorio() {
     for (QProcess* p : {&gestor_, &servidor_}) {
         if (p->state() == QProcess::NotRunning) continue;
         p->terminate();
-        if (!p->waitForFinished(3000)) {
+        if (!p->waitForFinished(kPlazoMs)) {
             p->kill();
-            p->waitForFinished(3000);
+            p->waitForFinished(kPlazoMs);
         }
     }
 }
@@ -156,13 +189,25 @@ bool Escritorio::Xdotool(const QStringList& argumentos) const {
     entorno.insert(QStringLiteral("DISPLAY"), display_);
     p.setProcessEnvironment(entorno);
     p.start(QStringLiteral("xdotool"), argumentos);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(kPlazoMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 bool Escritorio::Teclear(unsigned long ventana, const QStringList& teclas) const {
     const QString id = QString::number(ventana);
-    return Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}) &&
-           Xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")} + teclas);
+    if (!Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id})) return false;
+    Display* d = X(pantalla_);
+    // Each piece once the program has read the one before, however busy the machine keeps it. A
+    // window that went meanwhile has read all it will. A window that just showed may not have
+    // given its focus to its box or button yet, and a key it reads before then is lost: a Shift,
+    // which changes nothing, goes first, so the keys come once the program has got that far.
+    for (const QString& pieza : QStringList{QStringLiteral("shift")} + teclas) {
+        const unsigned long antes = TiempoUsuario(d, ventana);
+        if (!Xdotool(QStringList{QStringLiteral("key")} + pieza.split(QLatin1Char(' ')))) return false;
+        XWindowAttributes a{};
+        if (!DelGestor(pieza) && !Hasta([&] { return TiempoUsuario(d, ventana) != antes || !XGetWindowAttributes(d, ventana, &a); }))
+            return false;
+    }
+    return true;
 }
 
 bool Escritorio::Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const {

@@ -39,7 +39,9 @@ public:
     std::vector<Ventana> Visibles(int64_t proceso) const;
     // The window manager asks the window to close (its close box, Alt+F4).
     void PedirCierre(unsigned long ventana) const;
-    // The window becomes the active one, then the keys are typed (xdotool's names: "alt+h").
+    // The window becomes the active one, then the keys are typed (xdotool's names: "alt+h"), piece
+    // by piece, each once the program has read the one before. A piece is one key, or several
+    // apart by blanks that go at a typist's speed (a word that a list finds by its first letters).
     bool Teclear(unsigned long ventana, const QStringList& teclas) const;
     // `veces` clicks of the left button at a point of the window, `pausaMs` apart.
     bool Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 
 #include "Escritorio.h"
 #include "cliente/general/Instalacion.h"
+#include "comun/Plazo.h"
 #include "comun/ServidorWeb.h"
 #include "comun/Sqlite.h"
 
@@ -45,7 +47,7 @@ protected:
     void TearDown() override {
         if (programa_.state() == QProcess::NotRunning) return;
         programa_.kill();
-        programa_.waitForFinished(5000);
+        programa_.waitForFinished(prueba::kPlazoMs);
     }
 
     // The program as the user starts it, with the language and the look at every start stored.
@@ -68,13 +70,18 @@ protected:
         programa_.setProcessEnvironment(entorno);
         programa_.setProcessChannelMode(QProcess::ForwardedChannels);
         programa_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), inst_.Carpeta()});
-        ASSERT_TRUE(programa_.waitForStarted(10000));
+        ASSERT_TRUE(programa_.waitForStarted(prueba::kPlazoMs));
     }
 
     // Waits, serving the test's own events (its web server), until `condicion` holds; false once
-    // `ms` have passed. Meanwhile it notes whether the program's main window ever showed.
+    // the tests' bound has passed. Meanwhile it notes whether the program's main window ever showed.
     template <class Condicion>
-    bool Hasta(Condicion condicion, int ms = 30000) {
+    bool Hasta(Condicion condicion) {
+        return Durante(condicion, prueba::kPlazoMs);
+    }
+    // The same for a time of watching, not a bound: whether `condicion` came within `ms`.
+    template <class Condicion>
+    bool Durante(Condicion condicion, int ms) {
         QElapsedTimer reloj;
         reloj.start();
         for (;;) {
@@ -100,13 +107,13 @@ protected:
             if (es(v)) return v.id;
         return 0;
     }
-    unsigned long Esperar(const QString& titulo, int ms = 30000) {
+    unsigned long Esperar(const QString& titulo) {
         unsigned long id = 0;
-        Hasta([&] { return (id = Ventana(titulo)) != 0; }, ms);
+        Hasta([&] { return (id = Ventana(titulo)) != 0; });
         return id;
     }
-    bool Termina(int ms = 20000) {
-        return Hasta([&] { return programa_.state() == QProcess::NotRunning; }, ms);
+    bool Termina() {
+        return Hasta([&] { return programa_.state() == QProcess::NotRunning; });
     }
 
     // Preferences, opened from the main window's menu by its keys.
@@ -116,7 +123,7 @@ protected:
         if (!principal) return 0;
         escritorio_.Teclear(principal, idioma == 'E' ? QStringList{QStringLiteral("alt+k"), QStringLiteral("l")}
                                                      : QStringList{QStringLiteral("alt+u"), QStringLiteral("p")});
-        return Esperar(idioma == 'E' ? QStringLiteral("Lehentasunak") : QStringLiteral("Preferencias"), 10000);
+        return Esperar(idioma == 'E' ? QStringLiteral("Lehentasunak") : QStringLiteral("Preferencias"));
     }
 
     Escritorio escritorio_;
@@ -155,13 +162,13 @@ TEST_P(CierreDuranteLaBusqueda, PreferencesClosedDuringTheDownloadCloseOnceTheOu
     ASSERT_NE(preferencias, 0u);
     ASSERT_TRUE(escritorio_.Teclear(preferencias, {QStringLiteral("alt+h")}));
     // The download is under way once the server has the request.
-    ASSERT_TRUE(Hasta([&] { return !web_.Peticiones().isEmpty(); }, 10000));
+    ASSERT_TRUE(Hasta([&] { return !web_.Peticiones().isEmpty(); }));
     Cerrar(preferencias);
     const unsigned long version = Esperar(kVersion);
     ASSERT_NE(version, 0u) << "the version window";
     EXPECT_NE(Ventana(QStringLiteral("Preferencias")), 0u) << "Preferences went before the outcome was told";
     escritorio_.Teclear(version, {QStringLiteral("Escape")});
-    EXPECT_TRUE(Hasta([&] { return Ventana(kVersion) == 0 && Ventana(QStringLiteral("Preferencias")) == 0; }, 10000))
+    EXPECT_TRUE(Hasta([&] { return Ventana(kVersion) == 0 && Ventana(QStringLiteral("Preferencias")) == 0; }))
         << "Preferences stayed open after its close";
     EXPECT_NE(VentanaQue(EsPrincipal), 0u);
     EXPECT_EQ(web_.Peticiones().size(), 1);
@@ -203,9 +210,9 @@ TEST_P(DosPulsaciones, UpdateNowLooksOnce) {
     const unsigned long version = Esperar(kVersion);
     ASSERT_NE(version, 0u) << "the version window";
     escritorio_.Teclear(version, {QStringLiteral("Escape")});
-    ASSERT_TRUE(Hasta([&] { return Ventana(kVersion) == 0; }, 10000));
+    ASSERT_TRUE(Hasta([&] { return Ventana(kVersion) == 0; }));
     // A second look would ask again and show its own window within its first second and answer.
-    EXPECT_FALSE(Hasta([&] { return Ventana(kVersion) != 0 || web_.Peticiones().size() > 1; }, 4000)) << "a second look ran";
+    EXPECT_FALSE(Durante([&] { return Ventana(kVersion) != 0 || web_.Peticiones().size() > 1; }, 4000)) << "a second look ran";
     EXPECT_EQ(web_.Peticiones().size(), 1);
     EXPECT_NE(Ventana(caso.idioma == 'E' ? QStringLiteral("Lehentasunak") : QStringLiteral("Preferencias")), 0u);
 }
@@ -249,7 +256,7 @@ TEST_F(EnEscritorio, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) 
     unsigned long splash = 0;
     ASSERT_TRUE(Hasta([&] { return (splash = VentanaQue(EsSplash)) != 0; }));
     escritorio_.PedirCierre(splash);
-    Hasta([] { return false; }, 1000);
+    Durante([] { return false; }, 1000);
     otraCopia.Ejecutar("ROLLBACK");
     ASSERT_TRUE(Termina()) << "the program went on";
     EXPECT_EQ(programa_.exitCode(), 0);
@@ -257,11 +264,11 @@ TEST_F(EnEscritorio, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) 
     EXPECT_TRUE(web_.Peticiones().isEmpty());
 }
 
-// Each character of `texto` as the key that types it.
-QStringList Teclas(const QString& texto) {
+// The keys that type `texto`, as one piece.
+QString Teclas(const QString& texto) {
     QStringList teclas;
     for (QChar c : texto) teclas << (c == u' ' ? QStringLiteral("space") : QString(c));
-    return teclas;
+    return teclas.join(QLatin1Char(' '));
 }
 
 // An unknown province code in the taxpayer form opens the province pick list, which takes the
@@ -282,15 +289,23 @@ TEST_F(EnEscritorio, TheProvincePickListTakesTheKeysAndItsChoiceIsStored) {
     for (int i = 0; i < 4; ++i) teclas << tab;
     teclas << Teclas(QStringLiteral("nagusia"));
     for (int i = 0; i < 6; ++i) teclas << tab;
-    // "ar" finds Arvenza (20), whose municipalities go by their codes.
-    teclas << QStringLiteral("9") << QStringLiteral("9") << tab << QStringLiteral("a") << QStringLiteral("r") << QStringLiteral("Down")
+    // "ar", typed as one word, finds Arvenza (20), whose municipalities go by their codes.
+    teclas << Teclas(QStringLiteral("99")) << tab << Teclas(QStringLiteral("ar")) << QStringLiteral("Down")
            << QStringLiteral("Up") << QStringLiteral("Return");
     teclas << Teclas(QStringLiteral("20100")) << tab << QStringLiteral("1") << QStringLiteral("alt+a");
     ASSERT_TRUE(escritorio_.Teclear(principal, teclas));
     const std::string guardado = "SELECT T02_CODPROVC || ' ' || T02_CODPOSC || ' ' || T02_CODMUNC || ' ' || T02_NOMBREC || ' ' || "
                                  "T02_DOMICILIOC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '12345678Z'";
     std::string fila;
-    Hasta([&] { return !(fila = Sqlite(inst_.Mod()).Valor(guardado)).empty(); }, 10000);
+    // While the program writes the row its database is locked to others, and the row is not there yet.
+    Hasta([&] {
+        try {
+            return !(fila = Sqlite(inst_.Mod()).Valor(guardado)).empty();
+        } catch (const std::runtime_error& e) {
+            if (!std::string(e.what()).starts_with("database is locked")) throw;
+            return false;
+        }
+    });
     EXPECT_EQ(fila, "20 20100 1 URIBE ARANA NAGUSIA");
 }
 

@@ -41,6 +41,7 @@
 #include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
 #include "comun/Partes.h"
+#include "comun/Plazo.h"
 #include "comun/TerceroEnMemoria.h"
 #include "impresora/DialogoImpresora.h"
 #include "impresora/Printer.h"
@@ -101,7 +102,7 @@ QStringList Pdfs(const QString& carpeta) { return QDir(carpeta).entryList({QStri
 int PaginasPdf(const QString& fichero) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {fichero});
-    p.waitForFinished(30000);
+    p.waitForFinished(prueba::kPlazoMs);
     if (p.exitCode() != 0) return 0;
     for (const QString& linea : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (linea.startsWith(QLatin1String("Pages:"))) return linea.mid(6).trimmed().toInt();

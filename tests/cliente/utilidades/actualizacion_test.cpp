@@ -18,6 +18,7 @@
 #include <functional>
 #include <utility>
 
+#include "Actualizacion/ActualizacionOnline.h"
 #include "Actualizacion/Pantallas/ComprobarActualizacion.h"
 #include "General/Recursos.h"
 #include "General/Reloj.h"
@@ -304,8 +305,8 @@ TEST_F(Actualizacion, TheRequestCarriesTheLanguage) {
 // An office's own server may answer in HTTP/1.0, the end of its answer told only by the close: the
 // answer is read when its form is whole, the section with every key the check reads, with or
 // without the end of its last line; cut before a key, or inside the section's first lines, it is
-// unusable. Cut inside the last value, it cannot be told from a whole answer, and that value is
-// read as it came.
+// unusable. Cut inside the description written last, it cannot be told from a whole answer, and
+// the description is read as it came.
 TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseIsReadWhenItsFormIsWhole) {
     const QByteArray ini = Ini("1.27.1");
     struct Caso {
@@ -333,6 +334,45 @@ TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseIsReadWhenItsFormIsWhole) {
         EXPECT_EQ(oActOnline().SitAct, c.sitAct);
         EXPECT_EQ(v.caption, c.sitAct == 4 ? QStringLiteral("Datu okerrak dira / Datos erroneos") : QString());
         EXPECT_EQ(oActOnline().ActDescripcion, QString::fromUtf8(c.descripcion));
+    }
+}
+
+// The same answer told only by the close and cut after each of its bytes, with each key written
+// last in turn, from a server in HTTP/1.0 and from one in HTTP/1.1 that says it closes and gives no
+// length: the version and the address on offer are always the whole ones, or the answer is the
+// wrong-data window. A description written last may come cut, as above.
+TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseAndCutAnywhereNeverOffersACutVersionOrAddress) {
+    const QString version = QStringLiteral("1.28.10");
+    const QString direccion = kDescarga + QStringLiteral("setup-1.28.10.exe");
+    const QString descripcion = QStringLiteral("Nueva version 1.28.10");
+    const QByteArray lineas[] = {"currentversion=" + version.toUtf8() + "\r\n", "downloadurl=" + direccion.toUtf8() + "\r\n",
+                                 "descripcion=" + descripcion.toUtf8() + "\r\n"};
+    const char* const cabeceras[] = {"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n",
+                                     "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"};
+    for (const char* cabecera : cabeceras) {
+        for (int ultima = 0; ultima < 3; ++ultima) {
+            QByteArray cuerpo = "[informacion]\r\n";
+            for (int i = 1; i <= 3; ++i) cuerpo += lineas[(ultima + i) % 3];
+            for (qsizetype corte = 0; corte <= cuerpo.size(); ++corte) {
+                SCOPED_TRACE((QByteArray(cabecera).left(8) + ": " + cuerpo.left(corte).replace("\r\n", "|")).toStdString());
+                Reiniciar();
+                web_.Crudo(cabecera + cuerpo.left(corte), prueba::ServidorWeb::Cierre::Fin);
+                const VentanaActualizacion ventana = BuscarActualizacion(false);
+                const cActOnline& a = oActOnline();
+                if (corte == cuerpo.size()) {
+                    EXPECT_EQ(ventana, VentanaActualizacion::Version) << "the whole answer";
+                }
+                if (ventana == VentanaActualizacion::Version) {
+                    EXPECT_EQ(a.ActVer1 + QLatin1Char('.') + a.ActVer2 + QLatin1Char('.') + a.ActVer3, version);
+                    EXPECT_EQ(a.ActDownloadURL, direccion);
+                    EXPECT_TRUE(ultima == 2 ? descripcion.startsWith(a.ActDescripcion) : a.ActDescripcion == descripcion)
+                        << a.ActDescripcion.toStdString();
+                } else {
+                    EXPECT_EQ(ventana, VentanaActualizacion::SinConexion);
+                    EXPECT_EQ(a.SitAct, 4);
+                }
+            }
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "Programa.h"
+#include "comun/Plazo.h"
 #include "ui/Rejilla.h"
 #include "ui/Twips.h"
 
@@ -138,7 +139,7 @@ inline bool ElegirMenu(QAction* item) {
 // action returns.
 class AlAparecer {
 public:
-    AlAparecer(std::function<QWidget*()> buscar, std::function<void(QWidget&)> hacer, int plazoMs = 20000)
+    AlAparecer(std::function<QWidget*()> buscar, std::function<void(QWidget&)> hacer, int plazoMs = kPlazoMs)
         : buscar_(std::move(buscar)), hacer_(std::move(hacer)) {
         reloj_.start();
         temporizador_.setInterval(10);
