@@ -183,6 +183,25 @@ void Escritorio::PedirCierre(unsigned long ventana) const {
     XFlush(d);
 }
 
+bool Escritorio::Lanzar(QProcess& programa, const QString& instalacion, const QString& carpeta,
+                        const QProcessEnvironment& extra) const {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    entorno.insert(QStringLiteral("DISPLAY"), display_);
+    // The desktop's message bus library, which the X11 platform opens, leaves a buffer behind
+    // when the program ends as soon as it starts: the sanitized build's leak check is not to
+    // count it as the program's.
+    QFile supresiones(QDir(carpeta).filePath(QStringLiteral("fugas.supp")));
+    if (supresiones.open(QIODevice::WriteOnly)) supresiones.write("leak:libdbus-1.so\n");
+    supresiones.close();
+    entorno.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + supresiones.fileName());
+    entorno.insert(extra);
+    programa.setProcessEnvironment(entorno);
+    programa.setProcessChannelMode(QProcess::ForwardedChannels);
+    programa.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), instalacion});
+    return programa.waitForStarted(kPlazoMs);
+}
+
 bool Escritorio::Xdotool(const QStringList& argumentos) const {
     QProcess p;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,11 @@ public:
     // The display, as DISPLAY names it (":93").
     QString DisplayX() const { return display_; }
 
+    // Starts this test program as the program (`--programa`) on the installation folder, shown on
+    // this display, with `extra` added to its environment; `carpeta` holds what the start leaves.
+    // Whether it started.
+    bool Lanzar(QProcess& programa, const QString& instalacion, const QString& carpeta,
+                const QProcessEnvironment& extra = QProcessEnvironment()) const;
     // The windows of the process that are shown, in the window manager's order.
     std::vector<Ventana> Visibles(int64_t proceso) const;
     // The window manager asks the window to close (its close box, Alt+F4).

@@ -56,22 +56,7 @@ protected:
             .Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma = '") + idioma + "', T00_ActOnline = " + (buscarAlEmpezar ? "1" : "0"));
         Lanzar();
     }
-    void Lanzar() {
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        entorno.insert(QStringLiteral("DISPLAY"), escritorio_.DisplayX());
-        // The desktop's message bus library, which the X11 platform opens, leaves a buffer behind
-        // when the program ends as soon as it starts: the sanitized build's leak check is not to
-        // count it as the program's.
-        QFile supresiones(carpeta_.filePath(QStringLiteral("fugas.supp")));
-        if (supresiones.open(QIODevice::WriteOnly)) supresiones.write("leak:libdbus-1.so\n");
-        supresiones.close();
-        entorno.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + supresiones.fileName());
-        programa_.setProcessEnvironment(entorno);
-        programa_.setProcessChannelMode(QProcess::ForwardedChannels);
-        programa_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), inst_.Carpeta()});
-        ASSERT_TRUE(programa_.waitForStarted(prueba::kPlazoMs));
-    }
+    void Lanzar() { ASSERT_TRUE(escritorio_.Lanzar(programa_, inst_.Carpeta(), carpeta_.path())); }
 
     // Waits, serving the test's own events (its web server), until `condicion` holds; false once
     // the tests' bound has passed. Meanwhile it notes whether the program's main window ever showed.

@@ -18,15 +18,13 @@
 #include "Escritorio.h"
 #include "cliente/general/Instalacion.h"
 #include "comun/FocoCerradas.h"
+#include "comun/Plazo.h"
 #include "comun/Sqlite.h"
 
 namespace {
 
 using prueba::ControlEnOrden;
 using prueba::Escritorio;
-
-// How long the program may take to show what is waited for, on a loaded machine.
-constexpr int kEspera = 60000;
 
 // What the program told of its focus at one press of Shift.
 struct Foco {
@@ -71,26 +69,16 @@ protected:
     void TearDown() override {
         if (programa_.state() == QProcess::NotRunning) return;
         programa_.kill();
-        programa_.waitForFinished(kEspera);
+        programa_.waitForFinished(prueba::kPlazoMs);
     }
 
     // The program as the user starts it in the language, until its main window shows.
     void Arrancar(char idioma) {
         Sqlite(inst_.Mod(), true).Ejecutar(std::string("UPDATE T00_GENERAL SET T00_Idioma = '") + idioma + "', T00_ActOnline = 0");
         idioma_ = idioma;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        entorno.insert(QStringLiteral("DISPLAY"), escritorio_.DisplayX());
-        entorno.insert(QStringLiteral("QUELVA_FOCO_PRUEBA"), fichero_);
-        // The desktop's message bus library leaves a buffer behind that is not the program's.
-        QFile supresiones(carpeta_.filePath(QStringLiteral("fugas.supp")));
-        if (supresiones.open(QIODevice::WriteOnly)) supresiones.write("leak:libdbus-1.so\n");
-        supresiones.close();
-        entorno.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + supresiones.fileName());
-        programa_.setProcessEnvironment(entorno);
-        programa_.setProcessChannelMode(QProcess::ForwardedChannels);
-        programa_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), inst_.Carpeta()});
-        ASSERT_TRUE(programa_.waitForStarted(kEspera));
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QUELVA_FOCO_PRUEBA"), fichero_);
+        ASSERT_TRUE(escritorio_.Lanzar(programa_, inst_.Carpeta(), carpeta_.path(), extra));
         ASSERT_TRUE(Hasta([&] { return (principal_ = Principal()) != 0; })) << "the main window";
     }
 
@@ -99,7 +87,7 @@ protected:
         QElapsedTimer reloj;
         reloj.start();
         while (!condicion()) {
-            if (reloj.elapsed() > kEspera || programa_.state() != QProcess::Running) return false;
+            if (reloj.elapsed() > prueba::kPlazoMs || programa_.state() != QProcess::Running) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         return true;
