@@ -60,11 +60,11 @@ bool Ocupado(int numero) {
     return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero));
 }
 
-// Waits until the condition holds, serving the test's own events meanwhile (its web server may be
-// what the program waits for); false once the tests' bound has passed.
+// Waits until the condition holds or `ms` have passed, serving the test's own events meanwhile (its
+// web server may be what the program waits for); whether it held.
 template <class Condicion>
-bool Hasta(Condicion condicion) {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPlazoMs);
+bool Durante(Condicion condicion, int ms) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!condicion()) {
         if (std::chrono::steady_clock::now() > fin) return false;
         QCoreApplication::processEvents();
@@ -72,6 +72,16 @@ bool Hasta(Condicion condicion) {
     }
     return true;
 }
+
+// The same within the tests' bound: false once it has passed.
+template <class Condicion>
+bool Hasta(Condicion condicion) {
+    return Durante(condicion, kPlazoMs);
+}
+
+// How often a Shift is sent again to a window that has not read the one before (a pace, not a
+// bound: the sending goes on until the tests' bound).
+constexpr int kReenvioMs = 2000;
 
 // When the program of the window last read a key press of the user: Qt writes the press's time in
 // the _NET_WM_USER_TIME of the window that took it, or of the small window that one names for it.
@@ -213,18 +223,27 @@ bool Escritorio::Xdotool(const QStringList& argumentos) const {
 
 bool Escritorio::Teclear(unsigned long ventana, const QStringList& teclas) const {
     const QString id = QString::number(ventana);
-    if (!Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id})) return false;
     Display* d = X(pantalla_);
+    XWindowAttributes a{};
+    const auto ida = [&] { return !XGetWindowAttributes(d, ventana, &a); };
+    // A window that just showed may not hold the focus yet, or not have given it to its box or
+    // button, and a key it reads before then is lost. A Shift, which changes nothing, goes first,
+    // and again with the window activated anew until the program reads one, so the keys come once
+    // the program has got that far.
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPlazoMs);
+    for (;;) {
+        if (!Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id})) return false;
+        const unsigned long antes = TiempoUsuario(d, ventana);
+        if (!Xdotool({QStringLiteral("key"), QStringLiteral("shift")})) return false;
+        if (Durante([&] { return TiempoUsuario(d, ventana) != antes || ida(); }, kReenvioMs)) break;
+        if (std::chrono::steady_clock::now() > fin) return false;
+    }
     // Each piece once the program has read the one before, however busy the machine keeps it. A
-    // window that went meanwhile has read all it will. A window that just showed may not have
-    // given its focus to its box or button yet, and a key it reads before then is lost: a Shift,
-    // which changes nothing, goes first, so the keys come once the program has got that far.
-    for (const QString& pieza : QStringList{QStringLiteral("shift")} + teclas) {
+    // window that went meanwhile has read all it will.
+    for (const QString& pieza : teclas) {
         const unsigned long antes = TiempoUsuario(d, ventana);
         if (!Xdotool(QStringList{QStringLiteral("key")} + pieza.split(QLatin1Char(' ')))) return false;
-        XWindowAttributes a{};
-        if (!DelGestor(pieza) && !Hasta([&] { return TiempoUsuario(d, ventana) != antes || !XGetWindowAttributes(d, ventana, &a); }))
-            return false;
+        if (!DelGestor(pieza) && !Hasta([&] { return TiempoUsuario(d, ventana) != antes || ida(); })) return false;
     }
     return true;
 }
