@@ -56,10 +56,6 @@ QString Titulo(Display* d, Window w) {
     return titulo;
 }
 
-bool Ocupado(int numero) {
-    return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numero));
-}
-
 // Waits until the condition holds or `ms` have passed, serving the test's own events meanwhile (its
 // web server may be what the program waits for); whether it held.
 template <class Condicion>
@@ -120,20 +116,21 @@ Escritorio::Escritorio() {
         return;
     }
     XSetErrorHandler(SinFin);
-    // Another test may take the same free display at the same moment: its server then fails to
-    // start, and the next one is tried.
-    for (int numero = 90 + static_cast<int>(QCoreApplication::applicationPid() % 50); numero < 400 && !pantalla_; ++numero) {
-        if (Ocupado(numero)) continue;
-        display_ = QStringLiteral(":%1").arg(numero);
-        servidor_.start(xvfb, {display_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!servidor_.waitForStarted(kPlazoMs)) continue;
+    // The server picks a free display itself and writes its number on its standard output once it
+    // takes connections: tests started side by side never share one, as they could when each
+    // looked for a free number before its server took it.
+    servidor_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray salida;
+    if (servidor_.waitForStarted(kPlazoMs) &&
+        Hasta([&] {
+            salida += servidor_.readAllStandardOutput();
+            return salida.contains('\n') || servidor_.state() != QProcess::Running;
+        }) &&
+        salida.contains('\n')) {
+        display_ = QStringLiteral(":") + QString::fromLatin1(salida.left(salida.indexOf('\n')).trimmed());
         const QByteArray nombre = display_.toLatin1();
         Hasta([&] { return servidor_.state() != QProcess::Running || (pantalla_ = XOpenDisplay(nombre.constData())) != nullptr; });
-        if (!pantalla_) {
-            servidor_.kill();
-            servidor_.waitForFinished(kPlazoMs);
-        }
     }
     if (!pantalla_) {
         motivo_ = QStringLiteral("no X server could be started");
