@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include <QCoreApplication>
@@ -74,10 +75,6 @@ template <class Condicion>
 bool Hasta(Condicion condicion) {
     return Durante(condicion, kPlazoMs);
 }
-
-// How often a Shift is sent again to a window that has not read the one before (a pace, not a
-// bound: the sending goes on until the tests' bound).
-constexpr int kReenvioMs = 2000;
 
 // When the program of the window last read a key press of the user: Qt writes the press's time in
 // the _NET_WM_USER_TIME of the window that took it, or of the small window that one names for it.
@@ -162,6 +159,19 @@ Escritorio::~Escritorio() {
     }
 }
 
+QString Escritura(const QString& texto) {
+    // The keys whose character is not their name: enough for words, numbers and paths.
+    static const std::map<QChar, QString> kNombres = {{u' ', QStringLiteral("space")},  {u'/', QStringLiteral("slash")},
+                                                      {u'.', QStringLiteral("period")}, {u'-', QStringLiteral("minus")},
+                                                      {u'_', QStringLiteral("underscore")}};
+    QStringList teclas;
+    for (QChar c : texto) {
+        const auto nombre = kNombres.find(c);
+        teclas << (nombre != kNombres.end() ? nombre->second : QString(c));
+    }
+    return teclas.join(QLatin1Char(' '));
+}
+
 std::vector<Escritorio::Ventana> Escritorio::Visibles(int64_t proceso) const {
     std::vector<Ventana> ventanas;
     if (!pantalla_) return ventanas;
@@ -239,10 +249,28 @@ bool Escritorio::Teclear(unsigned long ventana, const QStringList& teclas) const
     // window that went meanwhile has read all it will.
     for (const QString& pieza : teclas) {
         const unsigned long antes = TiempoUsuario(d, ventana);
-        if (!Xdotool(QStringList{QStringLiteral("key")} + pieza.split(QLatin1Char(' ')))) return false;
+        if (!Pulsar(pieza)) return false;
         if (!DelGestor(pieza) && !Hasta([&] { return TiempoUsuario(d, ventana) != antes || ida(); })) return false;
     }
     return true;
+}
+
+bool Escritorio::Pulsar(const QString& teclas) const { return Xdotool(QStringList{QStringLiteral("key")} + teclas.split(QLatin1Char(' '))); }
+
+unsigned long Escritorio::Ahora() const {
+    // The server stamps a change of a property with its time: a property of a window of the test's
+    // own, never shown, is changed and the change's notice read back.
+    Display* d = X(pantalla_);
+    if (!reloj_) {
+        reloj_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(d, reloj_, PropertyChangeMask);
+    }
+    const Atom hora = XInternAtom(d, "QUELVARO_HORA", False);
+    XChangeProperty(d, reloj_, hora, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+    XEvent e{};
+    do XWindowEvent(d, reloj_, PropertyChangeMask, &e);
+    while (e.xproperty.atom != hora);
+    return e.xproperty.time;
 }
 
 bool Escritorio::Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const {

@@ -15,6 +15,13 @@
 
 namespace prueba {
 
+// The keys that type `texto`, as one piece for Escritorio::Teclear.
+QString Escritura(const QString& texto);
+
+// How often a key that tells the test nothing (a Shift) is sent again to a program that has not
+// read the one before (a pace, not a bound: the sending goes on until the tests' bound).
+inline constexpr int kReenvioMs = 2000;
+
 class Escritorio {
 public:
     // A top-level window the window manager manages, as it stands on the screen.
@@ -49,6 +56,11 @@ public:
     // by piece, each once the program has read the one before. A piece is one key, or several
     // apart by blanks that go at a typist's speed (a word that a list finds by its first letters).
     bool Teclear(unsigned long ventana, const QStringList& teclas) const;
+    // The keys, at once, to whichever window holds the focus, without waiting for the program to
+    // read them: for a test that learns from the program itself when it has.
+    bool Pulsar(const QString& teclas) const;
+    // The X server's time now, as it stamps the keys: a key sent after this call bears a later one.
+    unsigned long Ahora() const;
     // `veces` clicks of the left button at a point of the window, `pausaMs` apart.
     bool Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const;
 
@@ -60,6 +72,7 @@ private:
     QString display_;
     QString motivo_;
     void* pantalla_ = nullptr;  // the Display of Xlib, kept out of the tests' headers
+    mutable unsigned long reloj_ = 0;  // the unseen window whose property changes tell the time
     bool listo_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -27,7 +28,13 @@ void Observador::Escribir() {
     QSaveFile f(fichero_);
     if (!f.open(QIODevice::WriteOnly)) return;
     QTextStream s(&f);
-    s << "vez " << ++vez_ << '\n' << "foco " << NombreDelFoco() << '\n' << "forma " << (forma ? forma->objectName() : QString()) << '\n';
+    s << "vez " << ++vez_ << '\n' << "tiempo " << ultima_ << '\n' << "foco " << NombreDelFoco() << '\n' << "forma "
+      << (forma ? forma->objectName() : QString()) << '\n';
+    // The window that holds the program until it is answered (a chooser, a message box), by its
+    // name or, when it has none, its kind, and the words of a message box on one line.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal) s << "modal " << (modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className()) : modal->objectName()) << '\n';
+    if (const auto* caja = qobject_cast<const QMessageBox*>(modal)) s << "caja " << caja->text().simplified() << '\n';
     if (forma) {
         for (const ControlEnOrden& c : Orden(*forma))
             s << c.nombre << '\t' << c.lugar.x() << '\t' << c.lugar.y() << '\t' << c.lugar.width() << '\t' << c.lugar.height() << '\t'

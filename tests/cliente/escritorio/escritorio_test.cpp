@@ -249,13 +249,6 @@ TEST_F(EnEscritorio, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) 
     EXPECT_TRUE(web_.Peticiones().isEmpty());
 }
 
-// The keys that type `texto`, as one piece.
-QString Teclas(const QString& texto) {
-    QStringList teclas;
-    for (QChar c : texto) teclas << (c == u' ' ? QStringLiteral("space") : QString(c));
-    return teclas.join(QLatin1Char(' '));
-}
-
 // An unknown province code in the taxpayer form opens the province pick list, which takes the
 // keys typed next: letters find a province by its name, Down and Up move along the list and Enter
 // chooses, and the focus then goes on to the postal code. The taxpayer saved by Aceptar holds the
@@ -270,14 +263,14 @@ TEST_F(EnEscritorio, TheProvincePickListTakesTheKeysAndItsChoiceIsStored) {
     // letter, stair, floor and door, and then the province code.
     const QString tab = QStringLiteral("Tab");
     QStringList teclas = {QStringLiteral("alt+c"), QStringLiteral("n")};
-    teclas << Teclas(QStringLiteral("12345678Z")) << tab << Teclas(QStringLiteral("uribe arana"));
+    teclas << prueba::Escritura(QStringLiteral("12345678Z")) << tab << prueba::Escritura(QStringLiteral("uribe arana"));
     for (int i = 0; i < 4; ++i) teclas << tab;
-    teclas << Teclas(QStringLiteral("nagusia"));
+    teclas << prueba::Escritura(QStringLiteral("nagusia"));
     for (int i = 0; i < 6; ++i) teclas << tab;
     // "ar", typed as one word, finds Arvenza (20), whose municipalities go by their codes.
-    teclas << Teclas(QStringLiteral("99")) << tab << Teclas(QStringLiteral("ar")) << QStringLiteral("Down")
+    teclas << prueba::Escritura(QStringLiteral("99")) << tab << prueba::Escritura(QStringLiteral("ar")) << QStringLiteral("Down")
            << QStringLiteral("Up") << QStringLiteral("Return");
-    teclas << Teclas(QStringLiteral("20100")) << tab << QStringLiteral("1") << QStringLiteral("alt+a");
+    teclas << prueba::Escritura(QStringLiteral("20100")) << tab << QStringLiteral("1") << QStringLiteral("alt+a");
     ASSERT_TRUE(escritorio_.Teclear(principal, teclas));
     const std::string guardado = "SELECT T02_CODPROVC || ' ' || T02_CODPOSC || ' ' || T02_CODMUNC || ' ' || T02_NOMBREC || ' ' || "
                                  "T02_DOMICILIOC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '12345678Z'";

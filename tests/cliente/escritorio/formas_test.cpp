@@ -1,8 +1,10 @@
 // The entry forms on a real desktop, in both languages, driven by real clicks and keys: a click on
 // a box closed to the user passes the focus on to the next open control after it in the form's
 // order, and a stored declaration whose concept list is passed through by Tab, Enter or clicks
-// closes on Escape without asking about changes. Where the focus is, the program tells when Shift
-// alone is pressed (Observador.h).
+// closes on Escape without asking about changes. An export onto this copy's own user database is
+// refused before the user is asked to replace the file, one onto an earlier export asks first.
+// Where the focus is, and what a message box says, the program tells when Shift alone is pressed
+// (Observador.h).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -20,6 +22,7 @@
 #include "comun/FocoCerradas.h"
 #include "comun/Plazo.h"
 #include "comun/Sqlite.h"
+#include "cliente/utilidades/Intercambio.h"
 
 namespace {
 
@@ -29,8 +32,11 @@ using prueba::Escritorio;
 // What the program told of its focus at one press of Shift.
 struct Foco {
     int vez = 0;
+    unsigned long tiempo = 0;  // when the Shift told of was pressed, on the X server's clock
     QString control;
     QString forma;
+    QString modal;  // the window that holds the program until it is answered
+    QString caja;   // the words of the message box on view
     std::vector<ControlEnOrden> orden;
 
     const ControlEnOrden* Control(const QString& nombre) const {
@@ -55,6 +61,12 @@ Foco Leer(const QString& fichero) {
             f.control = linea.mid(5);
         } else if (linea.startsWith(QLatin1String("forma "))) {
             f.forma = linea.mid(6);
+        } else if (linea.startsWith(QLatin1String("tiempo "))) {
+            f.tiempo = linea.mid(7).toULong();
+        } else if (linea.startsWith(QLatin1String("modal "))) {
+            f.modal = linea.mid(6);
+        } else if (linea.startsWith(QLatin1String("caja "))) {
+            f.caja = linea.mid(5);
         }
     }
     return f;
@@ -311,6 +323,122 @@ const CasoModelo kModelos[] = {
     {"Model60AInBasque", 'E', "60A", "HIP"}, {"Model60SInBasque", 'E', "60S", "AMP"}, {"Model60TInBasque", 'E', "60T", "TIU"},
 };
 INSTANTIATE_TEST_SUITE_P(Escritorio, ConceptoEnEscritorio, ::testing::ValuesIn(kModelos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// A target of the export as the user names it in the file chooser: this copy's own user database,
+// or a file of the user's own from an earlier export; the words of the first box in each language.
+struct CasoExportar {
+    const char* nombre;
+    char idioma;
+    bool base;
+    const char* caja;
+};
+void PrintTo(const CasoExportar& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ExportarEnEscritorio : public FormasEnEscritorio, public ::testing::WithParamInterface<CasoExportar> {
+protected:
+    QByteArray Contenido(const QString& fichero) const {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    unsigned long Ventana(const QString& titulo) const {
+        for (const Escritorio::Ventana& v : Ventanas())
+            if (v.titulo == titulo) return v.id;
+        return 0;
+    }
+    // What the program tells of a Shift pressed after `momento` (the X server's time), sent to
+    // whichever of its windows holds the focus: a report of an earlier one, still on its way,
+    // cannot pass for it.
+    Foco Despues(unsigned long momento) {
+        Foco f;
+        QElapsedTimer envio;
+        const bool dicho = Hasta([&] {
+            if (!envio.isValid() || envio.elapsed() > prueba::kReenvioMs) {
+                escritorio_.Pulsar(QStringLiteral("shift"));
+                envio.start();
+            }
+            return (f = Leer(fichero_)).tiempo > momento;
+        });
+        EXPECT_TRUE(dicho) << "the program told nothing";
+        return f;
+    }
+    // A window of the program's besides the main one: once the chooser has gone, a message box.
+    unsigned long Caja() const {
+        for (const Escritorio::Ventana& v : Ventanas())
+            if (v.id != principal_) return v.id;
+        return 0;
+    }
+};
+
+// Utilidades > Exportar, every taxpayer chosen, the target typed in the chooser, Aceptar, and the
+// first box answered with Return (its default). The user database is refused before any question
+// whether to replace it, in words that say why nothing was written, and keeps its bytes; a file of
+// the user's is asked about and, on Sí, replaced by the three taxpayers' lines. Either way no other
+// box follows and the program keeps its main window and its taxpayers.
+TEST_P(ExportarEnEscritorio, TheChooserTheQuestionAndTheBox) {
+    const CasoExportar& caso = GetParam();
+    {
+        Sqlite base(inst_.Mod(), true);
+        for (int32_t i = 1; i <= 3; ++i) prueba::Guardar(base, i);
+    }
+    const QString destino = caso.base ? QString::fromStdString(inst_.Mod()) : carpeta_.filePath(QStringLiteral("contribuyentes.txt"));
+    if (!caso.base) {
+        QFile anterior(destino);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly) && anterior.write("anterior\r\n") > 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Arrancar(caso.idioma));
+    Teclas(Menu("alt+u e", "alt+k e"));
+    const Foco exportar = EnForma("FrmExportar");
+    ASSERT_TRUE(Clicar(exportar, "CmdSelTodos"));
+    ASSERT_TRUE(Clicar(exportar, "cmdModificar"));
+    unsigned long examinador = 0;
+    ASSERT_TRUE(Hasta([&] { return (examinador = Ventana(QStringLiteral("Exportar a..."))) != 0; })) << "the file chooser";
+    ASSERT_TRUE(escritorio_.Teclear(examinador, {QStringLiteral("ctrl+a"), prueba::Escritura(destino)}));
+    // A Return that comes while the chooser's completion list is open only closes the list, and
+    // the list may open late, once the folder has been read: Return again while the program, asked
+    // after the last Return, still holds the chooser.
+    Foco f;
+    QElapsedTimer reloj;
+    reloj.start();
+    do {
+        ASSERT_LT(reloj.elapsed(), prueba::kPlazoMs) << "the chooser stayed";
+        ASSERT_TRUE(escritorio_.Teclear(examinador, {QStringLiteral("Return")}));
+        f = Despues(escritorio_.Ahora());
+    } while (f.modal == QLatin1String("Examinador"));
+    ASSERT_TRUE(Hasta([&] { return Ventana(QStringLiteral("Exportar a...")) == 0; })) << "the chooser stayed on the screen";
+    // The user database is rewritten by the program between its start and here: unchanged is
+    // measured across the export only.
+    const QByteArray antes = Contenido(destino);
+    ASSERT_TRUE(Clicar(exportar, "cmdAceptar"));
+    unsigned long caja = 0;
+    ASSERT_TRUE(Hasta([&] { return (caja = Caja()) != 0; })) << "no box";
+    ASSERT_TRUE(escritorio_.Teclear(caja, {QStringLiteral("shift")}));
+    Foco dicho;
+    Hasta([&] { return !(dicho = Leer(fichero_)).caja.isEmpty(); });
+    EXPECT_TRUE(dicho.caja.contains(QString::fromUtf8(caso.caja))) << dicho.caja.toStdString();
+    ASSERT_TRUE(escritorio_.Teclear(caja, {QStringLiteral("Return")}));
+    const Foco tras = Despues(escritorio_.Ahora());
+    EXPECT_EQ(tras.modal.toStdString(), "") << "another box followed: " << tras.caja.toStdString();
+    const QByteArray despues = Contenido(destino);
+    if (caso.base) {
+        EXPECT_EQ(despues, antes) << "the database was written";
+    } else {
+        EXPECT_EQ(despues.count("\r\n"), 3) << despues.toStdString();
+        EXPECT_FALSE(despues.contains("anterior"));
+    }
+    EXPECT_NE(Principal(), 0u);
+    EXPECT_EQ(Sqlite(inst_.Mod()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"), "3");
+}
+
+constexpr const char* kEnUso = "es una base de datos con la que trabaja una copia abierta del programa; no se ha escrito nada";
+constexpr const char* kEnUsoEu = "programaren kopia ireki batek erabiltzen duen datu-basea da; ez da ezer idatzi";
+const CasoExportar kExportaciones[] = {
+    {"OwnDatabase", 'C', true, kEnUso},
+    {"OwnDatabaseInBasque", 'E', true, kEnUsoEu},
+    {"EarlierExport", 'C', false, "El archivo ya existe. ¿Desea sobreescribirlo?"},
+    {"EarlierExportInBasque", 'E', false, "Hautatutako fitxategia lehenagotik dago. Gainean idatzi nahi al duzu?"},
+};
+INSTANTIATE_TEST_SUITE_P(Escritorio, ExportarEnEscritorio, ::testing::ValuesIn(kExportaciones),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
