@@ -110,16 +110,31 @@ void CrearGeneral(dao::Database& db, const Tabla& general) {
     db.Execute("insert into T00_GENERAL (T00_ActOnline,T00_Idioma) values (-1,'C')", dao::dbFailOnError);
 }
 
-// Every column of the tables that the file lacks: in the records, with its default in every
-// stored row; in the settings, without a value.
-void AnadirColumnas(dao::Database& db) {
-    auto tablas = db.TableDefs();
+// A column of the tables that the file lacks, with its table of the file (none when the file lacks
+// the table too).
+struct Falta {
+    std::shared_ptr<dao::TableDef> tabla;
+    const Tabla* de;
+    const Columna* columna;
+};
+
+std::vector<Falta> Faltan(dao::TableDefs& tablas) {
+    std::vector<Falta> faltan;
     for (const Tabla& t : TablasUsuario()) {
         const auto tabla = BuscarTabla(tablas, t.nombre);
-        const auto como = &t == &TablasUsuario().front() ? Columna::Defecto::Ninguno : Columna::Defecto::Relleno;
         for (const Columna& c : t.columnas)
-            if (!TieneColumna(*tabla, c.nombre))
-                db.Execute("ALTER TABLE " + tabla->Name() + " ADD COLUMN " + c.Definicion(como), dao::dbFailOnError);
+            if (!tabla || !TieneColumna(*tabla, c.nombre)) faltan.push_back({tabla, &t, &c});
+    }
+    return faltan;
+}
+
+// Every column of the tables that the file lacks: in the records, with its default in every
+// stored row; in the settings, without a value. Every table is there.
+void AnadirColumnas(dao::Database& db) {
+    auto tablas = db.TableDefs();
+    for (const Falta& f : Faltan(tablas)) {
+        const auto como = f.de == &TablasUsuario().front() ? Columna::Defecto::Ninguno : Columna::Defecto::Relleno;
+        db.Execute("ALTER TABLE " + f.tabla->Name() + " ADD COLUMN " + f.columna->Definicion(como), dao::dbFailOnError);
     }
 }
 
@@ -138,12 +153,7 @@ bool FaltaAlgo(dao::Database& db, const std::string& ruta) {
     ComprobarEstructura(tablas, ruta);
     for (auto& cp : kCodigosPostales)
         if (CodigoPostalAntiguo(tablas, cp)) return true;
-    for (const Tabla& t : TablasUsuario()) {
-        const auto tabla = BuscarTabla(tablas, t.nombre);
-        if (!tabla) return true;
-        for (const Columna& c : t.columnas)
-            if (!TieneColumna(*tabla, c.nombre)) return true;
-    }
+    if (!Faltan(tablas).empty()) return true;
     ComprobarAjustes(db, ruta);
     for (const Indice& i : kIndices)
         if (!TieneIndice(db, i)) return true;

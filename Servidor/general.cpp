@@ -471,8 +471,8 @@ std::shared_ptr<dao::Recordset> AbrirConsultaAux(const std::string& sql) {
 // every earlier row again at each new one.
 vb::Variant LeerFilas(dao::Recordset& rs, int32_t columnas, int32_t& filas, Nulos como) {
     std::vector<vb::Variant> valores;
-    auto nulos = NulosDe(rs, columnas);
-    if (como == Nulos::ComoVienen) nulos.assign(nulos.size(), nullptr);
+    const auto nulos = como == Nulos::ComoVienen ? std::vector<const vb::Variant*>(static_cast<size_t>(columnas), nullptr)
+                                                 : NulosDe(rs, columnas);
     for (; !rs.Eof(); rs.MoveNext())
         for (int32_t c = 0; c < columnas; ++c) valores.push_back(Leido(rs.Fields(c), nulos[c]));
     rs.Close();

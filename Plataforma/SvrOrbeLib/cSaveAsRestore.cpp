@@ -227,11 +227,12 @@ std::optional<CopiaNoValida> cSaveAsRestore::Motivo(const std::string& copia, co
 
 std::string cSaveAsRestore::TituloRestore() const { return Texto("Restaurar copia de seguridad", "Segurtasun kopia leheneratu"); }
 
-// The data are another running copy's too: it would go on over other data, and what it saved since
-// the copy would be gone.
-std::string cSaveAsRestore::OtraCopiaAbierta() const {
-    return Texto("otra copia abierta del programa trabaja con estos datos: ciérrela y vuelva a intentarlo.",
-                 "programaren beste kopia ireki bat datu hauekin ari da: itxi ezazu eta saiatu berriro.");
+// Refused: the data are another running copy's too, which would go on over other data, and what
+// it saved since the copy would be gone.
+void cSaveAsRestore::NoRestauradaOtraCopia(const std::string& destino) const {
+    NoRestaurada(Texto("otra copia abierta del programa trabaja con estos datos: ciérrela y vuelva a intentarlo.",
+                       "programaren beste kopia ireki bat datu hauekin ari da: itxi ezazu eta saiatu berriro."),
+                 destino + ": another running copy of the program works on it");
 }
 
 std::string cSaveAsRestore::SinCambios() const { return Texto("Sus datos no se han modificado.", "Zure datuak ez dira aldatu."); }
@@ -265,7 +266,7 @@ bool cSaveAsRestore::Reemplazar(const std::string& copia, const std::string& des
         return false;
     }
     if (!sola) {
-        NoRestaurada(OtraCopiaAbierta(), destino + ": another running copy of the program works on it");
+        NoRestauradaOtraCopia(destino);
         return false;
     }
     std::string motivo;
@@ -337,7 +338,7 @@ bool cSaveAsRestore::CrearRestore() {
         return false;
     }
     if (!vb::SoloEstaCopia(destino, [] {})) {
-        NoRestaurada(OtraCopiaAbierta(), destino + ": another running copy of the program works on it");
+        NoRestauradaOtraCopia(destino);
         return false;
     }
     const std::string pregunta =

@@ -39,10 +39,10 @@ private:
     std::optional<CopiaNoValida> Motivo(const std::string& copia, const std::string& destino) const;
     std::string TituloRestore() const;
     std::string SinCambios() const;
-    std::string OtraCopiaAbierta() const;
     std::string Causa(const ErrorCopia& e) const;
     void NoRestaurada(const std::string& causa, const std::string& detalle) const;
     void NoRestaurada(const ErrorCopia& e) const;
+    void NoRestauradaOtraCopia(const std::string& destino) const;
     bool Reemplazar(const std::string& copia, const std::string& destino) const;
     void QuitarRestosAnteriores() const;
 

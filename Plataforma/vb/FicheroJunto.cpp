@@ -122,6 +122,15 @@ std::string FicheroNombrado(const std::string& ruta) {
 
 namespace {
 
+// The lock `operacion` of the whole file on the handle, asked again when a signal broke the wait;
+// the system's answer.
+int Bloquear(int fd, int operacion) {
+    int r;
+    while ((r = flock(fd, operacion)) != 0 && errno == EINTR) {
+    }
+    return r;
+}
+
 // This process's marks, one handle for each file: a second handle of the same process would hold a
 // lock of its own, which the first one's conversion to a lock of this copy alone would meet.
 struct Marca {
@@ -180,10 +189,7 @@ public:
         struct stat s {};
         fd_ = AbrirFichero(nombrado, s);
         if (fd_ < 0) return;
-        int r;
-        while ((r = flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-        }
-        marcado_ = r != 0 && errno == EWOULDBLOCK;
+        marcado_ = Bloquear(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     }
     ~Retenido() {
         if (fd_ >= 0) close(fd_);
@@ -211,8 +217,7 @@ std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
             return propia;
         }
         // It waits only while a writer or a restore holds the file alone, a moment.
-        while (flock(fd, LOCK_SH) != 0 && errno == EINTR) {
-        }
+        Bloquear(fd, LOCK_SH);
         // Such a writer may have put another file in its place meanwhile: the mark goes on the
         // file now at the name.
         if (!SigueConSuNombre(fd, nombrado)) {
@@ -247,17 +252,13 @@ bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hace
     // This copy's own mark becomes the lock of this copy alone, and then a mark again. A conversion
     // that fails has dropped the mark (the system removes a lock before it tries the other), which
     // is taken again at once: the other copies hold only marks.
-    if (flock(propia->fd, LOCK_EX | LOCK_NB) != 0) {
-        while (flock(propia->fd, LOCK_SH) != 0 && errno == EINTR) {
-        }
+    if (Bloquear(propia->fd, LOCK_EX | LOCK_NB) != 0) {
+        Bloquear(propia->fd, LOCK_SH);
         return false;
     }
     struct Vuelta {
         int fd;
-        ~Vuelta() {
-            while (flock(fd, LOCK_SH) != 0 && errno == EINTR) {
-            }
-        }
+        ~Vuelta() { Bloquear(fd, LOCK_SH); }
     } vuelta{propia->fd};
     hacer();
     return true;

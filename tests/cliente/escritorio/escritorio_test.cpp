@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 #include "Escritorio.h"
-#include "cliente/general/Instalacion.h"
+#include "ProgramaEnEscritorio.h"
 #include "comun/Plazo.h"
 #include "comun/ServidorWeb.h"
 #include "comun/Sqlite.h"
@@ -38,16 +38,12 @@ QByteArray Ini() {
 bool EsSplash(const Escritorio::Ventana& v) { return v.ancho == 498 && v.alto == 232; }
 bool EsPrincipal(const Escritorio::Ventana& v) { return v.ancho > 600; }
 
-class EnEscritorio : public ::testing::Test {
+class EnEscritorio : public prueba::ProgramaEnEscritorio {
 protected:
     void SetUp() override {
-        if (!escritorio_.Listo()) GTEST_SKIP() << escritorio_.Motivo().toStdString();
+        ProgramaEnEscritorio::SetUp();
+        if (IsSkipped()) return;
         Sqlite(inst_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct = '" + web_.Direccion().toStdString() + "'");
-    }
-    void TearDown() override {
-        if (programa_.state() == QProcess::NotRunning) return;
-        programa_.kill();
-        programa_.waitForFinished(prueba::kPlazoMs);
     }
 
     // The program as the user starts it, with the language and the look at every start stored.
@@ -77,21 +73,6 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
     }
-    std::vector<Escritorio::Ventana> Ventanas() const {
-        return programa_.state() == QProcess::Running ? escritorio_.Visibles(programa_.processId()) : std::vector<Escritorio::Ventana>{};
-    }
-    // The program's shown window whose title is `titulo`, or that `es` picks; 0 while there is none.
-    unsigned long Ventana(const QString& titulo) const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (v.titulo.startsWith(titulo)) return v.id;
-        return 0;
-    }
-    template <class Es>
-    unsigned long VentanaQue(Es es) const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (es(v)) return v.id;
-        return 0;
-    }
     unsigned long Esperar(const QString& titulo) {
         unsigned long id = 0;
         Hasta([&] { return (id = Ventana(titulo)) != 0; });
@@ -111,11 +92,7 @@ protected:
         return Esperar(idioma == 'E' ? QStringLiteral("Lehentasunak") : QStringLiteral("Preferencias"));
     }
 
-    Escritorio escritorio_;
-    Instalacion inst_;
     prueba::ServidorWeb web_;
-    QProcess programa_;
-    QTemporaryDir carpeta_;
     bool principalVista_ = false;
 };
 

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 #include "Escritorio.h"
-#include "cliente/general/Instalacion.h"
+#include "ProgramaEnEscritorio.h"
 #include "comun/FocoCerradas.h"
 #include "comun/Plazo.h"
 #include "comun/Sqlite.h"
@@ -72,16 +72,11 @@ Foco Leer(const QString& fichero) {
     return f;
 }
 
-class FormasEnEscritorio : public ::testing::Test {
+class FormasEnEscritorio : public prueba::ProgramaEnEscritorio {
 protected:
     void SetUp() override {
-        if (!escritorio_.Listo()) GTEST_SKIP() << escritorio_.Motivo().toStdString();
+        ProgramaEnEscritorio::SetUp();
         fichero_ = carpeta_.filePath(QStringLiteral("foco.txt"));
-    }
-    void TearDown() override {
-        if (programa_.state() == QProcess::NotRunning) return;
-        programa_.kill();
-        programa_.waitForFinished(prueba::kPlazoMs);
     }
 
     // The program as the user starts it in the language, until its main window shows.
@@ -104,13 +99,8 @@ protected:
         }
         return true;
     }
-    std::vector<Escritorio::Ventana> Ventanas() const {
-        return programa_.state() == QProcess::Running ? escritorio_.Visibles(programa_.processId()) : std::vector<Escritorio::Ventana>{};
-    }
     unsigned long Principal() const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (v.ancho > 600) return v.id;
-        return 0;
+        return VentanaQue([](const Escritorio::Ventana& v) { return v.ancho > 600; });
     }
 
     // The keys, a few at a time, into the main window.
@@ -155,10 +145,6 @@ protected:
         return teclas;
     }
 
-    Escritorio escritorio_;
-    Instalacion inst_;
-    QProcess programa_;
-    QTemporaryDir carpeta_;
     QString fichero_;
     unsigned long principal_ = 0;
     int ultima_ = 0;
@@ -341,11 +327,6 @@ protected:
         QFile f(fichero);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    unsigned long Ventana(const QString& titulo) const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (v.titulo == titulo) return v.id;
-        return 0;
-    }
     // What the program tells of a Shift pressed after `momento` (the X server's time), sent to
     // whichever of its windows holds the focus: a report of an earlier one, still on its way,
     // cannot pass for it.
@@ -364,9 +345,7 @@ protected:
     }
     // A window of the program's besides the main one: once the chooser has gone, a message box.
     unsigned long Caja() const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (v.id != principal_) return v.id;
-        return 0;
+        return VentanaQue([&](const Escritorio::Ventana& v) { return v.id != principal_; });
     }
 };
 
