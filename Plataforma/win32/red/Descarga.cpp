@@ -27,11 +27,11 @@
 //
 // Only an answer of status 200 is read, and as whole only when its end is known to be its own: a
 // length that was met or chunks that ended (an answer shorter than its length, or chunks cut short,
-// is an error of libcurl's), or, for an answer delimited by the close, the closing signal of the
-// secure server on the connection that carried it (CURLOPT_SSL_CTX_FUNCTION sets the TLS library's
-// info callback that hears it). Any other answer delimited by the close is given as such: a close by
-// the server and a close by anyone on the way look the same, and only the caller knows the form
-// that tells a whole text. A header folded onto the line before, a length given twice with two
+// is an error of libcurl's). An answer delimited by the close is given as such, plain or secure: a
+// close by the server and a close by anyone on the way look the same, and the closing signal of a
+// secure session says only that the TLS layer ended it (a secure front before a plain server sends
+// it after a body the server behind it cut), so only the caller, who knows the form that tells a
+// whole text, can judge it. A header folded onto the line before, a length given twice with two
 // values, or one that is not written in digits, leave the answer's end in doubt, so it is not read.
 // No answer, or one that is not whole within the time, is a failure, as an error status is; an
 // answer that came and cannot be used is unusable.
@@ -40,8 +40,6 @@
 // lookup returns (the price of never waiting for it), and credentials written in the address are
 // sent as libcurl sends them.
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-
 #include <strings.h>
 
 #include <algorithm>
@@ -84,17 +82,7 @@ struct Recibido {
     long estado = 0;              // the status of the answer of the request; 0 until it comes
     bool reenvia = false;         // the answer being heard names another address
     bool huboSegura = false;      // a hop of the exchange went to a secure address
-    const SSL* conexion = nullptr;  // the TLS session of the answer being received; none when plain
-    bool avisoDeCierre = false;   // that session ended with the server's closing signal
 };
-
-// The TLS session of the connection the transfer is on now; none when it is plain.
-const SSL* SesionActual(CURL* c) {
-    curl_tlssessioninfo* sesion = nullptr;
-    if (curl_easy_getinfo(c, CURLINFO_TLS_SSL_PTR, &sesion) != CURLE_OK || !sesion || sesion->backend != CURLSSLBACKEND_OPENSSL)
-        return nullptr;
-    return static_cast<const SSL*>(sesion->internals);
-}
 
 // The status of an answer's status line ("HTTP/1.1 200 OK"); 0 when it is no status line.
 long Estado(std::string_view linea) {
@@ -112,12 +100,8 @@ size_t Cabecera(char* texto, size_t tamano, size_t cuantos, void* datos) {
     const size_t largo = tamano * cuantos;
     recibido.cabeceras += largo;
     recibido.excedida = recibido.cabeceras > kMaximoBytes;
-    // Each answer (an interim one, a redirection, the final one) is heard from its status line on
-    // the connection that carries it: a closing signal heard before, or on another connection,
-    // says nothing of its end.
+    // Each answer (an interim one, a redirection, the final one) is heard from its status line.
     if (recibido.nuevaRespuesta) {
-        recibido.conexion = SesionActual(recibido.facil);
-        recibido.avisoDeCierre = false;
         recibido.estado = Estado(std::string_view(texto, largo));
         recibido.reenvia = false;
     } else if (largo >= 9 && strncasecmp(texto, "location:", 9) == 0) {
@@ -156,21 +140,6 @@ bool LargoEnDuda(CURL* c) {
     return false;
 }
 
-// The TLS library tells of an alert read from the server: the closing signal counts only when it
-// comes on the session of the answer being received.
-void AlAviso(const SSL* ssl, int donde, int valor) {
-    if ((donde & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (valor & 0xff) != SSL3_AD_CLOSE_NOTIFY) return;
-    auto* recibido = static_cast<Recibido*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)));
-    if (recibido && recibido->conexion == ssl) recibido->avisoDeCierre = true;
-}
-
-CURLcode PrepararSesion(CURL*, void* contexto, void* datos) {
-    auto* ctx = static_cast<SSL_CTX*>(contexto);
-    SSL_CTX_set_app_data(ctx, datos);
-    SSL_CTX_set_info_callback(ctx, AlAviso);
-    return CURLE_OK;
-}
-
 // Whether an address is a secure one, as libcurl reads it.
 bool EsSegura(const char* direccion) {
     CURLU* u = curl_url();
@@ -194,8 +163,8 @@ int AntesDePedir(void* datos, char*, char*, int, int) {
     return CURL_PREREQFUNC_OK;
 }
 
-// Whether the end of the last answer is known to be its own.
-bool Entera(CURL* c, const Recibido& recibido) {
+// Whether the end of the last answer is known to be its own: not when only the close told it.
+bool Entera(CURL* c) {
     curl_off_t largo = -1;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &largo) == CURLE_OK && largo >= 0) return true;
     curl_header* h = nullptr;
@@ -205,8 +174,7 @@ bool Entera(CURL* c, const Recibido& recibido) {
         const QByteArray codigos = QByteArray(h->value).toLower();
         if (codigos.mid(codigos.lastIndexOf(',') + 1).trimmed() == "chunked") return true;
     }
-    // Delimited by the close: only the server's closing signal on the answer's own session.
-    return recibido.conexion && recibido.avisoDeCierre;
+    return false;
 }
 
 // The file of certificate authorities the tests trust in place of the system's; empty in the program.
@@ -256,8 +224,6 @@ bool Preparar(CURL* c, const std::string& direccion, bool segura, int plazoMs, R
     puestas = puestas && Poner(c, CURLOPT_WRITEDATA, &recibido);
     puestas = puestas && Poner(c, CURLOPT_SSL_VERIFYPEER, 1L);
     puestas = puestas && Poner(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    puestas = puestas && Poner(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSesion);
-    puestas = puestas && Poner(c, CURLOPT_SSL_CTX_DATA, &recibido);
     if (!AutoridadesPrueba().empty()) puestas = puestas && Poner(c, CURLOPT_CAINFO, AutoridadesPrueba().c_str());
     puestas = puestas && Poner(c, CURLOPT_USERAGENT, "Quelvaro");
     puestas = puestas && Poner(c, CURLOPT_NOSIGNAL, 1L);
@@ -384,7 +350,7 @@ Resultado Juzgar(CURL* c, CURLcode codigo, const Recibido& recibido) {
     if (codigo == CURLE_OPERATION_TIMEDOUT || recibido.estado != 200) return Resultado::Fallida;
     // The answer came, but broke off or leaves its end in doubt.
     if (codigo != CURLE_OK || LargoEnDuda(c)) return Resultado::Inservible;
-    return Entera(c, recibido) ? Resultado::Leida : Resultado::AlCierre;
+    return Entera(c) ? Resultado::Leida : Resultado::AlCierre;
 }
 
 }  // namespace
@@ -394,7 +360,7 @@ extern "C" [[gnu::visibility("default")]] Resultado quelva_DescargarURL(const ch
     const QUrl url(QString::fromUtf8(direccion), QUrl::StrictMode);
     if (!win32::red::DireccionWeb(url)) return Resultado::Fallida;
     static const bool iniciada = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    // Outlives the handles: the TLS library may still tell of an alert as they close.
+    // Outlives the handles, whose callbacks write into it.
     Recibido recibido;
     const std::unique_ptr<CURLM, LiberarMulti> multi(iniciada ? curl_multi_init() : nullptr);
     const std::unique_ptr<CURL, LiberarFacil> facil(iniciada ? curl_easy_init() : nullptr);

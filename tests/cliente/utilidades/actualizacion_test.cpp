@@ -35,6 +35,7 @@
 #include "comun/CierreVentana.h"
 #include "comun/Marcado.h"
 #include "comun/Memoria.h"
+#include "comun/ModuloRed.h"
 #include "comun/Recortes.h"
 #include "ui/Boton.h"
 
@@ -339,9 +340,21 @@ TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseIsReadWhenItsFormIsWhole) {
 
 // The same answer told only by the close and cut after each of its bytes, with each key written
 // last in turn, from a server in HTTP/1.0 and from one in HTTP/1.1 that says it closes and gives no
-// length: the version and the address on offer are always the whole ones, or the answer is the
-// wrong-data window. A description written last may come cut, as above.
+// length, plain and secure, the secure one closing with its TLS closing signal and without it (a
+// secure front before a plain server sends the signal after whatever body it got): the version and
+// the address on offer are always the whole ones, or the answer is the wrong-data window. A
+// description written last may come cut, as above.
 TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseAndCutAnywhereNeverOffersACutVersionOrAddress) {
+    prueba::ConfiarEnAutoridadPrueba();
+    prueba::ServidorWeb segura(true);
+    struct Servidor {
+        const char* nombre;
+        prueba::ServidorWeb& web;
+        prueba::ServidorWeb::Cierre cierre;
+    };
+    const Servidor servidores[] = {{"plain", web_, prueba::ServidorWeb::Cierre::Fin},
+                                   {"secure, with the closing signal", segura, prueba::ServidorWeb::Cierre::Fin},
+                                   {"secure, without the closing signal", segura, prueba::ServidorWeb::Cierre::SinAviso}};
     const QString version = QStringLiteral("1.28.10");
     const QString direccion = kDescarga + QStringLiteral("setup-1.28.10.exe");
     const QString descripcion = QStringLiteral("Nueva version 1.28.10");
@@ -349,27 +362,31 @@ TEST_F(Actualizacion, AnAnswerEndedOnlyByTheCloseAndCutAnywhereNeverOffersACutVe
                                  "descripcion=" + descripcion.toUtf8() + "\r\n"};
     const char* const cabeceras[] = {"HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n",
                                      "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"};
-    for (const char* cabecera : cabeceras) {
-        for (int ultima = 0; ultima < 3; ++ultima) {
-            QByteArray cuerpo = "[informacion]\r\n";
-            for (int i = 1; i <= 3; ++i) cuerpo += lineas[(ultima + i) % 3];
-            for (qsizetype corte = 0; corte <= cuerpo.size(); ++corte) {
-                SCOPED_TRACE((QByteArray(cabecera).left(8) + ": " + cuerpo.left(corte).replace("\r\n", "|")).toStdString());
-                Reiniciar();
-                web_.Crudo(cabecera + cuerpo.left(corte), prueba::ServidorWeb::Cierre::Fin);
-                const VentanaActualizacion ventana = BuscarActualizacion(false);
-                const cActOnline& a = oActOnline();
-                if (corte == cuerpo.size()) {
-                    EXPECT_EQ(ventana, VentanaActualizacion::Version) << "the whole answer";
-                }
-                if (ventana == VentanaActualizacion::Version) {
-                    EXPECT_EQ(a.ActVer1 + QLatin1Char('.') + a.ActVer2 + QLatin1Char('.') + a.ActVer3, version);
-                    EXPECT_EQ(a.ActDownloadURL, direccion);
-                    EXPECT_TRUE(ultima == 2 ? descripcion.startsWith(a.ActDescripcion) : a.ActDescripcion == descripcion)
-                        << a.ActDescripcion.toStdString();
-                } else {
-                    EXPECT_EQ(ventana, VentanaActualizacion::SinConexion);
-                    EXPECT_EQ(a.SitAct, 4);
+    for (const auto& [nombre, web, cierre] : servidores) {
+        for (const char* cabecera : cabeceras) {
+            for (int ultima = 0; ultima < 3; ++ultima) {
+                QByteArray cuerpo = "[informacion]\r\n";
+                for (int i = 1; i <= 3; ++i) cuerpo += lineas[(ultima + i) % 3];
+                for (qsizetype corte = 0; corte <= cuerpo.size(); ++corte) {
+                    SCOPED_TRACE(std::string(nombre) + ", " + QByteArray(cabecera).left(8).toStdString() + ": " +
+                                 cuerpo.left(corte).replace("\r\n", "|").toStdString());
+                    Reiniciar();
+                    oActOnline().URLAct = web.Direccion();
+                    web.Crudo(cabecera + cuerpo.left(corte), cierre);
+                    const VentanaActualizacion ventana = BuscarActualizacion(false);
+                    const cActOnline& a = oActOnline();
+                    if (corte == cuerpo.size()) {
+                        EXPECT_EQ(ventana, VentanaActualizacion::Version) << "the whole answer";
+                    }
+                    if (ventana == VentanaActualizacion::Version) {
+                        EXPECT_EQ(a.ActVer1 + QLatin1Char('.') + a.ActVer2 + QLatin1Char('.') + a.ActVer3, version);
+                        EXPECT_EQ(a.ActDownloadURL, direccion);
+                        EXPECT_TRUE(ultima == 2 ? descripcion.startsWith(a.ActDescripcion) : a.ActDescripcion == descripcion)
+                            << a.ActDescripcion.toStdString();
+                    } else {
+                        EXPECT_EQ(ventana, VentanaActualizacion::SinConexion);
+                        EXPECT_EQ(a.SitAct, 4);
+                    }
                 }
             }
         }

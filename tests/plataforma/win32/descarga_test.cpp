@@ -1,7 +1,6 @@
 // The download of the update check against a small web server of the test's own, plain and
 // secure, with a short bound of time given in place of the program's 15 seconds: what each way of
 // answering comes to, and how soon.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +13,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
+#include "comun/ModuloRed.h"
 #include "comun/ServidorWeb.h"
 #include "win32/Http.h"
 
@@ -46,15 +45,8 @@ protected:
         static char nombre[] = "test_win32";
         static char* argv[] = {nombre, nullptr};
         if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-        // The module the download loads is told to trust the test's own authority.
-        const QString modulo = QCoreApplication::applicationDirPath() + QStringLiteral("/" QUELVA_MODULO_RED);
-        void* red = dlopen(QFile::encodeName(modulo).constData(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(red, nullptr) << dlerror();
-        const auto confiar = reinterpret_cast<win32::red::FuncionAutoridades>(dlsym(red, win32::red::kAutoridadesPrueba));
-        ASSERT_NE(confiar, nullptr) << dlerror();
-        confiar(prueba::AutoridadPrueba::Una().Certificado().toUtf8().constData());
-        rehusar_ = reinterpret_cast<win32::red::FuncionRehusar>(dlsym(red, win32::red::kRehusarPrueba));
-        ASSERT_NE(rehusar_, nullptr) << dlerror();
+        prueba::ConfiarEnAutoridadPrueba();
+        rehusar_ = prueba::FuncionDeRed<win32::red::FuncionRehusar>(win32::red::kRehusarPrueba);
     }
 
     Resultado Descargar(const QString& direccion, std::string& contenido) {
@@ -74,9 +66,9 @@ QByteArray Cuerpo(qsizetype largo) {
     return cuerpo;
 }
 
-// An answer of exactly the limit is read whole; one byte more is unusable, however the server says
-// where the body ends: by its length, by closing (a secure server, whose closing signal tells
-// that end from a cut), or in chunks.
+// An answer of exactly the limit is read whole, or given whole for its form to tell when only the
+// close ended it (from a secure server too, closing signal and all); one byte more is unusable,
+// however the server says where the body ends: by its length, by closing, or in chunks.
 TEST_F(Descarga, AnAnswerOfTheLimitIsReadAndOneByteMoreIsNot) {
     const std::tuple<const char*, Modo, prueba::ServidorWeb*> modos[] = {
         {"with its length", Modo::Texto, &web_}, {"to the close", Modo::SinLargo, &segura_}, {"in chunks", Modo::Trozos, &web_}};
@@ -87,7 +79,7 @@ TEST_F(Descarga, AnAnswerOfTheLimitIsReadAndOneByteMoreIsNot) {
             servidor->Responder(200, cuerpo, modo);
             std::string contenido = "de antes";
             const Resultado r = Descargar(servidor->Direccion(), contenido);
-            EXPECT_STREQ(Nombre(r), largo == kLimite ? "Leida" : "Inservible");
+            EXPECT_STREQ(Nombre(r), largo == kLimite ? (modo == Modo::SinLargo ? "AlCierre" : "Leida") : "Inservible");
             EXPECT_TRUE(largo == kLimite ? contenido == cuerpo.toStdString() : contenido == "de antes");
         }
     }
@@ -168,8 +160,7 @@ TEST_F(Descarga, AnOptionTheWebLibraryRefusesFailsTheDownload) {
     const QByteArray ini = "[informacion]\r\ncurrentversion=1.28.0\r\n";
     for (prueba::ServidorWeb* servidor : {&web_, &segura_}) {
         servidor->Responder(200, ini);
-        for (const char* opcion : {"PROTOCOLS_STR", "REDIR_PROTOCOLS_STR", "TIMEOUT_MS", "MAXFILESIZE_LARGE", "SSL_CTX_FUNCTION",
-                                   "PREREQFUNCTION", "QUICK_EXIT", "HTTP_VERSION", "FORBID_REUSE", ""}) {
+        for (const char* opcion : {"PROTOCOLS_STR", "REDIR_PROTOCOLS_STR", "TIMEOUT_MS", "MAXFILESIZE_LARGE", "PREREQFUNCTION", "QUICK_EXIT", "HTTP_VERSION", "FORBID_REUSE", ""}) {
             SCOPED_TRACE(std::string(opcion) + " " + servidor->Direccion().toStdString());
             rehusar_(opcion);
             std::string contenido;
@@ -264,21 +255,19 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
     const QByteArray demasiado = Cuerpo(kLimite + 1);
     const Caso casos[] = {
         {"a good answer", con(Modo::Texto, 200, ini), Resultado::Leida, ini},
-        // Only a secure server's closing signal tells the end of an answer to the close from a cut:
-        // plain, a close by the server and a close by anyone on the way look the same, so the text
-        // is given for its form to tell.
-        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::Leida, ini, false, 1500, Donde::Seguro},
-        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::AlCierre, ini, false, 1500, Donde::Plano},
-        {"an HTTP/1.0 answer to the close, ended in order", crudo("HTTP/1.0 200 OK\r\n\r\n" + ini, Cierre::Fin), Resultado::AlCierre, ini,
-         false, 1500, Donde::Plano},
+        // A close by the server and a close by anyone on the way look the same, and a secure
+        // session's closing signal says only that its TLS layer ended it, which a secure front
+        // does after a body the server behind it cut: the text is given for its form to tell.
+        {"an answer to the close, ended in order", crudo(ok + "\r\n" + ini, Cierre::Fin), Resultado::AlCierre, ini},
+        {"an HTTP/1.0 answer to the close, ended in order", crudo("HTTP/1.0 200 OK\r\n\r\n" + ini, Cierre::Fin), Resultado::AlCierre, ini},
         {"an answer to the close, cut by a close", crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Fin),
-         Resultado::AlCierre, "[informacion]\r\ndownloadurl=https://de", false, 1500, Donde::Plano},
-        // The closing signal of the redirection's connection says nothing of the answer's.
+         Resultado::AlCierre, "[informacion]\r\ndownloadurl=https://de"},
         {"a redirection, then an answer to the close cut without the secure closing signal",
          trasRedireccion(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::AlCierre,
          "[informacion]\r\ndownloadurl=https://de"},
-        {"a redirection, then an answer to the close ended with its own closing signal", trasRedireccion(ok + "\r\n" + ini, Cierre::Fin),
-         Resultado::Leida, ini, false, 1500, Donde::Seguro},
+        {"a redirection, then an answer to the close cut and ended with its own closing signal",
+         trasRedireccion(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::Fin), Resultado::AlCierre,
+         "[informacion]\r\ndownloadurl=https://de"},
         {"a partial answer", crudo("HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-37/100\r\nContent-Length: 38\r\n\r\n" + ini, Cierre::Fin),
          Resultado::Fallida},
         {"a length written in C", crudo(ok + "Content-Length: 0x26\r\n\r\n" + ini, Cierre::Fin), Resultado::Inservible},
@@ -286,8 +275,7 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
          Resultado::Leida, ini},
         {"not found", con(Modo::Texto, 404, ini), Resultado::Fallida},
         {"an answer to the close, cut without the secure closing signal",
-         crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::AlCierre, "[informacion]\r\ndownloadurl=https://de",
-         false, 1500, Donde::Seguro},
+         crudo(ok + "\r\n[informacion]\r\ndownloadurl=https://de", Cierre::SinAviso), Resultado::AlCierre, "[informacion]\r\ndownloadurl=https://de"},
         {"an answer with its length, closed without the secure closing signal",
          crudo(ok + "Content-Length: 38\r\n\r\n" + ini, Cierre::SinAviso), Resultado::Leida, ini},
         // An answer that came but cannot be used is unusable, not a failed connection.
@@ -297,7 +285,7 @@ TEST_F(Descarga, HostileAnswersComeToTheirOutcomeInTime) {
         {"chunks cut by the close", crudo(trozos + "26\r\n" + ini + "\r\n", Cierre::Fin), Resultado::Inservible},
         // Chunks frame the answer only as its last coding: otherwise its end is the close.
         {"chunks that are not the last coding", crudo(ok + "Transfer-Encoding: chunked, gzip\r\n\r\n39\r\n" + comprimido + "\r\n0\r\n\r\n", Cierre::Fin),
-         Resultado::AlCierre, ini, false, 1500, Donde::Plano},
+         Resultado::AlCierre, ini},
         {"a chunk of the largest size", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Fin), Resultado::Inservible},
         {"a chunk of the largest size, left open", crudo(trozos + "7fffffffffffffff\r\n" + ini, Cierre::Abierta), Resultado::Fallida, {}, true},
         {"a chunk size with a sign", crudo(trozos + "+26\r\n" + ini + "\r\n0\r\n\r\n", Cierre::Fin), Resultado::Inservible},
