@@ -265,3 +265,60 @@ TEST_F(EnEscritorio, TheProvincePickListTakesTheKeysAndItsChoiceIsStored) {
 }
 
 }  // namespace
+
+// How a start looks for a newer version: by the stored setting, during the splash, or at the first
+// start, once the user has chosen a language by a click in the language window.
+struct CasoArranque {
+    const char* nombre;
+    int actOnline;  // stored: 1 looks at every start, -1 not decided yet (the language window asks)
+    int x;          // where in the language window the click falls, for the first start
+    const char* idioma;
+};
+void PrintTo(const CasoArranque& caso, std::ostream* os) { *os << caso.nombre; }
+
+class UnaBusquedaPorArranque : public EnEscritorio, public ::testing::WithParamInterface<CasoArranque> {};
+
+// One start against a slow server asks once: the version window tells the outcome, and once it is
+// answered and the main window stands alone, no other request comes while the program is watched.
+TEST_P(UnaBusquedaPorArranque, OneStartAsksOnce) {
+    const CasoArranque& caso = GetParam();
+    web_.Responder(200, Ini(), prueba::ServidorWeb::Modo::Tarde);
+    web_.Retraso(3000);
+    Sqlite(inst_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = " + std::to_string(caso.actOnline));
+    Lanzar();
+    if (caso.actOnline < 0) {
+        const unsigned long idioma = Esperar(QStringLiteral("Selección de Idioma"));
+        ASSERT_NE(idioma, 0u) << "the language window";
+        // The buttons stand side by side 53 pixels from the top: Basque at 158, Spanish at 246.
+        ASSERT_TRUE(escritorio_.Clic(idioma, caso.x, 53, 1, 0));
+    }
+    // Each version window is answered by Escape as it comes.
+    QList<unsigned long> respondidas;
+    const auto responder = [&] {
+        const unsigned long version = Ventana(kVersion);
+        if (version == 0 || respondidas.contains(version)) return;
+        respondidas << version;
+        escritorio_.Teclear(version, {QStringLiteral("Escape")});
+    };
+    ASSERT_TRUE(Hasta([&] {
+        responder();
+        const auto ventanas = Ventanas();
+        return !respondidas.isEmpty() && ventanas.size() == 1 && EsPrincipal(ventanas.front());
+    })) << "the version window, then the main window alone";
+    // A second look would ask within its first second; the splash's and the language window's
+    // waits are over by now.
+    Durante([&] {
+        responder();
+        return false;
+    }, 5000);
+    EXPECT_EQ(web_.Peticiones().join(QLatin1Char(' ')).toStdString(), std::string("/quelvaro/version?Programa=QUELVARO&idioma=") + caso.idioma);
+    EXPECT_EQ(respondidas.size(), 1);
+}
+
+const CasoArranque kArranques[] = {
+    {"StoredSetting", 1, 0, "c"},
+    {"FirstStartInSpanish", -1, 246, "c"},
+    {"FirstStartInBasque", -1, 158, "e"},
+};
+INSTANTIATE_TEST_SUITE_P(Escritorio, UnaBusquedaPorArranque, ::testing::ValuesIn(kArranques),
+                         [](const auto& info) { return std::string(info.param.nombre); });
