@@ -204,14 +204,9 @@ protected:
         ASSERT_TRUE(programa_.waitForStarted(prueba::kPlazoMs));
     }
 
-    std::vector<Escritorio::Ventana> Ventanas() const {
-        return programa_.state() == QProcess::Running ? escritorio_.Visibles(programa_.processId()) : std::vector<Escritorio::Ventana>{};
-    }
     template <class Es>
     unsigned long VentanaQue(Es es) const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (es(v)) return v.id;
-        return 0;
+        return escritorio_.VentanaQue(programa_, es);
     }
     unsigned long Titulada(const QString& titulo) const {
         return VentanaQue([&](const Escritorio::Ventana& v) { return v.titulo.startsWith(titulo); });
