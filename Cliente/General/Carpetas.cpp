@@ -62,8 +62,8 @@ QString RutaDeTablas(const QString& carpetaPrograma) {
 void InicializarTodo(const QString& carpetaPrograma) {
     ValoresGenerales& v = Valores();
     v.RutaTablas = RutaDeTablas(carpetaPrograma);
-    // An installed program reads the installed reference data, so that a new version's reach
-    // every user.
+    // An installed program reads the installed reference data: a new version brings its own to
+    // every user, whose data stay as they are.
     v.RutaBDLec = ProgramaInstalado(carpetaPrograma) ? CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Tablas/QuelvaLec.mdb")
                                                      : v.RutaTablas + QStringLiteral("QuelvaLec.mdb");
     v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
