@@ -133,6 +133,7 @@ void QuitarRestosDeCopias(const QString& carpetaPrograma) {
 
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
     InicializarTodo(carpetaPrograma);
+    PrepararCarpetaDatos(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
     ComprobarBDVersion(relojDeArena);
     // No writer, of this copy or another, may go over the databases this one works on.

@@ -3,16 +3,36 @@
 
 // Where the program and its data lie: read by start-up and by every screen that shows or writes
 // a file beside the program.
+//
+// A built program (the build folder, the tests) keeps its data beside its own folder. An installed
+// one lies in <prefix>/<libdir>/quelvaro, its read-only files (help, reference database, the empty
+// user database) in <prefix>/<datadir>/quelvaro, and writes nothing there: each user's data go to
+// the user's data folder ($XDG_DATA_HOME/quelvaro, by default ~/.local/share/quelvaro). The prefix
+// is the one the program is found under, so an installed tree moved elsewhere still finds its files.
 
 // The folder of the program file, without a trailing "/".
 QString CarpetaPrograma();
 
+// Whether the program in this folder is an installed one.
+bool ProgramaInstalado(const QString& carpetaPrograma);
+// The folder of the program's read-only files, without a trailing "/": the installed data folder,
+// or the program folder of a built program.
+QString CarpetaRecursos(const QString& carpetaPrograma);
+// The folder the program writes its own files in (data, backups, the default export), without a
+// trailing "/": the user's data folder of an installed program, the program folder of a built one.
+QString CarpetaPropia(const QString& carpetaPrograma);
+
 // The data folder of a program folder, ending in "/": "Tablas" in the program folder, or
-// beside the first folder of its path whose name begins with "cliente" (any case).
+// beside the first folder of its path whose name begins with "cliente" (any case); "Tablas" in
+// the user's folder for an installed program.
 QString RutaDeTablas(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
+// At an installed program's start, the user's data folder with the empty user database, made when
+// the user has none yet. A failure leaves it missing, and the opening of the user database then
+// tells the cause.
+void PrepararCarpetaDatos(const QString& carpetaPrograma);
 // The backups folder of a program folder, ending in "/", where the backup of the user database
-// goes under the name kCopiaDatos.
+// goes under the name kCopiaDatos: "backups" in the program's own folder (CarpetaPropia).
 QString CarpetaCopias(const QString& carpetaPrograma);
 inline constexpr char kCopiaDatos[] = "QuelvaMod_bak.mdb";

@@ -395,6 +395,12 @@ QPixmap Logo(int ancho, int alto) {
     Lienzo l(ancho, alto);
     QPainter& p = l.p();
     p.translate((ancho - lado) / 2.0, (alto - lado) / 2.0);
+    PintarLogo(p, lado);
+    return l.Imagen();
+}
+
+void PintarLogo(QPainter& p, double lado) {
+    p.save();
     p.scale(lado / 16.0, lado / 16.0);
     p.setPen(Qt::NoPen);
     p.setBrush(kAzul);
@@ -406,7 +412,7 @@ QPixmap Logo(int ancho, int alto) {
     p.drawEllipse(QPointF(11.3, 11.6), 3, 3);
     p.setPen(Trazo(Qt::white, 0.9));
     p.drawPolyline(QPolygonF({QPointF(9.9, 11.6), QPointF(10.9, 12.7), QPointF(12.8, 10.5)}));
-    return l.Imagen();
+    p.restore();
 }
 
 QPixmap Idiomas(int ancho, int alto) {

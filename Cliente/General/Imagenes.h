@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 
@@ -43,6 +44,9 @@ QPixmap Todos();
 
 // The program's logo at a size (the splash and the about window).
 QPixmap Logo(int ancho, int alto);
+// The logo on any painter, in a square of the side from the painter's origin: the program's icon
+// for the desktop is drawn from it too.
+void PintarLogo(QPainter& p, double lado);
 // The picture of the language window.
 QPixmap Idiomas(int ancho, int alto);
 // The program's icon.

@@ -32,7 +32,7 @@ QString Contenido() { return SegunIdioma(QStringLiteral("cap.html"), QStringLite
 }  // namespace
 
 QString RutaAyuda(const QString& tema) {
-    return CarpetaPrograma() + QStringLiteral("/Ayuda/") + SegunIdioma(QStringLiteral("Ayuda"), QStringLiteral("Laguntza")) +
+    return CarpetaRecursos(CarpetaPrograma()) + QStringLiteral("/Ayuda/") + SegunIdioma(QStringLiteral("Ayuda"), QStringLiteral("Laguntza")) +
            QStringLiteral("/") + tema;
 }
 

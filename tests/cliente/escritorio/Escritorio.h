@@ -50,6 +50,17 @@ public:
                 const QProcessEnvironment& extra = QProcessEnvironment()) const;
     // The windows of the process that are shown, in the window manager's order.
     std::vector<Ventana> Visibles(int64_t proceso) const;
+    // The same of a program while it runs; none once it has ended.
+    std::vector<Ventana> DelPrograma(const QProcess& programa) const {
+        return programa.state() == QProcess::Running ? Visibles(programa.processId()) : std::vector<Ventana>{};
+    }
+    // The program's window on view that `es` picks; 0 while there is none.
+    template <class Es>
+    unsigned long VentanaQue(const QProcess& programa, Es es) const {
+        for (const Ventana& v : DelPrograma(programa))
+            if (es(v)) return v.id;
+        return 0;
+    }
     // The window manager asks the window to close (its close box, Alt+F4).
     void PedirCierre(unsigned long ventana) const;
     // The window becomes the active one, then the keys are typed (xdotool's names: "alt+h"), piece

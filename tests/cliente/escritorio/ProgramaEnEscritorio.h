@@ -28,16 +28,12 @@ protected:
     }
 
     // The program's windows on view; none once it has ended.
-    std::vector<Escritorio::Ventana> Ventanas() const {
-        return programa_.state() == QProcess::Running ? escritorio_.Visibles(programa_.processId()) : std::vector<Escritorio::Ventana>{};
-    }
+    std::vector<Escritorio::Ventana> Ventanas() const { return escritorio_.DelPrograma(programa_); }
     // The program's window on view that `es` picks, or whose title begins with `titulo`; 0 while
     // there is none.
     template <class Es>
     unsigned long VentanaQue(Es es) const {
-        for (const Escritorio::Ventana& v : Ventanas())
-            if (es(v)) return v.id;
-        return 0;
+        return escritorio_.VentanaQue(programa_, es);
     }
     unsigned long Ventana(const QString& titulo) const {
         return VentanaQue([&](const Escritorio::Ventana& v) { return v.titulo.startsWith(titulo); });

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "Clases.h"
 #include "Compartido.h"
 #include "Instalacion.h"
@@ -41,6 +45,64 @@ TEST(InicializarTodo, TheTwoDatabasesInTheDataFolder) {
     EXPECT_EQ(RutaTablas(), "/opt/App/Tablas/");
     EXPECT_EQ(RutaBDLec(), "/opt/App/Tablas/QuelvaLec.mdb");
     EXPECT_EQ(RutaBDMod(), "/opt/App/Tablas/QuelvaMod.mdb");
+}
+
+// An installed program, whatever its prefix, reads its own files under that prefix and keeps the
+// user's in the user's data folder; a built one keeps them beside itself.
+TEST(CarpetasDelPrograma, InstalledUnderItsPrefixOrBesideTheBuiltProgram) {
+    const QByteArray antes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/home/ana/datos");
+    struct Caso {
+        QString carpeta;
+        bool instalado;
+        QString recursos, tablas, copias;
+    };
+    const QString instalada = QStringLiteral("/" QUELVA_CARPETA_INSTALADA);
+    const QString usuario = QStringLiteral("/home/ana/datos/quelvaro");
+    for (const Caso& c : {Caso{QStringLiteral("/usr") + instalada, true, QStringLiteral("/usr/share/quelvaro"), usuario + "/Tablas/",
+                               usuario + "/backups/"},
+                          Caso{QStringLiteral("/tmp/raiz/usr") + instalada + "/", true, QStringLiteral("/tmp/raiz/usr/share/quelvaro"),
+                               usuario + "/Tablas/", usuario + "/backups/"},
+                          Caso{QStringLiteral("/work/build/bin"), false, QStringLiteral("/work/build/bin"),
+                               QStringLiteral("/work/build/bin/Tablas/"), QStringLiteral("/work/build/bin/backups/")},
+                          // A folder of that name elsewhere is no installation.
+                          Caso{QStringLiteral("/opt/quelvaro"), false, QStringLiteral("/opt/quelvaro"), QStringLiteral("/opt/quelvaro/Tablas/"),
+                               QStringLiteral("/opt/quelvaro/backups/")}}) {
+        EXPECT_EQ(ProgramaInstalado(c.carpeta), c.instalado) << c.carpeta.toStdString();
+        EXPECT_EQ(CarpetaRecursos(c.carpeta).toStdString(), c.recursos.toStdString()) << c.carpeta.toStdString();
+        EXPECT_EQ(RutaDeTablas(c.carpeta).toStdString(), c.tablas.toStdString()) << c.carpeta.toStdString();
+        EXPECT_EQ(CarpetaCopias(c.carpeta).toStdString(), c.copias.toStdString()) << c.carpeta.toStdString();
+    }
+    InicializarTodo(QStringLiteral("/usr") + instalada);
+    EXPECT_EQ(RutaBDLec().toStdString(), "/usr/share/quelvaro/Tablas/QuelvaLec.mdb");
+    EXPECT_EQ(RutaBDMod().toStdString(), (usuario + "/Tablas/QuelvaMod.mdb").toStdString());
+    qputenv("XDG_DATA_HOME", antes);
+}
+
+// The first start of an installed program gives the user the empty database; a later one keeps
+// the user's.
+TEST(CarpetasDelPrograma, TheFirstStartCopiesTheEmptyDatabaseAndALaterOneKeepsTheUsers) {
+    QTemporaryDir raiz;
+    const QString carpeta = raiz.path() + QStringLiteral("/usr/" QUELVA_CARPETA_INSTALADA);
+    ASSERT_TRUE(QDir().mkpath(carpeta) && QDir().mkpath(raiz.path() + QStringLiteral("/usr/share/quelvaro")));
+    QFile vacia(raiz.path() + QStringLiteral("/usr/share/quelvaro/QuelvaMod.mdb"));
+    ASSERT_TRUE(vacia.open(QIODevice::WriteOnly) && vacia.write("vacia") == 5);
+    vacia.close();
+    const QByteArray antes = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(raiz.path() + QStringLiteral("/casa")));
+    const QString base = raiz.path() + QStringLiteral("/casa/quelvaro/Tablas/QuelvaMod.mdb");
+    auto contenido = [&] {
+        QFile f(base);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    PrepararCarpetaDatos(carpeta);
+    EXPECT_EQ(contenido().toStdString(), "vacia");
+    QFile propia(base);
+    ASSERT_TRUE(propia.open(QIODevice::WriteOnly) && propia.write("mis datos") == 9);
+    propia.close();
+    PrepararCarpetaDatos(carpeta);
+    EXPECT_EQ(contenido().toStdString(), "mis datos");
+    qputenv("XDG_DATA_HOME", antes);
 }
 
 // The server may answer that the program must not go on: it ends at once, before the settings.

@@ -1,0 +1,333 @@
+// The Debian package as a clerk's machine gets it, without installing it into this system: unpacked
+// with dpkg-deb into a scratch root, whose prefix is not /usr, so the program must find its server
+// library, help and reference data from where it lies. Its files are all under /usr, the program's,
+// its data's and the desktop's. Started from there through the desktop entry's command, as an
+// account without privileges whose home is a scratch folder, the program asks the language at the
+// first start, keeps what the user saves and the backup in that account's data folder, keeps them at
+// the next start, and writes nothing into the installed tree.
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "Escritorio.h"
+#include "comun/Plazo.h"
+#include "comun/Sqlite.h"
+
+namespace {
+
+using prueba::Escritorio;
+
+// The account the program runs as: nobody.
+constexpr uid_t kNadie = 65534;
+
+// The output of a command, which must succeed.
+QString Salida(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(prueba::kPlazoMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error((programa + QLatin1Char(' ') + argumentos.join(QLatin1Char(' ')) + QStringLiteral(": ") +
+                                  QString::fromLocal8Bit(p.readAllStandardError()))
+                                     .toStdString());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The package that paquete_hecho made.
+QString Paquete() {
+    const QStringList debs = QDir(QStringLiteral(QUELVA_CARPETA_PAQUETE)).entryList({QStringLiteral("quelvaro_*.deb")}, QDir::Files);
+    return debs.size() == 1 ? QStringLiteral(QUELVA_CARPETA_PAQUETE "/") + debs.front() : QString();
+}
+
+// Every entry of a tree with what it holds: a file's checksum and mode, a link's target, a folder's
+// mode.
+std::map<QString, QString> Huella(const QString& raiz) {
+    std::map<QString, QString> huella;
+    QDirIterator it(raiz, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        QString valor = QString::number(static_cast<uint>(f.permissions()), 8);
+        if (f.isSymLink()) {
+            valor = QStringLiteral("-> ") + f.symLinkTarget();
+        } else if (f.isFile()) {
+            QFile q(f.filePath());
+            QCryptographicHash suma(QCryptographicHash::Sha256);
+            if (q.open(QIODevice::ReadOnly)) suma.addData(&q);
+            valor += QLatin1Char(' ') + QString::fromLatin1(suma.result().toHex());
+        }
+        huella[f.filePath().mid(raiz.size())] = valor;
+    }
+    return huella;
+}
+
+class PaqueteDesempaquetado : public ::testing::Test {
+protected:
+    void SetUp() override {
+        paquete_ = Paquete();
+        ASSERT_FALSE(paquete_.isEmpty()) << "no package in " QUELVA_CARPETA_PAQUETE;
+        ASSERT_TRUE(raiz_.isValid());
+        Salida(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), paquete_, raiz_.path()});
+    }
+    QString Campo(const char* campo) const {
+        return Salida(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), paquete_, QString::fromLatin1(campo)}).trimmed();
+    }
+
+    QString paquete_;
+    QTemporaryDir raiz_;
+};
+
+// The files the package installs besides the help pages, under /usr.
+const std::set<QString> kFicheros = {
+    QStringLiteral("/usr/bin/quelvaro"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/Quelvar"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libsvrQuelva.so"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libquelvaRed.so"),
+    QStringLiteral("/usr/share/quelvaro/Tablas/QuelvaLec.mdb"),
+    QStringLiteral("/usr/share/quelvaro/QuelvaMod.mdb"),
+    QStringLiteral("/usr/share/applications/org.quelvaro.Quelvaro.desktop"),
+    QStringLiteral("/usr/share/metainfo/org.quelvaro.Quelvaro.metainfo.xml"),
+    QStringLiteral("/usr/share/icons/hicolor/scalable/apps/org.quelvaro.Quelvaro.svg"),
+    QStringLiteral("/usr/share/icons/hicolor/16x16/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/22x22/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/24x24/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/32x32/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/48x48/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/64x64/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/128x128/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/256x256/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/icons/hicolor/512x512/apps/org.quelvaro.Quelvaro.png"),
+    QStringLiteral("/usr/share/doc/quelvaro/copyright"),
+    QStringLiteral("/usr/share/doc/quelvaro/changelog.gz"),
+    QStringLiteral("/usr/share/man/man1/quelvaro.1.gz"),
+};
+
+// Its files are the program's, its data's, its help's and the desktop's, all under /usr; the help
+// pages are those of the sources; its version is the program's, and its dependencies name the
+// libraries it links.
+TEST_F(PaqueteDesempaquetado, HoldsTheProgramItsDataAndTheDesktopsFilesUnderUsr) {
+    std::set<QString> ficheros, ayuda;
+    for (const auto& [ruta, valor] : Huella(raiz_.path())) {
+        if (QFileInfo(raiz_.path() + ruta).isDir() && !QFileInfo(raiz_.path() + ruta).isSymLink()) continue;
+        EXPECT_TRUE(ruta.startsWith(QLatin1String("/usr/"))) << ruta.toStdString();
+        if (ruta.startsWith(QLatin1String("/usr/share/quelvaro/Ayuda/"))) ayuda.insert(ruta.mid(26));
+        else ficheros.insert(ruta);
+    }
+    EXPECT_EQ(ficheros, kFicheros);
+    std::set<QString> fuentes;
+    const QString origen = QStringLiteral(QUELVA_AYUDA);
+    for (QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString pagina = it.next().mid(origen.size() + 1);
+        if (!pagina.startsWith(QLatin1String("CMakeLists"))) fuentes.insert(pagina);
+    }
+    EXPECT_EQ(ayuda, fuentes);
+    EXPECT_EQ(QFileInfo(raiz_.path() + QStringLiteral("/usr/bin/quelvaro")).symLinkTarget(),
+              raiz_.path() + QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/Quelvar"));
+    EXPECT_EQ(Campo("Version"), QStringLiteral(QUELVA_VERSION_PAQUETE));
+    const QString depende = Campo("Depends");
+    for (const char* biblioteca : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libcurl4", "libc6", "fonts-liberation"})
+        EXPECT_TRUE(depende.contains(QLatin1String(biblioteca))) << biblioteca << " not in " << depende.toStdString();
+}
+
+struct CasoIdioma {
+    const char* nombre;
+    char idioma;
+};
+void PrintTo(const CasoIdioma& caso, std::ostream* os) { *os << caso.nombre; }
+
+bool EsSplash(const Escritorio::Ventana& v) { return v.ancho == 498 && v.alto == 232; }
+bool EsPrincipal(const Escritorio::Ventana& v) { return v.ancho > 600; }
+// The language window of the first start: the one small window besides the splash.
+bool EsIdioma(const Escritorio::Ventana& v) { return !EsSplash(v) && v.ancho < 400; }
+
+class ProgramaInstalado : public PaqueteDesempaquetado, public ::testing::WithParamInterface<CasoIdioma> {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "the program is started as another account, which only root may do";
+        if (!escritorio_.Listo()) GTEST_SKIP() << escritorio_.Motivo().toStdString();
+        PaqueteDesempaquetado::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(casa_.isValid());
+        // The account reaches the installed tree and owns its home, as on a clerk's machine.
+        ASSERT_EQ(chmod(QFile::encodeName(raiz_.path()).constData(), 0755), 0);
+        ASSERT_EQ(chown(QFile::encodeName(casa_.path()).constData(), kNadie, kNadie), 0);
+        idioma_ = GetParam().idioma;
+    }
+    void TearDown() override {
+        if (programa_.state() == QProcess::NotRunning) return;
+        programa_.kill();
+        programa_.waitForFinished(prueba::kPlazoMs);
+    }
+
+    // The account's data folder, as the user guide tells it.
+    QString Datos() const { return casa_.path() + QStringLiteral("/.local/share/quelvaro"); }
+    std::string BaseUsuario() const { return (Datos() + QStringLiteral("/Tablas/QuelvaMod.mdb")).toStdString(); }
+
+    // The desktop entry's command, found on the unpacked tree's PATH and started as the account,
+    // from a folder that is not the program's.
+    void Lanzar() {
+        const QSettings entrada(raiz_.path() + QStringLiteral("/usr/share/applications/org.quelvaro.Quelvaro.desktop"), QSettings::IniFormat);
+        const QString orden = entrada.value(QStringLiteral("Desktop Entry/Exec")).toString();
+        const QString programa = QStandardPaths::findExecutable(orden, {raiz_.path() + QStringLiteral("/usr/bin")});
+        ASSERT_FALSE(programa.isEmpty()) << orden.toStdString();
+        QProcessEnvironment entorno;
+        for (const char* variable : {"PATH", "LANG", "LC_ALL"})
+            if (qEnvironmentVariableIsSet(variable)) entorno.insert(QString::fromLatin1(variable), qEnvironmentVariable(variable));
+        entorno.insert(QStringLiteral("HOME"), casa_.path());
+        entorno.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+        entorno.insert(QStringLiteral("DISPLAY"), escritorio_.DisplayX());
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        programa_.setProcessEnvironment(entorno);
+        programa_.setWorkingDirectory(QStringLiteral("/"));
+        programa_.setProcessChannelMode(QProcess::ForwardedChannels);
+        programa_.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(kNadie) != 0 || setuid(kNadie) != 0) _exit(127);
+        });
+        programa_.start(programa, {});
+        ASSERT_TRUE(programa_.waitForStarted(prueba::kPlazoMs));
+    }
+
+    template <class Es>
+    unsigned long VentanaQue(Es es) const {
+        return escritorio_.VentanaQue(programa_, es);
+    }
+    unsigned long Titulada(const QString& titulo) const {
+        return VentanaQue([&](const Escritorio::Ventana& v) { return v.titulo.startsWith(titulo); });
+    }
+    // Waits within the tests' bound while the program runs, noting whether the language window
+    // showed meanwhile.
+    template <class Condicion>
+    bool Hasta(Condicion condicion) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!condicion()) {
+            if (VentanaQue(EsIdioma)) idiomaVisto_ = true;
+            if (reloj.elapsed() > prueba::kPlazoMs || programa_.state() != QProcess::Running) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    unsigned long Principal() {
+        unsigned long id = 0;
+        Hasta([&] { return (id = VentanaQue(EsPrincipal)) != 0; });
+        return id;
+    }
+    QString Segun(const char* castellano, const char* euskera) const {
+        return QString::fromUtf8(idioma_ == 'E' ? euskera : castellano);
+    }
+    // A value of the account's data, once the program no longer holds them while it writes.
+    std::string Valor(const std::string& sql) {
+        std::string valor;
+        Hasta([&] {
+            try {
+                return !(valor = Sqlite(BaseUsuario()).Valor(sql)).empty();
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        });
+        return valor;
+    }
+    void Cerrar(unsigned long principal) {
+        escritorio_.PedirCierre(principal);
+        QElapsedTimer reloj;
+        reloj.start();
+        while (programa_.state() != QProcess::NotRunning && reloj.elapsed() < prueba::kPlazoMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(programa_.state(), QProcess::NotRunning) << "the program did not end";
+    }
+
+    Escritorio escritorio_;
+    QTemporaryDir casa_;
+    QProcess programa_;
+    char idioma_ = 'C';
+    bool idiomaVisto_ = false;
+};
+
+const std::string kContribuyente = "SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '12345678Z'";
+
+TEST_P(ProgramaInstalado, KeepsTheAccountsDataInItsDataFolderAndWritesNothingIntoTheInstalledTree) {
+    const auto antes = Huella(raiz_.path());
+    ASSERT_NO_FATAL_FAILURE(Lanzar());
+
+    // The first start asks the language, and stores the choice in the account's data.
+    unsigned long idioma = 0;
+    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
+    ASSERT_TRUE(escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")}));
+    unsigned long principal = Principal();
+    ASSERT_NE(principal, 0u) << "the main window";
+    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
+
+    // Its help, read from the installed tree.
+    ASSERT_TRUE(escritorio_.Teclear(principal, {QStringLiteral("F1")}));
+    const QString ayuda = Segun("Ayuda de Quelvaro", "Bilortzak laguntza");
+    unsigned long paginas = 0;
+    EXPECT_TRUE(Hasta([&] { return (paginas = Titulada(ayuda)) != 0; })) << "the help window";
+    if (paginas) {
+        ASSERT_TRUE(escritorio_.Teclear(paginas, {QStringLiteral("Escape")}));
+    }
+
+    // A taxpayer saved, with a province (Arvenza, found by name in the pick list) and a municipality
+    // of the installed reference data.
+    const QString tab = QStringLiteral("Tab");
+    QStringList teclas = {idioma_ == 'E' ? QStringLiteral("alt+z") : QStringLiteral("alt+c"),
+                          idioma_ == 'E' ? QStringLiteral("z") : QStringLiteral("n")};
+    teclas << prueba::Escritura(QStringLiteral("12345678Z")) << tab << prueba::Escritura(QStringLiteral("uribe arana"));
+    for (int i = 0; i < 4; ++i) teclas << tab;
+    teclas << prueba::Escritura(QStringLiteral("nagusia"));
+    for (int i = 0; i < 6; ++i) teclas << tab;
+    teclas << prueba::Escritura(QStringLiteral("99")) << tab << prueba::Escritura(QStringLiteral("arv")) << QStringLiteral("Return");
+    teclas << prueba::Escritura(QStringLiteral("20100")) << tab << QStringLiteral("1") << QStringLiteral("alt+a");
+    ASSERT_TRUE(escritorio_.Teclear(principal, teclas));
+    EXPECT_EQ(Valor(kContribuyente), "URIBE ARANA");
+
+    // A backup, into the account's backups folder that the file chooser offers.
+    ASSERT_TRUE(escritorio_.Teclear(principal, {idioma_ == 'E' ? QStringLiteral("alt+k") : QStringLiteral("alt+u"), QStringLiteral("Down"),
+                                                QStringLiteral("Down"), QStringLiteral("Return")}));
+    const QString copia = Segun("Crear copia de seguridad", "Segurtasun kopia sortu");
+    unsigned long examinador = 0;
+    ASSERT_TRUE(Hasta([&] { return (examinador = Titulada(copia)) != 0; })) << "the file chooser";
+    ASSERT_TRUE(escritorio_.Teclear(examinador, {QStringLiteral("Return")}));
+    const QString respaldo = Datos() + QStringLiteral("/backups/QuelvaMod_bak.mdb");
+    unsigned long aviso = 0;
+    ASSERT_TRUE(Hasta([&] { return QFileInfo::exists(respaldo) && (aviso = Titulada(copia)) != 0 && aviso != examinador; }))
+        << "the backup and its notice";
+    ASSERT_TRUE(escritorio_.Teclear(aviso, {QStringLiteral("Return")}));
+    EXPECT_EQ(Sqlite(respaldo.toStdString()).Valor(kContribuyente), "URIBE ARANA");
+    Cerrar(principal);
+
+    // The next start asks nothing and finds what was saved.
+    idiomaVisto_ = false;
+    ASSERT_NO_FATAL_FAILURE(Lanzar());
+    principal = Principal();
+    ASSERT_NE(principal, 0u) << "the main window";
+    EXPECT_FALSE(idiomaVisto_) << "the language was asked again";
+    EXPECT_EQ(Valor(kContribuyente), "URIBE ARANA");
+    Cerrar(principal);
+
+    EXPECT_TRUE(QFileInfo(Datos()).isDir());
+    EXPECT_EQ(QFileInfo(Datos()).ownerId(), kNadie);
+    EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed";
+}
+
+const CasoIdioma kIdiomas[] = {{"Spanish", 'C'}, {"Basque", 'E'}};
+INSTANTIATE_TEST_SUITE_P(Paquete, ProgramaInstalado, ::testing::ValuesIn(kIdiomas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
