@@ -32,7 +32,7 @@
 #include "Utilidades/cExportar.h"
 #include "cliente/utilidades/Intercambio.h"
 #include "comun/Procesos.h"
-#include "comun/RestauracionEnCurso.h"
+#include "comun/OtraCopiaAlTrabajo.h"
 
 namespace {
 
@@ -174,28 +174,16 @@ TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) 
 // the file alone until it is done). The start-up waits for it, and meanwhile the splash is on view
 // at once and says in both languages that another copy is saving. Once that copy is done the start
 // goes on to the main window, the splash in its time without the line.
-struct OtraCopiaEnCurso {
-    const char* nombre;
-    bool restaurando;
-};
-void PrintTo(const OtraCopiaEnCurso& o, std::ostream* os) { *os << o.nombre; }
-const OtraCopiaEnCurso kOtrasCopias[] = {{"Saving", false}, {"Restoring", true}};
+using Trabajo = prueba::OtraCopiaAlTrabajo::Trabajo;
 
-class ArranqueJuntoAOtraCopia : public prueba::Recorrido, public testing::WithParamInterface<OtraCopiaEnCurso> {};
+class ArranqueJuntoAOtraCopia : public prueba::Recorrido, public testing::WithParamInterface<Trabajo> {};
 
 TEST_P(ArranqueJuntoAOtraCopia, BesideAnotherCopyAtWorkTheSplashComesFirstAndSaysSo) {
     Instalacion inst;
     // A later start, which asks nothing.
     Sqlite(inst.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = 0");
-    std::optional<Sqlite> guardando;
-    std::optional<prueba::RestauracionEnCurso> restaurando;
-    if (GetParam().restaurando) {
-        restaurando.emplace(inst.Mod());
-        ASSERT_TRUE(restaurando->Lista());
-    } else {
-        guardando.emplace(inst.Mod(), true);
-        guardando->Ejecutar("BEGIN EXCLUSIVE");
-    }
+    prueba::OtraCopiaAlTrabajo otra(inst.Mod(), GetParam());
+    ASSERT_TRUE(otra.Lista());
     QString linea;
     QTimer vigia;
     vigia.setInterval(20);
@@ -208,8 +196,7 @@ TEST_P(ArranqueJuntoAOtraCopia, BesideAnotherCopyAtWorkTheSplashComesFirstAndSay
             EXPECT_TRUE(prueba::GuardarCaptura(inicio->grab().toImage(), QStringLiteral("inicio-otra-copia-guardando")));
             vigia.stop();
             // The other copy is done.
-            if (guardando) guardando->Ejecutar("ROLLBACK");
-            else restaurando->Terminar();
+            otra.Terminar();
             break;
         }
     });
@@ -220,13 +207,13 @@ TEST_P(ArranqueJuntoAOtraCopia, BesideAnotherCopyAtWorkTheSplashComesFirstAndSay
     EXPECT_EQ(linea, QStringLiteral("Programaren beste kopia bat datuak gordetzen ari da: itxaron, mesedez.\n"
                                     "Otra copia del programa está guardando datos: espere, por favor."));
     // Well within the reads' own wait for the other copy.
-    if (guardando) {
+    if (GetParam() == Trabajo::Guardando) {
         EXPECT_LT(reloj.elapsed(), 20000);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arranque, ArranqueJuntoAOtraCopia, testing::ValuesIn(kOtrasCopias),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Arranque, ArranqueJuntoAOtraCopia, testing::Values(Trabajo::Guardando, Trabajo::Restaurando),
+                         [](const auto& info) { return prueba::Nombre(info.param); });
 
 // The splash looks for a newer version at every start, and the answer is slow: the close box
 // pressed meanwhile is not lost behind the window that tells of the failed look. Once that window
