@@ -131,14 +131,22 @@ void QuitarRestosDeCopias(const QString& carpetaPrograma) {
     for (const std::string& resto : vb::QuitarRestosRecordados()) std::remove((resto + "-journal").c_str());
 }
 
-void LeerDatos(const QString& carpetaPrograma, bool relojDeArena) {
+// No writer, of this copy or another, may go over the databases this one works on: from before
+// the upgrade on, which reads and rewrites the user's file. A mark waits only while another copy
+// holds the file alone (a restore); `marcando` says meanwhile that the steps wait there.
+void MarcarBases(std::atomic<bool>* marcando) {
+    if (marcando) *marcando = true;
+    Valores().BaseEnUso = vb::MarcarEnUso(RutaBDMod().toStdString());
+    Valores().ReferenciaEnUso = vb::MarcarEnUso(RutaBDLec().toStdString());
+    if (marcando) *marcando = false;
+}
+
+void LeerDatos(const QString& carpetaPrograma, bool relojDeArena, std::atomic<bool>* marcando = nullptr) {
     InicializarTodo(carpetaPrograma);
     PrepararCarpetaDatos(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
+    MarcarBases(marcando);
     ComprobarBDVersion(relojDeArena);
-    // No writer, of this copy or another, may go over the databases this one works on.
-    Valores().BaseEnUso = vb::MarcarEnUso(RutaBDMod().toStdString());
-    Valores().ReferenciaEnUso = vb::MarcarEnUso(RutaBDLec().toStdString());
     CompletarAvisosPendientes(RutaBDMod());
     LeerConfiguracion();
 }
@@ -157,7 +165,7 @@ PasosPrevios::PasosPrevios(const QString& carpetaPrograma) {
             if (!avance_.version) return;
             // No hourglass: there is no window yet, and the toolkit may be starting on the other
             // thread.
-            LeerDatos(carpetaPrograma, false);
+            LeerDatos(carpetaPrograma, false, &marcando_);
             avance_.datos = true;
         } catch (...) {
             avance_.error = std::current_exception();

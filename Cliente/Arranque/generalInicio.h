@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -27,8 +28,8 @@ struct Arranque {
     PasosPrevios* previos = nullptr;
 };
 
-// The start-up's steps before the splash (the named mutex, the version, the paths, the upgrade of
-// the user database and the settings) show nothing when the program's version can be read, and
+// The start-up's steps before the splash (the named mutex, the version, the paths, the marks of the
+// databases, the upgrade of the user database and the settings) show nothing when the program's version can be read, and
 // need no toolkit: started on a thread of their own before the application object is made, they
 // run while the toolkit starts. When the version cannot be read they stop after it, since its
 // message comes before the rest and needs a window; Main goes on from where they stopped. A
@@ -48,14 +49,19 @@ public:
         std::exception_ptr error;
     };
     const Avance& Esperar();
+    // Whether they wait now for the marks of the databases, which only another copy that holds
+    // one alone (a restore) makes them do.
+    bool Marcando() const { return marcando_; }
 
 private:
     Avance avance_;
+    std::atomic<bool> marcando_ = false;
     std::thread hilo_;
 };
 
-// The whole start-up, in its one order: the named mutex, the program's version, the paths,
-// the upgrade of the user database, the settings, the splash and the main window.
+// The whole start-up, in its one order: the named mutex, the program's version, the paths, the
+// marks of both databases, the upgrade of the user database, the settings, the splash and the
+// main window.
 void Main(const Arranque& arranque);
 
 // One of the two databases could not be used: the error as it rose (the same number and source,

@@ -1,5 +1,6 @@
 #include "ImpresionDeclaracion.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -26,6 +27,7 @@
 #include "impresora/Printers.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 namespace {
 
@@ -129,9 +131,26 @@ const impresora::DestinoPdf* FicherosPdf(const impresora::Printer& p) {
 
 impresora::Titulo TituloDe(const TrabajoTirada& t) { return {ModeloImOf::NombreDocumento(), ParteTrabajo(t)}; }
 
+// A name the writer would refuse (a database a running copy works on) is refused before the user
+// is asked anything, as the writer would refuse it, and the run does not start.
+bool NingunoEnUso(const impresora::DestinoPdf& pdf, const std::vector<TrabajoTirada>& trabajos) {
+    for (const TrabajoTirada& t : trabajos) {
+        const QString fichero = pdf.Fichero(TituloDe(t));
+        try {
+            vb::NoEnUso(QFile::encodeName(fichero).toStdString());
+        } catch (const vb::FalloFichero& e) {
+            const impresora::ErrorFichero error(fichero, e.code().value());
+            ui::MsgBox(TextoFicheroNoGuardado(error.Fichero(), error.Codigo(), error.TextoSistema()), ui::mb::Critical, Texto(56));
+            return false;
+        }
+    }
+    return true;
+}
+
 // A run into a folder that already holds files of its names replaces them only when the user
 // agrees.
 bool ReemplazarFicheros(const impresora::DestinoPdf& pdf, const std::vector<TrabajoTirada>& trabajos) {
+    if (!NingunoEnUso(pdf, trabajos)) return false;
     QStringList existen;
     for (const TrabajoTirada& t : trabajos) {
         const QFileInfo fichero(pdf.Fichero(TituloDe(t)));

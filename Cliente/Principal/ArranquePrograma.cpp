@@ -25,6 +25,7 @@
 #include "ui/Guardia.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 ArranquePrograma::ArranquePrograma() {
     // A write past the size a file may reach fails (EFBIG) and is told in words, instead of ending
@@ -56,22 +57,23 @@ ArranquePrograma::~ArranquePrograma() { SvrOrbeLib::InstalarEntorno(anterior_); 
 namespace {
 
 // Beside another copy of the program that is saving into the user's data (a long import holds
-// them for seconds), the start-up's reads wait for it: the splash comes first meanwhile, and says
-// so. The steps run on their own thread, started here when `main` did not start them ahead, while
-// the windows paint. Nothing is shown when they are done without waiting. The borderless splash's
+// them for seconds) or restoring a backup over them (which holds them alone), the start-up's steps
+// wait for it: the splash comes first meanwhile, and says so. The steps run on their own thread,
+// started here when `main` did not start them ahead and another copy works on the data, while the
+// windows paint. Nothing is shown when they are done without waiting. The borderless splash's
 // close, the user's only way to give up, is kept until the other copy lets go: true when it was
 // asked, and the program then ends.
 bool EsperarPasosPrevios(const QString& carpetaPrograma, PasosPrevios*& previos, std::optional<PasosPrevios>& propios,
                          QPointer<frmInicio>& inicio) {
     const std::string datos = (RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaMod.mdb")).toStdString();
     if (!previos) {
-        if (!SvrOrbeLib::OcupadaPorOtraConexion(datos)) return false;
+        if (!SvrOrbeLib::OcupadaPorOtraConexion(datos) && !vb::MarcadoEnUso(datos)) return false;
         previos = &propios.emplace(carpetaPrograma);
     }
     ui::Espera espera;
     auto hechos = std::async(std::launch::async, [previos] { previos->Esperar(); });
     while (hechos.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        if (!inicio && SvrOrbeLib::OcupadaPorOtraConexion(datos)) {
+        if (!inicio && (previos->Marcando() || SvrOrbeLib::OcupadaPorOtraConexion(datos))) {
             inicio = new frmInicio;
             inicio->MostrarEsperando();
         }

@@ -20,6 +20,7 @@
 #include "Escritorio.h"
 #include "ProgramaEnEscritorio.h"
 #include "comun/Plazo.h"
+#include "comun/OtraCopiaAlTrabajo.h"
 #include "comun/ServidorWeb.h"
 #include "comun/Sqlite.h"
 
@@ -206,25 +207,32 @@ TEST_F(EnEscritorio, TheSplashClosedDuringTheStartUpLookEndsTheProgram) {
     EXPECT_FALSE(principalVista_);
 }
 
+using Trabajo = prueba::OtraCopiaAlTrabajo::Trabajo;
+
+class CierreJuntoAOtraCopia : public EnEscritorio, public ::testing::WithParamInterface<Trabajo> {};
+
 // The splash closed by the window manager while the start-up waits for another copy that holds
-// the user's data: once that copy lets go, the program ends, its main window unseen, without going
+// the user's data, saving into them or restoring a backup over them: once that copy lets go, the program ends, its main window unseen, without going
 // on with the start-up (the look for a newer version at every start asks nothing).
-TEST_F(EnEscritorio, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) {
+TEST_P(CierreJuntoAOtraCopia, TheSplashClosedWhileAnotherCopyHoldsTheDataEndsTheProgram) {
     web_.Responder(404, "no");
     Sqlite(inst_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = 1");
-    Sqlite otraCopia(inst_.Mod(), true);
-    otraCopia.Ejecutar("BEGIN EXCLUSIVE");
+    prueba::OtraCopiaAlTrabajo otra(inst_.Mod(), GetParam());
+    ASSERT_TRUE(otra.Lista());
     Lanzar();
     unsigned long splash = 0;
-    ASSERT_TRUE(Hasta([&] { return (splash = VentanaQue(EsSplash)) != 0; }));
+    ASSERT_TRUE(Hasta([&] { return (splash = VentanaQue(EsSplash)) != 0; })) << "no splash while the other copy holds the data";
     escritorio_.PedirCierre(splash);
     Durante([] { return false; }, 1000);
-    otraCopia.Ejecutar("ROLLBACK");
+    otra.Terminar();
     ASSERT_TRUE(Termina()) << "the program went on";
     EXPECT_EQ(programa_.exitCode(), 0);
     EXPECT_FALSE(principalVista_);
     EXPECT_TRUE(web_.Peticiones().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Escritorio, CierreJuntoAOtraCopia, ::testing::Values(Trabajo::Guardando, Trabajo::Restaurando),
+                         [](const auto& info) { return prueba::Nombre(info.param); });
 
 // An unknown province code in the taxpayer form opens the province pick list, which takes the
 // keys typed next: letters find a province by its name, Down and Up move along the list and Enter

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,11 +18,14 @@
 #include "cActOnline.h"
 #include "cFecha.h"
 #include "cGeneral.h"
+#include "SvrOrbeLib/CopiaBase.h"
 #include "comun/ProgramaElf.h"
+#include "comun/Procesos.h"
 #include "general.h"
 #include "Arranque/generalInicio.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 #include "win32/Mutex.h"
 
 // Start-up on copies of the built databases, through the server library the program loads.
@@ -144,6 +150,108 @@ TEST_P(ArranqueConPrevios, AUserDatabaseThatCannotBeOpenedStopsBeforeTheSplash) 
         EXPECT_THAT(e.description(), testing::StartsWith("MDIQuelva.ComprobarBDVersion"));
     }
     EXPECT_TRUE(pasos.empty());
+}
+
+// Runs `hacer` once in the middle of the upgrade of a user database: as the upgrade, all of the
+// file rewritten, writes the version of its tables into it, before it commits. The engine is
+// the process's own, shared by the server library: every connection opened meanwhile is watched.
+class DuranteLaActualizacion {
+public:
+    explicit DuranteLaActualizacion(std::function<void()> hacer) : hacer_(std::move(hacer)) {
+        Actual() = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Vigilar));
+    }
+    ~DuranteLaActualizacion() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Vigilar));
+        Actual() = nullptr;
+    }
+    DuranteLaActualizacion(const DuranteLaActualizacion&) = delete;
+    DuranteLaActualizacion& operator=(const DuranteLaActualizacion&) = delete;
+
+    bool Hecho() const { return hecho_; }
+
+private:
+    static DuranteLaActualizacion*& Actual() {
+        static DuranteLaActualizacion* actual = nullptr;
+        return actual;
+    }
+    static int Vigilar(sqlite3* db, char**, const sqlite3_api_routines*) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &Sentencia, nullptr);
+        return SQLITE_OK;
+    }
+    static int Sentencia(unsigned, void*, void*, void* texto) {
+        DuranteLaActualizacion* d = Actual();
+        const QString sql = QString::fromUtf8(static_cast<const char*>(texto)).simplified();
+        if (d && !d->hecho_ && sql.startsWith(QLatin1String("PRAGMA user_version ="), Qt::CaseInsensitive)) {
+            d->hecho_ = true;
+            d->hacer_();
+        }
+        return 0;
+    }
+
+    std::function<void()> hacer_;
+    bool hecho_ = false;
+};
+
+// A file written whole over the user database, as another installation's export or backup
+// pointed at it writes it: "written", or the cause of its refusal.
+struct Escritor {
+    const char* nombre;
+    std::string (*escribir)(const std::string& destino, const std::string& otraBase);
+};
+std::string Rechazo(vb::CausaFallo causa) { return "refused: " + std::to_string(static_cast<int>(causa)); }
+const Escritor kEscritores[] = {
+    {"an export",
+     [](const std::string& destino, const std::string&) {
+         try {
+             vb::EscribirEntero(destino, "00000001T12345678Z CONTRIBUYENTE EXPORTADO\r\n");
+         } catch (const vb::FalloFichero& e) {
+             return Rechazo(vb::CausaDe(e.code().value()));
+         }
+         return std::string("written");
+     }},
+    {"a backup",
+     [](const std::string& destino, const std::string& otraBase) {
+         try {
+             SvrOrbeLib::CopiarEnFicheroNuevo(otraBase, destino);
+         } catch (const SvrOrbeLib::ErrorCopia& e) {
+             return Rechazo(e.causa());
+         }
+         return std::string("written");
+     }},
+};
+
+// While a starting copy upgrades the user database of an earlier version, the file is already
+// this copy's: another installation's export or backup pointed at it is refused as in use, and
+// the start goes on to the upgraded file with the user's own declarations.
+TEST_P(ArranqueConPrevios, NoWriterReplacesTheUserDatabaseWhileItIsUpgraded) {
+    for (const Escritor& escritor : kEscritores) {
+        SCOPED_TRACE(escritor.nombre);
+        Instalacion inst, otra;
+        Envejecer(inst.Mod());
+        Poblar(inst.Mod());
+        struct stat antes {};
+        ASSERT_EQ(stat(inst.Mod().c_str(), &antes), 0);
+        std::string causa;
+        DuranteLaActualizacion durante([&] {
+            causa = prueba::EnOtroProceso([&] { return escritor.escribir(inst.Mod(), otra.Mod()); });
+        });
+        Arranque a = Preparar(inst);
+        try {
+            Main(a);
+        } catch (const vb::Error& e) {
+            ADD_FAILURE() << "the start-up failed: " << e.description();
+        }
+        EXPECT_TRUE(durante.Hecho());
+        EXPECT_EQ(causa, Rechazo(vb::CausaFallo::BaseAbierta));
+        struct stat despues {};
+        ASSERT_EQ(stat(inst.Mod().c_str(), &despues), 0);
+        EXPECT_EQ(despues.st_ino, antes.st_ino);
+        if (despues.st_ino != antes.st_ino) continue;
+        Sqlite db = Sqlite::Marcada(inst.Mod());
+        EXPECT_EQ(db.Valor("SELECT T00_Idioma FROM T00_GENERAL"), "C");
+        EXPECT_EQ(db.Valor("SELECT count(*) FROM T03_COMUNDECLA"), "3");
+    }
 }
 
 // The short version leaves out the third number: 1.27.0.1 is shown as 1.27.1.

@@ -21,6 +21,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/Pantallas/FrmDecLista.h"
@@ -47,6 +48,7 @@
 #include "impresora/Printer.h"
 #include "impresora/Printers.h"
 #include "ui/Boton.h"
+#include "vb/FicheroJunto.h"
 
 namespace {
 
@@ -117,6 +119,11 @@ void Escribir(const QString& fichero, const QByteArray& contenido) {
     QFile f(fichero);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(contenido);
+}
+// The file a name stands for on its disk.
+ino_t Nodo(const QString& fichero) {
+    struct stat s {};
+    return stat(QFile::encodeName(fichero).constData(), &s) == 0 ? s.st_ino : 0;
 }
 // Every file of a folder, hidden ones too.
 QStringList Todo(const QString& carpeta) {
@@ -886,6 +893,64 @@ TEST_F(VentanaImOf, UnaSegundaTiradaEnLaMismaCarpetaPreguntaAntesDeReemplazar) {
         EXPECT_EQ(PaginasPdf(banco), 1);
         EXPECT_EQ(Todo(carpeta.path()).size(), 13);
         for (bool reloj : mensajes.conReloj) EXPECT_FALSE(reloj);
+        Cerrar();
+    }
+}
+
+// A page of the run whose name in the folder is a link to a database a running copy of the
+// program works on: the run is refused before anything is asked, in words and in the language of
+// the interface, as the writer would refuse it; nothing prints, the window stays open and the
+// database keeps its bytes and its file.
+TEST_F(VentanaImOf, UnaPaginaQueEsUnaBaseEnUsoSeRehusaAntesDePreguntar) {
+    struct Caso {
+        const char* idioma;
+        const char* banco;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"C", "60A-000005-banco.pdf",
+         "No se ha podido guardar el fichero %1/60A-000005-banco.pdf: es una base de datos con la que trabaja una copia "
+         "abierta del programa; no se ha escrito nada.\nLa impresión se ha detenido; si ya había un fichero con ese nombre, "
+         "sigue como estaba."},
+        {"E", "60A-000005-diruetxea.pdf",
+         "Ezin izan da %1/60A-000005-diruetxea.pdf fitxategia gorde: programaren kopia ireki batek erabiltzen duen "
+         "datu-basea da; ez da ezer idatzi.\nInprimaketa gelditu egin da; izen hori zuen fitxategirik bazegoen, lehen "
+         "bezala dago."},
+    };
+    DeclaracionConAnexos();
+    impresora::ListaImpresoras ninguna({});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Idioma(c.idioma);
+        QTemporaryDir carpeta, datos;
+        const QString base = datos.filePath(QStringLiteral("QuelvaMod.mdb"));
+        ASSERT_TRUE(QFile::copy(RutaBDMod(), base));
+        const auto enUso = vb::MarcarEnUso(QFile::encodeName(base).toStdString());
+        ASSERT_TRUE(enUso);
+        ASSERT_TRUE(QFile::link(base, carpeta.filePath(QLatin1String(c.banco))));
+        const QByteArray antes = Contenido(base);
+        const ino_t nodo = Nodo(base);
+        // Yes to saving the run as PDF files, then to any question after it, which would have the
+        // run go on to the writer.
+        MensajesConPuntero mensajes;
+        mensajes.Responder(ui::mb::Yes);
+        mensajes.Responder(ui::mb::Yes);
+        FrmImOf* f = Abrir("60A", 0);
+        // Only the bank copy.
+        for (size_t i : {0u, 1u, 2u, 3u}) Pulsar(f->chkCopia[i]);
+        ImprimirEn(f, carpeta.path());
+        QStringList dichos;
+        for (const ui::Mensaje& m : mensajes.Mostrados()) dichos << m.texto;
+        ASSERT_EQ(dichos.size(), 2) << dichos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(dichos[1], QString::fromUtf8(c.aviso).arg(carpeta.path()));
+        EXPECT_EQ(mensajes.Mostrados()[1].estilo, ui::mb::Critical);
+        EXPECT_EQ(mensajes.Mostrados()[1].titulo, Texto(56));
+        EXPECT_TRUE(Abierta());
+        EXPECT_TRUE(grabacion_->Trabajos().empty());
+        EXPECT_TRUE(Contenido(base) == antes) << "the database was replaced";
+        EXPECT_EQ(Nodo(base), nodo);
+        EXPECT_EQ(Todo(carpeta.path()), QStringList{QLatin1String(c.banco)});
+        Pulsar(f->btnCancelar);
         Cerrar();
     }
 }

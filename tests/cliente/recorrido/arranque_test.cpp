@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "Utilidades/cExportar.h"
 #include "cliente/utilidades/Intercambio.h"
 #include "comun/Procesos.h"
+#include "comun/OtraCopiaAlTrabajo.h"
 
 namespace {
 
@@ -167,16 +169,21 @@ TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) 
     EXPECT_EQ(Ocultos(copias), std::vector<std::string>{".QuelvaMod_bak.mdb.quelvaro-EnUso2"});
 }
 
-// Another copy of the program is saving into the user's data (a long import) as the program
-// starts: the start-up's reads wait for it, and meanwhile the splash is on view at once and says in
-// both languages that another copy is saving. Once that copy is done the start goes on to the main
-// window, the splash in its time without the line.
-class ArranqueJuntoAOtraCopia : public prueba::Recorrido {};
+// Another copy of the program is at work on the user's data as the program starts: saving into
+// them (a long import holds the engine's write lock) or restoring a backup over them (which holds
+// the file alone until it is done). The start-up waits for it, and meanwhile the splash is on view
+// at once and says in both languages that another copy is saving. Once that copy is done the start
+// goes on to the main window, the splash in its time without the line.
+using Trabajo = prueba::OtraCopiaAlTrabajo::Trabajo;
 
-TEST_F(ArranqueJuntoAOtraCopia, BesideAnotherCopyThatSavesTheSplashComesFirstAndSaysSo) {
+class ArranqueJuntoAOtraCopia : public prueba::Recorrido, public testing::WithParamInterface<Trabajo> {};
+
+TEST_P(ArranqueJuntoAOtraCopia, BesideAnotherCopyAtWorkTheSplashComesFirstAndSaysSo) {
     Instalacion inst;
-    Sqlite otraCopia(inst.Mod(), true);
-    otraCopia.Ejecutar("BEGIN EXCLUSIVE");
+    // A later start, which asks nothing.
+    Sqlite(inst.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = 0");
+    prueba::OtraCopiaAlTrabajo otra(inst.Mod(), GetParam());
+    ASSERT_TRUE(otra.Lista());
     QString linea;
     QTimer vigia;
     vigia.setInterval(20);
@@ -189,19 +196,24 @@ TEST_F(ArranqueJuntoAOtraCopia, BesideAnotherCopyThatSavesTheSplashComesFirstAnd
             EXPECT_TRUE(prueba::GuardarCaptura(inicio->grab().toImage(), QStringLiteral("inicio-otra-copia-guardando")));
             vigia.stop();
             // The other copy is done.
-            otraCopia.Ejecutar("ROLLBACK");
+            otra.Terminar();
             break;
         }
     });
     vigia.start();
     QElapsedTimer reloj;
     reloj.start();
-    Arrancar(inst, 'C');
+    Arrancar(inst, 0);
     EXPECT_EQ(linea, QStringLiteral("Programaren beste kopia bat datuak gordetzen ari da: itxaron, mesedez.\n"
                                     "Otra copia del programa está guardando datos: espere, por favor."));
     // Well within the reads' own wait for the other copy.
-    EXPECT_LT(reloj.elapsed(), 20000);
+    if (GetParam() == Trabajo::Guardando) {
+        EXPECT_LT(reloj.elapsed(), 20000);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Arranque, ArranqueJuntoAOtraCopia, testing::Values(Trabajo::Guardando, Trabajo::Restaurando),
+                         [](const auto& info) { return prueba::Nombre(info.param); });
 
 // The splash looks for a newer version at every start, and the answer is slow: the close box
 // pressed meanwhile is not lost behind the window that tells of the failed look. Once that window
