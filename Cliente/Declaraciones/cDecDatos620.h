@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "Declaraciones/CampoBuffer.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Variant.h"
@@ -32,6 +33,11 @@ public:
     void CargarDeclaracion();
     // The amounts of Importes() and TIPOIMP to 0.
     void InicializaImportes();
+    // Each entry of the save vector (vBufferDeclaracion620) with the field it carries: the
+    // save vector and the load both walk it.
+    static std::span<const CampoBuffer<cDecDatos620>> Campos();
+    // The save vector of the declaration.
+    vb::Variant VectorDeclaracion() const;
 
     // ---- Hand-over ----
     const QString& ENTRADA() const { return entrada_; }

@@ -1,0 +1,226 @@
+// Each stored column of a declaration at its own place of the save buffer: a row written by SQL
+// under the column's name is loaded at the place the layout names, and a buffer saved is read
+// back by SQL under the name. Save and load share one column table, so a table that pairs a column
+// with another's place passes every round trip and only a pairing made apart from it shows it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Registros.h"
+#include "Columnas.h"
+#include "cDeclaSvr.h"
+#include "cT01.h"
+#include "cT02.h"
+#include "cT03.h"
+#include "cT04.h"
+#include "cT05.h"
+#include "cT06.h"
+#include "comun/ServicioEnBases.h"
+#include "vb/Conversion.h"
+
+namespace {
+
+namespace D60 = SvrQuelva::vBufferDeclaracion60X;
+namespace D620 = SvrQuelva::vBufferDeclaracion620;
+
+// A column, its place in the save buffer, and a value no other column of the row holds (as SQL,
+// and as the buffer carries it).
+struct Lugar {
+    const char* columna;
+    int32_t lugar;
+    const char* sql;
+    vb::Variant valor;
+};
+
+const std::string kLineas = std::string("PRIMERA") + std::string(43, ' ') + "SEGUNDA" + std::string(43, ' ');
+
+// The common part of both models, apart from the key.
+const Lugar kComun620[] = {
+    {"T03_REFERENCIA", D620::REFERENCIA, "'REF'", "REF"},
+    {"T03_CSPR", D620::CSPR, "7", int32_t{7}},
+    {"T03_MODELO", D620::MODELO, "'620'", "620"},
+    {"T03_DNISP", D620::DNISP, "'87654321X'", "87654321X"},
+    {"T03_NOMBRESP", D620::NOMBRESP, "'NOMBRE'", "NOMBRE"},
+    {"T03_FECHADT", D620::FECHADT, "20240301", int32_t{20240301}},
+    {"T03_TOTAL", D620::TOTAL, "24000", 24000.0},
+    {"T03_MONEDA", D620::MONEDA, "'E'", "E"},
+};
+
+const Lugar kVehiculo[] = {
+    {"T05_MARCA", D620::MARCA, "'SEAT'", "SEAT"},
+    {"T05_POTENCIA", D620::POTENCIA, "12.5", 12.5},
+    {"T05_GASOLINA", D620::GASOLINA, "'G'", "G"},
+    {"T05_DIESEL", D620::DIESEL, "'D'", "D"},
+    {"T05_CILINDRADA", D620::CILINDRADA, "1390", int16_t{1390}},
+    {"T05_NBASTIDOR", D620::NBASTIDOR, "'VIN'", "VIN"},
+    {"T05_NMATRICULA", D620::NMATRICULA, "'MAT'", "MAT"},
+    {"T05_FECHAM", D620::FECHAM, "20150610", int32_t{20150610}},
+    {"T05_ANOS", D620::ANOS, "8", int16_t{8}},
+    {"T05_PRECIOCV", D620::PRECIOCV, "500000", 500000.0},
+    {"T05_EXENTO", D620::EXENTO, "'E'", "E"},
+    {"T05_BASEI", D620::BASEI, "600000", 600000.0},
+    {"T05_TIPOIMP", D620::TIPOIMP, "4.5", 4.5},
+};
+
+const Lugar kComun60X[] = {
+    {"T03_REFERENCIA", D60::REFERENCIA, "'REF'", "REF"},
+    {"T03_CSPR", D60::CSPR, "7", int32_t{7}},
+    {"T03_MODELO", D60::MODELO, "'60A'", "60A"},
+    {"T03_DNISP", D60::DNISP, "'87654321X'", "87654321X"},
+    {"T03_NOMBRESP", D60::NOMBRESP, "'NOMBRE'", "NOMBRE"},
+    {"T03_FECHADT", D60::FECHADT, "20240301", int32_t{20240301}},
+    {"T03_TOTAL", D60::TOTAL, "24000", 24000.0},
+    {"T03_MONEDA", D60::MONEDA, "'E'", "E"},
+};
+
+// The place of the property is not stored (see ProvinciaYMunicipioSeConviertenPeroSeGuardanCero).
+const Lugar kInmueble[] = {
+    {"T04_CODCON", D60::CODCON, "'PG2'", "PG2"},
+    {"T04_TIPODOC", D60::TIPODOC, "'1'", "1"},
+    {"T04_NOTFED", D60::NOTFED, "'NOTARIO'", "NOTARIO"},
+    {"T04_NUMPRO", D60::NUMPRO, "'1234'", "1234"},
+    {"T04_IDENTIFICACION", D60::IDENTIFICACION, nullptr, kLineas},
+    {"T04_REFCAT1", D60::REFCAT1, "'R1'", "R1"},
+    {"T04_RECIBI1", D60::RECIBI1, "'C1'", "C1"},
+    {"T04_REFCAT2", D60::REFCAT2, "'R2'", "R2"},
+    {"T04_RECIBI2", D60::RECIBI2, "'C2'", "C2"},
+    {"T04_REFCAT3", D60::REFCAT3, "'R3'", "R3"},
+    {"T04_RECIBI3", D60::RECIBI3, "'C3'", "C3"},
+    {"T04_VALORD", D60::VALORD, "1000000", 1000000.0},
+    {"T04_EXENTO", D60::EXENTO, "'E'", "E"},
+    {"T04_NOSUJETO", D60::NOSUJETO, "'N'", "N"},
+    {"T04_BENEFICIO", D60::BENEFICIO, "'ART. 5'", "ART. 5"},
+    {"T04_BASEI", D60::BASEI, "1200000", 1200000.0},
+    {"T04_PORRED", D60::PORRED, "2.5", 2.5f},
+    {"T04_IMPRED", D60::IMPRED, "30000", 30000.0},
+    {"T04_BASEL", D60::BASEL, "1170000", 1170000.0},
+    {"T04_TIPOIMP", D60::TIPOIMP, "7", 7.0f},
+    {"T04_CUOTA", D60::CUOTA, "81900", 81900.0},
+    {"T04_PORBON", D60::PORBON, "0.25", 0.25f},
+    {"T04_IMPBON", D60::IMPBON, "-5", -5.0},
+};
+
+std::string Literal(const Lugar& l) { return l.sql ? l.sql : "'" + l.valor.str() + "'"; }
+
+template <size_t N>
+std::string Insertar(const char* tabla, const char* clave, const Lugar (&lugares)[N]) {
+    std::string columnas = clave, valores = "41";
+    for (const Lugar& l : lugares) {
+        columnas += std::string(", ") + l.columna;
+        valores += ", " + Literal(l);
+    }
+    return std::string("INSERT INTO ") + tabla + " (" + columnas + ") VALUES (" + valores + ")";
+}
+
+template <size_t N>
+void Poner(vb::Variant& b, const Lugar (&lugares)[N]) {
+    for (const Lugar& l : lugares) b(l.lugar) = l.valor;
+}
+
+// The entry at the layout's place holds the column's value, by text or by number.
+template <size_t N>
+void EnSuLugar(const vb::Variant& b, const Lugar (&lugares)[N]) {
+    for (const Lugar& l : lugares) {
+        if (l.valor.type() == vb::Variant(std::string()).type())
+            EXPECT_EQ(vb::CStr(b(l.lugar)), l.valor.str()) << l.columna;
+        else
+            EXPECT_EQ(vb::CDbl(b(l.lugar)), vb::CDbl(l.valor)) << l.columna;
+    }
+}
+
+class Lugares : public ServicioEnBases<svr::cDeclaSvr> {
+protected:
+    // Each column of the row compared in SQL with its literal, so the engine's own text of a
+    // number never enters.
+    template <size_t N>
+    void EnSuColumna(const char* tabla, const char* clave, int32_t csde, const Lugar (&lugares)[N]) {
+        for (const Lugar& l : lugares)
+            EXPECT_EQ(Cuenta(std::string(tabla) + " Where " + clave + " = " + std::to_string(csde) + " And " +
+                             l.columna + " = " + Literal(l)),
+                          1)
+                << l.columna << " holds " << Valor(std::string("Select ") + l.columna + " From " + tabla);
+    }
+};
+
+TEST_F(Lugares, A620WrittenByColumnNameLoadsEachValueAtItsPlace) {
+    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", kComun620));
+    Ejecutar(Insertar("T05_620DECLA", "T05_CSDE", kVehiculo));
+    vb::Variant b;
+    svr_.CargarDeclaracion620(41, b);
+    EnSuLugar(b, kComun620);
+    EnSuLugar(b, kVehiculo);
+}
+
+TEST_F(Lugares, A620SavedFromItsBufferStoresEachPlaceUnderItsColumn) {
+    vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
+    b(D620::CSDE) = int32_t{0};
+    Poner(b, kComun620);
+    Poner(b, kVehiculo);
+    const int32_t csde = svr_.GuardarDeclaracion620(b);
+    ASSERT_GT(csde, 0);
+    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, kComun620);
+    EnSuColumna("T05_620DECLA", "T05_CSDE", csde, kVehiculo);
+}
+
+TEST_F(Lugares, A60XWrittenByColumnNameLoadsEachValueAtItsPlace) {
+    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", kComun60X));
+    Ejecutar(Insertar("T04_60XDECLA", "T04_CSDE", kInmueble));
+    vb::Variant b;
+    svr_.CargarDeclaracion60X(41, b);
+    EnSuLugar(b, kComun60X);
+    EnSuLugar(b, kInmueble);
+}
+
+TEST_F(Lugares, A60XSavedFromItsBufferStoresEachPlaceUnderItsColumn) {
+    vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
+    b(D60::CSDE) = int32_t{0};
+    b(D60::CODPROV) = "20";
+    b(D60::CODMUN) = "7";
+    Poner(b, kComun60X);
+    Poner(b, kInmueble);
+    const int32_t csde = svr_.GuardarDeclaracion60X(b);
+    ASSERT_GT(csde, 0);
+    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, kComun60X);
+    EnSuColumna("T04_60XDECLA", "T04_CSDE", csde, kInmueble);
+}
+
+// Each entry of a declaration's save buffer is carried by exactly one column: the common part's
+// table and the model's, whose key is the common part's.
+template <class Modelo>
+void UnaColumnaPorLugar(const char* modelo, int32_t ultimo) {
+    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
+    auto contar = [&](int32_t lugar) {
+        ASSERT_GE(lugar, 0) << modelo;
+        ASSERT_LE(lugar, ultimo) << modelo;
+        ++filas[static_cast<size_t>(lugar)];
+    };
+    for (const auto& c : svr::cT03::Columnas())
+        if (c.posicion != svr::kSinPosicion) contar(c.posicion);
+    for (const auto& c : Modelo::Columnas())
+        if (c.posicion != svr::kSinPosicion && !c.clave) contar(c.posicion);
+    for (int32_t i = 0; i <= ultimo; ++i) EXPECT_EQ(filas[static_cast<size_t>(i)], 1) << modelo << " entry " << i;
+}
+
+// A person's record: one table.
+template <class Tabla>
+void UnaColumnaPorLugarDe(const char* registro, int32_t ultimo) {
+    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
+    for (const auto& c : Tabla::Columnas()) {
+        if (c.posicion == svr::kSinPosicion) continue;
+        ASSERT_GE(c.posicion, 0) << registro;
+        ASSERT_LE(c.posicion, ultimo) << registro;
+        ++filas[static_cast<size_t>(c.posicion)];
+    }
+    for (int32_t i = 0; i <= ultimo; ++i) EXPECT_EQ(filas[static_cast<size_t>(i)], 1) << registro << " entry " << i;
+}
+
+TEST(LugaresDeColumnas, EachEntryOfEachSaveBufferHasExactlyOneColumn) {
+    UnaColumnaPorLugar<svr::cT04>("60X", D60::Ultimo);
+    UnaColumnaPorLugar<svr::cT05>("620", D620::Ultimo);
+    UnaColumnaPorLugarDe<svr::cT01>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
+    UnaColumnaPorLugarDe<svr::cT02>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
+    UnaColumnaPorLugarDe<svr::cT06>("party", SvrQuelva::vBufferTercero::Ultimo);
+}
+
+}  // namespace
