@@ -146,16 +146,7 @@ CampoBuffer<cDecDatos60x> Provincia() {
 std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
     using R = cDecDatos60x;
     using namespace campos;
-    static const CampoBuffer<R> kCampos[] = {
-        Numero<&R::csde_, R>(D::CSDE),
-        Texto<&R::referencia_, R>(D::REFERENCIA),
-        Numero<&R::cspr_, R>(D::CSPR),
-        Texto<&R::modelo_, R>(D::MODELO),
-        Texto<&R::dnisp_, R>(D::DNISP),
-        Texto<&R::nombresp_, R>(D::NOMBRESP),
-        Numero<&R::fechadev_, R>(D::FECHADT),
-        Importe<&R::total_, R>(D::TOTAL),
-        Texto<&R::moneda_, R>(D::MONEDA),
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechadev_>({
         Texto<&R::codcon_, R>(D::CODCON),
         Texto<&R::tipodoc_, R>(D::TIPODOC),
         Texto<&R::notfed_, R>(D::NOTFED),
@@ -181,7 +172,7 @@ std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
         Importe<&R::cuota_, R>(D::CUOTA),
         Porcentaje<&R::porbon_, R>(D::PORBON),
         Importe<&R::impbon_, R>(D::IMPBON),
-    };
+    });
     return kCampos;
 }
 

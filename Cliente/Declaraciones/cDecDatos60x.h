@@ -173,6 +173,8 @@ public:
     void VALORD(const dinero::Importe& v) { valord_ = v; }
 
 private:
+    template <class R, auto Fecha>
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(std::initializer_list<CampoBuffer<R>> propios);
     // Element i of an indexed text; an index outside it raises 9, as an array subscript does.
     template <size_t N>
     static QString& Elemento(std::array<QString, N>& a, int16_t i) {

@@ -82,16 +82,7 @@ std::span<const CampoBuffer<cDecDatos620>> cDecDatos620::Campos() {
     using R = cDecDatos620;
     using namespace campos;
     // Rates as stored, not rounded: the power and the tax rate are kept in double precision.
-    static const CampoBuffer<R> kCampos[] = {
-        Numero<&R::csde_, R>(D::CSDE),
-        Texto<&R::referencia_, R>(D::REFERENCIA),
-        Numero<&R::cspr_, R>(D::CSPR),
-        Texto<&R::modelo_, R>(D::MODELO),
-        Texto<&R::dnisp_, R>(D::DNISP),
-        Texto<&R::nombresp_, R>(D::NOMBRESP),
-        Numero<&R::fechatra_, R>(D::FECHADT),
-        Importe<&R::total_, R>(D::TOTAL),
-        Texto<&R::moneda_, R>(D::MONEDA),
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechatra_>({
         Texto<&R::marca_, R>(D::MARCA),
         Numero<&R::potencia_, R>(D::POTENCIA),
         Texto<&R::gasolina_, R>(D::GASOLINA),
@@ -105,7 +96,7 @@ std::span<const CampoBuffer<cDecDatos620>> cDecDatos620::Campos() {
         Texto<&R::exento_, R>(D::EXENTO),
         Importe<&R::basei_, R>(D::BASEI),
         Numero<&R::tipoimp_, R>(D::TIPOIMP),
-    };
+    });
     return kCampos;
 }
 

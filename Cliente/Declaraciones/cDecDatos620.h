@@ -129,6 +129,8 @@ public:
     void BASEI(const dinero::Importe& v) { basei_ = v; }
 
 private:
+    template <class R, auto Fecha>
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(std::initializer_list<CampoBuffer<R>> propios);
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
     std::string huella_;

@@ -4,6 +4,7 @@
 // with another's place passes every round trip and only a pairing made apart from it shows it.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,17 +36,20 @@ struct Lugar {
 
 const std::string kLineas = std::string("PRIMERA") + std::string(43, ' ') + "SEGUNDA" + std::string(43, ' ');
 
-// The common part of both models, apart from the key.
-const Lugar kComun620[] = {
-    {"T03_REFERENCIA", D620::REFERENCIA, "'REF'", "REF"},
-    {"T03_CSPR", D620::CSPR, "7", int32_t{7}},
-    {"T03_MODELO", D620::MODELO, "'620'", "620"},
-    {"T03_DNISP", D620::DNISP, "'87654321X'", "87654321X"},
-    {"T03_NOMBRESP", D620::NOMBRESP, "'NOMBRE'", "NOMBRE"},
-    {"T03_FECHADT", D620::FECHADT, "20240301", int32_t{20240301}},
-    {"T03_TOTAL", D620::TOTAL, "24000", 24000.0},
-    {"T03_MONEDA", D620::MONEDA, "'E'", "E"},
-};
+// The common part of both models, apart from the key: it stands at the same places in both.
+std::vector<Lugar> Comun(const char* modelo) {
+    return {
+        {"T03_REFERENCIA", D60::REFERENCIA, "'REF'", "REF"},
+        {"T03_CSPR", D60::CSPR, "7", int32_t{7}},
+        {"T03_MODELO", D60::MODELO, nullptr, modelo},
+        {"T03_DNISP", D60::DNISP, "'87654321X'", "87654321X"},
+        {"T03_NOMBRESP", D60::NOMBRESP, "'NOMBRE'", "NOMBRE"},
+        {"T03_FECHADT", D60::FECHADT, "20240301", int32_t{20240301}},
+        {"T03_TOTAL", D60::TOTAL, "24000", 24000.0},
+        {"T03_MONEDA", D60::MONEDA, "'E'", "E"},
+    };
+}
+static_assert(D620::REFERENCIA == D60::REFERENCIA && D620::MONEDA == D60::MONEDA);
 
 const Lugar kVehiculo[] = {
     {"T05_MARCA", D620::MARCA, "'SEAT'", "SEAT"},
@@ -61,17 +65,6 @@ const Lugar kVehiculo[] = {
     {"T05_EXENTO", D620::EXENTO, "'E'", "E"},
     {"T05_BASEI", D620::BASEI, "600000", 600000.0},
     {"T05_TIPOIMP", D620::TIPOIMP, "4.5", 4.5},
-};
-
-const Lugar kComun60X[] = {
-    {"T03_REFERENCIA", D60::REFERENCIA, "'REF'", "REF"},
-    {"T03_CSPR", D60::CSPR, "7", int32_t{7}},
-    {"T03_MODELO", D60::MODELO, "'60A'", "60A"},
-    {"T03_DNISP", D60::DNISP, "'87654321X'", "87654321X"},
-    {"T03_NOMBRESP", D60::NOMBRESP, "'NOMBRE'", "NOMBRE"},
-    {"T03_FECHADT", D60::FECHADT, "20240301", int32_t{20240301}},
-    {"T03_TOTAL", D60::TOTAL, "24000", 24000.0},
-    {"T03_MONEDA", D60::MONEDA, "'E'", "E"},
 };
 
 // The place of the property is not stored (see ProvinciaYMunicipioSeConviertenPeroSeGuardanCero).
@@ -103,8 +96,7 @@ const Lugar kInmueble[] = {
 
 std::string Literal(const Lugar& l) { return l.sql ? l.sql : "'" + l.valor.str() + "'"; }
 
-template <size_t N>
-std::string Insertar(const char* tabla, const char* clave, const Lugar (&lugares)[N]) {
+std::string Insertar(const char* tabla, const char* clave, std::span<const Lugar> lugares) {
     std::string columnas = clave, valores = "41";
     for (const Lugar& l : lugares) {
         columnas += std::string(", ") + l.columna;
@@ -113,14 +105,12 @@ std::string Insertar(const char* tabla, const char* clave, const Lugar (&lugares
     return std::string("INSERT INTO ") + tabla + " (" + columnas + ") VALUES (" + valores + ")";
 }
 
-template <size_t N>
-void Poner(vb::Variant& b, const Lugar (&lugares)[N]) {
+void Poner(vb::Variant& b, std::span<const Lugar> lugares) {
     for (const Lugar& l : lugares) b(l.lugar) = l.valor;
 }
 
 // The entry at the layout's place holds the column's value, by text or by number.
-template <size_t N>
-void EnSuLugar(const vb::Variant& b, const Lugar (&lugares)[N]) {
+void EnSuLugar(const vb::Variant& b, std::span<const Lugar> lugares) {
     for (const Lugar& l : lugares) {
         if (l.valor.type() == vb::Variant(std::string()).type())
             EXPECT_EQ(vb::CStr(b(l.lugar)), l.valor.str()) << l.columna;
@@ -133,8 +123,7 @@ class Lugares : public ServicioEnBases<svr::cDeclaSvr> {
 protected:
     // Each column of the row compared in SQL with its literal, so the engine's own text of a
     // number never enters.
-    template <size_t N>
-    void EnSuColumna(const char* tabla, const char* clave, int32_t csde, const Lugar (&lugares)[N]) {
+    void EnSuColumna(const char* tabla, const char* clave, int32_t csde, std::span<const Lugar> lugares) {
         for (const Lugar& l : lugares)
             EXPECT_EQ(Cuenta(std::string(tabla) + " Where " + clave + " = " + std::to_string(csde) + " And " +
                              l.columna + " = " + Literal(l)),
@@ -144,31 +133,31 @@ protected:
 };
 
 TEST_F(Lugares, A620WrittenByColumnNameLoadsEachValueAtItsPlace) {
-    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", kComun620));
+    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", Comun("620")));
     Ejecutar(Insertar("T05_620DECLA", "T05_CSDE", kVehiculo));
     vb::Variant b;
     svr_.CargarDeclaracion620(41, b);
-    EnSuLugar(b, kComun620);
+    EnSuLugar(b, Comun("620"));
     EnSuLugar(b, kVehiculo);
 }
 
 TEST_F(Lugares, A620SavedFromItsBufferStoresEachPlaceUnderItsColumn) {
     vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
     b(D620::CSDE) = int32_t{0};
-    Poner(b, kComun620);
+    Poner(b, Comun("620"));
     Poner(b, kVehiculo);
     const int32_t csde = svr_.GuardarDeclaracion620(b);
     ASSERT_GT(csde, 0);
-    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, kComun620);
+    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, Comun("620"));
     EnSuColumna("T05_620DECLA", "T05_CSDE", csde, kVehiculo);
 }
 
 TEST_F(Lugares, A60XWrittenByColumnNameLoadsEachValueAtItsPlace) {
-    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", kComun60X));
+    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", Comun("60A")));
     Ejecutar(Insertar("T04_60XDECLA", "T04_CSDE", kInmueble));
     vb::Variant b;
     svr_.CargarDeclaracion60X(41, b);
-    EnSuLugar(b, kComun60X);
+    EnSuLugar(b, Comun("60A"));
     EnSuLugar(b, kInmueble);
 }
 
@@ -177,11 +166,11 @@ TEST_F(Lugares, A60XSavedFromItsBufferStoresEachPlaceUnderItsColumn) {
     b(D60::CSDE) = int32_t{0};
     b(D60::CODPROV) = "20";
     b(D60::CODMUN) = "7";
-    Poner(b, kComun60X);
+    Poner(b, Comun("60A"));
     Poner(b, kInmueble);
     const int32_t csde = svr_.GuardarDeclaracion60X(b);
     ASSERT_GT(csde, 0);
-    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, kComun60X);
+    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, Comun("60A"));
     EnSuColumna("T04_60XDECLA", "T04_CSDE", csde, kInmueble);
 }
 
