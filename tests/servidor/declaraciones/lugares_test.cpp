@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Registros.h"
@@ -132,84 +133,79 @@ protected:
     }
 };
 
-TEST_F(Lugares, A620WrittenByColumnNameLoadsEachValueAtItsPlace) {
-    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", Comun("620")));
-    Ejecutar(Insertar("T05_620DECLA", "T05_CSDE", kVehiculo));
-    vb::Variant b;
-    svr_.CargarDeclaracion620(41, b);
-    EnSuLugar(b, Comun("620"));
-    EnSuLugar(b, kVehiculo);
-}
+// Each model: its table, the key column, its own columns, the last entry of its buffer, the
+// entries the save converts but does not store, and its load and save.
+struct Modelo {
+    const char* modelo;
+    const char* tabla;
+    const char* clave;
+    std::span<const Lugar> propios;
+    int32_t ultimo;
+    std::vector<std::pair<int32_t, const char*>> sinColumna;
+    void (svr::cDeclaSvr::*cargar)(const int32_t&, vb::Variant&);
+    int32_t (svr::cDeclaSvr::*guardar)(const vb::Variant&);
+};
 
-TEST_F(Lugares, A620SavedFromItsBufferStoresEachPlaceUnderItsColumn) {
-    vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
-    b(D620::CSDE) = int32_t{0};
-    Poner(b, Comun("620"));
-    Poner(b, kVehiculo);
-    const int32_t csde = svr_.GuardarDeclaracion620(b);
-    ASSERT_GT(csde, 0);
-    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, Comun("620"));
-    EnSuColumna("T05_620DECLA", "T05_CSDE", csde, kVehiculo);
-}
+const Modelo kModelos[] = {
+    {"620", "T05_620DECLA", "T05_CSDE", kVehiculo, D620::Ultimo, {}, &svr::cDeclaSvr::CargarDeclaracion620,
+     &svr::cDeclaSvr::GuardarDeclaracion620},
+    {"60A", "T04_60XDECLA", "T04_CSDE", kInmueble, D60::Ultimo, {{D60::CODPROV, "20"}, {D60::CODMUN, "7"}},
+     &svr::cDeclaSvr::CargarDeclaracion60X, &svr::cDeclaSvr::GuardarDeclaracion60X},
+};
 
-TEST_F(Lugares, A60XWrittenByColumnNameLoadsEachValueAtItsPlace) {
-    Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", Comun("60A")));
-    Ejecutar(Insertar("T04_60XDECLA", "T04_CSDE", kInmueble));
-    vb::Variant b;
-    svr_.CargarDeclaracion60X(41, b);
-    EnSuLugar(b, Comun("60A"));
-    EnSuLugar(b, kInmueble);
-}
-
-TEST_F(Lugares, A60XSavedFromItsBufferStoresEachPlaceUnderItsColumn) {
-    vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
-    b(D60::CSDE) = int32_t{0};
-    b(D60::CODPROV) = "20";
-    b(D60::CODMUN) = "7";
-    Poner(b, Comun("60A"));
-    Poner(b, kInmueble);
-    const int32_t csde = svr_.GuardarDeclaracion60X(b);
-    ASSERT_GT(csde, 0);
-    EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, Comun("60A"));
-    EnSuColumna("T04_60XDECLA", "T04_CSDE", csde, kInmueble);
-}
-
-// Each entry of a declaration's save buffer is carried by exactly one column: the common part's
-// table and the model's, whose key is the common part's.
-template <class Modelo>
-void UnaColumnaPorLugar(const char* modelo, int32_t ultimo) {
-    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
-    auto contar = [&](int32_t lugar) {
-        ASSERT_GE(lugar, 0) << modelo;
-        ASSERT_LE(lugar, ultimo) << modelo;
-        ++filas[static_cast<size_t>(lugar)];
-    };
-    for (const auto& c : svr::cT03::Columnas())
-        if (c.posicion != svr::kSinPosicion) contar(c.posicion);
-    for (const auto& c : Modelo::Columnas())
-        if (c.posicion != svr::kSinPosicion && !c.clave) contar(c.posicion);
-    for (int32_t i = 0; i <= ultimo; ++i) EXPECT_EQ(filas[static_cast<size_t>(i)], 1) << modelo << " entry " << i;
-}
-
-// A person's record: one table.
-template <class Tabla>
-void UnaColumnaPorLugarDe(const char* registro, int32_t ultimo) {
-    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
-    for (const auto& c : Tabla::Columnas()) {
-        if (c.posicion == svr::kSinPosicion) continue;
-        ASSERT_GE(c.posicion, 0) << registro;
-        ASSERT_LE(c.posicion, ultimo) << registro;
-        ++filas[static_cast<size_t>(c.posicion)];
+TEST_F(Lugares, WrittenByColumnNameEachValueLoadsAtItsPlace) {
+    for (const Modelo& m : kModelos) {
+        SCOPED_TRACE(m.modelo);
+        Ejecutar("DELETE FROM T03_COMUNDECLA");
+        Ejecutar(Insertar("T03_COMUNDECLA", "T03_CSDE", Comun(m.modelo)));
+        Ejecutar(Insertar(m.tabla, m.clave, m.propios));
+        vb::Variant b;
+        (svr_.*m.cargar)(41, b);
+        EnSuLugar(b, Comun(m.modelo));
+        EnSuLugar(b, m.propios);
     }
+}
+
+TEST_F(Lugares, SavedFromItsBufferEachPlaceIsStoredUnderItsColumn) {
+    for (const Modelo& m : kModelos) {
+        SCOPED_TRACE(m.modelo);
+        vb::Variant b = vb::Variant::Array(0, m.ultimo);
+        b(0) = int32_t{0};
+        for (const auto& [lugar, valor] : m.sinColumna) b(lugar) = valor;
+        Poner(b, Comun(m.modelo));
+        Poner(b, m.propios);
+        const int32_t csde = (svr_.*m.guardar)(b);
+        ASSERT_GT(csde, 0);
+        EnSuColumna("T03_COMUNDECLA", "T03_CSDE", csde, Comun(m.modelo));
+        EnSuColumna(m.tabla, m.clave, csde, m.propios);
+    }
+}
+
+// Each entry of a record's save buffer is carried by exactly one column of its tables; the key
+// of a declaration's model part is its common part's.
+template <class... Tablas>
+void UnaColumnaPorLugar(const char* registro, int32_t ultimo) {
+    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
+    bool primera = true;
+    auto contar = [&](const auto& columnas) {
+        for (const auto& c : columnas) {
+            if (c.posicion == svr::kSinPosicion || (c.clave && !primera)) continue;
+            ASSERT_GE(c.posicion, 0) << registro;
+            ASSERT_LE(c.posicion, ultimo) << registro;
+            ++filas[static_cast<size_t>(c.posicion)];
+        }
+        primera = false;
+    };
+    (contar(Tablas::Columnas()), ...);
     for (int32_t i = 0; i <= ultimo; ++i) EXPECT_EQ(filas[static_cast<size_t>(i)], 1) << registro << " entry " << i;
 }
 
 TEST(LugaresDeColumnas, EachEntryOfEachSaveBufferHasExactlyOneColumn) {
-    UnaColumnaPorLugar<svr::cT04>("60X", D60::Ultimo);
-    UnaColumnaPorLugar<svr::cT05>("620", D620::Ultimo);
-    UnaColumnaPorLugarDe<svr::cT01>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
-    UnaColumnaPorLugarDe<svr::cT02>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
-    UnaColumnaPorLugarDe<svr::cT06>("party", SvrQuelva::vBufferTercero::Ultimo);
+    UnaColumnaPorLugar<svr::cT03, svr::cT04>("60X", D60::Ultimo);
+    UnaColumnaPorLugar<svr::cT03, svr::cT05>("620", D620::Ultimo);
+    UnaColumnaPorLugar<svr::cT01>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
+    UnaColumnaPorLugar<svr::cT02>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
+    UnaColumnaPorLugar<svr::cT06>("party", SvrQuelva::vBufferTercero::Ultimo);
 }
 
 }  // namespace
