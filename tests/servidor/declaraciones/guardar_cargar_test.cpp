@@ -26,8 +26,20 @@ namespace D620 = SvrQuelva::vBufferDeclaracion620;
 
 std::string Linea(const std::string& texto) { return texto + std::string(50 - texto.size(), ' '); }
 
+// Each entry of a buffer the empty value of its record member's kind, the entries and kinds
+// taken from the column tables: what a key without a row loads, and what a builder leaves.
+template <class Fila>
+void Vacios(vb::Variant& esperado) {
+    for (const auto& c : Fila::Columnas())
+        if (c.posicion != svr::kSinPosicion)
+            std::visit([&](auto m) { esperado(c.posicion) = std::decay_t<decltype(std::declval<Fila>().*m)>{}; },
+                       c.miembro);
+}
+
 vb::Variant Declaracion60X(int32_t csde) {
     vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
+    Vacios<svr::cT03>(b);
+    Vacios<svr::cT04>(b);
     b(D60::CSDE) = csde;
     b(D60::REFERENCIA) = "REF1";
     b(D60::CSPR) = 7;
@@ -67,6 +79,8 @@ vb::Variant Declaracion60X(int32_t csde) {
 
 vb::Variant Declaracion620(int32_t csde) {
     vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
+    Vacios<svr::cT03>(b);
+    Vacios<svr::cT05>(b);
     b(D620::CSDE) = csde;
     b(D620::REFERENCIA) = "COCHE";
     b(D620::CSPR) = 0;
@@ -241,16 +255,6 @@ TEST_F(Declaraciones, NumerosEnTextoYRedondeo) {
     EXPECT_TRUE(leido(D60::CSPR) == vb::Variant(int32_t{8}));
     EXPECT_TRUE(leido(D60::FECHADT) == vb::Variant(int32_t{20240115}));
     EXPECT_TRUE(leido(D60::TOTAL) == vb::Variant(150025.0));
-}
-
-// What a key without a row loads: each entry the empty value of its record member's kind, the
-// entries and kinds taken from the column tables of both parts.
-template <class Fila>
-void Vacios(vb::Variant& esperado) {
-    for (const auto& c : Fila::Columnas())
-        if (c.posicion != svr::kSinPosicion)
-            std::visit([&](auto m) { esperado(c.posicion) = std::decay_t<decltype(std::declval<Fila>().*m)>{}; },
-                       c.miembro);
 }
 
 TEST_F(Declaraciones, CargarClaveInexistente) {
