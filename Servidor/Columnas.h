@@ -203,4 +203,12 @@ void CargarFila(Fila& fila, const std::vector<ColumnaDe<Fila>>& columnas, const 
             c.miembro);
 }
 
+// The entries of a record's buffer from the record, each of its member's type, at the places its
+// column table gives.
+template <class Fila>
+void EscribirBuffer(const Fila& fila, vb::Variant& b) {
+    for (const auto& c : Fila::Columnas())
+        if (c.posicion != kSinPosicion) std::visit([&](auto m) { b(c.posicion) = fila.*m; }, c.miembro);
+}
+
 }  // namespace svr

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Columnas.h"
 #include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
@@ -296,28 +297,8 @@ void cContribSvr::CargarContribuyente(const int32_t& csco, vb::Variant& vBufferR
     cT02 t;
     t.KeyT02_CSCO(csco);
     t.Seleccionar();
-    vb::Variant& v = vBufferResultado;
-    v.ReDim(0, C::Ultimo);
-    v(C::CSCO) = t.KeyT02_CSCO();
-    v(C::TIPODNI) = t.datT02_TIPODNI();
-    v(C::DNIC) = t.datT02_DNIC();
-    v(C::NOMBREC) = t.datT02_NOMBREC();
-    v(C::VIAC) = t.datT02_VIAC();
-    v(C::DOMICILIOC) = t.datT02_DOMICILIOC();
-    v(C::NUMEROC) = t.datT02_NUMEROC();
-    v(C::LETRAC) = t.datT02_LETRAC();
-    v(C::ESCALERAC) = t.datT02_ESCALERAC();
-    v(C::PISOC) = t.datT02_PISOC();
-    v(C::MANOC) = t.datT02_MANOC();
-    v(C::TIPODOMI) = t.datT02_TIPODOMI();
-    v(C::PAIS) = t.datT02_PAIS();
-    v(C::CODPROVC) = t.datT02_CODPROVC();
-    v(C::NOMPROVC) = t.datT02_NOMPROVC();
-    v(C::CODPOSC) = t.datT02_CODPOSC();
-    v(C::CODMUNC) = t.datT02_CODMUNC();
-    v(C::NOMMUNC) = t.datT02_NOMMUNC();
-    v(C::NUMSP) = t.datT02_NUMSP();
-    v(C::NUMTR) = t.datT02_NUMTR();
+    vBufferResultado.ReDim(0, C::Ultimo);
+    EscribirBuffer(t, vBufferResultado);
     ciclo.Cerrar();
 }
 

@@ -57,13 +57,6 @@ void LeerBuffer(const vb::Variant& b, Fila& fila) {
     }
 }
 
-// The entries of the save buffer from a record, each of its member's type.
-template <class Fila>
-void EscribirBuffer(const Fila& fila, vb::Variant& b) {
-    for (const auto& c : Fila::Columnas())
-        if (c.posicion != kSinPosicion) std::visit([&](auto m) { b(c.posicion) = fila.*m; }, c.miembro);
-}
-
 void LeerComun(const vb::Variant& b, cT03& c) { LeerBuffer(b, c); }
 
 // The place of the property crosses as numbers in text.

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "Columnas.h"
 #include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "NombresMunicipio.h"
@@ -119,23 +120,8 @@ void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResu
     cT01 t;
     t.KeyT01_CSPR(cspr);
     t.Seleccionar();
-    vb::Variant& v = vBufferResultado;
-    v.ReDim(0, P::Ultimo);
-    v(P::CSPR) = t.KeyT01_CSPR();
-    v(P::DNIP) = t.datT01_DNIP();
-    v(P::NOMBREP) = t.datT01_NOMBREP();
-    v(P::VIAP) = t.datT01_VIAP();
-    v(P::DOMICILIOP) = t.datT01_DOMICILIOP();
-    v(P::NUMEROP) = t.datT01_NUMEROP();
-    v(P::LETRAP) = t.datT01_LETRAP();
-    v(P::ESCALERAP) = t.datT01_ESCALERAP();
-    v(P::PISOP) = t.datT01_PISOP();
-    v(P::MANOP) = t.datT01_MANOP();
-    v(P::CODPROVP) = t.datT01_CODPROVP();
-    v(P::CODPOSP) = t.datT01_CODPOSP();
-    v(P::CODMUNP) = t.datT01_CODMUNP();
-    v(P::NOMMUNP) = t.datT01_NOMMUNP();
-    v(P::TELEFONOP) = t.datT01_TELEFONOP();
+    vBufferResultado.ReDim(0, P::Ultimo);
+    EscribirBuffer(t, vBufferResultado);
     ciclo.Cerrar();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Columnas.h"
 #include "Registros.h"
+#include "Reglas.h"
 #include "general.h"
 #include "vb/Conversion.h"
 
@@ -49,25 +50,26 @@ const std::vector<ColumnaDe<cT04>>& cT04::Columnas() {
 }
 
 int16_t cT04::ValidarDatosDeclaracion() const {
+    namespace R = SvrQuelva::Regla60X;
     const bool notarial = datT04_TIPODOC_ == "1";
     const bool conceptoPG = datT04_CODCON_ == "PG0" || datT04_CODCON_ == "PG1";
-    if (EnBlanco(datT04_CODCON_)) return 1;
-    if (notarial && EnBlanco(datT04_NOTFED_)) return 2;
-    if (notarial && EnBlanco(datT04_NUMPRO_)) return 3;
-    if (EnBlanco(datT04_IDENTIFICACION_)) return 4;
+    if (EnBlanco(datT04_CODCON_)) return R::SinConcepto;
+    if (notarial && EnBlanco(datT04_NOTFED_)) return R::SinNotario;
+    if (notarial && EnBlanco(datT04_NUMPRO_)) return R::SinProtocolo;
+    if (EnBlanco(datT04_IDENTIFICACION_)) return R::SinIdentificacion;
     if (EnBlanco(datT04_BENEFICIO_) &&
         (datT04_IMPRED_ != 0 || datT04_IMPBON_ != 0 || datT04_EXENTO_ == "X"))
-        return 8;
-    if ((T_VAL_ == "1" || T_VAL_ == "2") && datT04_VALORD_ == 0) return 9;
+        return R::SinBeneficio;
+    if ((T_VAL_ == "1" || T_VAL_ == "2") && datT04_VALORD_ == 0) return R::SinValorDeclarado;
     if (EnBlanco(datT04_NOSUJETO_) && EnBlanco(datT04_EXENTO_) && !conceptoPG &&
         datT04_VALORD_ > datT04_BASEI_)
-        return 10;
+        return R::ValorSobreBase;
     if (T_CAT_ == "1" && EnBlanco(datT04_REFCAT1_) && EnBlanco(datT04_REFCAT2_) &&
         EnBlanco(datT04_REFCAT3_) && EnBlanco(datT04_RECIBI1_) && EnBlanco(datT04_RECIBI2_) &&
         EnBlanco(datT04_RECIBI3_))
-        return 7;
-    if (conceptoPG && datT04_VALORD_ > datT04_BASEI_) return 12;
-    return 0;
+        return R::SinReferencia;
+    if (conceptoPG && datT04_VALORD_ > datT04_BASEI_) return R::ValorSobreBaseGeneral;
+    return R::Ninguna;
 }
 
 bool cT04::Existe() { return KeyT04_CSDE_ > 0 && CuentaMayorQueCero(SentenciaExiste()); }

@@ -2,6 +2,7 @@
 
 #include "Columnas.h"
 #include "Registros.h"
+#include "Reglas.h"
 #include "general.h"
 #include "vb/Conversion.h"
 
@@ -79,18 +80,19 @@ std::string cT05::SQLTodas() { return "Select * From T05_620DECLA"; }
 std::string cT05::BorrarTodas() { return "Delete From T05_620DECLA"; }
 
 int16_t cT05::ValidarDatosDeclaracion() const {
-    if (EnBlanco(datT05_MARCA_)) return 1;
-    if (datT05_POTENCIA_ == 0) return 2;
-    if (datT05_CILINDRADA_ == 0) return 3;
-    if (EnBlanco(datT05_NBASTIDOR_)) return 4;
-    if (EnBlanco(datT05_NMATRICULA_)) return 5;
-    if (datT05_FECHAM_ == 0) return 6;
-    if (datT05_FECHAM_ > FECHAT_) return 7;
-    if (datT05_PRECIOCV_ == 0) return 9;
-    if (!EnBlanco(datT05_EXENTO_)) return 0;
-    if (datT05_BASEI_ == 0) return 11;
-    if (datT05_PRECIOCV_ > datT05_BASEI_) return 10;
-    return 0;
+    namespace R = SvrQuelva::Regla620;
+    if (EnBlanco(datT05_MARCA_)) return R::SinMarca;
+    if (datT05_POTENCIA_ == 0) return R::SinPotencia;
+    if (datT05_CILINDRADA_ == 0) return R::SinCilindrada;
+    if (EnBlanco(datT05_NBASTIDOR_)) return R::SinBastidor;
+    if (EnBlanco(datT05_NMATRICULA_)) return R::SinMatricula;
+    if (datT05_FECHAM_ == 0) return R::SinFechaMatricula;
+    if (datT05_FECHAM_ > FECHAT_) return R::MatriculadoTrasVenta;
+    if (datT05_PRECIOCV_ == 0) return R::SinPrecio;
+    if (!EnBlanco(datT05_EXENTO_)) return R::Ninguna;
+    if (datT05_BASEI_ == 0) return R::SinBase;
+    if (datT05_PRECIOCV_ > datT05_BASEI_) return R::PrecioSobreBase;
+    return R::Ninguna;
 }
 
 }  // namespace svr

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include "Declaraciones/Cajas60X.h"
 #include "Declaraciones/CatalogoConceptos.h"
 #include "Declaraciones/ModeloDeclaracion.h"
+#include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cDecDatos60x.h"
 #include "vb/Variant.h"
 
@@ -70,6 +72,8 @@ public:
     // The formats of the seven amount boxes for a currency, in the order they are applied
     // (Pantalla().monedaFormatos names the currency the boxes have now).
     static std::vector<FormatoCaja> FormatosMoneda(const QString& moneda);
+    // Each rule of the data server's check with its message and the box that takes the focus.
+    static std::span<const reglas::Regla> ReglasServidor();
 
     // ---- Display ----
     // Writes the record into Pantalla() and decides the locks by the concept.

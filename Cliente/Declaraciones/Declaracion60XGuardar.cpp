@@ -7,23 +7,24 @@
 #include "Declaraciones/cDecDatos60x.h"
 #include "General/general.h"
 #include "Registros.h"
+#include "Reglas.h"
 
 namespace {
 
 namespace V = SvrQuelva::vBufferValidacion60X;
-namespace D = SvrQuelva::vBufferDeclaracion60X;
+namespace R = SvrQuelva::Regla60X;
 
 // The rules of the data server, with the message each shows and the box that takes the focus.
 constexpr reglas::Regla kReglas[] = {
-    {1, 156, false, cajas60x::kConcepto},
-    {2, 157, false, cajas60x::kNotario},
-    {3, 158, false, cajas60x::kProtocolo},
-    {4, 159, false, cajas60x::kIdentificacion[0]},
-    {8, 164, false, cajas60x::kBeneficio},
-    {9, 165, false, cajas60x::kValord},
-    {10, 166, false, cajas60x::kBasei},
-    {7, 162, true, cajas60x::kRefcat[0]},
-    {12, 168, true, cajas60x::kValord},
+    {R::SinConcepto, 156, false, cajas60x::kConcepto},
+    {R::SinNotario, 157, false, cajas60x::kNotario},
+    {R::SinProtocolo, 158, false, cajas60x::kProtocolo},
+    {R::SinIdentificacion, 159, false, cajas60x::kIdentificacion[0]},
+    {R::SinBeneficio, 164, false, cajas60x::kBeneficio},
+    {R::SinValorDeclarado, 165, false, cajas60x::kValord},
+    {R::ValorSobreBase, 166, false, cajas60x::kBasei},
+    {R::SinReferencia, 162, true, cajas60x::kRefcat[0]},
+    {R::ValorSobreBaseGeneral, 168, true, cajas60x::kValord},
 };
 
 // The number of parties of a role against the concept's rule: the message when it fails, 0
@@ -44,6 +45,8 @@ int ReglaTransmitentes(const QString& t, int32_t n) {
 }
 
 }  // namespace
+
+std::span<const reglas::Regla> Declaracion60X::ReglasServidor() { return kReglas; }
 
 // ---- The two vectors ----
 
@@ -75,37 +78,7 @@ vb::Variant Declaracion60X::VectorValidacion() const {
     return v;
 }
 
-vb::Variant Declaracion60X::VectorDeclaracion() const {
-    constexpr qsizetype kLinea = 50;
-    vb::Variant v = reglas::VectorDeclaracion(d_, d_.FECHADEV(), D::Ultimo);
-    v(D::CODCON) = Variante(d_.CODCON());
-    v(D::TIPODOC) = Variante(d_.TIPODOC());
-    v(D::NOTFED) = Variante(d_.NOTFED());
-    v(D::NUMPRO) = Variante(d_.NUMPRO());
-    v(D::IDENTIFICACION) =
-        Variante(d_.IDENTIFICACION(0).leftJustified(kLinea, QLatin1Char(' ')) + d_.IDENTIFICACION(1).leftJustified(kLinea, QLatin1Char(' ')));
-    v(D::CODPROV) = Variante(d_.CODPROV());
-    v(D::CODMUN) = Variante(d_.CODMUN());
-    v(D::REFCAT1) = Variante(d_.REFCAT(0));
-    v(D::RECIBI1) = Variante(d_.RECIBI(0));
-    v(D::REFCAT2) = Variante(d_.REFCAT(1));
-    v(D::RECIBI2) = Variante(d_.RECIBI(1));
-    v(D::REFCAT3) = Variante(d_.REFCAT(2));
-    v(D::RECIBI3) = Variante(d_.RECIBI(2));
-    v(D::VALORD) = d_.VALORD().Doble();
-    v(D::EXENTO) = Variante(d_.EXENTO());
-    v(D::NOSUJETO) = Variante(d_.NOSUJETO());
-    v(D::BENEFICIO) = Variante(d_.BENEFICIO());
-    v(D::BASEI) = d_.BASEI().Doble();
-    v(D::PORRED) = d_.PORRED();
-    v(D::IMPRED) = d_.IMPRED().Doble();
-    v(D::BASEL) = d_.BASEL().Doble();
-    v(D::TIPOIMP) = d_.TIPOIMP();
-    v(D::CUOTA) = d_.CUOTA().Doble();
-    v(D::PORBON) = d_.PORBON();
-    v(D::IMPBON) = d_.IMPBON().Doble();
-    return v;
-}
+vb::Variant Declaracion60X::VectorDeclaracion() const { return d_.VectorDeclaracion(); }
 
 // ---- Checks ----
 

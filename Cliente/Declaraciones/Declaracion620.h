@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <QString>
 
 #include "Declaraciones/Cajas620.h"
 #include "Declaraciones/ModeloDeclaracion.h"
+#include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "vb/Variant.h"
 
@@ -47,6 +49,8 @@ public:
     const Pantalla620& Pantalla() const { return pantalla_; }
     // The formats of the three amount boxes for a currency, in the order they are applied.
     static std::vector<FormatoCaja> FormatosMoneda(const QString& moneda);
+    // Each rule of the data server's check with its message and the box that takes the focus.
+    static std::span<const reglas::Regla> ReglasServidor();
 
     // ---- Display ----
     void PresentaDatosDeclaracion() override;

@@ -5,21 +5,30 @@
 #include "Declaraciones/ReglasDeclaracion.h"
 #include "Declaraciones/cDecDatos620.h"
 #include "Registros.h"
+#include "Reglas.h"
 
 namespace {
 
 namespace V = SvrQuelva::vBufferValidacion620;
-namespace D = SvrQuelva::vBufferDeclaracion620;
+namespace R = SvrQuelva::Regla620;
 
 // The rules of the data server, with the message each shows and the box that takes the focus.
 constexpr reglas::Regla kReglas[] = {
-    {1, 191, false, cajas620::kMarca},     {2, 192, false, cajas620::kPotencia},  {3, 193, false, cajas620::kCilindrada},
-    {4, 194, false, cajas620::kBastidor},  {5, 195, false, cajas620::kMatricula}, {6, 196, false, cajas620::kFechaMat},
-    {7, 197, false, cajas620::kFechaMat},  {9, 199, false, cajas620::kPrecio},    {11, 167, false, cajas620::kBasei},
-    {10, 200, false, cajas620::kBasei},
+    {R::SinMarca, 191, false, cajas620::kMarca},
+    {R::SinPotencia, 192, false, cajas620::kPotencia},
+    {R::SinCilindrada, 193, false, cajas620::kCilindrada},
+    {R::SinBastidor, 194, false, cajas620::kBastidor},
+    {R::SinMatricula, 195, false, cajas620::kMatricula},
+    {R::SinFechaMatricula, 196, false, cajas620::kFechaMat},
+    {R::MatriculadoTrasVenta, 197, false, cajas620::kFechaMat},
+    {R::SinPrecio, 199, false, cajas620::kPrecio},
+    {R::SinBase, 167, false, cajas620::kBasei},
+    {R::PrecioSobreBase, 200, false, cajas620::kBasei},
 };
 
 }  // namespace
+
+std::span<const reglas::Regla> Declaracion620::ReglasServidor() { return kReglas; }
 
 vb::Variant Declaracion620::VectorValidacion() const {
     vb::Variant v = vb::Variant::Array(0, V::Ultimo);
@@ -37,23 +46,7 @@ vb::Variant Declaracion620::VectorValidacion() const {
     return v;
 }
 
-vb::Variant Declaracion620::VectorDeclaracion() const {
-    vb::Variant v = reglas::VectorDeclaracion(d_, d_.FECHATRA(), D::Ultimo);
-    v(D::MARCA) = Variante(d_.MARCA());
-    v(D::POTENCIA) = d_.POTENCIA();
-    v(D::GASOLINA) = Variante(d_.GASOLINA());
-    v(D::DIESEL) = Variante(d_.DIESEL());
-    v(D::CILINDRADA) = d_.CILINDRADA();
-    v(D::NBASTIDOR) = Variante(d_.NBASTIDOR());
-    v(D::NMATRICULA) = Variante(d_.NMATRICULA());
-    v(D::FECHAM) = d_.FECHAMAT();
-    v(D::ANOS) = d_.ANOS();
-    v(D::PRECIOCV) = d_.PRECIOCV().Doble();
-    v(D::EXENTO) = Variante(d_.EXENTO());
-    v(D::BASEI) = d_.BASEI().Doble();
-    v(D::TIPOIMP) = d_.TIPOIMP();
-    return v;
-}
+vb::Variant Declaracion620::VectorDeclaracion() const { return d_.VectorDeclaracion(); }
 
 bool Declaracion620::ValidarCampos() {
     return reglas::AtenderRegla(d_.ValidarDatosDeclaracion(VectorValidacion()), kReglas, foco_);

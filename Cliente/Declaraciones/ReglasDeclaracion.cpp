@@ -76,6 +76,11 @@ bool AtenderRegla(int16_t regla, std::span<const Regla> tabla, QString& foco) {
         foco = QString::fromLatin1(r.foco);
         return false;
     }
+    // A rule the program has no words of its own for still stops the save, and says which.
+    ui::MsgBox(SegunIdioma(QStringLiteral("La declaración no cumple la regla %1 de la comprobación de sus datos."),
+                           QStringLiteral("Aitorpenak ez du bere datuen egiaztapenaren %1. araua betetzen."))
+                   .arg(regla),
+               ui::mb::Information, Texto(98));
     return false;
 }
 

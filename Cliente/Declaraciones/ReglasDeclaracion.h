@@ -64,27 +64,6 @@ int MensajeSumas(int32_t pSuj, int32_t pTra);
 // otherwise the message is shown with the form's caption as its title.
 bool TercerosAceptados(int mensaje, int32_t pSuj, int32_t pTra);
 
-// The save vector of a declaration of either model, up to entry `ultimo` of its layout, with the
-// common part filled, which stands in the same entries of both layouts: the key, the reference,
-// the presenter, the model, the first subject liable, the date of the declaration (`fecha`: the
-// accrual or the transfer date), the total and the currency.
-template <class Registro>
-vb::Variant VectorDeclaracion(const Registro& d, int32_t fecha, int32_t ultimo) {
-    namespace C = SvrQuelva::vBufferDeclaracion60X;
-    static_assert(C::MONEDA == SvrQuelva::vBufferDeclaracion620::MONEDA && C::FECHADT == SvrQuelva::vBufferDeclaracion620::FECHADT);
-    vb::Variant v = vb::Variant::Array(0, ultimo);
-    v(C::CSDE) = d.CSDE();
-    v(C::REFERENCIA) = Variante(d.Referencia());
-    v(C::CSPR) = d.CSPR();
-    v(C::MODELO) = Variante(d.MODELO());
-    v(C::DNISP) = Variante(d.DNISP());
-    v(C::NOMBRESP) = Variante(d.NOMBRESP());
-    v(C::FECHADT) = fecha;
-    v(C::TOTAL) = d.TOTAL().Doble();
-    v(C::MONEDA) = Variante(d.MONEDA());
-    return v;
-}
-
 // A rule of the data server's check: the message it shows, whether the user may go on, and the
 // box that takes the focus when the check stops.
 struct Regla {
@@ -95,7 +74,7 @@ struct Regla {
 };
 // The answer of the check to the user: true when the declaration may be saved (no rule failed,
 // or the user goes on past a warning); otherwise the message is shown with the form's caption as
-// title and `foco` names the box. A number without a rule stops without a message.
+// title and `foco` names the box. A number without a rule stops too, with a message that names it.
 bool AtenderRegla(int16_t regla, std::span<const Regla> tabla, QString& foco);
 
 // The currency options after a date was accepted, by the declaration's mode: a new declaration

@@ -12,7 +12,6 @@
 #include "vb/Conversion.h"
 
 namespace D = SvrQuelva::vBufferDeclaracion60X;
-using carga::Texto;
 
 // Each line of the identification, as the entry form admits it.
 static constexpr qsizetype kLargoLinea = 50;
@@ -115,45 +114,69 @@ void cDecDatos60x::CargarDeclaracion() {
     // Taken first: a change made between the readings is seen by the save, never missed.
     huella_ = svr->HuellaDeclaracion(CSDE());
     svr->CargarDeclaracion60X(CSDE(), v);
-    Referencia(Texto(v(D::REFERENCIA)));
-    CSPR(vb::CLng(v(D::CSPR)));
-    MODELO(Texto(v(D::MODELO)));
-    DNISP(Texto(v(D::DNISP)));
-    NOMBRESP(Texto(v(D::NOMBRESP)));
-    FECHADEV(vb::CLng(v(D::FECHADT)));
-    total_ = Redondeado(vb::CDbl(v(D::TOTAL)));
-    MONEDA(Texto(v(D::MONEDA)));
-    CODCON(Texto(v(D::CODCON)));
-    TIPODOC(Texto(v(D::TIPODOC)));
-    NOTFED(Texto(v(D::NOTFED)));
-    NUMPRO(Texto(v(D::NUMPRO)));
-    // Stored filled with blanks to its two lines; the second line is all that follows the
-    // first, so an identification longer than both lines is kept whole.
-    const QString identificacion = Texto(v(D::IDENTIFICACION));
-    EscribirIDENTIFICACION(carga::SinBlancosFinales(identificacion.left(kLargoLinea)), 0);
-    EscribirIDENTIFICACION(carga::SinBlancosFinales(identificacion.mid(kLargoLinea)), 1);
-    CODPROV(carga::DosCifras(v(D::CODPROV)));
-    CODMUN(Texto(v(D::CODMUN)));
-    EscribirREFCAT(Texto(v(D::REFCAT1)), 0);
-    EscribirRECIBI(Texto(v(D::RECIBI1)), 0);
-    EscribirREFCAT(Texto(v(D::REFCAT2)), 1);
-    EscribirRECIBI(Texto(v(D::RECIBI2)), 1);
-    EscribirREFCAT(Texto(v(D::REFCAT3)), 2);
-    EscribirRECIBI(Texto(v(D::RECIBI3)), 2);
-    valord_ = Redondeado(vb::CDbl(v(D::VALORD)));
-    EXENTO(Texto(v(D::EXENTO)));
-    NOSUJETO(Texto(v(D::NOSUJETO)));
-    BENEFICIO(Texto(v(D::BENEFICIO)));
-    basei_ = Redondeado(vb::CDbl(v(D::BASEI)));
-    porred_ = carga::DosDecimales(v(D::PORRED));
-    impred_ = Redondeado(vb::CDbl(v(D::IMPRED)));
-    basel_ = Redondeado(vb::CDbl(v(D::BASEL)));
-    tipoimp_ = carga::DosDecimales(v(D::TIPOIMP));
-    cuota_ = Redondeado(vb::CDbl(v(D::CUOTA)));
-    porbon_ = carga::DosDecimales(v(D::PORBON));
-    impbon_ = Redondeado(vb::CDbl(v(D::IMPBON)));
+    campos::Cargar(*this, Campos(), v);
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
+
+namespace {
+
+// The identification goes out filled to its two lines; the second line is all that follows the
+// first, so an identification longer than both lines is kept whole.
+CampoBuffer<cDecDatos60x> Identificacion() {
+    return {D::IDENTIFICACION,
+            [](const cDecDatos60x& r) {
+                return Variante(r.IDENTIFICACION(0).leftJustified(kLargoLinea, QLatin1Char(' ')) +
+                                r.IDENTIFICACION(1).leftJustified(kLargoLinea, QLatin1Char(' ')));
+            },
+            [](cDecDatos60x& r, const vb::Variant& v) {
+                const QString identificacion = carga::Texto(v);
+                r.EscribirIDENTIFICACION(carga::SinBlancosFinales(identificacion.left(kLargoLinea)), 0);
+                r.EscribirIDENTIFICACION(carga::SinBlancosFinales(identificacion.mid(kLargoLinea)), 1);
+            }};
+}
+
+// The province comes back with at least two digits.
+CampoBuffer<cDecDatos60x> Provincia() {
+    return {D::CODPROV, [](const cDecDatos60x& r) { return Variante(r.CODPROV()); },
+            [](cDecDatos60x& r, const vb::Variant& v) { r.CODPROV(carga::DosCifras(v)); }};
+}
+
+}  // namespace
+
+std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
+    using R = cDecDatos60x;
+    using namespace campos;
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechadev_>({
+        Texto<&R::codcon_, R>(D::CODCON),
+        Texto<&R::tipodoc_, R>(D::TIPODOC),
+        Texto<&R::notfed_, R>(D::NOTFED),
+        Texto<&R::numpro_, R>(D::NUMPRO),
+        Identificacion(),
+        Provincia(),
+        Texto<&R::codmun_, R>(D::CODMUN),
+        TextoDe<&R::refcat_, 0, R>(D::REFCAT1),
+        TextoDe<&R::recibi_, 0, R>(D::RECIBI1),
+        TextoDe<&R::refcat_, 1, R>(D::REFCAT2),
+        TextoDe<&R::recibi_, 1, R>(D::RECIBI2),
+        TextoDe<&R::refcat_, 2, R>(D::REFCAT3),
+        TextoDe<&R::recibi_, 2, R>(D::RECIBI3),
+        Importe<&R::valord_, R>(D::VALORD),
+        Texto<&R::exento_, R>(D::EXENTO),
+        Texto<&R::nosujeto_, R>(D::NOSUJETO),
+        Texto<&R::beneficio_, R>(D::BENEFICIO),
+        Importe<&R::basei_, R>(D::BASEI),
+        Porcentaje<&R::porred_, R>(D::PORRED),
+        Importe<&R::impred_, R>(D::IMPRED),
+        Importe<&R::basel_, R>(D::BASEL),
+        Porcentaje<&R::tipoimp_, R>(D::TIPOIMP),
+        Importe<&R::cuota_, R>(D::CUOTA),
+        Porcentaje<&R::porbon_, R>(D::PORBON),
+        Importe<&R::impbon_, R>(D::IMPBON),
+    });
+    return kCampos;
+}
+
+vb::Variant cDecDatos60x::VectorDeclaracion() const { return campos::Vector(*this, Campos(), D::Ultimo); }
 
 void cDecDatos60x::PORBON(double v) { porbon_ = Redondear(v, 0); }
 void cDecDatos60x::TIPOIMP(double v) { tipoimp_ = Redondear(v, 2); }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Declaraciones/CampoBuffer.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Error.h"
@@ -49,6 +50,11 @@ public:
     void CargarDeclaracion();
     // The amounts of Importes() and the three rates to 0.
     void InicializaImportes();
+    // Each entry of the save vector (vBufferDeclaracion60X) with the field it carries: the
+    // save vector and the load both walk it.
+    static std::span<const CampoBuffer<cDecDatos60x>> Campos();
+    // The save vector of the declaration.
+    vb::Variant VectorDeclaracion() const;
 
     // ---- Hand-over ----
     // "A" opened afresh, "P" back from a party or presenter screen, "PI" back from printing.
@@ -167,6 +173,8 @@ public:
     void VALORD(const dinero::Importe& v) { valord_ = v; }
 
 private:
+    template <class R, auto Fecha>
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(std::initializer_list<CampoBuffer<R>> propios);
     // Element i of an indexed text; an index outside it raises 9, as an array subscript does.
     template <size_t N>
     static QString& Elemento(std::array<QString, N>& a, int16_t i) {

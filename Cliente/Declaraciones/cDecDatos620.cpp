@@ -9,7 +9,6 @@
 #include "vb/Conversion.h"
 
 namespace D = SvrQuelva::vBufferDeclaracion620;
-using carga::Texto;
 
 int16_t cDecDatos620::ValidarDatosDeclaracion(const vb::Variant& vBufferValidacion620) {
     return servidores::Declaraciones(RutaBDMod())->ValidarDatosDeclaraciones620(vBufferValidacion620);
@@ -75,29 +74,33 @@ void cDecDatos620::CargarDeclaracion() {
     // Taken first: a change made between the readings is seen by the save, never missed.
     huella_ = svr->HuellaDeclaracion(CSDE());
     svr->CargarDeclaracion620(CSDE(), v);
-    Referencia(Texto(v(D::REFERENCIA)));
-    CSPR(vb::CLng(v(D::CSPR)));
-    MODELO(Texto(v(D::MODELO)));
-    DNISP(Texto(v(D::DNISP)));
-    NOMBRESP(Texto(v(D::NOMBRESP)));
-    FECHATRA(vb::CLng(v(D::FECHADT)));
-    total_ = Redondeado(vb::CDbl(v(D::TOTAL)));
-    MONEDA(Texto(v(D::MONEDA)));
-    MARCA(Texto(v(D::MARCA)));
-    potencia_ = vb::CDbl(v(D::POTENCIA));
-    GASOLINA(Texto(v(D::GASOLINA)));
-    DIESEL(Texto(v(D::DIESEL)));
-    CILINDRADA(vb::CInt(v(D::CILINDRADA)));
-    NBASTIDOR(Texto(v(D::NBASTIDOR)));
-    NMATRICULA(Texto(v(D::NMATRICULA)));
-    FECHAMAT(vb::CLng(v(D::FECHAM)));
-    ANOS(vb::CInt(v(D::ANOS)));
-    preciocv_ = Redondeado(vb::CDbl(v(D::PRECIOCV)));
-    EXENTO(Texto(v(D::EXENTO)));
-    basei_ = Redondeado(vb::CDbl(v(D::BASEI)));
-    tipoimp_ = vb::CDbl(v(D::TIPOIMP));
+    campos::Cargar(*this, Campos(), v);
     carga::Presentador(CSPR(), dnipr_, nombrepr_);
 }
+
+std::span<const CampoBuffer<cDecDatos620>> cDecDatos620::Campos() {
+    using R = cDecDatos620;
+    using namespace campos;
+    // Rates as stored, not rounded: the power and the tax rate are kept in double precision.
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechatra_>({
+        Texto<&R::marca_, R>(D::MARCA),
+        Numero<&R::potencia_, R>(D::POTENCIA),
+        Texto<&R::gasolina_, R>(D::GASOLINA),
+        Texto<&R::diesel_, R>(D::DIESEL),
+        Numero<&R::cilindrada_, R>(D::CILINDRADA),
+        Texto<&R::nbastidor_, R>(D::NBASTIDOR),
+        Texto<&R::nmatricula_, R>(D::NMATRICULA),
+        Numero<&R::fechamat_, R>(D::FECHAM),
+        Numero<&R::anos_, R>(D::ANOS),
+        Importe<&R::preciocv_, R>(D::PRECIOCV),
+        Texto<&R::exento_, R>(D::EXENTO),
+        Importe<&R::basei_, R>(D::BASEI),
+        Numero<&R::tipoimp_, R>(D::TIPOIMP),
+    });
+    return kCampos;
+}
+
+vb::Variant cDecDatos620::VectorDeclaracion() const { return campos::Vector(*this, Campos(), D::Ultimo); }
 
 void cDecDatos620::POTENCIA(double v) { potencia_ = Redondear(v, 2); }
 void cDecDatos620::TIPOIMP(double v) { tipoimp_ = Redondear(v, 2); }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "Declaraciones/CampoBuffer.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Variant.h"
@@ -32,6 +33,11 @@ public:
     void CargarDeclaracion();
     // The amounts of Importes() and TIPOIMP to 0.
     void InicializaImportes();
+    // Each entry of the save vector (vBufferDeclaracion620) with the field it carries: the
+    // save vector and the load both walk it.
+    static std::span<const CampoBuffer<cDecDatos620>> Campos();
+    // The save vector of the declaration.
+    vb::Variant VectorDeclaracion() const;
 
     // ---- Hand-over ----
     const QString& ENTRADA() const { return entrada_; }
@@ -123,6 +129,8 @@ public:
     void BASEI(const dinero::Importe& v) { basei_ = v; }
 
 private:
+    template <class R, auto Fecha>
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(std::initializer_list<CampoBuffer<R>> propios);
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
     std::string huella_;

@@ -857,4 +857,29 @@ TEST_F(Ventana620, AmountsTypedWithThousandsPointsOrTheKeypadAreComputedAndStore
     EXPECT_EQ(Columna("CAST(T03_TOTAL AS INTEGER)", "T03_COMUNDECLA"), std::to_string(centimos(t.total)));
 }
 
+// Each amount box takes the longest amount of its width, typed key by key: twelve whole digits
+// for the price and the base, and the total computed from them in its own box.
+TEST_F(Ventana620, EachAmountBoxTakesItsLongestAmount) {
+    struct Largo {
+        const char* caja;
+        const char* teclas;
+        const char* texto;
+        std::function<double()> registro;
+    };
+    const Largo largos[] = {
+        {cajas620::kBasei, "999999999999,99", "999.999.999.999,99", [] { return D().BASEI().Doble(); }},
+        {cajas620::kPrecio, "999999999999,99", "999.999.999.999,99", [] { return D().PRECIOCV().Doble(); }},
+    };
+    FrmDeclaracion620* f = Abrir("A");
+    Teclear(f);
+    for (const Largo& l : largos) {
+        SCOPED_TRACE(l.caja);
+        Rellenar(prueba::CajaDe(f, l.caja), QLatin1String(l.teclas));
+        EXPECT_EQ(prueba::CajaDe(f, l.caja)->text().toStdString(), l.texto);
+        EXPECT_EQ(l.registro(), 99999999999999.0);
+    }
+    EXPECT_EQ(prueba::CajaDe(f, cajas620::kTotal)->text().toStdString(), "40.000.000.000,00");
+    EXPECT_EQ(Mostrados(), std::vector<int>{});
+}
+
 }  // namespace

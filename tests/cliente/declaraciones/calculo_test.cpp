@@ -226,22 +226,35 @@ TEST_F(Moneda, ChoosingTheOtherCurrencyClearsTheTypedAmounts) {
     EXPECT_EQ(m->Pantalla().monedaFormatos, "P");
 }
 
-TEST(FormatosMoneda, SevenBoxesByCurrency) {
+// The amount boxes by name: the total and the two tax boxes take 11 whole digits, the others 12;
+// whole pesetas, or euros with their cents. Every box of the record's list has a format.
+TEST(FormatosMoneda, EachAmountBoxByCurrency) {
+    struct Caja {
+        const char* caja;
+        int16_t enteros;
+    };
+    const Caja cajas[] = {{"txttotal", 11}, {"txtcuota", 11}, {"txtimpbon", 11}, {"txtvalord", 12},
+                          {"txtbasei", 12}, {"txtimpred", 12}, {"txtbasel", 12}};
     const auto p = Declaracion60X::FormatosMoneda("P");
     const auto e = Declaracion60X::FormatosMoneda("E");
-    ASSERT_EQ(p.size(), 7u);
-    ASSERT_EQ(e.size(), 7u);
-    const char* cajas[] = {"txttotal", "txtcuota", "txtimpbon", "txtvalord", "txtbasei", "txtimpred", "txtbasel"};
-    for (size_t i = 0; i < 7; ++i) {
-        SCOPED_TRACE(cajas[i]);
-        EXPECT_STREQ(p[i].caja, cajas[i]);
-        EXPECT_STREQ(e[i].caja, cajas[i]);
-        const bool largo = i >= 3;
-        EXPECT_EQ(p[i].enteros, largo ? 12 : 11);
-        EXPECT_EQ(p[i].decimales, 0);
-        EXPECT_EQ(e[i].decimales, 2);
-        EXPECT_EQ(p[i].formato, largo ? "###,###,###,###" : "##,###,###,###");
-        EXPECT_EQ(e[i].formato, largo ? "###,###,###,##0.00" : "##,###,###,##0.00");
+    EXPECT_EQ(p.size(), cDecDatos60x::Importes().size());
+    auto de = [](const std::vector<FormatoCaja>& formatos, const char* caja) -> const FormatoCaja* {
+        for (const FormatoCaja& f : formatos)
+            if (std::string(f.caja) == caja) return &f;
+        return nullptr;
+    };
+    for (const Caja& c : cajas) {
+        SCOPED_TRACE(c.caja);
+        const FormatoCaja* fp = de(p, c.caja);
+        const FormatoCaja* fe = de(e, c.caja);
+        ASSERT_TRUE(fp && fe);
+        const bool largo = c.enteros == 12;
+        EXPECT_EQ(fp->enteros, c.enteros);
+        EXPECT_EQ(fe->enteros, c.enteros);
+        EXPECT_EQ(fp->decimales, 0);
+        EXPECT_EQ(fe->decimales, 2);
+        EXPECT_EQ(fp->formato, largo ? "###,###,###,###" : "##,###,###,###");
+        EXPECT_EQ(fe->formato, largo ? "###,###,###,##0.00" : "##,###,###,##0.00");
     }
     // Any currency other than pesetas has the euro formats.
     EXPECT_EQ(Declaracion60X::FormatosMoneda("")[0].formato, e[0].formato);

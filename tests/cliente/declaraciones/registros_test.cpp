@@ -601,4 +601,57 @@ TEST_F(Registro620, SavesChecksAndLoadsAsStored) {
     EXPECT_EQ(d.ValidarDatosDeclaracion(v), 2);  // no power
 }
 
+
+// A stored declaration opened after one of the other currency: every amount is read in its own
+// currency, never left labelled with the one opened before.
+TEST_F(Registro620, OpenedAfterOneOfTheOtherCurrencyItsAmountsAreInItsOwn) {
+    using dinero::Moneda;
+    cDecDatos620& d = oDecDatos620();
+    vb::Variant pesetas = Declaracion620(0);
+    pesetas(D620::MONEDA) = "P";
+    pesetas(D620::FECHADT) = int32_t{20010315};
+    const int32_t enPesetas = d.GuardarDeclaracion(pesetas);
+    const int32_t enEuros = d.GuardarDeclaracion(Declaracion620(0));
+    ASSERT_GT(enPesetas, 0);
+    ASSERT_GT(enEuros, 0);
+    struct Caso {
+        int32_t antes;
+        int32_t despues;
+        Moneda moneda;
+        const char* total;
+    };
+    for (const Caso c : {Caso{enEuros, enPesetas, Moneda::Pesetas, "28.849"},
+                         Caso{enPesetas, enEuros, Moneda::Euros, "288,49"}}) {
+        SCOPED_TRACE(c.total);
+        d.MODO("C");
+        d.CSDE(c.antes);
+        d.CargarDeclaracion();
+        d.CSDE(c.despues);
+        d.CargarDeclaracion();
+        for (const dinero::Importe& i : {d.TOTAL(), d.PRECIOCV(), d.BASEI()}) EXPECT_EQ(i.Divisa(), c.moneda);
+        EXPECT_EQ(d.TOTAL(), dinero::Importe(28849, c.moneda));
+        EXPECT_EQ(d.PRECIOCV(), dinero::Importe(601012, c.moneda));
+        EXPECT_EQ(d.BASEI(), dinero::Importe(721215, c.moneda));
+        EXPECT_EQ(d.TOTAL().Texto(dinero::Uso::Caja).toStdString(), c.total);
+    }
+}
+
+// Each entry of a declaration's save vector is carried by exactly one field of its record: the
+// save vector and the load are made from that one table.
+template <class R>
+void UnCampoPorLugar(const char* registro, int32_t ultimo) {
+    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
+    for (const CampoBuffer<R>& c : R::Campos()) {
+        ASSERT_GE(c.lugar, 0) << registro;
+        ASSERT_LE(c.lugar, ultimo) << registro;
+        ++filas[static_cast<size_t>(c.lugar)];
+    }
+    for (int32_t i = 0; i <= ultimo; ++i) EXPECT_EQ(filas[static_cast<size_t>(i)], 1) << registro << " entry " << i;
+}
+
+TEST(CamposBuffer, EachEntryOfEachSaveVectorHasExactlyOneField) {
+    UnCampoPorLugar<cDecDatos60x>("60X", D60::Ultimo);
+    UnCampoPorLugar<cDecDatos620>("620", D620::Ultimo);
+}
+
 }  // namespace

@@ -1,8 +1,16 @@
 // Saving and loading whole declarations through cDeclaSvr, on a copy of the user database.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+#include <variant>
+
 #include "Registros.h"
 #include "cDeclaSvr.h"
+#include "Columnas.h"
+#include "cT03.h"
+#include "cT04.h"
+#include "cT05.h"
 #include "cT06.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Errores.h"
@@ -18,8 +26,20 @@ namespace D620 = SvrQuelva::vBufferDeclaracion620;
 
 std::string Linea(const std::string& texto) { return texto + std::string(50 - texto.size(), ' '); }
 
+// Each entry of a buffer the empty value of its record member's kind, the entries and kinds
+// taken from the column tables: what a key without a row loads, and what a builder leaves.
+template <class Fila>
+void Vacios(vb::Variant& esperado) {
+    for (const auto& c : Fila::Columnas())
+        if (c.posicion != svr::kSinPosicion)
+            std::visit([&](auto m) { esperado(c.posicion) = std::decay_t<decltype(std::declval<Fila>().*m)>{}; },
+                       c.miembro);
+}
+
 vb::Variant Declaracion60X(int32_t csde) {
     vb::Variant b = vb::Variant::Array(0, D60::Ultimo);
+    Vacios<svr::cT03>(b);
+    Vacios<svr::cT04>(b);
     b(D60::CSDE) = csde;
     b(D60::REFERENCIA) = "REF1";
     b(D60::CSPR) = 7;
@@ -59,6 +79,8 @@ vb::Variant Declaracion60X(int32_t csde) {
 
 vb::Variant Declaracion620(int32_t csde) {
     vb::Variant b = vb::Variant::Array(0, D620::Ultimo);
+    Vacios<svr::cT03>(b);
+    Vacios<svr::cT05>(b);
     b(D620::CSDE) = csde;
     b(D620::REFERENCIA) = "COCHE";
     b(D620::CSPR) = 0;
@@ -240,30 +262,18 @@ TEST_F(Declaraciones, CargarClaveInexistente) {
         vb::Variant b = "lo que hubiera";
         svr_.CargarDeclaracion60X(csde, b);
         vb::Variant esperado = vb::Variant::Array(0, D60::Ultimo);
-        for (int32_t i = 0; i <= D60::Ultimo; ++i) esperado(i) = "";
+        Vacios<svr::cT03>(esperado);
+        Vacios<svr::cT04>(esperado);
         esperado(D60::CSDE) = csde;
-        esperado(D60::CSPR) = int32_t{0};
-        esperado(D60::FECHADT) = int32_t{0};
-        esperado(D60::TOTAL) = 0.0;
         esperado(D60::IDENTIFICACION) = std::string(100, ' ');
-        esperado(D60::CODMUN) = uint8_t{0};
-        for (int32_t i : {D60::VALORD, D60::BASEI, D60::IMPRED, D60::BASEL, D60::CUOTA, D60::IMPBON})
-            esperado(i) = 0.0;
-        for (int32_t i : {D60::PORRED, D60::TIPOIMP, D60::PORBON}) esperado(i) = 0.0f;
         ComoEsperado(b, esperado);
 
         vb::Variant v620 = vb::Variant::Array(0, 3);
         svr_.CargarDeclaracion620(csde, v620);
         vb::Variant esperado620 = vb::Variant::Array(0, D620::Ultimo);
-        for (int32_t i = 0; i <= D620::Ultimo; ++i) esperado620(i) = "";
+        Vacios<svr::cT03>(esperado620);
+        Vacios<svr::cT05>(esperado620);
         esperado620(D620::CSDE) = csde;
-        esperado620(D620::CSPR) = int32_t{0};
-        esperado620(D620::FECHADT) = int32_t{0};
-        esperado620(D620::FECHAM) = int32_t{0};
-        esperado620(D620::CILINDRADA) = int16_t{0};
-        esperado620(D620::ANOS) = int16_t{0};
-        for (int32_t i : {D620::TOTAL, D620::POTENCIA, D620::PRECIOCV, D620::BASEI, D620::TIPOIMP})
-            esperado620(i) = 0.0;
         ComoEsperado(v620, esperado620);
     }
 }

@@ -1,15 +1,19 @@
 // The two declaration checks of cDeclaSvr: each entry reaches the rule that reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Registros.h"
+#include "Reglas.h"
 #include "cDeclaSvr.h"
 
 namespace {
 
 namespace V60 = SvrQuelva::vBufferValidacion60X;
 namespace V620 = SvrQuelva::vBufferValidacion620;
+namespace R60 = SvrQuelva::Regla60X;
+namespace R620 = SvrQuelva::Regla620;
 
 using Cambios = std::map<int32_t, vb::Variant>;
 
@@ -75,36 +79,38 @@ TEST(ValidarDeclaraciones, Modelo60X) {
         int16_t regla;
     };
     const Caso casos[] = {
-        {{}, 0},
-        {{{V60::CODCON, ""}}, 1},
-        {{{V60::CODCON, vb::Variant()}}, 1},  // never assigned
-        {{{V60::NOTFED, " "}}, 2},
-        {{{V60::NOTFED, ""}, {V60::TIPODOC, "2"}}, 0},
-        {{{V60::NUMPRO, ""}}, 3},
-        {{{V60::IDENTIFICACION, ""}}, 4},
-        {{{V60::IMPRED, 5.0}}, 8},
-        {{{V60::IMPBON, "1"}}, 8},
-        {{{V60::EXENTO, "X"}}, 8},
-        {{{V60::EXENTO, "X"}, {V60::BENEFICIO, "ART"}}, 0},
-        {{{V60::VALORD, 0.0}}, 9},
-        {{{V60::VALORD, 0.0}, {V60::T_VAL, "3"}}, 0},
-        {{{V60::VALORD, 300.0}}, 10},
-        {{{V60::VALORD, 300.0}, {V60::NOSUJETO, "X"}}, 0},
-        {{{V60::VALORD, 300.0}, {V60::CODCON, "PG0"}}, 12},
-        {{{V60::REFCAT1, ""}}, 7},
-        {{{V60::REFCAT1, ""}, {V60::T_CAT, "0"}}, 0},
-        {{{V60::REFCAT1, ""}, {V60::REFCAT2, "R2"}}, 0},
-        {{{V60::REFCAT1, ""}, {V60::REFCAT3, "R3"}}, 0},
-        {{{V60::REFCAT1, ""}, {V60::RECIBI1, "C1"}}, 0},
-        {{{V60::REFCAT1, ""}, {V60::RECIBI2, "C2"}}, 0},
-        {{{V60::REFCAT1, ""}, {V60::RECIBI3, "C3"}}, 0},
-        {{{V60::CODPROV, "ABC"}, {V60::T_PRO, ""}}, 0},  // read by no rule, not converted
-        {{{V60::CODMUN, ""}}, 0},
+        {{}, R60::Ninguna},
+        {{{V60::CODCON, ""}}, R60::SinConcepto},
+        {{{V60::CODCON, vb::Variant()}}, R60::SinConcepto},  // never assigned
+        {{{V60::NOTFED, " "}}, R60::SinNotario},
+        {{{V60::NOTFED, ""}, {V60::TIPODOC, "2"}}, R60::Ninguna},
+        {{{V60::NUMPRO, ""}}, R60::SinProtocolo},
+        {{{V60::IDENTIFICACION, ""}}, R60::SinIdentificacion},
+        {{{V60::IMPRED, 5.0}}, R60::SinBeneficio},
+        {{{V60::IMPBON, "1"}}, R60::SinBeneficio},
+        {{{V60::EXENTO, "X"}}, R60::SinBeneficio},
+        {{{V60::EXENTO, "X"}, {V60::BENEFICIO, "ART"}}, R60::Ninguna},
+        {{{V60::VALORD, 0.0}}, R60::SinValorDeclarado},
+        {{{V60::VALORD, 0.0}, {V60::T_VAL, "3"}}, R60::Ninguna},
+        {{{V60::VALORD, 300.0}}, R60::ValorSobreBase},
+        {{{V60::VALORD, 300.0}, {V60::NOSUJETO, "X"}}, R60::Ninguna},
+        {{{V60::VALORD, 300.0}, {V60::CODCON, "PG0"}}, R60::ValorSobreBaseGeneral},
+        {{{V60::REFCAT1, ""}}, R60::SinReferencia},
+        {{{V60::REFCAT1, ""}, {V60::T_CAT, "0"}}, R60::Ninguna},
+        {{{V60::REFCAT1, ""}, {V60::REFCAT2, "R2"}}, R60::Ninguna},
+        {{{V60::REFCAT1, ""}, {V60::REFCAT3, "R3"}}, R60::Ninguna},
+        {{{V60::REFCAT1, ""}, {V60::RECIBI1, "C1"}}, R60::Ninguna},
+        {{{V60::REFCAT1, ""}, {V60::RECIBI2, "C2"}}, R60::Ninguna},
+        {{{V60::REFCAT1, ""}, {V60::RECIBI3, "C3"}}, R60::Ninguna},
+        {{{V60::CODPROV, "ABC"}, {V60::T_PRO, ""}}, R60::Ninguna},  // read by no rule, not converted
+        {{{V60::CODMUN, ""}}, R60::Ninguna},
     };
     svr::cDeclaSvr svr;
     for (const auto& c : casos)
         EXPECT_EQ(svr.ValidarDatosDeclaraciones60X(Con(Valida60X(), c.cambios)), c.regla)
             << "entries" << Texto(c.cambios);
+    for (const int16_t regla : R60::Todas)
+        EXPECT_TRUE(std::ranges::any_of(casos, [&](const Caso& c) { return c.regla == regla; })) << regla;
 }
 
 TEST(ValidarDeclaraciones, Modelo620) {
@@ -113,25 +119,27 @@ TEST(ValidarDeclaraciones, Modelo620) {
         int16_t regla;
     };
     const Caso casos[] = {
-        {{}, 0},
-        {{{V620::MARCA, " "}}, 1},
-        {{{V620::POTENCIA, 0.0}}, 2},
-        {{{V620::CILINDRADA, "0"}}, 3},
-        {{{V620::NBASTIDOR, ""}}, 4},
-        {{{V620::NMATRICULA, ""}}, 5},
-        {{{V620::FECHAM, 0}}, 6},
-        {{{V620::FECHAM, 20250101}}, 7},
-        {{{V620::FECHAT, 20100101}}, 7},
-        {{{V620::PRECIOCV, 0.0}}, 9},
-        {{{V620::BASEI, 0.0}}, 11},
-        {{{V620::PRECIOCV, 7000.0}}, 10},
-        {{{V620::PRECIOCV, 7000.0}, {V620::EXENTO, "X"}}, 0},
-        {{{V620::ANOS, "40"}}, 0},
+        {{}, R620::Ninguna},
+        {{{V620::MARCA, " "}}, R620::SinMarca},
+        {{{V620::POTENCIA, 0.0}}, R620::SinPotencia},
+        {{{V620::CILINDRADA, "0"}}, R620::SinCilindrada},
+        {{{V620::NBASTIDOR, ""}}, R620::SinBastidor},
+        {{{V620::NMATRICULA, ""}}, R620::SinMatricula},
+        {{{V620::FECHAM, 0}}, R620::SinFechaMatricula},
+        {{{V620::FECHAM, 20250101}}, R620::MatriculadoTrasVenta},
+        {{{V620::FECHAT, 20100101}}, R620::MatriculadoTrasVenta},
+        {{{V620::PRECIOCV, 0.0}}, R620::SinPrecio},
+        {{{V620::BASEI, 0.0}}, R620::SinBase},
+        {{{V620::PRECIOCV, 7000.0}}, R620::PrecioSobreBase},
+        {{{V620::PRECIOCV, 7000.0}, {V620::EXENTO, "X"}}, R620::Ninguna},
+        {{{V620::ANOS, "40"}}, R620::Ninguna},
     };
     svr::cDeclaSvr svr;
     for (const auto& c : casos)
         EXPECT_EQ(svr.ValidarDatosDeclaraciones620(Con(Valida620(), c.cambios)), c.regla)
             << "entries" << Texto(c.cambios);
+    for (const int16_t regla : R620::Todas)
+        EXPECT_TRUE(std::ranges::any_of(casos, [&](const Caso& c) { return c.regla == regla; })) << regla;
 }
 
 // The checks open no database; an entry that cannot be converted raises.

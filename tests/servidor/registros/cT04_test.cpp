@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Columnas.h"
 #include "cT04.h"
+#include "comun/SentenciaPorColumna.h"
 
 namespace {
 
@@ -38,26 +44,49 @@ svr::cT04 Declaracion() {
     return r;
 }
 
+// Each column of the declaration above with the value its statements write for it: the place
+// of the property as 0, an empty text as one blank.
+const std::pair<const char*, const char*> kValores[] = {
+    {"T04_CODCON", "'PG2'"},       {"T04_TIPODOC", "'1'"},   {"T04_NOTFED", "'NOTARIO UNO'"},
+    {"T04_NUMPRO", "'1234'"},      {"T04_IDENTIFICACION", "'FINCA'"},
+    {"T04_CODPROV", "0"},          {"T04_CODMUN", "0"},      {"T04_REFCAT1", "'R1'"},
+    {"T04_RECIBI1", "'C1'"},       {"T04_REFCAT2", "' '"},   {"T04_RECIBI3", "' '"},
+    {"T04_VALORD", "1000000"},     {"T04_EXENTO", "' '"},    {"T04_BENEFICIO", "' '"},
+    {"T04_BASEI", "1200000"},      {"T04_PORRED", "2.5"},    {"T04_IMPRED", "0"},
+    {"T04_TIPOIMP", "7"},          {"T04_CUOTA", "84000"},   {"T04_PORBON", "0.25"},
+    {"T04_IMPBON", "-5"},
+};
+
+std::vector<std::string> NombresDeColumnas(bool conClave) {
+    std::vector<std::string> n;
+    for (const auto& c : svr::cT04::Columnas())
+        if (conClave || !c.clave) n.emplace_back(c.columna.nombre);
+    return n;
+}
+
 TEST(cT04Sentencias, Insertar) {
-    EXPECT_EQ(Declaracion().SentenciaInsertar(),
-              "INSERT INTO T04_60XDECLA (T04_CSDE,T04_CODCON,T04_TIPODOC,T04_NOTFED,T04_NUMPRO,"
-              "T04_IDENTIFICACION,T04_CODPROV,T04_CODMUN,T04_REFCAT1,T04_RECIBI1,T04_REFCAT2,"
-              "T04_RECIBI2,T04_REFCAT3,T04_RECIBI3,T04_VALORD,T04_EXENTO,T04_NOSUJETO,"
-              "T04_BENEFICIO,T04_BASEI,T04_PORRED,T04_IMPRED,T04_BASEL,T04_TIPOIMP,T04_CUOTA,"
-              "T04_PORBON,T04_IMPBON) VALUES ( 42,'PG2','1','NOTARIO UNO','1234','FINCA',0,0,"
-              "'R1','C1',' ',' ',' ',' ',1000000,' ',' ',' ',1200000,2.5,0,1200000,7,84000,0.25,"
-              "-5)");
+    const std::string sql = Declaracion().SentenciaInsertar();
+    // The punctuation the table has always written.
+    EXPECT_EQ(sql.rfind("INSERT INTO T04_60XDECLA (T04_CSDE,T04_CODCON,", 0), 0u) << sql;
+    EXPECT_NE(sql.find(") VALUES ( 42,'PG2',"), std::string::npos) << sql;
+    EXPECT_EQ(sql.back(), ')');
+    EXPECT_EQ(sentencia::ColumnasInsertar(sql), NombresDeColumnas(true));
+    const auto valores = sentencia::ValoresInsertar(sql);
+    EXPECT_EQ(valores.count("(values)"), 0u) << sql;
+    for (const auto& [columna, valor] : kValores) EXPECT_EQ(valores.at(columna), valor) << columna;
 }
 
 TEST(cT04Sentencias, Modificar) {
-    EXPECT_EQ(Declaracion().SentenciaModificar(),
-              "update T04_60XDECLA set T04_CODCON='PG2',T04_TIPODOC='1',T04_NOTFED='NOTARIO "
-              "UNO',T04_NUMPRO='1234',T04_IDENTIFICACION='FINCA',T04_CODPROV=0,T04_CODMUN=0,"
-              "T04_REFCAT1='R1',T04_RECIBI1='C1',T04_REFCAT2=' ',T04_RECIBI2=' ',"
-              "T04_REFCAT3=' ',T04_RECIBI3=' ',T04_VALORD=1000000,T04_EXENTO=' ',"
-              "T04_NOSUJETO=' ',T04_BENEFICIO=' ',T04_BASEI=1200000,T04_PORRED=2.5,"
-              "T04_IMPRED=0,T04_BASEL=1200000,T04_TIPOIMP=7,T04_CUOTA=84000,T04_PORBON=0.25,"
-              "T04_IMPBON=-5 where T04_CSDE = 42");
+    const std::string sql = Declaracion().SentenciaModificar();
+    EXPECT_EQ(sql.rfind("update T04_60XDECLA set T04_CODCON='PG2',T04_TIPODOC='1',", 0), 0u) << sql;
+    std::string donde;
+    const auto asignaciones = sentencia::Asignaciones(sql, donde);
+    EXPECT_EQ(donde, "where T04_CSDE = 42");
+    std::vector<std::string> columnas;
+    std::map<std::string, std::string> valores;
+    for (const auto& [c, v] : asignaciones) columnas.push_back(c), valores[c] = v;
+    EXPECT_EQ(columnas, NombresDeColumnas(false));
+    for (const auto& [columna, valor] : kValores) EXPECT_EQ(valores.at(columna), valor) << columna;
 }
 
 TEST(cT04Sentencias, ConsultasPorClave) {

@@ -126,12 +126,15 @@ TEST(Traspaso, OldPostalCodesBecomeIntegerColumnsLastInTheirTablesWithTheNumeric
     EXPECT_FALSE(Traspasar(ruta));
 
     auto db = dao::DBEngine::OpenDatabase(ruta);
-    for (const auto& [tabla, codigo, columnas] : {std::tuple{"T01_PRESENTADORES", "T01_CODPOSP", 15},
-                                                  std::tuple{"T02_CONTRIBUYENTES", "T02_CODPOSC", 20}}) {
+    // As many columns as a file this program makes.
+    auto nueva = dao::DBEngine::OpenDatabase(bases.Mod());
+    for (const auto& [tabla, codigo] : {std::pair{"T01_PRESENTADORES", "T01_CODPOSP"},
+                                        std::pair{"T02_CONTRIBUYENTES", "T02_CODPOSC"}}) {
         const Columnas c = ColumnasDe(*db, tabla);
-        EXPECT_EQ(c.size(), static_cast<size_t>(columnas)) << tabla;
+        EXPECT_EQ(c.size(), ColumnasDe(*nueva, tabla).size()) << tabla;
         EXPECT_EQ(c.back(), (std::pair<std::string, int16_t>{codigo, dao::dbLong})) << tabla;
     }
+    nueva->Close();
     EsperarCodigos(*db, "Select T01_CSPR, T01_CODPOSP From T01_PRESENTADORES Order By T01_CSPR", kPresentadores);
     EsperarCodigos(*db, "Select T02_CSCO, T02_CODPOSC From T02_CONTRIBUYENTES Order By T02_CSCO", kContribuyentes);
     // The other columns keep their data.
