@@ -274,7 +274,8 @@ struct CasoModelo {
     const char* modelo;
     const char* codcon;
     int fecha;
-    double tipo;
+    const char* tipo;  // the rate, as SQL writes it
+    int cuota;         // the quota of the base at that rate
     int listas = 1;  // the pick lists on view: the concept list, and the rate list where the user picks the rate
 };
 void PrintTo(const CasoModelo& caso, std::ostream* os) { *os << caso.nombre; }
@@ -283,7 +284,7 @@ class DeclaracionEnEscritorio : public FormasEnEscritorio, public ::testing::Wit
 protected:
     // The declaration stored as an earlier save left it.
     void Guardar(const CasoModelo& c) {
-        const std::string cuota = std::to_string(static_cast<int>(12000 * c.tipo));
+        const std::string cuota = std::to_string(c.cuota);
         Sqlite bd(inst_.Mod(), true);
         bd.Ejecutar(std::string("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, "
                                 "T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES (1, 'ANTIGUA', 0, '") +
@@ -293,7 +294,7 @@ protected:
                                 "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, T04_BASEL, "
                                 "T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (1, '") +
                     c.codcon + "', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, '', '', '', '', '', '', 1000000, '', '', '', 1200000, 0, "
-                    "0, 1200000, " + std::to_string(c.tipo) + ", " + cuota + ", 0, 0)");
+                    "0, 1200000, " + c.tipo + ", " + cuota + ", 0, 0)");
     }
     std::string Fila() {
         return Sqlite(inst_.Mod()).Valor("SELECT quote(c.T03_REFERENCIA) || quote(c.T03_TOTAL) || quote(x.T04_CODCON) || "
@@ -344,15 +345,26 @@ TEST_P(ConceptoEnEscritorio, PassingThroughTheConceptListOfAStoredDeclarationAsk
             ASSERT_TRUE(Clicar(f, "txtreferencia"));
             EXPECT_NE(Observar().control.toStdString(), "cmbconcepto");
         } else if (paso == Paso::Raton || paso == Paso::AltAbajo) {
+            Foco abierta;
             if (paso == Paso::Raton) {
-                ASSERT_TRUE(escritorio_.Clic(principal_, lista->lugar.right() - 6, lista->lugar.center().y(), 1, 0));
+                // A release that a busy program reads long after the press that dropped the list
+                // down closes it again, as a press dragged out of the list would: the user clicks
+                // the arrow again.
+                const QPoint flecha(lista->lugar.right() - 6, lista->lugar.center().y());
+                QElapsedTimer reloj;
+                reloj.start();
+                do {
+                    ASSERT_LT(reloj.elapsed(), prueba::kPlazoMs) << "the list did not drop down";
+                    ASSERT_TRUE(escritorio_.Clic(principal_, flecha.x(), flecha.y(), 1, 0));
+                    abierta = Despues(escritorio_.Ahora());
+                } while (!abierta.emergente);
             } else {
                 Teclas({QStringLiteral("Tab"), QStringLiteral("Tab")});
                 EXPECT_EQ(Observar().control.toStdString(), "cmbconcepto");
                 Teclas({QStringLiteral("alt+Down")});
+                abierta = Despues(escritorio_.Ahora());
+                ASSERT_TRUE(abierta.emergente) << "the list did not drop down";
             }
-            const Foco abierta = Despues(escritorio_.Ahora());
-            ASSERT_TRUE(abierta.emergente) << "the list did not drop down";
             if (paso == Paso::Raton) {
                 ASSERT_TRUE(escritorio_.ClicEnPantalla(abierta.emergente->x(), abierta.emergente->y()));
             } else {
@@ -375,9 +387,9 @@ TEST_P(ConceptoEnEscritorio, PassingThroughTheConceptListOfAStoredDeclarationAsk
 }
 
 const CasoModelo kModelos[] = {
-    {"Model60A", 'C', "60A", "HIP", 20100615, 0.5},         {"Model60S", 'C', "60S", "AMP", 20100615, 0.5},
-    {"Model60T", 'C', "60T", "TIU", 20100615, 0.5},         {"Model60AInBasque", 'E', "60A", "HIP", 20100615, 0.5},
-    {"Model60SInBasque", 'E', "60S", "AMP", 20100615, 0.5}, {"Model60TInBasque", 'E', "60T", "TIU", 20100615, 0.5},
+    {"Model60A", 'C', "60A", "HIP", 20100615, "0.5", 6000},         {"Model60S", 'C', "60S", "AMP", 20100615, "0.5", 6000},
+    {"Model60T", 'C', "60T", "TIU", 20100615, "0.5", 6000},         {"Model60AInBasque", 'E', "60A", "HIP", 20100615, "0.5", 6000},
+    {"Model60SInBasque", 'E', "60S", "AMP", 20100615, "0.5", 6000}, {"Model60TInBasque", 'E', "60T", "TIU", 20100615, "0.5", 6000},
 };
 INSTANTIATE_TEST_SUITE_P(Escritorio, ConceptoEnEscritorio, ::testing::ValuesIn(kModelos),
                          [](const auto& info) { return std::string(info.param.nombre); });
@@ -441,9 +453,9 @@ TEST_P(RuedaEnEscritorio, TheWheelChangesOnlyTheListThatHoldsTheFocus) {
 // The rate list shows with the concepts whose rate the user picks from it (the other notarial
 // documents of the 60A, the transfers at a chosen rate of the 60T, up to 2008).
 const CasoModelo kRuedas[] = {
-    {"Model60A", 'C', "60A", "DNO", 20050615, 1, 2},         {"Model60S", 'C', "60S", "AMP", 20050615, 0.5},
-    {"Model60T", 'C', "60T", "TP0", 20050615, 2, 2},         {"Model60AInBasque", 'E', "60A", "DNO", 20050615, 1, 2},
-    {"Model60SInBasque", 'E', "60S", "AMP", 20050615, 0.5}, {"Model60TInBasque", 'E', "60T", "TP0", 20050615, 2, 2},
+    {"Model60A", 'C', "60A", "DNO", 20050615, "1", 12000, 2},         {"Model60S", 'C', "60S", "AMP", 20050615, "0.5", 6000},
+    {"Model60T", 'C', "60T", "TP0", 20050615, "2", 24000, 2},         {"Model60AInBasque", 'E', "60A", "DNO", 20050615, "1", 12000, 2},
+    {"Model60SInBasque", 'E', "60S", "AMP", 20050615, "0.5", 6000}, {"Model60TInBasque", 'E', "60T", "TP0", 20050615, "2", 24000, 2},
 };
 INSTANTIATE_TEST_SUITE_P(Escritorio, RuedaEnEscritorio, ::testing::ValuesIn(kRuedas),
                          [](const auto& info) { return std::string(info.param.nombre); });
