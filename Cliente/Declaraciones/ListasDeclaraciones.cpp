@@ -49,10 +49,12 @@ std::vector<ColumnaLista> Columnas(const char* claveEs, const char* claveEu, int
     std::vector<ColumnaLista> c = {
         Columna(claveEs, claveEu, anchoClave, kDerecha, Cabecera::Descendente, Criterio::Numero,
                 "Código Declaración", "Aitorpenaren kodea", " >= ", " ", 60),
-        Columna("Mod.", "Ered", 630, kIzquierda, Cabecera::Ascendente, Criterio::Texto, "Modelo empieza por",
+        // The model's and the reference's columns are as wide as their Basque headings, the longer
+        // ones, need beside their sort arrows.
+        Columna("Mod.", "Eredua", 765, kIzquierda, Cabecera::Ascendente, Criterio::Texto, "Modelo empieza por",
                 "Ereduaren hasierako letra"),
         Columna("Fecha", "Data", 1000, kIzquierda, Cabecera::Descendente, Criterio::Fecha, "Fecha", "Data", " >= '"),
-        Columna("Referencia", "Erreferentz.", 1110, kIzquierda, Cabecera::Ascendente, Criterio::Texto,
+        Columna("Referencia", "Erreferentzia", 1185, kIzquierda, Cabecera::Ascendente, Criterio::Texto,
                 "Referencia empieza por", "Erreferentziaren hasiera"),
         // The longest heading, in Basque above all: its sort arrow stands at the column's very end.
         Columna("Apellidos y Nombre S.P.", "S.p.aren deiturak eta izena", anchoNombre, kIzquierda, Cabecera::Ascendente,
@@ -102,7 +104,7 @@ ConfiguracionLista DePersona(std::vector<ColumnaLista> columnas) {
 ConfiguracionLista ListaDeclaraciones() {
     // The key column is wide enough for its sort arrow to stand clear of its heading; the name
     // column takes the rest, so that its heading stands clear of its own arrow.
-    ConfiguracionLista c = Comun(Columnas("NºDec.", "Ait.zk", 855, 2225, 870, 1100, -200));
+    ConfiguracionLista c = Comun(Columnas("NºDec.", "Ait.zk", 855, 2225, 820, 970, -160));
     c.ayudaLista = 204;
     c.ayudaBusqueda = 207;
     c.resultado = 205;
@@ -141,7 +143,7 @@ ConfiguracionLista ListaDeclaracionesContribuyente(cConDeclaraciones& estado) {
 }
 
 ConfiguracionLista ListaDeclaracionesPresentador(cPreDeclaraciones& estado) {
-    ConfiguracionLista c = DePersona(Columnas("NºDec.", "Ait.zk", 855, 2225, 870, 1100, -200));
+    ConfiguracionLista c = DePersona(Columnas("NºDec.", "Ait.zk", 855, 2225, 820, 970, -160));
     c.ayudaLista = 204;
     c.ayudaBusqueda = 207;
     c.resultado = 276;

@@ -68,8 +68,11 @@ void Combo::keyPressEvent(QKeyEvent* e) {
     QComboBox::keyPressEvent(e);
 }
 
+// A wheel turned over a form scrolls the form: only the list that holds the focus takes it, as it
+// takes its arrow keys, so that no pass of the pointer changes an entry the user never chose.
 void Combo::wheelEvent(QWheelEvent* e) {
-    if (!bloqueado_) QComboBox::wheelEvent(e);
+    if (bloqueado_ || !hasFocus()) return e->ignore();
+    QComboBox::wheelEvent(e);
 }
 
 void Combo::focusInEvent(QFocusEvent* e) {

@@ -10,7 +10,8 @@ namespace ui {
 
 // The combo box of the forms: a list with a text that the user may also type when it is
 // editable. Click is raised when the user picks an entry, never when the program selects one.
-// A locked combo keeps its entry: the user can neither open it nor type into it.
+// A locked combo keeps its entry: the user can neither open it nor type into it. The wheel moves
+// the entry only while the combo holds the focus; otherwise it goes on to the form.
 class Combo : public QComboBox {
     Q_OBJECT
 public:

@@ -111,6 +111,8 @@ Controles::Controles(QWidget& formulario, std::span<const Control> tabla, Recurs
         Limitar(fila, *control);
         if (Tiene(fila, op::Deshabilitado)) control->setEnabled(false);
         if (Tiene(fila, op::Oculto)) control->hide();
+        control->setProperty(kPropiedadFila, static_cast<int>(i));
+        control->setProperty(kPropiedadTab, fila.p.tab);
         porNombre_[nombre] = i;
         controles_.push_back(control);
     }

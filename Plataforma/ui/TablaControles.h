@@ -96,6 +96,12 @@ struct Control {
     Propiedades p = {};
 };
 
+// Each control keeps, as properties of its own, its row in its form's table and the tab position
+// the row gives it (-1 none): the order the table asks for can be read from the form itself and
+// held against the focus chain built from it.
+inline constexpr const char* kPropiedadFila = "filaTabla";
+inline constexpr const char* kPropiedadTab = "tabTabla";
+
 // What the program gives the builder: how it reads a string of the current language, which
 // function each key-filter kind is, its button pictures, and how a numeric box tells the user
 // that a number he wrote cannot be read (CajaNum::Aviso).

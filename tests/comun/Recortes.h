@@ -1,15 +1,19 @@
 #pragma once
 // Texts that do not fit their boxes. A window test calls TextosRecortados on a window shown in
 // each language and expects nothing: every label, button, check box, option button, frame title
-// and list entry is measured in its own font against the room its box gives it.
+// and list entry is measured in its own font against the room its box gives it, and the window's
+// caption against its title bar.
 //
 //   EXPECT_EQ(prueba::TextosRecortados(*f), QStringList()) << idioma;
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -85,18 +89,43 @@ inline void Marco(const QGroupBox& g, QStringList& r) {
     if (ancho > sitio) r << Quien(g, g.title()) + Falta("wide", ancho, sitio);
 }
 
-// A list may reach past the window's edge: its entries must fit the part of it that shows.
+// A list may reach past the window's edge: its entries must fit the part of it that shows, and
+// the list needs no bar to scroll them sideways.
 inline void Lista(const QListWidget& l, const QWidget& ventana, QStringList& r) {
+    if (l.horizontalScrollBar()->isVisibleTo(&l)) r << l.objectName() + QStringLiteral(" scrolls its entries sideways");
     const QPoint origen = l.viewport()->mapTo(&ventana, QPoint(0, 0));
     const QRect visible = QRect(origen, l.viewport()->size()) & ventana.rect();
+    // A list wholly on view that scrolls up and down brings the entries below into view by its bar.
+    const bool desplazable = l.verticalScrollBar()->isVisibleTo(&l) && visible.height() == l.viewport()->height();
     for (int i = 0; i < l.count(); ++i) {
         const QListWidgetItem* e = l.item(i);
         const int icono = e->icon().isNull() ? 0 : l.iconSize().width() + 6;
         const int ancho = QFontMetrics(l.font()).horizontalAdvance(e->text()) + icono + 8;
         if (ancho > visible.width()) r << Quien(l, e->text()) + Falta("wide", ancho, visible.width());
         const int abajo = l.visualItemRect(e).translated(origen).bottom();
-        if (abajo > visible.bottom()) r << Quien(l, e->text()) + Falta("down", abajo, visible.bottom());
+        if (abajo > visible.bottom() && !desplazable)
+            r << Quien(l, e->text()) + Falta("down", abajo, visible.bottom());
     }
+}
+
+// A window's caption, as a desktop's window manager draws it on the title bar: in the bold face
+// of the title font, beside the window's icon and its buttons (close, and minimize, maximize and
+// help where the window has them), each a square of the bar's height, within a margin at either end.
+inline void Titulo(const QWidget& ventana, QStringList& r) {
+    const QWidget* marco = ventana.isWindow() ? &ventana : qobject_cast<const QMdiSubWindow*>(ventana.parentWidget());
+    const QString texto = marco ? marco->windowTitle() : QString();
+    const Qt::WindowFlags banderas = marco ? marco->windowFlags() : Qt::WindowFlags();
+    if (texto.isEmpty() || banderas.testFlag(Qt::FramelessWindowHint)) return;
+    int cuadros = 2;  // the icon and the close button
+    for (Qt::WindowType boton : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+        if (banderas.testFlag(boton)) ++cuadros;
+    const int cuadro = marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, marco);
+    const int margen = 2 * marco->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, marco) + 8;
+    QFont fuente = QApplication::font("QMdiSubWindowTitleBar");
+    fuente.setBold(true);
+    const int ancho = QFontMetrics(fuente).horizontalAdvance(texto);
+    const int sitio = marco->width() - cuadros * cuadro - margen;
+    if (ancho > sitio) r << QStringLiteral("caption «") + texto + QStringLiteral("»") + Falta("wide", ancho, sitio);
 }
 
 // The room a button leaves on each side of its picture and caption, drawn side by side in the
@@ -134,6 +163,7 @@ inline QStringList BotonesSinHolgura(const QWidget& ventana, int holgura = kHolg
 // A control that stands partly outside the box that holds it is told as well.
 inline QStringList TextosRecortados(const QWidget& ventana) {
     QStringList r;
+    recortes::Titulo(ventana, r);
     for (const QWidget* w : ventana.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&ventana)) continue;
         bool conTexto = true;

@@ -26,16 +26,20 @@ namespace {
 using ui::Clase;
 
 // Each button names its language in the current language and, below, in the other one. The check
-// box lies over the label; the label shows only while the box is hidden.
+// box lies over the label; the label shows only while the box is hidden. The window is as wide as
+// its caption, which names it in both languages, needs on a title bar; the picture and the
+// buttons stand in its middle.
+constexpr int kAncho = 5700;
+constexpr int kMargen = (kAncho - 4590) / 2;
 const ui::Control kControles[] = {
-    {"Picture1", Clase::Imagen, {120, 60, 1365, 1365}},
-    {"Frame1", Clase::Marco, {1620, 30, 2835, 1410}, {.texto = "{297}/{362}"}},
+    {"Picture1", Clase::Imagen, {kMargen + 120, 60, 1365, 1365}},
+    {"Frame1", Clase::Marco, {kMargen + 1620, 30, 2835, 1410}, {.texto = "{297}/{362}"}},
     {"cmdeuskera", Clase::Boton, {180, 390, 1155, 765}, {.texto = "{299}\n\n{363}", .tab = 0, .padre = "Frame1"}},
     {"cmdcastellano", Clase::Boton, {1500, 390, 1155, 765}, {.texto = "{298}\n\n{364}", .tab = 1, .padre = "Frame1"}},
-    {"Line1", Clase::Linea, {0, 1470, 4590, 15}},
-    {"lblAct", Clase::Etiqueta, {120, 1530, 4350, 660}, {.texto = "Buscando actualización ..."}},
-    {"chkActOnline", Clase::Casilla, {60, 1500, 4470, 720}, {.tab = 2}},
-    {"Line2", Clase::Linea, {0, 2235, 4590, 15}},
+    {"Line1", Clase::Linea, {0, 1470, kAncho, 15}},
+    {"lblAct", Clase::Etiqueta, {120, 1530, kAncho - 240, 660}, {.texto = "Buscando actualización ..."}},
+    {"chkActOnline", Clase::Casilla, {60, 1500, kAncho - 120, 720}, {.tab = 2}},
+    {"Line2", Clase::Linea, {0, 2235, kAncho, 15}},
 };
 
 // The text broken into lines at blanks so that none is wider than the width, in the control's font:
@@ -69,7 +73,7 @@ void CambiarIdiomaPrograma(const QString& codigo) {
 
 FrmIdioma::FrmIdioma() : Formulario(QStringLiteral("FrmIdioma"), ui::TipoFormulario::Dialogo) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::APixeles(4590), ui::APixeles(2250));
+    setFixedSize(ui::APixeles(kAncho), ui::APixeles(2250));
     setKeyPreview(true);
     controles_ = ConstruirControles(*this, kControles);
     controles_.Tomar(Picture1, "Picture1");

@@ -87,7 +87,8 @@ const ui::Control kControles[] = {
     {cajasCon::kAceptar, Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 22, .padre = kBotones, .imagen = 1}},
     {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 23, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"lstviac", Clase::Lista, {810, 480, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
-    {"lstcodprovc", Clase::Lista, {810, 1140, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    // As wide as the longest province name in either language, beside the bar that scrolls the list.
+    {"lstcodprovc", Clase::Lista, {810, 1140, 2700, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodmunc", Clase::Lista, {810, 1500, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 

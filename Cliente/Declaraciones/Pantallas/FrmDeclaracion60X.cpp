@@ -47,11 +47,13 @@ constexpr const char* kBotones = "FraBotones";
 // frame relative to it.
 const ui::Control kControles[] = {
     {"lblmodelo", Clase::Etiqueta, {120, 195, 870, 225}, {.caption = 109, .opciones = op::UnaLinea}},
+    // The model, only shown, stands before the date in the order as on the form: a click on it
+    // passes the focus on to the date.
+    {cajas60x::kModelo, Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
     {"lblfechadt", Clase::Etiqueta, {1800, 195, 1500, 225}, {.caption = 110, .opciones = op::UnaLinea}},
     {cajas60x::kFecha, Clase::Fecha, {3330, 150, 1200, 315}, {.tab = 0}},
     {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = 111, .opciones = op::UnaLinea}},
     {cajas60x::kReferencia, Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
-    {cajas60x::kModelo, Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
     // The two option frames stand side by side beside the first two rows, each named by its
     // caption; their labels, which say the same, are not shown.
     {"FraMoneda", Clase::Marco, {7860, 60, 2820, 870}, {.caption = 99}},

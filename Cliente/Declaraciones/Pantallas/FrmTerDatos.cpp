@@ -95,7 +95,8 @@ const ui::Control kControles[] = {
     {"cmdSiguiente", Clase::Boton, {4950, 120, 1800, 495}, {.caption = 301, .tab = 26, .padre = kBotones, .imagen = 3}},
     {"cmdContribuyentes", Clase::Boton, {7320, 120, 1800, 495}, {.caption = 303, .tab = 27, .padre = kBotones, .imagen = 8}},
     {"lstvia", Clase::Lista, {810, 690, 2085, 1815}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
-    {"lstcodprov", Clase::Lista, {810, 1350, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    // As wide as the longest province name in either language, beside the bar that scrolls the list.
+    {"lstcodprov", Clase::Lista, {810, 1350, 2700, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodmun", Clase::Lista, {810, 1710, 2805, 1965}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 

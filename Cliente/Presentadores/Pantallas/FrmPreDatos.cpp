@@ -74,7 +74,8 @@ const ui::Control kControles[] = {
     {"cmdAceptar", Clase::Boton, {2490, 120, 1545, 495}, {.caption = 6, .tab = 19, .padre = kBotones, .imagen = 1}},
     {"cmdCancelar", Clase::Boton, {5250, 120, 1545, 495}, {.caption = 4, .tab = 20, .padre = kBotones, .opciones = op::Cancelar, .imagen = kImagenSalir}},
     {"lstviap", Clase::Lista, {810, 450, 2085, 1785}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
-    {"lstcodprovp", Clase::Lista, {810, 1260, 2085, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
+    // As wide as the longest province name in either language, beside the bar that scrolls the list.
+    {"lstcodprovp", Clase::Lista, {810, 1260, 2700, 1755}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
     {"lstcodmunp", Clase::Lista, {810, 1890, 2745, 1785}, {.opciones = op::Oculto, .filtro = Filtro::Caracter}},
 };
 

@@ -1,12 +1,15 @@
 // The concept list of the 60A/60S/60T form: the version of the concept table the accrual date
 // typed reads, and a stored declaration passed through its list without choosing another concept.
 #include <string>
+#include <utility>
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 #include "ui/CajaFecha.h"
 
 #include "Ventana60X.h"
+#include "comun/CajaDe.h"
 #include "comun/Sqlite.h"
 
 namespace {
@@ -67,10 +70,11 @@ TEST_F(ConceptosVentana, TheDateTypedOnTheFirstDayOfAVersionReadsThatVersion) {
 }
 
 // A stored declaration whose concept list the user passes through, by Tab, by Enter or by a click
-// in it and another out of it, keeps its concept untouched: Escape then leaves without asking about
-// changes, and the stored rows are as they were.
+// in it and another out of it, or whose shown concept he picks again (Alt+Down, Return), keeps its
+// concept untouched: Escape then leaves without asking about changes, and the stored rows are as
+// they were.
 TEST_F(ConceptosVentana, PassingThroughTheConceptListOfAStoredDeclarationChangesNothing) {
-    enum class Paso { Tab, Intro, Clic };
+    enum class Paso { Tab, Intro, Clic, Elegir };
     const struct {
         const char* modelo;
         const char* codcon;
@@ -79,7 +83,7 @@ TEST_F(ConceptosVentana, PassingThroughTheConceptListOfAStoredDeclarationChanges
     const struct {
         const char* nombre;
         Paso paso;
-    } pasos[] = {{"Tab", Paso::Tab}, {"Enter", Paso::Intro}, {"click", Paso::Clic}};
+    } pasos[] = {{"Tab", Paso::Tab}, {"Enter", Paso::Intro}, {"click", Paso::Clic}, {"pick", Paso::Elegir}};
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
         for (const auto& m : modelos) {
@@ -98,6 +102,16 @@ TEST_F(ConceptosVentana, PassingThroughTheConceptListOfAStoredDeclarationChanges
                     QTest::mouseClick(f->txtreferencia, Qt::LeftButton);
                     Esperar();
                     EXPECT_EQ(Foco(), f->txtreferencia) << NombreFoco();
+                } else if (p.paso == Paso::Elegir) {
+                    Tecla(Qt::Key_Tab);
+                    Tecla(Qt::Key_Tab);
+                    ASSERT_EQ(Foco(), f->cmbconcepto) << NombreFoco();
+                    Tecla(Qt::Key_Down, Qt::AltModifier);
+                    ASSERT_TRUE(f->cmbconcepto->view()->isVisible());
+                    QTest::keyClick(f->cmbconcepto->view(), Qt::Key_Return);
+                    Esperar();
+                    EXPECT_FALSE(f->cmbconcepto->view()->isVisible());
+                    EXPECT_EQ(Foco(), f->cmbconcepto) << NombreFoco();
                 } else {
                     const Qt::Key tecla = p.paso == Paso::Tab ? Qt::Key_Tab : Qt::Key_Return;
                     Tecla(tecla);
@@ -116,6 +130,36 @@ TEST_F(ConceptosVentana, PassingThroughTheConceptListOfAStoredDeclarationChanges
                     Pulsar(Forma()->cmdCancelar);
                 }
                 EXPECT_EQ(Fila(csde), antes);
+            }
+        }
+    }
+}
+
+// The model, only shown, stands before the date on the form and in its order: a click on it puts
+// the focus in the date, never on past it into the concept list, on a new declaration and on a
+// stored one of each model, in either language.
+TEST_F(ConceptosVentana, AClickOnTheModelPutsTheFocusInTheDate) {
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const auto& [modelo, codcon] : {std::pair{"60A", "HIP"}, std::pair{"60S", "AMP"}, std::pair{"60T", "TIU"}}) {
+            const int32_t csde = Guardada(modelo, codcon);
+            for (bool guardada : {false, true}) {
+                SCOPED_TRACE(std::string(idioma) + " " + modelo + (guardada ? " stored" : " new"));
+                FrmDeclaracion60X* f = guardada ? Abrir("C", csde, "", modelo) : Nueva(modelo);
+                ASSERT_TRUE(f);
+                if (!guardada) Teclas(::Idioma() == 0 ? QStringLiteral("15062010") : QStringLiteral("20100615"));
+                QTest::mouseClick(f->txtreferencia, Qt::LeftButton);
+                Esperar();
+                ASSERT_EQ(Foco(), f->txtreferencia) << NombreFoco();
+                QWidget* caja = prueba::CajaDe(f, cajas60x::kModelo);
+                QTest::mouseClick(caja, Qt::LeftButton, {}, caja->rect().center());
+                Esperar();
+                Esperar();
+                EXPECT_EQ(Foco(), f->txtfechadt) << NombreFoco();
+                mensajes_.Responder(ui::mb::Yes);
+                Tecla(Qt::Key_Escape);
+                ASSERT_FALSE(Forma());
+                mensajes_.Olvidar();
             }
         }
     }

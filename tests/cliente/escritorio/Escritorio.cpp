@@ -273,11 +273,19 @@ unsigned long Escritorio::Ahora() const {
     return e.xproperty.time;
 }
 
-bool Escritorio::Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const {
+bool Escritorio::Boton(unsigned long ventana, int x, int y, int boton, int veces, int pausaMs) const {
     const QString id = QString::number(ventana);
     return Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}) &&
            Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QString::number(x), QString::number(y), QStringLiteral("click"),
-                    QStringLiteral("--repeat"), QString::number(veces), QStringLiteral("--delay"), QString::number(pausaMs), QStringLiteral("1")});
+                    QStringLiteral("--repeat"), QString::number(veces), QStringLiteral("--delay"), QString::number(pausaMs), QString::number(boton)});
+}
+
+bool Escritorio::Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const { return Boton(ventana, x, y, 1, veces, pausaMs); }
+
+bool Escritorio::Rueda(unsigned long ventana, int x, int y, bool abajo) const { return Boton(ventana, x, y, abajo ? 5 : 4, 1, 0); }
+
+bool Escritorio::ClicEnPantalla(int x, int y) const {
+    return Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 }  // namespace prueba

@@ -74,9 +74,18 @@ public:
     unsigned long Ahora() const;
     // `veces` clicks of the left button at a point of the window, `pausaMs` apart.
     bool Clic(unsigned long ventana, int x, int y, int veces, int pausaMs) const;
+    // One step of the wheel, towards the user (`abajo`) or away, with the pointer at a point of the
+    // window.
+    bool Rueda(unsigned long ventana, int x, int y, bool abajo) const;
+    // A click of the left button at a point of the screen: on a window that the window manager does
+    // not manage, as a list dropped down.
+    bool ClicEnPantalla(int x, int y) const;
 
 private:
     bool Xdotool(const QStringList& argumentos) const;
+    // Button `boton` of the mouse (1 the left one, 4 and 5 the wheel) pressed `veces` times at a
+    // point of the window, once it is the active one.
+    bool Boton(unsigned long ventana, int x, int y, int boton, int veces, int pausaMs) const;
 
     QProcess servidor_;
     QProcess gestor_;

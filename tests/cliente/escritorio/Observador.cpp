@@ -1,12 +1,15 @@
 #include "Observador.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include "comun/FocoCerradas.h"
+#include "ui/Combo.h"
 #include "ui/Formulario.h"
 
 namespace prueba {
@@ -39,6 +42,17 @@ void Observador::Escribir() {
         for (const ControlEnOrden& c : Orden(*forma))
             s << c.nombre << '\t' << c.lugar.x() << '\t' << c.lugar.y() << '\t' << c.lugar.width() << '\t' << c.lugar.height() << '\t'
               << int(c.abierto) << '\t' << int(c.cerrado) << '\n';
+        // What each box shows, and where on the screen the entry a dropped-down list marks lies.
+        for (const QLineEdit* caja : forma->findChildren<QLineEdit*>())
+            if (Nombrado(*caja) && caja->isVisible()) s << "texto " << caja->objectName() << '\t' << caja->text() << '\n';
+        for (const ui::Combo* lista : forma->findChildren<ui::Combo*>()) {
+            if (!lista->isVisible()) continue;
+            s << "texto " << lista->objectName() << '\t' << lista->currentText() << '\n';
+            const QAbstractItemView* vista = lista->view();
+            if (!vista->isVisible()) continue;
+            const QPoint punto = vista->viewport()->mapToGlobal(vista->visualRect(vista->currentIndex()).center());
+            s << "emergente " << punto.x() << ' ' << punto.y() << '\n';
+        }
     }
     s.flush();
     f.commit();

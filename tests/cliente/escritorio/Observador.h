@@ -1,11 +1,12 @@
 #pragma once
 // What the program started on the desktop tells its test about the focus, in a file the test
 // names (QUELVA_FOCO_PRUEBA): each time the Shift key alone is pressed, the number of that press
-// and its time on the X server's clock, the control that has the focus and the form it lies on, and
-// that form's controls in the order of its focus chain with their places in the window and whether
-// Tab stops at them, the modal window on view and the words of a message box. Shift types nothing,
-// so the user's input is unchanged; the test reads where its keys and clicks left the focus once
-// the program has handled them.
+// and its time on the X server's clock, the control that has the focus and the form it lies on,
+// that form's controls in the order its table asks for with their places in the window and whether
+// Tab stops at them, what each of its boxes and lists shows and the point of the screen where a
+// dropped-down list marks its entry, the modal window on view and the words of a message box.
+// Shift types nothing, so the user's input is unchanged; the test reads where its keys and clicks
+// left the focus once the program has handled them.
 #include <QObject>
 #include <QtGlobal>
 

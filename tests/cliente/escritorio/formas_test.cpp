@@ -7,6 +7,9 @@
 // (Observador.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -38,6 +41,8 @@ struct Foco {
     QString modal;  // the window that holds the program until it is answered
     QString caja;   // the words of the message box on view
     std::vector<ControlEnOrden> orden;
+    std::map<QString, QString> textos;  // what each box and list of the form shows
+    std::optional<QPoint> emergente;    // where on the screen a dropped-down list marks its entry
 
     const ControlEnOrden* Control(const QString& nombre) const {
         for (const ControlEnOrden& c : orden)
@@ -67,6 +72,12 @@ Foco Leer(const QString& fichero) {
             f.modal = linea.mid(6);
         } else if (linea.startsWith(QLatin1String("caja "))) {
             f.caja = linea.mid(5);
+        } else if (linea.startsWith(QLatin1String("texto "))) {
+            const qsizetype tab = linea.indexOf(QLatin1Char('\t'));
+            f.textos[linea.mid(6, tab - 6)] = linea.mid(tab + 1);
+        } else if (linea.startsWith(QLatin1String("emergente "))) {
+            const QStringList xy = linea.mid(10).split(QLatin1Char(' '));
+            f.emergente = QPoint(xy.value(0).toInt(), xy.value(1).toInt());
         }
     }
     return f;
@@ -145,12 +156,37 @@ protected:
         return teclas;
     }
 
+    // What the program tells of a Shift pressed after `momento` (the X server's time), sent to
+    // whichever of its windows holds the focus: a report of an earlier one, still on its way,
+    // cannot pass for it.
+    Foco Despues(unsigned long momento) {
+        Foco f;
+        QElapsedTimer envio;
+        const bool dicho = Hasta([&] {
+            if (!envio.isValid() || envio.elapsed() > prueba::kReenvioMs) {
+                escritorio_.Pulsar(QStringLiteral("shift"));
+                envio.start();
+            }
+            return (f = Leer(fichero_)).tiempo > momento;
+        });
+        EXPECT_TRUE(dicho) << "the program told nothing";
+        ultima_ = std::max(ultima_, f.vez);
+        return f;
+    }
+
     QString fichero_;
     unsigned long principal_ = 0;
     int ultima_ = 0;
     char idioma_ = 'C';
 
 };
+
+// What the boxes and lists show, one "name=text" a line.
+std::string Mostrado(const std::map<QString, QString>& textos) {
+    std::string r;
+    for (const auto& [nombre, texto] : textos) r += nombre.toStdString() + "=" + texto.toStdString() + "\n";
+    return r;
+}
 
 struct CasoIdioma {
     const char* nombre;
@@ -231,29 +267,34 @@ TEST_P(CerradasEnEscritorio, AClickOnAClosedBoxPassesTheFocusOnToTheNextOpenCont
 INSTANTIATE_TEST_SUITE_P(Escritorio, CerradasEnEscritorio, ::testing::ValuesIn(kIdiomas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// A stored declaration of each model.
+// A stored declaration of each model: its concept, date and rate.
 struct CasoModelo {
     const char* nombre;
     char idioma;
     const char* modelo;
     const char* codcon;
+    int fecha;
+    const char* tipo;  // the rate, as SQL writes it
+    int cuota;         // the quota of the base at that rate
+    int listas = 1;  // the pick lists on view: the concept list, and the rate list where the user picks the rate
 };
 void PrintTo(const CasoModelo& caso, std::ostream* os) { *os << caso.nombre; }
 
-class ConceptoEnEscritorio : public FormasEnEscritorio, public ::testing::WithParamInterface<CasoModelo> {
+class DeclaracionEnEscritorio : public FormasEnEscritorio, public ::testing::WithParamInterface<CasoModelo> {
 protected:
     // The declaration stored as an earlier save left it.
     void Guardar(const CasoModelo& c) {
+        const std::string cuota = std::to_string(c.cuota);
         Sqlite bd(inst_.Mod(), true);
         bd.Ejecutar(std::string("INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, "
                                 "T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES (1, 'ANTIGUA', 0, '") +
-                    c.modelo + "', '12345678Z', 'SUJETO', 20100615, 6000, 'E')");
+                    c.modelo + "', '12345678Z', 'SUJETO', " + std::to_string(c.fecha) + ", " + cuota + ", 'E')");
         bd.Ejecutar(std::string("INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, "
                                 "T04_CODPROV, T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
                                 "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, T04_BASEL, "
                                 "T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (1, '") +
                     c.codcon + "', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, '', '', '', '', '', '', 1000000, '', '', '', 1200000, 0, "
-                    "0, 1200000, 0.5, 6000, 0, 0)");
+                    "0, 1200000, " + c.tipo + ", " + cuota + ", 0, 0)");
     }
     std::string Fila() {
         return Sqlite(inst_.Mod()).Valor("SELECT quote(c.T03_REFERENCIA) || quote(c.T03_TOTAL) || quote(x.T04_CODCON) || "
@@ -267,48 +308,156 @@ protected:
         EXPECT_EQ(f.control.toStdString(), "txtfechadt");
         return f;
     }
+    // Escape on the form: it closes without a question about changes. One that stays is left
+    // without saving, as the user would, for the next pass.
+    void CerrarSinPregunta() {
+        Teclas({QStringLiteral("Escape")});
+        const Foco f = Observar();
+        EXPECT_EQ(Ventanas().size(), 1u) << "a question about changes";
+        EXPECT_EQ(f.forma.toStdString(), "");
+        if (Ventanas().size() > 1 || !f.forma.isEmpty()) {
+            Teclas(Menu("alt+s", "alt+b"));
+            Hasta([&] { return Observar().forma.isEmpty(); });
+        }
+    }
 };
 
-// The list passed through by Tab, by Enter and by a click into it and one out of it, then Escape:
-// no question, the form closes and the stored rows are as they were.
+using ConceptoEnEscritorio = DeclaracionEnEscritorio;
+
+// The list passed through by Tab, by Enter and by a click into it and one out of it, or its shown
+// entry picked again, dropped down by a click on its arrow and picked by a click, or by Alt+Down and
+// Return; then Escape: no question, the form closes and the stored rows are as they were.
 TEST_P(ConceptoEnEscritorio, PassingThroughTheConceptListOfAStoredDeclarationAsksNothingOnEscape) {
     const CasoModelo& caso = GetParam();
     Guardar(caso);
     const std::string antes = Fila();
     ASSERT_NO_FATAL_FAILURE(Arrancar(caso.idioma));
-    enum class Paso { Tab, Intro, Clic };
-    for (Paso paso : {Paso::Tab, Paso::Intro, Paso::Clic}) {
+    enum class Paso { Tab, Intro, Clic, Raton, AltAbajo };
+    for (Paso paso : {Paso::Tab, Paso::Intro, Paso::Clic, Paso::Raton, Paso::AltAbajo}) {
         SCOPED_TRACE(static_cast<int>(paso));
         Foco f = Abrir();
+        const ControlEnOrden* lista = f.Control(QStringLiteral("cmbconcepto"));
+        ASSERT_TRUE(lista);
+        const QString mostrado = f.textos[QStringLiteral("cmbconcepto")];
         if (paso == Paso::Clic) {
             ASSERT_TRUE(Clicar(f, "cmbconcepto"));
             EXPECT_EQ(Observar().control.toStdString(), "cmbconcepto");
             ASSERT_TRUE(Clicar(f, "txtreferencia"));
+            EXPECT_NE(Observar().control.toStdString(), "cmbconcepto");
+        } else if (paso == Paso::Raton || paso == Paso::AltAbajo) {
+            Foco abierta;
+            if (paso == Paso::Raton) {
+                // A release that a busy program reads long after the press that dropped the list
+                // down closes it again, as a press dragged out of the list would: the user clicks
+                // the arrow again.
+                const QPoint flecha(lista->lugar.right() - 6, lista->lugar.center().y());
+                QElapsedTimer reloj;
+                reloj.start();
+                do {
+                    ASSERT_LT(reloj.elapsed(), prueba::kPlazoMs) << "the list did not drop down";
+                    ASSERT_TRUE(escritorio_.Clic(principal_, flecha.x(), flecha.y(), 1, 0));
+                    abierta = Despues(escritorio_.Ahora());
+                } while (!abierta.emergente);
+            } else {
+                Teclas({QStringLiteral("Tab"), QStringLiteral("Tab")});
+                EXPECT_EQ(Observar().control.toStdString(), "cmbconcepto");
+                Teclas({QStringLiteral("alt+Down")});
+                abierta = Despues(escritorio_.Ahora());
+                ASSERT_TRUE(abierta.emergente) << "the list did not drop down";
+            }
+            if (paso == Paso::Raton) {
+                ASSERT_TRUE(escritorio_.ClicEnPantalla(abierta.emergente->x(), abierta.emergente->y()));
+            } else {
+                ASSERT_TRUE(escritorio_.Pulsar(QStringLiteral("Return")));
+            }
+            f = Despues(escritorio_.Ahora());
+            EXPECT_FALSE(f.emergente) << "the list stayed down";
+            EXPECT_EQ(f.control.toStdString(), "cmbconcepto");
+            EXPECT_EQ(f.textos[QStringLiteral("cmbconcepto")].toStdString(), mostrado.toStdString());
         } else {
             const QString tecla = paso == Paso::Tab ? QStringLiteral("Tab") : QStringLiteral("Return");
             Teclas({tecla, tecla});
             EXPECT_EQ(Observar().control.toStdString(), "cmbconcepto");
             Teclas({tecla});
+            EXPECT_NE(Observar().control.toStdString(), "cmbconcepto");
         }
-        EXPECT_NE(Observar().control.toStdString(), "cmbconcepto");
-        Teclas({QStringLiteral("Escape")});
-        f = Observar();
-        EXPECT_EQ(Ventanas().size(), 1u) << "a question about changes";
-        EXPECT_EQ(f.forma.toStdString(), "");
-        if (Ventanas().size() > 1 || !f.forma.isEmpty()) {
-            // Leave without saving, as the user would, for the next pass.
-            Teclas(Menu("alt+s", "alt+b"));
-            Hasta([&] { return Observar().forma.isEmpty(); });
-        }
+        CerrarSinPregunta();
         EXPECT_EQ(Fila(), antes);
     }
 }
 
 const CasoModelo kModelos[] = {
-    {"Model60A", 'C', "60A", "HIP"},         {"Model60S", 'C', "60S", "AMP"},         {"Model60T", 'C', "60T", "TIU"},
-    {"Model60AInBasque", 'E', "60A", "HIP"}, {"Model60SInBasque", 'E', "60S", "AMP"}, {"Model60TInBasque", 'E', "60T", "TIU"},
+    {"Model60A", 'C', "60A", "HIP", 20100615, "0.5", 6000},         {"Model60S", 'C', "60S", "AMP", 20100615, "0.5", 6000},
+    {"Model60T", 'C', "60T", "TIU", 20100615, "0.5", 6000},         {"Model60AInBasque", 'E', "60A", "HIP", 20100615, "0.5", 6000},
+    {"Model60SInBasque", 'E', "60S", "AMP", 20100615, "0.5", 6000}, {"Model60TInBasque", 'E', "60T", "TIU", 20100615, "0.5", 6000},
 };
 INSTANTIATE_TEST_SUITE_P(Escritorio, ConceptoEnEscritorio, ::testing::ValuesIn(kModelos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+using RuedaEnEscritorio = DeclaracionEnEscritorio;
+
+// A step of the wheel, down and up, over each pick list of a stored declaration while the focus is
+// in the date: every box and list shows what it showed, the focus stays, Escape asks nothing and
+// the stored row is as it was. With the focus in a list, the wheel moves it one entry
+// down as Down does: Up brings the stored entry back, Down the wheel's one again, and Escape asks
+// about the change.
+TEST_P(RuedaEnEscritorio, TheWheelChangesOnlyTheListThatHoldsTheFocus) {
+    const CasoModelo& caso = GetParam();
+    Guardar(caso);
+    const std::string antes = Fila();
+    ASSERT_NO_FATAL_FAILURE(Arrancar(caso.idioma));
+    Foco f = Abrir();
+    const std::map<QString, QString> textos = f.textos;
+    const std::vector<ControlEnOrden> orden = f.orden;
+    int listas = 0;
+    for (const ControlEnOrden& c : orden) {
+        if (!c.nombre.startsWith(QLatin1String("cmb"))) continue;
+        ++listas;
+        for (bool abajo : {true, false}) {
+            SCOPED_TRACE(c.nombre.toStdString() + (abajo ? " down" : " up"));
+            ASSERT_TRUE(escritorio_.Rueda(principal_, c.lugar.center().x(), c.lugar.center().y(), abajo));
+            f = Observar();
+            EXPECT_EQ(f.control.toStdString(), "txtfechadt");
+            EXPECT_EQ(Mostrado(f.textos), Mostrado(textos));
+        }
+    }
+    EXPECT_EQ(listas, caso.listas);
+    CerrarSinPregunta();
+    EXPECT_EQ(Fila(), antes);
+
+    // The last list of the form, whose stored entry has one below it (the other notarial
+    // documents come last among the concepts of the 60A).
+    f = Abrir();
+    const ControlEnOrden* lista = nullptr;
+    for (const ControlEnOrden& c : f.orden)
+        if (c.nombre.startsWith(QLatin1String("cmb"))) lista = f.Control(c.nombre);
+    ASSERT_TRUE(lista);
+    const QString nombre = lista->nombre;
+    const std::string guardado = textos.at(nombre).toStdString();
+    Clicar(*lista);
+    ASSERT_EQ(Observar().control.toStdString(), nombre.toStdString());
+    ASSERT_TRUE(escritorio_.Rueda(principal_, lista->lugar.center().x(), lista->lugar.center().y(), true));
+    const std::string movido = Observar().textos[nombre].toStdString();
+    EXPECT_NE(movido, guardado);
+    Teclas({QStringLiteral("Up")});
+    EXPECT_EQ(Observar().textos[nombre].toStdString(), guardado);
+    Teclas({QStringLiteral("Down")});
+    f = Observar();
+    EXPECT_EQ(f.textos[nombre].toStdString(), movido);
+    EXPECT_EQ(f.control.toStdString(), nombre.toStdString());
+    Teclas({QStringLiteral("Escape")});
+    EXPECT_TRUE(Hasta([&] { return Ventanas().size() > 1; })) << "no question about the change";
+    EXPECT_EQ(Fila(), antes);
+}
+
+// The rate list shows with the concepts whose rate the user picks from it (the other notarial
+// documents of the 60A, the transfers at a chosen rate of the 60T, up to 2008).
+const CasoModelo kRuedas[] = {
+    {"Model60A", 'C', "60A", "DNO", 20050615, "1", 12000, 2},         {"Model60S", 'C', "60S", "AMP", 20050615, "0.5", 6000},
+    {"Model60T", 'C', "60T", "TP0", 20050615, "2", 24000, 2},         {"Model60AInBasque", 'E', "60A", "DNO", 20050615, "1", 12000, 2},
+    {"Model60SInBasque", 'E', "60S", "AMP", 20050615, "0.5", 6000}, {"Model60TInBasque", 'E', "60T", "TP0", 20050615, "2", 24000, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Escritorio, RuedaEnEscritorio, ::testing::ValuesIn(kRuedas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 // A target of the export as the user names it in the file chooser: this copy's own user database,
@@ -326,22 +475,6 @@ protected:
     QByteArray Contenido(const QString& fichero) const {
         QFile f(fichero);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // What the program tells of a Shift pressed after `momento` (the X server's time), sent to
-    // whichever of its windows holds the focus: a report of an earlier one, still on its way,
-    // cannot pass for it.
-    Foco Despues(unsigned long momento) {
-        Foco f;
-        QElapsedTimer envio;
-        const bool dicho = Hasta([&] {
-            if (!envio.isValid() || envio.elapsed() > prueba::kReenvioMs) {
-                escritorio_.Pulsar(QStringLiteral("shift"));
-                envio.start();
-            }
-            return (f = Leer(fichero_)).tiempo > momento;
-        });
-        EXPECT_TRUE(dicho) << "the program told nothing";
-        return f;
     }
     // A window of the program's besides the main one: once the chooser has gone, a message box.
     unsigned long Caja() const {

@@ -328,10 +328,10 @@ TEST_F(ListaDeclaraciones, PicturesInBothLanguagesShowTheKeyTexts) {
                                             *idioma == 'C' ? QStringLiteral("castellano") : QStringLiteral("euskera"));
             const bool eliminar = *modo == 'E';
             const QStringList claves =
-                *idioma == 'C' ? QStringList{eliminar ? "Eliminar declaración" : "Abrir Declaración", "Referencia",
+                *idioma == 'C' ? QStringList{eliminar ? "Eliminar declaración" : "Abrir Declaración", "Mod.", "Referencia",
                                              "MUÑOZ IBARRA LUCIA", "15/02/2024", "987.654,32", "1.500.000",
                                              eliminar ? "Eliminar" : "Datos", "Atrás"}
-                               : QStringList{eliminar ? "Deuseztatu aitorpena" : "Ireki aitorpena", "Erreferentz.",
+                               : QStringList{eliminar ? "Deuseztatu aitorpena" : "Ireki aitorpena", "Eredua", "Erreferentzia",
                                              "MUÑOZ IBARRA LUCIA", "2024/02/15", "987.654,32", "1.500.000",
                                              eliminar ? "Deuseztatu" : "Datuak", "Atzera"};
             EXPECT_EQ(prueba::NoMostrados(*f, claves), QStringList()) << nombre.toStdString();

@@ -1,3 +1,5 @@
+#include <QScrollBar>
+
 #include "Declaraciones/Pantallas/FrmDecNueva.h"
 #include "Arranque/Pantallas/FrmIdioma.h"
 #include "Principal/frmAbout.h"
@@ -8,6 +10,7 @@
 #include "Programa.h"
 #include "comun/Capturas.h"
 #include "comun/Recortes.h"
+#include "ui/ListaSeleccion.h"
 #include "ui/Rejilla.h"
 #include "ui/Twips.h"
 
@@ -48,9 +51,11 @@ TEST_F(Recortes, NoTextOfTheShellsWindowsIsCutInEitherLanguage) {
 }
 
 // The headings of a grid that its columns cut: a heading wider than its cell within the cell's
-// margins, or one that the sort arrow standing over its column covers.
+// margins, or one that the sort arrow standing over its column covers; and columns that, so widened,
+// no longer fit the grid side by side.
 QStringList CabecerasRecortadas(const ui::Rejilla& g, const QWidget& pantalla) {
     QStringList r;
+    if (g.horizontalScrollBar()->isVisibleTo(&g)) r << g.objectName() + QStringLiteral(" scrolls its columns sideways");
     const QFontMetrics medida(g.font());
     QRect flecha;
     for (const char* nombre : {"picasc", "picdesc"})
@@ -99,6 +104,31 @@ TEST_F(RecortesPantallas, NoTextOfTheListsIsCutInEitherLanguage) {
             EXPECT_TRUE(prueba::GuardarCaptura(prueba::ConTitulo(*m_), QStringLiteral("recortes-%1-%2").arg(QLatin1String(p.nombre), QLatin1String(idioma))));
         },
         true);
+}
+
+// The pick lists of an address (street types, provinces, municipalities), each dropped down by its
+// button on the taxpayer's, the presenter's and the party's form, in both languages: every name
+// fits its list, which needs no bar to scroll them sideways.
+TEST_F(RecortesPantallas, NoNameOfTheAddressListsIsCutInEitherLanguage) {
+    int abiertas = 0;
+    EnCadaPantalla([&](const char* idioma, const Pantalla&, ui::Formulario& w) {
+        for (const char* boton : {"cmdVia", "cmdProvincia", "cmdMunicipio"}) {
+            auto* b = w.findChild<QAbstractButton*>(QLatin1String(boton));
+            if (!b || !b->isVisibleTo(&w) || !b->isEnabled()) continue;
+            prueba::Pulsar(b);
+            ui::ListaSeleccion* lista = nullptr;
+            for (ui::ListaSeleccion* l : w.findChildren<ui::ListaSeleccion*>())
+                if (l->isVisibleTo(&w)) lista = l;
+            EXPECT_TRUE(lista) << boton << " dropped no list down";
+            if (!lista) continue;
+            ++abiertas;
+            EXPECT_EQ(prueba::TextosRecortados(w), QStringList()) << boton << ", " << idioma;
+            QTest::keyClick(lista, Qt::Key_Escape);
+            prueba::Esperar();
+        }
+    });
+    // Street types and provinces on each of the three forms, in each language.
+    EXPECT_GE(abiertas, 12);
 }
 
 // The measure itself: a label too small for its text, a button too narrow for its caption, and a
