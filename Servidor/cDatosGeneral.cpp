@@ -1,5 +1,6 @@
 #include "cDatosGeneral.h"
 
+#include "Columnas.h"
 #include "Fabrica.h"
 #include "Registros.h"
 #include "dao/Recordset.h"
@@ -11,6 +12,18 @@ namespace svr {
 
 namespace {
 const bool registrado = Fabrica::Registrar("cDatosGeneral", [] { return new cDatosGeneral; });
+
+// The settings, one row: the program's settings read and write them through this class.
+Tabla TablaAjustes() {
+    return {"T00_GENERAL",
+            {
+                {"T00_ActOnline", "SMALLINT", "-1", kPrimeraVersion, true},
+                {"T00_Idioma", "TEXT(9)", "''"},
+                // The folder where print runs were last saved as PDF files, "" for none.
+                {"T00_CarpetaPdf", "LONGTEXT", "''", 2},
+            }};
+}
+const bool registrada = RegistrarTabla(TablaAjustes);
 
 // The first value of a query in the open cycle, or Empty when it has no row.
 vb::Variant PrimerValor(const std::string& sql) {
