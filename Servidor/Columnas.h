@@ -44,11 +44,9 @@ struct Columna {
     vb::Variant Nulo() const;
     // The same as SQL, for a column added to rows that are already stored.
     std::string NuloSQL() const;
-    // The column's definition: as the tables declare it (CREATE TABLE), with the value a Null
-    // reads as for the rows already stored (ADD COLUMN to a table of records), or with no default
-    // (ADD COLUMN to the settings, whose row leaves a setting added later without a value until
-    // the user gives one; its reader tells what none means).
-    enum class Defecto { Declarado, Relleno, Ninguno };
+    // The column's definition: as the tables declare it (CREATE TABLE), or with the value a Null
+    // reads as for the rows already stored (ADD COLUMN).
+    enum class Defecto { Declarado, Relleno };
     std::string Definicion(Defecto defecto) const;
 };
 

@@ -25,11 +25,12 @@ Tabla TablaAjustes() {
 }
 const bool registrada = RegistrarTabla(TablaAjustes);
 
-// The first value of a query in the open cycle, or Empty when it has no row.
+// The first value of a query in the open cycle, a stored Null read as its column's default, or
+// Empty when it has no row.
 vb::Variant PrimerValor(const std::string& sql) {
     auto rs = AbrirConsulta(sql);
     vb::Variant valor;
-    if (!rs->Eof()) valor = rs->Fields(0).Value();
+    if (!rs->Eof()) valor = Leido(rs->Fields(0));
     rs->Close();
     return valor;
 }
