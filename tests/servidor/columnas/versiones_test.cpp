@@ -3,11 +3,8 @@
 // version up to date, every row of every table kept.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,24 +13,12 @@
 #include "cTraspaso.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Sqlite.h"
+#include "comun/VersionesPublicadas.h"
 #include "vb/Cadenas.h"
 
 namespace {
 
 using Columnas = std::set<std::pair<std::string, std::string>>;  // table, column, in capitals
-
-// The SQL of the empty user database of each version that was shipped, by version.
-std::map<int32_t, std::string> VersionesPublicadas() {
-    std::map<int32_t, std::string> versiones;
-    for (const auto& f : std::filesystem::directory_iterator(QUELVA_VERSIONES)) {
-        const std::string nombre = f.path().stem().string();  // QuelvaMod-<version>
-        std::ifstream in(f.path());
-        std::ostringstream sql;
-        sql << in.rdbuf();
-        versiones[std::stoi(nombre.substr(nombre.find('-') + 1))] = sql.str();
-    }
-    return versiones;
-}
 
 std::string Mayusculas(const std::string& s) { return vb::UCase(s); }
 
