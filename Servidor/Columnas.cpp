@@ -3,34 +3,15 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "cT01.h"
-#include "cT02.h"
-#include "cT03.h"
-#include "cT04.h"
-#include "cT05.h"
-#include "cT06.h"
 #include "dao/Field.h"
 
 namespace svr {
 
 namespace {
 
-// The settings: no record class reads them by these names, the program's settings do.
-Tabla TablaAjustes() {
-    return {"T00_GENERAL",
-            {
-                {"T00_ActOnline", "SMALLINT", "-1", kPrimeraVersion, true},
-                {"T00_Idioma", "TEXT(9)", "''"},
-                // The folder where print runs were last saved as PDF files, "" for none.
-                {"T00_CarpetaPdf", "LONGTEXT", "''", 2},
-            }};
-}
-
-template <class Fila>
-Tabla TablaDe(const char* nombre) {
-    Tabla t{nombre, {}};
-    for (const auto& c : Fila::Columnas()) t.columnas.push_back(c.columna);
-    return t;
+std::vector<Tabla (*)()>& Registradas() {
+    static std::vector<Tabla (*)()> registradas;
+    return registradas;
 }
 
 // The text of an SQL text literal.
@@ -81,16 +62,18 @@ std::string Columna::Definicion(Defecto como) const {
     return d;
 }
 
+bool RegistrarTabla(Tabla (*tabla)()) {
+    Registradas().push_back(tabla);
+    return true;
+}
+
 const std::vector<Tabla>& TablasUsuario() {
-    static const std::vector<Tabla> tablas = {
-        TablaAjustes(),
-        TablaDe<cT01>("T01_PRESENTADORES"),
-        TablaDe<cT02>("T02_CONTRIBUYENTES"),
-        TablaDe<cT03>("T03_COMUNDECLA"),
-        TablaDe<cT04>("T04_60XDECLA"),
-        TablaDe<cT05>("T05_620DECLA"),
-        TablaDe<cT06>("T06_TERCEROS"),
-    };
+    static const std::vector<Tabla> tablas = [] {
+        std::vector<Tabla> t;
+        for (auto hacer : Registradas()) t.push_back(hacer());
+        std::sort(t.begin(), t.end(), [](const Tabla& a, const Tabla& b) { return std::string(a.nombre) < b.nombre; });
+        return t;
+    }();
     return tablas;
 }
 

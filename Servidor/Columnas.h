@@ -7,6 +7,9 @@
 // made from these tables, so a new stored column is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
+//       // A column added later names the version of the tables that added it: one above the
+//       // highest of today's columns (see VersionTablas).
+//       {{"T05_NUEVA", "TEXT(30)", "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
 //   };
 #include <cstdint>
 #include <string>
@@ -22,7 +25,8 @@
 namespace svr {
 
 // The version of the tables of the first program; a column added later names the version that
-// added it, and the file records the highest it holds (see cTraspaso).
+// added it (held against the empty files each version shipped by a test), and a file records the
+// highest it holds: the build writes it in a new file, the start-up in an upgraded one.
 inline constexpr int32_t kPrimeraVersion = 1;
 
 // A stored column as the file holds it.
@@ -40,11 +44,9 @@ struct Columna {
     vb::Variant Nulo() const;
     // The same as SQL, for a column added to rows that are already stored.
     std::string NuloSQL() const;
-    // The column's definition: as the tables declare it (CREATE TABLE), with the value a Null
-    // reads as for the rows already stored (ADD COLUMN to a table of records), or with no default
-    // (ADD COLUMN to the settings, whose row leaves a setting added later without a value until
-    // the user gives one; its reader tells what none means).
-    enum class Defecto { Declarado, Relleno, Ninguno };
+    // The column's definition: as the tables declare it (CREATE TABLE), or with the value a Null
+    // reads as for the rows already stored (ADD COLUMN).
+    enum class Defecto { Declarado, Relleno };
     std::string Definicion(Defecto defecto) const;
 };
 
@@ -54,8 +56,11 @@ struct Tabla {
     std::vector<Columna> columnas;
 };
 
-// Every stored table of the user database, the settings table first.
+// Every stored table of the user database in the order of their names, the settings table first.
 const std::vector<Tabla>& TablasUsuario();
+// Adds a table to those of the user database: each class that reads and writes a table registers
+// it, as the classes register with the factory, before the first call of TablasUsuario.
+bool RegistrarTabla(Tabla (*tabla)());
 // The version of the tables this program makes: the highest version of any column.
 int32_t VersionTablas();
 
@@ -85,6 +90,14 @@ struct ColumnaDe {
     bool clave = false;  // part of the key: never updated, given on insert only in transfer mode
     const char* separaTras = nullptr;  // the insert's separator after this value, when not the table's
 };
+
+// The stored table of a record class, from its column table.
+template <class Fila>
+Tabla TablaDe(const char* nombre) {
+    Tabla t{nombre, {}};
+    for (const auto& c : Fila::Columnas()) t.columnas.push_back(c.columna);
+    return t;
+}
 
 // The punctuation of a table's insert and update, as each table has always written them.
 struct Formato {

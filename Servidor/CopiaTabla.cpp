@@ -1,7 +1,9 @@
 #include "CopiaTabla.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "Columnas.h"
 #include "Registros.h"
 #include "dao/Dao.h"
 #include "dao/Database.h"
@@ -102,6 +104,30 @@ vb::Variant Parada(int16_t motivo, const std::string& tabla) {
     return r;
 }
 
+// The version of the tables the earlier file records: 0 for one made before the files recorded it.
+int32_t VersionAnterior() {
+    auto rs = AbrirAnterior("Select user_version From pragma_user_version");
+    const int32_t version = rs->Eof() ? 0 : vb::CLng(rs->Fields(0).Value());
+    rs->Close();
+    return version;
+}
+
+// The columns of a table of the earlier file, in capitals; none when it lacks the table.
+std::vector<std::string> ColumnasAnteriores(const std::string& tabla) {
+    std::vector<std::string> columnas;
+    auto rs = AbrirAnterior("Select name From pragma_table_info(" + TextoSQL(tabla) + ")");
+    for (; !rs->Eof(); rs->MoveNext()) columnas.push_back(vb::UCase(vb::CStr(rs->Fields(0).Value())));
+    rs->Close();
+    return columnas;
+}
+
+// The column table of a stored table of the user database.
+const Tabla& DeclaradaDe(const std::string& nombre) {
+    for (const Tabla& t : TablasUsuario())
+        if (vb::UCase(t.nombre) == vb::UCase(nombre)) return t;
+    throw std::logic_error("no column table for " + nombre);
+}
+
 // The keys of a table of the user database, or with `anterior` of the earlier one, sorted.
 std::vector<int32_t> Claves(const std::string& tabla, const std::string& columna, bool anterior = false) {
     std::vector<int32_t> claves;
@@ -134,10 +160,14 @@ void CopiaTabla::AvisarRepetidos(std::string columna, std::string clave, int16_t
     unicos_.push_back({std::move(columna), std::move(clave), motivo});
 }
 
-vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumna,
-                               const std::function<bool(const Entradas&)>& leer, const std::function<void()>& insertar) {
+vb::Variant CopiaTabla::Copiar(const std::function<bool(const Entradas&)>& leer, const std::function<void()>& insertar) {
     Ciclo ciclo(usuario_, anterior_);
     avisos_.clear();
+    std::string consulta;
+    std::optional<vb::Variant> parada;
+    if (auto e = Leyendo([&] { parada = Consulta(consulta); })) return Ilegible(*e);
+    if (parada) return *parada;
+    const int32_t ultimaColumna = static_cast<int32_t>(DeclaradaDe(tabla_).columnas.size()) - 1;
     std::shared_ptr<dao::Recordset> rs;
     if (auto e = Leyendo([&] { rs = AbrirAnterior(consulta); })) return Ilegible(*e);
     Preparar(*rs, ultimaColumna);
@@ -168,6 +198,38 @@ vb::Variant CopiaTabla::Copiar(const std::string& consulta, int32_t ultimaColumn
     ListarRepetidos();
     ciclo.Cerrar();
     return Respuesta();
+}
+
+std::optional<vb::Variant> CopiaTabla::Consulta(std::string& consulta) const {
+    const int32_t version = VersionAnterior();
+    if (version > VersionTablas()) {
+        vb::Variant r = Parada(M::VersionPosterior, tabla_);
+        r(R::VALOR) = version;
+        r(R::LIMITE) = VersionTablas();
+        return r;
+    }
+    const Tabla& tabla = DeclaradaDe(tabla_);
+    const std::vector<std::string> tiene = ColumnasAnteriores(tabla_);
+    // A file without the table at all is told so, with no column named.
+    if (tiene.empty()) return Parada(M::SinColumna, tabla_);
+    auto tenida = [&](const Columna& c) {
+        return std::find(tiene.begin(), tiene.end(), vb::UCase(c.nombre)) != tiene.end();
+    };
+    consulta = "Select ";
+    for (const Columna& c : tabla.columnas) {
+        if (&c != &tabla.columnas.front()) consulta += ", ";
+        if (tenida(c)) {
+            consulta += c.nombre;
+        } else if (c.version != kPrimeraVersion) {
+            consulta += c.NuloSQL() + " As " + c.nombre;
+        } else {
+            vb::Variant r = Parada(M::SinColumna, tabla_);
+            r(R::COLUMNA) = std::string(c.nombre);
+            return r;
+        }
+    }
+    consulta += " From " + tabla_;
+    return std::nullopt;
 }
 
 // The widths of the user database's columns, by the names of the query's columns, and the keys

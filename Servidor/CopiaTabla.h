@@ -4,8 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "Columnas.h"
+#include "Propiedades.h"
 #include "general.h"
 #include "vb/Error.h"
 #include "vb/Variant.h"
@@ -17,8 +21,8 @@ class Recordset;
 namespace svr {
 
 // One table of an earlier installation's database stored in the user database, as the data copy
-// streams it: the rows of the caller's query on the earlier database read one at a time and each
-// stored by the caller in transfer mode, all of it one cycle on the user database (one piece of
+// streams it: the rows of the table read one at a time through its column table (see Columnas.h)
+// and each stored by the caller in transfer mode, all of it one cycle on the user database (one piece of
 // work of the scope the copy runs in), so that memory holds one row whatever the size of the table.
 //
 // Each row is checked before it is stored as the program's own saves keep the user database: no
@@ -31,16 +35,23 @@ namespace svr {
 // engine's words; the answer says which row and why. A failure of the user database, or a value
 // that cannot be converted, raises as the transfer saves always did.
 //
+// Each row holds every column of the table's column table, in its order: a column that the
+// earlier file has is read from it, one added by a later version of the tables that the file
+// lacks is read as its default. A file that lacks a column of the first version is not an earlier
+// installation's database, and one of a later version than this program's may hold what this one
+// cannot keep: either stops the copy before any row is read, the answer naming the missing column
+// or the file's version.
+//
 //   CopiaTabla copia(mdbname_, anterior, "T04_60XDECLA");
 //   copia.PorDeclaracion();
 //   copia.ExigirClave(X::CSDE, "T03_COMUNDECLA", "T03_CSDE", CopiaTabla::SinPadre::Dejar, M::SinDeclaracion,
 //                     M::ConSuDeclaracion);
 //   cT04 r;
-//   return copia.Copiar(scadena, X::Ultimo, [&](const Entradas& e) { Leer(e, r); return r.KeyT04_CSDE() >= 1; },
+//   return copia.Copiar([&](const Entradas& e) { LeerFilaTraspaso(r, e); return r.KeyT04_CSDE() >= 1; },
 //                       [&] { r.Insertar(); });
 class CopiaTabla {
 public:
-    // `claves`: how many of the first columns of the query tell the row (a party: 3).
+    // `claves`: how many of the first columns of the table tell the row (a party: 3).
     CopiaTabla(std::string usuario, std::string anterior, std::string tabla, int32_t claves = 1);
     ~CopiaTabla();
     CopiaTabla(const CopiaTabla&) = delete;
@@ -71,8 +82,7 @@ public:
     // (a row without a key is left out); `insertar` sends the record's insert, which the user
     // database may refuse (its key is taken). Answers as the streamed copies answer
     // (vRechazoTraspaso): Empty when every row was stored as it came.
-    vb::Variant Copiar(const std::string& consulta, int32_t ultimaColumna, const std::function<bool(const Entradas&)>& leer,
-                       const std::function<void()>& insertar);
+    vb::Variant Copiar(const std::function<bool(const Entradas&)>& leer, const std::function<void()>& insertar);
 
 private:
     struct Clave;
@@ -81,6 +91,9 @@ private:
         int32_t columna, ancho;
     };
 
+    // The query of the table on the earlier database; the answer that stops the copy when the file
+    // cannot be copied.
+    std::optional<vb::Variant> Consulta(std::string& consulta) const;
     void Preparar(dao::Recordset& rs, int32_t ultimaColumna);
     void LeerFila(dao::Recordset& rs, vb::Variant& fila, int32_t ultimaColumna) const;
     // What becomes of the row (a vector of the query's columns), which it may change (then
@@ -107,15 +120,36 @@ private:
     std::vector<vb::Variant> avisos_;   // the rows listed, each a vRechazoTraspaso
 };
 
+// A row of the copy into a record: each column of the record's column table from the entry at
+// its place in the table, as the record's setters take it (an empty text kept as one blank). A
+// column written as 0 is not read: its member is left empty.
+template <class Registro>
+void LeerFilaTraspaso(Registro& r, const Entradas& e) {
+    const auto& columnas = Registro::Columnas();
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        const auto& c = columnas[i];
+        const vb::Variant& valor = e(static_cast<int32_t>(i));
+        std::visit(
+            [&](auto m) {
+                auto& v = r.*m;
+                if (c.escritura == Escritura::Cero)
+                    v = {};
+                else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    AsignarBlancoSiVacio(v, vb::CStr(valor));
+                else
+                    AsignarLeido(v, valor);
+            },
+            c.miembro);
+    }
+}
+
 // A table whose rows are all stored: each read into one record by `rellenar` and inserted by the
 // record in transfer mode, under the key it brings.
 template <class Registro>
-vb::Variant CopiarRegistros(CopiaTabla& copia, const std::string& consulta, int32_t ultimaColumna,
-                            void (*rellenar)(Registro&, const Entradas&)) {
+vb::Variant CopiarRegistros(CopiaTabla& copia, void (*rellenar)(Registro&, const Entradas&)) {
     Registro r;
     bool traspaso = true;
     return copia.Copiar(
-        consulta, ultimaColumna,
         [&](const Entradas& e) {
             rellenar(r, e);
             return true;

@@ -347,10 +347,10 @@ int16_t cContribSvr::GuardarContribuyenteCargado(const std::string& shuella, con
     return respuesta;
 }
 
-vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) {
+vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior) {
     CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
     copia.AvisarRepetidos("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
-    return CopiarRegistros<cT02>(copia, scadena, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo, Rellenar);
+    return CopiarRegistros<cT02>(copia, Rellenar);
 }
 
 int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {

@@ -32,7 +32,7 @@ public:
     void CargarContribuyente(const int32_t& csco, vb::Variant& vBufferResultado) override;
     int16_t GuardarContribuyente(const vb::Variant& vBufferResultado, const bool& btraspaso = false,
                                  const int32_t& i = 0) override;
-    vb::Variant TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) override;
+    vb::Variant TraspasarContribuyentes(const std::string& anterior) override;
     int16_t BorrarContribuyente(const int32_t& csco) override;
     int32_t dameResultadoBusqueda(const vb::Variant& arrayValores, vb::Variant& vBufferResultado,
                                   const int16_t& iorder) override;

@@ -1,5 +1,6 @@
 #include "cDatosGeneral.h"
 
+#include "Columnas.h"
 #include "Fabrica.h"
 #include "Registros.h"
 #include "dao/Recordset.h"
@@ -12,11 +13,24 @@ namespace svr {
 namespace {
 const bool registrado = Fabrica::Registrar("cDatosGeneral", [] { return new cDatosGeneral; });
 
-// The first value of a query in the open cycle, or Empty when it has no row.
+// The settings, one row: the program's settings read and write them through this class.
+Tabla TablaAjustes() {
+    return {"T00_GENERAL",
+            {
+                {"T00_ActOnline", "SMALLINT", "-1", kPrimeraVersion, true},
+                {"T00_Idioma", "TEXT(9)", "''"},
+                // The folder where print runs were last saved as PDF files, "" for none.
+                {"T00_CarpetaPdf", "LONGTEXT", "''", 2},
+            }};
+}
+const bool registrada = RegistrarTabla(TablaAjustes);
+
+// The first value of a query in the open cycle, a stored Null read as its column's default, or
+// Empty when it has no row.
 vb::Variant PrimerValor(const std::string& sql) {
     auto rs = AbrirConsulta(sql);
     vb::Variant valor;
-    if (!rs->Eof()) valor = rs->Fields(0).Value();
+    if (!rs->Eof()) valor = Leido(rs->Fields(0));
     rs->Close();
     return valor;
 }

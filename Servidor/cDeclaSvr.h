@@ -15,9 +15,9 @@ public:
     int32_t GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) override;
     int32_t Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) override;
     int32_t Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) override;
-    vb::Variant TraspasarComunDecla(const std::string& anterior, const std::string& scadena) override;
-    vb::Variant Traspasar60xDecla(const std::string& anterior, const std::string& scadena) override;
-    vb::Variant Traspasar620Decla(const std::string& anterior, const std::string& scadena) override;
+    vb::Variant TraspasarComunDecla(const std::string& anterior) override;
+    vb::Variant Traspasar60xDecla(const std::string& anterior) override;
+    vb::Variant Traspasar620Decla(const std::string& anterior) override;
     int32_t GuardarDeclaracion60X(const vb::Variant& vBufferResultado) override;
     int32_t GuardarDeclaracion620(const vb::Variant& vBufferResultado) override;
     void CargarDeclaracion60X(const int32_t& csde, vb::Variant& vBufferResultado) override;

@@ -109,9 +109,9 @@ int16_t cPresenSvr::GuardarPresentadorCargado(const std::string& shuella, const 
     return respuesta;
 }
 
-vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior, const std::string& scadena) {
+vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior) {
     CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
-    return CopiarRegistros<cT01>(copia, scadena, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo, Rellenar);
+    return CopiarRegistros<cT01>(copia, Rellenar);
 }
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {

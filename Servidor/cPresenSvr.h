@@ -12,7 +12,7 @@ public:
     void mdbnameM(const std::string& path) override { mdbnameM_ = path; }
     int16_t GuardarPresentador(const vb::Variant& vBufferResultado, const bool& btraspaso,
                                const int32_t& i) override;
-    vb::Variant TraspasarPresentadores(const std::string& anterior, const std::string& scadena) override;
+    vb::Variant TraspasarPresentadores(const std::string& anterior) override;
     void CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) override;
     int16_t ValidarDatosPresentador(const vb::Variant& vBufferResultado) override;
     int32_t dameResultadoBusqueda(const vb::Variant& arrayValores, vb::Variant& vBufferResultado,

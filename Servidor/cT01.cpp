@@ -12,6 +12,8 @@ namespace svr {
 
 namespace {
 
+const bool registrada = RegistrarTabla([] { return TablaDe<cT01>("T01_PRESENTADORES"); });
+
 std::string Clave(int32_t v) { return std::to_string(v); }
 
 bool EsCero(const std::string& v) { return vb::Val(v) == 0; }

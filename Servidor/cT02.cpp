@@ -12,6 +12,8 @@ namespace svr {
 
 namespace {
 
+const bool registrada = RegistrarTabla([] { return TablaDe<cT02>("T02_CONTRIBUYENTES"); });
+
 std::string Texto(const std::string& v) { return TextoSQL(v); }
 
 std::string Clave(int32_t v) { return std::to_string(v); }

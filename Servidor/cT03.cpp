@@ -10,6 +10,8 @@ namespace svr {
 
 namespace {
 
+const bool registrada = RegistrarTabla([] { return TablaDe<cT03>("T03_COMUNDECLA"); });
+
 const char* const kInicioBusqueda =
     "Select T03_CSDE,T03_MODELO,T03_FECHADT,T03_REFERENCIA,T03_NOMBRESP,T03_DNISP,T03_MONEDA,"
     "T03_TOTAL From T03_COMUNDECLA Where T03_CSDE >= 1 ";

@@ -10,6 +10,8 @@ namespace svr {
 
 namespace {
 
+const bool registrada = RegistrarTabla([] { return TablaDe<cT04>("T04_60XDECLA"); });
+
 const Formato kFormato = {",", ") VALUES ( ", ",", ")", "=", ","};
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace svr {
 
 namespace {
 
+const bool registrada = RegistrarTabla([] { return TablaDe<cT05>("T05_620DECLA"); });
+
 const Formato kFormato = {",", ") VALUES ( ", ",", ")", "=", ","};
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace svr {
 
 namespace {
 
+const bool registrada = RegistrarTabla([] { return TablaDe<cT06>("T06_TERCEROS"); });
+
 std::string Numero(int32_t v) { return std::to_string(v); }
 
 std::string ColumnaTerceros(int16_t iorder) {

@@ -340,7 +340,7 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
 // which may not count the parties of the earlier database (that installation saved member by
 // member), nor those left out here: once the parties are stored, every taxpayer's counters are
 // counted again from them, in the copy's piece of work.
-vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const std::string& scadena) {
+vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior) {
     namespace M = SvrQuelva::MotivoTraspaso;
     CopiaTabla copia(mdbname_, anterior, "T06_TERCEROS", 3);
     copia.PorDeclaracion();
@@ -349,7 +349,6 @@ vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior, const st
                       M::ContribuyenteNoTraspasado, true);
     cT06 t;
     vb::Variant respuesta = copia.Copiar(
-        scadena, SvrQuelva::vBufferTercerosTraspaso::Ultimo,
         [&](const Entradas& e) {
             LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
             return t.TieneClave();

@@ -28,7 +28,7 @@ public:
     bool ExisteTercero(const vb::Variant& vBufferResultado) override;
     bool InsertarTercero(const vb::Variant& vBufferResultado, const bool& btraspaso = false,
                          const int32_t& i = 0) override;
-    vb::Variant TraspasarTerceros(const std::string& anterior, const std::string& scadena) override;
+    vb::Variant TraspasarTerceros(const std::string& anterior) override;
     int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) override;
     int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) override;
     bool EnlacesVigentes(vb::Variant& vBufferEnlacesTerceros) override;

@@ -128,14 +128,13 @@ std::vector<Falta> Faltan(dao::TableDefs& tablas) {
     return faltan;
 }
 
-// Every column of the tables that the file lacks: in the records, with its default in every
-// stored row; in the settings, without a value. Every table is there.
+// Every column of the tables that the file lacks, with its default in every stored row, the
+// settings' too. Every table is there.
 void AnadirColumnas(dao::Database& db) {
     auto tablas = db.TableDefs();
-    for (const Falta& f : Faltan(tablas)) {
-        const auto como = f.de == &TablasUsuario().front() ? Columna::Defecto::Ninguno : Columna::Defecto::Relleno;
-        db.Execute("ALTER TABLE " + f.tabla->Name() + " ADD COLUMN " + f.columna->Definicion(como), dao::dbFailOnError);
-    }
+    for (const Falta& f : Faltan(tablas))
+        db.Execute("ALTER TABLE " + f.tabla->Name() + " ADD COLUMN " + f.columna->Definicion(Columna::Defecto::Relleno),
+                   dao::dbFailOnError);
 }
 
 bool TieneIndice(dao::Database& db, const Indice& i) {

@@ -136,6 +136,13 @@ QString DeclaracionDesaparecida() {
                                       "ahal izan du."));
 }
 
+QString DeclaracionSinModelo() {
+    return SegunIdioma(QStringLiteral("La declaración guardada no indica su modelo (60A, 60S, 60T o 620): no se "
+                                      "puede abrir."),
+                       QStringLiteral("Gordetako aitorpenak ez du bere eredua adierazten (60A, 60S, 60T edo 620): "
+                                      "ezin da ireki."));
+}
+
 bool PresentadorGuardado(int32_t cspr) {
     return cspr <= 0 || !servidores::Presentadores()->HuellaPresentador(cspr).empty();
 }

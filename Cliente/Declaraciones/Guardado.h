@@ -53,6 +53,8 @@ QString NoGuardada();
 QString NoBorrada();
 // A key answered 0 or less: the declaration to rewrite is no longer stored.
 QString DeclaracionDesaparecida();
+// The stored declaration names no model (another tool left it so): no form can show it.
+QString DeclaracionSinModelo();
 // Whether presenter `cspr` is stored (a key of 0 or less names none and is).
 bool PresentadorGuardado(int32_t cspr);
 // The presenter the declaration names, there when it was loaded, was deleted by another copy.

@@ -112,12 +112,17 @@ void LeerUltimasDeclaraciones(vb::Variant& resultado) {
     servidores::Declaraciones(RutaBDMod())->ObtenerUltimasDeclaraciones(resultado);
 }
 
-bool DeclaracionGuardada(int32_t csde) {
+EstadoGuardada ComprobarGuardada(int32_t csde) {
+    auto svr = servidores::Declaraciones(RutaBDMod());
     vb::Variant v;
-    servidores::Declaraciones(RutaBDMod())->CargarDeclaracion60X(csde, v);
-    // A key that is not stored comes back with empty texts, while every stored declaration has
-    // its model.
-    if (!vb::CStr(v(SvrQuelva::vBufferDeclaracion60X::MODELO)).empty()) return true;
-    ui::MsgBox(guardado::DeclaracionDesaparecida(), ui::mb::OKOnly + ui::mb::Exclamation);
-    return false;
+    svr->CargarDeclaracion60X(csde, v);
+    // A key that is not stored comes back with empty texts, and so does a stored row whose model
+    // is missing: only the stored declaration's fingerprint tells them apart.
+    if (!vb::CStr(v(SvrQuelva::vBufferDeclaracion60X::MODELO)).empty()) return EstadoGuardada::Abrible;
+    const bool guardada = !svr->HuellaDeclaracion(csde).empty();
+    ui::MsgBox(guardada ? guardado::DeclaracionSinModelo() : guardado::DeclaracionDesaparecida(),
+               ui::mb::OKOnly + ui::mb::Exclamation);
+    return guardada ? EstadoGuardada::SinModelo : EstadoGuardada::Desaparecida;
 }
+
+bool DeclaracionGuardada(int32_t csde) { return ComprobarGuardada(csde) == EstadoGuardada::Abrible; }

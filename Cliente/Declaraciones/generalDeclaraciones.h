@@ -28,6 +28,9 @@ bool ValidarNifInterviniente(const QString& dni);
 bool BorrarDeclaracionCompleta(int32_t csde, const QString& modelo);
 // vBufferUltimasDeclaraciones: the four declarations with the highest keys, (row, column).
 void LeerUltimasDeclaraciones(vb::Variant& resultado);
-// Whether declaration `csde` is still stored: another running copy of the program may have
-// deleted it since a menu or a list showed it. When it is not, the user is told so.
+// Whether declaration `csde` can be opened: another running copy of the program may have deleted
+// it since a menu or a list showed it, or the stored row names no model. When it cannot, the user
+// is told which.
+enum class EstadoGuardada { Abrible, SinModelo, Desaparecida };
+EstadoGuardada ComprobarGuardada(int32_t csde);
 bool DeclaracionGuardada(int32_t csde);

@@ -419,15 +419,15 @@ void MDIQuelva::d_Click(int indice) {
     const qsizetype guion = caption.indexOf(QLatin1Char('-'));
     if (guion < 0) return;
     const QString modelo = caption.mid(guion + 2, 3);
-    if (std::find(kModelos.begin(), kModelos.end(), modelo) == kModelos.end()) return;
     const std::string tag = d[static_cast<size_t>(indice)]->data().toString().toStdString();
     const int32_t csde = vb::CLng(vb::Variant(tag));
     // Another running copy may have deleted it since the menu was filled: nothing opens, and the
-    // menu is filled again without it.
+    // menu is filled again without it. A stored one that names no model is said so.
     if (!DeclaracionGuardada(csde)) {
         HabilitarMenus();
         return;
     }
+    if (std::find(kModelos.begin(), kModelos.end(), modelo) == kModelos.end()) return;
     AbrirDeclaracion(modelo, csde);
 }
 

@@ -36,31 +36,6 @@ using Fallo = ResultadoTraspaso::Fallo;
 namespace R = SvrQuelva::vRechazoTraspaso;
 namespace M = SvrQuelva::MotivoTraspaso;
 
-// The earlier database's tables, each read by its server member, columns in the order of the
-// transfer records.
-const std::string kComunDecla =
-    "SELECT T03_CSDE,T03_REFERENCIA,T03_CSPR,T03_MODELO,T03_DNISP,T03_NOMBRESP,T03_FECHADT,T03_TOTAL,T03_MONEDA "
-    "FROM T03_COMUNDECLA";
-const std::string k60xDecla =
-    "SELECT T04_CSDE,T04_CODCON,T04_TIPODOC,T04_NOTFED,T04_NUMPRO,T04_IDENTIFICACION,T04_CODPROV,T04_CODMUN,"
-    "T04_REFCAT1,T04_RECIBI1,T04_REFCAT2,T04_RECIBI2,T04_REFCAT3,T04_RECIBI3,T04_VALORD,T04_EXENTO,T04_NOSUJETO,"
-    "T04_BENEFICIO,T04_BASEI,T04_PORRED,T04_IMPRED,T04_BASEL,T04_TIPOIMP,T04_CUOTA,T04_PORBON,T04_IMPBON "
-    "FROM T04_60XDECLA";
-const std::string k620Decla =
-    "SELECT T05_CSDE,T05_MARCA,T05_POTENCIA,T05_GASOLINA,T05_DIESEL,T05_CILINDRADA,T05_NBASTIDOR,T05_NMATRICULA,"
-    "T05_FECHAM,T05_ANOS,T05_PRECIOCV,T05_EXENTO,T05_BASEI,T05_TIPOIMP FROM T05_620DECLA";
-const std::string kTerceros =
-    "SELECT T06_CSDE,T06_CLAVEST,T06_CST,T06_CSCO,T06_TIPODNI,T06_DNIT,T06_NOMBRET,T06_VIAT,T06_DOMICILIOT,"
-    "T06_NUMEROT,T06_LETRAT,T06_ESCALERAT,T06_PISOT,T06_MANOT,T06_TIPODOMI,T06_PAIS,T06_CODPROVT,T06_NOMPROVT,"
-    "T06_CODPOST,T06_CODMUN,T06_NOMMUN,T06_PPARTI FROM T06_TERCEROS";
-const std::string kContribuyentes =
-    "SELECT T02_CSCO,T02_TIPODNI,T02_DNIC,T02_NOMBREC,T02_VIAC,T02_DOMICILIOC,T02_NUMEROC,T02_LETRAC,"
-    "T02_ESCALERAC,T02_PISOC,T02_MANOC,T02_TIPODOMI,T02_PAIS,T02_CODPROVC,T02_NOMPROVC,T02_CODPOSC,T02_CODMUNC,"
-    "T02_NOMMUNC,T02_NUMSP,T02_NUMTR FROM T02_CONTRIBUYENTES";
-const std::string kPresentadores =
-    "SELECT T01_CSPR,T01_DNIP,T01_NOMBREP,T01_VIAP,T01_DOMICILIOP,T01_NUMEROP,T01_LETRAP,T01_ESCALERAP,T01_PISOP,"
-    "T01_MANOP,T01_CODPROVP,T01_CODPOSP,T01_CODMUNP,T01_NOMMUNP,T01_TELEFONOP FROM T01_PRESENTADORES";
-
 struct Cuentas {
     int32_t declaraciones = 0, contribuyentes = 0, presentadores = 0;
 };
@@ -76,14 +51,15 @@ std::shared_ptr<T> Crear(const char* clase) {
 
 using Tabla = std::function<vb::Variant(const std::string& anterior, const std::string& usuario)>;
 
-template <vb::Variant (SvrQuelva::_cDeclaSvr::*traspasar)(const std::string&, const std::string&)>
-vb::Variant Declaraciones(const std::string& anterior, const std::string& usuario, const std::string& consulta) {
+template <vb::Variant (SvrQuelva::_cDeclaSvr::*traspasar)(const std::string&)>
+vb::Variant Declaraciones(const std::string& anterior, const std::string& usuario) {
     auto svr = Crear<SvrQuelva::_cDeclaSvr>(SvrQuelva::clsid::cDeclaSvr);
     svr->mdbname(usuario);
-    return ((*svr).*traspasar)(anterior, consulta);
+    return ((*svr).*traspasar)(anterior);
 }
 
-// The tables in the order that keeps every reference valid, each streamed by its server member.
+// The tables in the order that keeps every reference valid, each streamed by its server member,
+// which reads the earlier database's columns through the server's column tables.
 // The rows a member lists as stored in another form or left out are handed to `listar` one by one;
 // the first answer that stops the copy is answered (Empty when none did).
 vb::Variant Copiar(const std::string& anterior, const std::string& usuario, const std::function<void(const vb::Variant&)>& listar) {
@@ -91,26 +67,26 @@ vb::Variant Copiar(const std::string& anterior, const std::string& usuario, cons
         [](const std::string& a, const std::string& u) {
             auto svr = Crear<SvrQuelva::_cContribSvr>(SvrQuelva::clsid::cContribSvr);
             svr->mdbnameM(u);
-            return svr->TraspasarContribuyentes(a, kContribuyentes);
+            return svr->TraspasarContribuyentes(a);
         },
         [](const std::string& a, const std::string& u) {
             auto svr = Crear<SvrQuelva::_cPresenSvr>(SvrQuelva::clsid::cPresenSvr);
             svr->mdbnameM(u);
-            return svr->TraspasarPresentadores(a, kPresentadores);
+            return svr->TraspasarPresentadores(a);
         },
         [](const std::string& a, const std::string& u) {
-            return Declaraciones<&SvrQuelva::_cDeclaSvr::TraspasarComunDecla>(a, u, kComunDecla);
+            return Declaraciones<&SvrQuelva::_cDeclaSvr::TraspasarComunDecla>(a, u);
         },
         [](const std::string& a, const std::string& u) {
-            return Declaraciones<&SvrQuelva::_cDeclaSvr::Traspasar60xDecla>(a, u, k60xDecla);
+            return Declaraciones<&SvrQuelva::_cDeclaSvr::Traspasar60xDecla>(a, u);
         },
         [](const std::string& a, const std::string& u) {
-            return Declaraciones<&SvrQuelva::_cDeclaSvr::Traspasar620Decla>(a, u, k620Decla);
+            return Declaraciones<&SvrQuelva::_cDeclaSvr::Traspasar620Decla>(a, u);
         },
         [](const std::string& a, const std::string& u) {
             auto svr = Crear<SvrQuelva::_cTerceroSvr>(SvrQuelva::clsid::cTerceroSvr);
             svr->mdbname(u);
-            return svr->TraspasarTerceros(a, kTerceros);
+            return svr->TraspasarTerceros(a);
         },
     };
     for (const Tabla& tabla : tablas) {
@@ -126,6 +102,8 @@ vb::Variant Copiar(const std::string& anterior, const std::string& usuario, cons
     return vb::Variant();
 }
 
+QString Dato(const vb::Variant& fila, int32_t entrada) { return QString::fromStdString(vb::CStr(fila(entrada))).trimmed(); }
+
 // A copy the server stopped: a row the user database refused or that breaks a rule, or an earlier
 // database it could not read.
 ResultadoTraspaso Detenida(const vb::Variant& rechazo) {
@@ -135,6 +113,15 @@ ResultadoTraspaso Detenida(const vb::Variant& rechazo) {
     case M::NoEsBase: r.fallo = Fallo::NoEsBase; break;
     case M::Danada: r.fallo = Fallo::Danada; break;
     case M::EnUso: r.fallo = Fallo::EnUso; break;
+    case M::VersionPosterior:
+        r.fallo = Fallo::VersionPosterior;
+        r.version = vb::CLng(rechazo(R::VALOR));
+        return r;
+    case M::SinColumna:
+        r.fallo = Fallo::SinColumna;
+        r.tabla = Dato(rechazo, R::TABLA);
+        r.columna = Dato(rechazo, R::COLUMNA);
+        return r;
     default: r.fallo = Fallo::Lectura; break;
     }
     r.numero = vb::CLng(rechazo(R::NUMERO));
@@ -149,8 +136,6 @@ ResultadoTraspaso Fallida(const vb::Error& e) {
     r.descripcion = QString::fromStdString(e.description());
     return r;
 }
-
-QString Dato(const vb::Variant& fila, int32_t entrada) { return QString::fromStdString(vb::CStr(fila(entrada))).trimmed(); }
 
 // The row, as the user knows it.
 QString Fila(const vb::Variant& f) {
@@ -415,6 +400,26 @@ QString MensajeFallo(const ResultadoTraspaso& r) {
     case Fallo::EnUso:
         motivo = SegunIdioma(QStringLiteral("Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo."),
                              QStringLiteral("Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro."));
+        break;
+    case Fallo::VersionPosterior:
+        motivo = SegunIdioma(QStringLiteral("La base de datos elegida es de una versión posterior del programa (sus tablas son "
+                                            "de la versión %1): actualice el programa antes de traspasar sus datos."),
+                             QStringLiteral("Hautatutako datu basea programaren bertsio berriago batekoa da (bere taulak %1. "
+                                            "bertsiokoak dira): eguneratu programa bere datuak lekualdatu aurretik."))
+                     .arg(r.version);
+        break;
+    case Fallo::SinColumna:
+        motivo = r.columna.isEmpty()
+                     ? SegunIdioma(QStringLiteral("La base de datos elegida no es de una instalación anterior del programa: "
+                                                  "no tiene la tabla %1."),
+                                   QStringLiteral("Hautatutako datu basea ez da programaren aurreko instalazio batekoa: ez du "
+                                                  "%1 taula."))
+                           .arg(r.tabla)
+                     : SegunIdioma(QStringLiteral("La base de datos elegida no es de una instalación anterior del programa: a su "
+                                                  "tabla %1 le falta la columna %2."),
+                                   QStringLiteral("Hautatutako datu basea ez da programaren aurreko instalazio batekoa: bere %1 "
+                                                  "taulak ez du %2 zutabea."))
+                           .arg(r.tabla, r.columna);
         break;
     case Fallo::Errores:
         motivo = NoEscrito(r);

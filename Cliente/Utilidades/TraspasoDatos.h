@@ -21,11 +21,17 @@ struct ResultadoTraspaso {
         Escritura,        // the user database could not take the rows
         FilasRechazadas,  // the user database refused rows (their keys were taken)
         Errores,          // the error file could not be written: see sistema
+        VersionPosterior, // the earlier database's tables are of a later version: see version
+        SinColumna,       // the earlier database lacks a column every version has: see tabla, columna
     };
     Fallo fallo = Fallo::Ninguno;
     // The error raised, when one was.
     int32_t numero = 0;
     QString descripcion;
+    // The version of the tables of an earlier database of a later version; the table and column
+    // that an earlier database lacks.
+    int32_t version = 0;
+    QString tabla, columna;
     // Rows stored in the user database (0 after a failure): declarations, taxpayers, presenters.
     int32_t declaraciones = 0;
     int32_t contribuyentes = 0;

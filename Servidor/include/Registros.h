@@ -567,8 +567,8 @@ inline constexpr int32_t Ultimo = 3;
 }  // namespace vBufferListaTerceros
 
 // ---------------------------------------------------------------------------------------------
-// Data copy from an earlier installation: (column, row), columns in the order of the SELECT the
-// program hands to each loader.
+// Data copy from an earlier installation: (column, row), the columns of each table in the order of
+// its column table in the data server (a test holds them so).
 
 namespace vBufferComunDeclaTraspaso {
 inline constexpr int32_t CSDE = 0;
@@ -655,7 +655,10 @@ inline constexpr int16_t ClaveOcupada = 6;
 inline constexpr int16_t NoEsBase = 11;  // the file is no database
 inline constexpr int16_t Danada = 12;    // the database is damaged
 inline constexpr int16_t EnUso = 13;     // another program holds it locked
-inline constexpr int16_t Ilegible = 14;  // any other failure (a table or a column missing...)
+inline constexpr int16_t Ilegible = 14;  // any other failure
+// The earlier database cannot be copied; nothing is read. The copy stops.
+inline constexpr int16_t VersionPosterior = 15;  // its tables are of a later version: VALOR that version, LIMITE this program's
+inline constexpr int16_t SinColumna = 16;        // it lacks a column every version of the tables has: TABLA, COLUMNA (none: the whole table)
 }  // namespace MotivoTraspaso
 
 // The answer of the streamed copy of a table (TraspasarContribuyentes and the like): Empty when

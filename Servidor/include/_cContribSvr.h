@@ -40,13 +40,13 @@ public:
     // taxpayer was not saved. Transfer mode answers 0.
     virtual int16_t GuardarContribuyente(const vb::Variant& vBufferResultado,
                                          const bool& btraspaso = false, const int32_t& i = 0) = 0;
-    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
-    // database `anterior`, stored as GuardarContribuyente stores it in transfer mode, all of it one piece of
+    // Data copy, streamed: every row of the table in the earlier installation's database
+    // `anterior`, read through its column table (see CopiaTabla), stored as GuardarContribuyente stores it in transfer mode, all of it one piece of
     // work on the user database. Answers as vRechazoTraspaso says: Empty once every row is stored
     // as it came; the rows left out, listed; or why the copy stopped, with nothing of it to keep.
     // No two taxpayers may hold one identity number: of those that do, the lowest key is stored.
     // A row with a text longer than its column is left out.
-    virtual vb::Variant TraspasarContribuyentes(const std::string& anterior, const std::string& scadena) = 0;
+    virtual vb::Variant TraspasarContribuyentes(const std::string& anterior) = 0;
     // -1 when the delete was sent, 0 for a key of 0 or less, EnDeclaraciones when a party of some
     // declaration names the taxpayer at the moment of the delete (whatever his counters say, and
     // although another copy of the program put him there after the list was read): then nothing

@@ -21,16 +21,16 @@ public:
     virtual int32_t GuardarComunDeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t Guardar60xDeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t Guardar620DeclaTraspaso(const vb::Variant& vBufferResultado) = 0;
-    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
-    // database `anterior`, stored as the saves above store it, all of it one piece of work on the
+    // Data copy, streamed: every row of the table in the earlier installation's database
+    // `anterior`, read through its column table (see CopiaTabla), stored as the saves above store it, all of it one piece of work on the
     // user database. Answers as vRechazoTraspaso says: Empty once every row is stored as it came;
     // the rows stored in another form or left out, listed; or why the copy stopped, with nothing of
     // it to keep. A declaration whose presenter is not stored is stored without one; a model part
     // whose declaration is not stored is left out; a row with a text longer than its column is left
     // out with everything of its declaration.
-    virtual vb::Variant TraspasarComunDecla(const std::string& anterior, const std::string& scadena) = 0;
-    virtual vb::Variant Traspasar60xDecla(const std::string& anterior, const std::string& scadena) = 0;
-    virtual vb::Variant Traspasar620Decla(const std::string& anterior, const std::string& scadena) = 0;
+    virtual vb::Variant TraspasarComunDecla(const std::string& anterior) = 0;
+    virtual vb::Variant Traspasar60xDecla(const std::string& anterior) = 0;
+    virtual vb::Variant Traspasar620Decla(const std::string& anterior) = 0;
     // Saves vBufferDeclaracion60X / vBufferDeclaracion620; answers the CSDE (0 or less: not saved).
     virtual int32_t GuardarDeclaracion60X(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t GuardarDeclaracion620(const vb::Variant& vBufferResultado) = 0;

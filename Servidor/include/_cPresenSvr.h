@@ -26,12 +26,12 @@ public:
     // gone, or a new presenter without an identity number).
     virtual int16_t GuardarPresentador(const vb::Variant& vBufferResultado,
                                        const bool& btraspaso = false, const int32_t& i = 0) = 0;
-    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
-    // database `anterior`, stored as GuardarPresentador stores it in transfer mode, all of it one piece of
+    // Data copy, streamed: every row of the table in the earlier installation's database
+    // `anterior`, read through its column table (see CopiaTabla), stored as GuardarPresentador stores it in transfer mode, all of it one piece of
     // work on the user database. Answers as vRechazoTraspaso says: Empty once every row is stored
     // as it came; the rows left out (a text longer than its column), listed; or why the copy
     // stopped, with nothing of it to keep.
-    virtual vb::Variant TraspasarPresentadores(const std::string& anterior, const std::string& scadena) = 0;
+    virtual vb::Variant TraspasarPresentadores(const std::string& anterior) = 0;
     // vBufferPresentador.
     virtual void CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) = 0;
     // 0 valid, else the first failed rule. vBufferValidacionPresentador.

@@ -42,8 +42,8 @@ public:
     // Stores vBufferTercero, or in transfer mode row i of vBufferTercerosTraspaso.
     virtual bool InsertarTercero(const vb::Variant& vBufferResultado,
                                  const bool& btraspaso = false, const int32_t& i = 0) = 0;
-    // Data copy, streamed: every row of the SELECT text scadena on the earlier installation's
-    // database `anterior`, stored as InsertarTercero stores it in transfer mode, all of it one piece of
+    // Data copy, streamed: every row of the table in the earlier installation's database
+    // `anterior`, read through its column table (see CopiaTabla), stored as InsertarTercero stores it in transfer mode, all of it one piece of
     // work on the user database. Answers as vRechazoTraspaso says: Empty once every row is stored
     // as it came; the rows stored in another form or left out, listed; or why the copy stopped,
     // with nothing of it to keep. A party whose declaration is not stored is left out; one whose
@@ -51,7 +51,7 @@ public:
     // to the stored taxpayer of that taxpayer's identity number; a row with a text longer than its
     // column is left out with everything of its declaration. Then every stored taxpayer's counters
     // are the number of stored parties of each role that name him, whatever they arrived as.
-    virtual vb::Variant TraspasarTerceros(const std::string& anterior, const std::string& scadena) = 0;
+    virtual vb::Variant TraspasarTerceros(const std::string& anterior) = 0;
     // Entries 0 to 19 of vBufferContribuyente; answers the key of the taxpayer row, 0 when none.
     virtual int32_t InsertarContribuyente(const vb::Variant& vBufferResultado) = 0;
     virtual int32_t NumeroTerceros(const int32_t& csde, const std::string& sclavest) = 0;

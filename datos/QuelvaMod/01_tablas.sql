@@ -11,9 +11,9 @@
 -- indexed too: the declarations of a presenter, and the parties of a taxpayer.
 --
 -- The server declares each of these columns in its column tables (Servidor/Columnas.h), which a
--- test holds equal to this file; the file records the version of those tables it holds, so that
--- the program's upgrade at start-up finds it up to date.
-PRAGMA user_version = 2;
+-- test holds equal to this file. The version of those tables the file records, so that the
+-- program's upgrade at start-up finds it up to date, is written by the build from the tables
+-- (datos/VersionTablas.cpp), never here.
 
 CREATE TABLE T00_GENERAL (
     T00_ActOnline  SMALLINT NOT NULL DEFAULT -1,

@@ -55,10 +55,12 @@ void AccionesDeclaracion::Abrir(const QString& modo) {
 }
 
 // Another running copy may have deleted the chosen declaration since the list read it: nothing
-// opens, and the list drops its rows as after a deletion.
+// opens, and the list drops its rows as after a deletion. A stored one that names no model opens
+// nothing either, and stays listed.
 bool AccionesDeclaracion::Desaparecida() {
-    if (DeclaracionGuardada(estado_.CSDE())) return false;
-    Quitada(true);
+    const EstadoGuardada estado = ComprobarGuardada(estado_.CSDE());
+    if (estado == EstadoGuardada::Abrible) return false;
+    if (estado == EstadoGuardada::Desaparecida) Quitada(true);
     return true;
 }
 

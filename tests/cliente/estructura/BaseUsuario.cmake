@@ -35,10 +35,11 @@ function(comprobar_solo_las_bases momento)
   endif()
 endfunction()
 
-# Makes the database <nombre> from the user database's sources and the further SQL files given, with
-# the build's own tool.
+# Makes the database <nombre> from the user database's sources, the version of the tables the build
+# wrote from the server's column tables, and the further SQL files given, with the build's own tool.
 file(GLOB fuentes ${FUENTES}/datos/QuelvaMod/*.sql)
 list(SORT fuentes)
+list(APPEND fuentes ${CARPETA}/datos/QuelvaMod-version.sql)
 function(crear_base nombre)
   execute_process(COMMAND ${CARPETA}/datos/CrearBD ${CARPETA}/${nombre} ${fuentes} ${ARGN}
     RESULT_VARIABLE resultado ERROR_VARIABLE errores)

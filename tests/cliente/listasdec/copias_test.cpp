@@ -115,6 +115,44 @@ TEST_F(DosCopias, ADeclarationDeletedMeanwhileIsSaidToBeGoneAndLeavesTheList) {
     }
 }
 
+// A stored declaration whose model another tool left out opens no form: whichever way the user
+// opens it, the list says in the user's language that it names no model, and keeps it listed.
+TEST_F(DosCopias, AStoredDeclarationThatNamesNoModelIsSaidSoAndStaysListed) {
+    const std::vector<Lista> listas = Listas();
+    struct Lengua {
+        const char* codigo;
+        const char* dicho;
+    };
+    const Lengua idiomas[] = {
+        {"C", "La declaración guardada no indica su modelo (60A, 60S, 60T o 620): no se puede abrir."},
+        {"E", "Gordetako aitorpenak ez du bere eredua adierazten (60A, 60S, 60T edo 620): ezin da ireki."},
+    };
+    for (const Lengua& i : idiomas) {
+        Idioma(i.codigo);
+        for (const Lista& l : listas) {
+            SCOPED_TRACE(std::string(i.codigo) + " " + l.nombre);
+            Guardadas();
+            Mod().Ejecutar("UPDATE T03_COMUNDECLA SET T03_MODELO = NULL WHERE T03_CSDE = 2");
+            ui::Formulario* lista = l.abrir();
+            ASSERT_TRUE(lista);
+            auto& g = *lista->findChild<ui::Rejilla*>(QStringLiteral("flxDeclaraciones"));
+            Clic(g, 1, 1);
+            ASSERT_EQ(g.TextMatrix(1, 0), "2");
+            const QStringList listadas = Columna(g, 0, 3);
+            mensajes_.Olvidar();
+            g.setFocus();
+            DobleClic(g, 1, 1);
+            ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+            EXPECT_EQ(mensajes_.Mostrados()[0].texto, QString::fromUtf8(i.dicho));
+            EXPECT_TRUE(FormularioFalso::Recibidas().empty());
+            EXPECT_EQ(Columna(g, 0, 3), listadas);
+            EXPECT_EQ(Mod().Valor("SELECT count(*) FROM T03_COMUNDECLA WHERE T03_CSDE = 2"), "1");
+            lista->Descargar();
+            prueba::Esperar();
+        }
+    }
+}
+
 // Imprimir of each list checks the declaration's presenter as a save does. Still stored, the print
 // window opens. No longer stored, whether another copy deleted him while the list showed the
 // declaration or the stored row named one already gone, nothing is printed, the list stays, and

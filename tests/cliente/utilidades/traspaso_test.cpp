@@ -228,7 +228,8 @@ TEST_F(Traspaso, AFailedCopyStoresNothingAndCanBeTriedAgain) {
     const Caso casos[] = {
         {"a table missing in the earlier database",
          [](const BaseAnterior& b) { Completa(b); b.Ejecutar("DROP TABLE T05_620DECLA"); }, "",
-         "No se ha podido leer la base de datos a importar.", true, ""},
+         "La base de datos elegida no es de una instalación anterior del programa: no tiene la tabla T05_620DECLA.", false,
+         ""},
         {"a key the user database already holds", Completa,
          "INSERT INTO T01_PRESENTADORES (T01_CSPR, T01_DNIP) VALUES (9, '99999999R')",
          "La base de datos de trabajo no ha admitido todos los datos: el traspaso solo puede hacerse a una base de "
@@ -298,6 +299,26 @@ TEST_F(Traspaso, WhatTheCopyCannotTakeIsToldInWordsAndASoundFileIsCopiedAfter) {
         {"a database another program holds", Completa,
          "Otro programa está usando la base de datos elegida: ciérrelo y vuelva a intentarlo.",
          "Beste programa bat hautatutako datu basea erabiltzen ari da: itxi ezazu eta saiatu berriro.", true, true},
+        {"a database of a later version",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("PRAGMA user_version = 99");
+         },
+         "La base de datos elegida es de una versión posterior del programa (sus tablas son de la versión 99): "
+         "actualice el programa antes de traspasar sus datos.",
+         "Hautatutako datu basea programaren bertsio berriago batekoa da (bere taulak 99. bertsiokoak dira): "
+         "eguneratu programa bere datuak lekualdatu aurretik.",
+         false},
+        {"a database that lacks a column every version has",
+         [](const BaseAnterior& b) {
+             Completa(b);
+             b.Ejecutar("ALTER TABLE T04_60XDECLA DROP COLUMN T04_IMPBON");
+         },
+         "La base de datos elegida no es de una instalación anterior del programa: a su tabla T04_60XDECLA le falta "
+         "la columna T04_IMPBON.",
+         "Hautatutako datu basea ez da programaren aurreko instalazio batekoa: bere T04_60XDECLA taulak ez du "
+         "T04_IMPBON zutabea.",
+         false},
     };
     const std::string sana = Anterior("sana");
     int n = 0;

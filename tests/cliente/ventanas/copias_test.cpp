@@ -52,4 +52,22 @@ TEST_F(DosCopias, TheMainWindowSaysInWordsThatAnotherCopyIsWriting) {
     EXPECT_TRUE(m->d[1]->isVisible());
 }
 
+// A recent declaration whose stored model another tool left out opens nothing and says why in
+// the user's language; the others still open from the menu.
+TEST_F(DosCopias, ARecentDeclarationThatNamesNoModelIsSaidSo) {
+    Declaraciones({{1, "60A", "UNA"}, {2, "620", "OTRA"}});
+    Mod().Ejecutar("UPDATE T03_COMUNDECLA SET T03_MODELO = NULL WHERE T03_CSDE = 2");
+    auto* m = new MDIQuelva;
+    m->Mostrar();
+    prueba::Esperar();
+    ASSERT_TRUE(m->d[0]->isVisible());
+    ASSERT_TRUE(m->d[0]->text().startsWith(QStringLiteral("2 ")));
+    m->d[0]->trigger();
+    prueba::Esperar();
+    ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+    EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+              QString::fromUtf8("La declaración guardada no indica su modelo (60A, 60S, 60T o 620): no se puede abrir."));
+    EXPECT_TRUE(m->d[1]->isVisible());
+}
+
 }  // namespace

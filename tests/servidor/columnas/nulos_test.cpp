@@ -11,6 +11,7 @@
 #include "Columnas.h"
 #include "Registros.h"
 #include "cContribSvr.h"
+#include "cDatosGeneral.h"
 #include "cDeclaSvr.h"
 #include "cPresenSvr.h"
 #include "cT01.h"
@@ -283,6 +284,24 @@ TEST(Nulos, ANullInAnyColumnReadsAsItsDefaultInEveryRecordAndList) {
                 }
             }
         }
+    }
+}
+
+// The settings too, as another tool or an older version may leave them: a setting with no value is
+// its column's default, the same as in any other table.
+TEST(Nulos, ASettingWithNoValueReadsAsItsDefault) {
+    BasesPrueba bases;
+    Sqlite(bases.Mod(), true)
+        .Ejecutar("DROP TABLE T00_GENERAL; CREATE TABLE T00_GENERAL (T00_ActOnline SMALLINT, T00_Idioma TEXT(9), "
+                  "T00_CarpetaPdf LONGTEXT); INSERT INTO T00_GENERAL VALUES (NULL, NULL, NULL)");
+    svr::cDatosGeneral ajustes;
+    ajustes.mdbname(bases.Mod());
+    try {
+        EXPECT_EQ(ajustes.ObtenerActOnline(), -1);
+        EXPECT_EQ(ajustes.DameIdioma(), "");
+        EXPECT_EQ(ajustes.DameCarpetaPdf(), "");
+    } catch (const vb::Error& e) {
+        ADD_FAILURE() << "error " << e.number() << " " << e.description();
     }
 }
 

@@ -78,10 +78,12 @@ TEST_F(DatosGeneral, EmptySettingsTablesGiveZeroEmptyTextAndEmptyLimits) {
     EXPECT_TRUE(fechas(1).isEmpty());
 }
 
-TEST_F(DatosGeneral, NullSettingsRaiseInvalidUseOfNull) {
+// A user's setting with no value is its column's default, as in every table of the user database;
+// the reference database's settings are the program's own, and a Null there still raises.
+TEST_F(DatosGeneral, ANullUserSettingIsItsDefaultAndANullReferenceSettingRaises) {
     Sqlite(bases_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma=NULL");
     Sqlite(bases_.Lec(), true).Ejecutar("UPDATE T10_GENERAL SET T10_URLAct=NULL");
-    EXPECT_EQ(ErrorDe([&] { SobreMod()->DameIdioma(); }), vb::err::InvalidUseOfNull);
+    EXPECT_EQ(SobreMod()->DameIdioma(), "");
     EXPECT_EQ(ErrorDe([&] { SobreLec()->ObtenerURLAct(); }), vb::err::InvalidUseOfNull);
 }
 

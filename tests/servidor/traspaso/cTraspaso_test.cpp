@@ -189,9 +189,9 @@ TEST(Traspaso, SettingsTableUnderAnotherSpellingCountsAsPresentAndGetsNoNewRow) 
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0].first, "0");
     EXPECT_EQ(filas[0].second, vb::Variant("E"));
-    // The settings added since come last, without a value.
+    // The settings added since come last, with their defaults, as in every other table.
     EXPECT_EQ(ColumnasDe(*db, "T00_General").back(), (std::pair<std::string, int16_t>{"T00_CarpetaPdf", dao::dbMemo}));
-    EXPECT_TRUE(Filas(*db, "Select T00_Idioma, T00_CarpetaPdf From T00_GENERAL").at(0).second.isNull());
+    EXPECT_EQ(Filas(*db, "Select T00_Idioma, T00_CarpetaPdf From T00_GENERAL").at(0).second, vb::Variant(""));
     // The postal codes are converted all the same.
     EXPECT_EQ(ColumnasDe(*db, "T01_PRESENTADORES").back(), (std::pair<std::string, int16_t>{"T01_CODPOSP", dao::dbLong}));
     db->Close();

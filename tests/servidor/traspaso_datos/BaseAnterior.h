@@ -22,6 +22,12 @@ public:
         std::filesystem::create_directory(std::filesystem::path(ruta_).parent_path());
         std::filesystem::copy_file(BasesPrueba::UsuarioVacia(), ruta_);
     }
+    // The empty user database that `sql` makes, as an earlier version shipped it.
+    BaseAnterior(const BasesPrueba& bases, const std::string& sql)
+        : ruta_((std::filesystem::path(bases.Carpeta()) / "anterior" / "QuelvaMod.mdb").string()) {
+        std::filesystem::create_directory(std::filesystem::path(ruta_).parent_path());
+        Ejecutar(sql);
+    }
 
     const std::string& Ruta() const { return ruta_; }
     void Ejecutar(const std::string& sql) const { Sqlite(ruta_, true).Ejecutar(sql); }

@@ -14,7 +14,13 @@
 #include "cDeclaSvr.h"
 #include "cPresenSvr.h"
 #include "cTerceroSvr.h"
+#include "Columnas.h"
+#include "cT01.h"
+#include "cT02.h"
+#include "cT06.h"
+#include "cTraspaso.h"
 #include "comun/BasesPrueba.h"
+#include "comun/VersionesPublicadas.h"
 #include "dao/Dao.h"
 #include "dao/DBEngine.h"
 #include "general.h"
@@ -42,12 +48,12 @@ vb::Variant Traspasar(const std::string& anterior, const std::string& usuario) {
     svr::cTerceroSvr terceros;
     terceros.mdbname(usuario);
     const std::function<vb::Variant()> tablas[] = {
-        [&] { return contribuyentes.TraspasarContribuyentes(anterior, Q::kContribuyentes); },
-        [&] { return presentadores.TraspasarPresentadores(anterior, Q::kPresentadores); },
-        [&] { return declaraciones.TraspasarComunDecla(anterior, Q::kComunDecla); },
-        [&] { return declaraciones.Traspasar60xDecla(anterior, Q::k60xDecla); },
-        [&] { return declaraciones.Traspasar620Decla(anterior, Q::k620Decla); },
-        [&] { return terceros.TraspasarTerceros(anterior, Q::kTerceros); },
+        [&] { return contribuyentes.TraspasarContribuyentes(anterior); },
+        [&] { return presentadores.TraspasarPresentadores(anterior); },
+        [&] { return declaraciones.TraspasarComunDecla(anterior); },
+        [&] { return declaraciones.Traspasar60xDecla(anterior); },
+        [&] { return declaraciones.Traspasar620Decla(anterior); },
+        [&] { return terceros.TraspasarTerceros(anterior); },
     };
     std::vector<vb::Variant> avisos;
     for (const auto& tabla : tablas) {
@@ -357,8 +363,7 @@ TEST(TraspasoPorTablas, AnEarlierDatabaseThatCannotBeReadIsToldWhy) {
         {"text in place of the database", [](const BaseAnterior& b) { b.Basura(); }, M::NoEsBase, dao::err::NotADatabase},
         {"a database cut after its first pages", [](const BaseAnterior& b) { b.Truncar(); }, M::Danada, dao::err::Damaged},
         {"another program holding it", [](const BaseAnterior&) {}, M::EnUso, dao::err::Locked},
-        {"a table missing", [](const BaseAnterior& b) { b.Ejecutar("DROP TABLE T02_CONTRIBUYENTES"); }, M::Ilegible,
-         dao::err::TableNotFound},
+        {"a table missing", [](const BaseAnterior& b) { b.Ejecutar("DROP TABLE T02_CONTRIBUYENTES"); }, M::SinColumna, 0},
     };
     dao::DBEngine::EsperaBloqueoMs(300);
     for (const Caso& caso : casos) {
@@ -377,16 +382,151 @@ TEST(TraspasoPorTablas, AnEarlierDatabaseThatCannotBeReadIsToldWhy) {
         ASSERT_FALSE(r.isEmpty());
         EXPECT_EQ(vb::CLng(r(R::MOTIVO)), caso.motivo);
         EXPECT_EQ(vb::CLng(r(R::NUMERO)), caso.numero);
-        if (caso.motivo != M::Ilegible) {
+        if (caso.motivo != M::SinColumna) {
             EXPECT_NE(Entrada(r, R::DESCRIPCION).find(anterior.Ruta()), std::string::npos) << Entrada(r, R::DESCRIPCION);
         }
         EXPECT_EQ(Sqlite(bases.Mod()).Tablas(), antes);
         otro.reset();
-        if (caso.motivo == M::EnUso || caso.motivo == M::Ilegible) {
+        if (caso.motivo == M::EnUso || caso.motivo == M::SinColumna) {
             EXPECT_TRUE(Sqlite(anterior.Ruta(), true).PuedeEscribir());
         }
     }
     dao::DBEngine::EsperaBloqueoMs(dao::DBEngine::kEsperaBloqueoMs);
+}
+
+// The rows of a table of the user database that differ from the earlier file's in a column the
+// earlier file has, or that do not hold the column's default in one it lacks, each as
+// "column: key"; "" when every row is equal. The rows are matched by the table's first `claves`
+// columns.
+std::string Distintas(const std::string& usuario, const std::string& anterior, const svr::Tabla& t, int claves) {
+    Sqlite db(usuario, true);
+    db.Ejecutar("ATTACH DATABASE '" + anterior + "' AS a");
+    std::string union_, clave;
+    for (int i = 0; i < claves; ++i) {
+        const std::string c = t.columnas[static_cast<size_t>(i)].nombre;
+        union_ += std::string(i ? " AND " : "") + "x." + c + " = y." + c;
+        clave += std::string(i ? " || '/' || " : "") + "x." + c;
+    }
+    const std::string tabla = t.nombre;
+    std::string distintas = db.Valor("SELECT (SELECT count(*) FROM " + tabla + ") - (SELECT count(*) FROM a." + tabla + ")") ==
+                                    "0"
+                                ? ""
+                                : "a different number of rows; ";
+    for (const svr::Columna& c : t.columnas) {
+        const bool tiene = !db.Valor("SELECT name FROM a.pragma_table_info('" + tabla + "') WHERE name = '" + c.nombre + "'").empty();
+        const std::string x = std::string("x.") + c.nombre;
+        const std::string distinta = tiene ? x + " IS NOT y." + c.nombre : "NOT (" + x + " = " + c.NuloSQL() + ")";
+        distintas += db.Valor("SELECT ifnull(group_concat('" + std::string(c.nombre) + ": ' || " + clave + ", '; '), '') FROM " +
+                              tabla + " x JOIN a." + tabla + " y ON " + union_ + " WHERE " + distinta);
+    }
+    return distintas;
+}
+
+// An earlier installation's file of each version of the tables that was shipped is copied whole:
+// every column the file has, row by row, and any column of a later version as its default. So is
+// one of today's version (the last shipped one brought up to date by today's start-up), whose
+// columns added since the first version all hold values of their own.
+TEST(TraspasoVersiones, AFileOfEachEarlierVersionIsCopiedRowByRow) {
+    auto versiones = VersionesPublicadas();
+    const int32_t hoy = svr::VersionTablas() + 1000;  // a key of its own, after every shipped one
+    versiones[hoy] = versiones.rbegin()->second;
+    for (const auto& [version, sql] : versiones) {
+        SCOPED_TRACE(version == hoy ? std::string("today's") : "version " + std::to_string(version));
+        BasesPrueba bases;
+        BaseAnterior anterior(bases, sql);
+        Completa(anterior);
+        anterior::Contados(anterior);
+        if (version == hoy) {
+            svr::cTraspaso arranque;
+            arranque.mdbmod(anterior.Ruta());
+            arranque.Traspaso();
+            for (const svr::Tabla& t : svr::TablasUsuario())
+                for (const svr::Columna& c : t.columnas)
+                    if (c.version != svr::kPrimeraVersion && &t != &svr::TablasUsuario().front())
+                        anterior.Ejecutar(std::string("UPDATE ") + t.nombre + " SET " + c.nombre + " = " +
+                                          (c.EsTexto() ? "'N'" : "7"));
+        }
+        EXPECT_TRUE(Traspasar(anterior.Ruta(), bases.Mod()).isEmpty());
+        for (const svr::Tabla& t : svr::TablasUsuario()) {
+            if (&t == &svr::TablasUsuario().front()) continue;  // the settings are the user database's own
+            EXPECT_EQ(Distintas(bases.Mod(), anterior.Ruta(), t, std::string(t.nombre) == "T06_TERCEROS" ? 3 : 1), "")
+                << t.nombre;
+        }
+    }
+}
+
+// A file of a later version of the tables, or one that lacks a column every version has, is not
+// read: the answer names the file's version or the column it lacks.
+TEST(TraspasoVersiones, ALaterFileOrOneLackingAColumnOfEveryVersionIsRefusedInWords) {
+    struct Caso {
+        const char* que;
+        std::string cambio;
+        int16_t motivo;
+        const char* tabla;
+        int32_t entrada;  // that names what is wrong
+        std::string dicho;
+    };
+    const std::string posterior = std::to_string(svr::VersionTablas() + 1);
+    const Caso casos[] = {
+        {"a later version", "PRAGMA user_version = " + posterior, M::VersionPosterior, "T02_CONTRIBUYENTES", R::VALOR, posterior},
+        {"a file without the last amount of the 60X", "ALTER TABLE T04_60XDECLA DROP COLUMN T04_IMPBON", M::SinColumna,
+         "T04_60XDECLA", R::COLUMNA, "T04_IMPBON"},
+        {"a file without the presenter's telephone", "ALTER TABLE T01_PRESENTADORES DROP COLUMN T01_TELEFONOP",
+         M::SinColumna, "T01_PRESENTADORES", R::COLUMNA, "T01_TELEFONOP"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        BasesPrueba bases;
+        BaseAnterior anterior(bases);
+        Completa(anterior);
+        anterior.Ejecutar(c.cambio);
+        const vb::Variant r = Traspasar(anterior.Ruta(), bases.Mod());
+        ASSERT_TRUE(r.isArray() && r.dims() == 1);
+        EXPECT_EQ(vb::CInt(r(R::MOTIVO)), c.motivo);
+        EXPECT_EQ(Entrada(r, R::TABLA), c.tabla);
+        EXPECT_EQ(Entrada(r, c.entrada), c.dicho);
+        EXPECT_EQ(Sqlite(bases.Mod()).Valor(std::string("SELECT count(*) FROM ") + c.tabla), "0");
+    }
+}
+
+// The columns of a record's column table that do not stand at their own place in its save buffer.
+template <class Registro>
+std::string FueraDeSuLugar() {
+    std::string fuera;
+    const auto& columnas = Registro::Columnas();
+    for (size_t i = 0; i < columnas.size(); ++i)
+        if (columnas[i].posicion != static_cast<int32_t>(i)) fuera += std::string(columnas[i].columna.nombre) + " ";
+    return fuera;
+}
+
+// The copy reads a row as its table's column table lays it out: the copy buffers, and the keys the
+// copy checks, stand at those places. The presenters', taxpayers' and parties' copy buffers are
+// their records' save buffers.
+TEST(TraspasoVersiones, TheCopyBuffersAreLaidOutAsTheColumnTables) {
+    namespace C = SvrQuelva::vBufferComunDeclaTraspaso;
+    namespace X = SvrQuelva::vBuffer60xDeclaTraspaso;
+    namespace V = SvrQuelva::vBuffer620DeclaTraspaso;
+    auto lugar = [](const std::string& columna) {
+        for (const svr::Tabla& t : svr::TablasUsuario())
+            for (size_t i = 0; i < t.columnas.size(); ++i)
+                if (columna == t.columnas[i].nombre) return static_cast<int32_t>(i);
+        return -1;
+    };
+    auto ultima = [](const std::string& tabla) {
+        for (const svr::Tabla& t : svr::TablasUsuario())
+            if (tabla == t.nombre) return static_cast<int32_t>(t.columnas.size()) - 1;
+        return -1;
+    };
+    EXPECT_EQ(lugar("T03_CSPR"), C::CSPR);
+    EXPECT_EQ(ultima("T03_COMUNDECLA"), C::Ultimo);
+    EXPECT_EQ(lugar("T04_CSDE"), X::CSDE);
+    EXPECT_EQ(ultima("T04_60XDECLA"), X::Ultimo);
+    EXPECT_EQ(lugar("T05_CSDE"), V::CSDE);
+    EXPECT_EQ(ultima("T05_620DECLA"), V::Ultimo);
+    EXPECT_EQ(lugar("T06_CSCO"), SvrQuelva::vBufferTercerosTraspaso::CSCO);
+    EXPECT_EQ(FueraDeSuLugar<svr::cT01>(), "");
+    EXPECT_EQ(FueraDeSuLugar<svr::cT02>(), "");
+    EXPECT_EQ(FueraDeSuLugar<svr::cT06>(), "");
 }
 
 }  // namespace
