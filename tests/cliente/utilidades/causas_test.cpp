@@ -978,6 +978,23 @@ protected:
         struct stat s {};
         return stat(fichero.c_str(), &s) == 0 ? s.st_ino : 0;
     }
+    // The writer made ready in the user's language, the file it would replace in the folder it
+    // writes in being a symbolic link, or a second hard link, to `destino`: that file's name.
+    fs::path Apuntar(const Camino& k, const char* idioma, const fs::path& destino, bool simbolico) {
+        Idioma(idioma);
+        Vaciar();
+        // The writers that work on this copy's own data find them in the folder.
+        if (k.enLaBase) {
+            fs::copy_file(bases_.Mod(), carpeta_ / "QuelvaMod.mdb");
+            BaseEn(carpeta_);
+        }
+        k.preparar(*this);
+        const fs::path nombre = carpeta_ / k.anterior;
+        fs::remove(nombre);
+        if (simbolico) fs::create_symlink(destino, nombre);
+        else fs::create_hard_link(destino, nombre);
+        return nombre;
+    }
 
     fs::path sesion_;
 };
@@ -1003,18 +1020,7 @@ TEST_P(EscritoresJuntoAOtraCopia, NoWriterReplacesItsDatabases) {
                 for (const char* idioma : {"C", "E"}) {
                     SCOPED_TRACE(std::string(k.nombre) + " onto " + base + (simbolico ? " by a symbolic link" : " by a hard link") +
                                  " " + idioma);
-                    Idioma(idioma);
-                    Vaciar();
-                    // The writers that work on this copy's own data find them in the folder.
-                    if (k.enLaBase) {
-                        fs::copy_file(bases_.Mod(), carpeta_ / "QuelvaMod.mdb");
-                        BaseEn(carpeta_);
-                    }
-                    k.preparar(*this);
-                    const fs::path nombre = carpeta_ / k.anterior;
-                    fs::remove(nombre);
-                    if (simbolico) fs::create_symlink(destino, nombre);
-                    else fs::create_hard_link(destino, nombre);
+                    Apuntar(k, idioma, destino, simbolico);
                     const std::string antes = Contenido(destino);
                     const ino_t nodo = Nodo(destino);
                     const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
@@ -1065,16 +1071,7 @@ TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen
         if (std::string_view(k.nombre) == "Restore") continue;
         for (const char* idioma : {"C", "E"}) {
             SCOPED_TRACE(std::string(k.nombre) + " " + idioma);
-            Idioma(idioma);
-            Vaciar();
-            if (k.enLaBase) {
-                fs::copy_file(bases_.Mod(), carpeta_ / "QuelvaMod.mdb");
-                BaseEn(carpeta_);
-            }
-            k.preparar(*this);
-            const fs::path nombre = carpeta_ / k.anterior;
-            fs::remove(nombre);
-            fs::create_symlink(destino, nombre);
+            Apuntar(k, idioma, destino, true);
             ParaCualquiera(bases_.Carpeta());
             fs::permissions(destino, fs::perms::owner_read | fs::perms::owner_write);
             const std::string antes = Contenido(destino);

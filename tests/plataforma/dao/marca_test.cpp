@@ -9,24 +9,12 @@
 #include <string>
 
 #include "BaseTemporal.h"
-#include "comun/Procesos.h"
+#include "comun/OtraInstalacion.h"
 #include "vb/FicheroJunto.h"
 
 namespace {
 
 class MarcaDeLaBase : public BaseTemporal {};
-
-// Another installation's whole-file writer, in a process of its own: what it said.
-std::string OtraInstalacionEscribe(const std::string& base) {
-    return prueba::EnOtroProceso([&] {
-        try {
-            vb::EscribirEntero(base, "exportado");
-            return std::string("escrito");
-        } catch (const vb::FalloFichero& e) {
-            return std::to_string(e.code().value());
-        }
-    });
-}
 
 TEST_F(MarcaDeLaBase, UnaBasePuestaDesdeFueraEnSuSitioSeMarcaAntesDeAbrirla) {
     db_->Execute("CREATE TABLE T (A TEXT)");
@@ -41,7 +29,7 @@ TEST_F(MarcaDeLaBase, UnaBasePuestaDesdeFueraEnSuSitioSeMarcaAntesDeAbrirla) {
     // The copy's next work on its data.
     db_ = dao::DBEngine::OpenDatabase(ruta_);
     EXPECT_EQ(valor("SELECT count(*) FROM sqlite_master WHERE name = 'RESTAURADA'").number(), 1);
-    EXPECT_EQ(OtraInstalacionEscribe(ruta_), std::to_string(vb::kBaseAbierta));
+    EXPECT_EQ(prueba::OtraInstalacionEscribe(ruta_), std::to_string(vb::kBaseAbierta));
     std::ifstream f(ruta_, std::ios::binary);
     std::string cabecera(15, '\0');
     f.read(cabecera.data(), 15);

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/OtraInstalacion.h"
 #include "comun/Plazo.h"
 #include "comun/Procesos.h"
 #include "vb/FicheroJunto.h"
@@ -675,16 +676,6 @@ TEST_F(CarpetaJunto, UnaSenalEnLaEsperaNoDejaLaCopiaSinMarca) {
 TEST_F(CarpetaJunto, LaMarcaSigueAlNombre) {
     const std::string base = Ruta("QuelvaMod.mdb");
     Poner("QuelvaMod.mdb", "datos");
-    auto otroEscribe = [&] {
-        return prueba::EnOtroProceso([&] {
-            try {
-                vb::EscribirEntero(base, "exportado");
-                return std::string("escrito");
-            } catch (const vb::FalloFichero& e) {
-                return std::to_string(e.code().value());
-            }
-        });
-    };
     auto ponerDesdeFuera = [&](const char* contenido) {
         Poner("nueva.mdb", contenido);
         ASSERT_EQ(rename(Ruta("nueva.mdb").c_str(), base.c_str()), 0);
@@ -697,12 +688,12 @@ TEST_F(CarpetaJunto, LaMarcaSigueAlNombre) {
         ponerDesdeFuera("restaurada");
         // What the database layer asks before it opens the file for the copy's next work.
         vb::SeguirMarca(base);
-        EXPECT_EQ(otroEscribe(), std::to_string(vb::kBaseAbierta));
+        EXPECT_EQ(prueba::OtraInstalacionEscribe(base), std::to_string(vb::kBaseAbierta));
         EXPECT_EQ(Leer("QuelvaMod.mdb"), "restaurada");
 
         ponerDesdeFuera("otra vez");
         EXPECT_THROW(vb::NoEnUso(base), vb::FalloFichero);
-        EXPECT_EQ(otroEscribe(), std::to_string(vb::kBaseAbierta));
+        EXPECT_EQ(prueba::OtraInstalacionEscribe(base), std::to_string(vb::kBaseAbierta));
         EXPECT_EQ(Leer("QuelvaMod.mdb"), "otra vez");
     }
 }
