@@ -33,9 +33,10 @@ struct Clave {
 
 Clave ClaveDe(const struct stat& s) { return {s.st_dev, s.st_ino}; }
 
+// Never destroyed, as the lists below: a mark held by a shared instance ends while the process ends.
 std::recursive_mutex& Mutex() {
-    static std::recursive_mutex m;
-    return m;
+    static auto* m = new std::recursive_mutex;
+    return *m;
 }
 
 // Descriptors kept open because the process had their file open otherwise when they were done with:
@@ -46,8 +47,8 @@ struct Aparcado {
 };
 
 std::vector<Aparcado>& Aparcados() {
-    static std::vector<Aparcado> aparcados;
-    return aparcados;
+    static auto* aparcados = new std::vector<Aparcado>;
+    return *aparcados;
 }
 
 bool EsAparcado(int fd) {
@@ -108,8 +109,8 @@ struct Marca {
 };
 
 std::vector<std::weak_ptr<Marca>>& Marcas() {
-    static std::vector<std::weak_ptr<Marca>> marcas;
-    return marcas;
+    static auto* marcas = new std::vector<std::weak_ptr<Marca>>;
+    return *marcas;
 }
 
 std::vector<std::shared_ptr<Marca>> MarcasVivas() {
