@@ -199,7 +199,12 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
 void NoRetenida(const std::string& fichero) {
     std::error_code ec;
     if (!fs::is_regular_file(vb::FicheroNombrado(fichero), ec)) return;
-    if (vb::MarcadoEnUso(fichero)) throw ErrorDelSistema(fichero, vb::kBaseAbierta);
+    // A running copy's database, or a file this user may not open to tell whether it is one.
+    try {
+        vb::NoEnUso(fichero);
+    } catch (const vb::FalloFichero& e) {
+        throw ErrorDelSistema(fichero, e.code().value());
+    }
     std::optional<Base> base;
     try {
         base.emplace(fichero, SQLITE_OPEN_READWRITE);

@@ -17,6 +17,7 @@
 #include "Errores.h"
 #include "Funciones.h"
 #include "Recordset.h"
+#include "vb/FicheroJunto.h"
 
 namespace dao::detail {
 
@@ -299,6 +300,8 @@ void comprobarCabecera(const std::string& ruta, const struct stat& st, const cha
 
 std::shared_ptr<Conexion> Abrir(const std::string& ruta, bool soloLectura, bool crear) {
     const char* fuente = "DAO.Workspace";
+    // A file put in the place of one this running copy marks is marked before it is worked on.
+    vb::SeguirMarca(ruta);
     struct stat st {};
     bool existe = !ruta.empty() && ::stat(ruta.c_str(), &st) == 0;
     if (crear && existe) Lanzar(err::DatabaseExists, fuente, "Database already exists.");

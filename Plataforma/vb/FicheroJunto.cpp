@@ -1,5 +1,7 @@
 #include "FicheroJunto.h"
 
+#include "Marcas.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -120,150 +122,6 @@ std::string FicheroNombrado(const std::string& ruta) {
     return p.string();
 }
 
-namespace {
-
-// The lock `operacion` of the whole file on the handle, asked again when a signal broke the wait;
-// the system's answer.
-int Bloquear(int fd, int operacion) {
-    int r;
-    while ((r = flock(fd, operacion)) != 0 && errno == EINTR) {
-    }
-    return r;
-}
-
-// This process's marks, one handle for each file: a second handle of the same process would hold a
-// lock of its own, which the first one's conversion to a lock of this copy alone would meet.
-struct Marca {
-    Marca(int fd, const struct stat& s) : fd(fd), dispositivo(s.st_dev), nodo(s.st_ino), proceso(getpid()) {}
-    ~Marca() { close(fd); }
-    Marca(const Marca&) = delete;
-    Marca& operator=(const Marca&) = delete;
-
-    int fd;
-    dev_t dispositivo;
-    ino_t nodo;
-    // A child process has a copy of the list and of the handles, but is a copy of the program
-    // of its own: it marks with a handle of its own.
-    pid_t proceso;
-};
-
-std::mutex& MutexMarcas() {
-    static std::mutex m;
-    return m;
-}
-
-std::vector<std::weak_ptr<Marca>>& Marcas() {
-    static std::vector<std::weak_ptr<Marca>> marcas;
-    return marcas;
-}
-
-// The mark this process holds on the file, if any.
-std::shared_ptr<Marca> Propia(const struct stat& s) {
-    const std::lock_guard<std::mutex> bloqueo(MutexMarcas());
-    for (const auto& debil : Marcas())
-        if (auto marca = debil.lock(); marca && marca->dispositivo == s.st_dev && marca->nodo == s.st_ino && marca->proceso == getpid())
-            return marca;
-    return nullptr;
-}
-
-// A handle of the file for its lock: to read it, or to write it where this user may only write it
-// (opening it changes nothing). -1 when it cannot be opened or is no file: a folder or a pipe holds
-// no database.
-int AbrirFichero(const std::string& nombrado, struct stat& s) {
-    int fd = open(nombrado.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = open(nombrado.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// The file a name stands for, held by a handle of its own alone for as long as the object lives, so
-// that no running copy takes it up meanwhile; or Marcado, when a running copy (this one too) holds
-// its mark. A name that is no file holds nothing.
-class Retenido {
-public:
-    explicit Retenido(const std::string& nombrado) {
-        struct stat s {};
-        fd_ = AbrirFichero(nombrado, s);
-        if (fd_ < 0) return;
-        marcado_ = Bloquear(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    }
-    ~Retenido() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Retenido(const Retenido&) = delete;
-    Retenido& operator=(const Retenido&) = delete;
-
-    bool Marcado() const { return marcado_; }
-
-private:
-    int fd_ = -1;
-    bool marcado_ = false;
-};
-
-}  // namespace
-
-std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
-    const std::string nombrado = FicheroNombrado(fichero);
-    for (;;) {
-        struct stat s {};
-        const int fd = AbrirFichero(nombrado, s);
-        if (fd < 0) return nullptr;
-        if (auto propia = Propia(s)) {
-            close(fd);
-            return propia;
-        }
-        // It waits only while a writer or a restore holds the file alone, a moment.
-        Bloquear(fd, LOCK_SH);
-        // Such a writer may have put another file in its place meanwhile: the mark goes on the
-        // file now at the name.
-        if (!SigueConSuNombre(fd, nombrado)) {
-            close(fd);
-            continue;
-        }
-        auto marca = std::make_shared<Marca>(fd, s);
-        const std::lock_guard<std::mutex> bloqueo(MutexMarcas());
-        auto& marcas = Marcas();
-        std::erase_if(marcas, [](const std::weak_ptr<Marca>& m) { return m.expired(); });
-        marcas.push_back(marca);
-        return marca;
-    }
-}
-
-bool MarcadoEnUso(const std::string& destino) { return Retenido(FicheroNombrado(destino)).Marcado(); }
-
-void NoEnUso(const std::string& destino) {
-    if (MarcadoEnUso(destino)) throw FalloFichero(destino, kBaseAbierta);
-}
-
-bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer) {
-    const std::string nombrado = FicheroNombrado(fichero);
-    struct stat s {};
-    const auto propia = stat(nombrado.c_str(), &s) == 0 ? Propia(s) : nullptr;
-    if (!propia) {
-        const Retenido retenido(nombrado);
-        if (retenido.Marcado()) return false;
-        hacer();
-        return true;
-    }
-    // This copy's own mark becomes the lock of this copy alone, and then a mark again. A conversion
-    // that fails has dropped the mark (the system removes a lock before it tries the other), which
-    // is taken again at once: the other copies hold only marks.
-    if (Bloquear(propia->fd, LOCK_EX | LOCK_NB) != 0) {
-        Bloquear(propia->fd, LOCK_SH);
-        return false;
-    }
-    struct Vuelta {
-        int fd;
-        ~Vuelta() { Bloquear(fd, LOCK_SH); }
-    } vuelta{propia->fd};
-    hacer();
-    return true;
-}
-
 FalloFichero::FalloFichero(std::string fichero, int codigo)
     : std::system_error(codigo, std::generic_category(), fichero), fichero_(std::move(fichero)) {}
 
@@ -376,9 +234,11 @@ void FicheroJunto::Nombrar() {
 // else may read it, under any name. A file system that keeps no permissions says so by refusing.
 void FicheroJunto::PonerEn(const std::string& destino) {
     const std::string nombrado = FicheroNombrado(destino);
-    // Held alone until it is replaced: no running copy takes the file up meanwhile.
-    const Retenido retenido(nombrado);
-    if (retenido.Marcado()) throw FalloFichero(destino, kBaseAbierta);
+    // Held alone until it is replaced: no running copy takes the file up meanwhile. A file that
+    // cannot be looked at may be a running copy's: it is not replaced.
+    const marcas::Retenido retenido(nombrado);
+    if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
+    if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
     struct stat anterior {};
     mode_t modo = ModoNuevo();
     if (stat(nombrado.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
@@ -463,7 +323,7 @@ bool QuitarSiLibre(const std::string& ruta, const std::function<bool(const struc
     // name.
     const bool quitado = fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && libre(s) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
                          SigueConSuNombre(fd, ruta) && unlink(ruta.c_str()) == 0;
-    close(fd);
+    marcas::Soltar(fd);
     return quitado;
 }
 
@@ -520,18 +380,21 @@ std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chro
 }
 
 void CopiarEn(FicheroJunto& copia, const std::string& origen) {
-    const int entrada = open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    // The file may be a database this process works on: a descriptor kept for it is read, and one
+    // opened here is closed only where that ends no lock of the engine.
+    const int entrada = marcas::AbrirParaLeer(origen);
     if (entrada < 0) throw FalloFichero(origen, errno);
     struct Cierre {
         int fd;
-        ~Cierre() { close(fd); }
+        ~Cierre() { marcas::Soltar(fd); }
     } cierre{entrada};
     char trozo[64 * 1024];
-    for (;;) {
-        const ssize_t n = read(entrada, trozo, sizeof trozo);
+    for (off_t leidos = 0;;) {
+        const ssize_t n = pread(entrada, trozo, sizeof trozo, leidos);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw FalloFichero(origen, errno);
         if (n == 0) break;
+        leidos += n;
         copia.Anadir(std::string_view(trozo, static_cast<size_t>(n)));
     }
     copia.Terminar();

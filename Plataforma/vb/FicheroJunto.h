@@ -41,20 +41,35 @@ std::string FicheroNombrado(const std::string& ruta);
 // file sees, whatever name, link, session or account reaches it, and which the system drops when
 // the copy ends. The database engine's own locks are of another kind (ranges of bytes) and are left
 // alone, so copies working on one database all hold theirs. A file this process marks already
-// gives the same mark; nothing for a name that is no file.
+// gives the same mark, without opening it again; nothing for a name that is no file. On a network
+// file system (EnRed), where a lock of the whole file is one of the engine's kind, the lock is on a
+// file of its own beside the database (".<name>.quelvaro-en-uso"), made for any account to lock.
+// The mark follows the name: a file put in the place of the marked one from outside is marked in
+// its turn (SeguirMarca), before the next look of this process at it.
 std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 
 // Whether a running copy of the program (this one too) marks the file `destino` names.
 bool MarcadoEnUso(const std::string& destino);
 
-// Raises FalloFichero (kBaseAbierta) when a running copy marks the file `destino` names: the one
-// rule of every writer, which asks it before it asks the user anything and before it writes.
+// Raises FalloFichero when the file `destino` names may not be replaced: kBaseAbierta when a running
+// copy marks it, the system's error number when it is there but this user may not open it to tell
+// (a running copy's all the same, maybe). The one rule of every writer, which asks it before it asks
+// the user anything and before it writes.
 void NoEnUso(const std::string& destino);
 
 // Runs `hacer` holding the file `fichero` names for this running copy alone, so that no other copy
 // takes it up meanwhile; this copy's own mark stays. False, without running it, when another
 // running copy marks the file.
 bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer);
+
+// When this process marks a file by the name `fichero` and another file now stands at that name
+// (put there by a rename from outside), the mark goes on that one: what the database layer asks
+// before it opens a file. Every call of the mark above asks it of every mark.
+void SeguirMarca(const std::string& fichero);
+
+// The type of the file system a file lies on (statfs's f_type), which tells whether it is a network
+// one; given here by the tests, the system's when empty.
+void FijarTipoSistemaFicheros(std::function<int64_t(const std::string& fichero)> tipo);
 
 // The temporary file beside the file `junto` names (FicheroNombrado), made new, locked and
 // readable by its owner only while it is written. With `sinNombre`, and where the file system can,

@@ -130,6 +130,9 @@ public:
         char c = 0;
         return read(tubo_[0], &c, 1) == 1;
     }
+    pid_t Pid() const { return hijo_; }
+    // The end of the pipe the child writes to, for what it says after it was ready.
+    int Aviso() const { return tubo_[0]; }
     // Stops the child where it is (SIGSTOP), or lets it go on (SIGCONT).
     void Senal(int senal) const {
         if (hijo_ > 0) kill(hijo_, senal);

@@ -978,6 +978,23 @@ protected:
         struct stat s {};
         return stat(fichero.c_str(), &s) == 0 ? s.st_ino : 0;
     }
+    // The writer made ready in the user's language, the file it would replace in the folder it
+    // writes in being a symbolic link, or a second hard link, to `destino`: that file's name.
+    fs::path Apuntar(const Camino& k, const char* idioma, const fs::path& destino, bool simbolico) {
+        Idioma(idioma);
+        Vaciar();
+        // The writers that work on this copy's own data find them in the folder.
+        if (k.enLaBase) {
+            fs::copy_file(bases_.Mod(), carpeta_ / "QuelvaMod.mdb");
+            BaseEn(carpeta_);
+        }
+        k.preparar(*this);
+        const fs::path nombre = carpeta_ / k.anterior;
+        fs::remove(nombre);
+        if (simbolico) fs::create_symlink(destino, nombre);
+        else fs::create_hard_link(destino, nombre);
+        return nombre;
+    }
 
     fs::path sesion_;
 };
@@ -1003,18 +1020,7 @@ TEST_P(EscritoresJuntoAOtraCopia, NoWriterReplacesItsDatabases) {
                 for (const char* idioma : {"C", "E"}) {
                     SCOPED_TRACE(std::string(k.nombre) + " onto " + base + (simbolico ? " by a symbolic link" : " by a hard link") +
                                  " " + idioma);
-                    Idioma(idioma);
-                    Vaciar();
-                    // The writers that work on this copy's own data find them in the folder.
-                    if (k.enLaBase) {
-                        fs::copy_file(bases_.Mod(), carpeta_ / "QuelvaMod.mdb");
-                        BaseEn(carpeta_);
-                    }
-                    k.preparar(*this);
-                    const fs::path nombre = carpeta_ / k.anterior;
-                    fs::remove(nombre);
-                    if (simbolico) fs::create_symlink(destino, nombre);
-                    else fs::create_hard_link(destino, nombre);
+                    Apuntar(k, idioma, destino, simbolico);
                     const std::string antes = Contenido(destino);
                     const ino_t nodo = Nodo(destino);
                     const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
@@ -1033,6 +1039,57 @@ TEST_P(EscritoresJuntoAOtraCopia, NoWriterReplacesItsDatabases) {
 
 INSTANTIATE_TEST_SUITE_P(EnUso, EscritoresJuntoAOtraCopia, testing::Range(size_t{0}, std::size(kSesiones)),
                          [](const testing::TestParamInfo<size_t>& i) { return std::string(kSesiones[i.param].nombre); });
+
+constexpr Palabras kSinPermiso{"no tiene permiso para escribir en el fichero o en su carpeta",
+                               "ez duzu fitxategian edo haren karpetan idazteko baimenik"};
+
+// Every file and folder under `carpeta` may be read and written by any account, as in a folder an
+// office shares.
+void ParaCualquiera(const fs::path& carpeta) {
+    constexpr auto kFichero = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                              fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(carpeta, fs::perms::all);
+    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
+        if (e.is_symlink()) continue;
+        fs::permissions(e.path(), e.is_directory() ? fs::perms::all : kFichero);
+    }
+}
+
+// Every writer of another account pointed, by a symbolic link, at the database of a running copy
+// that only the copy's account may open (0600), in a folder any account may write (an office's
+// shared folder, without the sticky bit), where a file is replaced by a rename that needs only the
+// folder: refused before any question, in the words of a missing permission in the user's language;
+// the database keeps its bytes and its file, and the copy lists its taxpayers.
+TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen) {
+    if (geteuid() != 0) GTEST_SKIP() << "another account needs root here";
+    const fs::path destino = programa_ / "Tablas" / "QuelvaMod.mdb";
+    OtraCopia otra(programa_, kSesiones[0], sesion_);
+    ASSERT_TRUE(otra.Listo());
+    const std::string contribuyentes = otra.Listar();
+    for (size_t i : Escritores()) {
+        const Camino& k = kCaminos[i];
+        if (std::string_view(k.nombre) == "Restore") continue;
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(k.nombre) + " " + idioma);
+            Apuntar(k, idioma, destino, true);
+            ParaCualquiera(bases_.Carpeta());
+            fs::permissions(destino, fs::perms::owner_read | fs::perms::owner_write);
+            const std::string antes = Contenido(destino);
+            const ino_t nodo = Nodo(destino);
+            const std::string dicho = prueba::EnOtroProceso([&] {
+                if (setgid(OtraCopia::kNadie) != 0 || setuid(OtraCopia::kNadie) != 0) return std::string("no account");
+                const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
+                return std::string(preguntado ? "asked\n" : "") + texto;
+            });
+            BaseEn(bases_.Carpeta());
+            EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
+            EXPECT_NE(dicho.find(*idioma == 'C' ? kSinPermiso.castellano : kSinPermiso.euskera), std::string::npos) << dicho;
+            EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
+            EXPECT_EQ(Nodo(destino), nodo);
+            EXPECT_EQ(otra.Listar(), contribuyentes);
+        }
+    }
+}
 
 // An export pointed at the database of another running copy while that copy is in the middle of a
 // save: refused, the file not replaced, and the save, once finished, stored.

@@ -3,7 +3,14 @@
 // disk is a limit on the size of files in a child process; the writers are child processes too.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "comun/OtraInstalacion.h"
+#include "comun/Plazo.h"
 #include "comun/Procesos.h"
 #include "vb/FicheroJunto.h"
 
@@ -467,4 +476,247 @@ TEST_F(CarpetaJunto, SoloEstaCopiaNoCorreConOtraCopiaAbierta) {
     EXPECT_TRUE(marcadaPorOtro()) << "this copy's mark stays";
     EXPECT_THROW(vb::EscribirEntero(base, "x"), vb::FalloFichero);
     EXPECT_EQ(Leer("QuelvaMod.mdb"), "datos");
+}
+
+// ---- The engine's own locks ----------------------------------------------------------------------
+
+namespace {
+
+// Whether another program on the file, the engine's own tool with no wait for a lock, runs `sql`.
+bool OtroProgramaPuede(const std::string& base, const char* sql) {
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        const int nulo = open("/dev/null", O_WRONLY);
+        dup2(nulo, 1);
+        dup2(nulo, 2);
+        execlp("sqlite3", "sqlite3", "-bail", "-cmd", ".timeout 0", base.c_str(), sql, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    EXPECT_FALSE(WIFEXITED(estado) && WEXITSTATUS(estado) == 127) << "no sqlite3 tool";
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+bool OtroTomaElExclusivo(const std::string& base) { return OtroProgramaPuede(base, "BEGIN EXCLUSIVE; ROLLBACK;"); }
+
+// A connection of the test's own process, as the data server holds one.
+class Conexion {
+public:
+    explicit Conexion(const std::string& base) {
+        sqlite3_open_v2(base.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    ~Conexion() { sqlite3_close(db_); }
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+    int Ejecutar(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    std::string Valor(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        std::string valor;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const auto* t = sqlite3_column_text(st, 0)) valor = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(st);
+        return valor;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The file system type the mark sees, for as long as the object lives: a network one, or the
+// system's.
+class SistemaDeFicheros {
+public:
+    explicit SistemaDeFicheros(bool enRed) {
+        if (enRed) vb::FijarTipoSistemaFicheros([](const std::string&) { return int64_t{0x6969}; });
+    }
+    ~SistemaDeFicheros() { vb::FijarTipoSistemaFicheros({}); }
+    SistemaDeFicheros(const SistemaDeFicheros&) = delete;
+    SistemaDeFicheros& operator=(const SistemaDeFicheros&) = delete;
+};
+
+}  // namespace
+
+// Every call of the mark and of the whole-file writer, made while this process holds the engine's
+// read, write or exclusive lock on the database: another program is refused the exclusive lock after
+// the call as before it (closing any descriptor of the file would have ended this process's locks),
+// whether this process marks the file or only the engine has it open, on a local file system or a
+// network one.
+TEST_F(CarpetaJunto, NingunaLlamadaQuitaLosCerrojosDelMotorDeEsteProceso) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    const std::string enlace = Ruta("enlace.mdb");
+    Conexion(base).Ejecutar("CREATE TABLE T (A); INSERT INTO T VALUES (1);");
+    fs::create_symlink(base, enlace);
+    auto refusal = [](const std::function<void()>& hacer) {
+        try {
+            hacer();
+        } catch (const vb::FalloFichero&) {
+        }
+    };
+    struct Llamada {
+        const char* que;
+        bool sinMarca;  // it may be made on a file this process does not mark (it replaces nothing)
+        std::function<void()> hacer;
+    };
+    const Llamada llamadas[] = {
+        {"MarcarEnUso again", false, [&] { (void)vb::MarcarEnUso(base); }},
+        {"MarcarEnUso through a link", false, [&] { (void)vb::MarcarEnUso(enlace); }},
+        {"MarcadoEnUso", true, [&] { (void)vb::MarcadoEnUso(base); }},
+        {"MarcadoEnUso through a link", true, [&] { (void)vb::MarcadoEnUso(enlace); }},
+        {"NoEnUso", true, [&] { refusal([&] { vb::NoEnUso(base); }); }},
+        {"SoloEstaCopia", true, [&] { (void)vb::SoloEstaCopia(base, [] {}); }},
+        {"EscribirEntero onto it", false, [&] { refusal([&] { vb::EscribirEntero(base, "exportado"); }); }},
+        {"a file written beside and put in its place", false, [&] {
+             refusal([&] {
+                 vb::FicheroJunto copia(base);
+                 copia.PonerEn(enlace);
+             });
+         }},
+        {"CopiarEn from it", true, [&] {
+             vb::FicheroJunto copia(Ruta("copia.mdb"));
+             vb::CopiarEn(copia, base);
+         }},
+    };
+    const std::pair<const char*, const char*> cerrojos[] = {
+        {"read", "BEGIN; SELECT count(*) FROM T;"},
+        {"write", "BEGIN IMMEDIATE;"},
+        {"exclusive", "BEGIN EXCLUSIVE;"},
+    };
+    for (const bool enRed : {false, true}) {
+        const SistemaDeFicheros sistema(enRed);
+        for (const bool marcada : {true, false}) {
+            for (const Llamada& l : llamadas) {
+                if (!marcada && !l.sinMarca) continue;
+                for (const auto& [cerrojo, sql] : cerrojos) {
+                    SCOPED_TRACE(std::string(l.que) + ", " + cerrojo + " lock" + (marcada ? ", marked" : ", not marked") +
+                                 (enRed ? ", network file system" : ""));
+                    const auto marca = marcada ? vb::MarcarEnUso(base) : nullptr;
+                    ASSERT_EQ(marca != nullptr, marcada);
+                    Conexion conexion(base);
+                    ASSERT_EQ(conexion.Ejecutar(sql), SQLITE_OK);
+                    ASSERT_FALSE(OtroTomaElExclusivo(base)) << "the lock is not held";
+                    l.hacer();
+                    EXPECT_FALSE(OtroTomaElExclusivo(base)) << "the lock was ended";
+                    conexion.Ejecutar("ROLLBACK");
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(OtroTomaElExclusivo(base));
+}
+
+// A check in the middle of this process's write: another program's write is refused, and what this
+// process commits is all there, the other's nowhere.
+TEST_F(CarpetaJunto, UnaComprobacionEnMedioDeUnGuardadoNoDejaEntrarOtraEscritura) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    Conexion(base).Ejecutar("CREATE TABLE T (A)");
+    const auto marca = vb::MarcarEnUso(base);
+    Conexion conexion(base);
+    ASSERT_EQ(conexion.Ejecutar("BEGIN IMMEDIATE; CREATE TABLE NUESTRA (A); INSERT INTO NUESTRA VALUES ('guardado');"), SQLITE_OK);
+    EXPECT_TRUE(vb::MarcadoEnUso(base));
+    EXPECT_FALSE(OtroProgramaPuede(base, "CREATE TABLE OTRA (A);")) << "another copy's write was let in";
+    ASSERT_EQ(conexion.Ejecutar("COMMIT"), SQLITE_OK);
+    EXPECT_EQ(conexion.Valor("SELECT A FROM NUESTRA"), "guardado");
+    EXPECT_EQ(conexion.Valor("SELECT count(*) FROM sqlite_master WHERE name = 'OTRA'"), "0");
+    EXPECT_EQ(conexion.Valor("PRAGMA integrity_check"), "ok");
+}
+
+// A lock wait broken by a signal whose handler was installed without SA_RESTART: the wait goes on,
+// and the mark is taken once the writer that held the file alone lets it go.
+TEST_F(CarpetaJunto, UnaSenalEnLaEsperaNoDejaLaCopiaSinMarca) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    Poner("QuelvaMod.mdb", "datos");
+    // A writer that holds the file alone, as a restore does.
+    const int solo = open(base.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(solo, LOCK_EX), 0);
+    prueba::ProcesoMatable copia([&](int avisar) {
+        // The writer's lock is its parent's to let go.
+        close(solo);
+        struct sigaction accion {};
+        accion.sa_handler = [](int) {};
+        sigaction(SIGUSR1, &accion, nullptr);
+        const auto marca = vb::MarcarEnUso(base);
+        (void)!write(avisar, marca ? "m" : "-", 1);
+        for (;;) pause();
+    });
+    // The copy waits in the lock, and is given the signal there, more than once; it says nothing
+    // while the writer holds the file.
+    const std::string llamada = "/proc/" + std::to_string(copia.Pid()) + "/syscall";
+    auto esperando = [&] {
+        std::ifstream f(llamada);
+        long numero = -1;
+        f >> numero;
+        return numero == SYS_flock;
+    };
+    auto callada = [&] {
+        pollfd p{copia.Aviso(), POLLIN, 0};
+        return poll(&p, 1, 0) == 0;
+    };
+    if (!std::ifstream(llamada)) GTEST_SKIP() << "the system does not tell where a process waits";
+    for (int i = 0; i < 3; ++i) {
+        for (int n = 0; !esperando(); ++n) {
+            ASSERT_TRUE(callada()) << "the copy went on while the writer held the file";
+            ASSERT_LT(n, prueba::kPlazoMs) << "the copy does not wait for the lock";
+            usleep(1000);
+        }
+        copia.Senal(SIGUSR1);
+        usleep(1000);
+    }
+    ASSERT_TRUE(callada()) << "the copy went on while the writer held the file";
+    close(solo);
+    char dicho = 0;
+    ASSERT_EQ(read(copia.Aviso(), &dicho, 1), 1);
+    EXPECT_EQ(dicho, 'm');
+    EXPECT_EQ(prueba::EnOtroProceso([&] { return vb::MarcadoEnUso(base) ? "1" : "0"; }), "1") << "the copy holds no mark";
+}
+
+// A file put in the place of a running copy's database from outside (a rename, as `mv` does) is
+// marked by that copy before it is worked on again: a writer of another installation is refused.
+// The next look of this process's own writers marks it too.
+TEST_F(CarpetaJunto, LaMarcaSigueAlNombre) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    Poner("QuelvaMod.mdb", "datos");
+    auto ponerDesdeFuera = [&](const char* contenido) {
+        Poner("nueva.mdb", contenido);
+        ASSERT_EQ(rename(Ruta("nueva.mdb").c_str(), base.c_str()), 0);
+    };
+    for (const bool enRed : {false, true}) {
+        SCOPED_TRACE(enRed ? "network file system" : "local file system");
+        const SistemaDeFicheros sistema(enRed);
+        Poner("QuelvaMod.mdb", "datos");
+        const auto marca = vb::MarcarEnUso(base);
+        ponerDesdeFuera("restaurada");
+        // What the database layer asks before it opens the file for the copy's next work.
+        vb::SeguirMarca(base);
+        EXPECT_EQ(prueba::OtraInstalacionEscribe(base), std::to_string(vb::kBaseAbierta));
+        EXPECT_EQ(Leer("QuelvaMod.mdb"), "restaurada");
+
+        ponerDesdeFuera("otra vez");
+        EXPECT_THROW(vb::NoEnUso(base), vb::FalloFichero);
+        EXPECT_EQ(prueba::OtraInstalacionEscribe(base), std::to_string(vb::kBaseAbierta));
+        EXPECT_EQ(Leer("QuelvaMod.mdb"), "otra vez");
+    }
+}
+
+// On a network file system the mark is a lock file of its own beside the database, which the engine
+// never opens: the database itself carries no lock of the mark, and copies told so on either side
+// see each other's marks. A writer there waits for no one and writes once the copy has ended.
+TEST_F(CarpetaJunto, EnUnaUnidadDeRedLaMarcaEsUnFicheroJunto) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    Poner("QuelvaMod.mdb", "datos");
+    const SistemaDeFicheros sistema(true);
+    {
+        CopiaAbierta otra(base, {"the same session", std::getenv("XDG_RUNTIME_DIR")});
+        ASSERT_TRUE(otra.Listo());
+        EXPECT_TRUE(fs::exists(Ruta(".QuelvaMod.mdb.quelvaro-en-uso")));
+        const int fd = open(base.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0) << "the database itself is locked";
+        close(fd);
+        EXPECT_TRUE(vb::MarcadoEnUso(base));
+        EXPECT_THROW(vb::EscribirEntero(base, "exportado"), vb::FalloFichero);
+        EXPECT_EQ(Leer("QuelvaMod.mdb"), "datos");
+    }
+    EXPECT_FALSE(vb::MarcadoEnUso(base));
+    vb::EscribirEntero(base, "exportado");
+    EXPECT_EQ(Leer("QuelvaMod.mdb"), "exportado");
 }

@@ -1,0 +1,391 @@
+#include "Marcas.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "FicheroJunto.h"
+
+namespace vb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file as the system knows it, whatever name reaches it.
+struct Clave {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    bool operator==(const Clave&) const = default;
+};
+
+Clave ClaveDe(const struct stat& s) { return {s.st_dev, s.st_ino}; }
+
+// Never destroyed, as the lists below: a mark held by a shared instance ends while the process ends.
+std::recursive_mutex& Mutex() {
+    static auto* m = new std::recursive_mutex;
+    return *m;
+}
+
+// Descriptors kept open because the process had their file open otherwise when they were done with:
+// one for each file, taken again by the next look at it.
+struct Aparcado {
+    Clave clave;
+    int fd;
+};
+
+std::vector<Aparcado>& Aparcados() {
+    static auto* aparcados = new std::vector<Aparcado>;
+    return *aparcados;
+}
+
+bool EsAparcado(int fd) {
+    const auto& a = Aparcados();
+    return std::any_of(a.begin(), a.end(), [fd](const Aparcado& p) { return p.fd == fd; });
+}
+
+// Whether the process has the file open through a descriptor other than `fd` and those kept here
+// (which hold no engine lock); when it cannot tell, it says so.
+bool AbiertoOtraVez(int fd, const Clave& clave) {
+    DIR* carpeta = opendir("/proc/self/fd");
+    if (!carpeta) return true;
+    const int propio = dirfd(carpeta);
+    bool abierto = false;
+    while (const dirent* e = readdir(carpeta)) {
+        char* fin = nullptr;
+        const long n = std::strtol(e->d_name, &fin, 10);
+        if (fin == e->d_name || *fin || n == fd || n == propio || EsAparcado(static_cast<int>(n))) continue;
+        struct stat s {};
+        if (fstat(static_cast<int>(n), &s) == 0 && ClaveDe(s) == clave) {
+            abierto = true;
+            break;
+        }
+    }
+    closedir(carpeta);
+    return abierto;
+}
+
+// The lock `operacion` of the whole file on the handle, asked again when a signal broke the wait;
+// the system's answer.
+int Bloquear(int fd, int operacion) {
+    int r;
+    while ((r = flock(fd, operacion)) != 0 && errno == EINTR) {
+    }
+    return r;
+}
+
+// This process's marks, one descriptor for each file, kept for as long as the mark lives: a second
+// descriptor of the same process would hold a lock of its own, which the first one's conversion to
+// a lock of this copy alone would meet, and closing it would end the engine's locks on the file.
+struct Marca {
+    Marca(std::string pedido, std::string nombre, int fd, const Clave& clave)
+        : pedido(std::move(pedido)), nombre(std::move(nombre)), fd(fd), clave(clave), proceso(getpid()) {}
+    ~Marca() {
+        // A child process has a copy of the list and of the handles, but is a copy of the program
+        // of its own: the lock stays its parent's.
+        if (proceso == getpid()) marcas::Soltar(fd);
+        else close(fd);
+    }
+    Marca(const Marca&) = delete;
+    Marca& operator=(const Marca&) = delete;
+
+    std::string pedido;  // the name it was asked for
+    std::string nombre;  // the name it follows (links followed)
+    int fd;              // holding the lock: the file's own, or its lock file's on a network file system
+    Clave clave;         // the file marked
+    pid_t proceso;
+};
+
+std::vector<std::weak_ptr<Marca>>& Marcas() {
+    static auto* marcas = new std::vector<std::weak_ptr<Marca>>;
+    return *marcas;
+}
+
+std::vector<std::shared_ptr<Marca>> MarcasVivas() {
+    const std::lock_guard bloqueo(Mutex());
+    std::vector<std::shared_ptr<Marca>> vivas;
+    for (const auto& debil : Marcas())
+        if (auto marca = debil.lock(); marca && marca->proceso == getpid()) vivas.push_back(marca);
+    return vivas;
+}
+
+// The mark this process holds on the file, if any.
+std::shared_ptr<Marca> Propia(const Clave& clave) {
+    for (auto& marca : MarcasVivas())
+        if (marca->clave == clave) return marca;
+    return nullptr;
+}
+
+std::shared_ptr<Marca> PropiaDe(const std::string& nombrado) {
+    struct stat s {};
+    return stat(nombrado.c_str(), &s) == 0 ? Propia(ClaveDe(s)) : nullptr;
+}
+
+// The descriptor kept for the file, taken out of the list when `llevar` (it is then the caller's).
+int Aparcado(const Clave& clave, bool llevar) {
+    const std::lock_guard bloqueo(Mutex());
+    auto& a = Aparcados();
+    const auto it = std::find_if(a.begin(), a.end(), [&](const struct Aparcado& p) { return p.clave == clave; });
+    if (it == a.end()) return -1;
+    const int fd = it->fd;
+    if (llevar) a.erase(it);
+    return fd;
+}
+
+// A descriptor of the file for its lock: the one kept for it, or a new one to read it, or to write
+// it where this user may only write it (opening it changes nothing); `s` is the file's. -1 when
+// the name stands for no file (a folder or a pipe holds no database), for this process's own mark's
+// file (nothing is opened for it), or for a file that cannot be opened: `error` is then the
+// system's error number, 0 otherwise.
+int Tomar(const std::string& nombrado, struct stat& s, bool llevar, int& error) {
+    error = 0;
+    if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || Propia(ClaveDe(s))) return -1;
+    if (const int fd = Aparcado(ClaveDe(s), llevar); fd >= 0) return fd;
+    int fd = open(nombrado.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = open(nombrado.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // Gone meanwhile: no file.
+        if (errno != ENOENT) error = errno;
+        return -1;
+    }
+    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || Propia(ClaveDe(s))) {
+        marcas::Soltar(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The lock file beside a file on a network file system: a mark there is a lock of its own file, which
+// neither meets the engine's locks of the database nor ends with them.
+std::string Junto(const std::string& nombrado) {
+    const fs::path p(nombrado);
+    return (p.parent_path() / ("." + p.filename().string() + ".quelvaro-en-uso")).string();
+}
+
+std::function<int64_t(const std::string&)>& TipoDado() {
+    static std::function<int64_t(const std::string&)> tipo;
+    return tipo;
+}
+
+int64_t TipoDeSistema(const std::string& nombrado) {
+    if (TipoDado()) return TipoDado()(nombrado);
+    struct statfs s {};
+    if (statfs(nombrado.c_str(), &s) != 0) {
+        const fs::path carpeta = fs::path(nombrado).parent_path();
+        if (statfs(carpeta.empty() ? "." : carpeta.c_str(), &s) != 0) return 0;
+    }
+    return static_cast<int64_t>(s.f_type);
+}
+
+// The descriptor of the file's lock, locked shared: the file's own, or its lock file's on a network
+// file system (made, for any account to lock, when missing). Waits while a writer or a restore holds
+// the file alone, a moment. -1 when the file is not there, cannot be opened or locked, or this
+// process marks it already (`clave` is then the file's).
+int Sujetar(const std::string& nombrado, Clave& clave) {
+    for (;;) {
+        struct stat s {};
+        int fd;
+        if (marcas::EnRed(nombrado)) {
+            if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return -1;
+            if (Propia(ClaveDe(s))) return clave = ClaveDe(s), -1;
+            const std::string junto = Junto(nombrado);
+            fd = open(junto.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0) return -1;
+            struct stat propio {};
+            if (fstat(fd, &propio) == 0 && propio.st_uid == geteuid()) (void)!fchmod(fd, 0666);
+        } else {
+            int error;
+            fd = Tomar(nombrado, s, true, error);
+            if (fd < 0) return clave = ClaveDe(s), -1;
+        }
+        if (Bloquear(fd, LOCK_SH) != 0) {
+            marcas::Soltar(fd);
+            return -1;
+        }
+        // Such a writer may have put another file in its place meanwhile: the mark goes on the
+        // file now at the name.
+        struct stat ahora {};
+        if (stat(nombrado.c_str(), &ahora) == 0 && ClaveDe(ahora) == ClaveDe(s)) {
+            clave = ClaveDe(s);
+            return fd;
+        }
+        marcas::Soltar(fd);
+    }
+}
+
+void Registrar(const std::shared_ptr<Marca>& marca) {
+    const std::lock_guard bloqueo(Mutex());
+    auto& marcas = Marcas();
+    std::erase_if(marcas, [](const std::weak_ptr<Marca>& m) { return m.expired(); });
+    marcas.push_back(marca);
+}
+
+// The mark moves to the file now at its name.
+void Remarcar(Marca& marca) {
+    Clave clave;
+    const int fd = Sujetar(marca.nombre, clave);
+    if (fd < 0) return;
+    int anterior;
+    {
+        const std::lock_guard bloqueo(Mutex());
+        anterior = marca.fd;
+        marca.fd = fd;
+        marca.clave = clave;
+    }
+    marcas::Soltar(anterior);
+}
+
+// Every mark of this process whose name now stands for another file (put in its place from
+// outside, by a rename) goes on that file.
+void SeguirMarcas(const std::function<bool(const Marca&)>& cual) {
+    for (const auto& marca : MarcasVivas()) {
+        if (!cual(*marca)) continue;
+        struct stat s {};
+        if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && ClaveDe(s) != marca->clave) Remarcar(*marca);
+    }
+}
+
+void SeguirMarcas() {
+    SeguirMarcas([](const Marca&) { return true; });
+}
+
+}  // namespace
+
+namespace marcas {
+
+void Soltar(int fd) {
+    if (fd < 0) return;
+    flock(fd, LOCK_UN);
+    struct stat s {};
+    const std::lock_guard bloqueo(Mutex());
+    if (EsAparcado(fd)) return;
+    if (fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && AbiertoOtraVez(fd, ClaveDe(s))) {
+        Aparcados().push_back({ClaveDe(s), fd});
+        return;
+    }
+    close(fd);
+}
+
+int AbrirParaLeer(const std::string& fichero) {
+    struct stat s {};
+    if (stat(fichero.c_str(), &s) == 0) {
+        const std::lock_guard bloqueo(Mutex());
+        for (const struct Aparcado& a : Aparcados())
+            if (a.clave == ClaveDe(s) && (fcntl(a.fd, F_GETFL) & O_ACCMODE) != O_WRONLY) return a.fd;
+    }
+    return open(fichero.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+bool EnRed(const std::string& nombrado) {
+    switch (TipoDeSistema(nombrado)) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x5346414F:  // AFS
+        return true;
+    default: return false;
+    }
+}
+
+Retenido::Retenido(const std::string& nombrado) {
+    if (PropiaDe(nombrado)) {
+        estado_ = Estado::Marcado;
+        return;
+    }
+    if (EnRed(nombrado)) {
+        fd_ = open(Junto(nombrado).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0 && errno != ENOENT) {
+            error_ = errno;
+            estado_ = Estado::Ilegible;
+        }
+    } else {
+        struct stat s {};
+        fd_ = Tomar(nombrado, s, false, error_);
+        if (fd_ < 0 && Propia(ClaveDe(s))) estado_ = Estado::Marcado;
+        // A file this user may not open may be a running copy's all the same: it is not taken for
+        // a free one.
+        else if (error_ != 0) estado_ = Estado::Ilegible;
+    }
+    if (fd_ >= 0 && Bloquear(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) estado_ = Estado::Marcado;
+}
+
+Retenido::~Retenido() { Soltar(fd_); }
+
+}  // namespace marcas
+
+void FijarTipoSistemaFicheros(std::function<int64_t(const std::string&)> tipo) { TipoDado() = std::move(tipo); }
+
+void SeguirMarca(const std::string& fichero) {
+    SeguirMarcas([&fichero](const Marca& m) { return m.pedido == fichero || m.nombre == fichero; });
+}
+
+std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
+    SeguirMarcas();
+    const std::string nombrado = FicheroNombrado(fichero);
+    Clave clave;
+    const int fd = Sujetar(nombrado, clave);
+    if (fd < 0) return Propia(clave);
+    auto marca = std::make_shared<Marca>(fichero, nombrado, fd, clave);
+    Registrar(marca);
+    return marca;
+}
+
+namespace {
+
+marcas::Estado Estado(const std::string& destino) {
+    SeguirMarcas();
+    return marcas::Retenido(FicheroNombrado(destino)).Que();
+}
+
+}  // namespace
+
+bool MarcadoEnUso(const std::string& destino) { return Estado(destino) == marcas::Estado::Marcado; }
+
+void NoEnUso(const std::string& destino) {
+    SeguirMarcas();
+    const marcas::Retenido retenido(FicheroNombrado(destino));
+    if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
+    if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
+}
+
+bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer) {
+    SeguirMarcas();
+    const std::string nombrado = FicheroNombrado(fichero);
+    const auto propia = PropiaDe(nombrado);
+    if (!propia) {
+        const marcas::Retenido retenido(nombrado);
+        if (retenido.Que() == marcas::Estado::Marcado) return false;
+        hacer();
+        return true;
+    }
+    // This copy's own mark becomes the lock of this copy alone, and then a mark again. A conversion
+    // that fails has dropped the mark (the system removes a lock before it tries the other), which
+    // is taken again at once: the other copies hold only marks.
+    if (Bloquear(propia->fd, LOCK_EX | LOCK_NB) != 0) {
+        Bloquear(propia->fd, LOCK_SH);
+        return false;
+    }
+    struct Vuelta {
+        int fd;
+        ~Vuelta() { Bloquear(fd, LOCK_SH); }
+    } vuelta{propia->fd};
+    hacer();
+    return true;
+}
+
+}  // namespace vb
