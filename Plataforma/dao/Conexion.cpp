@@ -1,10 +1,10 @@
 #include "Conexion.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "Funciones.h"
 #include "Recordset.h"
 #include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 namespace dao::detail {
 
@@ -285,14 +286,17 @@ void Conexion::usarFuncionesJet() {
 namespace {
 
 // A file that is no database is told at open time by its first bytes (an empty file is a new
-// database); reading them takes no lock, unlike a query.
+// database); reading them takes no lock, unlike a query. They are read through the descriptor the
+// mark keeps for the file, or one it keeps while this process has the file open otherwise: closing
+// any descriptor of the file would end the engine's locks another connection of this process holds.
 void comprobarCabecera(const std::string& ruta, const struct stat& st, const char* fuente) {
     if (st.st_size == 0) return;
     char cabecera[16] = {};
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) Lanzar(nullptr, SQLITE_CANTOPEN, fuente, {}, ruta);
-    f.read(cabecera, sizeof cabecera);
-    if (f.gcount() != sizeof cabecera || std::memcmp(cabecera, "SQLite format 3", 16) != 0)
+    const int fd = vb::marcas::AbrirParaLeer(ruta);
+    if (fd < 0) Lanzar(nullptr, SQLITE_CANTOPEN, fuente, {}, ruta);
+    const ssize_t leidos = pread(fd, cabecera, sizeof cabecera, 0);
+    vb::marcas::Soltar(fd);
+    if (leidos != static_cast<ssize_t>(sizeof cabecera) || std::memcmp(cabecera, "SQLite format 3", 16) != 0)
         Lanzar(nullptr, SQLITE_NOTADB, fuente, {}, ruta);
 }
 

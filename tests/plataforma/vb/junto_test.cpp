@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "comun/OtraInstalacion.h"
+#include "comun/OtroPrograma.h"
 #include "comun/Plazo.h"
 #include "comun/Procesos.h"
 #include "vb/FicheroJunto.h"
@@ -482,23 +483,8 @@ TEST_F(CarpetaJunto, SoloEstaCopiaNoCorreConOtraCopiaAbierta) {
 
 namespace {
 
-// Whether another program on the file, the engine's own tool with no wait for a lock, runs `sql`.
-bool OtroProgramaPuede(const std::string& base, const char* sql) {
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        const int nulo = open("/dev/null", O_WRONLY);
-        dup2(nulo, 1);
-        dup2(nulo, 2);
-        execlp("sqlite3", "sqlite3", "-bail", "-cmd", ".timeout 0", base.c_str(), sql, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    EXPECT_FALSE(WIFEXITED(estado) && WEXITSTATUS(estado) == 127) << "no sqlite3 tool";
-    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-}
-
-bool OtroTomaElExclusivo(const std::string& base) { return OtroProgramaPuede(base, "BEGIN EXCLUSIVE; ROLLBACK;"); }
+using prueba::OtroProgramaPuede;
+using prueba::OtroTomaElExclusivo;
 
 // A connection of the test's own process, as the data server holds one.
 class Conexion {
