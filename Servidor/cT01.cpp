@@ -2,6 +2,7 @@
 
 #include "Columnas.h"
 #include "Registros.h"
+#include "Reglas.h"
 #include "ValidaNifCif.h"
 #include "dao/Recordset.h"
 #include "general.h"
@@ -152,20 +153,21 @@ int32_t cT01::DeclaracionesPresentador() {
 }
 
 int16_t cT01::ValidarDatosPresentador() {
+    namespace R = SvrQuelva::ReglaPresentador;
     // The component answers for every number, so it is asked before any rule is looked at.
     const bool valido = ValidaNifCif(datT01_DNIP_);
-    if (!valido || datT01_DNIP_ == "000000" || datT01_DNIP_ == "0000000") return 1;
-    if (datT01_NOMBREP_.empty()) return 2;
-    if (datT01_DOMICILIOP_.empty()) return 3;
+    if (!valido || datT01_DNIP_ == "000000" || datT01_DNIP_ == "0000000") return R::DniNoValido;
+    if (datT01_NOMBREP_.empty()) return R::SinNombre;
+    if (datT01_DOMICILIOP_.empty()) return R::SinDomicilio;
     const bool provinciaPropia = vb::Val(datT01_CODPROVP_) == 20;
-    if (provinciaPropia && EsCero(datT01_CODMUNP_)) return 4;
-    if (!provinciaPropia && datT01_NOMMUNP_.empty()) return 5;
-    if (EsCero(datT01_CODPOSP_)) return 6;
-    if (vb::Left(datT01_CODPOSP_, 2) != datT01_CODPROVP_) return 7;
-    if (vb::Right(datT01_CODPOSP_, 3) == "000") return 8;
-    if (!datT01_TELEFONOP_.empty() && vb::Len(datT01_TELEFONOP_) != 9) return 9;
-    if (!datT01_TELEFONOP_.empty() && EsCero(datT01_TELEFONOP_)) return 10;
-    return 0;
+    if (provinciaPropia && EsCero(datT01_CODMUNP_)) return R::SinCodigoMunicipio;
+    if (!provinciaPropia && datT01_NOMMUNP_.empty()) return R::SinNombreMunicipio;
+    if (EsCero(datT01_CODPOSP_)) return R::SinCodigoPostal;
+    if (vb::Left(datT01_CODPOSP_, 2) != datT01_CODPROVP_) return R::CodigoPostalDeOtraProvincia;
+    if (vb::Right(datT01_CODPOSP_, 3) == "000") return R::CodigoPostalEnCeros;
+    if (!datT01_TELEFONOP_.empty() && vb::Len(datT01_TELEFONOP_) != 9) return R::TelefonoSinNueveCifras;
+    if (!datT01_TELEFONOP_.empty() && EsCero(datT01_TELEFONOP_)) return R::TelefonoEnCeros;
+    return R::Ninguna;
 }
 
 }  // namespace svr

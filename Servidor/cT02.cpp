@@ -2,6 +2,7 @@
 
 #include "Columnas.h"
 #include "Registros.h"
+#include "Reglas.h"
 #include "ValidaNifCif.h"
 #include "dao/Recordset.h"
 #include "general.h"
@@ -188,28 +189,29 @@ std::string cT02::SQLCuentaBusqueda(const vb::Variant& arrayValores) const {
 }
 
 int16_t cT02::ValidarDatosContribuyente() {
+    namespace R = SvrQuelva::ReglaPersona;
     if (datT02_TIPODNI_ == "O") {
         bool valido = ValidaNifCif(datT02_DNIC_);
-        if (!valido || datT02_DNIC_ == "000000" || datT02_DNIC_ == "0000000") return 1;
+        if (!valido || datT02_DNIC_ == "000000" || datT02_DNIC_ == "0000000") return R::DniNoValido;
     } else if (datT02_DNIC_.empty() ||
                (vb::IsNumeric(vb::Variant(datT02_DNIC_)) && vb::Val(datT02_DNIC_) == 0)) {
-        return 2;
+        return R::SinDocumento;
     }
-    if (datT02_NOMBREC_.empty()) return 3;
-    if (datT02_DOMICILIOC_.empty()) return 4;
+    if (datT02_NOMBREC_.empty()) return R::SinNombre;
+    if (datT02_DOMICILIOC_.empty()) return R::SinDomicilio;
     if (datT02_TIPODOMI_ == "E") {
-        if (datT02_NOMPROVC_.empty()) return 10;
-        if (datT02_NOMMUNC_.empty()) return 11;
-        if (datT02_PAIS_.empty()) return 5;
-        return 0;
+        if (datT02_NOMPROVC_.empty()) return R::SinProvinciaExtranjera;
+        if (datT02_NOMMUNC_.empty()) return R::SinNombreMunicipio;
+        if (datT02_PAIS_.empty()) return R::SinPais;
+        return R::Ninguna;
     }
-    if (EsCero(datT02_CODPROVC_)) return 12;
-    if (EsCero(datT02_CODPOSC_)) return 9;
-    if (vb::Left(datT02_CODPOSC_, 2) != datT02_CODPROVC_) return 6;
-    if (vb::Len(datT02_CODPOSC_) != 5) return 7;
-    if (vb::Right(datT02_CODPOSC_, 3) == "000") return 8;
-    if (vb::Val(datT02_CODPROVC_) == 20) return EsCero(datT02_CODMUNC_) ? 13 : 0;
-    return datT02_NOMMUNC_.empty() ? 11 : 0;
+    if (EsCero(datT02_CODPROVC_)) return R::SinProvincia;
+    if (EsCero(datT02_CODPOSC_)) return R::SinCodigoPostal;
+    if (vb::Left(datT02_CODPOSC_, 2) != datT02_CODPROVC_) return R::CodigoPostalDeOtraProvincia;
+    if (vb::Len(datT02_CODPOSC_) != 5) return R::CodigoPostalSinCincoCifras;
+    if (vb::Right(datT02_CODPOSC_, 3) == "000") return R::CodigoPostalEnCeros;
+    if (vb::Val(datT02_CODPROVC_) == 20) return EsCero(datT02_CODMUNC_) ? R::SinCodigoMunicipio : R::Ninguna;
+    return datT02_NOMMUNC_.empty() ? R::SinNombreMunicipio : R::Ninguna;
 }
 
 }  // namespace svr

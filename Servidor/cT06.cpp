@@ -2,6 +2,7 @@
 
 #include "Columnas.h"
 #include "Registros.h"
+#include "Reglas.h"
 #include "ValidaNifCif.h"
 #include "cT03.h"
 #include "dao/Recordset.h"
@@ -201,38 +202,40 @@ std::string cT06::SQLBusqueda(const vb::Variant& arrayValores,
 }
 
 int16_t cT06::ValidarDatosTercero() {
+    namespace R = SvrQuelva::ReglaPersona;
+    namespace T = SvrQuelva::ReglaTercero;
     if (keyT06_CLAVEST_ == "S") {
-        if (datT06_TIPODNI_ != "O") return 14;
-        if (datT06_TIPODOMI_ != "N") return 15;
+        if (datT06_TIPODNI_ != "O") return T::SujetoConDniExtranjero;
+        if (datT06_TIPODOMI_ != "N") return T::SujetoConDomicilioExtranjero;
     }
     if (datT06_TIPODNI_ == "O") {
         const bool valido = ValidaNifCif(datT06_DNIT_);
-        if (!valido || datT06_DNIT_ == "000000" || datT06_DNIT_ == "0000000") return 1;
+        if (!valido || datT06_DNIT_ == "000000" || datT06_DNIT_ == "0000000") return R::DniNoValido;
     } else if (EnBlanco(datT06_DNIT_) ||
                (vb::IsNumeric(vb::Variant(datT06_DNIT_)) && vb::Val(datT06_DNIT_) == 0)) {
-        return 2;
+        return R::SinDocumento;
     }
-    if (EnBlanco(datT06_NOMBRET_)) return 3;
-    if (EnBlanco(datT06_DOMICILIOT_)) return 4;
+    if (EnBlanco(datT06_NOMBRET_)) return R::SinNombre;
+    if (EnBlanco(datT06_DOMICILIOT_)) return R::SinDomicilio;
     if (datT06_TIPODOMI_ == "E") {
-        if (EnBlanco(datT06_NOMPROVT_)) return 10;
-        if (EnBlanco(datT06_NOMMUN_)) return 11;
-        if (EnBlanco(datT06_PAIS_)) return 5;
+        if (EnBlanco(datT06_NOMPROVT_)) return R::SinProvinciaExtranjera;
+        if (EnBlanco(datT06_NOMMUN_)) return R::SinNombreMunicipio;
+        if (EnBlanco(datT06_PAIS_)) return R::SinPais;
     } else {
         const double provincia = vb::Val(datT06_CODPROVT_);
-        if (provincia == 0) return 12;
-        if (vb::Val(datT06_CODPOST_) == 0) return 9;
-        if (vb::Left(datT06_CODPOST_, 2) != datT06_CODPROVT_) return 6;
-        if (vb::Len(datT06_CODPOST_) != 5) return 7;
-        if (vb::Right(datT06_CODPOST_, 3) == "000") return 8;
+        if (provincia == 0) return R::SinProvincia;
+        if (vb::Val(datT06_CODPOST_) == 0) return R::SinCodigoPostal;
+        if (vb::Left(datT06_CODPOST_, 2) != datT06_CODPROVT_) return R::CodigoPostalDeOtraProvincia;
+        if (vb::Len(datT06_CODPOST_) != 5) return R::CodigoPostalSinCincoCifras;
+        if (vb::Right(datT06_CODPOST_, 3) == "000") return R::CodigoPostalEnCeros;
         if (provincia == 20) {
-            if (vb::Val(datT06_CODMUN_) == 0) return 13;
+            if (vb::Val(datT06_CODMUN_) == 0) return R::SinCodigoMunicipio;
         } else if (EnBlanco(datT06_NOMMUN_)) {
-            return 11;
+            return R::SinNombreMunicipio;
         }
     }
-    if (datT06_PPARTI_ == 0) return 16;
-    return 0;
+    if (datT06_PPARTI_ == 0) return T::SinParticipacion;
+    return R::Ninguna;
 }
 
 bool cT06::SeleccionarContribuyente() {

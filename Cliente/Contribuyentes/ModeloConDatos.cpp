@@ -1,6 +1,5 @@
 #include "ModeloConDatos.h"
 
-#include <array>
 
 #include "Formas/GuardadoFicha.h"
 #include "General/OtraCopia.h"
@@ -11,6 +10,8 @@
 #include "cConDatos.h"
 #include "cConLista.h"
 #include "dinero/FormatoNumero.h"
+#include "Formas/ReglaFicha.h"
+#include "Reglas.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -21,22 +22,23 @@ namespace {
 // The form's caption, the title of its messages.
 constexpr int kCaption = 3;
 
-// Rule r of the check shows message 27 + r and puts the focus on its box.
-constexpr std::array<ModeloConDatos::Regla, 13> kReglas = {{
-    {28, kDni},
-    {29, kDni},
-    {30, kNombre},
-    {31, kDomicilioCalle},
-    {32, kDomicilio.pais},
-    {33, kDomicilio.codpos},
-    {34, kDomicilio.codpos},
-    {35, kDomicilio.codpos},
-    {36, kDomicilio.codpos},
-    {37, kDomicilio.nomprov},
-    {38, kDomicilio.nommun},
-    {39, kDomicilio.codprov},
-    {40, kDomicilio.codmun},
-}};
+namespace R = SvrQuelva::ReglaPersona;
+
+constexpr ficha::Regla kReglas[] = {
+    {R::DniNoValido, 28, kDni},
+    {R::SinDocumento, 29, kDni},
+    {R::SinNombre, 30, kNombre},
+    {R::SinDomicilio, 31, kDomicilioCalle},
+    {R::SinPais, 32, kDomicilio.pais},
+    {R::CodigoPostalDeOtraProvincia, 33, kDomicilio.codpos},
+    {R::CodigoPostalSinCincoCifras, 34, kDomicilio.codpos},
+    {R::CodigoPostalEnCeros, 35, kDomicilio.codpos},
+    {R::SinCodigoPostal, 36, kDomicilio.codpos},
+    {R::SinProvinciaExtranjera, 37, kDomicilio.nomprov},
+    {R::SinNombreMunicipio, 38, kDomicilio.nommun},
+    {R::SinProvincia, 39, kDomicilio.codprov},
+    {R::SinCodigoMunicipio, 40, kDomicilio.codmun},
+};
 
 constexpr char kFormatoNumero[] = "#####";
 constexpr char kFormatoContador[] = "#,###,###";
@@ -153,7 +155,7 @@ void ModeloConDatos::MarcarDomicilioExtranjero(bool marcado) {
     foco_ = QLatin1String(kDomicilio.via);
 }
 
-const ModeloConDatos::Regla& ModeloConDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
+std::span<const ficha::Regla> ModeloConDatos::ReglasServidor() { return kReglas; }
 
 vb::Variant ModeloConDatos::vBufferValidacionContribuyente() const {
     namespace V = SvrQuelva::vBufferValidacionContribuyente;
@@ -202,12 +204,7 @@ vb::Variant ModeloConDatos::vBufferContribuyente() const {
 
 bool ModeloConDatos::ValidarCampos() {
     const int16_t regla = registro_.ValidarDatosContribuyente(vBufferValidacionContribuyente());
-    if (regla == 0) return true;
-    if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
-    const Regla& r = ReglaDe(regla);
-    ui::MsgBox(Texto(r.mensaje), ui::mb::Information, Texto(kCaption));
-    foco_ = QLatin1String(r.control);
-    return false;
+    return ficha::AtenderRegla(regla, kReglas, Texto(kCaption), foco_);
 }
 
 void ModeloConDatos::Recargar() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Formas/CajaRegistro.h"
 #include "Domicilio/ModeloDomicilio.h"
 #include "Formas/PeticionFoco.h"
+#include "Formas/ReglaFicha.h"
 #include "_cContribSvr.h"
 #include "vb/Variant.h"
 
@@ -108,12 +110,8 @@ public:
     vb::Variant vBufferValidacionContribuyente() const;
     vb::Variant vBufferContribuyente() const;
 
-    // Message id and box of each rule of the check, 1 to 13.
-    struct Regla {
-        int mensaje;
-        const char* control;
-    };
-    static const Regla& ReglaDe(int16_t regla);
+    // The message and box of each rule the data server's check answers.
+    static std::span<const ficha::Regla> ReglasServidor();
 
 private:
     const CampoTexto* CajaPlana(const QString& control) const;

@@ -22,6 +22,8 @@
 #include "cDecDatos620.h"
 #include "dinero/FormatoNumero.h"
 #include "dinero/Porcentaje.h"
+#include "Formas/ReglaFicha.h"
+#include "Reglas.h"
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 
@@ -54,24 +56,26 @@ const CajaPlana* CajaPlanaDe(const QString& control) {
 
 // After a subject liable with a foreign identity number or address is refused, the focus goes
 // to the switch that has to be cleared.
-constexpr std::array<ModeloTerDatos::Regla, 16> kReglas = {{
-    {28, kDni},
-    {29, kDni},
-    {30, kNombre},
-    {31, kDomicilioCalle},
-    {32, kDomicilio.pais},
-    {33, kDomicilio.codpos},
-    {34, kDomicilio.codpos},
-    {35, kDomicilio.codpos},
-    {36, kDomicilio.codpos},
-    {37, kDomicilio.nomprov},
-    {38, kDomicilio.nommun},
-    {39, kDomicilio.codprov},
-    {40, kDomicilio.codmun},
-    {311, kDniExtranjero},
-    {312, kDomicilioExtranjero},
-    {313, kPorcentaje},
-}};
+namespace R = SvrQuelva::ReglaPersona;
+namespace T = SvrQuelva::ReglaTercero;
+constexpr ficha::Regla kReglas[] = {
+    {R::DniNoValido, 28, kDni},
+    {R::SinDocumento, 29, kDni},
+    {R::SinNombre, 30, kNombre},
+    {R::SinDomicilio, 31, kDomicilioCalle},
+    {R::SinPais, 32, kDomicilio.pais},
+    {R::CodigoPostalDeOtraProvincia, 33, kDomicilio.codpos},
+    {R::CodigoPostalSinCincoCifras, 34, kDomicilio.codpos},
+    {R::CodigoPostalEnCeros, 35, kDomicilio.codpos},
+    {R::SinCodigoPostal, 36, kDomicilio.codpos},
+    {R::SinProvinciaExtranjera, 37, kDomicilio.nomprov},
+    {R::SinNombreMunicipio, 38, kDomicilio.nommun},
+    {R::SinProvincia, 39, kDomicilio.codprov},
+    {R::SinCodigoMunicipio, 40, kDomicilio.codmun},
+    {T::SujetoConDniExtranjero, 311, kDniExtranjero},
+    {T::SujetoConDomicilioExtranjero, 312, kDomicilioExtranjero},
+    {T::SinParticipacion, 313, kPorcentaje},
+};
 
 bool Es(const QString& valor, const char* texto) { return valor == QLatin1String(texto); }
 
@@ -257,16 +261,11 @@ vb::Variant ModeloTerDatos::vBufferValidacionTercero() const {
     return v;
 }
 
-const ModeloTerDatos::Regla& ModeloTerDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
+std::span<const ficha::Regla> ModeloTerDatos::ReglasServidor() { return kReglas; }
 
 bool ModeloTerDatos::ValidarCampos() {
     const int16_t regla = registro_.ValidarDatosTercero(vBufferValidacionTercero());
-    if (regla == 0) return true;
-    if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
-    const Regla& r = ReglaDe(regla);
-    ui::MsgBox(Texto(r.mensaje), ui::mb::Information, Texto(kTitulo));
-    foco_ = QLatin1String(r.control);
-    return false;
+    return ficha::AtenderRegla(regla, kReglas, Texto(kTitulo), foco_);
 }
 
 bool ModeloTerDatos::Aceptar() {

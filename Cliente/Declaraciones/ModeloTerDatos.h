@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <optional>
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include "Formas/CajaRegistro.h"
 #include "Domicilio/ModeloDomicilio.h"
 #include "Formas/PeticionFoco.h"
+#include "Formas/ReglaFicha.h"
 #include "vb/Variant.h"
 
 class cTerDatos;
@@ -133,12 +135,8 @@ public:
     // The record handed to the data server's check.
     vb::Variant vBufferValidacionTercero() const;
 
-    struct Regla {
-        int mensaje;
-        const char* control;
-    };
-    // Message id and box of each rule of the check, 1 to 16.
-    static const Regla& ReglaDe(int16_t regla);
+    // The message and box of each rule the data server's check answers.
+    static std::span<const ficha::Regla> ReglasServidor();
 
 private:
     // The stored taxpayer of the party's identity number again in place of what was typed.

@@ -3,10 +3,12 @@
 #include <array>
 
 #include "Formas/GuardadoFicha.h"
+#include "Formas/ReglaFicha.h"
 #include "General/general.h"
 #include "General/Recursos.h"
 #include "Instancias.h"
 #include "Registros.h"
+#include "Reglas.h"
 #include "cPreDatos.h"
 #include "cPreLista.h"
 #include "dinero/FormatoNumero.h"
@@ -40,18 +42,20 @@ const CajaPlana* CajaPlanaDe(const QString& control) {
     return nullptr;
 }
 
-constexpr std::array<ModeloPreDatos::Regla, 10> kReglas = {{
-    {325, kDni},
-    {30, kNombre},
-    {31, kDomicilioCalle},
-    {40, kDomicilio.codmun},
-    {38, kDomicilio.nommun},
-    {36, kDomicilio.codpos},
-    {33, kDomicilio.codpos},
-    {35, kDomicilio.codpos},
-    {271, kTelefono},
-    {272, kTelefono},
-}};
+namespace R = SvrQuelva::ReglaPresentador;
+
+constexpr ficha::Regla kReglas[] = {
+    {R::DniNoValido, 325, kDni},
+    {R::SinNombre, 30, kNombre},
+    {R::SinDomicilio, 31, kDomicilioCalle},
+    {R::SinCodigoMunicipio, 40, kDomicilio.codmun},
+    {R::SinNombreMunicipio, 38, kDomicilio.nommun},
+    {R::SinCodigoPostal, 36, kDomicilio.codpos},
+    {R::CodigoPostalDeOtraProvincia, 33, kDomicilio.codpos},
+    {R::CodigoPostalEnCeros, 35, kDomicilio.codpos},
+    {R::TelefonoSinNueveCifras, 271, kTelefono},
+    {R::TelefonoEnCeros, 272, kTelefono},
+};
 
 constexpr char kFormatoNumero[] = "#####";
 
@@ -126,7 +130,7 @@ bool ModeloPreDatos::Salir(const QString& control, const QString& texto) {
     return true;
 }
 
-const ModeloPreDatos::Regla& ModeloPreDatos::ReglaDe(int16_t regla) { return kReglas.at(static_cast<size_t>(regla - 1)); }
+std::span<const ficha::Regla> ModeloPreDatos::ReglasServidor() { return kReglas; }
 
 vb::Variant ModeloPreDatos::vBufferValidacionPresentador() const {
     namespace V = SvrQuelva::vBufferValidacionPresentador;
@@ -167,12 +171,10 @@ vb::Variant ModeloPreDatos::vBufferPresentador() const {
 
 bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
     const int16_t regla = registro_.ValidarDatosPresentador(vBufferValidacionPresentador());
-    if (regla == 0) return true;
-    if (regla < 1 || regla > static_cast<int16_t>(kReglas.size())) return false;
-    const Regla& r = ReglaDe(regla);
-    ui::MsgBox(Texto(r.mensaje), ui::mb::Information);
-    if (blnMensajes) foco_ = QLatin1String(r.control);
-    return false;
+    QString foco;
+    const bool cumple = ficha::AtenderRegla(regla, kReglas, QString(), foco);
+    if (blnMensajes && !foco.isEmpty()) foco_ = foco;
+    return cumple;
 }
 
 void ModeloPreDatos::Recargar() {

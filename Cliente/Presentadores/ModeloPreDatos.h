@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include <QString>
 
 #include "Formas/CajaRegistro.h"
 #include "Domicilio/ModeloDomicilio.h"
 #include "Formas/PeticionFoco.h"
+#include "Formas/ReglaFicha.h"
 #include "_cPresenSvr.h"
 #include "vb/Variant.h"
 
@@ -96,12 +98,8 @@ public:
     vb::Variant vBufferValidacionPresentador() const;
     vb::Variant vBufferPresentador() const;
 
-    // Message id and box of each rule of the check, 1 to 10.
-    struct Regla {
-        int mensaje;
-        const char* control;
-    };
-    static const Regla& ReglaDe(int16_t regla);
+    // The message and box of each rule the data server's check answers.
+    static std::span<const ficha::Regla> ReglasServidor();
 
 private:
     // The stored presenter again in place of what was typed.

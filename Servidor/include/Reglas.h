@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// The rules the data server's checks of a declaration answer by number: the first rule that fails,
+// The rules the data server's checks of a declaration or a person answer by number: the first rule that fails,
 // Ninguna when all pass. The program shows each rule's own message; every rule a check can answer
 // is in its namespace's Todas, so that the program can be held to have words for each.
 namespace SvrQuelva {
@@ -39,5 +39,60 @@ inline constexpr int16_t SinBase = 11;  // a sale not exempt has a base
 inline constexpr int16_t Todas[] = {SinMarca,          SinPotencia,          SinCilindrada, SinBastidor,     SinMatricula,
                                     SinFechaMatricula, MatriculadoTrasVenta, SinPrecio,     PrecioSobreBase, SinBase};
 }  // namespace Regla620
+
+// ValidarDatosPresentador.
+namespace ReglaPresentador {
+inline constexpr int16_t Ninguna = 0;
+inline constexpr int16_t DniNoValido = 1;
+inline constexpr int16_t SinNombre = 2;
+inline constexpr int16_t SinDomicilio = 3;
+inline constexpr int16_t SinCodigoMunicipio = 4;  // an address in the own province
+inline constexpr int16_t SinNombreMunicipio = 5;  // an address in another province
+inline constexpr int16_t SinCodigoPostal = 6;
+inline constexpr int16_t CodigoPostalDeOtraProvincia = 7;
+inline constexpr int16_t CodigoPostalEnCeros = 8;  // ends in 000
+inline constexpr int16_t TelefonoSinNueveCifras = 9;
+inline constexpr int16_t TelefonoEnCeros = 10;
+inline constexpr int16_t Todas[] = {DniNoValido,         SinNombre,         SinDomicilio,
+                                    SinCodigoMunicipio,  SinNombreMunicipio, SinCodigoPostal,
+                                    CodigoPostalDeOtraProvincia, CodigoPostalEnCeros, TelefonoSinNueveCifras,
+                                    TelefonoEnCeros};
+}  // namespace ReglaPresentador
+
+// ValidarDatosContribuyente; the party's check answers the same rules and three of its own.
+namespace ReglaPersona {
+inline constexpr int16_t Ninguna = 0;
+inline constexpr int16_t DniNoValido = 1;  // a Spanish identity number
+inline constexpr int16_t SinDocumento = 2;  // a foreign one
+inline constexpr int16_t SinNombre = 3;
+inline constexpr int16_t SinDomicilio = 4;
+inline constexpr int16_t SinPais = 5;  // an address abroad
+inline constexpr int16_t CodigoPostalDeOtraProvincia = 6;
+inline constexpr int16_t CodigoPostalSinCincoCifras = 7;
+inline constexpr int16_t CodigoPostalEnCeros = 8;  // ends in 000
+inline constexpr int16_t SinCodigoPostal = 9;
+inline constexpr int16_t SinProvinciaExtranjera = 10;
+inline constexpr int16_t SinNombreMunicipio = 11;
+inline constexpr int16_t SinProvincia = 12;
+inline constexpr int16_t SinCodigoMunicipio = 13;  // an address in the own province
+inline constexpr int16_t Todas[] = {DniNoValido,     SinDocumento,           SinNombre,          SinDomicilio,
+                                    SinPais,         CodigoPostalDeOtraProvincia, CodigoPostalSinCincoCifras,
+                                    CodigoPostalEnCeros, SinCodigoPostal,   SinProvinciaExtranjera,
+                                    SinNombreMunicipio,  SinProvincia,      SinCodigoMunicipio};
+}  // namespace ReglaPersona
+
+// ValidarDatosTercero: the person's rules, then the party's own.
+namespace ReglaTercero {
+inline constexpr int16_t SujetoConDniExtranjero = 14;        // a subject liable has a Spanish identity number
+inline constexpr int16_t SujetoConDomicilioExtranjero = 15;  // and a Spanish address
+inline constexpr int16_t SinParticipacion = 16;
+inline constexpr int16_t Todas[] = {
+    ReglaPersona::DniNoValido,        ReglaPersona::SinDocumento,       ReglaPersona::SinNombre,
+    ReglaPersona::SinDomicilio,       ReglaPersona::SinPais,            ReglaPersona::CodigoPostalDeOtraProvincia,
+    ReglaPersona::CodigoPostalSinCincoCifras, ReglaPersona::CodigoPostalEnCeros, ReglaPersona::SinCodigoPostal,
+    ReglaPersona::SinProvinciaExtranjera, ReglaPersona::SinNombreMunicipio, ReglaPersona::SinProvincia,
+    ReglaPersona::SinCodigoMunicipio, SujetoConDniExtranjero,          SujetoConDomicilioExtranjero,
+    SinParticipacion};
+}  // namespace ReglaTercero
 
 }  // namespace SvrQuelva

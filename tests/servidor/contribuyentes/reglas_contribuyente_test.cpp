@@ -1,6 +1,8 @@
 // The rules of a taxpayer, first failed rule first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include "Reglas.h"
 #include "Registros.h"
 #include "cContribSvr.h"
 #include "comun/Casos.h"
@@ -63,6 +65,8 @@ const Caso kCasos[] = {
     {"foreign taxpayer", Extranjero(), 0},
     {"national outside the home province", FueraDeCasa(), 0},
     {"lower-case o is another document", Con(Campos{}, [](Campos& c) { c.tipodni = "o"; }), 0},
+    {"official number with a wrong check letter",
+     Con(Campos{}, [](Campos& c) { c.tipodni = "O"; c.dni = "12345678A"; }), 1},
     {"other document, empty number", Con(Campos{}, [](Campos& c) { c.dni = ""; }), 2},
     {"other document, numerically 0", Con(Campos{}, [](Campos& c) { c.dni = "0000"; }), 2},
     {"other document, a blank is not empty", Con(Campos{}, [](Campos& c) { c.dni = " "; }), 0},
@@ -95,6 +99,9 @@ TEST(ValidarDatosContribuyentes, PrimeraReglaQueFalla) {
     for (const auto& c : kCasos) {
         EXPECT_EQ(svr.ValidarDatosContribuyentes(Buffer(c.campos)), c.regla) << c.que;
     }
+    // Every rule the check can answer is reached by a case.
+    for (const int16_t regla : SvrQuelva::ReglaPersona::Todas)
+        EXPECT_TRUE(std::ranges::any_of(kCasos, [&](const auto& c) { return c.regla == regla; })) << regla;
 }
 
 TEST(ValidarDatosContribuyentes, EntradaNulaEsError) {

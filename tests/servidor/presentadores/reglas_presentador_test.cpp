@@ -1,9 +1,11 @@
 // The presenter check, through the service member the program calls with its eight fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "Reglas.h"
 #include "Registros.h"
 #include "cPresenSvr.h"
 #include "comun/Casos.h"
@@ -71,6 +73,9 @@ TEST(ReglasPresentador, PrimeraReglaQueFalla) {
         {"telephone beginning with 0", Con(Campos{}, [](Campos& c) { c.telefono = "012345678"; }), 0},
     };
     for (const auto& c : casos) EXPECT_EQ(Validar(c.campos), c.regla) << c.que;
+    // Every rule the check can answer is reached by a case.
+    for (const int16_t regla : SvrQuelva::ReglaPresentador::Todas)
+        EXPECT_TRUE(std::ranges::any_of(casos, [&](const auto& c) { return c.regla == regla; })) << regla;
 }
 
 TEST(ReglasPresentador, VectorCortoEsUnError) {

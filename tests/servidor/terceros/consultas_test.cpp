@@ -1,9 +1,11 @@
 // The texts of the party list and of a taxpayer's declaration list, and the rules of a party.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "Reglas.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "SvrOrbeLib/_cMiscelaneos.h"
 #include "SvrOrbeLib/cMiscelaneos.h"
@@ -225,6 +227,9 @@ TEST_F(ReglasTercero, PrimeraReglaQueFalla) {
         c.cambio(t);
         EXPECT_EQ(t.ValidarDatosTercero(), c.regla) << c.que;
     }
+    // Every rule the check can answer is reached by a case.
+    for (const int16_t regla : SvrQuelva::ReglaTercero::Todas)
+        EXPECT_TRUE(std::ranges::any_of(casos, [&](const auto& c) { return c.regla == regla; })) << regla;
 }
 
 TEST_F(ReglasTercero, ElComponenteDecideUnNumeroOficial) {
