@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comun/BasesPrueba.h"
+#include "comun/InsertarPorColumna.h"
 #include "comun/Partes.h"
 
 namespace guardar60a {
@@ -51,11 +52,11 @@ public:
                  "T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES ('BENCH', 3, '60A', "
                  "'10000001X', 'CONTRIBUYENTE 1', 20240115, 150025, 'E')");
         const int64_t csde = sqlite3_last_insert_rowid(db_);
-        Ejecutar("INSERT INTO T04_60XDECLA VALUES (" + std::to_string(csde) +
+        Ejecutar(insertar::T04 + "(" + std::to_string(csde) +
                  ", 'PG2', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, ' ', ' ', ' ', ' ', ' ', ' ', "
                  "1000000, ' ', ' ', ' ', 1200000, 0, 0, 1200000, 7, 84000, 0, 0)");
         sqlite3_stmt* parte = Preparar(
-            "INSERT INTO T06_TERCEROS VALUES (?, ?, ?, ?, 'O', ?, ?, 'CL', 'MAYOR', 7, ' ', ' ', "
+            insertar::T06 + "(?, ?, ?, ?, 'O', ?, ?, 'CL', 'MAYOR', 7, ' ', ' ', "
             "'2', 'IZQ', 'N', ' ', 20, ' ', 20001, 69, ' ', ?)");
         sqlite3_stmt* sp = Preparar(
             "UPDATE T02_CONTRIBUYENTES SET T02_NUMSP = T02_NUMSP + 1 WHERE T02_CSCO = ?");
@@ -111,9 +112,9 @@ private:
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db_));
     }
-    sqlite3_stmt* Preparar(const char* sql) {
+    sqlite3_stmt* Preparar(const std::string& sql) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db_));
         return st;
     }

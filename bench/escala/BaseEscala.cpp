@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comun/BasesPrueba.h"
+#include "comun/InsertarPorColumna.h"
 
 namespace escala {
 
@@ -78,9 +79,9 @@ public:
             throw std::runtime_error(texto);
         }
     }
-    sqlite3_stmt* Preparar(const char* sql) {
+    sqlite3_stmt* Preparar(const std::string& sql) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
         preparadas_.push_back(st);
         return st;
     }
@@ -128,7 +129,7 @@ std::vector<int32_t> PartesDe(int32_t j, int32_t n) {
 }
 
 void Presentadores(Escritor& e) {
-    sqlite3_stmt* st = e.Preparar("INSERT INTO T01_PRESENTADORES VALUES (?, ?, ?, 'CL', ?, ?, '', '', '1', 'A', 20, ?, ?, '', 943000000)");
+    sqlite3_stmt* st = e.Preparar(insertar::T01 + "(?, ?, ?, 'CL', ?, ?, '', '', '1', 'A', 20, ?, ?, '', 943000000)");
     for (int32_t p = 1; p <= kPresentadores; ++p) {
         const Domicilio d = DomicilioDe(p);
         e.Insertar(st, p, NifDe(Digitos(1000000 + p)), "GESTORIA " + std::string(kApellidos[p % Cuantos(kApellidos)]) + " " +
@@ -137,11 +138,11 @@ void Presentadores(Escritor& e) {
 }
 
 void Declaraciones(Escritor& e, int32_t n, std::vector<std::array<int32_t, 2>>& contadores) {
-    sqlite3_stmt* comun = e.Preparar("INSERT INTO T03_COMUNDECLA VALUES (?, ?, ?, '60A', ?, ?, ?, ?, 'E')");
+    sqlite3_stmt* comun = e.Preparar(insertar::T03 + "(?, ?, ?, '60A', ?, ?, ?, ?, 'E')");
     sqlite3_stmt* modelo = e.Preparar(
-        "INSERT INTO T04_60XDECLA VALUES (?, 'HIP', '1', ?, ?, ?, 20, ?, '0012345', '20240001', ' ', ' ', ' ', ' ', ?, ' ', ' ', ' ', ?, 0, 0, ?, "
+        insertar::T04 + "(?, 'HIP', '1', ?, ?, ?, 20, ?, '0012345', '20240001', ' ', ' ', ' ', ' ', ?, ' ', ' ', ' ', ?, 0, 0, ?, "
         "0.5, ?, 0, 0)");
-    sqlite3_stmt* parte = e.Preparar("INSERT INTO T06_TERCEROS VALUES (?, ?, ?, ?, 'O', ?, ?, 'CL', ?, ?, ' ', ' ', ' ', ' ', 'N', ' ', "
+    sqlite3_stmt* parte = e.Preparar(insertar::T06 + "(?, ?, ?, ?, 'O', ?, ?, 'CL', ?, ?, ' ', ' ', ' ', ' ', 'N', ' ', "
                                      "20, ' ', ?, ?, ' ', ?)");
     for (int32_t j = 1; j <= n; ++j) {
         const std::vector<int32_t> partes = PartesDe(j, n);
@@ -166,7 +167,7 @@ void Declaraciones(Escritor& e, int32_t n, std::vector<std::array<int32_t, 2>>& 
 }
 
 void Contribuyentes(Escritor& e, int32_t n, const std::vector<std::array<int32_t, 2>>& contadores) {
-    sqlite3_stmt* st = e.Preparar("INSERT INTO T02_CONTRIBUYENTES VALUES (?, 'O', ?, ?, 'CL', ?, ?, '', '', ?, ?, 'N', '', 20, '', ?, ?, '', "
+    sqlite3_stmt* st = e.Preparar(insertar::T02 + "(?, 'O', ?, ?, 'CL', ?, ?, '', '', ?, ?, 'N', '', 20, '', ?, ?, '', "
                                   "?, ?)");
     for (int32_t i = 1; i <= n; ++i) {
         const Domicilio d = DomicilioDe(i);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InsertarPorColumna.h"
 #include "Registros.h"
 #include "comun/Numeros.h"
 #include "comun/Sqlite.h"
@@ -155,7 +156,7 @@ inline vb::Variant Validacion60A() {
 // A taxpayer row under its own key, with its counters.
 inline void ContribuyenteDirecto(Sqlite& f, int32_t csco, const std::string& dni, double numsp,
                                  double numtr, const std::string& letra = "B") {
-    f.Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (" + std::to_string(csco) + ", 'O', '" +
+    f.Ejecutar(insertar::T02 + "(" + std::to_string(csco) + ", 'O', '" +
                dni + "', 'CONTRIBUYENTE " + std::to_string(csco) + "', 'AV', 'LUNA', 4, '" +
                letra + "', ' ', '3', 'D', 'N', '', 20, 'ARVENZA', 20005, 69, 'PUEBLO', " +
                ConPunto(numsp) + ", " + ConPunto(numtr) + ")");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/InsertarPorColumna.h"
 #include "Contribuyentes/Instancias.h"
 #include "Contribuyentes/cConDatos.h"
 #include "Contribuyentes/cConLista.h"
@@ -50,7 +51,7 @@ protected:
 
     void Guardado(const Fila& f) {
         auto texto = [](const std::string& t) { return "'" + t + "'"; };
-        Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (" + std::to_string(f.clave) + ", " + texto(f.tipodni) + ", " +
+        Mod().Ejecutar(insertar::T02 + "(" + std::to_string(f.clave) + ", " + texto(f.tipodni) + ", " +
                        texto(f.dni) + ", " + texto(f.nombre) + ", 'CL', " + texto(f.domicilio) + ", " +
                        std::to_string(f.numero) + ", '', '', '', '', " + texto(f.tipodomi) + ", " + texto(f.pais) + ", " +
                        std::to_string(f.codprov) + ", " + texto(f.nomprov) + ", " + std::to_string(f.codpos) + ", " +

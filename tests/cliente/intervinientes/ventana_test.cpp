@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "comun/InsertarPorColumna.h"
 #include "Declaraciones/Carga.h"
 #include "Declaraciones/Pantallas/FrmTerDatos.h"
 #include "Declaraciones/Pantallas/FrmTerLista.h"
@@ -59,9 +60,9 @@ protected:
     // municipality); the declaration's parties then read as the declaration reads them.
     std::pair<int32_t, int32_t> Guardada(char tipo, const std::string& nombre, const std::string& domicilio) {
         const std::string comun = "'" + kDniB.toStdString() + "', '" + nombre + "', 'CL', 'DATO', 3, '', '', ";
-        Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES VALUES (3, 'O', " + comun + "'', '', " + domicilio + ", 1, 0)");
+        Mod().Ejecutar(insertar::T02 + "(3, 'O', " + comun + "'', '', " + domicilio + ", 1, 0)");
         oGeneral().NUMCONTRI(1);
-        Mod().Ejecutar("INSERT INTO T06_TERCEROS VALUES (1, '" + std::string(1, tipo) + "', 1, 3, 'O', " + comun + "'', '', " +
+        Mod().Ejecutar(insertar::T06 + "(1, '" + std::string(1, tipo) + "', 1, 3, 'O', " + comun + "'', '', " +
                        domicilio + ", 100)");
         int32_t sujetos = 0, transmitentes = 0;
         carga::Terceros(1, sujetos, transmitentes);

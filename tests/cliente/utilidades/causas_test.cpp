@@ -26,6 +26,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "comun/InsertarPorColumna.h"
 #include "Contribuyentes/Instancias.h"
 #include "Declaraciones/Instancias.h"
 #include "Declaraciones/Pantallas/FrmDecLista.h"
@@ -281,19 +282,19 @@ void DeclaracionGuardada(const char* modelo) {
     partes::ContribuyenteDirecto(base, 1, "11111111H", 1, 0);
     partes::ContribuyenteDirecto(base, 2, "22222222J", 0, 1);
     const bool es620 = std::string_view(modelo) == "620";
-    base.Ejecutar(std::string("INSERT INTO T03_COMUNDECLA VALUES (1, 'REF', 0, '") + modelo + "', '11111111H', 'CONTRIBUYENTE 1', " +
+    base.Ejecutar(insertar::T03 + "(1, 'REF', 0, '" + modelo + "', '11111111H', 'CONTRIBUYENTE 1', " +
                   (es620 ? "20050315, 240" : "20100615, 6") + ", 'E')");
     if (es620) {
         base.Ejecutar("INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, "
                       "T05_NBASTIDOR, T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) "
                       "VALUES (1, 'SEAT', 75, 'X', '', 1600, 'VSSZZZ6JZ9R123456', '1234BCD', 19990420, 5, 5000, '', 6000, 4)");
     } else {
-        base.Ejecutar("INSERT INTO T04_60XDECLA VALUES (1, 'HIP', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, '1234567', ' ', ' ', "
+        base.Ejecutar(insertar::T04 + "(1, 'HIP', '1', 'NOTARIO', '1234', 'FINCA', 20, 69, '1234567', ' ', ' ', "
                       "' ', ' ', ' ', 1000, ' ', ' ', ' ', 1200, 0, 0, 1200, 0.5, 6, 0, 0)");
     }
     for (const char* parte : {"'S', 1, 1, 'O', '11111111H', 'CONTRIBUYENTE 1'", "'T', 1, 2, 'O', '22222222J', 'CONTRIBUYENTE 2'"}) {
         if (!es620 && std::string_view(parte).starts_with("'T'")) continue;
-        base.Ejecutar(std::string("INSERT INTO T06_TERCEROS VALUES (1, ") + parte +
+        base.Ejecutar(insertar::T06 + "(1, " + parte +
                       ", 'AV', 'LUNA', 4, 'B', ' ', '3', 'D', 'N', '', 20, 'ARVENZA', 20005, 69, 'PUEBLO', 100)");
     }
 }
@@ -528,7 +529,7 @@ const Camino kCaminos[] = {
      [](CausasDeFallo& t) {
          Sqlite base(RutaBDMod().toStdString(), true);
          for (int32_t cspr = 1; cspr <= 3; ++cspr)
-             base.Ejecutar("INSERT INTO T01_PRESENTADORES VALUES (" + std::to_string(cspr) + ", '" + prueba::Nif(33000000 + cspr).toStdString() +
+             base.Ejecutar(insertar::T01 + "(" + std::to_string(cspr) + ", '" + prueba::Nif(33000000 + cspr).toStdString() +
                            "', 'PRESENTADOR " + std::to_string(cspr) + "', 'PZ', 'SOL', 15, 'B', '2', '3', 'IZQ', 20, 20001, 69, 'ARVENZA', 0)");
          t.Principal();
      },
