@@ -62,8 +62,10 @@ TEST_F(GuardaTraspaso, TheThreeDeclarationTablesArriveAsTheyWere) {
 
 TEST_F(GuardaTraspaso, KeysSevenAndTwelveAreKeptAndTheLastOneAnswered) {
     anterior_.Ejecutar(
-        "INSERT INTO T03_COMUNDECLA VALUES (7, 'A', 0, '60A', 'X', 'X', 20240101, 1, 'E');"
-        "INSERT INTO T03_COMUNDECLA VALUES (12, 'B', 0, '620', 'Y', 'Y', 20240102, 2, 'E');");
+        "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, "
+        "T03_MONEDA) VALUES (7, 'A', 0, '60A', 'X', 'X', 20240101, 1, 'E');"
+        "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, "
+        "T03_MONEDA) VALUES (12, 'B', 0, '620', 'Y', 'Y', 20240102, 2, 'E');");
     EXPECT_EQ(decla_.GuardarComunDeclaTraspaso(Comun()), 12);
     const auto filas = Sqlite(bases_.Mod()).Filas("SELECT T03_CSDE, T03_REFERENCIA FROM T03_COMUNDECLA ORDER BY 1");
     EXPECT_EQ(filas, (std::vector<Sqlite::Fila>{{"7", "A"}, {"12", "B"}}));
@@ -73,7 +75,8 @@ TEST_F(GuardaTraspaso, KeysSevenAndTwelveAreKeptAndTheLastOneAnswered) {
 // nothing is stored under it, nor is anything raised.
 TEST_F(GuardaTraspaso, AnEmptyBufferStoresNothing) {
     anterior_.Ejecutar(
-        "INSERT INTO T03_COMUNDECLA VALUES (12, 'B', 0, '620', 'Y', 'Y', 20240102, 2, 'E');"
+        "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, "
+        "T03_MONEDA) VALUES (12, 'B', 0, '620', 'Y', 'Y', 20240102, 2, 'E');"
         "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA) VALUES (12, 'SEAT');");
     EXPECT_EQ(decla_.Guardar60xDeclaTraspaso(De60x()), 0);
     EXPECT_EQ(Cuenta("T04_60XDECLA"), 0);
@@ -87,10 +90,15 @@ TEST_F(GuardaTraspaso, AnEmptyBufferStoresNothing) {
 
 TEST_F(GuardaTraspaso, AnEmptyTextIsStoredAsOneBlank) {
     anterior_.Ejecutar(
-        "INSERT INTO T03_COMUNDECLA VALUES (7, '', 0, '60A', '', '', 20240101, 1, '');"
-        "INSERT INTO T04_60XDECLA VALUES (7, '', '', '', '', '', 0, 0, '', '', '', '', '', '', 0, '', '', '', "
+        "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, "
+        "T03_MONEDA) VALUES (7, '', 0, '60A', '', '', 20240101, 1, '');"
+        "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, T04_CODPROV, "
+        "T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
+        "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, "
+        "T04_BASEL, T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (7, '', '', '', '', '', 0, 0, '', '', '', '', '', '', 0, '', '', '', "
         "0, 0, 0, 0, 0, 0, 0, 0);"
-        "INSERT INTO T05_620DECLA VALUES (7, '', 0, '', '', 0, '', '', 0, 0, 0, '', 0, 0);");
+        "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, T05_NBASTIDOR, "
+        "T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) VALUES (7, '', 0, '', '', 0, '', '', 0, 0, 0, '', 0, 0);");
     decla_.GuardarComunDeclaTraspaso(Comun());
     decla_.Guardar60xDeclaTraspaso(De60x());
     decla_.Guardar620DeclaTraspaso(De620());
@@ -115,9 +123,15 @@ TEST_F(GuardaTraspaso, AnEmptyTextIsStoredAsOneBlank) {
 // not stop the copy.
 TEST_F(GuardaTraspaso, TheDiscardedCodesOfThe60xPartNeverStopTheCopy) {
     anterior_.Ejecutar(
-        "INSERT INTO T04_60XDECLA VALUES (7, 'PG2', '2', ' ', ' ', 'X', 20, 300, ' ', ' ', ' ', ' ', ' ', ' ', "
+        "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, T04_CODPROV, "
+        "T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
+        "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, "
+        "T04_BASEL, T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (7, 'PG2', '2', ' ', ' ', 'X', 20, 300, ' ', ' ', ' ', ' ', ' ', ' ', "
         "0, ' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0);"
-        "INSERT INTO T04_60XDECLA VALUES (8, 'PG2', '2', ' ', ' ', 'X', 48, -1, ' ', ' ', ' ', ' ', ' ', ' ', "
+        "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, T04_CODPROV, "
+        "T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
+        "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, "
+        "T04_BASEL, T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (8, 'PG2', '2', ' ', ' ', 'X', 48, -1, ' ', ' ', ' ', ' ', ' ', ' ', "
         "0, ' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0);");
     EXPECT_EQ(decla_.Guardar60xDeclaTraspaso(De60x()), 8);
     const auto filas = Sqlite(bases_.Mod()).Filas("SELECT T04_CSDE, T04_CODPROV, T04_CODMUN FROM T04_60XDECLA ORDER BY 1");
@@ -136,16 +150,23 @@ TEST_F(GuardaTraspaso, AFailedRowLeavesNoneOfTheBufferStored) {
         int32_t error;
     };
     const Caso casos[] = {
-        {"Null text", "INSERT INTO T03_COMUNDECLA VALUES (7, 'A', 0, '60A', 'X', 'X', 20240101, 1, 'E');"
-                      "INSERT INTO T03_COMUNDECLA VALUES (8, NULL, 0, '60A', 'X', 'X', 20240101, 1, 'E');",
+        {"Null text", "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, "
+        "T03_MONEDA) VALUES (7, 'A', 0, '60A', 'X', 'X', 20240101, 1, 'E');"
+                      "INSERT INTO T03_COMUNDECLA (T03_CSDE, T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, T03_NOMBRESP, T03_FECHADT, T03_TOTAL, "
+                      "T03_MONEDA) VALUES (8, NULL, 0, '60A', 'X', 'X', 20240101, 1, 'E');",
          &svr::cDeclaSvr::GuardarComunDeclaTraspaso, &GuardaTraspaso::Comun, "T03_COMUNDECLA", vb::err::InvalidUseOfNull},
-        {"Null number", "INSERT INTO T04_60XDECLA VALUES (7, 'PG2', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', "
+        {"Null number", "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, T04_CODPROV, "
+        "T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
+        "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, "
+        "T04_BASEL, T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (7, 'PG2', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', "
                         "' ', ' ', 0, ' ', ' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0);"
                         "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON) VALUES (8, 'PG2');",
          &svr::cDeclaSvr::Guardar60xDeclaTraspaso, &GuardaTraspaso::De60x, "T04_60XDECLA", vb::err::InvalidUseOfNull},
         {"cubic capacity beyond 16 bits",
-         "INSERT INTO T05_620DECLA VALUES (7, 'A', 0, ' ', ' ', 1390, ' ', ' ', 0, 0, 0, ' ', 0, 0);"
-         "INSERT INTO T05_620DECLA VALUES (8, 'B', 0, ' ', ' ', 40000, ' ', ' ', 0, 0, 0, ' ', 0, 0);",
+         "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, T05_NBASTIDOR, "
+         "T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) VALUES (7, 'A', 0, ' ', ' ', 1390, ' ', ' ', 0, 0, 0, ' ', 0, 0);"
+         "INSERT INTO T05_620DECLA (T05_CSDE, T05_MARCA, T05_POTENCIA, T05_GASOLINA, T05_DIESEL, T05_CILINDRADA, T05_NBASTIDOR, "
+         "T05_NMATRICULA, T05_FECHAM, T05_ANOS, T05_PRECIOCV, T05_EXENTO, T05_BASEI, T05_TIPOIMP) VALUES (8, 'B', 0, ' ', ' ', 40000, ' ', ' ', 0, 0, 0, ' ', 0, 0);",
          &svr::cDeclaSvr::Guardar620DeclaTraspaso, &GuardaTraspaso::De620, "T05_620DECLA", vb::err::Overflow},
     };
     for (const Caso& caso : casos) {

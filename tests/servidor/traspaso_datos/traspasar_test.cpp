@@ -175,7 +175,10 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
           {M::ConSuDeclaracion, "T06_TERCEROS", "7", "T", "1", "T06_CSDE", "7", ""}},
          "3,9 | 4=0/1,5=0/0,40=1/0 | 12/0,15/9,21/9 | 15,21 | 12 | 12S2/40,21T1/4"},
         {"a 60X part whose declaration does not exist",
-         "INSERT INTO T04_60XDECLA VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, ' ', "
+         "INSERT INTO T04_60XDECLA (T04_CSDE, T04_CODCON, T04_TIPODOC, T04_NOTFED, T04_NUMPRO, T04_IDENTIFICACION, T04_CODPROV, "
+         "T04_CODMUN, T04_REFCAT1, T04_RECIBI1, T04_REFCAT2, T04_RECIBI2, T04_REFCAT3, T04_RECIBI3, "
+         "T04_VALORD, T04_EXENTO, T04_NOSUJETO, T04_BENEFICIO, T04_BASEI, T04_PORRED, T04_IMPRED, "
+         "T04_BASEL, T04_TIPOIMP, T04_CUOTA, T04_PORBON, T04_IMPBON) VALUES (8, 'TP0', '2', ' ', ' ', 'X', 0, 0, ' ', ' ', ' ', ' ', ' ', ' ', 0, ' ', "
          "' ', ' ', 0, 0, 0, 0, 0, 0, 0, 0)",
          {{M::SinDeclaracion, "T04_60XDECLA", "8", "", "", "T04_CSDE", "8", ""}}, kSana},
         {"a 620 part whose declaration does not exist", "UPDATE T05_620DECLA SET T05_CSDE = 13",
@@ -192,14 +195,20 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
          {{M::SinPresentador, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "5", ""}},
          "3,9 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/9,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"two taxpayers with one identity number, in small letters the second time",
-         "INSERT INTO T02_CONTRIBUYENTES VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
+         "INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, T02_LETRAC, "
+         "T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, T02_NOMPROVC, "
+         "T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR) VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 0, 0)",
          {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"}},
          "3,9 | 4=1/1,5=0/1,40=1/1,41=0/0 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"the second taxpayer of one identity number is party to a declaration",
-         "INSERT INTO T02_CONTRIBUYENTES VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
+         "INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC, T02_VIAC, T02_DOMICILIOC, T02_NUMEROC, T02_LETRAC, "
+         "T02_ESCALERAC, T02_PISOC, T02_MANOC, T02_TIPODOMI, T02_PAIS, T02_CODPROVC, T02_NOMPROVC, "
+         "T02_CODPOSC, T02_CODMUNC, T02_NOMMUNC, T02_NUMSP, T02_NUMTR) VALUES (41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 1, 0);"
-         "INSERT INTO T06_TERCEROS VALUES (21, 'S', 2, 41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
+         "INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, T06_NOMBRET, T06_VIAT, "
+         "T06_DOMICILIOT, T06_NUMEROT, T06_LETRAT, T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, "
+         "T06_PAIS, T06_CODPROVT, T06_NOMPROVT, T06_CODPOST, T06_CODMUN, T06_NOMMUN, T06_PPARTI) VALUES (21, 'S', 2, 41, 'F', '12345678z', 'OTRO', 'CL', 'MAYOR', 3, ' ', ' ', ' ', ' ', "
          "'N', ' ', 20, 'ARVENZA', 20001, 69, 'VILLA ALTA', 100)",
          {{M::DniRepetido, "T02_CONTRIBUYENTES", "41", "", "", "T02_DNIC", "12345678z", "4"}},
          "3,9 | 4=1/1,5=0/1,40=1/1,41=1/0 | 7/3,12/0,15/9,21/9 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21S2/41,21T1/4"},
@@ -215,7 +224,9 @@ TEST(TraspasoPorTablas, ARowThatBreaksARuleIsListedAndCopiedSoundOrLeftOut) {
           {M::PresentadorNoTraspasado, "T03_COMUNDECLA", "21", "", "", "T03_CSPR", "9", ""}},
          "3 | 4=1/1,5=0/1,40=1/1 | 7/3,12/0,15/0,21/0 | 7,15,21 | 12 | 7S1/4,7T1/40,7T3/5,12S2/40,21T1/4"},
         {"a party of a declaration that is not there, linked to a taxpayer",
-         "INSERT INTO T06_TERCEROS VALUES (0, 'T', 1, 40, 'F', '87654321X', 'PEREZ, ANA', 'PZ', 'LUNA', 12, ' ', "
+         "INSERT INTO T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, T06_NOMBRET, T06_VIAT, "
+         "T06_DOMICILIOT, T06_NUMEROT, T06_LETRAT, T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, "
+         "T06_PAIS, T06_CODPROVT, T06_NOMPROVT, T06_CODPOST, T06_CODMUN, T06_NOMMUN, T06_PPARTI) VALUES (0, 'T', 1, 40, 'F', '87654321X', 'PEREZ, ANA', 'PZ', 'LUNA', 12, ' ', "
          "' ', '3', 'A', 'N', ' ', 28, 'MADRID', 28080, 0, 'MADRID', 100)",
          {}, kSana},
     };
