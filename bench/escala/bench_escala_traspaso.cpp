@@ -130,9 +130,13 @@ int64_t CopiarConSqlite(const std::string& anterior, const std::string& usuario)
         Comprobar(origen, sqlite3_prepare_v2(origen, (std::string("SELECT * FROM ") + tabla).c_str(), -1, &leer, nullptr),
                   SQLITE_OK);
         const int columnas = sqlite3_column_count(leer);
-        std::string insertar = std::string("INSERT INTO ") + tabla + " VALUES (?";
-        for (int c = 1; c < columnas; ++c) insertar += ",?";
-        insertar += ")";
+        // Each value under the name it is read by: a column only the new file has keeps its default.
+        std::string nombres = sqlite3_column_name(leer, 0), marcas = "?";
+        for (int c = 1; c < columnas; ++c) {
+            nombres += std::string(", ") + sqlite3_column_name(leer, c);
+            marcas += ",?";
+        }
+        const std::string insertar = std::string("INSERT INTO ") + tabla + " (" + nombres + ") VALUES (" + marcas + ")";
         Comprobar(destino, sqlite3_prepare_v2(destino, insertar.c_str(), -1, &escribir, nullptr), SQLITE_OK);
         while (sqlite3_step(leer) == SQLITE_ROW) {
             for (int c = 0; c < columnas; ++c) sqlite3_bind_value(escribir, c + 1, sqlite3_column_value(leer, c));
