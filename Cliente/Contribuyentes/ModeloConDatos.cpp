@@ -175,32 +175,7 @@ vb::Variant ModeloConDatos::vBufferValidacionContribuyente() const {
     return v;
 }
 
-vb::Variant ModeloConDatos::vBufferContribuyente() const {
-    namespace C = SvrQuelva::vBufferContribuyente;
-    const cConDatos& r = registro_;
-    vb::Variant v = vb::Variant::Array(0, C::Ultimo);
-    v(C::CSCO) = r.CSCO();
-    v(C::TIPODNI) = Variante(r.TIPODNI());
-    v(C::DNIC) = Variante(r.DNIC());
-    v(C::NOMBREC) = Variante(r.NOMBREC());
-    v(C::VIAC) = Variante(r.VIAC());
-    v(C::DOMICILIOC) = Variante(r.DOMICILIOC());
-    v(C::NUMEROC) = r.NUMEROC();
-    v(C::LETRAC) = Variante(r.LETRAC());
-    v(C::ESCALERAC) = Variante(r.ESCALERAC());
-    v(C::PISOC) = Variante(r.PISOC());
-    v(C::MANOC) = Variante(r.MANOC());
-    v(C::TIPODOMI) = Variante(r.TIPODOMI());
-    v(C::PAIS) = Variante(r.PAIS());
-    v(C::CODPROVC) = Variante(r.CODPROVC());
-    v(C::NOMPROVC) = Variante(r.NOMPROVC());
-    v(C::CODPOSC) = Variante(r.CODPOSC());
-    v(C::CODMUNC) = Variante(r.CODMUNC());
-    v(C::NOMMUNC) = Variante(r.NOMMUNC());
-    v(C::NUMSP) = r.NUMSP();
-    v(C::NUMTR) = r.NUMTR();
-    return v;
-}
+vb::Variant ModeloConDatos::vBufferContribuyente() const { return registro_.vBufferContribuyente(); }
 
 bool ModeloConDatos::ValidarCampos() {
     const int16_t regla = registro_.ValidarDatosContribuyente(vBufferValidacionContribuyente());

@@ -74,32 +74,49 @@ int32_t cConDatos::DeclaracionesGuardadas() {
     return static_cast<int32_t>(declaraciones.size());
 }
 
-void cConDatos::CargarContribuyente(int32_t csco) {
+std::span<const CampoBuffer<cConDatos>> cConDatos::Campos() {
     namespace C = SvrQuelva::vBufferContribuyente;
+    using R = cConDatos;
+    using namespace campos;
+    static const CampoBuffer<R> tabla[] = {
+        SoloSale<&R::csco_, R>(C::CSCO),
+        Texto<&R::tipodni_, R>(C::TIPODNI),
+        Texto<&R::dnic_, R>(C::DNIC),
+        Texto<&R::nombrec_, R>(C::NOMBREC),
+        Texto<&R::viac_, R>(C::VIAC),
+        Texto<&R::domicilioc_, R>(C::DOMICILIOC),
+        Numero<&R::numeroc_, R>(C::NUMEROC),
+        Texto<&R::letrac_, R>(C::LETRAC),
+        Texto<&R::escalerac_, R>(C::ESCALERAC),
+        Texto<&R::pisoc_, R>(C::PISOC),
+        Texto<&R::manoc_, R>(C::MANOC),
+        Texto<&R::tipodomi_, R>(C::TIPODOMI),
+        Texto<&R::pais_, R>(C::PAIS),
+        {C::CODPROVC, [](const R& r) { return Variante(r.codprovc_); },
+         [](R& r, const vb::Variant& v) { r.codprovc_ = CodigoConCeros(v, QStringLiteral("00")); }},
+        Texto<&R::nomprovc_, R>(C::NOMPROVC),
+        // After the kind of address, which tells how the postal code is written.
+        {C::CODPOSC, [](const R& r) { return Variante(r.codposc_); },
+         [](R& r, const vb::Variant& v) { r.codposc_ = CodigoPostal(v, r.tipodomi_); }},
+        Texto<&R::codmunc_, R>(C::CODMUNC),
+        Texto<&R::nommunc_, R>(C::NOMMUNC),
+        Numero<&R::numsp_, R>(C::NUMSP),
+        Numero<&R::numtr_, R>(C::NUMTR),
+    };
+    return tabla;
+}
+
+vb::Variant cConDatos::vBufferContribuyente() const {
+    return campos::Vector<cConDatos>(*this, Campos(), SvrQuelva::vBufferContribuyente::Ultimo);
+}
+
+void cConDatos::CargarContribuyente(int32_t csco) {
     vb::Variant v;
     auto svr = Servicio();
     // Taken first: a change made between the two readings is seen by the save, never missed.
     huella_ = svr->HuellaContribuyente(csco);
     svr->CargarContribuyente(csco, v);
-    tipodni_ = Texto(v(C::TIPODNI));
-    dnic_ = Texto(v(C::DNIC));
-    nombrec_ = Texto(v(C::NOMBREC));
-    viac_ = Texto(v(C::VIAC));
-    domicilioc_ = Texto(v(C::DOMICILIOC));
-    numeroc_ = vb::CLng(v(C::NUMEROC));
-    letrac_ = Texto(v(C::LETRAC));
-    escalerac_ = Texto(v(C::ESCALERAC));
-    pisoc_ = Texto(v(C::PISOC));
-    manoc_ = Texto(v(C::MANOC));
-    tipodomi_ = Texto(v(C::TIPODOMI));
-    pais_ = Texto(v(C::PAIS));
-    codprovc_ = CodigoConCeros(v(C::CODPROVC), QStringLiteral("00"));
-    nomprovc_ = Texto(v(C::NOMPROVC));
-    codposc_ = CodigoPostal(v(C::CODPOSC), tipodomi_);
-    codmunc_ = Texto(v(C::CODMUNC));
-    nommunc_ = Texto(v(C::NOMMUNC));
-    numsp_ = vb::CDbl(v(C::NUMSP));
-    numtr_ = vb::CDbl(v(C::NUMTR));
+    campos::Cargar<cConDatos>(*this, Campos(), v);
     dniCargado_ = dnic_;
     nombreCargado_ = nombrec_;
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <QString>
 
+#include "General/CampoBuffer.h"
 #include "vb/Variant.h"
 
 namespace SvrQuelva {
@@ -85,6 +87,11 @@ public:
     // their values. The province code comes back with two digits, the postal code with five.
     // What was loaded is remembered (a fingerprint), for the save to check.
     void CargarContribuyente(int32_t csco);
+    // The taxpayer as a vBufferContribuyente, for the save.
+    vb::Variant vBufferContribuyente() const;
+    // The one table of the taxpayer's fields and their entries of vBufferContribuyente: the save
+    // vector and the load both walk it.
+    static std::span<const CampoBuffer<cConDatos>> Campos();
     // The data server's check of a vBufferValidacionContribuyente: 0, or the first failed rule 1
     // to 13.
     int16_t ValidarDatosContribuyente(const vb::Variant& vbufferResultado);

@@ -9,46 +9,14 @@
 #include <QString>
 
 #include "Declaraciones/Carga.h"
+#include "General/CampoBuffer.h"
 #include "General/general.h"
 #include "Registros.h"
 #include "vb/Conversion.h"
 #include "vb/Variant.h"
 
-// A field of a declaration record and the entry of the save buffer that carries it (the layouts
-// of Registros.h): how the field goes into the buffer and how it comes back. A record's one table
-// of these is its save vector and its load, both by walking it, so a field is named once.
-template <class Registro>
-struct CampoBuffer {
-    int32_t lugar;
-    vb::Variant (*tomar)(const Registro&);
-    void (*poner)(Registro&, const vb::Variant&);
-    // An amount is read in the currency the buffer names, so it is put after every other field.
-    bool importe = false;
-};
-
 namespace campos {
 
-// A text, and a text of an indexed field.
-template <auto Campo, class R>
-CampoBuffer<R> Texto(int32_t lugar) {
-    return {lugar, [](const R& r) { return Variante(r.*Campo); }, [](R& r, const vb::Variant& v) { r.*Campo = carga::Texto(v); }};
-}
-template <auto Campo, size_t I, class R>
-CampoBuffer<R> TextoDe(int32_t lugar) {
-    return {lugar, [](const R& r) { return Variante((r.*Campo)[I]); },
-            [](R& r, const vb::Variant& v) { (r.*Campo)[I] = carga::Texto(v); }};
-}
-// A number kept as the member's own type (a key, a date, a count, a rate kept in double precision).
-template <auto Campo, class R>
-CampoBuffer<R> Numero(int32_t lugar) {
-    return {lugar, [](const R& r) { return vb::Variant(r.*Campo); },
-            [](R& r, const vb::Variant& v) {
-                using T = std::decay_t<decltype(r.*Campo)>;
-                if constexpr (std::is_same_v<T, int32_t>) r.*Campo = vb::CLng(v);
-                else if constexpr (std::is_same_v<T, int16_t>) r.*Campo = vb::CInt(v);
-                else r.*Campo = vb::CDbl(v);
-            }};
-}
 // A rate the database keeps in single precision, read back with its two decimals.
 template <auto Campo, class R>
 CampoBuffer<R> Porcentaje(int32_t lugar) {
@@ -78,22 +46,6 @@ std::vector<CampoBuffer<R>> ConParteComun(std::initializer_list<CampoBuffer<R>> 
     };
     t.insert(t.end(), propios);
     return t;
-}
-
-// The save vector of a record, up to entry `ultimo` of its layout.
-template <class R>
-vb::Variant Vector(const R& r, std::span<const CampoBuffer<R>> tabla, int32_t ultimo) {
-    vb::Variant v = vb::Variant::Array(0, ultimo);
-    for (const CampoBuffer<R>& c : tabla) v(c.lugar) = c.tomar(r);
-    return v;
-}
-
-// A loaded buffer into the record: the currency before the amounts.
-template <class R>
-void Cargar(R& r, std::span<const CampoBuffer<R>> tabla, const vb::Variant& v) {
-    for (const bool importes : {false, true})
-        for (const CampoBuffer<R>& c : tabla)
-            if (c.importe == importes) c.poner(r, v(c.lugar));
 }
 
 }  // namespace campos

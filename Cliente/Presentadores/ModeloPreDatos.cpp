@@ -147,27 +147,7 @@ vb::Variant ModeloPreDatos::vBufferValidacionPresentador() const {
     return v;
 }
 
-vb::Variant ModeloPreDatos::vBufferPresentador() const {
-    namespace P = SvrQuelva::vBufferPresentador;
-    const cPreDatos& r = registro_;
-    vb::Variant v = vb::Variant::Array(0, P::Ultimo);
-    v(P::CSPR) = r.CSPR();
-    v(P::DNIP) = Variante(r.DNIP());
-    v(P::NOMBREP) = Variante(r.NOMBREP());
-    v(P::VIAP) = Variante(r.VIAP());
-    v(P::DOMICILIOP) = Variante(r.DOMICILIOP());
-    v(P::NUMEROP) = r.NUMEROP();
-    v(P::LETRAP) = Variante(r.LETRAP());
-    v(P::ESCALERAP) = Variante(r.ESCALERAP());
-    v(P::PISOP) = Variante(r.PISOP());
-    v(P::MANOP) = Variante(r.MANOP());
-    v(P::CODPROVP) = Variante(r.CODPROVP());
-    v(P::CODPOSP) = Variante(r.CODPOSP());
-    v(P::CODMUNP) = Variante(r.CODMUNP());
-    v(P::NOMMUNP) = Variante(r.NOMMUNP());
-    v(P::TELEFONOP) = Variante(r.TELEFONOP());
-    return v;
-}
+vb::Variant ModeloPreDatos::vBufferPresentador() const { return registro_.vBufferPresentador(); }
 
 bool ModeloPreDatos::ValidarCampos(bool blnMensajes) {
     const int16_t regla = registro_.ValidarDatosPresentador(vBufferValidacionPresentador());

@@ -19,8 +19,6 @@ std::shared_ptr<SvrQuelva::_cPresenSvr> Servicio(bool conBase = true) {
     return svr;
 }
 
-QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
-
 }  // namespace
 
 void cPreDatos::MODO(const QString& v) {
@@ -34,28 +32,46 @@ void cPreDatos::MODO(const QString& v) {
         t->clear();
 }
 
-void cPreDatos::CargarPresentador(int32_t cspr) {
+std::span<const CampoBuffer<cPreDatos>> cPreDatos::Campos() {
     namespace P = SvrQuelva::vBufferPresentador;
+    using R = cPreDatos;
+    using namespace campos;
+    static const CampoBuffer<R> tabla[] = {
+        SoloSale<&R::cspr_, R>(P::CSPR),
+        Texto<&R::dnip_, R>(P::DNIP),
+        Texto<&R::nombrep_, R>(P::NOMBREP),
+        Texto<&R::viap_, R>(P::VIAP),
+        Texto<&R::domiciliop_, R>(P::DOMICILIOP),
+        Numero<&R::numerop_, R>(P::NUMEROP),
+        Texto<&R::letrap_, R>(P::LETRAP),
+        Texto<&R::escalerap_, R>(P::ESCALERAP),
+        Texto<&R::pisop_, R>(P::PISOP),
+        Texto<&R::manop_, R>(P::MANOP),
+        {P::CODPROVP, [](const R& r) { return Variante(r.codprovp_); },
+         [](R& r, const vb::Variant& v) { r.codprovp_ = CodigoConCeros(v, QStringLiteral("00")); }},
+        {P::CODPOSP, [](const R& r) { return Variante(r.codposp_); },
+         [](R& r, const vb::Variant& v) { r.codposp_ = CodigoConCeros(v, QStringLiteral("00000")); }},
+        Texto<&R::codmunp_, R>(P::CODMUNP),
+        Texto<&R::nommunp_, R>(P::NOMMUNP),
+        // A stored telephone that is no number other than 0 is shown empty.
+        {P::TELEFONOP, [](const R& r) { return Variante(r.telefonop_); },
+         [](R& r, const vb::Variant& v) {
+             const QString telefono = ComoTexto(v);
+             r.telefonop_ = vb::Val(telefono.toStdString()) != 0 ? telefono : QString();
+         }},
+    };
+    return tabla;
+}
+
+vb::Variant cPreDatos::vBufferPresentador() const { return campos::Vector<cPreDatos>(*this, Campos(), SvrQuelva::vBufferPresentador::Ultimo); }
+
+void cPreDatos::CargarPresentador(int32_t cspr) {
     vb::Variant v;
     auto svr = Servicio();
     // Taken first: a change made between the two readings is seen by the save, never missed.
     huella_ = svr->HuellaPresentador(cspr);
     svr->CargarPresentador(cspr, v);
-    dnip_ = Texto(v(P::DNIP));
-    nombrep_ = Texto(v(P::NOMBREP));
-    viap_ = Texto(v(P::VIAP));
-    domiciliop_ = Texto(v(P::DOMICILIOP));
-    numerop_ = vb::CLng(v(P::NUMEROP));
-    letrap_ = Texto(v(P::LETRAP));
-    escalerap_ = Texto(v(P::ESCALERAP));
-    pisop_ = Texto(v(P::PISOP));
-    manop_ = Texto(v(P::MANOP));
-    codprovp_ = CodigoConCeros(v(P::CODPROVP), QStringLiteral("00"));
-    codposp_ = CodigoConCeros(v(P::CODPOSP), QStringLiteral("00000"));
-    codmunp_ = Texto(v(P::CODMUNP));
-    nommunp_ = Texto(v(P::NOMMUNP));
-    const QString telefono = Texto(v(P::TELEFONOP));
-    telefonop_ = vb::Val(telefono.toStdString()) != 0 ? telefono : QString();
+    campos::Cargar<cPreDatos>(*this, Campos(), v);
 }
 
 int16_t cPreDatos::GuardarPresentador(const vb::Variant& vbufferResultado) {

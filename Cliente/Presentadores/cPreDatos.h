@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include <QString>
 
+#include "General/CampoBuffer.h"
 #include "vb/Variant.h"
 
 // One presenter: the one being created or changed in the presenter entry form, with the two codes
@@ -16,6 +18,11 @@ public:
     // their values. A key that no presenter has loads an empty presenter. What was loaded is
     // remembered (a fingerprint), for the save to check.
     void CargarPresentador(int32_t cspr);
+    // The presenter as a vBufferPresentador, for the save.
+    vb::Variant vBufferPresentador() const;
+    // The one table of the presenter's fields and their entries of vBufferPresentador: the save
+    // vector and the load both walk it.
+    static std::span<const CampoBuffer<cPreDatos>> Campos();
     // Saves the presenter of a vBufferPresentador: 0 saved, 1 a new presenter whose identity
     // number another one has, 2 an identity number changed to another presenter's, 3 nothing
     // written (the presenter is no longer stored), 4 nothing written because another copy of the

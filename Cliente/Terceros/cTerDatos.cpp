@@ -16,7 +16,6 @@ namespace {
 namespace C = SvrQuelva::vBufferContribuyente;
 
 std::string Std(const QString& s) { return s.toStdString(); }
-QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
 
 // What a later change of the taxpayer checks first, as the taxpayer form's save checks it.
 std::string HuellaContribuyente(int32_t csco) {
@@ -56,50 +55,39 @@ int16_t cTerDatos::ValidarDatosTercero(const vb::Variant& vbufferResultado) cons
     return CrearTerceroSvrSinBase()->ValidarDatosTercero(vbufferResultado);
 }
 
-// Entries 0 to 17 of a taxpayer, or of a stored party laid out the same way.
-void cTerDatos::CopiarContribuyente(const vb::Variant& b) {
-    CSCO(vb::CLng(b(C::CSCO)));
-    TIPODNI(Texto(b(C::TIPODNI)));
-    DNIT(Texto(b(C::DNIC)));
-    NOMBRET(Texto(b(C::NOMBREC)));
-    VIAT(Texto(b(C::VIAC)));
-    DOMICILIOT(Texto(b(C::DOMICILIOC)));
-    NUMEROT(vb::CLng(b(C::NUMEROC)));
-    LETRAT(Texto(b(C::LETRAC)));
-    ESCALERAT(Texto(b(C::ESCALERAC)));
-    PISOT(Texto(b(C::PISOC)));
-    MANOT(Texto(b(C::MANOC)));
-    TIPODOMI(Texto(b(C::TIPODOMI)));
-    PAIS(Texto(b(C::PAIS)));
-    CODPROVT(CodigoConCeros(b(C::CODPROVC), QStringLiteral("00")));
-    NOMPROVT(Texto(b(C::NOMPROVC)));
-    CODPOST(CodigoPostal(b(C::CODPOSC), TIPODOMI()));
-    CODMUN(Texto(b(C::CODMUNC)));
-    NOMMUN(Texto(b(C::NOMMUNC)));
+std::span<const CampoBuffer<cTerDatos>> cTerDatos::Campos() {
+    using R = cTerDatos;
+    static const CampoBuffer<R> tabla[] = {
+        {C::CSCO, [](const R& r) { return vb::Variant(r.CSCO()); }, [](R& r, const vb::Variant& v) { r.CSCO(vb::CLng(v)); }},
+        {C::TIPODNI, [](const R& r) { return Variante(r.TIPODNI()); }, [](R& r, const vb::Variant& v) { r.TIPODNI(campos::ComoTexto(v)); }},
+        {C::DNIC, [](const R& r) { return Variante(r.DNIT()); }, [](R& r, const vb::Variant& v) { r.DNIT(campos::ComoTexto(v)); }},
+        {C::NOMBREC, [](const R& r) { return Variante(r.NOMBRET()); }, [](R& r, const vb::Variant& v) { r.NOMBRET(campos::ComoTexto(v)); }},
+        {C::VIAC, [](const R& r) { return Variante(r.VIAT()); }, [](R& r, const vb::Variant& v) { r.VIAT(campos::ComoTexto(v)); }},
+        {C::DOMICILIOC, [](const R& r) { return Variante(r.DOMICILIOT()); }, [](R& r, const vb::Variant& v) { r.DOMICILIOT(campos::ComoTexto(v)); }},
+        {C::NUMEROC, [](const R& r) { return vb::Variant(r.NUMEROT()); }, [](R& r, const vb::Variant& v) { r.NUMEROT(vb::CLng(v)); }},
+        {C::LETRAC, [](const R& r) { return Variante(r.LETRAT()); }, [](R& r, const vb::Variant& v) { r.LETRAT(campos::ComoTexto(v)); }},
+        {C::ESCALERAC, [](const R& r) { return Variante(r.ESCALERAT()); }, [](R& r, const vb::Variant& v) { r.ESCALERAT(campos::ComoTexto(v)); }},
+        {C::PISOC, [](const R& r) { return Variante(r.PISOT()); }, [](R& r, const vb::Variant& v) { r.PISOT(campos::ComoTexto(v)); }},
+        {C::MANOC, [](const R& r) { return Variante(r.MANOT()); }, [](R& r, const vb::Variant& v) { r.MANOT(campos::ComoTexto(v)); }},
+        {C::TIPODOMI, [](const R& r) { return Variante(r.TIPODOMI()); }, [](R& r, const vb::Variant& v) { r.TIPODOMI(campos::ComoTexto(v)); }},
+        {C::PAIS, [](const R& r) { return Variante(r.PAIS()); }, [](R& r, const vb::Variant& v) { r.PAIS(campos::ComoTexto(v)); }},
+        {C::CODPROVC, [](const R& r) { return Variante(r.CODPROVT()); },
+         [](R& r, const vb::Variant& v) { r.CODPROVT(CodigoConCeros(v, QStringLiteral("00"))); }},
+        {C::NOMPROVC, [](const R& r) { return Variante(r.NOMPROVT()); }, [](R& r, const vb::Variant& v) { r.NOMPROVT(campos::ComoTexto(v)); }},
+        // After the kind of address, which tells how the postal code is written.
+        {C::CODPOSC, [](const R& r) { return Variante(r.CODPOST()); },
+         [](R& r, const vb::Variant& v) { r.CODPOST(CodigoPostal(v, r.TIPODOMI())); }},
+        {C::CODMUNC, [](const R& r) { return Variante(r.CODMUN()); }, [](R& r, const vb::Variant& v) { r.CODMUN(campos::ComoTexto(v)); }},
+        {C::NOMMUNC, [](const R& r) { return Variante(r.NOMMUN()); }, [](R& r, const vb::Variant& v) { r.NOMMUN(campos::ComoTexto(v)); }},
+    };
+    return tabla;
 }
 
-vb::Variant cTerDatos::BufferContribuyente(int32_t ultimo) const {
-    vb::Variant b = vb::Variant::Array(0, ultimo);
-    b(C::CSCO) = CSCO();
-    b(C::TIPODNI) = Std(TIPODNI());
-    b(C::DNIC) = Std(DNIT());
-    b(C::NOMBREC) = Std(NOMBRET());
-    b(C::VIAC) = Std(VIAT());
-    b(C::DOMICILIOC) = Std(DOMICILIOT());
-    b(C::NUMEROC) = NUMEROT();
-    b(C::LETRAC) = Std(LETRAT());
-    b(C::ESCALERAC) = Std(ESCALERAT());
-    b(C::PISOC) = Std(PISOT());
-    b(C::MANOC) = Std(MANOT());
-    b(C::TIPODOMI) = Std(TIPODOMI());
-    b(C::PAIS) = Std(PAIS());
-    b(C::CODPROVC) = Std(CODPROVT());
-    b(C::NOMPROVC) = Std(NOMPROVT());
-    b(C::CODPOSC) = Std(CODPOST());
-    b(C::CODMUNC) = Std(CODMUN());
-    b(C::NOMMUNC) = Std(NOMMUN());
-    return b;
-}
+// Entries 0 to 17 of a taxpayer, or of a stored party laid out the same way.
+void cTerDatos::CopiarContribuyente(const vb::Variant& b) { campos::Cargar<cTerDatos>(*this, Campos(), b); }
+
+// The entries past UltimoTercero (a new taxpayer's counters) are the caller's.
+vb::Variant cTerDatos::BufferContribuyente(int32_t ultimo) const { return campos::Vector<cTerDatos>(*this, Campos(), ultimo); }
 
 void cTerDatos::CargarTerceroDec() {
     vb::Variant b;

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include <QString>
 
+#include "General/CampoBuffer.h"
 #include "Terceros/cTerceros.h"
 #include "vb/Variant.h"
 
@@ -129,6 +131,10 @@ public:
     static constexpr int16_t Guardado = 0;
     static constexpr int16_t DniExistente = 1;
     static constexpr int16_t CambiadoPorOtro = 2;
+
+    // The one table of the party's person fields and their entries of vBufferContribuyente (up
+    // to UltimoTercero): the buffer the taxpayer register is written with and the load both walk it.
+    static std::span<const CampoBuffer<cTerDatos>> Campos();
 
 private:
     void CopiarContribuyente(const vb::Variant& b);

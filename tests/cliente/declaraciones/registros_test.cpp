@@ -6,7 +6,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "Contribuyentes/cConDatos.h"
 #include "Declaraciones/CatalogoConceptos.h"
+#include "Presentadores/cPreDatos.h"
+#include "Terceros/cTerDatos.h"
 #include "Programa.h"
 #include "Registros.h"
 #include "comun/Partes.h"
@@ -636,8 +639,8 @@ TEST_F(Registro620, OpenedAfterOneOfTheOtherCurrencyItsAmountsAreInItsOwn) {
     }
 }
 
-// Each entry of a declaration's save vector is carried by exactly one field of its record: the
-// save vector and the load are made from that one table.
+// Each entry of a record's save vector is carried by exactly one field of its record: the save
+// vector and the load are made from that one table.
 template <class R>
 void UnCampoPorLugar(const char* registro, int32_t ultimo) {
     std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
@@ -652,6 +655,9 @@ void UnCampoPorLugar(const char* registro, int32_t ultimo) {
 TEST(CamposBuffer, EachEntryOfEachSaveVectorHasExactlyOneField) {
     UnCampoPorLugar<cDecDatos60x>("60X", D60::Ultimo);
     UnCampoPorLugar<cDecDatos620>("620", D620::Ultimo);
+    UnCampoPorLugar<cPreDatos>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
+    UnCampoPorLugar<cConDatos>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
+    UnCampoPorLugar<cTerDatos>("party", SvrQuelva::vBufferContribuyente::UltimoTercero);
 }
 
 }  // namespace
