@@ -275,44 +275,54 @@ TEST_F(EnEscritorio, TheProvincePickListTakesTheKeysAndItsChoiceIsStored) {
 }  // namespace
 
 // How a start looks for a newer version: by the stored setting, during the splash, or at the first
-// start, once the user has chosen a language by a click in the language window.
+// start, once the user has chosen a language by a click in the language window; and what the
+// server answers, which the window named tells.
 struct CasoArranque {
     const char* nombre;
     int actOnline;  // stored: 1 looks at every start, -1 not decided yet (the language window asks)
     int x;          // where in the language window the click falls, for the first start
     const char* idioma;
+    int estado;
+    QByteArray cuerpo;
+    QString ventana;
 };
 void PrintTo(const CasoArranque& caso, std::ostream* os) { *os << caso.nombre; }
 
 class UnaBusquedaPorArranque : public EnEscritorio, public ::testing::WithParamInterface<CasoArranque> {};
 
-// One start against a slow server asks once: the version window tells the outcome, and once it is
+// One start against a slow server asks once, whatever it answers: the outcome window tells the
+// answer (a newer version, a page that is not there, data that cannot be used), and once it is
 // answered and the main window stands alone, no other request comes while the program is watched.
 TEST_P(UnaBusquedaPorArranque, OneStartAsksOnce) {
     const CasoArranque& caso = GetParam();
-    web_.Responder(200, Ini(), prueba::ServidorWeb::Modo::Tarde);
+    web_.Responder(caso.estado, caso.cuerpo, prueba::ServidorWeb::Modo::Tarde);
     web_.Retraso(3000);
     Sqlite(inst_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = " + std::to_string(caso.actOnline));
     Lanzar();
+    const QString idioma = QStringLiteral("Selección de Idioma");
     if (caso.actOnline < 0) {
-        const unsigned long idioma = Esperar(QStringLiteral("Selección de Idioma"));
-        ASSERT_NE(idioma, 0u) << "the language window";
+        const unsigned long ventana = Esperar(idioma);
+        ASSERT_NE(ventana, 0u) << "the language window";
         // The buttons stand side by side 53 pixels from the top: Basque at 158, Spanish at 246.
-        ASSERT_TRUE(escritorio_.Clic(idioma, caso.x, 53, 1, 0));
+        ASSERT_TRUE(escritorio_.Clic(ventana, caso.x, 53, 1, 0));
     }
-    // Each version window is answered by Escape as it comes.
+    // Each outcome window (any but the splash, the language window and the main window) is
+    // answered by Escape as it comes.
     QList<unsigned long> respondidas;
+    QStringList titulos;
     const auto responder = [&] {
-        const unsigned long version = Ventana(kVersion);
-        if (version == 0 || respondidas.contains(version)) return;
-        respondidas << version;
-        escritorio_.Teclear(version, {QStringLiteral("Escape")});
+        for (const Escritorio::Ventana& v : Ventanas()) {
+            if (EsSplash(v) || EsPrincipal(v) || v.titulo.startsWith(idioma) || respondidas.contains(v.id)) continue;
+            respondidas << v.id;
+            titulos << v.titulo;
+            escritorio_.Teclear(v.id, {QStringLiteral("Escape")});
+        }
     };
     ASSERT_TRUE(Hasta([&] {
         responder();
         const auto ventanas = Ventanas();
         return !respondidas.isEmpty() && ventanas.size() == 1 && EsPrincipal(ventanas.front());
-    })) << "the version window, then the main window alone";
+    })) << "the outcome window, then the main window alone";
     // A second look would ask within its first second; the splash's and the language window's
     // waits are over by now.
     Durante([&] {
@@ -320,13 +330,20 @@ TEST_P(UnaBusquedaPorArranque, OneStartAsksOnce) {
         return false;
     }, 5000);
     EXPECT_EQ(web_.Peticiones().join(QLatin1Char(' ')).toStdString(), std::string("/quelvaro/version?Programa=QUELVARO&idioma=") + caso.idioma);
-    EXPECT_EQ(respondidas.size(), 1);
+    EXPECT_EQ(titulos, QStringList{caso.ventana});
 }
 
+// The no-connection window, in both languages at once, when the page is not there and when what
+// came cannot be used.
+const QString kNoEncontrada = QStringLiteral("Konexio akatsa gertatu da / Fallo en la conexión");
+const QString kErronea = QStringLiteral("Datu okerrak dira / Datos erroneos");
 const CasoArranque kArranques[] = {
-    {"StoredSetting", 1, 0, "c"},
-    {"FirstStartInSpanish", -1, 246, "c"},
-    {"FirstStartInBasque", -1, 158, "e"},
+    {"StoredSetting", 1, 0, "c", 200, Ini(), kVersion},
+    {"StoredSettingNotFound", 1, 0, "c", 404, "no", kNoEncontrada},
+    {"StoredSettingUnusableData", 1, 0, "c", 200, "[informacion]\r\ncurrentversion=1.28\r\n", kErronea},
+    {"FirstStartInSpanish", -1, 246, "c", 200, Ini(), kVersion},
+    {"FirstStartInBasque", -1, 158, "e", 200, Ini(), kVersion},
+    {"FirstStartInBasqueNotFound", -1, 158, "e", 404, "no", kNoEncontrada},
 };
 INSTANTIATE_TEST_SUITE_P(Escritorio, UnaBusquedaPorArranque, ::testing::ValuesIn(kArranques),
                          [](const auto& info) { return std::string(info.param.nombre); });
