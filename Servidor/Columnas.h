@@ -2,16 +2,16 @@
 // The stored columns of the user database, each declared once in the column table of its
 // stored table: its name, its declared SQL type and default, the version of the tables that
 // added it, and, for a table that a record class reads and writes, the position of its value in
-// the save buffer and the record's member that holds it. The statements of the record classes,
-// the structure check, the upgrade of an earlier file and the value a Null is read as are all
-// made from these tables, so a new stored column is one row of its table.
+// the save buffer, the record's member that holds it and how the member is written to SQL and
+// read from the buffer. The statements of the record classes, the structure check, the upgrade
+// of an earlier file, the value a Null is read as and the record's buffer both ways are all made
+// from these tables, so a new stored column is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
 //       // highest of today's columns (see VersionTablas).
 //       {{"T05_NUEVA", "TEXT(30)", "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
 //   };
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <type_traits>
