@@ -101,7 +101,8 @@ void CambiarContador(int32_t csco, const std::string& clavest, int cambio) {
 
 namespace {
 
-// The taxpayer of a vBufferContribuyente, read before the cycle begins.
+// The taxpayer of a vBufferContribuyente up to the party form's last entry (the counters are
+// the stored ones), read before the cycle begins.
 cT02 ContribuyenteDe(const vb::Variant& b) {
     cT02 nuevo;
     LeerBuffer(nuevo, Entradas(b), C::UltimoTercero);
