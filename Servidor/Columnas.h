@@ -2,9 +2,10 @@
 // The stored columns of the user database, each declared once in the column table of its
 // stored table: its name, its declared SQL type and default, the version of the tables that
 // added it, and, for a table that a record class reads and writes, the position of its value in
-// the save buffer and the record's member that holds it. The statements of the record classes,
-// the structure check, the upgrade of an earlier file and the value a Null is read as are all
-// made from these tables, so a new stored column is one row of its table.
+// the save buffer, the record's member that holds it and how the member is written to SQL and
+// read from the buffer. The statements of the record classes, the structure check, the upgrade
+// of an earlier file, the value a Null is read as and the record's buffer both ways are all made
+// from these tables, so a new stored column is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
@@ -17,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "Propiedades.h"
 #include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -70,7 +72,19 @@ enum class Escritura : uint8_t {
              // the runtime writes it, a Single as a decimal with a point
     Codigo,  // a code held as text, as the number it begins with (CodigoSQL)
     Decimal, // a Double written as a decimal with a point (DecimalSQL)
-    Cero,    // always 0: the column is kept but no longer used; the member is not read either
+    Cero,    // always 0: the column is kept but no longer used; the member is not read from the
+             // file either
+};
+
+// How a record takes a column's value from its entry in the save buffer (see LeerBuffer). An
+// entry holding Null is refused (94) by each.
+enum class Lectura : uint8_t {
+    Propia,   // by the member's type, as the runtime converts: a text as CStr gives it, a number
+              // strictly (CLng, CDbl ...: "12abc" is refused, 13). A record whose setters keep an
+              // empty text as one blank (kVacioComoBlanco) keeps it so.
+    DeTexto,  // the number the entry's text begins with (Val): "12abc" is 12, "" and "abc" are 0;
+              // for a text member, that number's text ("020" is "20")
+    Tal,      // a text as given: an empty one stays empty also in a record that keeps a blank
 };
 
 // The member of a record that holds a column's value.
@@ -87,6 +101,7 @@ struct ColumnaDe {
     int32_t posicion;  // in the save buffer, kSinPosicion for none
     Miembro<Fila> miembro;
     Escritura escritura = Escritura::Propia;
+    Lectura lectura = Lectura::Propia;
     bool clave = false;  // part of the key: never updated, given on insert only in transfer mode
     const char* separaTras = nullptr;  // the insert's separator after this value, when not the table's
 };
@@ -214,6 +229,53 @@ void CargarFila(Fila& fila, const std::vector<ColumnaDe<Fila>>& columnas, const 
                     AsignarLeido(v, valor(c.columna.nombre));
             },
             c.miembro);
+}
+
+// Whether a record's setters keep an empty text as one blank (see Propiedades.h): its buffer's
+// empty texts are read so too.
+template <class Fila>
+inline constexpr bool kVacioComoBlanco = requires { Fila::kVacioComoBlanco; };
+
+// The number an entry's text begins with (Val). A whole number held as such is what Val reads of
+// its text, and is taken without writing it out.
+inline double NumeroDeTexto(const vb::Variant& entrada, std::string& propio) {
+    switch (entrada.type()) {
+    case vb::VarType::Byte:
+    case vb::VarType::Integer:
+    case vb::VarType::Long: return entrada.number();
+    default: return vb::Val(TextoDe(entrada, propio));
+    }
+}
+
+// One entry of a buffer into a member, by the column's rule of reading.
+template <class Fila, class T>
+void LeerEntrada(T& miembro, const vb::Variant& entrada, Lectura lectura, std::string& propio) {
+    if (lectura == Lectura::DeTexto) {
+        const vb::Variant numero(NumeroDeTexto(entrada, propio));
+        if constexpr (std::is_same_v<T, std::string>)
+            miembro = vb::CStr(numero);
+        else
+            AsignarLeido(miembro, numero);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        const std::string& texto = TextoDe(entrada, propio);
+        if (kVacioComoBlanco<Fila> && lectura == Lectura::Propia)
+            AsignarBlancoSiVacio(miembro, texto);
+        else
+            miembro = texto;
+    } else {
+        AsignarLeido(miembro, entrada);
+    }
+}
+
+// A record from the entries of its buffer, each column at the place its column table gives, read
+// by the column's rule (Lectura), in the table's order; the places after `ultimo` are not read.
+// A column without a place keeps its value.
+template <class Fila>
+void LeerBuffer(Fila& fila, const Entradas& e, int32_t ultimo = INT32_MAX) {
+    std::string propio;  // each text is copied into its member before the next is read
+    for (const auto& c : Fila::Columnas())
+        if (c.posicion != kSinPosicion && c.posicion <= ultimo)
+            std::visit([&](auto m) { LeerEntrada<Fila>(fila.*m, e(c.posicion), c.lectura, propio); }, c.miembro);
 }
 
 // The entries of a record's buffer from the record, each of its member's type, at the places its

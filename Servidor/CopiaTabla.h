@@ -143,15 +143,15 @@ void LeerFilaTraspaso(Registro& r, const Entradas& e) {
     }
 }
 
-// A table whose rows are all stored: each read into one record by `rellenar` and inserted by the
-// record in transfer mode, under the key it brings.
+// A table whose rows are all stored: each read into one record as its save buffer is (LeerBuffer)
+// and inserted by the record in transfer mode, under the key it brings.
 template <class Registro>
-vb::Variant CopiarRegistros(CopiaTabla& copia, void (*rellenar)(Registro&, const Entradas&)) {
+vb::Variant CopiarRegistros(CopiaTabla& copia) {
     Registro r;
     bool traspaso = true;
     return copia.Copiar(
         [&](const Entradas& e) {
-            rellenar(r, e);
+            LeerBuffer(r, e);
             return true;
         },
         [&] { r.Insertar(traspaso); });

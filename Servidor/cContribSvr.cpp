@@ -190,45 +190,6 @@ int32_t LlenarLista(vb::Variant& v, int32_t ultimoCampo, const std::string& cons
     return n;
 }
 
-// Val of a field's text. A whole number held as such is what Val reads of its text, and is
-// taken without writing it out.
-double ValDe(const vb::Variant& campo, std::string& propio) {
-    switch (campo.type()) {
-    case vb::VarType::Byte:
-    case vb::VarType::Integer:
-    case vb::VarType::Long: return campo.number();
-    default: return vb::Val(TextoDe(campo, propio));
-    }
-}
-
-// The taxpayer of a vBufferContribuyente, or of one column of vBufferContribuyentesTraspaso.
-void Rellenar(cT02& t, const Entradas& e) {
-    namespace C = SvrQuelva::vBufferContribuyente;
-    std::string propio;  // each field's text is copied by its setter before the next is read
-    auto texto = [&](int32_t k) -> const std::string& { return TextoDe(e(k), propio); };
-    auto val = [&](int32_t k) { return ValDe(e(k), propio); };
-    t.KeyT02_CSCO(vb::CLng(e(C::CSCO)));
-    t.datT02_TIPODNI(texto(C::TIPODNI));
-    t.datT02_DNIC(texto(C::DNIC));
-    t.datT02_NOMBREC(texto(C::NOMBREC));
-    t.datT02_VIAC(texto(C::VIAC));
-    t.datT02_DOMICILIOC(texto(C::DOMICILIOC));
-    t.datT02_NUMEROC(vb::CLng(vb::Variant(val(C::NUMEROC))));
-    t.datT02_LETRAC(texto(C::LETRAC));
-    t.datT02_ESCALERAC(texto(C::ESCALERAC));
-    t.datT02_PISOC(texto(C::PISOC));
-    t.datT02_MANOC(texto(C::MANOC));
-    t.datT02_TIPODOMI(texto(C::TIPODOMI));
-    t.datT02_PAIS(texto(C::PAIS));
-    t.datT02_CODPROVC(texto(C::CODPROVC));
-    t.datT02_NOMPROVC(texto(C::NOMPROVC));
-    t.datT02_CODPOSC(texto(C::CODPOSC));
-    t.datT02_CODMUNC(texto(C::CODMUNC));
-    t.datT02_NOMMUNC(texto(C::NOMMUNC));
-    t.datT02_NUMSP(val(C::NUMSP));
-    t.datT02_NUMTR(val(C::NUMTR));
-}
-
 // A transfer row is stored under the key it brings, without any check.
 int16_t Guardar(cT02& t, bool btraspaso) {
     if (btraspaso) {
@@ -306,7 +267,7 @@ int16_t cContribSvr::GuardarContribuyente(const vb::Variant& vBufferResultado,
                                           const bool& btraspaso, const int32_t& i) {
     Ciclo ciclo(mdbnameM_);
     cT02 t;
-    Rellenar(t, btraspaso ? Entradas(vBufferResultado, i) : Entradas(vBufferResultado));
+    LeerBuffer(t, btraspaso ? Entradas(vBufferResultado, i) : Entradas(vBufferResultado));
     const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
@@ -325,7 +286,7 @@ std::string cContribSvr::HuellaContribuyente(const int32_t& csco) {
 int16_t cContribSvr::GuardarContribuyenteCargado(const std::string& shuella, const vb::Variant& vBufferResultado) {
     Ciclo ciclo(mdbnameM_);
     cT02 t;
-    Rellenar(t, Entradas(vBufferResultado));
+    LeerBuffer(t, Entradas(vBufferResultado));
     int16_t respuesta = -1;
     if (t.KeyT02_CSCO() != 0) {
         cT02 guardado;
@@ -350,7 +311,7 @@ int16_t cContribSvr::GuardarContribuyenteCargado(const std::string& shuella, con
 vb::Variant cContribSvr::TraspasarContribuyentes(const std::string& anterior) {
     CopiaTabla copia(mdbnameM_, anterior, "T02_CONTRIBUYENTES");
     copia.AvisarRepetidos("T02_DNIC", "T02_CSCO", SvrQuelva::MotivoTraspaso::DniRepetido);
-    return CopiarRegistros<cT02>(copia, Rellenar);
+    return CopiarRegistros<cT02>(copia);
 }
 
 int16_t cContribSvr::BorrarContribuyente(const int32_t& csco) {

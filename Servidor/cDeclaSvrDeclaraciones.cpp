@@ -34,39 +34,13 @@ std::string Texto(const vb::Variant& v) { return vb::CStr(v); }
 
 double NumeroDelTexto(const vb::Variant& v) { return vb::Val(vb::CStr(v)); }
 
-// "020" becomes "20", "" and " " become "0".
-std::string TextoDelNumero(const vb::Variant& v) { return vb::CStr(vb::Variant(NumeroDelTexto(v))); }
-
 uint8_t ByteDelNumero(const vb::Variant& v) { return vb::CByte(vb::Variant(NumeroDelTexto(v))); }
 
-// A record from its entries in the save buffer, as the declaration records' setters take them (an
-// empty text is kept as one blank). A column written as 0 has no entry to take.
-template <class Fila>
-void LeerBuffer(const vb::Variant& b, Fila& fila) {
-    for (const auto& c : Fila::Columnas()) {
-        if (c.posicion == kSinPosicion || c.escritura == Escritura::Cero) continue;
-        std::visit(
-            [&](auto m) {
-                auto& v = fila.*m;
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                    AsignarBlancoSiVacio(v, Texto(b(c.posicion)));
-                else
-                    AsignarLeido(v, b(c.posicion));
-            },
-            c.miembro);
-    }
-}
+void LeerComun(const vb::Variant& b, cT03& c) { LeerBuffer(c, Entradas(b)); }
 
-void LeerComun(const vb::Variant& b, cT03& c) { LeerBuffer(b, c); }
+void Leer60X(const vb::Variant& b, cT04& m) { LeerBuffer(m, Entradas(b)); }
 
-// The place of the property crosses as numbers in text.
-void Leer60X(const vb::Variant& b, cT04& m) {
-    LeerBuffer(b, m);
-    m.datT04_CODPROV(TextoDelNumero(b(D60::CODPROV)));
-    m.datT04_CODMUN(ByteDelNumero(b(D60::CODMUN)));
-}
-
-void Leer620(const vb::Variant& b, cT05& m) { LeerBuffer(b, m); }
+void Leer620(const vb::Variant& b, cT05& m) { LeerBuffer(m, Entradas(b)); }
 
 void EscribirComun(const cT03& c, vb::Variant& b) { EscribirBuffer(c, b); }
 

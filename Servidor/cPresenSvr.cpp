@@ -18,29 +18,6 @@ namespace svr {
 namespace {
 const bool registrado = Fabrica::Registrar("cPresenSvr", [] { return new cPresenSvr; });
 
-int32_t NumeroDeTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(vb::Val(vb::CStr(v)))); }
-
-// The presenter of a vBufferPresentador, or of one column of vBufferPresentadoresTraspaso.
-void Rellenar(cT01& t, const Entradas& e) {
-    namespace P = SvrQuelva::vBufferPresentador;
-    auto texto = [&](int32_t k) { return vb::CStr(e(k)); };
-    t.KeyT01_CSPR(NumeroDeTexto(e(P::CSPR)));
-    t.datT01_DNIP(texto(P::DNIP));
-    t.datT01_NOMBREP(texto(P::NOMBREP));
-    t.datT01_VIAP(texto(P::VIAP));
-    t.datT01_DOMICILIOP(texto(P::DOMICILIOP));
-    t.datT01_NUMEROP(NumeroDeTexto(e(P::NUMEROP)));
-    t.datT01_LETRAP(texto(P::LETRAP));
-    t.datT01_ESCALERAP(texto(P::ESCALERAP));
-    t.datT01_PISOP(texto(P::PISOP));
-    t.datT01_MANOP(texto(P::MANOP));
-    t.datT01_CODPROVP(texto(P::CODPROVP));
-    t.datT01_CODPOSP(texto(P::CODPOSP));
-    t.datT01_CODMUNP(texto(P::CODMUNP));
-    t.datT01_NOMMUNP(texto(P::NOMMUNP));
-    t.datT01_TELEFONOP(texto(P::TELEFONOP));
-}
-
 // A statement that was sent may still have written nothing (the key's row is gone).
 int16_t Escrito(bool enviado) {
     const bool escrito = enviado && Conexion().BaseDatos()->RecordsAffected() > 0;
@@ -78,7 +55,7 @@ int16_t cPresenSvr::GuardarPresentador(const vb::Variant& vBufferResultado,
                                        const bool& btraspaso, const int32_t& i) {
     Ciclo ciclo(mdbnameM_);
     cT01 t;
-    Rellenar(t, btraspaso ? Entradas(vBufferResultado, i) : Entradas(vBufferResultado));
+    LeerBuffer(t, btraspaso ? Entradas(vBufferResultado, i) : Entradas(vBufferResultado));
     const int16_t respuesta = Guardar(t, btraspaso);
     ciclo.Cerrar();
     return respuesta;
@@ -97,7 +74,7 @@ std::string cPresenSvr::HuellaPresentador(const int32_t& cspr) {
 int16_t cPresenSvr::GuardarPresentadorCargado(const std::string& shuella, const vb::Variant& vBufferResultado) {
     Ciclo ciclo(mdbnameM_);
     cT01 t;
-    Rellenar(t, Entradas(vBufferResultado));
+    LeerBuffer(t, Entradas(vBufferResultado));
     int16_t respuesta = -1;
     if (t.KeyT01_CSPR() != 0) {
         const std::string huella = Huella({t.SentenciaSeleccionar()});
@@ -111,7 +88,7 @@ int16_t cPresenSvr::GuardarPresentadorCargado(const std::string& shuella, const 
 
 vb::Variant cPresenSvr::TraspasarPresentadores(const std::string& anterior) {
     CopiaTabla copia(mdbnameM_, anterior, "T01_PRESENTADORES");
-    return CopiarRegistros<cT01>(copia, Rellenar);
+    return CopiarRegistros<cT01>(copia);
 }
 
 void cPresenSvr::CargarPresentador(const int32_t& cspr, vb::Variant& vBufferResultado) {

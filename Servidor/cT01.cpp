@@ -35,13 +35,14 @@ const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
 const std::vector<ColumnaDe<cT01>>& cT01::Columnas() {
     namespace B = SvrQuelva::vBufferPresentador;
     using E = Escritura;
+    using L = Lectura;
     static const std::vector<ColumnaDe<cT01>> columnas = {
-        {{"T01_CSPR", "INTEGER"}, B::CSPR, &cT01::KeyT01_CSPR_, E::Propia, true},
+        {{"T01_CSPR", "INTEGER"}, B::CSPR, &cT01::KeyT01_CSPR_, E::Propia, L::DeTexto, true},
         {{"T01_DNIP", "TEXT(9)"}, B::DNIP, &cT01::datT01_DNIP_},
         {{"T01_NOMBREP", "TEXT(40)"}, B::NOMBREP, &cT01::datT01_NOMBREP_},
         {{"T01_VIAP", "TEXT(2)"}, B::VIAP, &cT01::datT01_VIAP_},
         {{"T01_DOMICILIOP", "TEXT(20)"}, B::DOMICILIOP, &cT01::datT01_DOMICILIOP_},
-        {{"T01_NUMEROP", "INTEGER"}, B::NUMEROP, &cT01::datT01_NUMEROP_},
+        {{"T01_NUMEROP", "INTEGER"}, B::NUMEROP, &cT01::datT01_NUMEROP_, E::Propia, L::DeTexto},
         {{"T01_LETRAP", "TEXT(2)"}, B::LETRAP, &cT01::datT01_LETRAP_},
         {{"T01_ESCALERAP", "TEXT(2)"}, B::ESCALERAP, &cT01::datT01_ESCALERAP_},
         {{"T01_PISOP", "TEXT(2)"}, B::PISOP, &cT01::datT01_PISOP_},

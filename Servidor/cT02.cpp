@@ -40,14 +40,15 @@ const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
 const std::vector<ColumnaDe<cT02>>& cT02::Columnas() {
     namespace B = SvrQuelva::vBufferContribuyente;
     using E = Escritura;
+    using L = Lectura;
     static const std::vector<ColumnaDe<cT02>> columnas = {
-        {{"T02_CSCO", "INTEGER"}, B::CSCO, &cT02::KeyT02_CSCO_, E::Propia, true},
+        {{"T02_CSCO", "INTEGER"}, B::CSCO, &cT02::KeyT02_CSCO_, E::Propia, L::Propia, true},
         {{"T02_TIPODNI", "TEXT(1)"}, B::TIPODNI, &cT02::datT02_TIPODNI_},
         {{"T02_DNIC", "TEXT(9)"}, B::DNIC, &cT02::datT02_DNIC_},
         {{"T02_NOMBREC", "TEXT(40)"}, B::NOMBREC, &cT02::datT02_NOMBREC_},
         {{"T02_VIAC", "TEXT(2)"}, B::VIAC, &cT02::datT02_VIAC_},
         {{"T02_DOMICILIOC", "TEXT(20)"}, B::DOMICILIOC, &cT02::datT02_DOMICILIOC_},
-        {{"T02_NUMEROC", "INTEGER"}, B::NUMEROC, &cT02::datT02_NUMEROC_},
+        {{"T02_NUMEROC", "INTEGER"}, B::NUMEROC, &cT02::datT02_NUMEROC_, E::Propia, L::DeTexto},
         {{"T02_LETRAC", "TEXT(2)"}, B::LETRAC, &cT02::datT02_LETRAC_},
         {{"T02_ESCALERAC", "TEXT(2)"}, B::ESCALERAC, &cT02::datT02_ESCALERAC_},
         {{"T02_PISOC", "TEXT(2)"}, B::PISOC, &cT02::datT02_PISOC_},
@@ -59,8 +60,8 @@ const std::vector<ColumnaDe<cT02>>& cT02::Columnas() {
         {{"T02_CODPOSC", "INTEGER"}, B::CODPOSC, &cT02::datT02_CODPOSC_, E::Codigo},
         {{"T02_CODMUNC", "SMALLINT"}, B::CODMUNC, &cT02::datT02_CODMUNC_, E::Codigo},
         {{"T02_NOMMUNC", "TEXT(25)"}, B::NOMMUNC, &cT02::datT02_NOMMUNC_},
-        {{"T02_NUMSP", "DOUBLE"}, B::NUMSP, &cT02::datT02_NUMSP_},
-        {{"T02_NUMTR", "DOUBLE"}, B::NUMTR, &cT02::datT02_NUMTR_},
+        {{"T02_NUMSP", "DOUBLE"}, B::NUMSP, &cT02::datT02_NUMSP_, E::Propia, L::DeTexto},
+        {{"T02_NUMTR", "DOUBLE"}, B::NUMTR, &cT02::datT02_NUMTR_, E::Propia, L::DeTexto},
     };
     return columnas;
 }

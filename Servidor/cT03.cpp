@@ -43,9 +43,9 @@ const Formato kFormato = {", ", ") VALUES ( ", ", ", " )", " = ", ","};
 const std::vector<ColumnaDe<cT03>>& cT03::Columnas() {
     namespace D = SvrQuelva::vBufferDeclaracion60X;
     static const std::vector<ColumnaDe<cT03>> columnas = {
-        {{"T03_CSDE", "INTEGER"}, D::CSDE, &cT03::KeyT03_CSDE_, Escritura::Propia, true, ","},
+        {{"T03_CSDE", "INTEGER"}, D::CSDE, &cT03::KeyT03_CSDE_, Escritura::Propia, Lectura::Propia, true, ","},
         {{"T03_REFERENCIA", "TEXT(10)"}, D::REFERENCIA, &cT03::datT03_REFERENCIA_},
-        {{"T03_CSPR", "INTEGER"}, D::CSPR, &cT03::datT03_CSPR_, Escritura::Propia, false, ","},
+        {{"T03_CSPR", "INTEGER"}, D::CSPR, &cT03::datT03_CSPR_, Escritura::Propia, Lectura::Propia, false, ","},
         {{"T03_MODELO", "TEXT(3)"}, D::MODELO, &cT03::datT03_MODELO_},
         {{"T03_DNISP", "TEXT(9)"}, D::DNISP, &cT03::datT03_DNISP_},
         {{"T03_NOMBRESP", "TEXT(40)"}, D::NOMBRESP, &cT03::datT03_NOMBRESP_},

@@ -20,15 +20,16 @@ const std::vector<ColumnaDe<cT04>>& cT04::Columnas() {
     namespace D = SvrQuelva::vBufferDeclaracion60X;
     using E = Escritura;
     static const std::vector<ColumnaDe<cT04>> columnas = {
-        {{"T04_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, D::CSDE, &cT04::KeyT04_CSDE_, E::Propia, true},
+        {{"T04_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, D::CSDE, &cT04::KeyT04_CSDE_, E::Propia, Lectura::Propia, true},
         {{"T04_CODCON", "TEXT(3)"}, D::CODCON, &cT04::datT04_CODCON_},
         {{"T04_TIPODOC", "TEXT(1)"}, D::TIPODOC, &cT04::datT04_TIPODOC_},
         {{"T04_NOTFED", "TEXT(40)"}, D::NOTFED, &cT04::datT04_NOTFED_},
         {{"T04_NUMPRO", "TEXT(8)"}, D::NUMPRO, &cT04::datT04_NUMPRO_},
         {{"T04_IDENTIFICACION", "TEXT(100)"}, D::IDENTIFICACION, &cT04::datT04_IDENTIFICACION_},
-        // The place of the property is kept with the buffer only: it is stored as 0.
-        {{"T04_CODPROV", "SMALLINT"}, D::CODPROV, &cT04::datT04_CODPROV_, E::Cero},
-        {{"T04_CODMUN", "SMALLINT"}, D::CODMUN, &cT04::datT04_CODMUN_, E::Cero},
+        // The place of the property is kept with the buffer only, where it crosses as numbers in
+        // text: it is stored as 0.
+        {{"T04_CODPROV", "SMALLINT"}, D::CODPROV, &cT04::datT04_CODPROV_, E::Cero, Lectura::DeTexto},
+        {{"T04_CODMUN", "SMALLINT"}, D::CODMUN, &cT04::datT04_CODMUN_, E::Cero, Lectura::DeTexto},
         {{"T04_REFCAT1", "TEXT(7)"}, D::REFCAT1, &cT04::datT04_REFCAT1_},
         {{"T04_RECIBI1", "TEXT(8)"}, D::RECIBI1, &cT04::datT04_RECIBI1_},
         {{"T04_REFCAT2", "TEXT(7)"}, D::REFCAT2, &cT04::datT04_REFCAT2_},

@@ -20,7 +20,7 @@ const std::vector<ColumnaDe<cT05>>& cT05::Columnas() {
     namespace D = SvrQuelva::vBufferDeclaracion620;
     using E = Escritura;
     static const std::vector<ColumnaDe<cT05>> columnas = {
-        {{"T05_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, D::CSDE, &cT05::KeyT05_CSDE_, E::Propia, true},
+        {{"T05_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, D::CSDE, &cT05::KeyT05_CSDE_, E::Propia, Lectura::Propia, true},
         {{"T05_MARCA", "TEXT(30)"}, D::MARCA, &cT05::datT05_MARCA_},
         {{"T05_POTENCIA", "DOUBLE"}, D::POTENCIA, &cT05::datT05_POTENCIA_, E::Decimal},
         {{"T05_GASOLINA", "TEXT(1)"}, D::GASOLINA, &cT05::datT05_GASOLINA_},

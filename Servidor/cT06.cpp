@@ -35,17 +35,18 @@ const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
 const std::vector<ColumnaDe<cT06>>& cT06::Columnas() {
     namespace B = SvrQuelva::vBufferTercero;
     using E = Escritura;
+    using L = Lectura;
     static const std::vector<ColumnaDe<cT06>> columnas = {
-        {{"T06_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, B::CSDE, &cT06::KeyT06_CSDE_, E::Propia, true},
-        {{"T06_CLAVEST", "TEXT(1)", nullptr, kPrimeraVersion, true}, B::CLAVEST, &cT06::keyT06_CLAVEST_, E::Propia, true},
-        {{"T06_CST", "INTEGER", nullptr, kPrimeraVersion, true}, B::CST, &cT06::keyT06_CST_, E::Propia, true},
+        {{"T06_CSDE", "INTEGER", nullptr, kPrimeraVersion, true}, B::CSDE, &cT06::KeyT06_CSDE_, E::Propia, L::Propia, true},
+        {{"T06_CLAVEST", "TEXT(1)", nullptr, kPrimeraVersion, true}, B::CLAVEST, &cT06::keyT06_CLAVEST_, E::Propia, L::Propia, true},
+        {{"T06_CST", "INTEGER", nullptr, kPrimeraVersion, true}, B::CST, &cT06::keyT06_CST_, E::Propia, L::Propia, true},
         {{"T06_CSCO", "INTEGER"}, B::CSCO, &cT06::datT06_CSCO_},
         {{"T06_TIPODNI", "TEXT(1)"}, B::TIPODNI, &cT06::datT06_TIPODNI_},
         {{"T06_DNIT", "TEXT(9)"}, B::DNIT, &cT06::datT06_DNIT_},
         {{"T06_NOMBRET", "TEXT(40)"}, B::NOMBRET, &cT06::datT06_NOMBRET_},
         {{"T06_VIAT", "TEXT(2)"}, B::VIAT, &cT06::datT06_VIAT_},
         {{"T06_DOMICILIOT", "TEXT(20)"}, B::DOMICILIOT, &cT06::datT06_DOMICILIOT_},
-        {{"T06_NUMEROT", "INTEGER"}, B::NUMEROT, &cT06::datT06_NUMEROT_},
+        {{"T06_NUMEROT", "INTEGER"}, B::NUMEROT, &cT06::datT06_NUMEROT_, E::Propia, L::DeTexto},
         {{"T06_LETRAT", "TEXT(2)"}, B::LETRAT, &cT06::datT06_LETRAT_},
         {{"T06_ESCALERAT", "TEXT(2)"}, B::ESCALERAT, &cT06::datT06_ESCALERAT_},
         {{"T06_PISOT", "TEXT(2)"}, B::PISOT, &cT06::datT06_PISOT_},
@@ -55,7 +56,7 @@ const std::vector<ColumnaDe<cT06>>& cT06::Columnas() {
         {{"T06_CODPROVT", "SMALLINT"}, B::CODPROVT, &cT06::datT06_CODPROVT_, E::Codigo},
         {{"T06_NOMPROVT", "TEXT(20)"}, B::NOMPROVT, &cT06::datT06_NOMPROVT_},
         {{"T06_CODPOST", "INTEGER"}, B::CODPOST, &cT06::datT06_CODPOST_, E::Codigo},
-        {{"T06_CODMUN", "SMALLINT"}, B::CODMUN, &cT06::datT06_CODMUN_, E::Codigo},
+        {{"T06_CODMUN", "SMALLINT"}, B::CODMUN, &cT06::datT06_CODMUN_, E::Codigo, L::Tal},
         {{"T06_NOMMUN", "TEXT(25)"}, B::NOMMUN, &cT06::datT06_NOMMUN_},
         {{"T06_PPARTI", "SINGLE"}, B::PPARTI, &cT06::datT06_PPARTI_},
     };

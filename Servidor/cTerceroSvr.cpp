@@ -1,10 +1,10 @@
 #include "cTerceroSvr.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "Columnas.h"
 #include "CopiaTabla.h"
 #include "Fabrica.h"
 #include "Registros.h"
@@ -28,60 +28,8 @@ namespace C = SvrQuelva::vBufferContribuyente;
 namespace D = SvrQuelva::vBufferTerceroDec;
 namespace E = SvrQuelva::vBufferExisteTercero;
 
-// Conversions of the caller's entries. Each raises when the entry holds Null, cannot be
-// converted or does not fit; an entry never assigned gives "" or 0.
+// A caller's entry as text: it raises when the entry holds Null; one never assigned gives "".
 std::string Texto(const vb::Variant& v) { return vb::CStr(v); }
-double NumeroDelTexto(const vb::Variant& v) { return vb::Val(vb::CStr(v)); }
-int32_t EnteroDelTexto(const vb::Variant& v) { return vb::CLng(vb::Variant(NumeroDelTexto(v))); }
-
-using Entrada = std::function<const vb::Variant&(int32_t)>;
-
-void LeerTercero(const Entrada& e, cT06& t) {
-    std::string propio;  // each text is copied by its setter before the next is read
-    t.KeyT06_CSDE(vb::CLng(e(T::CSDE)));
-    t.keyT06_CLAVEST(TextoDe(e(T::CLAVEST), propio));
-    t.keyT06_CST(vb::CLng(e(T::CST)));
-    t.datT06_CSCO(vb::CLng(e(T::CSCO)));
-    t.datT06_TIPODNI(TextoDe(e(T::TIPODNI), propio));
-    t.datT06_DNIT(TextoDe(e(T::DNIT), propio));
-    t.datT06_NOMBRET(TextoDe(e(T::NOMBRET), propio));
-    t.datT06_VIAT(TextoDe(e(T::VIAT), propio));
-    t.datT06_DOMICILIOT(TextoDe(e(T::DOMICILIOT), propio));
-    t.datT06_NUMEROT(EnteroDelTexto(e(T::NUMEROT)));
-    t.datT06_LETRAT(TextoDe(e(T::LETRAT), propio));
-    t.datT06_ESCALERAT(TextoDe(e(T::ESCALERAT), propio));
-    t.datT06_PISOT(TextoDe(e(T::PISOT), propio));
-    t.datT06_MANOT(TextoDe(e(T::MANOT), propio));
-    t.datT06_TIPODOMI(TextoDe(e(T::TIPODOMI), propio));
-    t.datT06_PAIS(TextoDe(e(T::PAIS), propio));
-    t.datT06_CODPROVT(TextoDe(e(T::CODPROVT), propio));
-    t.datT06_NOMPROVT(TextoDe(e(T::NOMPROVT), propio));
-    t.datT06_CODPOST(TextoDe(e(T::CODPOST), propio));
-    t.datT06_CODMUN(TextoDe(e(T::CODMUN), propio));
-    t.datT06_NOMMUN(TextoDe(e(T::NOMMUN), propio));
-    t.datT06_PPARTI(vb::CSng(e(T::PPARTI)));
-}
-
-// Entries 1 to 17 of vBufferContribuyente; the key and the counters are the caller's.
-void LeerDatosContribuyente(const vb::Variant& b, cT02& c) {
-    c.datT02_TIPODNI(Texto(b(C::TIPODNI)));
-    c.datT02_DNIC(Texto(b(C::DNIC)));
-    c.datT02_NOMBREC(Texto(b(C::NOMBREC)));
-    c.datT02_VIAC(Texto(b(C::VIAC)));
-    c.datT02_DOMICILIOC(Texto(b(C::DOMICILIOC)));
-    c.datT02_NUMEROC(EnteroDelTexto(b(C::NUMEROC)));
-    c.datT02_LETRAC(Texto(b(C::LETRAC)));
-    c.datT02_ESCALERAC(Texto(b(C::ESCALERAC)));
-    c.datT02_PISOC(Texto(b(C::PISOC)));
-    c.datT02_MANOC(Texto(b(C::MANOC)));
-    c.datT02_TIPODOMI(Texto(b(C::TIPODOMI)));
-    c.datT02_PAIS(Texto(b(C::PAIS)));
-    c.datT02_CODPROVC(Texto(b(C::CODPROVC)));
-    c.datT02_NOMPROVC(Texto(b(C::NOMPROVC)));
-    c.datT02_CODPOSC(Texto(b(C::CODPOSC)));
-    c.datT02_CODMUNC(Texto(b(C::CODMUNC)));
-    c.datT02_NOMMUNC(Texto(b(C::NOMMUNC)));
-}
 
 // The engine skips a row it refuses (its key already stored) without an error: whether the
 // insert stored its row is told by the rows it changed.
@@ -153,11 +101,11 @@ void CambiarContador(int32_t csco, const std::string& clavest, int cambio) {
 
 namespace {
 
-// The taxpayer of a vBufferContribuyente, read before the cycle begins.
+// The taxpayer of a vBufferContribuyente up to the party form's last entry (the counters are
+// the stored ones), read before the cycle begins.
 cT02 ContribuyenteDe(const vb::Variant& b) {
     cT02 nuevo;
-    nuevo.KeyT02_CSCO(vb::CLng(b(C::CSCO)));
-    LeerDatosContribuyente(b, nuevo);
+    LeerBuffer(nuevo, Entradas(b), C::UltimoTercero);
     return nuevo;
 }
 
@@ -323,11 +271,7 @@ bool cTerceroSvr::InsertarTercero(const vb::Variant& vBufferResultado, const boo
     const bool traspaso = btraspaso;
     const int32_t fila = i;
     cT06 t;
-    LeerTercero(
-        [&](int32_t k) -> const vb::Variant& {
-            return traspaso ? vBufferResultado(k, fila) : vBufferResultado(k);
-        },
-        t);
+    LeerBuffer(t, traspaso ? Entradas(vBufferResultado, fila) : Entradas(vBufferResultado));
     Ciclo ciclo(mdbname_);
     const bool guardado = t.Insertar() && FilaGuardada();
     if (guardado && !traspaso) CambiarContador(t.datT06_CSCO(), t.keyT06_CLAVEST(), 1);
@@ -350,7 +294,7 @@ vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior) {
     cT06 t;
     vb::Variant respuesta = copia.Copiar(
         [&](const Entradas& e) {
-            LeerTercero([&](int32_t k) -> const vb::Variant& { return e(k); }, t);
+            LeerBuffer(t, e);
             return t.TieneClave();
         },
         [&] { t.Insertar(); });
@@ -366,10 +310,7 @@ vb::Variant cTerceroSvr::TraspasarTerceros(const std::string& anterior) {
 // lowest key that holds it.
 int32_t cTerceroSvr::InsertarContribuyente(const vb::Variant& vBufferResultado) {
     cT02 c;
-    c.KeyT02_CSCO(vb::CLng(vBufferResultado(C::CSCO)));
-    LeerDatosContribuyente(vBufferResultado, c);
-    c.datT02_NUMSP(NumeroDelTexto(vBufferResultado(C::NUMSP)));
-    c.datT02_NUMTR(NumeroDelTexto(vBufferResultado(C::NUMTR)));
+    LeerBuffer(c, Entradas(vBufferResultado));
     Ciclo ciclo(mdbname_);
     int32_t csco = c.ObtenerCodigoContribuyente();
     if (csco == 0) {

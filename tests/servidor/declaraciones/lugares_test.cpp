@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Registros.h"
@@ -181,26 +182,49 @@ TEST_F(Lugares, SavedFromItsBufferEachPlaceIsStoredUnderItsColumn) {
     }
 }
 
-// Each entry of a record's save buffer is carried by exactly one column of its tables; the key
-// of a declaration's model part is its common part's.
+// Each entry of a record's save buffer is carried by exactly one column of its tables each way:
+// written from one column (by the places the tables give), and read into one member (seen by
+// reading: a buffer with only that entry given changes one member of the records, where a buffer
+// of Empty entries changes none). The key of a declaration's model part is its common part's.
 template <class... Tablas>
 void UnaColumnaPorLugar(const char* registro, int32_t ultimo) {
-    std::vector<int> filas(static_cast<size_t>(ultimo) + 1);
+    std::vector<int> escritas(static_cast<size_t>(ultimo) + 1);
     bool primera = true;
     auto contar = [&](const auto& columnas) {
         for (const auto& c : columnas) {
             if (c.posicion == svr::kSinPosicion || (c.clave && !primera)) continue;
             ASSERT_GE(c.posicion, 0) << registro;
             ASSERT_LE(c.posicion, ultimo) << registro;
-            ++filas[static_cast<size_t>(c.posicion)];
+            ++escritas[static_cast<size_t>(c.posicion)];
         }
         primera = false;
     };
     (contar(Tablas::Columnas()), ...);
-    for (int32_t i = 0; i <= ultimo; ++i) EXPECT_EQ(filas[static_cast<size_t>(i)], 1) << registro << " entry " << i;
+    for (int32_t i = 0; i <= ultimo; ++i)
+        EXPECT_EQ(escritas[static_cast<size_t>(i)], 1) << registro << " entry " << i << " written from";
+
+    const vb::Variant vacio = vb::Variant::Array(0, ultimo);
+    for (int32_t i = 0; i <= ultimo; ++i) {
+        vb::Variant b = vacio;
+        // A whole number every kind of reading takes and no Empty entry gives, small enough for a Byte.
+        b(i) = int32_t{200} + i;
+        int leidas = 0;
+        primera = true;
+        auto leer = [&]<class Fila>(const Fila*) {
+            Fila antes, despues;
+            svr::LeerBuffer(antes, svr::Entradas(vacio));
+            svr::LeerBuffer(despues, svr::Entradas(b));
+            for (const auto& c : Fila::Columnas())
+                if (!(c.clave && !primera))
+                    std::visit([&](auto m) { leidas += !(antes.*m == despues.*m); }, c.miembro);
+            primera = false;
+        };
+        (leer(static_cast<const Tablas*>(nullptr)), ...);
+        EXPECT_EQ(leidas, 1) << registro << " entry " << i << " read into";
+    }
 }
 
-TEST(LugaresDeColumnas, EachEntryOfEachSaveBufferHasExactlyOneColumn) {
+TEST(LugaresDeColumnas, EachEntryOfEachSaveBufferHasExactlyOneColumnEachWay) {
     UnaColumnaPorLugar<svr::cT03, svr::cT04>("60X", D60::Ultimo);
     UnaColumnaPorLugar<svr::cT03, svr::cT05>("620", D620::Ultimo);
     UnaColumnaPorLugar<svr::cT01>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
