@@ -8,11 +8,13 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
 #include <QHostAddress>
+#include <QPointer>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -186,6 +188,15 @@ public:
     }
     // How long the late answer, or each redirection of a chain, waits.
     void Retraso(int ms) { retraso_ = ms; }
+    // The late answers wait, however long, until Soltar: a test that acts while the program waits
+    // for the answer then acts before it comes, on a machine as busy as it may be.
+    void Retener() { retenida_ = true; }
+    void Soltar() {
+        retenida_ = false;
+        for (const QPointer<QTcpSocket>& s : retenidas_)
+            if (s) ContestarTarde(*s);
+        retenidas_.clear();
+    }
     // The path and query of each request received, in order.
     const QStringList& Peticiones() const { return peticiones_; }
     // The protocol each request came in ("h2" or "http/1.1"), in order.
@@ -249,6 +260,11 @@ private:
         s.write(trozo);
     }
 
+    void ContestarTarde(QTcpSocket& s) {
+        s.write(ConLargo(cuerpo_.size()) + cuerpo_);
+        s.disconnectFromHost();
+    }
+
     void Contestar(QTcpSocket& s, const QByteArray& ruta, Modo modo) {
         // The hostile bodies come with a good status whatever status the text was given.
         static const QByteArray kCorrecta = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
@@ -276,10 +292,10 @@ private:
             s.disconnectFromHost();
             return;
         case Modo::Tarde:
-            QTimer::singleShot(retraso_, &s, [this, &s] {
-                s.write(ConLargo(cuerpo_.size()) + cuerpo_);
-                s.disconnectFromHost();
-            });
+            if (retenida_)
+                retenidas_.push_back(&s);
+            else
+                QTimer::singleShot(retraso_, &s, [this, &s] { ContestarTarde(s); });
             return;
         case Modo::MuchasCabeceras: {
             QByteArray otras;
@@ -391,6 +407,8 @@ private:
     int estado_ = 200;
     QByteArray cuerpo_;
     int retraso_ = 0;
+    bool retenida_ = false;
+    std::vector<QPointer<QTcpSocket>> retenidas_;
     QByteArray crudo_;
     Cierre cierre_ = Cierre::Fin;
     QByteArray destino_;

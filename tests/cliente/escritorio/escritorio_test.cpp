@@ -74,6 +74,13 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
     }
+    // The server's held answer goes once what the test sent the program meanwhile (a close, a second
+    // press) has had time to reach it: however busy the machine, the program takes it while its look
+    // still waits, as the user gave it.
+    void SoltarLaRespuesta() {
+        Durante([] { return false; }, 1000);
+        web_.Soltar();
+    }
     unsigned long Esperar(const QString& titulo) {
         unsigned long id = 0;
         Hasta([&] { return (id = Ventana(titulo)) != 0; });
@@ -119,7 +126,7 @@ protected:
 // tells the outcome, and once it is answered Preferences closes; the main window stays.
 TEST_P(CierreDuranteLaBusqueda, PreferencesClosedDuringTheDownloadCloseOnceTheOutcomeIsAnswered) {
     web_.Responder(200, Ini(), prueba::ServidorWeb::Modo::Tarde);
-    web_.Retraso(3000);
+    web_.Retener();
     Arrancar('C', false);
     const unsigned long preferencias = AbrirPreferencias('C');
     ASSERT_NE(preferencias, 0u);
@@ -127,6 +134,7 @@ TEST_P(CierreDuranteLaBusqueda, PreferencesClosedDuringTheDownloadCloseOnceTheOu
     // The download is under way once the server has the request.
     ASSERT_TRUE(Hasta([&] { return !web_.Peticiones().isEmpty(); }));
     Cerrar(preferencias);
+    SoltarLaRespuesta();
     const unsigned long version = Esperar(kVersion);
     ASSERT_NE(version, 0u) << "the version window";
     EXPECT_NE(Ventana(QStringLiteral("Preferencias")), 0u) << "Preferences went before the outcome was told";
@@ -159,7 +167,7 @@ class DosPulsaciones : public EnEscritorio, public ::testing::WithParamInterface
 TEST_P(DosPulsaciones, UpdateNowLooksOnce) {
     const CasoDoble& caso = GetParam();
     web_.Responder(200, Ini(), prueba::ServidorWeb::Modo::Tarde);
-    web_.Retraso(1500);
+    web_.Retener();
     Arrancar(caso.idioma, false);
     const unsigned long preferencias = AbrirPreferencias(caso.idioma);
     ASSERT_NE(preferencias, 0u);
@@ -170,6 +178,7 @@ TEST_P(DosPulsaciones, UpdateNowLooksOnce) {
         const QString tecla = caso.idioma == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+h");
         ASSERT_TRUE(escritorio_.Teclear(preferencias, {tecla, tecla}));
     }
+    SoltarLaRespuesta();
     const unsigned long version = Esperar(kVersion);
     ASSERT_NE(version, 0u) << "the version window";
     escritorio_.Teclear(version, {QStringLiteral("Escape")});
@@ -192,11 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Escritorio, DosPulsaciones, ::testing::ValuesIn(kDobles
 // server is slow: once the failure window is answered the program ends, its main window unseen.
 TEST_F(EnEscritorio, TheSplashClosedDuringTheStartUpLookEndsTheProgram) {
     web_.Responder(404, "no", prueba::ServidorWeb::Modo::Tarde);
-    web_.Retraso(3000);
+    web_.Retener();
     Arrancar('C', true);
     unsigned long splash = 0;
     ASSERT_TRUE(Hasta([&] { return !web_.Peticiones().isEmpty() && (splash = VentanaQue(EsSplash)) != 0; }));
     escritorio_.PedirCierre(splash);
+    SoltarLaRespuesta();
     unsigned long fallo = 0;
     ASSERT_TRUE(Hasta([&] { return (fallo = VentanaQue([](const Escritorio::Ventana& v) { return !EsSplash(v); })) != 0; }))
         << "the failure window";
