@@ -89,9 +89,9 @@ void CrearBaseAntigua(const std::string& ruta, const std::string& general = "") 
         // The declared types are changed where they stand, so that each column keeps its place.
         db.Ejecutar(
             "DROP TABLE T00_GENERAL; DROP INDEX IX_T02_DNIC; PRAGMA writable_schema = ON;"
-            "UPDATE sqlite_master SET sql = replace(sql, 'T01_CODPOSP     INTEGER', 'T01_CODPOSP TEXT(5) COLLATE NOCASE') "
+            "UPDATE sqlite_master SET sql = replace(sql, 'T01_CODPOSP INTEGER', 'T01_CODPOSP TEXT(5) COLLATE NOCASE') "
             "WHERE name = 'T01_PRESENTADORES';"
-            "UPDATE sqlite_master SET sql = replace(sql, 'T02_CODPOSC     INTEGER', 'T02_CODPOSC DOUBLE') "
+            "UPDATE sqlite_master SET sql = replace(sql, 'T02_CODPOSC INTEGER', 'T02_CODPOSC DOUBLE') "
             "WHERE name = 'T02_CONTRIBUYENTES';"
             "PRAGMA writable_schema = OFF;");
     }
