@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Esquema.h"
+#include "Reemplazar.h"
 
 namespace fs = std::filesystem;
 
@@ -30,12 +31,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::error_code ec;
-    fs::rename(temporal, destino, ec);
-    if (ec) {
-        std::fprintf(stderr, "EsquemaUsuario: cannot replace %s: %s\n", destino.c_str(), ec.message().c_str());
-        fs::remove(temporal, ec);
-        return 1;
-    }
-    return 0;
+    return Reemplazar(temporal, destino, "EsquemaUsuario") ? 0 : 1;
 }
