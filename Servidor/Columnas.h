@@ -6,6 +6,12 @@
 // the structure check, the schema of a new file (Esquema.h), the upgrade of an earlier file and
 // the value a Null is read as are all made from these tables, so a new stored column is one row of
 // its table.
+//   const std::vector<ColumnaDe<cT05>> columnas = {
+//       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
+//       // A column added later names the version of the tables that added it: one above the
+//       // highest of today's columns (see VersionTablas).
+//       {{"T05_NUEVA", "TEXT(30)", "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
+//   };
 //
 // The user database holds the user's settings, presenters, taxpayers, declarations and their
 // parties; a new one holds nothing but its one row of settings. Declared types are read back as
@@ -14,12 +20,6 @@
 // compare without regard to case (COLLATE NOCASE, which the program replaces by its Spanish order
 // when it opens the file). No index holds that order, since other tools that write the file have
 // their own: an index or key entry on a text column compares bytes, the same for every tool.
-//   const std::vector<ColumnaDe<cT05>> columnas = {
-//       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
-//       // A column added later names the version of the tables that added it: one above the
-//       // highest of today's columns (see VersionTablas).
-//       {{"T05_NUEVA", "TEXT(30)", "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
-//   };
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -79,7 +79,7 @@ struct Valor {
 };
 
 // A stored table: its name, its columns in their order, the columns of its key in their order and
-// how the key is given, its indexes, and the one row a new file holds (none when empty).
+// how the key is numbered, its indexes, and the one row a new file holds (none when empty).
 struct Tabla {
     const char* nombre;
     std::vector<Columna> columnas;
