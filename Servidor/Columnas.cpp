@@ -56,7 +56,7 @@ std::string Columna::NuloSQL() const {
 std::string Columna::Definicion(Defecto como) const {
     std::string d = std::string(nombre) + " " + tipo;
     if (requerida) d += " NOT NULL";
-    // Text columns compare in the program's order (see 01_tablas.sql).
+    // Text columns compare in the program's order (see Columnas.h).
     if (Empieza(tipo, "TEXT")) d += " COLLATE NOCASE";
     if ((como == Defecto::Declarado && defecto) || como == Defecto::Relleno) d += " DEFAULT " + NuloSQL();
     return d;

@@ -3,18 +3,28 @@
 // stored table: its name, its declared SQL type and default, the version of the tables that
 // added it, and, for a table that a record class reads and writes, the position of its value in
 // the save buffer, the record's member that holds it and how the member is written to SQL and
-// read from the buffer. The statements of the record classes, the structure check, the upgrade
-// of an earlier file, the value a Null is read as and the record's buffer both ways are all made
-// from these tables, so a new stored column is one row of its table.
+// read from the buffer. The statements of the record classes, the structure check, the schema of
+// a new file (Esquema.h), the upgrade of an earlier file, the value a Null is read as and the
+// record's buffer both ways are all made from these tables, so a new stored column is one row of
+// its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
 //       // highest of today's columns (see VersionTablas).
 //       {{"T05_NUEVA", "TEXT(30)", "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
 //   };
+//
+// The user database holds the user's settings, presenters, taxpayers, declarations and their
+// parties; a new one holds nothing but its one row of settings. Declared types are read back as
+// the engine's field types: SMALLINT 16-bit integer, INTEGER 32-bit integer (a counter when it is
+// the key), DOUBLE and SINGLE floating point, TEXT(n) text, LONGTEXT long text. Text columns
+// compare without regard to case (COLLATE NOCASE, which the program replaces by its Spanish order
+// when it opens the file). No index holds that order, since other tools that write the file have
+// their own: an index or key entry on a text column compares bytes, the same for every tool.
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,10 +62,33 @@ struct Columna {
     std::string Definicion(Defecto defecto) const;
 };
 
-// A stored table: its name and its columns in their order.
+// How the key of a table's rows is numbered.
+enum class Numeracion : uint8_t {
+    Dada,      // by the program on insert: the key of the row it belongs to, or a number it counts
+    Contador,  // by the engine on insert, one whole number above every key the table ever held
+};
+
+// An index of a table on one of its columns.
+struct Indice {
+    const char* nombre;
+    const char* columna;
+};
+
+// A value of a row that a new file holds: the column and its value as SQL.
+struct Valor {
+    const char* columna;
+    const char* sql;
+};
+
+// A stored table: its name, its columns in their order, the columns of its key in their order and
+// how the key is numbered, its indexes, and the one row a new file holds (none when empty).
 struct Tabla {
     const char* nombre;
     std::vector<Columna> columnas;
+    std::vector<const char*> columnasClave = {};
+    Numeracion numeracion = Numeracion::Dada;
+    std::vector<Indice> indices = {};
+    std::vector<Valor> fila = {};
 };
 
 // Every stored table of the user database in the order of their names, the settings table first.
@@ -106,11 +139,14 @@ struct ColumnaDe {
     const char* separaTras = nullptr;  // the insert's separator after this value, when not the table's
 };
 
-// The stored table of a record class, from its column table.
+// The stored table of a record class, from its column table: its key is the columns marked so.
 template <class Fila>
-Tabla TablaDe(const char* nombre) {
-    Tabla t{nombre, {}};
-    for (const auto& c : Fila::Columnas()) t.columnas.push_back(c.columna);
+Tabla TablaDe(const char* nombre, Numeracion numeracion, std::vector<Indice> indices = {}) {
+    Tabla t{nombre, {}, {}, numeracion, std::move(indices)};
+    for (const auto& c : Fila::Columnas()) {
+        t.columnas.push_back(c.columna);
+        if (c.clave) t.columnasClave.push_back(c.columna.nombre);
+    }
     return t;
 }
 

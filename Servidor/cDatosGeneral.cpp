@@ -13,15 +13,18 @@ namespace svr {
 namespace {
 const bool registrado = Fabrica::Registrar("cDatosGeneral", [] { return new cDatosGeneral; });
 
-// The settings, one row: the program's settings read and write them through this class.
+// The settings, one row: the program's settings read and write them through this class. A new
+// file's row looks for updates on line and shows the program in Spanish ("C"; "E" is Basque).
 Tabla TablaAjustes() {
-    return {"T00_GENERAL",
-            {
-                {"T00_ActOnline", "SMALLINT", "-1", kPrimeraVersion, true},
-                {"T00_Idioma", "TEXT(9)", "''"},
-                // The folder where print runs were last saved as PDF files, "" for none.
-                {"T00_CarpetaPdf", "LONGTEXT", "''", 2},
-            }};
+    return {.nombre = "T00_GENERAL",
+            .columnas =
+                {
+                    {"T00_ActOnline", "SMALLINT", "-1", kPrimeraVersion, true},
+                    {"T00_Idioma", "TEXT(9)", "''"},
+                    // The folder where print runs were last saved as PDF files, "" for none.
+                    {"T00_CarpetaPdf", "LONGTEXT", "''", 2},
+                },
+            .fila = {{"T00_ActOnline", "-1"}, {"T00_Idioma", "'C'"}}};
 }
 const bool registrada = RegistrarTabla(TablaAjustes);
 

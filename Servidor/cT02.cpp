@@ -13,7 +13,9 @@ namespace svr {
 
 namespace {
 
-const bool registrada = RegistrarTabla([] { return TablaDe<cT02>("T02_CONTRIBUYENTES"); });
+// The identity number is looked up at every save and import.
+const bool registrada = RegistrarTabla(
+    [] { return TablaDe<cT02>("T02_CONTRIBUYENTES", Numeracion::Contador, {{"IX_T02_DNIC", "T02_DNIC"}}); });
 
 std::string Texto(const std::string& v) { return TextoSQL(v); }
 

@@ -10,7 +10,9 @@ namespace svr {
 
 namespace {
 
-const bool registrada = RegistrarTabla([] { return TablaDe<cT03>("T03_COMUNDECLA"); });
+// The screens look up the declarations of a presenter.
+const bool registrada = RegistrarTabla(
+    [] { return TablaDe<cT03>("T03_COMUNDECLA", Numeracion::Contador, {{"IX_T03_CSPR", "T03_CSPR"}}); });
 
 const char* const kInicioBusqueda =
     "Select T03_CSDE,T03_MODELO,T03_FECHADT,T03_REFERENCIA,T03_NOMBRESP,T03_DNISP,T03_MONEDA,"

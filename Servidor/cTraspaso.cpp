@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Columnas.h"
+#include "Esquema.h"
 #include "EstructuraUsuario.h"
 #include "Fabrica.h"
 #include "dao/DBEngine.h"
@@ -84,30 +85,11 @@ void ConvertirCodigoPostal(dao::Database& db, dao::TableDefs& tablas, const Codi
     }
 }
 
-struct Indice {
-    const char* nombre;
-    const char* tabla;
-    const char* columna;
-};
-constexpr Indice kIndices[] = {
-    {"IX_T02_DNIC", "T02_CONTRIBUYENTES", "T02_DNIC COLLATE BINARY"},
-    {"IX_T03_CSPR", "T03_COMUNDECLA", "T03_CSPR"},
-    {"IX_T06_CSCO", "T06_TERCEROS", "T06_CSCO"},
-};
-
 // The settings table of the first version, with its one row; the settings added since are added
 // with the other columns.
 void CrearGeneral(dao::Database& db, const Tabla& general) {
-    std::string sql = std::string("CREATE TABLE ") + general.nombre + " (";
-    bool primera = true;
-    for (const Columna& c : general.columnas) {
-        if (c.version != kPrimeraVersion) continue;
-        if (!primera) sql += ", ";
-        primera = false;
-        sql += c.Definicion(Columna::Defecto::Declarado);
-    }
-    db.Execute(sql + ")", dao::dbFailOnError);
-    db.Execute("insert into T00_GENERAL (T00_ActOnline,T00_Idioma) values (-1,'C')", dao::dbFailOnError);
+    db.Execute(SentenciaCrearTabla(general, kPrimeraVersion), dao::dbFailOnError);
+    db.Execute(SentenciaFilaNueva(general), dao::dbFailOnError);
 }
 
 // A column of the tables that the file lacks, with its table of the file (none when the file lacks
@@ -154,8 +136,9 @@ bool FaltaAlgo(dao::Database& db, const std::string& ruta) {
         if (CodigoPostalAntiguo(tablas, cp)) return true;
     if (!Faltan(tablas).empty()) return true;
     ComprobarAjustes(db, ruta);
-    for (const Indice& i : kIndices)
-        if (!TieneIndice(db, i)) return true;
+    for (const Tabla& t : TablasUsuario())
+        for (const Indice& i : t.indices)
+            if (!TieneIndice(db, i)) return true;
     return false;
 }
 
@@ -184,12 +167,10 @@ void cTraspaso::Actualizar(dao::Database& db) const {
     if (!BuscarTabla(tablas, general.nombre)) CrearGeneral(db, general);
     AnadirColumnas(db);
     ComprobarAjustes(db, mdbmod_);
-    // Files of earlier versions lack the indexes that the saves, the imports and the screens look
-    // rows up by: taxpayers by identity number, a presenter's declarations, a taxpayer's parties.
-    // Their tables are there: the structure was checked above.
-    for (const Indice& i : kIndices)
-        db.Execute(std::string("CREATE INDEX IF NOT EXISTS ") + i.nombre + " ON " + i.tabla + " (" + i.columna + ")",
-                   dao::dbFailOnError);
+    // Files of earlier versions lack indexes that the saves, the imports and the screens look rows
+    // up by. Their tables are there: the structure was checked above.
+    for (const Tabla& t : TablasUsuario())
+        for (const Indice& i : t.indices) db.Execute(SentenciaCrearIndice(t, i), dao::dbFailOnError);
     db.Execute("PRAGMA user_version = " + std::to_string(VersionTablas()), dao::dbFailOnError);
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "Reemplazar.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,11 +71,5 @@ int main(int argc, char** argv) {
         fs::remove(temporal, ec);
         return 1;
     }
-    fs::rename(temporal, destino, ec);
-    if (ec) {
-        std::fprintf(stderr, "CrearBD: cannot replace %s: %s\n", destino.c_str(), ec.message().c_str());
-        fs::remove(temporal, ec);
-        return 1;
-    }
-    return 0;
+    return Reemplazar(temporal, destino, "CrearBD") ? 0 : 1;
 }

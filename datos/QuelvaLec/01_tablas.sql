@@ -3,7 +3,7 @@
 --
 -- Declared types are read back as the engine's field types: SMALLINT 16-bit integer,
 -- INTEGER 32-bit integer, DOUBLE floating point, TEXT(n) text. Text columns compare without
--- regard to case and carry no index (see QuelvaMod/01_tablas.sql).
+-- regard to case and carry no index, as in the user database (see Servidor/Columnas.h).
 
 CREATE TABLE T07_PROVINCIAS (
     T07_PRO_ID   SMALLINT NOT NULL PRIMARY KEY,

@@ -1,7 +1,8 @@
 # Checks what building the databases does to the user database beside the program, in a build folder
 # of its own configured from the project (the shared build's Tablas, which other tests read while
 # this one runs, is left alone):
-#  - a fresh build folder gets an empty user database, the same as one made from datos/QuelvaMod;
+#  - a fresh build folder gets an empty user database, the same as one made from the schema the
+#    build writes from the data server's column tables;
 #  - a user database that is there, holding the user's work, comes out of the next build of the
 #    databases as it went in;
 #  - the folder Tablas holds the two databases and nothing else (no temporary file is left there).
@@ -35,13 +36,10 @@ function(comprobar_solo_las_bases momento)
   endif()
 endfunction()
 
-# Makes the database <nombre> from the user database's sources, the version of the tables the build
-# wrote from the server's column tables, and the further SQL files given, with the build's own tool.
-file(GLOB fuentes ${FUENTES}/datos/QuelvaMod/*.sql)
-list(SORT fuentes)
-list(APPEND fuentes ${CARPETA}/datos/QuelvaMod-version.sql)
+# Makes the database <nombre> from the schema of the user database that the build wrote from the
+# server's column tables, and the further SQL files given, with the build's own tool.
 function(crear_base nombre)
-  execute_process(COMMAND ${CARPETA}/datos/CrearBD ${CARPETA}/${nombre} ${fuentes} ${ARGN}
+  execute_process(COMMAND ${CARPETA}/datos/CrearBD ${CARPETA}/${nombre} ${CARPETA}/datos/QuelvaMod.sql ${ARGN}
     RESULT_VARIABLE resultado ERROR_VARIABLE errores)
   if(NOT resultado EQUAL 0)
     message(FATAL_ERROR "cannot make ${nombre}:\n${errores}")

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Columnas.h"
+#include "EstructuraFichero.h"
 #include "cTraspaso.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Sqlite.h"
@@ -97,6 +98,12 @@ TEST(Versiones, TodaysStartUpBringsAFileOfEachEarlierVersionUpWithEveryRowOfEver
         svr::cTraspaso traspaso;
         traspaso.mdbmod(ruta);
         ASSERT_NO_THROW(traspaso.Traspaso());
+
+        // Its keys and indexes are a new file's.
+        const EstructuraFichero subida = LeerEstructura(ruta), nueva = LeerEstructura(BasesPrueba::UsuarioVacia().string());
+        EXPECT_EQ(subida.indices, nueva.indices);
+        for (const auto& [nombre, tabla] : nueva.tablas)
+            EXPECT_EQ(subida.tablas.at(nombre).contador, tabla.contador) << nombre;
 
         Sqlite db(ruta);
         EXPECT_EQ(db.Valor("PRAGMA user_version"), std::to_string(svr::VersionTablas()));

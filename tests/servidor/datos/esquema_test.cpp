@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "Columnas.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Sqlite.h"
+#include "comun/VersionesPublicadas.h"
 #include "dao/DBEngine.h"
 #include "dao/Dao.h"
 #include "vb/Conversion.h"
@@ -17,47 +19,6 @@ namespace {
 using dao::dbDouble, dao::dbInteger, dao::dbLong, dao::dbMemo, dao::dbSingle, dao::dbText;
 using Columnas = std::vector<std::pair<std::string, int16_t>>;
 using Esquema = std::map<std::string, Columnas>;
-
-const Esquema kUsuario = {
-    {"T00_GENERAL", {{"T00_ActOnline", dbInteger}, {"T00_Idioma", dbText}, {"T00_CarpetaPdf", dbMemo}}},
-    {"T01_PRESENTADORES",
-     {{"T01_CSPR", dbLong}, {"T01_DNIP", dbText}, {"T01_NOMBREP", dbText}, {"T01_VIAP", dbText},
-      {"T01_DOMICILIOP", dbText}, {"T01_NUMEROP", dbLong}, {"T01_LETRAP", dbText},
-      {"T01_ESCALERAP", dbText}, {"T01_PISOP", dbText}, {"T01_MANOP", dbText},
-      {"T01_CODPROVP", dbInteger}, {"T01_CODPOSP", dbLong}, {"T01_CODMUNP", dbInteger},
-      {"T01_NOMMUNP", dbText}, {"T01_TELEFONOP", dbLong}}},
-    {"T02_CONTRIBUYENTES",
-     {{"T02_CSCO", dbLong}, {"T02_TIPODNI", dbText}, {"T02_DNIC", dbText}, {"T02_NOMBREC", dbText},
-      {"T02_VIAC", dbText}, {"T02_DOMICILIOC", dbText}, {"T02_NUMEROC", dbLong}, {"T02_LETRAC", dbText},
-      {"T02_ESCALERAC", dbText}, {"T02_PISOC", dbText}, {"T02_MANOC", dbText}, {"T02_TIPODOMI", dbText},
-      {"T02_PAIS", dbText}, {"T02_CODPROVC", dbInteger}, {"T02_NOMPROVC", dbText},
-      {"T02_CODPOSC", dbLong}, {"T02_CODMUNC", dbInteger}, {"T02_NOMMUNC", dbText},
-      {"T02_NUMSP", dbDouble}, {"T02_NUMTR", dbDouble}}},
-    {"T03_COMUNDECLA",
-     {{"T03_CSDE", dbLong}, {"T03_REFERENCIA", dbText}, {"T03_CSPR", dbLong}, {"T03_MODELO", dbText},
-      {"T03_DNISP", dbText}, {"T03_NOMBRESP", dbText}, {"T03_FECHADT", dbLong}, {"T03_TOTAL", dbDouble},
-      {"T03_MONEDA", dbText}}},
-    {"T04_60XDECLA",
-     {{"T04_CSDE", dbLong}, {"T04_CODCON", dbText}, {"T04_TIPODOC", dbText}, {"T04_NOTFED", dbText},
-      {"T04_NUMPRO", dbText}, {"T04_IDENTIFICACION", dbText}, {"T04_CODPROV", dbInteger},
-      {"T04_CODMUN", dbInteger}, {"T04_REFCAT1", dbText}, {"T04_RECIBI1", dbText}, {"T04_REFCAT2", dbText},
-      {"T04_RECIBI2", dbText}, {"T04_REFCAT3", dbText}, {"T04_RECIBI3", dbText}, {"T04_VALORD", dbDouble},
-      {"T04_EXENTO", dbText}, {"T04_NOSUJETO", dbText}, {"T04_BENEFICIO", dbText}, {"T04_BASEI", dbDouble},
-      {"T04_PORRED", dbSingle}, {"T04_IMPRED", dbDouble}, {"T04_BASEL", dbDouble}, {"T04_TIPOIMP", dbSingle},
-      {"T04_CUOTA", dbDouble}, {"T04_PORBON", dbSingle}, {"T04_IMPBON", dbDouble}}},
-    {"T05_620DECLA",
-     {{"T05_CSDE", dbLong}, {"T05_MARCA", dbText}, {"T05_POTENCIA", dbDouble}, {"T05_GASOLINA", dbText},
-      {"T05_DIESEL", dbText}, {"T05_CILINDRADA", dbInteger}, {"T05_NBASTIDOR", dbText},
-      {"T05_NMATRICULA", dbText}, {"T05_FECHAM", dbLong}, {"T05_ANOS", dbInteger}, {"T05_PRECIOCV", dbDouble},
-      {"T05_EXENTO", dbText}, {"T05_BASEI", dbDouble}, {"T05_TIPOIMP", dbDouble}}},
-    {"T06_TERCEROS",
-     {{"T06_CSDE", dbLong}, {"T06_CLAVEST", dbText}, {"T06_CST", dbLong}, {"T06_CSCO", dbLong},
-      {"T06_TIPODNI", dbText}, {"T06_DNIT", dbText}, {"T06_NOMBRET", dbText}, {"T06_VIAT", dbText},
-      {"T06_DOMICILIOT", dbText}, {"T06_NUMEROT", dbLong}, {"T06_LETRAT", dbText}, {"T06_ESCALERAT", dbText},
-      {"T06_PISOT", dbText}, {"T06_MANOT", dbText}, {"T06_TIPODOMI", dbText}, {"T06_PAIS", dbText},
-      {"T06_CODPROVT", dbInteger}, {"T06_NOMPROVT", dbText}, {"T06_CODPOST", dbLong},
-      {"T06_CODMUN", dbInteger}, {"T06_NOMMUN", dbText}, {"T06_PPARTI", dbSingle}}},
-};
 
 const Esquema kReferencia = {
     {"T07_PROVINCIAS", {{"T07_PRO_ID", dbInteger}, {"T07_PRO_CAS", dbText}, {"T07_PRO_EUS", dbText}}},
@@ -83,8 +44,40 @@ Esquema Leer(const std::string& ruta) {
     return e;
 }
 
+// The tables and columns of the user database as the server's column tables name them, each in its
+// table's order.
+std::map<std::string, std::vector<std::string>> NombresDeLasTablas() {
+    std::map<std::string, std::vector<std::string>> nombres;
+    for (const svr::Tabla& t : svr::TablasUsuario())
+        for (const svr::Columna& c : t.columnas) nombres[t.nombre].push_back(c.nombre);
+    return nombres;
+}
+
+std::map<std::string, std::vector<std::string>> Nombres(const Esquema& e) {
+    std::map<std::string, std::vector<std::string>> nombres;
+    for (const auto& [tabla, columnas] : e)
+        for (const auto& [columna, tipo] : columnas) nombres[tabla].push_back(columna);
+    return nombres;
+}
+
+// The user database holds the tables and columns the server declares, and the layer reads each
+// column a shipped version's file holds as that file's field type: users' files and new ones read
+// alike.
 TEST(Esquema, BuiltDatabasesHoldExactlyTheTablesAndColumnsOfTheSystem) {
-    EXPECT_EQ(Leer(BasesPrueba::UsuarioVacia().string()), kUsuario);
+    const Esquema usuario = Leer(BasesPrueba::UsuarioVacia().string());
+    EXPECT_EQ(Nombres(usuario), NombresDeLasTablas());
+    BasesPrueba bases;
+    for (const auto& [version, sql] : VersionesPublicadas()) {
+        const std::string ruta = bases.Ruta("publicada-" + std::to_string(version) + ".mdb");
+        Sqlite(ruta, true).Ejecutar(sql);
+        for (const auto& [tabla, columnas] : Leer(ruta)) {
+            ASSERT_TRUE(usuario.count(tabla)) << tabla;
+            const Columnas& hoy = usuario.at(tabla);
+            ASSERT_GE(hoy.size(), columnas.size()) << tabla;
+            EXPECT_EQ(Columnas(hoy.begin(), hoy.begin() + columnas.size()), columnas)
+                << tabla << " as version " << version << " shipped it";
+        }
+    }
     EXPECT_EQ(Leer((BasesPrueba::TablasConstruidas() / "QuelvaLec.mdb").string()), kReferencia);
 }
 
@@ -107,9 +100,10 @@ TEST(Esquema, TextColumnsCompareWithoutCaseAndNoIndexDependsOnThatOrder) {
 TEST(Esquema, UserDatabaseShipsWithItsSettingsRowAndNoOtherRow) {
     Sqlite db(BasesPrueba::UsuarioVacia().string());
     EXPECT_EQ(db.Filas("select T00_ActOnline, T00_Idioma from T00_GENERAL"), (std::vector<Sqlite::Fila>{{"-1", "C"}}));
-    for (const char* tabla : {"T01_PRESENTADORES", "T02_CONTRIBUYENTES", "T03_COMUNDECLA", "T04_60XDECLA",
-                              "T05_620DECLA", "T06_TERCEROS"})
-        EXPECT_EQ(db.Valor(std::string("select count(*) from ") + tabla), "0") << tabla;
+    for (const svr::Tabla& t : svr::TablasUsuario())
+        if (t.fila.empty()) {
+            EXPECT_EQ(db.Valor(std::string("select count(*) from ") + t.nombre), "0") << t.nombre;
+        }
 }
 
 // Keys through the database layer: counters number a new row above every stored key, also
@@ -123,34 +117,36 @@ TEST(Esquema, CountersNumberAboveEveryKeyAndStoredKeysRefuseASecondRow) {
         rs->Close();
         return n;
     };
-    struct Contador {
-        const char* tabla;
-        const char* clave;
-        const char* columna;
+    // A text column of each counted table, to insert a row by.
+    auto columnaDeTexto = [](const svr::Tabla& t) {
+        for (const svr::Columna& c : t.columnas)
+            if (c.EsTexto()) return std::string(c.nombre);
+        return std::string();
     };
-    for (auto& c : {Contador{"T01_PRESENTADORES", "T01_CSPR", "T01_DNIP"},
-                    Contador{"T02_CONTRIBUYENTES", "T02_CSCO", "T02_DNIC"},
-                    Contador{"T03_COMUNDECLA", "T03_CSDE", "T03_REFERENCIA"}}) {
-        std::string t = c.tabla;
-        db->Execute("Insert into " + t + " (" + c.columna + ") Values ('A')");
-        db->Execute("Insert into " + t + " (" + c.clave + ", " + c.columna + ") Values (500, 'B')");
-        db->Execute("Insert into " + t + " (" + c.columna + ") Values ('C')");
-        EXPECT_EQ(maximo("Select " + std::string(c.clave) + " From " + t + " Where " + c.columna + " = 'a'"), 1) << t;
-        EXPECT_EQ(maximo("Select MAX(" + std::string(c.clave) + ") From " + t), 501) << t;
+    for (const svr::Tabla& t : svr::TablasUsuario()) {
+        if (t.numeracion != svr::Numeracion::Contador) continue;
+        const std::string tabla = t.nombre, clave = t.columnasClave.at(0), columna = columnaDeTexto(t);
+        db->Execute("Insert into " + tabla + " (" + columna + ") Values ('A')");
+        db->Execute("Insert into " + tabla + " (" + clave + ", " + columna + ") Values (500, 'B')");
+        db->Execute("Insert into " + tabla + " (" + columna + ") Values ('C')");
+        EXPECT_EQ(maximo("Select " + clave + " From " + tabla + " Where " + columna + " = 'a'"), 1) << tabla;
+        EXPECT_EQ(maximo("Select MAX(" + clave + ") From " + tabla), 501) << tabla;
     }
-    struct Clave {
-        const char* insertar;
-        const char* contar;
-    };
-    for (auto& c : {Clave{"Insert into T04_60XDECLA (T04_CSDE, T04_CODCON) Values (7, 'TIU')",
-                          "Select count(*) From T04_60XDECLA"},
-                    Clave{"Insert into T05_620DECLA (T05_CSDE, T05_MARCA) Values (7, 'X')",
-                          "Select count(*) From T05_620DECLA"},
-                    Clave{"Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST) Values (7, 'S', 1)",
-                          "Select count(*) From T06_TERCEROS"}}) {
-        db->Execute(c.insertar);
-        db->Execute(c.insertar);
-        EXPECT_EQ(maximo(c.contar), 1) << c.insertar;
+    // Every other keyed table: its key given twice, with a number in each number column and a letter
+    // in each text one.
+    for (const svr::Tabla& t : svr::TablasUsuario()) {
+        if (t.numeracion != svr::Numeracion::Dada || t.columnasClave.empty()) continue;
+        std::string columnas, valores;
+        for (const char* c : t.columnasClave)
+            for (const svr::Columna& columna : t.columnas)
+                if (std::string(columna.nombre) == c) {
+                    columnas += (columnas.empty() ? "" : ", ") + std::string(c);
+                    valores += (valores.empty() ? "" : ", ") + std::string(columna.EsTexto() ? "'S'" : "7");
+                }
+        const std::string insertar = "Insert into " + std::string(t.nombre) + " (" + columnas + ") Values (" + valores + ")";
+        db->Execute(insertar);
+        db->Execute(insertar);
+        EXPECT_EQ(maximo("Select count(*) From " + std::string(t.nombre)), 1) << insertar;
     }
     // The role and the number are parts of the parties' key.
     db->Execute("Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST) Values (7, 'T', 1)");

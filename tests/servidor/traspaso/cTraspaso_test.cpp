@@ -89,9 +89,9 @@ void CrearBaseAntigua(const std::string& ruta, const std::string& general = "") 
         // The declared types are changed where they stand, so that each column keeps its place.
         db.Ejecutar(
             "DROP TABLE T00_GENERAL; DROP INDEX IX_T02_DNIC; PRAGMA writable_schema = ON;"
-            "UPDATE sqlite_master SET sql = replace(sql, 'T01_CODPOSP     INTEGER', 'T01_CODPOSP TEXT(5) COLLATE NOCASE') "
+            "UPDATE sqlite_master SET sql = replace(sql, 'T01_CODPOSP INTEGER', 'T01_CODPOSP TEXT(5) COLLATE NOCASE') "
             "WHERE name = 'T01_PRESENTADORES';"
-            "UPDATE sqlite_master SET sql = replace(sql, 'T02_CODPOSC     INTEGER', 'T02_CODPOSC DOUBLE') "
+            "UPDATE sqlite_master SET sql = replace(sql, 'T02_CODPOSC INTEGER', 'T02_CODPOSC DOUBLE') "
             "WHERE name = 'T02_CONTRIBUYENTES';"
             "PRAGMA writable_schema = OFF;");
     }
@@ -158,9 +158,10 @@ TEST(Traspaso, FileWithoutSettingsTableGetsItWithItsOneRow) {
 
     auto db = dao::DBEngine::OpenDatabase(ruta);
     EXPECT_EQ(TablasGenerales(*db), std::vector<std::string>{"T00_GENERAL"});
-    EXPECT_EQ(ColumnasDe(*db, "T00_GENERAL"), (Columnas{{"T00_ActOnline", dao::dbInteger},
-                                                        {"T00_Idioma", dao::dbText},
-                                                        {"T00_CarpetaPdf", dao::dbMemo}}));
+    // Every setting, as a new file holds it.
+    auto nueva = dao::DBEngine::OpenDatabase(bases.Mod());
+    EXPECT_EQ(ColumnasDe(*db, "T00_GENERAL"), ColumnasDe(*nueva, "T00_GENERAL"));
+    nueva->Close();
     auto tablas = db->TableDefs();
     auto& actOnline = tablas("T00_GENERAL")->Fields()("T00_ActOnline");
     EXPECT_EQ(actOnline.DefaultValue(), "-1");
@@ -189,8 +190,13 @@ TEST(Traspaso, SettingsTableUnderAnotherSpellingCountsAsPresentAndGetsNoNewRow) 
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0].first, "0");
     EXPECT_EQ(filas[0].second, vb::Variant("E"));
-    // The settings added since come last, with their defaults, as in every other table.
-    EXPECT_EQ(ColumnasDe(*db, "T00_General").back(), (std::pair<std::string, int16_t>{"T00_CarpetaPdf", dao::dbMemo}));
+    // The settings added since the file's two come last, as a new file holds them, with their
+    // defaults, as in every other table.
+    auto nueva = dao::DBEngine::OpenDatabase(bases.Mod());
+    const Columnas ajustes = ColumnasDe(*db, "T00_General"), deNueva = ColumnasDe(*nueva, "T00_GENERAL");
+    nueva->Close();
+    ASSERT_GE(deNueva.size(), 2u);
+    EXPECT_EQ(Columnas(ajustes.begin() + 2, ajustes.end()), Columnas(deNueva.begin() + 2, deNueva.end()));
     EXPECT_EQ(Filas(*db, "Select T00_Idioma, T00_CarpetaPdf From T00_GENERAL").at(0).second, vb::Variant(""));
     // The postal codes are converted all the same.
     EXPECT_EQ(ColumnasDe(*db, "T01_PRESENTADORES").back(), (std::pair<std::string, int16_t>{"T01_CODPOSP", dao::dbLong}));

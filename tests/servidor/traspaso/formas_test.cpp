@@ -19,6 +19,7 @@
 #include "comun/BasesPrueba.h"
 #include "comun/Partes.h"
 #include "comun/Sqlite.h"
+#include "comun/VersionesPublicadas.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
 
@@ -90,18 +91,29 @@ std::string Cargar(const BasesPrueba& b, const std::string& ruta) {
            vb::CStr(d620(D620::MARCA)) + "|" + vb::CStr(sp(SP::NOMBRET, 0)) + " " + vb::CStr(tr(SP::PPARTI, 0));
 }
 
+// Drops from today's file every setting that the files of the first version lack.
+std::string SinAjustesPosteriores(const BasesPrueba& bases) {
+    const std::string primera = bases.Ruta("primera.mdb");
+    Sqlite(primera, true).Ejecutar(VersionesPublicadas().begin()->second);
+    const Sqlite tenia(primera);
+    std::string sql;
+    for (auto& c : Sqlite(bases.Mod()).Filas("select name from pragma_table_info('T00_GENERAL')"))
+        if (tenia.Valor("select count(*) from pragma_table_info('T00_GENERAL') where name = '" + c[0] + "'") == "0")
+            sql += "ALTER TABLE T00_GENERAL DROP COLUMN " + c[0] + "; ";
+    return sql;
+}
+
 TEST(FormasAnteriores, EveryEarlierShapeIsUpgradedItsRowsLoadAndASecondStartChangesNothing) {
     struct Forma {
         const char* que;
-        const char* cambio;  // from today's file
+        std::string cambio;  // from today's file
     };
+    BasesPrueba bases;
     const Forma formas[] = {
         {"today's", ""},
         {"today's, before the files recorded their version", "PRAGMA user_version = 0"},
-        {"before the folder of the printed files was kept",
-         "ALTER TABLE T00_GENERAL DROP COLUMN T00_CarpetaPdf; PRAGMA user_version = 0"},
+        {"with the settings of the first version", SinAjustesPosteriores(bases) + "PRAGMA user_version = 0"},
     };
-    BasesPrueba bases;
     const std::string hoy = FormaDe(bases.Mod());
     for (const auto& f : formas) {
         SCOPED_TRACE(f.que);
