@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -15,6 +16,13 @@
 namespace prueba {
 
 bool Observador::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress) {
+        const auto* clic = static_cast<const QMouseEvent*>(evento);
+        if (clic->timestamp() != ultimoClic_) {
+            ultimoClic_ = clic->timestamp();
+            ++clics_;
+        }
+    }
     if (evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<const QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_Shift && !tecla->isAutoRepeat() && tecla->timestamp() != ultima_) {
@@ -31,7 +39,7 @@ void Observador::Escribir() {
     QSaveFile f(fichero_);
     if (!f.open(QIODevice::WriteOnly)) return;
     QTextStream s(&f);
-    s << "vez " << ++vez_ << '\n' << "tiempo " << ultima_ << '\n' << "foco " << NombreDelFoco() << '\n' << "forma "
+    s << "vez " << ++vez_ << '\n' << "tiempo " << ultima_ << '\n' << "clics " << clics_ << '\n' << "foco " << NombreDelFoco() << '\n' << "forma "
       << (forma ? forma->objectName() : QString()) << '\n';
     // The window that holds the program until it is answered (a chooser, a message box), by its
     // name or, when it has none, its kind, and the words of a message box on one line.

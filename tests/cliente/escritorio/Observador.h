@@ -4,7 +4,8 @@
 // and its time on the X server's clock, the control that has the focus and the form it lies on,
 // that form's controls in the order its table asks for with their places in the window and whether
 // Tab stops at them, what each of its boxes and lists shows and the point of the screen where a
-// dropped-down list marks its entry, the modal window on view and the words of a message box.
+// dropped-down list marks its entry, the modal window on view, the words of a message box and how
+// many mouse presses the program has handled.
 // Shift types nothing, so the user's input is unchanged; the test reads where its keys and clicks
 // left the focus once the program has handled them.
 #include <QObject>
@@ -26,6 +27,8 @@ private:
     QString fichero_;
     int vez_ = 0;
     quint64 ultima_ = 0;  // the time of the press told, met again on its way to the parents
+    int clics_ = 0;
+    quint64 ultimoClic_ = 0;  // the same for the mouse
 };
 
 }  // namespace prueba

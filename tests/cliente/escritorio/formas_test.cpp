@@ -36,6 +36,7 @@ using prueba::Escritorio;
 struct Foco {
     int vez = 0;
     unsigned long tiempo = 0;  // when the Shift told of was pressed, on the X server's clock
+    int clics = 0;             // the mouse presses the program has handled
     QString control;
     QString forma;
     QString modal;  // the window that holds the program until it is answered
@@ -62,6 +63,8 @@ Foco Leer(const QString& fichero) {
                                c[6] == QLatin1String("1")});
         } else if (linea.startsWith(QLatin1String("vez "))) {
             f.vez = linea.mid(4).toInt();
+        } else if (linea.startsWith(QLatin1String("clics "))) {
+            f.clics = linea.mid(6).toInt();
         } else if (linea.startsWith(QLatin1String("foco "))) {
             f.control = linea.mid(5);
         } else if (linea.startsWith(QLatin1String("forma "))) {
@@ -210,9 +213,11 @@ protected:
             const ControlEnOrden* c = f.Control(nombre);
             if (!c) continue;
             const std::vector<ControlEnOrden> antes = f.orden;
+            const int clics = f.clics;
             Clicar(*c);
-            // The box passes the focus on as soon as the program has handled the click.
-            Hasta([&] { return (f = Observar()).control != nombre; });
+            // The box passes the focus on once the program has handled the click: on a busy machine
+            // a Shift may be told of before it.
+            Hasta([&] { return (f = Observar()).clics > clics && f.control != nombre; });
             EXPECT_EQ(prueba::FalloDelFoco(antes, nombre, f.control).toStdString(), "");
         }
     }
