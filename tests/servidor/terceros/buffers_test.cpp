@@ -44,7 +44,11 @@ protected:
         for (int32_t k = 0; k < static_cast<int32_t>(esperadas.size()); ++k) {
             const vb::Variant& dada = fila < 0 ? b(k) : b(k, fila);
             const vb::Variant& esperada = esperadas[k];
-            EXPECT_EQ(dada.type(), esperada.type()) << que << ", entry " << k;
+            if (dada.type() != esperada.type()) {
+                ADD_FAILURE() << que << ", entry " << k << ": kind " << static_cast<int>(dada.type()) << ", expected "
+                              << static_cast<int>(esperada.type());
+                continue;
+            }
             if (esperada.type() == VarType::String)
                 EXPECT_EQ(vb::CStr(dada), vb::CStr(esperada)) << que << ", entry " << k;
             else
