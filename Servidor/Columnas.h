@@ -315,11 +315,13 @@ void LeerBuffer(Fila& fila, const Entradas& e, int32_t ultimo = INT32_MAX) {
 }
 
 // The entries of a record's buffer from the record, each of its member's type, at the places its
-// column table gives.
+// column table gives. A buffer that holds only the places from `primera` to `ultimo` has them
+// shifted down by `primera`.
 template <class Fila>
-void EscribirBuffer(const Fila& fila, vb::Variant& b) {
+void EscribirBuffer(const Fila& fila, vb::Variant& b, int32_t primera = 0, int32_t ultimo = INT32_MAX) {
     for (const auto& c : Fila::Columnas())
-        if (c.posicion != kSinPosicion) std::visit([&](auto m) { b(c.posicion) = fila.*m; }, c.miembro);
+        if (c.posicion != kSinPosicion && c.posicion >= primera && c.posicion <= ultimo)
+            std::visit([&](auto m) { b(c.posicion - primera) = fila.*m; }, c.miembro);
 }
 
 }  // namespace svr

@@ -38,18 +38,21 @@ bool FilaGuardada() {
     return bd && bd->RecordsAffected() > 0;
 }
 
+// The party's columns from CST on, at their places in the list of a role.
+std::vector<std::string> ColumnasDeLaLista() {
+    std::vector<std::string> nombres(L::DNIC);
+    for (const auto& c : cT06::Columnas())
+        if (c.posicion >= L::Primera) nombres.at(c.posicion - L::Primera) = c.columna.nombre;
+    return nombres;
+}
+
 // The parties of one role, in party number order, as (column, row); Empty when there is none.
 // Each row ends with whom its taxpayer key names now, which a later save checks against.
 vb::Variant PartesDelRol(const cT06& tercero, const char* rol) {
-    static const char* const columnas[] = {
-        "T06_CST",       "T06_CSCO",     "T06_TIPODNI",  "T06_DNIT",     "T06_NOMBRET",
-        "T06_VIAT",      "T06_DOMICILIOT", "T06_NUMEROT", "T06_LETRAT",  "T06_ESCALERAT",
-        "T06_PISOT",     "T06_MANOT",    "T06_TIPODOMI", "T06_PAIS",     "T06_CODPROVT",
-        "T06_NOMPROVT",  "T06_CODPOST",  "T06_CODMUN",   "T06_NOMMUN",   "T06_PPARTI"};
-    static_assert(std::size(columnas) == L::DNIC);
+    static const std::vector<std::string> columnas = ColumnasDeLaLista();
     static_assert(L::NOMBREC == L::DNIC + 1 && L::Ultimo == L::NOMBREC);
     std::string sql = "Select ";
-    for (const char* columna : columnas) sql += std::string(columna) + ", ";
+    for (const std::string& columna : columnas) sql += columna + ", ";
     for (const char* columna : {"T02_DNIC", "T02_NOMBREC"})
         sql += std::string("(Select ") + columna + " From T02_CONTRIBUYENTES Where T02_CSCO = T06_CSCO), ";
     sql.resize(sql.size() - 2);
@@ -198,25 +201,9 @@ bool cTerceroSvr::CargarTercero(const std::string& dni, vb::Variant& vBufferResu
     const bool encontrado = t.SeleccionarContribuyente();
     ciclo.Cerrar();
     if (!encontrado) return false;
+    // The party's entries from CSCO to NOMMUN stand where the taxpayer's 0 to UltimoTercero do.
     vb::Variant b = vb::Variant::Array(0, C::UltimoTercero);
-    b(C::CSCO) = t.datT06_CSCO();
-    b(C::TIPODNI) = t.datT06_TIPODNI();
-    b(C::DNIC) = t.datT06_DNIT();
-    b(C::NOMBREC) = t.datT06_NOMBRET();
-    b(C::VIAC) = t.datT06_VIAT();
-    b(C::DOMICILIOC) = t.datT06_DOMICILIOT();
-    b(C::NUMEROC) = t.datT06_NUMEROT();
-    b(C::LETRAC) = t.datT06_LETRAT();
-    b(C::ESCALERAC) = t.datT06_ESCALERAT();
-    b(C::PISOC) = t.datT06_PISOT();
-    b(C::MANOC) = t.datT06_MANOT();
-    b(C::TIPODOMI) = t.datT06_TIPODOMI();
-    b(C::PAIS) = t.datT06_PAIS();
-    b(C::CODPROVC) = t.datT06_CODPROVT();
-    b(C::NOMPROVC) = t.datT06_NOMPROVT();
-    b(C::CODPOSC) = t.datT06_CODPOST();
-    b(C::CODMUNC) = t.datT06_CODMUN();
-    b(C::NOMMUNC) = t.datT06_NOMMUN();
+    EscribirBuffer(t, b, D::Primera, D::Primera + C::UltimoTercero);
     vBufferResultado = std::move(b);
     return true;
 }
@@ -232,25 +219,7 @@ void cTerceroSvr::CargarTerceroDec(const int32_t& csde, const std::string& dni,
     t.SeleccionarPorDNI();
     ciclo.Cerrar();
     vb::Variant b = vb::Variant::Array(0, D::Ultimo);
-    b(D::CSCO) = t.datT06_CSCO();
-    b(D::TIPODNI) = t.datT06_TIPODNI();
-    b(D::DNIT) = t.datT06_DNIT();
-    b(D::NOMBRET) = t.datT06_NOMBRET();
-    b(D::VIAT) = t.datT06_VIAT();
-    b(D::DOMICILIOT) = t.datT06_DOMICILIOT();
-    b(D::NUMEROT) = t.datT06_NUMEROT();
-    b(D::LETRAT) = t.datT06_LETRAT();
-    b(D::ESCALERAT) = t.datT06_ESCALERAT();
-    b(D::PISOT) = t.datT06_PISOT();
-    b(D::MANOT) = t.datT06_MANOT();
-    b(D::TIPODOMI) = t.datT06_TIPODOMI();
-    b(D::PAIS) = t.datT06_PAIS();
-    b(D::CODPROVT) = t.datT06_CODPROVT();
-    b(D::NOMPROVT) = t.datT06_NOMPROVT();
-    b(D::CODPOST) = t.datT06_CODPOST();
-    b(D::CODMUN) = t.datT06_CODMUN();
-    b(D::NOMMUN) = t.datT06_NOMMUN();
-    b(D::PPARTI) = t.datT06_PPARTI();
+    EscribirBuffer(t, b, D::Primera);
     vBufferResultado = std::move(b);
 }
 

@@ -461,32 +461,34 @@ inline constexpr int32_t Ultimo = 21;
 }  // namespace vBufferTercero
 
 // CargarTablasMemoria: (column, row), the subjects liable or the transferors of a declaration
-// in ascending CST; the entries 2 to 21 of vBufferTercero, then the identity number and name that
-// the party's taxpayer key names in the register as the party is loaded ("" when none).
+// in ascending CST; the entries of vBufferTercero from CST on, each shifted by Primera, then the
+// identity number and name that the party's taxpayer key names in the register as the party is
+// loaded ("" when none).
 namespace vBufferResultadoSP {
-inline constexpr int32_t CST = 0;
-inline constexpr int32_t CSCO = 1;
-inline constexpr int32_t TIPODNI = 2;
-inline constexpr int32_t DNIT = 3;
-inline constexpr int32_t NOMBRET = 4;
-inline constexpr int32_t VIAT = 5;
-inline constexpr int32_t DOMICILIOT = 6;
-inline constexpr int32_t NUMEROT = 7;
-inline constexpr int32_t LETRAT = 8;
-inline constexpr int32_t ESCALERAT = 9;
-inline constexpr int32_t PISOT = 10;
-inline constexpr int32_t MANOT = 11;
-inline constexpr int32_t TIPODOMI = 12;
-inline constexpr int32_t PAIS = 13;
-inline constexpr int32_t CODPROVT = 14;
-inline constexpr int32_t NOMPROVT = 15;
-inline constexpr int32_t CODPOST = 16;
-inline constexpr int32_t CODMUN = 17;
-inline constexpr int32_t NOMMUN = 18;
-inline constexpr int32_t PPARTI = 19;
-inline constexpr int32_t DNIC = 20;
-inline constexpr int32_t NOMBREC = 21;
-inline constexpr int32_t Ultimo = 21;
+inline constexpr int32_t Primera = vBufferTercero::CST;  // the first entry of vBufferTercero held
+inline constexpr int32_t CST = vBufferTercero::CST - Primera;
+inline constexpr int32_t CSCO = vBufferTercero::CSCO - Primera;
+inline constexpr int32_t TIPODNI = vBufferTercero::TIPODNI - Primera;
+inline constexpr int32_t DNIT = vBufferTercero::DNIT - Primera;
+inline constexpr int32_t NOMBRET = vBufferTercero::NOMBRET - Primera;
+inline constexpr int32_t VIAT = vBufferTercero::VIAT - Primera;
+inline constexpr int32_t DOMICILIOT = vBufferTercero::DOMICILIOT - Primera;
+inline constexpr int32_t NUMEROT = vBufferTercero::NUMEROT - Primera;
+inline constexpr int32_t LETRAT = vBufferTercero::LETRAT - Primera;
+inline constexpr int32_t ESCALERAT = vBufferTercero::ESCALERAT - Primera;
+inline constexpr int32_t PISOT = vBufferTercero::PISOT - Primera;
+inline constexpr int32_t MANOT = vBufferTercero::MANOT - Primera;
+inline constexpr int32_t TIPODOMI = vBufferTercero::TIPODOMI - Primera;
+inline constexpr int32_t PAIS = vBufferTercero::PAIS - Primera;
+inline constexpr int32_t CODPROVT = vBufferTercero::CODPROVT - Primera;
+inline constexpr int32_t NOMPROVT = vBufferTercero::NOMPROVT - Primera;
+inline constexpr int32_t CODPOST = vBufferTercero::CODPOST - Primera;
+inline constexpr int32_t CODMUN = vBufferTercero::CODMUN - Primera;
+inline constexpr int32_t NOMMUN = vBufferTercero::NOMMUN - Primera;
+inline constexpr int32_t PPARTI = vBufferTercero::PPARTI - Primera;
+inline constexpr int32_t DNIC = vBufferTercero::Ultimo - Primera + 1;
+inline constexpr int32_t NOMBREC = DNIC + 1;
+inline constexpr int32_t Ultimo = NOMBREC;
 }  // namespace vBufferResultadoSP
 namespace vBufferResultadoTR = vBufferResultadoSP;
 
@@ -524,28 +526,30 @@ inline constexpr int32_t VIGENTE = 3;  // answered: the key still names that per
 inline constexpr int32_t Ultimo = 3;
 }  // namespace vBufferEnlacesTerceros
 
-// CargarTerceroDec: one stored party; entries 0 to 17 stand where vBufferContribuyente has them.
+// CargarTerceroDec: one stored party, the entries of vBufferTercero from CSCO on, each shifted by
+// Primera; entries 0 to 17 stand where vBufferContribuyente has them.
 namespace vBufferTerceroDec {
-inline constexpr int32_t CSCO = 0;
-inline constexpr int32_t TIPODNI = 1;
-inline constexpr int32_t DNIT = 2;
-inline constexpr int32_t NOMBRET = 3;
-inline constexpr int32_t VIAT = 4;
-inline constexpr int32_t DOMICILIOT = 5;
-inline constexpr int32_t NUMEROT = 6;
-inline constexpr int32_t LETRAT = 7;
-inline constexpr int32_t ESCALERAT = 8;
-inline constexpr int32_t PISOT = 9;
-inline constexpr int32_t MANOT = 10;
-inline constexpr int32_t TIPODOMI = 11;
-inline constexpr int32_t PAIS = 12;
-inline constexpr int32_t CODPROVT = 13;
-inline constexpr int32_t NOMPROVT = 14;
-inline constexpr int32_t CODPOST = 15;
-inline constexpr int32_t CODMUN = 16;
-inline constexpr int32_t NOMMUN = 17;
-inline constexpr int32_t PPARTI = 18;
-inline constexpr int32_t Ultimo = 18;
+inline constexpr int32_t Primera = vBufferTercero::CSCO;  // the first entry of vBufferTercero held
+inline constexpr int32_t CSCO = vBufferTercero::CSCO - Primera;
+inline constexpr int32_t TIPODNI = vBufferTercero::TIPODNI - Primera;
+inline constexpr int32_t DNIT = vBufferTercero::DNIT - Primera;
+inline constexpr int32_t NOMBRET = vBufferTercero::NOMBRET - Primera;
+inline constexpr int32_t VIAT = vBufferTercero::VIAT - Primera;
+inline constexpr int32_t DOMICILIOT = vBufferTercero::DOMICILIOT - Primera;
+inline constexpr int32_t NUMEROT = vBufferTercero::NUMEROT - Primera;
+inline constexpr int32_t LETRAT = vBufferTercero::LETRAT - Primera;
+inline constexpr int32_t ESCALERAT = vBufferTercero::ESCALERAT - Primera;
+inline constexpr int32_t PISOT = vBufferTercero::PISOT - Primera;
+inline constexpr int32_t MANOT = vBufferTercero::MANOT - Primera;
+inline constexpr int32_t TIPODOMI = vBufferTercero::TIPODOMI - Primera;
+inline constexpr int32_t PAIS = vBufferTercero::PAIS - Primera;
+inline constexpr int32_t CODPROVT = vBufferTercero::CODPROVT - Primera;
+inline constexpr int32_t NOMPROVT = vBufferTercero::NOMPROVT - Primera;
+inline constexpr int32_t CODPOST = vBufferTercero::CODPOST - Primera;
+inline constexpr int32_t CODMUN = vBufferTercero::CODMUN - Primera;
+inline constexpr int32_t NOMMUN = vBufferTercero::NOMMUN - Primera;
+inline constexpr int32_t PPARTI = vBufferTercero::PPARTI - Primera;
+inline constexpr int32_t Ultimo = vBufferTercero::Ultimo - Primera;
 }  // namespace vBufferTerceroDec
 
 // Filter of the party list of a declaration.
