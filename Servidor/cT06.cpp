@@ -1,9 +1,12 @@
 #include "cT06.h"
 
+#include <algorithm>
+
 #include "Columnas.h"
 #include "Registros.h"
 #include "Reglas.h"
 #include "ValidaNifCif.h"
+#include "cT02.h"
 #include "cT03.h"
 #include "dao/Recordset.h"
 #include "general.h"
@@ -247,26 +250,19 @@ bool cT06::SeleccionarContribuyente() {
     auto rs = AbrirConsulta(SentenciaSeleccionarContribuyente());
     const bool encontrado = !rs->Eof();
     if (encontrado) {
-        auto valor = [&](const char* columna) { return Leido(rs->Fields(columna)); };
-        auto texto = [&](const char* columna) { return vb::CStr(valor(columna)); };
-        datT06_CSCO_ = vb::CLng(vb::Variant(vb::Val(texto("T02_CSCO"))));
-        datT06_TIPODNI_ = texto("T02_TIPODNI");
-        datT06_DNIT_ = texto("T02_DNIC");
-        datT06_NOMBRET_ = texto("T02_NOMBREC");
-        datT06_VIAT_ = texto("T02_VIAC");
-        datT06_DOMICILIOT_ = texto("T02_DOMICILIOC");
-        datT06_NUMEROT_ = vb::CLng(valor("T02_NUMEROC"));
-        datT06_LETRAT_ = texto("T02_LETRAC");
-        datT06_ESCALERAT_ = texto("T02_ESCALERAC");
-        datT06_PISOT_ = texto("T02_PISOC");
-        datT06_MANOT_ = texto("T02_MANOC");
-        datT06_TIPODOMI_ = texto("T02_TIPODOMI");
-        datT06_PAIS_ = texto("T02_PAIS");
-        datT06_CODPROVT_ = texto("T02_CODPROVC");
-        datT06_NOMPROVT_ = texto("T02_NOMPROVC");
-        datT06_CODPOST_ = texto("T02_CODPOSC");
-        datT06_CODMUN_ = texto("T02_CODMUNC");
-        datT06_NOMMUN_ = texto("T02_NOMMUNC");
+        // The party's entries from CSCO to NOMMUN stand where the taxpayer's 0 to UltimoTercero
+        // do: each of those members takes the taxpayer's column of the same place.
+        namespace B = SvrQuelva::vBufferTercero;
+        namespace C = SvrQuelva::vBufferContribuyente;
+        const auto& suyas = cT02::Columnas();
+        for (const auto& c : Columnas()) {
+            const int32_t posicion = c.posicion - B::CSCO;
+            if (c.posicion == kSinPosicion || posicion < 0 || posicion > C::UltimoTercero) continue;
+            const auto t = std::find_if(suyas.begin(), suyas.end(),
+                                        [&](const auto& d) { return d.posicion == posicion; });
+            if (t != suyas.end())
+                std::visit([&](auto m) { AsignarLeido(this->*m, Leido(rs->Fields(t->columna.nombre))); }, c.miembro);
+        }
     }
     rs->Close();
     return encontrado;
