@@ -460,6 +460,13 @@ inline constexpr int32_t PPARTI = 21;
 inline constexpr int32_t Ultimo = 21;
 }  // namespace vBufferTercero
 
+// The party's entries from CSCO on, named in the layouts below that hold them shifted down by
+// their Primera.
+#define QUELVA_TERCERO_DESDE_CSCO(X)                                                                      \
+    X(CSCO) X(TIPODNI) X(DNIT) X(NOMBRET) X(VIAT) X(DOMICILIOT) X(NUMEROT) X(LETRAT) X(ESCALERAT) X(PISOT) \
+    X(MANOT) X(TIPODOMI) X(PAIS) X(CODPROVT) X(NOMPROVT) X(CODPOST) X(CODMUN) X(NOMMUN) X(PPARTI)
+#define QUELVA_DESPLAZADA(n) inline constexpr int32_t n = vBufferTercero::n - Primera;
+
 // CargarTablasMemoria: (column, row), the subjects liable or the transferors of a declaration
 // in ascending CST; the entries of vBufferTercero from CST on, each shifted by Primera, then the
 // identity number and name that the party's taxpayer key names in the register as the party is
@@ -467,25 +474,7 @@ inline constexpr int32_t Ultimo = 21;
 namespace vBufferResultadoSP {
 inline constexpr int32_t Primera = vBufferTercero::CST;  // the first entry of vBufferTercero held
 inline constexpr int32_t CST = vBufferTercero::CST - Primera;
-inline constexpr int32_t CSCO = vBufferTercero::CSCO - Primera;
-inline constexpr int32_t TIPODNI = vBufferTercero::TIPODNI - Primera;
-inline constexpr int32_t DNIT = vBufferTercero::DNIT - Primera;
-inline constexpr int32_t NOMBRET = vBufferTercero::NOMBRET - Primera;
-inline constexpr int32_t VIAT = vBufferTercero::VIAT - Primera;
-inline constexpr int32_t DOMICILIOT = vBufferTercero::DOMICILIOT - Primera;
-inline constexpr int32_t NUMEROT = vBufferTercero::NUMEROT - Primera;
-inline constexpr int32_t LETRAT = vBufferTercero::LETRAT - Primera;
-inline constexpr int32_t ESCALERAT = vBufferTercero::ESCALERAT - Primera;
-inline constexpr int32_t PISOT = vBufferTercero::PISOT - Primera;
-inline constexpr int32_t MANOT = vBufferTercero::MANOT - Primera;
-inline constexpr int32_t TIPODOMI = vBufferTercero::TIPODOMI - Primera;
-inline constexpr int32_t PAIS = vBufferTercero::PAIS - Primera;
-inline constexpr int32_t CODPROVT = vBufferTercero::CODPROVT - Primera;
-inline constexpr int32_t NOMPROVT = vBufferTercero::NOMPROVT - Primera;
-inline constexpr int32_t CODPOST = vBufferTercero::CODPOST - Primera;
-inline constexpr int32_t CODMUN = vBufferTercero::CODMUN - Primera;
-inline constexpr int32_t NOMMUN = vBufferTercero::NOMMUN - Primera;
-inline constexpr int32_t PPARTI = vBufferTercero::PPARTI - Primera;
+QUELVA_TERCERO_DESDE_CSCO(QUELVA_DESPLAZADA)
 inline constexpr int32_t DNIC = vBufferTercero::Ultimo - Primera + 1;
 inline constexpr int32_t NOMBREC = DNIC + 1;
 inline constexpr int32_t Ultimo = NOMBREC;
@@ -530,27 +519,11 @@ inline constexpr int32_t Ultimo = 3;
 // Primera; entries 0 to 17 stand where vBufferContribuyente has them.
 namespace vBufferTerceroDec {
 inline constexpr int32_t Primera = vBufferTercero::CSCO;  // the first entry of vBufferTercero held
-inline constexpr int32_t CSCO = vBufferTercero::CSCO - Primera;
-inline constexpr int32_t TIPODNI = vBufferTercero::TIPODNI - Primera;
-inline constexpr int32_t DNIT = vBufferTercero::DNIT - Primera;
-inline constexpr int32_t NOMBRET = vBufferTercero::NOMBRET - Primera;
-inline constexpr int32_t VIAT = vBufferTercero::VIAT - Primera;
-inline constexpr int32_t DOMICILIOT = vBufferTercero::DOMICILIOT - Primera;
-inline constexpr int32_t NUMEROT = vBufferTercero::NUMEROT - Primera;
-inline constexpr int32_t LETRAT = vBufferTercero::LETRAT - Primera;
-inline constexpr int32_t ESCALERAT = vBufferTercero::ESCALERAT - Primera;
-inline constexpr int32_t PISOT = vBufferTercero::PISOT - Primera;
-inline constexpr int32_t MANOT = vBufferTercero::MANOT - Primera;
-inline constexpr int32_t TIPODOMI = vBufferTercero::TIPODOMI - Primera;
-inline constexpr int32_t PAIS = vBufferTercero::PAIS - Primera;
-inline constexpr int32_t CODPROVT = vBufferTercero::CODPROVT - Primera;
-inline constexpr int32_t NOMPROVT = vBufferTercero::NOMPROVT - Primera;
-inline constexpr int32_t CODPOST = vBufferTercero::CODPOST - Primera;
-inline constexpr int32_t CODMUN = vBufferTercero::CODMUN - Primera;
-inline constexpr int32_t NOMMUN = vBufferTercero::NOMMUN - Primera;
-inline constexpr int32_t PPARTI = vBufferTercero::PPARTI - Primera;
+QUELVA_TERCERO_DESDE_CSCO(QUELVA_DESPLAZADA)
 inline constexpr int32_t Ultimo = vBufferTercero::Ultimo - Primera;
 }  // namespace vBufferTerceroDec
+#undef QUELVA_DESPLAZADA
+#undef QUELVA_TERCERO_DESDE_CSCO
 
 // Filter of the party list of a declaration.
 namespace arrayValoresTerceros {
