@@ -689,6 +689,22 @@ ImportacionEnDiscoLleno ImportarConPocoSitio(const QString& ruta, bool automatic
     return r;
 }
 
+// Each run on a full disk imports thousands of lines: one test each, in each language, so that no
+// one test holds the time of six.
+struct CasoDiscoLleno {
+    const char* nombre;
+    bool conPregunta;   // the run first stores a new taxpayer, then asks about one stored already
+    int32_t lineas;     // then as many new taxpayers
+    bool automatico;
+    int32_t guardados;  // taxpayers stored afterwards
+    const char* castellano;
+    const char* euskera;
+    const char* idioma;
+};
+void PrintTo(const CasoDiscoLleno& c, std::ostream* os) { *os << c.nombre; }
+
+class ImportarEnDiscoLleno : public Importacion, public ::testing::WithParamInterface<CasoDiscoLleno> {};
+
 // An import the disk cannot take says so in words, once, with the engine's words at most on the
 // second line, and what was stored: nothing of a run that asked nothing, the lines before the
 // question of one that asked. No verdict on the lines is given, and the window is left as it was,
@@ -697,87 +713,81 @@ ImportacionEnDiscoLleno ImportarConPocoSitio(const QString& ruta, bool automatic
 // earlier run stays as it was when nothing was stored; when some lines were, the new one takes its
 // place whole, ending where and why the run stopped; the box says which, and nothing else is left
 // beside it.
-TEST_F(Importacion, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
-    auto lineas = [](int32_t desde, int32_t n) {
-        QByteArray r;
-        for (int32_t i = desde; i < desde + n; ++i) r += LineaDe(Con(Nif(i).toLatin1().constData()));
-        return r;
-    };
-    const QByteArray guardado = LineaDe(Con("12345678Z"));
-    struct Caso {
-        const char* nombre;
-        QByteArray contenido;
-        bool automatico;
-        int32_t guardados;  // taxpayers stored afterwards
-        const char* castellano;
-        const char* euskera;
-    };
-    const Caso casos[] = {
-        {"many lines", lineas(30000000, 20000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
-        {"a few lines", lineas(30000000, 3000), true, 1, "No se ha importado ningún contribuyente.", "Ez da zergadunik inportatu."},
-        {"many lines after a question", LineaDe(Con("87654321X")) + guardado + lineas(30000000, 20000), false, 2,
-         "Se han guardado los contribuyentes importados de las líneas 1 a 1; los de las líneas siguientes, no.",
-         "1. lerrotik 1. lerrora arte inportatutako zergadunak gorde dira; hurrengo lerroetakoak, ez."},
-    };
-    for (const char* idioma : {"C", "E"}) {
-        Idioma(idioma);
-        const bool castellano = *idioma == 'C';
-        for (const Caso& c : casos) {
-            SCOPED_TRACE(std::string(c.nombre) + " " + idioma);
-            Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
-            // A taxpayer stored already: the run that asks asks about him at its second line.
-            Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC) VALUES (1, 'O', '12345678Z', 'X')");
-            Escribir(c.contenido);
-            const QString errores = FicheroErrores(ruta_);
-            const QByteArray antes("ANTERIOR\r\n");
-            {
-                QFile f(errores);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(antes);
-            }
-            mensajes_.Responder(ui::mb::Yes);
-            const ImportacionEnDiscoLleno r = ImportarConPocoSitio(ruta_, c.automatico, bases_.Mod(), mensajes_);
-            mensajes_.Olvidar();
-            EXPECT_FALSE(r.hecho);
-            ASSERT_EQ(r.mensajes.size(), c.automatico ? 1 : 2) << r.mensajes.join(QStringLiteral(" | ")).toStdString();
-            const QStringList texto = r.mensajes.back().split(QLatin1Char('\n'));
-            EXPECT_EQ(texto[0], castellano ? QStringLiteral("El fichero ha llegado al tamaño máximo que el sistema permite: la "
-                                                            "importación no se ha podido terminar.")
-                                           : QStringLiteral("Fitxategiak sistemak uzten duen gehieneko tamaina hartu du: inportazioa "
-                                                            "ezin izan da amaitu."))
-                << texto.join(QLatin1Char('|')).toStdString();
-            // The engine's own words, in its language, would only say it again.
-            ASSERT_EQ(texto.size(), 5) << texto.join(QLatin1Char('|')).toStdString();
-            EXPECT_TRUE(texto[1].isEmpty()) << texto[1].toStdString();
-            // A limit on the size of files is nothing the user can free room for: no advice follows.
-            EXPECT_EQ(texto[2], QString::fromUtf8(castellano ? c.castellano : c.euskera));
-            EXPECT_TRUE(texto[3].isEmpty()) << texto[3].toStdString();
-            EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
-            if (c.guardados == 1) {
-                EXPECT_EQ(texto[4], castellano ? QStringLiteral("El fichero de errores anterior, si existía, no ha cambiado.")
-                                               : QStringLiteral("Aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."));
-                EXPECT_EQ(Errores(), antes);
-            } else {
-                EXPECT_EQ(texto[4], (castellano ? QStringLiteral("Los motivos de las líneas no importadas y dónde se ha detenido la "
-                                                                 "importación están en el fichero de errores %1.")
-                                                : QStringLiteral("Inportatu ez diren lerroen arrazoiak eta inportazioa non gelditu den "
-                                                                 "%1 akatsen fitxategian daude."))
-                                        .arg(QDir::toNativeSeparators(errores)));
-                // The box shows its whole text, the error file's paragraph too.
-                QStringList recortados;
-                EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje({r.mensajes.back(), Texto(236), ui::mb::Exclamation}, recortados),
-                                                   QStringLiteral("importar-detenida-") + QLatin1String(idioma)));
-                EXPECT_EQ(recortados, QStringList());
-                // After the reasons of the lines refused on the way, and the format when there were any.
-                const QString cierre = QStringLiteral("\r\n") + texto[0] + QStringLiteral("\r\n") +
-                                       QString::fromUtf8(castellano ? c.castellano : c.euskera) + QStringLiteral("\r\n");
-                EXPECT_TRUE(DesdeWindows1252(Errores()).endsWith(cierre)) << DesdeWindows1252(Errores()).toStdString();
-            }
-            EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Errores")),
-                      QStringList{QStringLiteral("Errores.txt")});
-        }
+TEST_P(ImportarEnDiscoLleno, AFullDiskIsToldInWordsAndNoLineIsCalledWrong) {
+    const CasoDiscoLleno& c = GetParam();
+    QByteArray contenido;
+    if (c.conPregunta) contenido = LineaDe(Con("87654321X")) + LineaDe(Con("12345678Z"));
+    for (int32_t i = 30000000; i < 30000000 + c.lineas; ++i) contenido += LineaDe(Con(Nif(i).toLatin1().constData()));
+    const char* idioma = c.idioma;
+    Idioma(idioma);
+    const bool castellano = *idioma == 'C';
+    Mod().Ejecutar("DELETE FROM T02_CONTRIBUYENTES");
+    // A taxpayer stored already: the run that asks asks about him at its second line.
+    Mod().Ejecutar("INSERT INTO T02_CONTRIBUYENTES (T02_CSCO, T02_TIPODNI, T02_DNIC, T02_NOMBREC) VALUES (1, 'O', '12345678Z', 'X')");
+    Escribir(contenido);
+    const QString errores = FicheroErrores(ruta_);
+    const QByteArray antes("ANTERIOR\r\n");
+    {
+        QFile f(errores);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(antes);
     }
+    mensajes_.Responder(ui::mb::Yes);
+    const ImportacionEnDiscoLleno r = ImportarConPocoSitio(ruta_, c.automatico, bases_.Mod(), mensajes_);
+    mensajes_.Olvidar();
+    EXPECT_FALSE(r.hecho);
+    ASSERT_EQ(r.mensajes.size(), c.automatico ? 1 : 2) << r.mensajes.join(QStringLiteral(" | ")).toStdString();
+    const QStringList texto = r.mensajes.back().split(QLatin1Char('\n'));
+    EXPECT_EQ(texto[0], castellano ? QStringLiteral("El fichero ha llegado al tamaño máximo que el sistema permite: la "
+                                                    "importación no se ha podido terminar.")
+                                   : QStringLiteral("Fitxategiak sistemak uzten duen gehieneko tamaina hartu du: inportazioa "
+                                                    "ezin izan da amaitu."))
+        << texto.join(QLatin1Char('|')).toStdString();
+    // The engine's own words, in its language, would only say it again.
+    ASSERT_EQ(texto.size(), 5) << texto.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texto[1].isEmpty()) << texto[1].toStdString();
+    // A limit on the size of files is nothing the user can free room for: no advice follows.
+    EXPECT_EQ(texto[2], QString::fromUtf8(castellano ? c.castellano : c.euskera));
+    EXPECT_TRUE(texto[3].isEmpty()) << texto[3].toStdString();
+    EXPECT_EQ(Mod().Cuenta("T02_CONTRIBUYENTES"), c.guardados);
+    if (c.guardados == 1) {
+        EXPECT_EQ(texto[4], castellano ? QStringLiteral("El fichero de errores anterior, si existía, no ha cambiado.")
+                                       : QStringLiteral("Aurreko akatsen fitxategia, baldin bazegoen, ez da aldatu."));
+        EXPECT_EQ(Errores(), antes);
+    } else {
+        EXPECT_EQ(texto[4], (castellano ? QStringLiteral("Los motivos de las líneas no importadas y dónde se ha detenido la "
+                                                         "importación están en el fichero de errores %1.")
+                                        : QStringLiteral("Inportatu ez diren lerroen arrazoiak eta inportazioa non gelditu den "
+                                                         "%1 akatsen fitxategian daude."))
+                                .arg(QDir::toNativeSeparators(errores)));
+        // The box shows its whole text, the error file's paragraph too.
+        QStringList recortados;
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje({r.mensajes.back(), Texto(236), ui::mb::Exclamation}, recortados),
+                                           QStringLiteral("importar-detenida-") + QLatin1String(idioma)));
+        EXPECT_EQ(recortados, QStringList());
+        // After the reasons of the lines refused on the way, and the format when there were any.
+        const QString cierre = QStringLiteral("\r\n") + texto[0] + QStringLiteral("\r\n") +
+                               QString::fromUtf8(castellano ? c.castellano : c.euskera) + QStringLiteral("\r\n");
+        EXPECT_TRUE(DesdeWindows1252(Errores()).endsWith(cierre)) << DesdeWindows1252(Errores()).toStdString();
+    }
+    EXPECT_EQ(QDir(QFileInfo(errores).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Errores")),
+              QStringList{QStringLiteral("Errores.txt")});
 }
+
+const char kNinguno[] = "No se ha importado ningún contribuyente.";
+const char kNingunoEu[] = "Ez da zergadunik inportatu.";
+const char kHasta1[] = "Se han guardado los contribuyentes importados de las líneas 1 a 1; los de las líneas siguientes, no.";
+const char kHasta1Eu[] = "1. lerrotik 1. lerrora arte inportatutako zergadunak gorde dira; hurrengo lerroetakoak, ez.";
+const CasoDiscoLleno kDiscoLleno[] = {
+    {"ManyLines", false, 20000, true, 1, kNinguno, kNingunoEu, "C"},
+    {"AFewLines", false, 3000, true, 1, kNinguno, kNingunoEu, "C"},
+    {"ManyLinesAfterAQuestion", true, 20000, false, 2, kHasta1, kHasta1Eu, "C"},
+    {"ManyLinesInBasque", false, 20000, true, 1, kNinguno, kNingunoEu, "E"},
+    {"AFewLinesInBasque", false, 3000, true, 1, kNinguno, kNingunoEu, "E"},
+    {"ManyLinesAfterAQuestionInBasque", true, 20000, false, 2, kHasta1, kHasta1Eu, "E"},
+};
+INSTANTIATE_TEST_SUITE_P(Importacion, ImportarEnDiscoLleno, ::testing::ValuesIn(kDiscoLleno),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // An error file the disk cannot take whole is not written at all: the earlier one stays as it was,
 // nothing is left beside it, the taxpayers of the sound lines are stored, and the summary says in

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BaseAnterior.h"
+#include "ConsultasTraspaso.h"
 #include "cContribSvr.h"
 #include "cDatosGeneral.h"
 #include "cDeclaSvr.h"

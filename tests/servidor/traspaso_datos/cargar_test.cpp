@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Anterior.h"
+#include "ConsultasTraspaso.h"
 #include "Registros.h"
 #include "cDatosGeneral.h"
 #include "comun/BasesPrueba.h"
@@ -23,12 +24,12 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"CargarComunDecla", &svr::cDatosGeneral::CargarComunDecla, Q::kComunDecla, 9, 4},
-    {"Cargar60xDecla", &svr::cDatosGeneral::Cargar60xDecla, Q::k60xDecla, 26, 3},
-    {"Cargar620Decla", &svr::cDatosGeneral::Cargar620Decla, Q::k620Decla, 14, 1},
-    {"CargarTerceros", &svr::cDatosGeneral::CargarTerceros, Q::kTerceros, 22, 5},
-    {"CargarPresentadores", &svr::cDatosGeneral::CargarPresentadores, Q::kPresentadores, 15, 2},
-    {"CargarContribuyentes", &svr::cDatosGeneral::CargarContribuyentes, Q::kContribuyentes, 20, 3},
+    {"CargarComunDecla", &svr::cDatosGeneral::CargarComunDecla, Q::kComunDecla, SvrQuelva::vBufferComunDeclaTraspaso::Ultimo + 1, 4},
+    {"Cargar60xDecla", &svr::cDatosGeneral::Cargar60xDecla, Q::k60xDecla, SvrQuelva::vBuffer60xDeclaTraspaso::Ultimo + 1, 3},
+    {"Cargar620Decla", &svr::cDatosGeneral::Cargar620Decla, Q::k620Decla, SvrQuelva::vBuffer620DeclaTraspaso::Ultimo + 1, 1},
+    {"CargarTerceros", &svr::cDatosGeneral::CargarTerceros, Q::kTerceros, SvrQuelva::vBufferTercerosTraspaso::Ultimo + 1, 5},
+    {"CargarPresentadores", &svr::cDatosGeneral::CargarPresentadores, Q::kPresentadores, SvrQuelva::vBufferPresentadoresTraspaso::Ultimo + 1, 2},
+    {"CargarContribuyentes", &svr::cDatosGeneral::CargarContribuyentes, Q::kContribuyentes, SvrQuelva::vBufferContribuyentesTraspaso::Ultimo + 1, 3},
 };
 
 // The rows of a query as the engine gives them, read straight through the connection.

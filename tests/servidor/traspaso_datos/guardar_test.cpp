@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Anterior.h"
+#include "ConsultasTraspaso.h"
 #include "Registros.h"
 #include "cDatosGeneral.h"
 #include "cDeclaSvr.h"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Anterior.h"
+#include "ConsultasTraspaso.h"
 #include "CopiaDatos.h"
 #include "Registros.h"
 #include "cContribSvr.h"
@@ -424,7 +425,7 @@ std::string Distintas(const std::string& usuario, const std::string& anterior, c
                                 ? ""
                                 : "a different number of rows; ";
     for (const svr::Columna& c : t.columnas) {
-        const bool tiene = !db.Valor("SELECT name FROM a.pragma_table_info('" + tabla + "') WHERE name = '" + c.nombre + "'").empty();
+        const bool tiene = !db.Valor("SELECT name FROM pragma_table_info('" + tabla + "', 'a') WHERE name = '" + c.nombre + "'").empty();
         const std::string x = std::string("x.") + c.nombre;
         const std::string distinta = tiene ? x + " IS NOT y." + c.nombre : "NOT (" + x + " = " + c.NuloSQL() + ")";
         distintas += db.Valor("SELECT ifnull(group_concat('" + std::string(c.nombre) + ": ' || " + clave + ", '; '), '') FROM " +
