@@ -1,6 +1,7 @@
 #include "cT06.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "Columnas.h"
 #include "Registros.h"
@@ -68,6 +69,26 @@ const std::vector<ColumnaDe<cT06>>& cT06::Columnas() {
     };
     return columnas;
 }
+
+namespace {
+
+// The party's members from CSCO to NOMMUN, each with the taxpayer's column of the same place: the
+// party's entries from CSCO on stand where the taxpayer's from 0 do.
+const std::vector<std::pair<Miembro<cT06>, const char*>>& ColumnasDelContribuyente() {
+    static const auto pares = [] {
+        namespace B = SvrQuelva::vBufferTercero;
+        namespace C = SvrQuelva::vBufferContribuyente;
+        std::vector<std::pair<Miembro<cT06>, const char*>> r;
+        for (const auto& c : cT06::Columnas())
+            if (c.posicion != kSinPosicion && c.posicion >= B::CSCO && c.posicion - B::CSCO <= C::UltimoTercero)
+                for (const auto& d : cT02::Columnas())
+                    if (d.posicion == c.posicion - B::CSCO) r.emplace_back(c.miembro, d.columna.nombre);
+        return r;
+    }();
+    return pares;
+}
+
+}  // namespace
 
 void cT06::Ejecutar(const std::string& sentencia) { Conexion().execute(sentencia, 0); }
 
@@ -249,21 +270,9 @@ bool cT06::SeleccionarContribuyente() {
     if (datT06_DNIT_.empty()) return false;
     auto rs = AbrirConsulta(SentenciaSeleccionarContribuyente());
     const bool encontrado = !rs->Eof();
-    if (encontrado) {
-        // The party's entries from CSCO to NOMMUN stand where the taxpayer's 0 to UltimoTercero
-        // do: each of those members takes the taxpayer's column of the same place.
-        namespace B = SvrQuelva::vBufferTercero;
-        namespace C = SvrQuelva::vBufferContribuyente;
-        const auto& suyas = cT02::Columnas();
-        for (const auto& c : Columnas()) {
-            const int32_t posicion = c.posicion - B::CSCO;
-            if (c.posicion == kSinPosicion || posicion < 0 || posicion > C::UltimoTercero) continue;
-            const auto t = std::find_if(suyas.begin(), suyas.end(),
-                                        [&](const auto& d) { return d.posicion == posicion; });
-            if (t != suyas.end())
-                std::visit([&](auto m) { AsignarLeido(this->*m, Leido(rs->Fields(t->columna.nombre))); }, c.miembro);
-        }
-    }
+    if (encontrado)
+        for (const auto& [miembro, columna] : ColumnasDelContribuyente())
+            std::visit([&](auto m) { AsignarLeido(this->*m, Leido(rs->Fields(columna))); }, miembro);
     rs->Close();
     return encontrado;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "Esquema.h"
 #include "Reemplazar.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         f.close();
         if (!f) {
             std::fprintf(stderr, "EsquemaUsuario: cannot write %s\n", temporal.c_str());
+            std::error_code ec;
+            fs::remove(temporal, ec);
             return 1;
         }
     }
