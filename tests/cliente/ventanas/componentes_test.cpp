@@ -222,15 +222,17 @@ protected:
         Sqlite(copia, true).Ejecutar(sql);
         return copia;
     }
-    // The restore from the menu of the file the user picks, answering Yes to what he is asked.
-    void RestaurarDesdeMenu(const std::string& fichero) {
+    // The backup or the restore from the menu, of the file the user picks, answering Yes to what
+    // he is asked.
+    void DesdeMenu(QAction* menu, const std::string& fichero) {
         usuario_.avisos.clear();
         usuario_.ficheros.push_back(fichero);
         usuario_.respuestas.push_back(true);
-        m->mnuRestore->trigger();
+        menu->trigger();
         prueba::Esperar();
         usuario_.respuestas.clear();
     }
+    void RestaurarDesdeMenu(const std::string& fichero) { DesdeMenu(m->mnuRestore, fichero); }
     MDIQuelva* m = nullptr;
     EntornoGuion usuario_;
 };
@@ -322,23 +324,14 @@ TEST_F(Restaurar, ManyRestoresBackupsAndListLoadsInOneRunLeaveNothingOpenOrBehin
     Declaraciones({{1, "60A", "UNO"}});
     const std::string copia = Copia("buena.mdb", "UPDATE T00_GENERAL SET T00_Idioma = 'C'");
     const std::string respaldo = bases_.Ruta("QuelvaMod_bak.mdb");
-    const auto restaurar = [&] {
-        RestaurarDesdeMenu(copia);
-        ASSERT_EQ(usuario_.avisos.size(), 1u);
-        ASSERT_FALSE(usuario_.avisos[0].error) << usuario_.avisos[0].texto;
-        usuario_.preguntas.clear();
-    };
-    const auto respaldar = [&] {
-        usuario_.avisos.clear();
-        usuario_.ficheros.push_back(respaldo);
-        usuario_.respuestas.push_back(true);
-        m->mnuBackup->trigger();
-        prueba::Esperar();
-        usuario_.respuestas.clear();
+    const auto hecho = [&](QAction* menu, const std::string& fichero) {
+        DesdeMenu(menu, fichero);
         usuario_.preguntas.clear();
         ASSERT_EQ(usuario_.avisos.size(), 1u);
         ASSERT_FALSE(usuario_.avisos[0].error) << usuario_.avisos[0].texto;
     };
+    const auto restaurar = [&] { hecho(m->mnuRestore, copia); };
+    const auto respaldar = [&] { hecho(m->mnuBackup, respaldo); };
     const auto cargar = [&] {
         HabilitarMenus();
         ASSERT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO"));
