@@ -317,7 +317,7 @@ std::optional<QString> MotivoBaseNoValida(const QString& fichero) {
 }
 
 void LeerConfiguracion() {
-    EnBase(Base::Referencia, RutaBDLec(), [] { oActOnline().ObtenerURLAct(); });
+    EnBase(Base::Referencia, RutaBDLec(), [] { oActOnline().ObtenerURLAct(FicheroAjustesOficina(CarpetaPrograma())); });
     EnBase(Base::Usuario, RutaBDMod(), [] {
         oGeneral().LeerIdioma();
         oActOnline().LeerActOnline();

@@ -17,6 +17,7 @@ namespace {
 // the install directories).
 const QString kInstalada = QStringLiteral("/" QUELVA_CARPETA_INSTALADA);
 const QString kDatosInstalados = QStringLiteral("/" QUELVA_DATOS_INSTALADOS);
+const QString kAjustesInstalados = QStringLiteral("/" QUELVA_AJUSTES_INSTALADOS);
 
 QString SinBarraFinal(QString carpeta) {
     if (carpeta.size() > 1 && carpeta.endsWith(QLatin1Char('/'))) carpeta.chop(1);
@@ -41,6 +42,12 @@ QString CarpetaRecursos(const QString& carpetaPrograma) {
     const QString carpeta = SinBarraFinal(carpetaPrograma);
     if (!ProgramaInstalado(carpeta)) return carpeta;
     return carpeta.left(carpeta.size() - kInstalada.size()) + kDatosInstalados;
+}
+
+QString FicheroAjustesOficina(const QString& carpetaPrograma) {
+    const QString carpeta = SinBarraFinal(carpetaPrograma);
+    if (!ProgramaInstalado(carpeta)) return QString();
+    return QDir::cleanPath(carpeta.left(carpeta.size() - kInstalada.size()) + kAjustesInstalados + QStringLiteral("/actualizacion.ini"));
 }
 
 QString CarpetaPropia(const QString& carpetaPrograma) {

@@ -26,6 +26,10 @@ QString CarpetaPropia(const QString& carpetaPrograma);
 // beside the first folder of its path whose name begins with "cliente" (any case); "Tablas" in
 // the user's folder for an installed program.
 QString RutaDeTablas(const QString& carpetaPrograma);
+// The office's settings of an installed program (its update address), a file of the
+// administrator's that no package owns, in the system's configuration folder of the prefix the
+// program lies under: /etc/quelvaro/actualizacion.ini under /usr. Empty for a built program.
+QString FicheroAjustesOficina(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
 // At an installed program's start, the user's data folder with the empty user database, made when

@@ -27,8 +27,9 @@ public:
     // Address of the update endpoint.
     QString URLAct;
 
-    // URLAct from the reference database.
-    void ObtenerURLAct();
+    // URLAct from the office's settings file `ajustesOficina` (FicheroAjustesOficina), or from the
+    // reference database when there is no such file or it names no address.
+    void ObtenerURLAct(const QString& ajustesOficina = QString());
     // Stores ActOnline in the user database.
     void GuardarActOnline();
     // ActOnline from the user database (0 when it holds no setting).

@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
             PrepararTextos();
         },
         Imagenes::PrepararBarra);
+    // The windows' class, as the desktop entry's StartupWMClass names it, whatever name the
+    // program was started by (the launcher's link, the program file), and the entry's name, by
+    // which a desktop that asks the program finds its entry and icon.
+    QCoreApplication::setApplicationName(QStringLiteral("Quelvar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quelvaro.Quelvaro"));
     ui::AplicacionProtegida app(argc, argv);
     const auto espera = precarga.ConAplicacion();
     // The program ends when its main window unloads, not when the splash, the last window for a

@@ -13,6 +13,7 @@
 #include "com/Objeto.h"
 #include "general.h"
 #include "General/Carpetas.h"
+#include "ui/Mensajes.h"
 #include "ui/Teclas.h"
 #include "vb/Conversion.h"
 
@@ -21,6 +22,7 @@ namespace {
 namespace L = SvrQuelva::vBufferListaContribuyentesTodo;
 
 constexpr int kSeleccionados = 217;
+constexpr int kCaption = 210;
 constexpr int32_t kColumnaNombre = 1;
 constexpr int32_t kColumnaDni = 2;
 
@@ -273,4 +275,15 @@ void ModeloExportar::ElegirFichero(const std::optional<QString>& fichero) {
     fichero_(*fichero);
 }
 
-bool ModeloExportar::Aceptar() { return ExportarContribuyentes(oExportar().FICHEROAEXPORTAR()); }
+// The user is told where the file went: the window that named it closes.
+bool ModeloExportar::Aceptar() {
+    const QString ruta = oExportar().FICHEROAEXPORTAR();
+    if (!ExportarContribuyentes(ruta)) return false;
+    const int32_t n = oExportar().TablaContriExpCOUNT();
+    const QString es = n == 1 ? QStringLiteral("Se ha exportado 1 contribuyente al fichero:")
+                              : QStringLiteral("Se han exportado %1 contribuyentes al fichero:").arg(n);
+    const QString eu = n == 1 ? QStringLiteral("Zergadun bat esportatu da fitxategi honetara:")
+                              : QStringLiteral("%1 zergadun esportatu dira fitxategi honetara:").arg(n);
+    ui::MsgBox(SegunIdioma(es, eu) + QStringLiteral("\r\n\r\n") + ruta, ui::mb::Information, Texto(kCaption));
+    return true;
+}

@@ -55,7 +55,8 @@ public:
     // The file chooser closed: with nothing (cancelled) or a path without a folder the target
     // stays; any other path becomes the target, whether the file exists or not.
     void ElegirFichero(const std::optional<QString>& fichero);
-    // Aceptar: the writer runs on the chosen taxpayers; true once the file is written.
+    // Aceptar: the writer runs on the chosen taxpayers; true once the file is written, which the user
+    // is told with its path.
     bool Aceptar();
 
     // The key in column 0 of a row of a grid, 0 for a blank cell.

@@ -189,13 +189,14 @@ void Formulario::Asentar() {
         primerControl_->setFocus(Qt::OtherFocusReason);
     } else if (!isAncestorOf(QApplication::focusWidget())) {
         // However it was opened, the focus stands in the window, so that its access keys, Enter
-        // and Escape act from the first key: on the first control of its tab order that takes it.
-        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
-                w->setFocus(Qt::OtherFocusReason);
-                break;
-            }
-        }
+        // and Escape act from the first key: on the control the form chose as it loaded or
+        // activated (which a window that the window system has yet to make the active one only
+        // holds for then), else on the first control of its tab order that takes it.
+        const auto toma = [this](QWidget* w) { return w && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled(); };
+        QWidget* destino = toma(focusWidget()) ? focusWidget() : nullptr;
+        for (QWidget* w = nextInFocusChain(); !destino && w && w != this; w = w->nextInFocusChain())
+            if (toma(w) && (w->focusPolicy() & Qt::TabFocus)) destino = w;
+        if (destino) destino->setFocus(Qt::OtherFocusReason);
     }
     Pasar(Fase::Abierta);
 }

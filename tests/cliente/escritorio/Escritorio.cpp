@@ -16,6 +16,7 @@
 // Xlib's names (Status, None, KeyPress...) clash with Qt's: its headers come after Qt's.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace prueba {
 
@@ -185,6 +186,16 @@ std::vector<Escritorio::Ventana> Escritorio::Visibles(int64_t proceso) const {
         ventanas.push_back({w, Titulo(d, w), a.width, a.height});
     }
     return ventanas;
+}
+
+QStringList Escritorio::Clase(unsigned long ventana) const {
+    if (!pantalla_) return {};
+    XClassHint clase{};
+    if (!XGetClassHint(X(pantalla_), ventana, &clase)) return {};
+    const QStringList leida = {QString::fromLocal8Bit(clase.res_name), QString::fromLocal8Bit(clase.res_class)};
+    XFree(clase.res_name);
+    XFree(clase.res_class);
+    return leida;
 }
 
 void Escritorio::PedirCierre(unsigned long ventana) const {

@@ -61,6 +61,9 @@ public:
             if (es(v)) return v.id;
         return 0;
     }
+    // The window's class (WM_CLASS) as a desktop reads it: its instance's name, then its class's;
+    // empty when it has none.
+    QStringList Clase(unsigned long ventana) const;
     // The window manager asks the window to close (its close box, Alt+F4).
     void PedirCierre(unsigned long ventana) const;
     // The window becomes the active one, then the keys are typed (xdotool's names: "alt+h"), piece

@@ -31,6 +31,7 @@
 
 #include "Escritorio.h"
 #include "comun/Plazo.h"
+#include "comun/ServidorWeb.h"
 #include "comun/Sqlite.h"
 
 namespace {
@@ -146,7 +147,8 @@ TEST_F(PaqueteDesempaquetado, HoldsTheProgramItsDataAndTheDesktopsFilesUnderUsr)
               raiz_.path() + QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/Quelvar"));
     EXPECT_EQ(Campo("Version"), QStringLiteral(QUELVA_VERSION_PAQUETE));
     const QString depende = Campo("Depends");
-    for (const char* biblioteca : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libcurl4", "libc6", "fonts-liberation"})
+    for (const char* biblioteca : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libcurl4", "libc6", "fonts-liberation",
+                                   "qt6-translations-l10n"})
         EXPECT_TRUE(depende.contains(QLatin1String(biblioteca))) << biblioteca << " not in " << depende.toStdString();
 }
 
@@ -332,6 +334,81 @@ TEST_P(ProgramaInstalado, KeepsTheAccountsDataInItsDataFolderAndWritesNothingInt
 
 const CasoIdioma kIdiomas[] = {{"Spanish", 'C'}, {"Basque", 'E'}};
 INSTANTIATE_TEST_SUITE_P(Paquete, ProgramaInstalado, ::testing::ValuesIn(kIdiomas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---- An office's machine: the package installed by dpkg, the administrator's settings ----------
+
+// The package installed by dpkg into the scratch root, with a database of packages of its own
+// there (the libraries it depends on are this machine's, which that database does not know).
+class EnLaOficina : public ProgramaInstalado {
+protected:
+    void Instalar() {
+        ASSERT_TRUE(QDir().mkpath(raiz_.path() + QStringLiteral("/var/lib/dpkg/updates")) &&
+                    QDir().mkpath(raiz_.path() + QStringLiteral("/var/lib/dpkg/info")));
+        QFile estado(raiz_.path() + QStringLiteral("/var/lib/dpkg/status"));
+        ASSERT_TRUE(estado.open(QIODevice::Append));
+        estado.close();
+        Salida(QStringLiteral("dpkg"), {QStringLiteral("--root=") + raiz_.path(), QStringLiteral("--force-depends"), QStringLiteral("-i"), paquete_});
+    }
+    // The office's settings, where the README tells an administrator to write them.
+    QString Ajustes() const { return raiz_.path() + QStringLiteral("/etc/quelvaro/actualizacion.ini"); }
+};
+
+// The office's update address, in a file of the administrator's that no package owns: the package
+// installed again over itself keeps it, and the program asks that address.
+TEST_P(EnLaOficina, AsksTheOfficesUpdateAddressWhichAReinstallKeeps) {
+    prueba::ServidorWeb web;
+    web.Responder(200, "[informacion]\r\ncurrentversion=" QUELVA_VERSION_PAQUETE "\r\ndownloadurl=https://descargas.example/\r\n"
+                       "descripcion=La misma\r\n");
+    ASSERT_NO_FATAL_FAILURE(Instalar());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Ajustes()).path()));
+    const QByteArray ajustes = ("; La dirección de la oficina\n[actualizacion]\ndireccion=" + web.Direccion() + "\n").toUtf8();
+    {
+        QFile f(Ajustes());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(ajustes) == ajustes.size());
+    }
+    ASSERT_NO_FATAL_FAILURE(Instalar());
+    QFile guardados(Ajustes());
+    ASSERT_TRUE(guardados.open(QIODevice::ReadOnly)) << "the reinstall removed the office's settings";
+    EXPECT_EQ(guardados.readAll(), ajustes);
+    EXPECT_EQ(Sqlite((raiz_.path() + QStringLiteral("/usr/share/quelvaro/Tablas/QuelvaLec.mdb")).toStdString()).Valor("SELECT T10_URLAct FROM T10_GENERAL"),
+              "") << "the reference database names an address of its own";
+
+    // The first start's choice of a language looks for a newer version at once, at that address.
+    ASSERT_NO_FATAL_FAILURE(Lanzar());
+    unsigned long idioma = 0;
+    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
+    ASSERT_TRUE(escritorio_.Teclear(idioma, {QStringLiteral("alt+c")}));
+    EXPECT_TRUE(Hasta([&] { return !web.Peticiones().isEmpty(); })) << "no request reached the office's address";
+    for (const QString& peticion : web.Peticiones())
+        EXPECT_TRUE(peticion.startsWith(QLatin1String("/quelvaro/version?Programa=QUELVARO&idioma=c"))) << peticion.toStdString();
+    const unsigned long principal = Principal();
+    ASSERT_NE(principal, 0u) << "the main window";
+    Cerrar(principal);
+}
+
+// The first start of a new account: its language window opens with the focus on the language the
+// new data hold, Castellano, so that a Spanish clerk's Return keeps it; and the program's windows
+// bear the class the menu entry names, by which a desktop ties them to the entry and its icon.
+TEST_P(EnLaOficina, TheFirstReturnKeepsCastellanoAndTheWindowsAreTheMenuEntrys) {
+    const QSettings entrada(raiz_.path() + QStringLiteral("/usr/share/applications/org.quelvaro.Quelvaro.desktop"), QSettings::IniFormat);
+    const std::string clase = entrada.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString().toStdString();
+    EXPECT_FALSE(clase.empty());
+    const auto claseDe = [&](unsigned long ventana) { return escritorio_.Clase(ventana).value(1).toStdString(); };
+
+    ASSERT_NO_FATAL_FAILURE(Lanzar());
+    unsigned long idioma = 0;
+    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
+    EXPECT_EQ(claseDe(idioma), clase);
+    ASSERT_TRUE(escritorio_.Teclear(idioma, {QStringLiteral("Return")}));
+    const unsigned long principal = Principal();
+    ASSERT_NE(principal, 0u) << "the main window";
+    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), "C");
+    EXPECT_EQ(claseDe(principal), clase);
+    Cerrar(principal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paquete, EnLaOficina, ::testing::Values(CasoIdioma{"Spanish", 'C'}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

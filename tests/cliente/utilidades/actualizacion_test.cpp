@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -164,6 +166,40 @@ QStringList Contenido(const QString& carpeta) {
     for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         r << f.fileName() + QLatin1Char(' ') + QString::number(f.size()) + QLatin1Char(' ') + f.lastModified().toString(Qt::ISODateWithMs);
     return r;
+}
+
+// The office's settings file names the address before the reference database, whose address
+// stands when there is no such file or it names none.
+TEST_F(Actualizacion, TheOfficesSettingsNameTheAddressBeforeTheReferenceDatabase) {
+    const QString oficina = QStringLiteral("https://actualizaciones.oficina.example/quelvaro/version?canal=1");
+    const QString referencia = web_.Direccion();
+    struct Caso {
+        const char* nombre;
+        const char* texto;  // nullptr: no file
+        bool deLaOficina;
+    };
+    const Caso casos[] = {
+        {"no file", nullptr, false},
+        {"an address", "[actualizacion]\ndireccion=%1\n", true},
+        {"CR LF, a comment, other case and blanks", "; la de la oficina\r\n[Actualizacion]\r\n  Direccion = %1  \r\n", true},
+        {"an empty file", "", false},
+        {"an empty address", "[actualizacion]\ndireccion=\n", false},
+        {"a blank address", "[actualizacion]\ndireccion=   \n", false},
+        {"a commented address", "[actualizacion]\n;direccion=%1\n", false},
+        {"another section", "[otra]\ndireccion=%1\n", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir etc;
+        const QString fichero = etc.filePath(QStringLiteral("actualizacion.ini"));
+        if (c.texto) {
+            QFile f(fichero);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QString::fromLatin1(c.texto).arg(oficina).toUtf8());
+        }
+        oActOnline().ObtenerURLAct(fichero);
+        EXPECT_EQ(oActOnline().URLAct, c.deLaOficina ? oficina : referencia);
+    }
 }
 
 TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {

@@ -162,7 +162,15 @@ TEST_F(Ventanas, ExportingChosenTaxpayers) {
         EXPECT_EQ(f->lblFichero->text(), destino);
         mensajes_.Olvidar();
         Clic(f->cmdAceptar);
-        for (const ui::Mensaje& m : mensajes_.Mostrados()) ADD_FAILURE() << m.texto.toStdString();
+        // Written, the user is told how many went and where.
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        const ui::Mensaje& escrito = mensajes_.Mostrados().front();
+        EXPECT_EQ(escrito.texto, (*idioma == 'C' ? QStringLiteral("Se han exportado %1 contribuyentes al fichero:")
+                                                 : QStringLiteral("%1 zergadun esportatu dira fitxategi honetara:"))
+                                         .arg(kContribuyentes) +
+                                     QStringLiteral("\r\n\r\n") + destino);
+        EXPECT_EQ(escrito.titulo, Texto(210));
+        EXPECT_EQ(escrito.icono(), ui::mb::Information);
         EXPECT_EQ(Leer(destino).size(), 178 * kContribuyentes);
         EXPECT_EQ(ui::Formularios().Buscar<FrmExportar>(), nullptr) << "a written file closes the window";
         EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "Arranque/Pantallas/frmPreferencias.h"
 #include "Programa.h"
 #include "comun/Capturas.h"
+#include "comun/Plazo.h"
 #include "ui/Boton.h"
 
 namespace {
@@ -139,6 +141,12 @@ TEST_F(Dialogos, TheLanguageWindowFocusesTheCurrentLanguage) {
         Modal<FrmIdioma>(new FrmIdioma, [&](FrmIdioma& f) {
             QWidget* esperado = c.castellano ? static_cast<QWidget*>(f.cmdcastellano) : f.cmdeuskera;
             EXPECT_EQ(f.focusWidget(), esperado) << "'" << c.idioma << "'";
+            // And shows it from the start: the button looks otherwise once Tab takes the focus on.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return esperado->hasFocus(); }, prueba::kPlazoMs)) << "the window never became the active one";
+            const QImage conFoco = esperado->grab().toImage();
+            QTest::keyClick(esperado, Qt::Key_Tab);
+            EXPECT_NE(f.focusWidget(), esperado);
+            EXPECT_NE(esperado->grab().toImage(), conFoco) << "no mark of the focus on '" << c.idioma << "'";
         });
     }
 }
