@@ -1,6 +1,8 @@
 #include "Columnas.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "dao/Field.h"
@@ -9,9 +11,20 @@ namespace svr {
 
 namespace {
 
-std::vector<Tabla (*)()>& Registradas() {
-    static std::vector<Tabla (*)()> registradas;
-    return registradas;
+// How many tables register: the settings and the tables of the six record classes. The tables are
+// listed once, at the first call of TablasUsuario; a table that registers after it (the list made
+// from another file's static initialization, whose order the language leaves open) or never would
+// be missing from every new file, upgrade and copy with nothing said, so either stops the program.
+constexpr size_t kTablasRegistradas = 7;
+
+struct Registro {
+    std::vector<Tabla (*)()> tablas;
+    bool listadas = false;
+};
+
+Registro& Registradas() {
+    static Registro registro;
+    return registro;
 }
 
 // The text of an SQL text literal.
@@ -48,29 +61,40 @@ vb::Variant Columna::Nulo() const {
     return 0.0;
 }
 
-std::string Columna::NuloSQL() const {
-    if (defecto) return defecto;
-    return EsTexto() ? "''" : "0";
-}
+std::string Columna::NuloSQL() const { return defecto ? defecto : VacioSQL(); }
 
-std::string Columna::Definicion(Defecto como) const {
+std::string Columna::VacioSQL() const { return EsTexto() ? "''" : "0"; }
+
+std::string Columna::Definicion() const { return defecto ? Definicion(defecto) : Definicion(std::string()); }
+
+std::string Columna::Definicion(const std::string& relleno) const {
     std::string d = std::string(nombre) + " " + tipo;
     if (requerida) d += " NOT NULL";
     // Text columns compare in the program's order (see Columnas.h).
     if (Empieza(tipo, "TEXT")) d += " COLLATE NOCASE";
-    if ((como == Defecto::Declarado && defecto) || como == Defecto::Relleno) d += " DEFAULT " + NuloSQL();
+    if (!relleno.empty()) d += " DEFAULT " + relleno;
     return d;
 }
 
+std::string Tabla::AnterioresSQL(const Columna& c) const {
+    return anteriores == Anteriores::Defecto ? c.NuloSQL() : c.VacioSQL();
+}
+
 bool RegistrarTabla(Tabla (*tabla)()) {
-    Registradas().push_back(tabla);
+    if (Registradas().listadas) throw std::logic_error("a table registered after the tables were listed");
+    Registradas().tablas.push_back(tabla);
     return true;
 }
 
 const std::vector<Tabla>& TablasUsuario() {
     static const std::vector<Tabla> tablas = [] {
+        Registro& registro = Registradas();
+        if (registro.tablas.size() != kTablasRegistradas)
+            throw std::logic_error("the tables were listed with " + std::to_string(registro.tablas.size()) + " of the " +
+                                   std::to_string(kTablasRegistradas) + " tables registered");
+        registro.listadas = true;
         std::vector<Tabla> t;
-        for (auto hacer : Registradas()) t.push_back(hacer());
+        for (auto hacer : registro.tablas) t.push_back(hacer());
         std::sort(t.begin(), t.end(), [](const Tabla& a, const Tabla& b) { return std::string(a.nombre) < b.nombre; });
         return t;
     }();

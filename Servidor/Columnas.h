@@ -8,11 +8,19 @@
 // record's buffer both ways are all made from these tables, so a new stored column is one row of
 // its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
-//       {{"T05_MARCA", "TEXT(30)"}, D620::MARCA, &cT05::datT05_MARCA_},
+//       // A text column names the caption of its box (Casilla), by which the data copy names it.
+//       {{"T05_MARCA", "TEXT(30)", {180}}, D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
 //       // highest of today's columns (see VersionTablas).
-//       {{"T05_NUEVA", "TEXT(30)", "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
+//       {{"T05_NUEVA", "TEXT(30)", {181}, nullptr, 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
+//       {{"T05_TASA", "DOUBLE", {}, nullptr, 3}, D620::TASA, &cT05::datT05_TASA_},
 //   };
+// The rows stored before a column was added (in a file the start-up upgrades, or brought by the
+// data copy from a file that lacks the column) hold in it what the user would have typed there:
+// nothing. A record's column added later starts empty in them ('' or 0), so it declares no other
+// default: a default of 5 for T05_TASA would invent a fee of 5 in every earlier declaration. A
+// setting added later takes its declared default in an earlier installation's settings
+// (Anteriores::Defecto), since the program had behaved so before it could be set.
 //
 // The user database holds the user's settings, presenters, taxpayers, declarations and their
 // parties; a new one holds nothing but its one row of settings. Declared types are read back as
@@ -41,10 +49,22 @@ namespace svr {
 // highest it holds: the build writes it in a new file, the start-up in an upgraded one.
 inline constexpr int32_t kPrimeraVersion = 1;
 
+// The caption of the box that shows a column's value, as the ids of the program's Spanish texts
+// (the program shows each in the user's language): its line, and the second line of a caption of
+// two, read as one; with the number of a box repeated under one caption. The data copy names a
+// column by it when it leaves out a row for a text too long, so every text column of the tables it
+// copies has one.
+struct Casilla {
+    int16_t texto = 0;    // none: no box shows the column
+    int16_t segunda = 0;  // none: a caption of one line
+    int16_t numero = 0;   // none: the box is not repeated
+};
+
 // A stored column as the file holds it.
 struct Columna {
     const char* nombre;
     const char* tipo;                      // as declared, "TEXT(9)", "INTEGER", "LONGTEXT" ...
+    Casilla casilla = {};
     const char* defecto = nullptr;         // the declared DEFAULT, as SQL; none when null
     int32_t version = kPrimeraVersion;     // of the tables that added it
     bool requerida = false;                // NOT NULL
@@ -54,12 +74,14 @@ struct Columna {
     // What a Null stored in the column reads as: the declared default, else the empty text for a
     // text column and 0 (of the column's own width) for a number.
     vb::Variant Nulo() const;
-    // The same as SQL, for a column added to rows that are already stored.
+    // The same as SQL.
     std::string NuloSQL() const;
-    // The column's definition: as the tables declare it (CREATE TABLE), or with the value a Null
-    // reads as for the rows already stored (ADD COLUMN).
-    enum class Defecto { Declarado, Relleno };
-    std::string Definicion(Defecto defecto) const;
+    // The empty value of the column's kind as SQL: the empty text, or 0.
+    std::string VacioSQL() const;
+    // The column's definition as the tables declare it (CREATE TABLE), or added to the rows that
+    // are already stored, each of them taking `relleno` (ADD COLUMN; see Tabla::AnterioresSQL).
+    std::string Definicion() const;
+    std::string Definicion(const std::string& relleno) const;
 };
 
 // How the key of a table's rows is numbered.
@@ -80,8 +102,15 @@ struct Valor {
     const char* sql;
 };
 
+// What the rows stored before a column was added hold in it (see the header).
+enum class Anteriores : uint8_t {
+    Vacias,   // the column's empty value: a value the user types was never typed in them
+    Defecto,  // the column's declared default: a setting an earlier installation lacked
+};
+
 // A stored table: its name, its columns in their order, the columns of its key in their order and
-// how the key is numbered, its indexes, and the one row a new file holds (none when empty).
+// how the key is numbered, its indexes, the one row a new file holds (none when empty), and what
+// its rows stored before a column was added hold in it.
 struct Tabla {
     const char* nombre;
     std::vector<Columna> columnas;
@@ -89,12 +118,19 @@ struct Tabla {
     Numeracion numeracion = Numeracion::Dada;
     std::vector<Indice> indices = {};
     std::vector<Valor> fila = {};
+    Anteriores anteriores = Anteriores::Vacias;
+
+    // What the rows stored before column `c` was added hold in it, as SQL: in an upgraded file,
+    // and in the rows a data copy brings from a file that lacks the column.
+    std::string AnterioresSQL(const Columna& c) const;
 };
 
 // Every stored table of the user database in the order of their names, the settings table first.
 const std::vector<Tabla>& TablasUsuario();
 // Adds a table to those of the user database: each class that reads and writes a table registers
-// it, as the classes register with the factory, before the first call of TablasUsuario.
+// it, as the classes register with the factory, before the first call of TablasUsuario. A table
+// registered after that call, or a first call before every table registered (their count is in
+// Columnas.cpp), raises std::logic_error.
 bool RegistrarTabla(Tabla (*tabla)());
 // The version of the tables this program makes: the highest version of any column.
 int32_t VersionTablas();
@@ -250,23 +286,6 @@ void AsignarLeido(T& miembro, const vb::Variant& v) {
         miembro = vb::CByte(v);
 }
 
-// Fills the record's data from a row, `valor` giving a column's value by name (see
-// LeerPrimeraFila); the key is the one the row was asked by, and stays. A column written as 0 is
-// not read: its member is left empty.
-template <class Fila, class Valor>
-void CargarFila(Fila& fila, const std::vector<ColumnaDe<Fila>>& columnas, const Valor& valor) {
-    for (const auto& c : columnas)
-        if (!c.clave) std::visit(
-            [&](auto m) {
-                auto& v = fila.*m;
-                if (c.escritura == Escritura::Cero)
-                    v = {};
-                else
-                    AsignarLeido(v, valor(c.columna.nombre));
-            },
-            c.miembro);
-}
-
 // Whether a record's setters keep an empty text as one blank (see Propiedades.h): its buffer's
 // empty texts are read so too.
 template <class Fila>
@@ -283,7 +302,8 @@ inline double NumeroDeTexto(const vb::Variant& entrada, std::string& propio) {
     }
 }
 
-// One entry of a buffer into a member, by the column's rule of reading.
+// A value into a member, by a rule of reading (Lectura): the one conversion of each kind of
+// member, whether the value comes from a buffer, a row of the file or a row of a data copy.
 template <class Fila, class T>
 void LeerEntrada(T& miembro, const vb::Variant& entrada, Lectura lectura, std::string& propio) {
     if (lectura == Lectura::DeTexto) {
@@ -301,6 +321,30 @@ void LeerEntrada(T& miembro, const vb::Variant& entrada, Lectura lectura, std::s
     } else {
         AsignarLeido(miembro, entrada);
     }
+}
+
+// A column's value as a row of the file holds it, into its member by the rule of reading
+// `lectura`. A column written as 0 is not read: its member is left empty.
+template <class Fila>
+void LeerColumna(Fila& fila, const ColumnaDe<Fila>& c, const vb::Variant& valor, Lectura lectura, std::string& propio) {
+    std::visit(
+        [&](auto m) {
+            if (c.escritura == Escritura::Cero)
+                fila.*m = {};
+            else
+                LeerEntrada<Fila>(fila.*m, valor, lectura, propio);
+        },
+        c.miembro);
+}
+
+// Fills the record's data from a row, `valor` giving a column's value by name (see
+// LeerPrimeraFila), each as the runtime converts it to its member's type and a text as stored;
+// the key is the one the row was asked by, and stays.
+template <class Fila, class Valor>
+void CargarFila(Fila& fila, const std::vector<ColumnaDe<Fila>>& columnas, const Valor& valor) {
+    std::string propio;
+    for (const auto& c : columnas)
+        if (!c.clave) LeerColumna(fila, c, valor(c.columna.nombre), Lectura::Tal, propio);
 }
 
 // A record from the entries of its buffer, each column at the place its column table gives, read

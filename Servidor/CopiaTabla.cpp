@@ -89,6 +89,17 @@ int32_t Caracteres(const vb::Variant& valor, int32_t ancho) {
     return static_cast<int32_t>(texto.size()) <= ancho ? 0 : vb::Len(texto);
 }
 
+// The caption of a column's box as the answer gives it (vCasilla); Empty for none.
+vb::Variant CasillaDe(const Casilla& c) {
+    namespace C = SvrQuelva::vCasilla;
+    if (!c.texto) return vb::Variant();
+    vb::Variant r = vb::Variant::Array(0, C::Ultimo);
+    r(C::TEXTO) = c.texto;
+    r(C::SEGUNDA) = c.segunda;
+    r(C::NUMERO) = c.numero;
+    return r;
+}
+
 // The user database the cycle holds; why it could not be opened, when it was not.
 dao::Database& Usuario() {
     auto bd = Conexion().BaseDatos();
@@ -221,7 +232,7 @@ std::optional<vb::Variant> CopiaTabla::Consulta(std::string& consulta) const {
         if (tenida(c)) {
             consulta += c.nombre;
         } else if (c.version != kPrimeraVersion) {
-            consulta += c.NuloSQL() + " As " + c.nombre;
+            consulta += tabla.AnterioresSQL(c) + " As " + c.nombre;
         } else {
             vb::Variant r = Parada(M::SinColumna, tabla_);
             r(R::COLUMNA) = std::string(c.nombre);
@@ -237,6 +248,7 @@ std::optional<vb::Variant> CopiaTabla::Consulta(std::string& consulta) const {
 void CopiaTabla::Preparar(dao::Recordset& rs, int32_t ultimaColumna) {
     auto& campos = rs.Fields();
     auto destino = Usuario().TableDefs().Item(tabla_);
+    const Tabla& tabla = DeclaradaDe(tabla_);
     nombres_.clear();
     textos_.clear();
     vacios_.clear();
@@ -245,7 +257,8 @@ void CopiaTabla::Preparar(dao::Recordset& rs, int32_t ultimaColumna) {
         const vb::Variant* nulo = NuloDeColumna(nombres_[c]);
         vacios_.push_back(nulo ? *nulo : vb::Variant(int32_t{0}));
         for (const auto& f : destino->Fields())
-            if (f->Type() == dao::dbText && vb::UCase(f->Name()) == vb::UCase(nombres_[c])) textos_.push_back({c, f->Size()});
+            if (f->Type() == dao::dbText && vb::UCase(f->Name()) == vb::UCase(nombres_[c]))
+                textos_.push_back({c, f->Size(), tabla.columnas[static_cast<size_t>(c)].casilla});
     }
     for (Clave& c : exigidas_) c.existentes = Claves(c.padre, c.clave);
 }
@@ -269,6 +282,7 @@ bool CopiaTabla::Comprobar(vb::Variant& fila, bool& cambiada) {
     if (const auto largo = TextoLargo(fila)) {
         vb::Variant r = Rechazo(M::TextoLargo, fila);
         r(R::COLUMNA) = nombres_[largo->columna];
+        r(R::CASILLA) = CasillaDe(largo->casilla);
         r(R::VALOR) = Caracteres(fila(largo->columna), largo->ancho);
         r(R::LIMITE) = largo->ancho;
         avisos_.push_back(r);

@@ -89,6 +89,7 @@ private:
     struct Unico;
     struct Texto {
         int32_t columna, ancho;
+        Casilla casilla;
     };
 
     // The query of the table on the earlier database; the answer that stops the copy when the file
@@ -121,26 +122,14 @@ private:
 };
 
 // A row of the copy into a record: each column of the record's column table from the entry at
-// its place in the table, as the record's setters take it (an empty text kept as one blank). A
-// column written as 0 is not read: its member is left empty.
+// its place in the table, as the record's setters take it (an empty text kept as one blank in a
+// record that keeps it so). A column written as 0 is not read: its member is left empty.
 template <class Registro>
 void LeerFilaTraspaso(Registro& r, const Entradas& e) {
     const auto& columnas = Registro::Columnas();
-    for (size_t i = 0; i < columnas.size(); ++i) {
-        const auto& c = columnas[i];
-        const vb::Variant& valor = e(static_cast<int32_t>(i));
-        std::visit(
-            [&](auto m) {
-                auto& v = r.*m;
-                if (c.escritura == Escritura::Cero)
-                    v = {};
-                else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                    AsignarBlancoSiVacio(v, vb::CStr(valor));
-                else
-                    AsignarLeido(v, valor);
-            },
-            c.miembro);
-    }
+    std::string propio;
+    for (size_t i = 0; i < columnas.size(); ++i)
+        LeerColumna(r, columnas[i], e(static_cast<int32_t>(i)), Lectura::Propia, propio);
 }
 
 // A table whose rows are all stored: each read into one record as its save buffer is (LeerBuffer)

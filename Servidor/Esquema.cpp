@@ -22,7 +22,7 @@ std::string Entrada(const Tabla& t, const char* columna) {
 // The column's definition in its table: a key of one column is declared on the column itself, the
 // only place where a counter can be declared.
 std::string DefinicionEnTabla(const Tabla& t, const Columna& c) {
-    std::string d = c.Definicion(Columna::Defecto::Declarado);
+    std::string d = c.Definicion();
     if (t.columnasClave.size() == 1 && std::strcmp(t.columnasClave.front(), c.nombre) == 0)
         d += t.numeracion == Numeracion::Contador ? " PRIMARY KEY AUTOINCREMENT" : " PRIMARY KEY";
     return d;

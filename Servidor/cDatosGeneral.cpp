@@ -19,12 +19,13 @@ Tabla TablaAjustes() {
     return {.nombre = "T00_GENERAL",
             .columnas =
                 {
-                    {"T00_ActOnline", "SMALLINT", "-1", kPrimeraVersion, true},
-                    {"T00_Idioma", "TEXT(9)", "''"},
+                    {"T00_ActOnline", "SMALLINT", {}, "-1", kPrimeraVersion, true},
+                    {"T00_Idioma", "TEXT(9)", {}, "''"},
                     // The folder where print runs were last saved as PDF files, "" for none.
-                    {"T00_CarpetaPdf", "LONGTEXT", "''", 2},
+                    {"T00_CarpetaPdf", "LONGTEXT", {}, "''", 2},
                 },
-            .fila = {{"T00_ActOnline", "-1"}, {"T00_Idioma", "'C'"}}};
+            .fila = {{"T00_ActOnline", "-1"}, {"T00_Idioma", "'C'"}},
+            .anteriores = Anteriores::Defecto};
 }
 const bool registrada = RegistrarTabla(TablaAjustes);
 

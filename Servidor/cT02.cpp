@@ -39,29 +39,45 @@ const Formato kFormato = {", ", ") Values (", ",", ")", "=", ", "};
 
 }  // namespace
 
+// The list holds the whole row in the table's order but for the postal code, which comes last,
+// where the tables of the first installations held it (vBufferListaContribuyentesTodo).
+std::string cT02::ColumnasListaTodo() {
+    namespace B = SvrQuelva::vBufferContribuyente;
+    std::string columnas, ultima;
+    for (const auto& c : Columnas()) {
+        if (c.posicion == B::CODPOSC) {
+            ultima = c.columna.nombre;
+            continue;
+        }
+        if (!columnas.empty()) columnas += ',';
+        columnas += c.columna.nombre;
+    }
+    return columnas + ',' + ultima;
+}
+
 const std::vector<ColumnaDe<cT02>>& cT02::Columnas() {
     namespace B = SvrQuelva::vBufferContribuyente;
     using E = Escritura;
     using L = Lectura;
     static const std::vector<ColumnaDe<cT02>> columnas = {
         {{"T02_CSCO", "INTEGER"}, B::CSCO, &cT02::KeyT02_CSCO_, E::Propia, L::Propia, true},
-        {{"T02_TIPODNI", "TEXT(1)"}, B::TIPODNI, &cT02::datT02_TIPODNI_},
-        {{"T02_DNIC", "TEXT(9)"}, B::DNIC, &cT02::datT02_DNIC_},
-        {{"T02_NOMBREC", "TEXT(40)"}, B::NOMBREC, &cT02::datT02_NOMBREC_},
-        {{"T02_VIAC", "TEXT(2)"}, B::VIAC, &cT02::datT02_VIAC_},
-        {{"T02_DOMICILIOC", "TEXT(20)"}, B::DOMICILIOC, &cT02::datT02_DOMICILIOC_},
+        {{"T02_TIPODNI", "TEXT(1)", {9}}, B::TIPODNI, &cT02::datT02_TIPODNI_},
+        {{"T02_DNIC", "TEXT(9)", {26}}, B::DNIC, &cT02::datT02_DNIC_},
+        {{"T02_NOMBREC", "TEXT(40)", {27}}, B::NOMBREC, &cT02::datT02_NOMBREC_},
+        {{"T02_VIAC", "TEXT(2)", {13}}, B::VIAC, &cT02::datT02_VIAC_},
+        {{"T02_DOMICILIOC", "TEXT(20)", {19}}, B::DOMICILIOC, &cT02::datT02_DOMICILIOC_},
         {{"T02_NUMEROC", "INTEGER"}, B::NUMEROC, &cT02::datT02_NUMEROC_, E::Propia, L::DeTexto},
-        {{"T02_LETRAC", "TEXT(2)"}, B::LETRAC, &cT02::datT02_LETRAC_},
-        {{"T02_ESCALERAC", "TEXT(2)"}, B::ESCALERAC, &cT02::datT02_ESCALERAC_},
-        {{"T02_PISOC", "TEXT(2)"}, B::PISOC, &cT02::datT02_PISOC_},
-        {{"T02_MANOC", "TEXT(3)"}, B::MANOC, &cT02::datT02_MANOC_},
-        {{"T02_TIPODOMI", "TEXT(1)"}, B::TIPODOMI, &cT02::datT02_TIPODOMI_},
-        {{"T02_PAIS", "TEXT(20)"}, B::PAIS, &cT02::datT02_PAIS_},
+        {{"T02_LETRAC", "TEXT(2)", {21}}, B::LETRAC, &cT02::datT02_LETRAC_},
+        {{"T02_ESCALERAC", "TEXT(2)", {20}}, B::ESCALERAC, &cT02::datT02_ESCALERAC_},
+        {{"T02_PISOC", "TEXT(2)", {23}}, B::PISOC, &cT02::datT02_PISOC_},
+        {{"T02_MANOC", "TEXT(3)", {24}}, B::MANOC, &cT02::datT02_MANOC_},
+        {{"T02_TIPODOMI", "TEXT(1)", {8}}, B::TIPODOMI, &cT02::datT02_TIPODOMI_},
+        {{"T02_PAIS", "TEXT(20)", {18}}, B::PAIS, &cT02::datT02_PAIS_},
         {{"T02_CODPROVC", "SMALLINT"}, B::CODPROVC, &cT02::datT02_CODPROVC_, E::Codigo},
-        {{"T02_NOMPROVC", "TEXT(20)"}, B::NOMPROVC, &cT02::datT02_NOMPROVC_},
+        {{"T02_NOMPROVC", "TEXT(20)", {15}}, B::NOMPROVC, &cT02::datT02_NOMPROVC_},
         {{"T02_CODPOSC", "INTEGER"}, B::CODPOSC, &cT02::datT02_CODPOSC_, E::Codigo},
         {{"T02_CODMUNC", "SMALLINT"}, B::CODMUNC, &cT02::datT02_CODMUNC_, E::Codigo},
-        {{"T02_NOMMUNC", "TEXT(25)"}, B::NOMMUNC, &cT02::datT02_NOMMUNC_},
+        {{"T02_NOMMUNC", "TEXT(25)", {14}}, B::NOMMUNC, &cT02::datT02_NOMMUNC_},
         {{"T02_NUMSP", "DOUBLE"}, B::NUMSP, &cT02::datT02_NUMSP_, E::Propia, L::DeTexto},
         {{"T02_NUMTR", "DOUBLE"}, B::NUMTR, &cT02::datT02_NUMTR_, E::Propia, L::DeTexto},
     };
@@ -179,10 +195,7 @@ std::string cT02::SQLBusqueda(const vb::Variant& arrayValores, const int16_t& io
 }
 
 std::string cT02::SQLBusquedaTodo(const vb::Variant& arrayValores, const int16_t& iorder) const {
-    return "Select T02_CSCO,T02_TIPODNI,T02_DNIC,T02_NOMBREC,T02_VIAC,T02_DOMICILIOC,"
-           "T02_NUMEROC,T02_LETRAC,T02_ESCALERAC,T02_PISOC,T02_MANOC,T02_TIPODOMI,T02_PAIS,"
-           "T02_CODPROVC,T02_NOMPROVC,T02_CODMUNC,T02_NOMMUNC,T02_NUMSP,T02_NUMTR,T02_CODPOSC"
-           " From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
+    return "Select " + ColumnasListaTodo() + " From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
            FiltrosNombreDni(arrayValores) + Orden(iorder);
 }
 

@@ -85,6 +85,8 @@ public:
     // The same key, at the key's own width.
     int32_t ExisteContribAltaCSCO();
     std::string SQLBusquedaTodo(const vb::Variant& arrayValores, const int16_t& iorder) const;
+    // The columns of the whole-row list, in the list's order (vBufferListaContribuyentesTodo).
+    static std::string ColumnasListaTodo();
     // The number of rows both lists give for these filters.
     std::string SQLCuentaBusqueda(const vb::Variant& arrayValores) const;
 

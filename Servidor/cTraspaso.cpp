@@ -110,12 +110,13 @@ std::vector<Falta> Faltan(dao::TableDefs& tablas) {
     return faltan;
 }
 
-// Every column of the tables that the file lacks, with its default in every stored row, the
-// settings' too. Every table is there.
+// Every column of the tables that the file lacks, every stored row holding in it what the rows
+// stored before a column hold (Tabla::AnterioresSQL): a record's column empty, a setting its
+// default. Every table is there.
 void AnadirColumnas(dao::Database& db) {
     auto tablas = db.TableDefs();
     for (const Falta& f : Faltan(tablas))
-        db.Execute("ALTER TABLE " + f.tabla->Name() + " ADD COLUMN " + f.columna->Definicion(Columna::Defecto::Relleno),
+        db.Execute("ALTER TABLE " + f.tabla->Name() + " ADD COLUMN " + f.columna->Definicion(f.de->AnterioresSQL(*f.columna)),
                    dao::dbFailOnError);
 }
 

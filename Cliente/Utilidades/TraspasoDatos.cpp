@@ -1,11 +1,9 @@
 #include "TraspasoDatos.h"
 
 #include <QFile>
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -160,48 +158,20 @@ QString Fila(const vb::Variant& f) {
                        clave + QStringLiteral(" aitorpenaren ") + rol + QLatin1Char(' ') + numero + QStringLiteral(" partaidea"));
 }
 
-// The captions the windows show beside a column's box, by the column's name without its table's
-// prefix and without the letters of its owner (P presenter, C taxpayer, T party, SP subject liable).
-const QHash<QString, std::vector<int>>& Captions() {
-    static const QHash<QString, std::vector<int>> captions = {
-        {"DNI", {26}},        {"NOMBRE", {27}},        {"VIA", {13}},         {"DOMICILIO", {19}},
-        {"LETRA", {21}},      {"ESCALERA", {20}},      {"PISO", {23}},        {"MANO", {24}},
-        {"NOMMUN", {14}},     {"NOMPROV", {15}},       {"PAIS", {18}},        {"TIPODNI", {9}},
-        {"TIPODOMI", {8}},    {"REFERENCIA", {111}},   {"MODELO", {109}},     {"MONEDA", {102}},
-        {"CODCON", {112}},    {"TIPODOC", {108}},      {"NOTFED", {114}},     {"NUMPRO", {113}},
-        {"IDENTIFICACION", {116, 115}}, {"REFCAT", {118}}, {"RECIBI", {117}}, {"EXENTO", {121}},
-        {"NOSUJETO", {120}},  {"BENEFICIO", {132, 133}}, {"MARCA", {180}},    {"GASOLINA", {172}},
-        {"DIESEL", {173}},    {"NBASTIDOR", {177}},    {"NMATRICULA", {176}}, {"CLAVEST", {308}},
-    };
-    return captions;
-}
-
-// The captions of a column's name without its table's prefix and number; none when no window
-// shows the column.
-const std::vector<int>* CaptionsDe(const QString& nombre) {
-    auto ids = Captions().constFind(nombre);
-    for (const char* dueno : {"SP", "P", "C", "T"})
-        if (ids == Captions().constEnd() && nombre.endsWith(QLatin1String(dueno)))
-            ids = Captions().constFind(nombre.chopped(static_cast<qsizetype>(std::strlen(dueno))));
-    return ids == Captions().constEnd() ? nullptr : &*ids;
-}
-
-// The column as the user knows it: its box's caption in the user's language (a caption of two
-// lines read as one, the colon left out, the number of a repeated box kept), or its name when no
-// window shows it.
-QString Casilla(const QString& columna) {
-    QString nombre = columna.mid(columna.indexOf(QLatin1Char('_')) + 1);
-    qsizetype fin = nombre.size();
-    while (fin > 0 && nombre[fin - 1].isDigit()) --fin;
-    const QString numero = nombre.mid(fin);
-    nombre.truncate(fin);
-    const std::vector<int>* ids = CaptionsDe(nombre);
-    if (!ids) return columna;
+// The column as the user knows it: the caption of its box that the server names in the user's
+// language (a caption of two lines read as one, the colon left out, the number of a repeated box
+// kept), or its name when no window shows it.
+QString Casilla(const vb::Variant& f) {
+    namespace C = SvrQuelva::vCasilla;
+    const vb::Variant& casilla = f(R::CASILLA);
+    if (!casilla.isArray()) return Dato(f, R::COLUMNA);
     QStringList partes;
-    for (int id : *ids) partes << Texto(id).trimmed();
+    for (int32_t linea : {C::TEXTO, C::SEGUNDA})
+        if (const int id = vb::CInt(casilla(linea))) partes << Texto(id).trimmed();
     QString caption = partes.join(QLatin1Char(' '));
     while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
-    return numero.isEmpty() ? caption : caption + QLatin1Char(' ') + numero;
+    const int numero = vb::CInt(casilla(C::NUMERO));
+    return numero ? caption + QLatin1Char(' ') + QString::number(numero) : caption;
 }
 
 // What became of the row, and why, as its line of the error file says it: "<the row> <what became
@@ -217,7 +187,7 @@ QString LineaAviso(const vb::Variant& f) {
     QString que, porque;
     switch (vb::CInt(f(R::MOTIVO))) {
     case M::TextoLargo: {
-        const QString casilla = Casilla(Dato(f, R::COLUMNA));
+        const QString casilla = Casilla(f);
         que = fuera;
         porque = SegunIdioma(QStringLiteral("su casilla ") + casilla + QStringLiteral(" tiene ") + valor +
                                  QStringLiteral(" caracteres, y la base de datos de trabajo solo admite ") + limite + QLatin1Char('.'),

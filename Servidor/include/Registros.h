@@ -618,7 +618,7 @@ namespace vBufferContribuyentesTraspaso = vBufferContribuyente;
 namespace MotivoTraspaso {
 // A row that breaks a rule the program's own saves keep: it is stored in the nearest sound form or
 // left out, and the copy goes on. VALOR is the value that breaks the rule.
-inline constexpr int16_t TextoLargo = 1;        // left out, with everything of its declaration: COLUMNA, VALOR its length, LIMITE the width
+inline constexpr int16_t TextoLargo = 1;        // left out, with everything of its declaration: COLUMNA, CASILLA, VALOR its length, LIMITE the width
 inline constexpr int16_t SinDeclaracion = 2;    // left out: its declaration VALOR does not exist
 inline constexpr int16_t SinContribuyente = 3;  // a party stored with no taxpayer: its taxpayer VALOR does not exist
 inline constexpr int16_t SinPresentador = 4;    // a declaration stored with no presenter: its presenter VALOR does not exist
@@ -654,7 +654,17 @@ inline constexpr int32_t VALOR = 6;
 inline constexpr int32_t LIMITE = 7;
 inline constexpr int32_t NUMERO = 8;
 inline constexpr int32_t DESCRIPCION = 9;
-inline constexpr int32_t Ultimo = 9;
+inline constexpr int32_t CASILLA = 10;  // the caption of the box of COLUMNA (vCasilla); Empty when no box shows it
+inline constexpr int32_t Ultimo = 10;
 }  // namespace vRechazoTraspaso
+
+// The caption of a box, as the ids of the program's Spanish texts, 0 for none: its line, the
+// second line of a caption of two (read as one), and the number of a box repeated under one caption.
+namespace vCasilla {
+inline constexpr int32_t TEXTO = 0;
+inline constexpr int32_t SEGUNDA = 1;
+inline constexpr int32_t NUMERO = 2;
+inline constexpr int32_t Ultimo = 2;
+}  // namespace vCasilla
 
 }  // namespace SvrQuelva

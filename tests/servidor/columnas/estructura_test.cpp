@@ -4,6 +4,7 @@
 
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,14 @@ TEST(Columnas, TheColumnTablesKeepEveryShippedColumn) {
                 << tabla;
         }
     }
+}
+
+// The tables are listed once: a table that registers after that would be missing from every new
+// file, upgrade and copy, so it is refused aloud.
+TEST(Columnas, ATableRegisteredAfterTheTablesWereListedIsRefused) {
+    ASSERT_FALSE(svr::TablasUsuario().empty());
+    EXPECT_THROW(svr::RegistrarTabla([] { return svr::Tabla{"T09_TARDE", {}}; }), std::logic_error);
+    EXPECT_EQ(svr::TablasUsuario().back().nombre, std::string("T06_TERCEROS"));
 }
 
 }  // namespace

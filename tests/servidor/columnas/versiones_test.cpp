@@ -62,6 +62,21 @@ TEST(Versiones, EachColumnNamesTheVersionThatAddedIt) {
     EXPECT_GE(svr::VersionTablas(), versiones.rbegin()->first);
 }
 
+// A value the user types was never typed in the rows stored before its column: a record's column
+// added later starts empty in them, and declares no other default, which a Null read would give as
+// a value nobody typed (see Columnas.h). Only a setting takes its default there.
+TEST(Versiones, EachColumnAddedLaterDeclaresNoDefaultButWhatEarlierRowsHold) {
+    for (const svr::Tabla& t : svr::TablasUsuario())
+        for (const svr::Columna& c : t.columnas)
+            if (c.version != svr::kPrimeraVersion && t.anteriores == svr::Anteriores::Vacias) {
+                EXPECT_EQ(c.NuloSQL(), c.VacioSQL())
+                    << t.nombre << "." << c.nombre << " declares the default " << c.defecto
+                    << ": a column a user types, added after the first version, starts empty in the rows stored before it "
+                       "(the upgrade and the data copy leave it so), so it declares no other default; only a setting "
+                       "takes its default there";
+            }
+}
+
 // One row in every table, each column the file has given a value of its type.
 void LlenarFilas(const std::string& ruta) {
     Sqlite db(ruta, true);
@@ -117,8 +132,8 @@ TEST(Versiones, TodaysStartUpBringsAFileOfEachEarlierVersionUpWithEveryRowOfEver
                               tabla->second.at(c.nombre))
                         << t.nombre << "." << c.nombre;
                 else
-                    EXPECT_EQ(db.Valor(std::string("select ") + c.nombre + " = " + c.NuloSQL() + " from " + t.nombre), "1")
-                        << t.nombre << "." << c.nombre << " added without its default";
+                    EXPECT_EQ(db.Valor(std::string("select ") + c.nombre + " = " + t.AnterioresSQL(c) + " from " + t.nombre), "1")
+                        << t.nombre << "." << c.nombre << " added without what the rows stored before it hold";
             }
         }
     }

@@ -1,6 +1,7 @@
 // The texts cT02 sends, character for character.
 #include <gtest/gtest.h>
 
+#include "Columnas.h"
 #include "Registros.h"
 #include "cT02.h"
 
@@ -150,6 +151,12 @@ TEST(cT02Sentencias, BusquedaYBusquedaTodo) {
                   "Select count(*) From T02_CONTRIBUYENTES Where T02_CSCO >= 1 " +
                       c.filtros.substr(0, c.filtros.find(" Order by ")));
     }
+}
+
+// The whole-row list is made from the column table: a column the list's layout has no place for
+// would shift the postal code, which comes last, onto another entry.
+TEST(cT02Sentencias, TheWholeRowListHasAPlaceForEachColumn) {
+    EXPECT_EQ(svr::cT02::Columnas().size(), size_t{SvrQuelva::vBufferListaContribuyentesTodo::Ultimo + 1});
 }
 
 }  // namespace

@@ -407,9 +407,9 @@ TEST(TraspasoPorTablas, AnEarlierDatabaseThatCannotBeReadIsToldWhy) {
 }
 
 // The rows of a table of the user database that differ from the earlier file's in a column the
-// earlier file has, or that do not hold the column's default in one it lacks, each as
-// "column: key"; "" when every row is equal. The rows are matched by the table's first `claves`
-// columns.
+// earlier file has, or that do not hold what earlier rows hold (AnterioresSQL) in one it lacks,
+// each as "column: key"; "" when every row is equal. The rows are matched by the table's first
+// `claves` columns.
 std::string Distintas(const std::string& usuario, const std::string& anterior, const svr::Tabla& t, int claves) {
     Sqlite db(usuario, true);
     db.Ejecutar("ATTACH DATABASE '" + anterior + "' AS a");
@@ -427,7 +427,7 @@ std::string Distintas(const std::string& usuario, const std::string& anterior, c
     for (const svr::Columna& c : t.columnas) {
         const bool tiene = !db.Valor("SELECT name FROM pragma_table_info('" + tabla + "', 'a') WHERE name = '" + c.nombre + "'").empty();
         const std::string x = std::string("x.") + c.nombre;
-        const std::string distinta = tiene ? x + " IS NOT y." + c.nombre : "NOT (" + x + " = " + c.NuloSQL() + ")";
+        const std::string distinta = tiene ? x + " IS NOT y." + c.nombre : "NOT (" + x + " = " + t.AnterioresSQL(c) + ")";
         distintas += db.Valor("SELECT ifnull(group_concat('" + std::string(c.nombre) + ": ' || " + clave + ", '; '), '') FROM " +
                               tabla + " x JOIN a." + tabla + " y ON " + union_ + " WHERE " + distinta);
     }
