@@ -489,9 +489,10 @@ protected:
 
 // Utilidades > Exportar, every taxpayer chosen, the target typed in the chooser, Aceptar, and the
 // first box answered with Return (its default). The user database is refused before any question
-// whether to replace it, in words that say why nothing was written, and keeps its bytes; a file of
-// the user's is asked about and, on Sí, replaced by the three taxpayers' lines. Either way no other
-// box follows and the program keeps its main window and its taxpayers.
+// whether to replace it, in words that say why nothing was written, and keeps its bytes, and no other
+// box follows; a file of the user's is asked about and, on Sí, replaced by the three taxpayers'
+// lines, which one more box tells with the file's path. Either way the program keeps its main
+// window and its taxpayers.
 TEST_P(ExportarEnEscritorio, TheChooserTheQuestionAndTheBox) {
     const CasoExportar& caso = GetParam();
     {
@@ -534,7 +535,13 @@ TEST_P(ExportarEnEscritorio, TheChooserTheQuestionAndTheBox) {
     Hasta([&] { return !(dicho = Leer(fichero_)).caja.isEmpty(); });
     EXPECT_TRUE(dicho.caja.contains(QString::fromUtf8(caso.caja))) << dicho.caja.toStdString();
     ASSERT_TRUE(escritorio_.Teclear(caja, {QStringLiteral("Return")}));
-    const Foco tras = Despues(escritorio_.Ahora());
+    Foco tras = Despues(escritorio_.Ahora());
+    if (!caso.base) {
+        EXPECT_TRUE(tras.caja.contains(destino)) << "the written file untold: " << tras.caja.toStdString();
+        ASSERT_TRUE(Hasta([&] { return (caja = Caja()) != 0; })) << "no box";
+        ASSERT_TRUE(escritorio_.Teclear(caja, {QStringLiteral("Return")}));
+        tras = Despues(escritorio_.Ahora());
+    }
     EXPECT_EQ(tras.modal.toStdString(), "") << "another box followed: " << tras.caja.toStdString();
     const QByteArray despues = Contenido(destino);
     if (caso.base) {

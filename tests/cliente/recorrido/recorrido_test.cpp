@@ -512,9 +512,9 @@ TEST_F(Paseo, EnCastellano) {
     Pulsar(exportar->CmdSelTodos);
     ElegirFichero([&] { Pulsar(exportar->cmdModificar); }, contribuyentes);
     Pulsar(exportar->cmdAceptar);
-    EXPECT_EQ(Dicho(), QStringList());
-    EXPECT_FALSE(Abierta<FrmExportar>());
     const int registro = Cuenta("T02_CONTRIBUYENTES");
+    EXPECT_EQ(Dicho(), QStringList{QStringLiteral("Se han exportado %1 contribuyentes al fichero:\r\n\r\n").arg(registro) + contribuyentes});
+    EXPECT_FALSE(Abierta<FrmExportar>());
     EXPECT_EQ(QFileInfo(contribuyentes).size(), 178 * registro);
 
     // A backup of the data; the copy of the 60A deleted afterwards comes back with the restore.
