@@ -1,12 +1,12 @@
 #pragma once
-// The stored columns of the user database, each declared once in the column table of its
-// stored table: its name, its declared SQL type and default, the version of the tables that
-// added it, and, for a table that a record class reads and writes, the position of its value in
-// the save buffer, the record's member that holds it and how the member is written to SQL and
-// read from the buffer. The statements of the record classes, the structure check, the schema of
-// a new file (Esquema.h), the upgrade of an earlier file, the value a Null is read as and the
-// record's buffer both ways are all made from these tables, so a new stored column is one row of
-// its table.
+// The stored columns of the user database, each declared once in the column table of its stored
+// table: its name, its declared SQL type and default, the caption of the box that shows it, the
+// version of the tables that added it, and, for a table that a record class reads and writes, the
+// position of its value in the save buffer, the record's member that holds it and how the member is
+// written to SQL and read from the buffer. The statements of the record classes, the structure
+// check, the schema of a new file (Esquema.h), the upgrade of an earlier file, the value a Null is
+// read as and the record's buffer both ways are all made from these tables, so a new stored column
+// is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       // A text column names the caption of its box (Casilla), by which the data copy names it.
 //       {{"T05_MARCA", "TEXT(30)", {180}}, D620::MARCA, &cT05::datT05_MARCA_},
