@@ -1,26 +1,27 @@
 #pragma once
-// The stored columns of the user database, each declared once in the column table of its
-// stored table: its name, its declared SQL type and default, the version of the tables that
-// added it, and, for a table that a record class reads and writes, the position of its value in
-// the save buffer, the record's member that holds it and how the member is written to SQL and
-// read from the buffer. The statements of the record classes, the structure check, the schema of
-// a new file (Esquema.h), the upgrade of an earlier file, the value a Null is read as and the
-// record's buffer both ways are all made from these tables, so a new stored column is one row of
-// its table.
+// The stored columns of the user database, each declared once in the column table of its stored
+// table: its name, its declared SQL type and default, the caption of the box that shows it, the
+// version of the tables that added it, and, for a table that a record class reads and writes, the
+// position of its value in the save buffer, the record's member that holds it and how the member is
+// written to SQL and read from the buffer. The statements of the record classes, the structure
+// check, the schema of a new file (Esquema.h), the upgrade of an earlier file, the value a Null is
+// read as and the record's buffer both ways are all made from these tables, so a new stored column
+// is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       // A text column names the caption of its box (Casilla), by which the data copy names it.
 //       {{"T05_MARCA", "TEXT(30)", {180}}, D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
 //       // highest of today's columns (see VersionTablas).
-//       {{"T05_NUEVA", "TEXT(30)", {181}, nullptr, 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
-//       {{"T05_TASA", "DOUBLE", {}, nullptr, 3}, D620::TASA, &cT05::datT05_TASA_},
+//       {{"T05_NUEVA", "TEXT(30)", {181}, "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
+//       {{"T05_TASA", "DOUBLE", {}, "0", 3}, D620::TASA, &cT05::datT05_TASA_},
 //   };
 // The rows stored before a column was added (in a file the start-up upgrades, or brought by the
 // data copy from a file that lacks the column) hold in it what the user would have typed there:
-// nothing. A record's column added later starts empty in them ('' or 0), so it declares no other
-// default: a default of 5 for T05_TASA would invent a fee of 5 in every earlier declaration. A
-// setting added later takes its declared default in an earlier installation's settings
-// (Anteriores::Defecto), since the program had behaved so before it could be set.
+// nothing. So a record's column added later holds its empty value in them ('' or 0), and declares
+// that value as its default, which rows written without the column take too: a default of 5 for
+// T05_TASA would invent a fee of 5 in every earlier declaration. A setting added later declares
+// the default an earlier installation's settings take (Anteriores::Defecto), since the program
+// behaved so before it could be set.
 //
 // The user database holds the user's settings, presenters, taxpayers, declarations and their
 // parties; a new one holds nothing but its one row of settings. Declared types are read back as

@@ -35,12 +35,12 @@ namespace svr {
 // engine's words; the answer says which row and why. A failure of the user database, or a value
 // that cannot be converted, raises as the transfer saves always did.
 //
-// Each row holds every column of the table's column table, in its order: a column that the
-// earlier file has is read from it, one added by a later version of the tables that the file
-// lacks is read as its default. A file that lacks a column of the first version is not an earlier
-// installation's database, and one of a later version than this program's may hold what this one
-// cannot keep: either stops the copy before any row is read, the answer naming the missing column
-// or the file's version.
+// Each row holds every column of the table's column table, in its order: a column that the earlier
+// file has is read from it, one added by a later version of the tables that the file lacks as the
+// rows stored before it hold it (Tabla::AnterioresSQL: a record's column empty). A file that lacks
+// a column of the first version is not an earlier installation's database, and one of a later
+// version than this program's may hold what this one cannot keep: either stops the copy before any
+// row is read, the answer naming the missing column or the file's version.
 //
 //   CopiaTabla copia(mdbname_, anterior, "T04_60XDECLA");
 //   copia.PorDeclaracion();

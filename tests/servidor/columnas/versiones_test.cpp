@@ -63,18 +63,20 @@ TEST(Versiones, EachColumnNamesTheVersionThatAddedIt) {
 }
 
 // A value the user types was never typed in the rows stored before its column: a record's column
-// added later starts empty in them, and declares no other default, which a Null read would give as
-// a value nobody typed (see Columnas.h). Only a setting takes its default there.
-TEST(Versiones, EachColumnAddedLaterDeclaresNoDefaultButWhatEarlierRowsHold) {
+// added later holds its empty value in them, and declares it as its default, which rows written
+// without the column take too (see Columnas.h). Only a setting declares another default.
+TEST(Versiones, EachColumnAddedLaterDeclaresWhatEarlierRowsHold) {
     for (const svr::Tabla& t : svr::TablasUsuario())
-        for (const svr::Columna& c : t.columnas)
-            if (c.version != svr::kPrimeraVersion && t.anteriores == svr::Anteriores::Vacias) {
-                EXPECT_EQ(c.NuloSQL(), c.VacioSQL())
-                    << t.nombre << "." << c.nombre << " declares the default " << c.defecto
-                    << ": a column a user types, added after the first version, starts empty in the rows stored before it "
-                       "(the upgrade and the data copy leave it so), so it declares no other default; only a setting "
-                       "takes its default there";
-            }
+        for (const svr::Columna& c : t.columnas) {
+            if (c.version == svr::kPrimeraVersion) continue;
+            const std::string declarado = c.defecto ? c.defecto : "none";
+            EXPECT_EQ(declarado, t.AnterioresSQL(c))
+                << t.nombre << "." << c.nombre << " declares the default " << declarado
+                << (t.anteriores == svr::Anteriores::Vacias
+                        ? ": a column a user types, added after the first version, holds its empty value in the rows "
+                          "stored before it, so it declares that value ('' or 0) as its default"
+                        : ": a setting added after the first version declares the default earlier installations take");
+        }
 }
 
 // One row in every table, each column the file has given a value of its type.
