@@ -28,7 +28,7 @@
 #include "cGeneral.h"
 #include "comun/BasesPrueba.h"
 #include "comun/SinPrivilegios.h"
-#include "Arranque/generalInicio.h"
+#include "ArranqueDicho.h"
 #include "vb/Error.h"
 
 namespace {
@@ -195,15 +195,7 @@ TEST_P(ArranqueSinDatos, TheBoxNamesTheCauseAndThePath) {
     if (const auto motivo = c.preparar(scratch)) GTEST_SKIP() << *motivo;
     auto arrancar = [&] {
         if (c.comoNadie && (setgroups(0, nullptr) != 0 || setgid(kNadie) != 0 || setuid(kNadie) != 0)) std::_Exit(127);
-        Arranque a;
-        a.carpetaPrograma = inst_.Carpeta();
-        try {
-            Main(a);
-        } catch (const BaseInutilizable& e) {
-            std::cerr << MensajeArranqueFallido(e).toStdString() << std::flush;
-            std::_Exit(1);
-        }
-        std::_Exit(0);
+        ArrancarYTerminar(inst_.Carpeta());
     };
     EXPECT_EXIT(arrancar(), testing::ExitedWithCode(1),
                 testing::AllOf(testing::HasSubstr("No se puede iniciar el programa: " + Sustituir(c.castellano, scratch) + "\n\n"),
