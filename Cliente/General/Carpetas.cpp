@@ -104,8 +104,10 @@ void PrepararCarpetaDatos(const QString& carpetaPrograma) {
     if (!ProgramaInstalado(carpetaPrograma)) return;
     const QString propia = CarpetaUsuario();
     const QString casa = QFile::decodeName(vb::CarpetaPersonal().c_str());
+    if (vb::CarpetaBase("XDG_DATA_HOME", ".local/share").empty()) throw vb::FalloFichero({}, ENOENT);
     // A home is the account's, made with it: the program makes none.
-    if (propia.startsWith(casa + QLatin1Char('/')) && !QFileInfo(casa).isDir()) throw vb::FalloFichero(casa.toStdString(), ENOENT);
+    if (!casa.isEmpty() && propia.startsWith(casa + QLatin1Char('/')) && !QFileInfo(casa).isDir())
+        throw vb::FalloFichero(casa.toStdString(), ENOENT);
     CerrarCarpetaAnterior(propia);
     const QString tablas = RutaDeTablas(carpetaPrograma);
     vb::CrearCarpetaPrivada(QFile::encodeName(tablas).toStdString());

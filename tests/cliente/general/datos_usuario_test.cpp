@@ -100,7 +100,8 @@ TEST(CarpetasDelPrograma, TheDataFolderTakesAnAbsoluteXdgDataHomeOnlyAndTheAccou
     const std::string enCasa = "/home/ana/.local/share/quelvaro/Tablas/";
     for (const Caso& c : {Caso{nullptr, "/home/ana", enCasa}, Caso{"", "/home/ana", enCasa}, Caso{"datos-rel", "/home/ana", enCasa},
                           Caso{"./datos", "/home/ana", enCasa}, Caso{"/srv/datos", "/home/ana", "/srv/datos/quelvaro/Tablas/"},
-                          Caso{nullptr, nullptr, propia}, Caso{"datos-rel", "", propia}}) {
+                          Caso{nullptr, nullptr, propia}, Caso{"datos-rel", "", propia},
+                          Caso{"/srv/datos", nullptr, "/srv/datos/quelvaro/Tablas/"}}) {
         Variable xdg("XDG_DATA_HOME", c.xdg), casa("HOME", c.casa);
         EXPECT_EQ(RutaDeTablas(kInstalada).toStdString(), c.tablas)
             << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)") << " HOME=" << (c.casa ? c.casa : "(unset)");
