@@ -1,5 +1,8 @@
 #include "generalInicio.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -29,6 +32,7 @@
 #include "general.h"
 #include "SvrOrbeLib/CopiaBase.h"
 #include "com/Objeto.h"
+#include "vb/CarpetasCuenta.h"
 #include "vb/Error.h"
 #include "vb/FicheroJunto.h"
 #include "win32/Mutex.h"
@@ -141,9 +145,55 @@ void MarcarBases(std::atomic<bool>* marcando) {
     if (marcando) *marcando = false;
 }
 
+// The user's data refused for what the system said of them: the sentence of each language with the
+// path (%1) and the cause in the vocabulary's words (%2).
+BaseInutilizable Inutilizable(const vb::FalloFichero& e, const QString& ruta, const char* castellano, const char* euskera) {
+    const vb::CausaFallo causa = vb::CausaDe(e.code().value());
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    return BaseInutilizable(e, QString::fromUtf8(castellano).arg(nativa, QString::fromStdString(vb::Palabras(causa, false))),
+                            QString::fromUtf8(euskera).arg(nativa, QString::fromStdString(vb::Palabras(causa, true))));
+}
+
+// The user's data folder, told by its real cause when it cannot be made: the home missing, no
+// permission, a full disk, a read-only disk.
+void PrepararDatos(const QString& carpetaPrograma) {
+    try {
+        PrepararCarpetaDatos(carpetaPrograma);
+    } catch (const vb::FalloFichero& e) {
+        if (e.Fichero().empty())
+            throw BaseInutilizable(e, QStringLiteral("su cuenta no tiene carpeta personal (HOME)."),
+                                   QStringLiteral("zure kontuak ez du karpeta pertsonalik (HOME)."));
+        QString ruta = QFile::decodeName(e.Fichero().c_str());
+        if (e.code().value() == ENOENT && e.Fichero() == vb::CarpetaPersonal())
+            throw BaseInutilizable(e, QStringLiteral("no existe su carpeta personal (%1).").arg(QDir::toNativeSeparators(ruta)),
+                                   QStringLiteral("ez dago zure karpeta pertsonala (%1).").arg(QDir::toNativeSeparators(ruta)));
+        // A file of its own inside it is the program's business: the user knows the folder.
+        const QString propia = CarpetaPropia(carpetaPrograma);
+        if (ruta.startsWith(propia + QLatin1Char('/'))) ruta = propia;
+        throw Inutilizable(e, ruta, "no se puede preparar la carpeta de sus datos (%1): %2.",
+                           "ezin da zure datuen karpeta prestatu (%1): %2.");
+    }
+}
+
+// A user database the account may read but not write (a folder copied by another account) is told
+// before any form is filled, not at the first save. Asked of the system, not by opening the file: a
+// descriptor of it closed would end the engine's locks. A missing file is the opening's to tell.
+void ComprobarEscritura(const QString& base) {
+    const QByteArray fichero = QFile::encodeName(base);
+    // The engine's journal is made beside it.
+    const QByteArray carpeta = QFile::encodeName(QFileInfo(base).absolutePath());
+    for (const QByteArray& ruta : {fichero, carpeta}) {
+        if (access(ruta.constData(), W_OK) == 0 || errno == ENOENT) continue;
+        const int error = errno;
+        throw Inutilizable(vb::FalloFichero(ruta.toStdString(), error), base, "no se puede guardar en el fichero de sus datos (%1): %2.",
+                           "ezin da zure datuen fitxategian gorde (%1): %2.");
+    }
+}
+
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena, std::atomic<bool>* marcando = nullptr) {
     InicializarTodo(carpetaPrograma);
-    PrepararCarpetaDatos(carpetaPrograma);
+    PrepararDatos(carpetaPrograma);
+    ComprobarEscritura(RutaBDMod());
     QuitarRestosDeCopias(carpetaPrograma);
     MarcarBases(marcando);
     ComprobarBDVersion(relojDeArena);
@@ -232,6 +282,12 @@ BaseInutilizable::BaseInutilizable(const vb::Error& error, std::string descripci
       motor_(QString::fromStdString(error.description()).trimmed()) {
     std::tie(castellano_, euskera_) = Causa(error, base, ruta);
 }
+
+BaseInutilizable::BaseInutilizable(const vb::FalloFichero& fallo, QString castellano, QString euskera)
+    : vb::Error(vb::motor::CannotOpen, "MDIQuelva.PrepararCarpetaDatos", fallo.what()),
+      castellano_(std::move(castellano)),
+      euskera_(std::move(euskera)),
+      motor_(QString::fromLocal8Bit(fallo.what())) {}
 
 QString MensajeArranqueFallido(const BaseInutilizable& e) {
     // The engine's own words are for the log; the box says the cause in both languages.

@@ -9,6 +9,7 @@
 
 #include "General/Carpetas.h"
 #include "vb/Error.h"
+#include "vb/FicheroJunto.h"
 
 // Start-up of the program and the reading of its settings.
 
@@ -71,6 +72,9 @@ class BaseInutilizable : public vb::Error {
 public:
     enum class Base { Usuario, Referencia };
     BaseInutilizable(const vb::Error& error, std::string descripcion, Base base, const QString& ruta);
+    // The user's data folder or database could not be made or cannot be written, as the system
+    // said: the causes as given, the system's text for the log.
+    BaseInutilizable(const vb::FalloFichero& fallo, QString castellano, QString euskera);
 
     const QString& Castellano() const { return castellano_; }
     const QString& Euskera() const { return euskera_; }

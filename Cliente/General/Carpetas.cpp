@@ -1,14 +1,18 @@
 #include "Carpetas.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "Compartido.h"
-#include "MotivoFallo.h"
+#include "vb/CarpetasCuenta.h"
 #include "vb/FicheroJunto.h"
 
 namespace {
@@ -24,9 +28,27 @@ QString SinBarraFinal(QString carpeta) {
     return carpeta;
 }
 
-// The user's data folder of the program, without a trailing "/".
+// The user's data folder of the program, without a trailing "/"; "/quelvaro" alone for an account
+// without a home, which PrepararCarpetaDatos refuses.
 QString CarpetaUsuario() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quelvaro");
+    return QFile::decodeName(vb::CarpetaBase("XDG_DATA_HOME", ".local/share").c_str()) + QStringLiteral("/quelvaro");
+}
+
+// A data folder that an earlier version made as the file creation mask let it, open to the group
+// or to every account, is made the account's own: its own folders and the user database and its
+// backup, those only. Its mode records that this was done: the next start finds it the account's
+// alone and touches nothing, and a file the user put elsewhere is never looked at. What another
+// account owns (a folder copied by root) is not the program's to change.
+void CerrarCarpetaAnterior(const QString& propia) {
+    struct stat st {};
+    if (lstat(QFile::encodeName(propia).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 077) == 0) return;
+    const QString tablas = propia + QStringLiteral("/Tablas"), copias = propia + QStringLiteral("/backups");
+    const QString base = tablas + QStringLiteral("/QuelvaMod.mdb"), copia = copias + QLatin1Char('/') + QLatin1String(kCopiaDatos);
+    for (const QString& ruta : {base, copia, tablas, copias, propia}) {
+        const QByteArray nombre = QFile::encodeName(ruta);
+        if (lstat(nombre.constData(), &st) != 0 || !(S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) || st.st_uid != geteuid()) continue;
+        if (chmod(nombre.constData(), st.st_mode & 07700) != 0) throw vb::FalloFichero(nombre.toStdString(), errno);
+    }
 }
 
 }  // namespace
@@ -54,6 +76,15 @@ QString CarpetaPropia(const QString& carpetaPrograma) {
     return ProgramaInstalado(carpetaPrograma) ? CarpetaUsuario() : SinBarraFinal(carpetaPrograma);
 }
 
+QString FicheroIntercambio(const QString& carpetaPrograma) {
+    QString carpeta = CarpetaPropia(carpetaPrograma);
+    if (ProgramaInstalado(carpetaPrograma)) {
+        carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) carpeta = QFile::decodeName(vb::CarpetaPersonal().c_str());
+    }
+    return carpeta + QStringLiteral("/Contri.txt");
+}
+
 QString RutaDeTablas(const QString& carpetaPrograma) {
     if (ProgramaInstalado(carpetaPrograma)) return CarpetaUsuario() + QStringLiteral("/Tablas/");
     const QString carpeta = SinBarraFinal(carpetaPrograma);
@@ -78,19 +109,23 @@ void InicializarTodo(const QString& carpetaPrograma) {
 
 void PrepararCarpetaDatos(const QString& carpetaPrograma) {
     if (!ProgramaInstalado(carpetaPrograma)) return;
+    const QString propia = CarpetaUsuario();
+    const QString casa = QFile::decodeName(vb::CarpetaPersonal().c_str());
+    if (vb::CarpetaBase("XDG_DATA_HOME", ".local/share").empty()) throw vb::FalloFichero({}, ENOENT);
+    // A home is the account's, made with it: the program makes none.
+    if (!casa.isEmpty() && propia.startsWith(casa + QLatin1Char('/')) && !QFileInfo(casa).isDir())
+        throw vb::FalloFichero(casa.toStdString(), ENOENT);
+    CerrarCarpetaAnterior(propia);
     const QString tablas = RutaDeTablas(carpetaPrograma);
+    vb::CrearCarpetaPrivada(QFile::encodeName(tablas).toStdString());
     const QString base = tablas + QStringLiteral("QuelvaMod.mdb");
-    if (QFileInfo::exists(base) || !QDir().mkpath(tablas)) return;
+    if (QFileInfo::exists(base)) return;
     const QString vacia = CarpetaRecursos(carpetaPrograma) + QStringLiteral("/QuelvaMod.mdb");
     const std::string destino = QFile::encodeName(base).toStdString();
-    try {
-        vb::FicheroJunto copia(destino);
-        vb::CopiarEn(copia, QFile::encodeName(vacia).toStdString());
-        // Another copy started at the same moment may have put its own there, and work on it.
-        if (!QFileInfo::exists(base)) copia.PonerEn(destino);
-    } catch (const vb::FalloFichero& e) {
-        AnotarError(0, "PrepararCarpetaDatos", QString::fromStdString(e.Fichero() + ": " + e.code().message()));
-    }
+    vb::FicheroJunto copia(destino);
+    vb::CopiarEn(copia, QFile::encodeName(vacia).toStdString());
+    // Another copy started at the same moment may have put its own there, and work on it.
+    if (!QFileInfo::exists(base)) copia.PonerEn(destino);
 }
 
 QString CarpetaCopias(const QString& carpetaPrograma) { return CarpetaPropia(carpetaPrograma) + QStringLiteral("/backups/"); }

@@ -7,7 +7,8 @@
 // A built program (the build folder, the tests) keeps its data beside its own folder. An installed
 // one lies in <prefix>/<libdir>/quelvaro, its read-only files (help, reference database, the empty
 // user database) in <prefix>/<datadir>/quelvaro, and writes nothing there: each user's data go to
-// the user's data folder ($XDG_DATA_HOME/quelvaro, by default ~/.local/share/quelvaro). The prefix
+// the user's data folder ($XDG_DATA_HOME/quelvaro when the variable is an absolute path, otherwise
+// ~/.local/share/quelvaro; the home from HOME, or from the account's entry where HOME is unset). The prefix
 // is the one the program is found under, so an installed tree moved elsewhere still finds its files.
 
 // The folder of the program file, without a trailing "/".
@@ -22,6 +23,11 @@ QString CarpetaRecursos(const QString& carpetaPrograma);
 // trailing "/": the user's data folder of an installed program, the program folder of a built one.
 QString CarpetaPropia(const QString& carpetaPrograma);
 
+// The taxpayer interchange file that the export and the import propose: "Contri.txt" in the
+// program's own folder for a built program; in the user's documents folder for an installed one
+// (the desktop's, where it exists), else in the home, where the user finds it to hand on.
+QString FicheroIntercambio(const QString& carpetaPrograma);
+
 // The data folder of a program folder, ending in "/": "Tablas" in the program folder, or
 // beside the first folder of its path whose name begins with "cliente" (any case); "Tablas" in
 // the user's folder for an installed program.
@@ -33,8 +39,10 @@ QString FicheroAjustesOficina(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
 // At an installed program's start, the user's data folder with the empty user database, made when
-// the user has none yet. A failure leaves it missing, and the opening of the user database then
-// tells the cause.
+// the user has none yet, its folders the account's alone (0700) and the database too (0600); a
+// folder an earlier version left open to others is closed first (its own folders and files only).
+// A failure raises vb::FalloFichero about the file or folder it met: the home (ENOENT) when the
+// account's home is missing, an empty name when the account has none.
 void PrepararCarpetaDatos(const QString& carpetaPrograma);
 // The backups folder of a program folder, ending in "/", where the backup of the user database
 // goes under the name kCopiaDatos: "backups" in the program's own folder (CarpetaPropia).

@@ -29,7 +29,9 @@ void AnotarError(const vb::Error& error);
 // Whether the engine's error is one of a file the vocabulary has words for.
 bool FalloDeFichero(const vb::Error& error);
 
-// What the user is told of an error: for one the database engine raised, its cause in words as a
+// What the user is told of an error: for one about the reference database that is no longer there,
+// that the program was removed or replaced while it ran and must be started again; for one the
+// database engine raised, its cause in words as a
 // sentence ("No queda espacio en el disco."), the engine's own text going to the log; for any other
 // error, its description.
 QString DescripcionParaElUsuario(const vb::Error& error);

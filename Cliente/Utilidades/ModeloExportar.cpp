@@ -102,7 +102,7 @@ ModeloExportar::ModeloExportar(ControladorLista& lista, RejillaLista& izquierda,
     utilidadesDerecha_.Flex(derecha_);
 }
 
-QString ModeloExportar::FicheroInicial() { return CarpetaPropia(CarpetaPrograma()) + QStringLiteral("/Contri.txt"); }
+QString ModeloExportar::FicheroInicial() { return FicheroIntercambio(CarpetaPrograma()); }
 
 int32_t ModeloExportar::Clave(const RejillaLista& g, int32_t fila) {
     if (fila < 1 || fila >= g.Rows()) return 0;

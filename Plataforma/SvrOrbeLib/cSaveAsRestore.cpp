@@ -14,6 +14,7 @@
 #include "dao/Dao.h"
 #include "Entorno.h"
 #include "Filtros.h"
+#include "vb/CarpetasCuenta.h"
 #include "vb/FicheroJunto.h"
 
 namespace SvrOrbeLib {
@@ -117,8 +118,13 @@ bool cSaveAsRestore::CrearBackup() {
                                 "%RUTA%", origen));
         return false;
     }
+    // The backups hold the user's data: a folder made for them is his alone.
     std::error_code ec;
-    if (!rutaDestino_.empty()) fs::create_directories(rutaDestino_, ec);
+    try {
+        if (!rutaDestino_.empty()) vb::CrearCarpetaPrivada(rutaDestino_);
+    } catch (const vb::FalloFichero& e) {
+        ec = e.code();
+    }
     if (ec) {
         Error(titulo, Sustituir(Sustituir(Texto("No se ha podido crear la carpeta de las copias:\n%RUTA%\n%MOTIVO%",
                                                 "Ezin izan da kopien karpeta sortu:\n%RUTA%\n%MOTIVO%"),

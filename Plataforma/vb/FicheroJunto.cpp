@@ -1,5 +1,6 @@
 #include "FicheroJunto.h"
 
+#include "CarpetasCuenta.h"
 #include "Marcas.h"
 
 #include <fcntl.h>
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <random>
@@ -61,21 +61,9 @@ bool SigueConSuNombre(int fd, const std::string& ruta) {
            abierto.st_ino == nombrado.st_ino;
 }
 
-// The permissions the user's new files get: what the file creation mask leaves of rw for all.
-mode_t ModoNuevo() {
-    std::ifstream estado("/proc/self/status");
-    for (std::string linea; std::getline(estado, linea);)
-        if (linea.rfind("Umask:", 0) == 0) return 0666 & ~static_cast<mode_t>(std::stoul(linea.substr(6), nullptr, 8));
-    const mode_t mascara = umask(0077);
-    umask(mascara);
-    return 0666 & ~mascara;
-}
-
 // The list of the folders where files with a temporary name were made, in the user's state folder.
 std::string ListaDeCarpetas() {
-    const char* estado = std::getenv("XDG_STATE_HOME");
-    const char* casa = std::getenv("HOME");
-    const std::string base = estado && *estado ? estado : casa && *casa ? std::string(casa) + "/.local/state" : std::string();
+    const std::string base = CarpetaBase("XDG_STATE_HOME", ".local/state");
     return base.empty() ? base : base + "/quelvaro/carpetas-con-restos";
 }
 
@@ -96,7 +84,11 @@ void Recordar(const std::string& carpeta) {
     std::error_code ec;
     const std::string absoluta = fs::absolute(carpeta, ec).lexically_normal().string();
     if (lista.empty() || ec) return;
-    fs::create_directories(fs::path(lista).parent_path(), ec);
+    try {
+        CrearCarpetaPrivada(fs::path(lista).parent_path().string());
+    } catch (const FalloFichero&) {
+        return;
+    }
     const int fd = open(lista.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return;
     if (flock(fd, LOCK_EX) == 0) {
@@ -243,7 +235,9 @@ void FicheroJunto::PonerEn(const std::string& destino) {
     if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
     if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
     struct stat anterior {};
-    mode_t modo = ModoNuevo();
+    // A new file holds what the user wrote, taxpayers' data as a rule: his alone, whatever the
+    // file creation mask; he may open it to others himself, and a later writer keeps that.
+    mode_t modo = 0600;
     if (stat(nombrado.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
         // Only the owner's own group, or root, may give a file away: the file is then the user's.
         if (fchown(fd_, anterior.st_uid, anterior.st_gid) != 0 && errno != EPERM) throw FalloFichero(destino, errno);

@@ -97,7 +97,7 @@ public:
     // Puts the file in the place of the file `destino` names, in one step (a database a running copy
     // works on is refused: NoEnUso), with that file's
     // permissions, given once it is there, and, where the system lets it, its owner and group (a
-    // new file: those any new file of the user gets).
+    // new file: the user's own, readable by him alone (0600) whatever the file creation mask).
     void PonerEn(const std::string& destino);
     // Keeps the file, under a visible name beside it that no file has: `base` with the date and
     // time before its extension. Answers where it is.

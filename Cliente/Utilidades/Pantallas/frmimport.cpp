@@ -122,7 +122,7 @@ void frmimport::Anadir_captions() {
 void frmimport::Form_Load() {
     Anadir_captions();
     DeshabilitarMenus();
-    fichero_ = CarpetaPropia(CarpetaPrograma()) + QStringLiteral("/Contri.txt");
+    fichero_ = FicheroIntercambio(CarpetaPrograma());
     txtruta->setText(fichero_);
 }
 

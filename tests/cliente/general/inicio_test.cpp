@@ -18,6 +18,7 @@
 #include "comun/Sqlite.h"
 #include "dao/DBEngine.h"
 #include "Arranque/generalInicio.h"
+#include "ArranqueDicho.h"
 
 namespace {
 
@@ -137,15 +138,7 @@ TEST(ComprobarBDVersionDeathTest, ADatabaseAnotherCopyHoldsPastTheWaitIsToldInWo
     auto arrancar = [&] {
         com::Register(SvrQuelva::clsid::cTraspaso, [] { return std::make_shared<svr::cTraspaso>(); });
         dao::DBEngine::EsperaBloqueoMs(50);
-        Arranque a;
-        a.carpetaPrograma = inst.Carpeta();
-        try {
-            Main(a);
-        } catch (const BaseInutilizable& e) {
-            std::cerr << MensajeArranqueFallido(e).toStdString() << std::flush;
-            std::_Exit(1);
-        }
-        std::_Exit(0);
+        ArrancarYTerminar(inst.Carpeta());
     };
     const std::string ruta = inst.Mod();
     EXPECT_EXIT(arrancar(), testing::ExitedWithCode(1),

@@ -332,6 +332,48 @@ TEST_P(ProgramaInstalado, KeepsTheAccountsDataInItsDataFolderAndWritesNothingInt
     EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed";
 }
 
+// On an office's machine (file creation mask 022, homes open to all as useradd makes them) the first
+// start makes the account's data its own: every folder it makes 0700, the user database 0600, so
+// another account reads nothing of it.
+TEST_P(ProgramaInstalado, TheFirstStartUnderAnOfficesMaskKeepsTheDataFromOtherAccounts) {
+    ASSERT_EQ(chmod(QFile::encodeName(casa_.path()).constData(), 0755), 0);
+    const mode_t mascara = umask(022);
+    Lanzar();
+    umask(mascara);
+    ASSERT_FALSE(HasFatalFailure());
+    unsigned long idioma = 0;
+    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
+    ASSERT_TRUE(escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")}));
+    const unsigned long principal = Principal();
+    ASSERT_NE(principal, 0u) << "the main window";
+    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
+    Cerrar(principal);
+
+    auto modo = [](const QString& ruta) {
+        struct stat st {};
+        return stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const QString casa = casa_.path();
+    for (const QString& carpeta : {casa + QStringLiteral("/.local"), casa + QStringLiteral("/.local/share"), Datos(),
+                                   Datos() + QStringLiteral("/Tablas"), casa + QStringLiteral("/.local/state/quelvaro")}) {
+        if (QFileInfo::exists(carpeta)) {
+            EXPECT_EQ(modo(carpeta), 0700u) << carpeta.toStdString();
+        }
+    }
+    EXPECT_EQ(modo(QString::fromStdString(BaseUsuario())), 0600u);
+
+    // Another account, with no privileges, tries to read the user database.
+    QProcess otra;
+    otra.setChildProcessModifier([] {
+        if (setgroups(0, nullptr) != 0 || setgid(kNadie - 1) != 0 || setuid(kNadie - 1) != 0) _exit(127);
+    });
+    otra.start(QStringLiteral("cat"), {QString::fromStdString(BaseUsuario())});
+    ASSERT_TRUE(otra.waitForFinished(prueba::kPlazoMs));
+    EXPECT_NE(otra.exitCode(), 0) << "another account read the user database";
+    EXPECT_NE(otra.exitCode(), 127) << "the other account could not be taken";
+    EXPECT_TRUE(otra.readAllStandardOutput().isEmpty());
+}
+
 const CasoIdioma kIdiomas[] = {{"Spanish", 'C'}, {"Basque", 'E'}};
 INSTANTIATE_TEST_SUITE_P(Paquete, ProgramaInstalado, ::testing::ValuesIn(kIdiomas),
                          [](const auto& info) { return std::string(info.param.nombre); });

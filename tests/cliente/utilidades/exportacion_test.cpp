@@ -418,9 +418,10 @@ TEST_F(Exportacion, AFullDiskIsToldInWordsAndKeepsTheEarlierFile) {
 }
 
 // Every file the program writes whole replaces the file it is given with that file's permissions,
-// and through a symbolic link writes the file the link names: the export, the import's and the
-// data copy's error files, a printed page and a backup, over a file only its owner may read, one its group reads too, and a
-// link to such a file in another folder. Nothing is left beside either.
+// makes a new one its owner's alone, and through a symbolic link writes the file the link names:
+// the export, the import's and the data copy's error files, a printed page and a backup, over a
+// file only its owner may read, one its group reads too, a link to such a file in another folder,
+// and where there is none. Nothing is left beside either.
 TEST_F(Exportacion, EveryWholeFileKeepsThePermissionsOfTheFileItReplacesAndFollowsALink) {
     namespace fs = std::filesystem;
     Elegir(ConClave(1));
@@ -466,19 +467,28 @@ TEST_F(Exportacion, EveryWholeFileKeepsThePermissionsOfTheFileItReplacesAndFollo
         const char* que;
         mode_t modo;
         bool enlace;
+        bool nuevo = false;
     };
-    const Caso casos[] = {{"only its owner reads it", 0600, false}, {"its group reads it", 0640, false}, {"a link to it", 0600, true}};
+    // A new file holds taxpayers' data: the account's alone, whatever an office's file creation mask.
+    const Caso casos[] = {{"only its owner reads it", 0600, false},
+                          {"its group reads it", 0640, false},
+                          {"a link to it", 0600, true},
+                          {"no file yet, under the mask 022", 0600, false, true}};
     for (const Camino& k : caminos) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(k.que) + ", " + c.que);
             const fs::path nombre = carpeta / k.nombre;
             const fs::path fichero = c.enlace ? otra / k.nombre : nombre;
             fs::remove(nombre);
-            Poner(QString::fromStdString(fichero.string()), QByteArray("ANTERIOR\r\n"));
-            ASSERT_EQ(chmod(fichero.c_str(), c.modo), 0);
+            if (!c.nuevo) {
+                Poner(QString::fromStdString(fichero.string()), QByteArray("ANTERIOR\r\n"));
+                ASSERT_EQ(chmod(fichero.c_str(), c.modo), 0);
+            }
             if (c.enlace) fs::create_symlink(fs::path("..") / "enlazados" / k.nombre, nombre);
             mensajes_.Olvidar();
+            const mode_t mascara = umask(022);
             k.escribir(QString::fromStdString(nombre.string()));
+            umask(mascara);
             EXPECT_NE(Leer(QString::fromStdString(fichero.string())), QByteArray("ANTERIOR\r\n"));
             struct stat st {};
             ASSERT_EQ(stat(fichero.c_str(), &st), 0);

@@ -405,8 +405,10 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
     fs::permissions(bases_.Ruta(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const std::string vacia = bases_.Ruta("vacia.mdb");
     Escribir(vacia, "");
+    // A backup any user may read: what stops it is the other program alone.
     const std::string bloqueada = bases_.Ruta("bloqueada.mdb");
     fs::copy_file(Copia(), bloqueada);
+    fs::permissions(bloqueada, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     // The working database of another installation whose program is open, idle.
     const std::string deOtraCopia = bases_.Ruta("Otra/Tablas/QuelvaMod.mdb");
     fs::create_directories(fs::path(deOtraCopia).parent_path());

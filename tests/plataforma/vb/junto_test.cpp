@@ -144,13 +144,13 @@ TEST_F(CarpetaJunto, ElFicheroNuevoTomaLosPermisosDelQueSustituyeYSigueLosEnlace
             fs::remove(nombre);
             fs::remove(fichero);
         }
-        // A new file gets what the user's new files get.
-        const mode_t mascara = umask(027);
+        // A new file is its owner's alone, whatever an office's file creation mask lets others.
+        const mode_t mascara = umask(022);
         escribir(Ruta("datos/nuevo.txt"), "nuevo");
         umask(mascara);
         struct stat s {};
         ASSERT_EQ(stat(Ruta("datos/nuevo.txt").c_str(), &s), 0);
-        EXPECT_EQ(s.st_mode & 07777, 0640u) << como;
+        EXPECT_EQ(s.st_mode & 07777, 0600u) << como;
         fs::remove(Ruta("datos/nuevo.txt"));
     }
 }
