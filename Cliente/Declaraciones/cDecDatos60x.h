@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Declaraciones/CampoBuffer.h"
+#include "Declaraciones/CamposDeclaracion.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Error.h"

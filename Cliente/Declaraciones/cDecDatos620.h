@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "Declaraciones/CampoBuffer.h"
+#include "Declaraciones/CamposDeclaracion.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Variant.h"
