@@ -16,6 +16,7 @@
 template <class Registro>
 struct CampoBuffer {
     int32_t lugar;
+    // None for an entry the caller of the save fills (the key of the row the record belongs to).
     vb::Variant (*tomar)(const Registro&);
     // None for an entry the record sends but keeps its own value of (its key).
     void (*poner)(Registro&, const vb::Variant&);
@@ -58,7 +59,8 @@ CampoBuffer<R> SoloSale(int32_t lugar) {
 template <class R>
 vb::Variant Vector(const R& r, std::span<const CampoBuffer<R>> tabla, int32_t ultimo) {
     vb::Variant v = vb::Variant::Array(0, ultimo);
-    for (const CampoBuffer<R>& c : tabla) v(c.lugar) = c.tomar(r);
+    for (const CampoBuffer<R>& c : tabla)
+        if (c.tomar) v(c.lugar) = c.tomar(r);
     return v;
 }
 

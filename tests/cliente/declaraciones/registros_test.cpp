@@ -658,6 +658,7 @@ TEST(CamposBuffer, EachEntryOfEachSaveVectorHasExactlyOneField) {
     UnCampoPorLugar<cPreDatos>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
     UnCampoPorLugar<cConDatos>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
     UnCampoPorLugar<cTerDatos>("party", SvrQuelva::vBufferContribuyente::UltimoTercero);
+    UnCampoPorLugar<cTerceros>("party of a declaration", SvrQuelva::vBufferTercero::Ultimo);
 }
 
 }  // namespace
