@@ -1,7 +1,5 @@
 #include "ModeloPreDatos.h"
 
-#include <array>
-
 #include "Formas/GuardadoFicha.h"
 #include "Formas/ReglaFicha.h"
 #include "General/general.h"
