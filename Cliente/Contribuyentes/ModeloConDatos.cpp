@@ -71,16 +71,7 @@ ModeloConDatos::ModeloConDatos() : ModeloConDatos(oConDatos()) {}
 ModeloConDatos::ModeloConDatos(cConDatos& registro)
     : registro_(registro),
       domicilio_(CamposDe(registro), OpcionesContribuyente(), [this] { bModificado_ = true; }, kDomicilio,
-                 [this](const char* control) { foco_ = QLatin1String(control); }),
-      cajasPlanas_{
-          {kDni, Campo(registro, &cConDatos::DNIC, &cConDatos::DNIC)},
-          {kNombre, Campo(registro, &cConDatos::NOMBREC, &cConDatos::NOMBREC)},
-          {kDomicilioCalle, Campo(registro, &cConDatos::DOMICILIOC, &cConDatos::DOMICILIOC)},
-          {kLetra, Campo(registro, &cConDatos::LETRAC, &cConDatos::LETRAC)},
-          {kEscalera, Campo(registro, &cConDatos::ESCALERAC, &cConDatos::ESCALERAC)},
-          {kPiso, Campo(registro, &cConDatos::PISOC, &cConDatos::PISOC)},
-          {kMano, Campo(registro, &cConDatos::MANOC, &cConDatos::MANOC)},
-      } {}
+                 [this](const char* control) { foco_ = QLatin1String(control); }) {}
 
 void ModeloConDatos::Cargar() {
     domicilio_.CargarListas();
@@ -95,15 +86,11 @@ void ModeloConDatos::CargarDatosContribuyente() {
     domicilio_.BuscarNombres(guardado);
 }
 
-const CampoTexto* ModeloConDatos::CajaPlana(const QString& control) const {
-    for (const auto& [nombre, campo] : cajasPlanas_)
-        if (control == QLatin1String(nombre)) return &campo;
-    return nullptr;
-}
-
 CajasRegistro ModeloConDatos::Cajas() {
     CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
-    for (const auto& [nombre, campo] : cajasPlanas_) cajas.push_back(CajaPorNombre(*this, nombre));
+    // The boxes of texts kept as typed, as the taxpayer's field table names them.
+    for (const CampoBuffer<cConDatos>& c : cConDatos::Campos())
+        if (c.texto && c.caja) cajas.push_back(CajaPorNombre(*this, c.caja));
     for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     // The counters of the taxpayer's declarations are shown only.
     for (const char* contador : {kDeclaracionesSujeto, kDeclaracionesTransmitente}) {
@@ -119,8 +106,7 @@ QString ModeloConDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROC(), QLatin1String(kFormatoNumero));
     if (control == QLatin1String(kDeclaracionesSujeto)) return dinero::FormatearNumero(registro_.NUMSP(), QLatin1String(kFormatoContador));
     if (control == QLatin1String(kDeclaracionesTransmitente)) return dinero::FormatearNumero(registro_.NUMTR(), QLatin1String(kFormatoContador));
-    const CampoTexto* campo = CajaPlana(control);
-    return campo ? (*campo)() : QString();
+    return campos::MostradoEnCaja(registro_, cConDatos::Campos(), control);
 }
 
 bool ModeloConDatos::Salir(const QString& control, const QString& texto) {
@@ -131,9 +117,7 @@ bool ModeloConDatos::Salir(const QString& control, const QString& texto) {
         bModificado_ = true;
         return true;
     }
-    const CampoTexto* campo = CajaPlana(control);
-    if (!campo || texto == (*campo)()) return false;
-    (*campo)(texto);
+    if (!campos::TomadoDeCaja(registro_, cConDatos::Campos(), control, texto)) return false;
     bModificado_ = true;
     return true;
 }

@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <utility>
-#include <vector>
 
 #include <QString>
 
@@ -114,13 +112,10 @@ public:
     static std::span<const ficha::Regla> ReglasServidor();
 
 private:
-    const CampoTexto* CajaPlana(const QString& control) const;
     // The stored taxpayer again in place of what was typed.
     void Recargar();
 
     cConDatos& registro_;
     ModeloDomicilio domicilio_;
-    // The boxes that hold their field exactly as typed.
-    std::vector<std::pair<const char*, CampoTexto>> cajasPlanas_;
     bool bModificado_ = false;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Clases.h"
+#include "ModeloConDatos.h"
 #include "General/Compartido.h"
 #include "General/Correcciones.h"
 #include "General/general.h"
@@ -41,17 +42,7 @@ vb::Variant cConDatos::ValidarDatosImportar(const vb::Variant& vbufferResultado)
 
 void cConDatos::MODO(const QString& v) {
     modo_ = v;
-    if (v != QLatin1String("A")) return;
-    tipodni_ = QStringLiteral("O");
-    tipodomi_ = QStringLiteral("N");
-    viac_ = QStringLiteral("CL");
-    codprovc_ = QStringLiteral("20");
-    numeroc_ = 0;
-    numsp_ = 0;
-    numtr_ = 0;
-    for (QString* t : {&dnic_, &nombrec_, &domicilioc_, &letrac_, &escalerac_, &pisoc_, &manoc_, &pais_, &nomprovc_,
-                       &codposc_, &codmunc_, &nommunc_})
-        t->clear();
+    if (v == QLatin1String("A")) campos::Nuevo<cConDatos>(*this, Campos());
 }
 
 int16_t cConDatos::BorrarContribuyente() { return Servicio()->BorrarContribuyente(csco_); }
@@ -80,20 +71,21 @@ std::span<const CampoBuffer<cConDatos>> cConDatos::Campos() {
     using namespace campos;
     static const CampoBuffer<R> tabla[] = {
         SoloSale<&R::csco_, R>(C::CSCO),
-        Texto<&R::tipodni_, R>(C::TIPODNI),
-        Texto<&R::dnic_, R>(C::DNIC),
-        Texto<&R::nombrec_, R>(C::NOMBREC),
-        Texto<&R::viac_, R>(C::VIAC),
-        Texto<&R::domicilioc_, R>(C::DOMICILIOC),
+        Texto<&R::tipodni_, R>(C::TIPODNI).Empieza("O"),
+        Texto<&R::dnic_, R>(C::DNIC).EnCaja(cajasCon::kDni),
+        Texto<&R::nombrec_, R>(C::NOMBREC).EnCaja(cajasCon::kNombre),
+        Texto<&R::viac_, R>(C::VIAC).Empieza("CL"),
+        Texto<&R::domicilioc_, R>(C::DOMICILIOC).EnCaja(cajasCon::kDomicilioCalle),
         Numero<&R::numeroc_, R>(C::NUMEROC),
-        Texto<&R::letrac_, R>(C::LETRAC),
-        Texto<&R::escalerac_, R>(C::ESCALERAC),
-        Texto<&R::pisoc_, R>(C::PISOC),
-        Texto<&R::manoc_, R>(C::MANOC),
-        Texto<&R::tipodomi_, R>(C::TIPODOMI),
+        Texto<&R::letrac_, R>(C::LETRAC).EnCaja(cajasCon::kLetra),
+        Texto<&R::escalerac_, R>(C::ESCALERAC).EnCaja(cajasCon::kEscalera),
+        Texto<&R::pisoc_, R>(C::PISOC).EnCaja(cajasCon::kPiso),
+        Texto<&R::manoc_, R>(C::MANOC).EnCaja(cajasCon::kMano),
+        Texto<&R::tipodomi_, R>(C::TIPODOMI).Empieza("N"),
         Texto<&R::pais_, R>(C::PAIS),
-        {C::CODPROVC, [](const R& r) { return Variante(r.codprovc_); },
-         [](R& r, const vb::Variant& v) { r.codprovc_ = CodigoConCeros(v, QStringLiteral("00")); }},
+        CampoBuffer<R>{C::CODPROVC, [](const R& r) { return Variante(r.codprovc_); },
+                       [](R& r, const vb::Variant& v) { r.codprovc_ = CodigoConCeros(v, QStringLiteral("00")); }}
+            .Empieza("20"),
         Texto<&R::nomprovc_, R>(C::NOMPROVC),
         // After the kind of address, which tells how the postal code is written.
         {C::CODPOSC, [](const R& r) { return Variante(r.codposc_); },

@@ -90,7 +90,7 @@ public:
     // The taxpayer as a vBufferContribuyente, for the save.
     vb::Variant vBufferContribuyente() const;
     // The one table of the taxpayer's fields and their entries of vBufferContribuyente: the save
-    // vector and the load both walk it.
+    // vector, the load and the clearing of a new taxpayer all walk it.
     static std::span<const CampoBuffer<cConDatos>> Campos();
     // The data server's check of a vBufferValidacionContribuyente: 0, or the first failed rule 1
     // to 13.

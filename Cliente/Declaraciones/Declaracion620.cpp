@@ -83,15 +83,11 @@ void Declaracion620::PresentaDatosDeclaracion() {
     Pantalla620& p = pantalla_;
     p.modelo = d_.MODELO();
     p.fechadt = oFecha().LongToString(d_.FECHATRA());
-    p.referencia = d_.Referencia();
     p.pesetas = d_.Moneda() == dinero::Moneda::Pesetas;
     p.gasolina = d_.GASOLINA() == kX;
     p.diesel = d_.DIESEL() == kX;
-    p.marca = d_.MARCA();
     p.potencia = dinero::FormatearNumero(d_.POTENCIA(), kPotencia);
     p.cilindrada = dinero::FormatearNumero(d_.CILINDRADA(), kCilindrada);
-    p.nbastidor = d_.NBASTIDOR();
-    p.nmatricula = d_.NMATRICULA();
     p.fechamat = oFecha().LongToString(d_.FECHAMAT());
     p.anos = dinero::FormatearNumero(d_.ANOS(), kAnos);
     p.exento = d_.EXENTO() == kX;
@@ -225,18 +221,12 @@ void Declaracion620::MarcarExento(bool marcado) {
 
 // ---- Boxes left by the user ----
 
-bool Declaracion620::TomarTexto(Caja caja, const QString& texto) {
-    using Poner = void (cDecDatos620::*)(const QString&);
-    using Leer = const QString& (cDecDatos620::*)() const;
-    static const std::pair<Leer, Poner> kCampos[] = {{&cDecDatos620::Referencia, &cDecDatos620::Referencia},
-                                                     {&cDecDatos620::MARCA, &cDecDatos620::MARCA},
-                                                     {&cDecDatos620::NBASTIDOR, &cDecDatos620::NBASTIDOR},
-                                                     {&cDecDatos620::NMATRICULA, &cDecDatos620::NMATRICULA}};
-    const auto& [leer, poner] = kCampos[static_cast<int>(caja)];
-    // Through std::invoke: GCC's check of dynamic types misreads `(d_.*poner)` on this reference
+bool Declaracion620::TomarTexto(QString cDecDatos620::*campo, const QString& texto) {
+    // Through std::invoke: GCC's check of dynamic types misreads `(d_.*campo)` on this reference
     // member of a class with a vtable, and would stop the sanitized build on a sound call.
-    if (texto == std::invoke(leer, d_)) return false;
-    std::invoke(poner, d_, texto);
+    QString& valor = std::invoke(campo, d_);
+    if (texto == valor) return false;
+    valor = texto;
     modificado_ = true;
     return true;
 }
@@ -271,21 +261,20 @@ int Declaracion620::RechazoBase(const dinero::Importe& base) const {
 
 CajasRegistro Declaracion620::Cajas() {
     const Pantalla620& p = pantalla_;
-    const auto texto = [this](const char* caja, const QString& mostrado, Caja cual) {
-        return CajaRegistro{caja, [this, cual](const QString& t) { return TomarTexto(cual, t); }, {}, Mostrar(mostrado)};
-    };
     CajasRegistro cajas = {
         {cajas620::kFecha, [this](const QString& t) { return TomarFechaTra(t); }, [this](bool) { ComprobarFechaTraDejada(); },
          Mostrar(p.fechadt)},
         {cajas620::kFechaMat, [this](const QString& t) { return TomarFechaMat(t); }, [this](bool) { ComprobarFechaMatDejada(); },
          Mostrar(p.fechamat)},
-        texto(cajas620::kReferencia, p.referencia, Caja::Referencia),
-        texto(cajas620::kMarca, p.marca, Caja::Marca),
-        texto(cajas620::kBastidor, p.nbastidor, Caja::Nbastidor),
-        texto(cajas620::kMatricula, p.nmatricula, Caja::Nmatricula),
         {cajas620::kPotencia, [this](const QString& t) { return TomarPotencia(t); }, {}, Mostrar(p.potencia)},
         {cajas620::kCilindrada, [this](const QString& t) { return TomarCilindrada(t); }, {}, Mostrar(p.cilindrada)},
     };
+    // The texts kept as typed, as the record's field table names their boxes.
+    for (const CampoBuffer<cDecDatos620>& c : cDecDatos620::Campos()) {
+        if (!c.texto || !c.caja) continue;
+        cajas.push_back({c.caja, [this, campo = c.texto](const QString& t) { return TomarTexto(campo, t); }, {},
+                         [this, campo = c.texto] { return std::invoke(campo, d_); }});
+    }
     // The amounts, as the amounts list gives them: the price and the base typed, the total shown.
     for (CajaRegistro& fila : FilasImportes()) cajas.push_back(std::move(fila));
     cajas.insert(cajas.end(), {

@@ -13,12 +13,11 @@
 
 // What the entry form of a 620 declaration shows, as the model decides it: every text already
 // formatted for its box, what is locked, ticked, selected or enabled. The view copies it onto
-// its controls and decides nothing.
+// its controls and decides nothing. A text the record keeps as typed is shown from the record.
 struct Pantalla620 : PantallaMoneda {
-    QString modelo, fechadt, referencia;
-    QString marca;
+    QString modelo, fechadt;
     bool gasolina = false, diesel = false;  // optmotor(0), optmotor(1) selected
-    QString potencia, cilindrada, nbastidor, nmatricula, fechamat, anos;
+    QString potencia, cilindrada, fechamat, anos;
     bool exento = false;
     bool baseiBloqueada = false;
     QString tipoimp;
@@ -99,9 +98,9 @@ private:
     bool FechaVacia(const QString& texto) const;
     // The box shows the date the record holds.
     static bool FechaTenida(const QString& texto, int32_t fecha);
-    // The texts and the engine's figures have nothing to check: their take is the whole leave.
-    enum class Caja { Referencia, Marca, Nbastidor, Nmatricula };
-    bool TomarTexto(Caja caja, const QString& texto);
+    // The texts and the engine's figures have nothing to check: their take is the whole leave. A
+    // text is a row of the record's field table that names its box.
+    bool TomarTexto(QString cDecDatos620::*campo, const QString& texto);
     bool TomarPotencia(const QString& texto);
     bool TomarCilindrada(const QString& texto);
     // The message that refuses a new price, or a new base, against the record's other amount;

@@ -8,9 +8,9 @@
 // digits (`larga`) or 11. The self-assessment computes it, or the user types it (`tecleado`): a
 // typed amount is converted on a copy of a peseta declaration and cleared on a change of currency.
 //
-// A record's list of these is the one place its amounts are named: a new declaration clears them,
-// a change of currency relabels them, and the form's amount boxes are its rows, all by walking it.
-// An amount left out of the list would outlive the declaration it was typed in.
+// A record's list of these is a view of the amount rows of its field table (CampoBuffer), where
+// its amounts are named: a change of currency relabels them, the form's amount boxes are its rows
+// and a copy in euros converts the typed ones, all by walking it.
 template <class Registro>
 struct ImporteRegistro {
     const char* caja;

@@ -27,33 +27,15 @@ int32_t cDecDatos60x::GuardarDeclaracion(const vb::Variant& vBufferDeclaracion60
 void cDecDatos60x::MODO(const QString& v) {
     modo_ = v;
     if (v != QLatin1String("A")) return;
-    CSDE(0);
-    MONEDA(QStringLiteral("E"));
+    campos::Nuevo<cDecDatos60x>(*this, Campos());
+    // What the save vector does not carry.
     P_SUJ(0);
     P_TRA(0);
-    FECHADEV(0);
     FECHACON(0);
-    Referencia(QString());
-    CODCON(QString());
-    TIPODOC(QStringLiteral("1"));
-    NOTFED(QString());
-    NUMPRO(QString());
-    for (int16_t i = 0; i < 2; ++i) EscribirIDENTIFICACION(QString(), i);
-    CODPROV(QString());
-    CODMUN(QString());
-    for (int16_t i = 0; i < 3; ++i) EscribirREFCAT(QString(), i);
-    for (int16_t i = 0; i < 3; ++i) EscribirRECIBI(QString(), i);
-    EXENTO(QString());
-    NOSUJETO(QString());
-    BENEFICIO(QString());
-    CSPR(0);
     DNIPR(QString());
     NOMBREPR(QString());
-    DNISP(QString());
-    NOMBRESP(QString());
     CAMBIADOCONCEPTO(false);
     oConcepto().Inicializa();
-    InicializaImportes();
 }
 
 void cDecDatos60x::InicializaFecha() {
@@ -72,12 +54,7 @@ void cDecDatos60x::InicializaFecha() {
 
 std::span<const ImporteRegistro<cDecDatos60x>> cDecDatos60x::Importes() {
     using R = cDecDatos60x;
-    static const ImporteRegistro<R> kImportes[] = {
-        {cajas60x::kTotal, &R::total_, false, false},  {cajas60x::kCuota, &R::cuota_, false, false},
-        {cajas60x::kImpbon, &R::impbon_, false, false}, {cajas60x::kValord, &R::valord_, true, true},
-        {cajas60x::kBasei, &R::basei_, true, true},     {cajas60x::kImpred, &R::impred_, true, false},
-        {cajas60x::kBasel, &R::basel_, true, false},
-    };
+    static const std::vector<ImporteRegistro<R>> kImportes = campos::ImportesDe(Campos());
     return kImportes;
 }
 
@@ -146,9 +123,9 @@ CampoBuffer<cDecDatos60x> Provincia() {
 std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
     using R = cDecDatos60x;
     using namespace campos;
-    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechadev_>({
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechadev_>(cajas60x::kTotal, nullptr, {
         Texto<&R::codcon_, R>(D::CODCON),
-        Texto<&R::tipodoc_, R>(D::TIPODOC),
+        Texto<&R::tipodoc_, R>(D::TIPODOC).Empieza("1"),
         Texto<&R::notfed_, R>(D::NOTFED),
         Texto<&R::numpro_, R>(D::NUMPRO),
         Identificacion(),
@@ -160,18 +137,18 @@ std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
         TextoDe<&R::recibi_, 1, R>(D::RECIBI2),
         TextoDe<&R::refcat_, 2, R>(D::REFCAT3),
         TextoDe<&R::recibi_, 2, R>(D::RECIBI3),
-        Importe<&R::valord_, R>(D::VALORD),
+        Importe<&R::valord_, R>(D::VALORD, cajas60x::kValord, CajaImporte::Tecleada),
         Texto<&R::exento_, R>(D::EXENTO),
         Texto<&R::nosujeto_, R>(D::NOSUJETO),
         Texto<&R::beneficio_, R>(D::BENEFICIO),
-        Importe<&R::basei_, R>(D::BASEI),
+        Importe<&R::basei_, R>(D::BASEI, cajas60x::kBasei, CajaImporte::Tecleada),
         Porcentaje<&R::porred_, R>(D::PORRED),
-        Importe<&R::impred_, R>(D::IMPRED),
-        Importe<&R::basel_, R>(D::BASEL),
+        Importe<&R::impred_, R>(D::IMPRED, cajas60x::kImpred, CajaImporte::CalculadaLarga),
+        Importe<&R::basel_, R>(D::BASEL, cajas60x::kBasel, CajaImporte::CalculadaLarga),
         Porcentaje<&R::tipoimp_, R>(D::TIPOIMP),
-        Importe<&R::cuota_, R>(D::CUOTA),
+        Importe<&R::cuota_, R>(D::CUOTA, cajas60x::kCuota, CajaImporte::Calculada),
         Porcentaje<&R::porbon_, R>(D::PORBON),
-        Importe<&R::impbon_, R>(D::IMPBON),
+        Importe<&R::impbon_, R>(D::IMPBON, cajas60x::kImpbon, CajaImporte::Calculada),
     });
     return kCampos;
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Declaraciones/CampoBuffer.h"
+#include "Declaraciones/CamposDeclaracion.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Error.h"
@@ -50,8 +50,8 @@ public:
     void CargarDeclaracion();
     // The amounts of Importes() and the three rates to 0.
     void InicializaImportes();
-    // Each entry of the save vector (vBufferDeclaracion60X) with the field it carries: the
-    // save vector and the load both walk it.
+    // Each entry of the save vector (vBufferDeclaracion60X) with the field it carries: the save
+    // vector, the load, the clearing of a new declaration and the amount list (Importes) all walk it.
     static std::span<const CampoBuffer<cDecDatos60x>> Campos();
     // The save vector of the declaration.
     vb::Variant VectorDeclaracion() const;
@@ -138,8 +138,8 @@ public:
     void CAMBIADOCONCEPTO(bool v) { cambiadoConcepto_ = v; }
 
     // ---- Amounts (whole units of MONEDA) and rates ----
-    // Every amount of the record with its box, in the order the boxes take their formats: the
-    // declared value and the base are typed, the rest computed.
+    // Every amount of the record with its box, as its field table names them: the declared value
+    // and the base are typed, the rest computed.
     static std::span<const ImporteRegistro<cDecDatos60x>> Importes();
     // The currency of the amounts, read from MONEDA.
     dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
@@ -174,7 +174,8 @@ public:
 
 private:
     template <class R, auto Fecha>
-    friend std::vector<CampoBuffer<R>> campos::ConParteComun(std::initializer_list<CampoBuffer<R>> propios);
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(const char* cajaTotal, const char* cajaReferencia,
+                                                             std::initializer_list<CampoBuffer<R>> propios);
     // Element i of an indexed text; an index outside it raises 9, as an array subscript does.
     template <size_t N>
     static QString& Elemento(std::array<QString, N>& a, int16_t i) {

@@ -21,37 +21,17 @@ int32_t cDecDatos620::GuardarDeclaracion(const vb::Variant& vBufferDeclaracion62
 void cDecDatos620::MODO(const QString& v) {
     modo_ = v;
     if (v != QLatin1String("A")) return;
-    CSDE(0);
-    MONEDA(QStringLiteral("E"));
+    campos::Nuevo<cDecDatos620>(*this, Campos());
+    // What the save vector does not carry.
     P_SUJ(0);
     P_TRA(0);
-    FECHATRA(0);
-    Referencia(QString());
-    MARCA(QString());
-    POTENCIA(0);
-    GASOLINA(QStringLiteral("X"));
-    DIESEL(QString());
-    CILINDRADA(0);
-    NBASTIDOR(QString());
-    NMATRICULA(QString());
-    FECHAMAT(0);
-    EXENTO(QString());
-    ANOS(0);
-    CSPR(0);
     DNIPR(QString());
     NOMBREPR(QString());
-    DNISP(QString());
-    NOMBRESP(QString());
-    InicializaImportes();
 }
 
 std::span<const ImporteRegistro<cDecDatos620>> cDecDatos620::Importes() {
     using R = cDecDatos620;
-    static const ImporteRegistro<R> kImportes[] = {
-        {cajas620::kTotal, &R::total_, false, false},
-        {cajas620::kPrecio, &R::preciocv_, true, true},
-        {cajas620::kBasei, &R::basei_, true, true},
-    };
+    static const std::vector<ImporteRegistro<R>> kImportes = campos::ImportesDe(Campos());
     return kImportes;
 }
 
@@ -82,19 +62,19 @@ std::span<const CampoBuffer<cDecDatos620>> cDecDatos620::Campos() {
     using R = cDecDatos620;
     using namespace campos;
     // Rates as stored, not rounded: the power and the tax rate are kept in double precision.
-    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechatra_>({
-        Texto<&R::marca_, R>(D::MARCA),
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechatra_>(cajas620::kTotal, cajas620::kReferencia, {
+        Texto<&R::marca_, R>(D::MARCA).EnCaja(cajas620::kMarca),
         Numero<&R::potencia_, R>(D::POTENCIA),
-        Texto<&R::gasolina_, R>(D::GASOLINA),
+        Texto<&R::gasolina_, R>(D::GASOLINA).Empieza("X"),
         Texto<&R::diesel_, R>(D::DIESEL),
         Numero<&R::cilindrada_, R>(D::CILINDRADA),
-        Texto<&R::nbastidor_, R>(D::NBASTIDOR),
-        Texto<&R::nmatricula_, R>(D::NMATRICULA),
+        Texto<&R::nbastidor_, R>(D::NBASTIDOR).EnCaja(cajas620::kBastidor),
+        Texto<&R::nmatricula_, R>(D::NMATRICULA).EnCaja(cajas620::kMatricula),
         Numero<&R::fechamat_, R>(D::FECHAM),
         Numero<&R::anos_, R>(D::ANOS),
-        Importe<&R::preciocv_, R>(D::PRECIOCV),
+        Importe<&R::preciocv_, R>(D::PRECIOCV, cajas620::kPrecio, CajaImporte::Tecleada),
         Texto<&R::exento_, R>(D::EXENTO),
-        Importe<&R::basei_, R>(D::BASEI),
+        Importe<&R::basei_, R>(D::BASEI, cajas620::kBasei, CajaImporte::Tecleada),
         Numero<&R::tipoimp_, R>(D::TIPOIMP),
     });
     return kCampos;

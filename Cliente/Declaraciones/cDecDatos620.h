@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "Declaraciones/CampoBuffer.h"
+#include "Declaraciones/CamposDeclaracion.h"
 #include "Declaraciones/ImporteRegistro.h"
 #include "dinero/Importe.h"
 #include "vb/Variant.h"
@@ -33,8 +33,9 @@ public:
     void CargarDeclaracion();
     // The amounts of Importes() and TIPOIMP to 0.
     void InicializaImportes();
-    // Each entry of the save vector (vBufferDeclaracion620) with the field it carries: the
-    // save vector and the load both walk it.
+    // Each entry of the save vector (vBufferDeclaracion620) with the field it carries: the save
+    // vector, the load, the clearing of a new declaration, the amount list (Importes) and the
+    // form's boxes of texts kept as typed all walk it.
     static std::span<const CampoBuffer<cDecDatos620>> Campos();
     // The save vector of the declaration.
     vb::Variant VectorDeclaracion() const;
@@ -105,8 +106,8 @@ public:
     void MONEDA(const QString& v);
 
     // ---- Amounts (whole units of MONEDA) and rates ----
-    // Every amount of the record with its box, in the order the boxes take their formats: the
-    // price and the base are typed, the total computed.
+    // Every amount of the record with its box, as its field table names them: the price and the
+    // base are typed, the total computed.
     static std::span<const ImporteRegistro<cDecDatos620>> Importes();
     // The currency of the amounts, read from MONEDA.
     dinero::Moneda Moneda() const { return dinero::MonedaDe(moneda_); }
@@ -130,7 +131,8 @@ public:
 
 private:
     template <class R, auto Fecha>
-    friend std::vector<CampoBuffer<R>> campos::ConParteComun(std::initializer_list<CampoBuffer<R>> propios);
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(const char* cajaTotal, const char* cajaReferencia,
+                                                             std::initializer_list<CampoBuffer<R>> propios);
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;
     std::string huella_;

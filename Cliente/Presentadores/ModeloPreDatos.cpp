@@ -1,7 +1,5 @@
 #include "ModeloPreDatos.h"
 
-#include <array>
-
 #include "Formas/GuardadoFicha.h"
 #include "Formas/ReglaFicha.h"
 #include "General/general.h"
@@ -18,29 +16,6 @@
 using namespace cajasPre;
 
 namespace {
-
-// The presenter's boxes that hold their field exactly as typed.
-struct CajaPlana {
-    const char* control;
-    QString (cPreDatos::*leer)() const;
-    void (cPreDatos::*escribir)(const QString&);
-};
-constexpr std::array<CajaPlana, 8> kCajasPlanas = {{
-    {kDni, &cPreDatos::DNIP, &cPreDatos::DNIP},
-    {kNombre, &cPreDatos::NOMBREP, &cPreDatos::NOMBREP},
-    {kDomicilioCalle, &cPreDatos::DOMICILIOP, &cPreDatos::DOMICILIOP},
-    {kLetra, &cPreDatos::LETRAP, &cPreDatos::LETRAP},
-    {kEscalera, &cPreDatos::ESCALERAP, &cPreDatos::ESCALERAP},
-    {kPiso, &cPreDatos::PISOP, &cPreDatos::PISOP},
-    {kMano, &cPreDatos::MANOP, &cPreDatos::MANOP},
-    {kTelefono, &cPreDatos::TELEFONOP, &cPreDatos::TELEFONOP},
-}};
-
-const CajaPlana* CajaPlanaDe(const QString& control) {
-    for (const CajaPlana& c : kCajasPlanas)
-        if (control == QLatin1String(c.control)) return &c;
-    return nullptr;
-}
 
 namespace R = SvrQuelva::ReglaPresentador;
 
@@ -100,16 +75,16 @@ void ModeloPreDatos::CargarDatosPresentador() {
 
 CajasRegistro ModeloPreDatos::Cajas() {
     CajasRegistro cajas = {CajaPorNombre(*this, kNumero)};
-    for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    // The boxes of texts kept as typed, as the presenter's field table names them.
+    for (const CampoBuffer<cPreDatos>& c : cPreDatos::Campos())
+        if (c.texto && c.caja) cajas.push_back(CajaPorNombre(*this, c.caja));
     for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }
 
 QString ModeloPreDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROP(), QLatin1String(kFormatoNumero));
-    const CajaPlana* caja = CajaPlanaDe(control);
-    if (!caja) return QString();
-    const QString valor = (registro_.*caja->leer)();
+    const QString valor = campos::MostradoEnCaja(registro_, cPreDatos::Campos(), control);
     // A telephone that is only zeros is kept as typed but shown empty.
     if (control == QLatin1String(kTelefono) && Valor(valor) == 0) return QString();
     return valor;
@@ -123,9 +98,7 @@ bool ModeloPreDatos::Salir(const QString& control, const QString& texto) {
         bModificado_ = true;
         return true;
     }
-    const CajaPlana* caja = CajaPlanaDe(control);
-    if (!caja || texto == (registro_.*caja->leer)()) return false;
-    (registro_.*caja->escribir)(texto);
+    if (!campos::TomadoDeCaja(registro_, cPreDatos::Campos(), control, texto)) return false;
     bModificado_ = true;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Clases.h"
+#include "ModeloPreDatos.h"
 #include "General/Compartido.h"
 #include "General/general.h"
 #include "Registros.h"
@@ -23,13 +24,7 @@ std::shared_ptr<SvrQuelva::_cPresenSvr> Servicio(bool conBase = true) {
 
 void cPreDatos::MODO(const QString& v) {
     modo_ = v;
-    if (v != QLatin1String("A")) return;
-    viap_ = QStringLiteral("CL");
-    codprovp_ = QStringLiteral("20");
-    numerop_ = 0;
-    for (QString* t : {&dnip_, &nombrep_, &domiciliop_, &letrap_, &escalerap_, &pisop_, &manop_, &codposp_,
-                       &codmunp_, &nommunp_, &telefonop_})
-        t->clear();
+    if (v == QLatin1String("A")) campos::Nuevo<cPreDatos>(*this, Campos());
 }
 
 std::span<const CampoBuffer<cPreDatos>> cPreDatos::Campos() {
@@ -38,27 +33,31 @@ std::span<const CampoBuffer<cPreDatos>> cPreDatos::Campos() {
     using namespace campos;
     static const CampoBuffer<R> tabla[] = {
         SoloSale<&R::cspr_, R>(P::CSPR),
-        Texto<&R::dnip_, R>(P::DNIP),
-        Texto<&R::nombrep_, R>(P::NOMBREP),
-        Texto<&R::viap_, R>(P::VIAP),
-        Texto<&R::domiciliop_, R>(P::DOMICILIOP),
+        Texto<&R::dnip_, R>(P::DNIP).EnCaja(cajasPre::kDni),
+        Texto<&R::nombrep_, R>(P::NOMBREP).EnCaja(cajasPre::kNombre),
+        Texto<&R::viap_, R>(P::VIAP).Empieza("CL"),
+        Texto<&R::domiciliop_, R>(P::DOMICILIOP).EnCaja(cajasPre::kDomicilioCalle),
         Numero<&R::numerop_, R>(P::NUMEROP),
-        Texto<&R::letrap_, R>(P::LETRAP),
-        Texto<&R::escalerap_, R>(P::ESCALERAP),
-        Texto<&R::pisop_, R>(P::PISOP),
-        Texto<&R::manop_, R>(P::MANOP),
-        {P::CODPROVP, [](const R& r) { return Variante(r.codprovp_); },
-         [](R& r, const vb::Variant& v) { r.codprovp_ = CodigoConCeros(v, QStringLiteral("00")); }},
+        Texto<&R::letrap_, R>(P::LETRAP).EnCaja(cajasPre::kLetra),
+        Texto<&R::escalerap_, R>(P::ESCALERAP).EnCaja(cajasPre::kEscalera),
+        Texto<&R::pisop_, R>(P::PISOP).EnCaja(cajasPre::kPiso),
+        Texto<&R::manop_, R>(P::MANOP).EnCaja(cajasPre::kMano),
+        CampoBuffer<R>{P::CODPROVP, [](const R& r) { return Variante(r.codprovp_); },
+         [](R& r, const vb::Variant& v) { r.codprovp_ = CodigoConCeros(v, QStringLiteral("00")); }}.Empieza("20"),
         {P::CODPOSP, [](const R& r) { return Variante(r.codposp_); },
          [](R& r, const vb::Variant& v) { r.codposp_ = CodigoConCeros(v, QStringLiteral("00000")); }},
         Texto<&R::codmunp_, R>(P::CODMUNP),
         Texto<&R::nommunp_, R>(P::NOMMUNP),
         // A stored telephone that is no number other than 0 is shown empty.
-        {P::TELEFONOP, [](const R& r) { return Variante(r.telefonop_); },
-         [](R& r, const vb::Variant& v) {
-             const QString telefono = ComoTexto(v);
-             r.telefonop_ = vb::Val(telefono.toStdString()) != 0 ? telefono : QString();
-         }},
+        {.lugar = P::TELEFONOP,
+         .tomar = [](const R& r) { return Variante(r.telefonop_); },
+         .poner =
+             [](R& r, const vb::Variant& v) {
+                 const QString telefono = ComoTexto(v);
+                 r.telefonop_ = vb::Val(telefono.toStdString()) != 0 ? telefono : QString();
+             },
+         .texto = &R::telefonop_,
+         .caja = cajasPre::kTelefono},
     };
     return tabla;
 }

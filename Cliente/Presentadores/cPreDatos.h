@@ -21,7 +21,8 @@ public:
     // The presenter as a vBufferPresentador, for the save.
     vb::Variant vBufferPresentador() const;
     // The one table of the presenter's fields and their entries of vBufferPresentador: the save
-    // vector and the load both walk it.
+    // vector, the load, the clearing of a new presenter and the form's boxes of texts kept as typed
+    // all walk it.
     static std::span<const CampoBuffer<cPreDatos>> Campos();
     // Saves the presenter of a vBufferPresentador: 0 saved, 1 a new presenter whose identity
     // number another one has, 2 an identity number changed to another presenter's, 3 nothing

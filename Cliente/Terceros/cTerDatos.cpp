@@ -30,24 +30,7 @@ void cTerDatos::MODO(const QString& v) {
     modo_ = v;
     if (v != QLatin1String("A")) return;
     clavest_ = QStringLiteral("S");
-    TIPODNI(QStringLiteral("O"));
-    TIPODOMI(QStringLiteral("N"));
-    VIAT(QStringLiteral("CL"));
-    CODPROVT(QStringLiteral("20"));
-    const QString vacio;
-    DNIT(vacio);
-    NOMBRET(vacio);
-    DOMICILIOT(vacio);
-    LETRAT(vacio);
-    ESCALERAT(vacio);
-    PISOT(vacio);
-    MANOT(vacio);
-    PAIS(vacio);
-    NOMPROVT(vacio);
-    CODPOST(vacio);
-    CODMUN(vacio);
-    NOMMUN(vacio);
-    NUMEROT(0);
+    campos::Nuevo<cTerDatos>(*this, Campos());
     PPARTI(0);
 }
 
@@ -58,21 +41,26 @@ int16_t cTerDatos::ValidarDatosTercero(const vb::Variant& vbufferResultado) cons
 std::span<const CampoBuffer<cTerDatos>> cTerDatos::Campos() {
     using R = cTerDatos;
     static const CampoBuffer<R> tabla[] = {
-        {C::CSCO, [](const R& r) { return vb::Variant(r.CSCO()); }, [](R& r, const vb::Variant& v) { r.CSCO(vb::CLng(v)); }},
-        {C::TIPODNI, [](const R& r) { return Variante(r.TIPODNI()); }, [](R& r, const vb::Variant& v) { r.TIPODNI(campos::ComoTexto(v)); }},
+        CampoBuffer<R>{C::CSCO, [](const R& r) { return vb::Variant(r.CSCO()); }, [](R& r, const vb::Variant& v) { r.CSCO(vb::CLng(v)); }}
+            .Conserva(),
+        CampoBuffer<R>{C::TIPODNI, [](const R& r) { return Variante(r.TIPODNI()); }, [](R& r, const vb::Variant& v) { r.TIPODNI(campos::ComoTexto(v)); }}
+            .Empieza("O"),
         {C::DNIC, [](const R& r) { return Variante(r.DNIT()); }, [](R& r, const vb::Variant& v) { r.DNIT(campos::ComoTexto(v)); }},
         {C::NOMBREC, [](const R& r) { return Variante(r.NOMBRET()); }, [](R& r, const vb::Variant& v) { r.NOMBRET(campos::ComoTexto(v)); }},
-        {C::VIAC, [](const R& r) { return Variante(r.VIAT()); }, [](R& r, const vb::Variant& v) { r.VIAT(campos::ComoTexto(v)); }},
+        CampoBuffer<R>{C::VIAC, [](const R& r) { return Variante(r.VIAT()); }, [](R& r, const vb::Variant& v) { r.VIAT(campos::ComoTexto(v)); }}
+            .Empieza("CL"),
         {C::DOMICILIOC, [](const R& r) { return Variante(r.DOMICILIOT()); }, [](R& r, const vb::Variant& v) { r.DOMICILIOT(campos::ComoTexto(v)); }},
         {C::NUMEROC, [](const R& r) { return vb::Variant(r.NUMEROT()); }, [](R& r, const vb::Variant& v) { r.NUMEROT(vb::CLng(v)); }},
         {C::LETRAC, [](const R& r) { return Variante(r.LETRAT()); }, [](R& r, const vb::Variant& v) { r.LETRAT(campos::ComoTexto(v)); }},
         {C::ESCALERAC, [](const R& r) { return Variante(r.ESCALERAT()); }, [](R& r, const vb::Variant& v) { r.ESCALERAT(campos::ComoTexto(v)); }},
         {C::PISOC, [](const R& r) { return Variante(r.PISOT()); }, [](R& r, const vb::Variant& v) { r.PISOT(campos::ComoTexto(v)); }},
         {C::MANOC, [](const R& r) { return Variante(r.MANOT()); }, [](R& r, const vb::Variant& v) { r.MANOT(campos::ComoTexto(v)); }},
-        {C::TIPODOMI, [](const R& r) { return Variante(r.TIPODOMI()); }, [](R& r, const vb::Variant& v) { r.TIPODOMI(campos::ComoTexto(v)); }},
+        CampoBuffer<R>{C::TIPODOMI, [](const R& r) { return Variante(r.TIPODOMI()); }, [](R& r, const vb::Variant& v) { r.TIPODOMI(campos::ComoTexto(v)); }}
+            .Empieza("N"),
         {C::PAIS, [](const R& r) { return Variante(r.PAIS()); }, [](R& r, const vb::Variant& v) { r.PAIS(campos::ComoTexto(v)); }},
-        {C::CODPROVC, [](const R& r) { return Variante(r.CODPROVT()); },
-         [](R& r, const vb::Variant& v) { r.CODPROVT(CodigoConCeros(v, QStringLiteral("00"))); }},
+        CampoBuffer<R>{C::CODPROVC, [](const R& r) { return Variante(r.CODPROVT()); },
+                       [](R& r, const vb::Variant& v) { r.CODPROVT(CodigoConCeros(v, QStringLiteral("00"))); }}
+            .Empieza("20"),
         {C::NOMPROVC, [](const R& r) { return Variante(r.NOMPROVT()); }, [](R& r, const vb::Variant& v) { r.NOMPROVT(campos::ComoTexto(v)); }},
         // After the kind of address, which tells how the postal code is written.
         {C::CODPOSC, [](const R& r) { return Variante(r.CODPOST()); },

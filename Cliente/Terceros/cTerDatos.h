@@ -133,7 +133,8 @@ public:
     static constexpr int16_t CambiadoPorOtro = 2;
 
     // The one table of the party's person fields and their entries of vBufferContribuyente (up
-    // to UltimoTercero): the buffer the taxpayer register is written with and the load both walk it.
+    // to UltimoTercero): the buffer the taxpayer register is written with, the load and the
+    // clearing of a new party all walk it.
     static std::span<const CampoBuffer<cTerDatos>> Campos();
 
 private:

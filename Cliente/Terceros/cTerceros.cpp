@@ -25,29 +25,39 @@ void cTerceros::ModificarClaveOpe(int32_t lcsde) {
         claveope_ = QStringLiteral("A");
 }
 
+std::span<const CampoBuffer<cTerceros>> cTerceros::Campos() {
+    using R = cTerceros;
+    using namespace campos;
+    static const CampoBuffer<R> tabla[] = {
+        {T::CSDE, nullptr, nullptr},
+        {T::CLAVEST, nullptr, nullptr},
+        Numero<&R::cst_, R>(T::CST),
+        Numero<&R::csco_, R>(T::CSCO),
+        Texto<&R::tipodni_, R>(T::TIPODNI),
+        Texto<&R::dni_, R>(T::DNIT),
+        Texto<&R::nombre_, R>(T::NOMBRET),
+        Texto<&R::siglas_, R>(T::VIAT),
+        Texto<&R::direccion_, R>(T::DOMICILIOT),
+        Numero<&R::numero_, R>(T::NUMEROT),
+        Texto<&R::letra_, R>(T::LETRAT),
+        Texto<&R::escalera_, R>(T::ESCALERAT),
+        Texto<&R::piso_, R>(T::PISOT),
+        Texto<&R::mano_, R>(T::MANOT),
+        Texto<&R::tipodomi_, R>(T::TIPODOMI),
+        Texto<&R::pais_, R>(T::PAIS),
+        Texto<&R::codprov_, R>(T::CODPROVT),
+        Texto<&R::nomprov_, R>(T::NOMPROVT),
+        Texto<&R::codpos_, R>(T::CODPOST),
+        Texto<&R::codmun_, R>(T::CODMUN),
+        Texto<&R::nommun_, R>(T::NOMMUN),
+        Numero<&R::porcen_, R>(T::PPARTI),
+    };
+    return tabla;
+}
+
 bool cTerceros::InsertarTercero(int32_t lcsde, const QString& sclavest) const {
-    vb::Variant b = vb::Variant::Array(0, T::Ultimo);
+    vb::Variant b = campos::Vector<cTerceros>(*this, Campos(), T::Ultimo);
     b(T::CSDE) = lcsde;
     b(T::CLAVEST) = Std(sclavest);
-    b(T::CST) = cst_;
-    b(T::CSCO) = csco_;
-    b(T::TIPODNI) = Std(tipodni_);
-    b(T::DNIT) = Std(dni_);
-    b(T::NOMBRET) = Std(nombre_);
-    b(T::VIAT) = Std(siglas_);
-    b(T::DOMICILIOT) = Std(direccion_);
-    b(T::NUMEROT) = numero_;
-    b(T::LETRAT) = Std(letra_);
-    b(T::ESCALERAT) = Std(escalera_);
-    b(T::PISOT) = Std(piso_);
-    b(T::MANOT) = Std(mano_);
-    b(T::TIPODOMI) = Std(tipodomi_);
-    b(T::PAIS) = Std(pais_);
-    b(T::CODPROVT) = Std(codprov_);
-    b(T::NOMPROVT) = Std(nomprov_);
-    b(T::CODPOST) = Std(codpos_);
-    b(T::CODMUN) = Std(codmun_);
-    b(T::NOMMUN) = Std(nommun_);
-    b(T::PPARTI) = porcen_;
     return CrearTerceroSvr()->InsertarTercero(b);
 }

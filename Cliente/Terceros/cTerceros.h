@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include <QString>
+
+#include "General/CampoBuffer.h"
 
 // One party of the declaration being edited: a subject liable or a transferor, with its pending
 // change CLAVEOPE ("" as loaded from the store, "A" added, "M" changed, "E" deleted). A new
@@ -18,6 +21,9 @@ public:
     // when the store refused it (no role, a key or CST not above 0, the same party already
     // stored under the same numbers).
     bool InsertarTercero(int32_t lcsde, const QString& sclavest) const;
+    // The one table of the party's fields and their entries of vBufferTercero, which the save
+    // walks; the declaration and the role are the caller's.
+    static std::span<const CampoBuffer<cTerceros>> Campos();
 
     const QString& CLAVEOPE() const { return claveope_; }
     void CLAVEOPE(const QString& v) { claveope_ = v; }

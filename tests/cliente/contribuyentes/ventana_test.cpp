@@ -7,6 +7,7 @@
 
 #include "Contribuyentes.h"
 #include "Contribuyentes/Pantallas/frmConDatos.h"
+#include "cliente/ventanas/FilasCajas.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/CajaDe.h"
 #include "comun/Capturas.h"
@@ -58,6 +59,11 @@ protected:
     }
 
 };
+
+TEST_F(Ventana, EachOpenBoxHasItsRowAndEachRowItsBox) {
+    ModeloConDatos modelo;
+    prueba::CadaCajaConSuFila(Abrir(), modelo.Cajas());
+}
 
 TEST_F(Ventana, ANewTaxpayerFromTheMenuOpensWithItsDefaultsAndIsSaved) {
     m_->mnuNuevoContribuyente->trigger();

@@ -21,6 +21,7 @@
 #include "Terceros/Instancias.h"
 #include "Terceros/cTerDatos.h"
 #include "Terceros/cTerLista.h"
+#include "cliente/ventanas/FilasCajas.h"
 #include "cliente/ventanas/Programa.h"
 #include "cliente/ventanas/Salidas.h"
 #include "comun/CajaDe.h"
@@ -192,6 +193,12 @@ const prueba::Casilla kTecleadas[] = {
 
 // What the user types stays typed, however each box is left: in the box, in the declaration
 // record, in the stored declaration and in the form opened again from the list of declarations.
+TEST_F(Ventana620, EachOpenBoxHasItsRowAndEachRowItsBox) {
+    FrmDeclaracion620* f = Abrir("A");
+    Declaracion620 modelo;
+    prueba::CadaCajaConSuFila(f, modelo.Cajas());
+}
+
 TEST_F(Ventana620, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
     Prestar(QStringLiteral("FrmTerDatos"));
     ui::Formularios().RegistrarPantalla(QStringLiteral("FrmDecLista"), [] { return new FrmDecLista(); });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -658,6 +659,38 @@ TEST(CamposBuffer, EachEntryOfEachSaveVectorHasExactlyOneField) {
     UnCampoPorLugar<cPreDatos>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
     UnCampoPorLugar<cConDatos>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
     UnCampoPorLugar<cTerDatos>("party", SvrQuelva::vBufferContribuyente::UltimoTercero);
+    UnCampoPorLugar<cTerceros>("party of a declaration", SvrQuelva::vBufferTercero::Ultimo);
+}
+
+// A new record made after a full one: each field it clears is as in a new record never filled,
+// and each field it keeps (what the opening form hands over) is as it was. Every field is filled
+// through its own row, so a field added to the table is filled and checked with no line here.
+template <class R>
+void NuevoTrasLleno(const char* registro, std::set<int32_t> conservados) {
+    R nunca;
+    nunca.MODO("A");
+    R r;
+    for (const CampoBuffer<R>& c : R::Campos())
+        if (c.poner) c.poner(r, vb::Variant(std::string("7")));
+    const R lleno = r;
+    r.MODO("A");
+    for (const CampoBuffer<R>& c : R::Campos()) {
+        if (!c.poner) continue;
+        SCOPED_TRACE(std::string(registro) + " entry " + std::to_string(c.lugar));
+        const std::string antes = vb::CStr(c.tomar(lleno)), nuevo = vb::CStr(c.tomar(nunca));
+        ASSERT_NE(antes, nuevo) << "the full record must differ from a new one";
+        EXPECT_EQ(vb::CStr(c.tomar(r)), conservados.count(c.lugar) ? antes : nuevo);
+    }
+}
+
+using RegistroNuevo = Programa;
+
+TEST_F(RegistroNuevo, ANewRecordAfterAFullOneHasEveryFieldItClearsAsNeverFilled) {
+    NuevoTrasLleno<cDecDatos60x>("60X", {D60::MODELO});
+    NuevoTrasLleno<cDecDatos620>("620", {D620::MODELO});
+    NuevoTrasLleno<cPreDatos>("presenter", {});
+    NuevoTrasLleno<cConDatos>("taxpayer", {});
+    NuevoTrasLleno<cTerDatos>("party", {SvrQuelva::vBufferContribuyente::CSCO});
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "Presentadores.h"
 #include "Presentadores/Pantallas/FrmPreDatos.h"
 #include "Presentadores/Pantallas/FrmPreLista.h"
+#include "Presentadores/ModeloPreDatos.h"
 #include "Principal/Pantallas.h"
+#include "cliente/ventanas/FilasCajas.h"
 #include "cliente/ventanas/Salidas.h"
 #include "comun/CajaDe.h"
 #include "comun/Capturas.h"
@@ -82,6 +84,11 @@ const prueba::Casilla kTecleadas[] = {
     {"txtcodmunp", prueba::kMunicipio, [] { return R().CODMUNP(); }, "T01_CODMUNP"},
     {"txttelefonop", prueba::Tal(prueba::P("94312345%1")), [] { return R().TELEFONOP(); }, "T01_TELEFONOP"},
 };
+
+TEST_F(Ventana, EachOpenBoxHasItsRowAndEachRowItsBox) {
+    ModeloPreDatos modelo;
+    prueba::CadaCajaConSuFila(Abrir(), modelo.Cajas());
+}
 
 // What the user types stays typed, however each box is left: in the box, in the presenter
 // record, in the stored presenter and in the form opened again from the presenter list.
