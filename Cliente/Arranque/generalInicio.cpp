@@ -30,7 +30,9 @@
 #include "SvrOrbeLib/CopiaBase.h"
 #include "com/Objeto.h"
 #include "vb/Error.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 #include "win32/Mutex.h"
 #include "win32/Version.h"
 
@@ -143,6 +145,7 @@ void MarcarBases(std::atomic<bool>* marcando) {
 
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena, std::atomic<bool>* marcando = nullptr) {
     InicializarTodo(carpetaPrograma);
+    ReservarFicherosPropios(carpetaPrograma);
     PrepararCarpetaDatos(carpetaPrograma);
     QuitarRestosDeCopias(carpetaPrograma);
     MarcarBases(marcando);

@@ -69,6 +69,17 @@ void InicializarTodo(const QString& carpetaPrograma) {
     v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
 }
 
+void ReservarFicherosPropios(const QString& carpetaPrograma) {
+    const auto reservar = [](const QString& ruta) { vb::ReservarAlPrograma(QFile::encodeName(ruta).toStdString()); };
+    if (ProgramaInstalado(carpetaPrograma)) {
+        reservar(SinBarraFinal(carpetaPrograma));
+        reservar(CarpetaRecursos(carpetaPrograma));
+        return;
+    }
+    reservar(RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaLec.mdb"));
+    reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Ayuda"));
+}
+
 void PrepararCarpetaDatos(const QString& carpetaPrograma) {
     if (!ProgramaInstalado(carpetaPrograma)) return;
     const QString tablas = RutaDeTablas(carpetaPrograma);

@@ -28,6 +28,9 @@ QString CarpetaPropia(const QString& carpetaPrograma);
 QString RutaDeTablas(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
+// The program's own files are no writer's target, whatever account runs it: an installed program's
+// folder and its read-only files, a built one's reference database and help (vb::ReservarAlPrograma).
+void ReservarFicherosPropios(const QString& carpetaPrograma);
 // At an installed program's start, the user's data folder with the empty user database, made when
 // the user has none yet. A failure leaves it missing, and the opening of the user database then
 // tells the cause.

@@ -14,7 +14,9 @@
 #include "dao/Dao.h"
 #include "Entorno.h"
 #include "Filtros.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 namespace SvrOrbeLib {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "comun/Procesos.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 
 namespace prueba {

@@ -165,7 +165,9 @@ TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) 
     OtroPrograma otro({(tablas / ".QuelvaMod.mdb.quelvaro-EnUso1").string(), (copias / ".QuelvaMod_bak.mdb.quelvaro-EnUso2").string()});
     ASSERT_TRUE(otro.Listo());
     Arrancar(inst, 'C');
-    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaMod.mdb.Reci3n", ".QuelvaMod.mdb.quelvaro-EnUso1"}));
+    // The start's marks keep their lock files beside the databases.
+    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaLec.mdb.quelvaro-en-uso", ".QuelvaMod.mdb.Reci3n",
+                                                          ".QuelvaMod.mdb.quelvaro-EnUso1", ".QuelvaMod.mdb.quelvaro-en-uso"}));
     EXPECT_EQ(Ocultos(copias), std::vector<std::string>{".QuelvaMod_bak.mdb.quelvaro-EnUso2"});
 }
 

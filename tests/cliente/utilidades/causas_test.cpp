@@ -704,11 +704,15 @@ protected:
         }
     }
     // The names in the folder the writer writes in, hidden ones too, but for the engine's empty
-    // journal, which it keeps beside the database between its writes.
+    // journal, which it keeps beside the database between its writes, and the lock files of the
+    // program's marks, which stay beside the databases it worked on.
     std::set<std::string> Nombres() const {
         std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(carpeta_))
-            if (e.path().filename() != "QuelvaMod.mdb-journal" || e.file_size() > 0) r.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(carpeta_)) {
+            const std::string nombre = e.path().filename().string();
+            if (nombre.ends_with(".quelvaro-en-uso") || (nombre == "QuelvaMod.mdb-journal" && e.file_size() == 0)) continue;
+            r.insert(nombre);
+        }
         return r;
     }
     static std::string Leer(const fs::path& fichero) {
@@ -1059,7 +1063,8 @@ void ParaCualquiera(const fs::path& carpeta) {
 // Every writer of another account pointed, by a symbolic link, at the database of a running copy
 // that only the copy's account may open (0600), in a folder any account may write (an office's
 // shared folder, without the sticky bit), where a file is replaced by a rename that needs only the
-// folder: refused before any question, in the words of a missing permission in the user's language;
+// folder: refused before any question, in the words of a database a running copy works on (the lock
+// file beside it, which any account may open, tells so) in the user's language;
 // the database keeps its bytes and its file, and the copy lists its taxpayers.
 TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen) {
     if (geteuid() != 0) GTEST_SKIP() << "another account needs root here";
@@ -1084,7 +1089,7 @@ TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen
             });
             BaseEn(bases_.Carpeta());
             EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
-            EXPECT_NE(dicho.find(*idioma == 'C' ? kSinPermiso.castellano : kSinPermiso.euskera), std::string::npos) << dicho;
+            EXPECT_NE(dicho.find(*idioma == 'C' ? kBaseAbierta.castellano : kBaseAbierta.euskera), std::string::npos) << dicho;
             EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
             EXPECT_EQ(Nodo(destino), nodo);
             EXPECT_EQ(otra.Listar(), contribuyentes);
