@@ -1,16 +1,23 @@
 # Helpers so each folder's CMakeLists stays a few lines long.
 
-# quelva_library(<name> [QT] DEPS <targets...> [EXCLUDE <files...>])
-# Builds every .cpp of the current folder (but those excluded) into one library.
+# quelva_library(<name> [QT] [SHARED] DEPS <targets...> [EXCLUDE <files...>])
+# Builds every .cpp of the current folder (but those excluded) into one library: static, or SHARED
+# for a module that holds a record of the whole process (the mark, the engine's resting
+# connections, the class registry), so that the program and the server library it loads share one
+# copy of it instead of each linking its own.
 function(quelva_library name)
-  cmake_parse_arguments(Q "QT" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(Q "QT;SHARED" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(Q_EXCLUDE)
     list(REMOVE_ITEM srcs ${Q_EXCLUDE})
     list(REMOVE_ITEM hdrs ${Q_EXCLUDE})
   endif()
-  add_library(${name} STATIC ${srcs} ${hdrs})
+  set(tipo STATIC)
+  if(Q_SHARED)
+    set(tipo SHARED)
+  endif()
+  add_library(${name} ${tipo} ${srcs} ${hdrs})
   # Headers are included by folder: "vb/Variant.h", "General/cGeneral.h".
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})

@@ -127,6 +127,7 @@ private:
     static void Cerrar(Conexion& c) {
         for (auto& [forma, g] : c.preparadas) sqlite3_finalize(g.st);
         sqlite3_close_v2(c.db);
+        vb::marcas::Barrer();
     }
 
     std::mutex mutex_;
@@ -145,6 +146,8 @@ Reposo& ConexionesEnReposo() {
 void Cerrar(sqlite3* db) {
     ConexionesEnReposo().Olvidar(db);
     sqlite3_close_v2(db);
+    // The descriptors kept for its file while it had it open go once nothing else has it open.
+    vb::marcas::Barrer();
 }
 
 }  // namespace

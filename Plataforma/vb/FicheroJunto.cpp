@@ -167,7 +167,10 @@ FicheroJunto::~FicheroJunto() {
 }
 
 void FicheroJunto::Soltar() {
-    if (fd_ >= 0) close(fd_);
+    if (fd_ >= 0) {
+        close(fd_);
+        marcas::Barrer();
+    }
     fd_ = -1;
     ruta_.clear();
 }

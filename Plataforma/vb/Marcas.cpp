@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "Causas.h"
@@ -45,6 +46,7 @@ std::recursive_mutex& Mutex() {
 struct Aparcado {
     Clave clave;
     int fd;
+    int prestado = 0;  // how many looks at the file use it now, until they give it back (Soltar)
 };
 
 std::vector<Aparcado>& Aparcados() {
@@ -52,30 +54,37 @@ std::vector<Aparcado>& Aparcados() {
     return *aparcados;
 }
 
-bool EsAparcado(int fd) {
-    const auto& a = Aparcados();
-    return std::any_of(a.begin(), a.end(), [fd](const Aparcado& p) { return p.fd == fd; });
+struct Aparcado* AparcadoDe(int fd) {
+    auto& a = Aparcados();
+    const auto it = std::find_if(a.begin(), a.end(), [fd](const Aparcado& p) { return p.fd == fd; });
+    return it == a.end() ? nullptr : &*it;
 }
 
-// Whether the process has the file open through a descriptor other than `fd` and those kept here
-// (which hold no engine lock); when it cannot tell, it says so.
-bool AbiertoOtraVez(int fd, const Clave& clave) {
+bool EsAparcado(int fd) { return AparcadoDe(fd) != nullptr; }
+
+// The files the process has open through a descriptor other than `fd` and those kept here (which
+// hold no engine lock); nothing when it cannot tell.
+std::optional<std::vector<Clave>> AbiertosOtraVez(int fd) {
     DIR* carpeta = opendir("/proc/self/fd");
-    if (!carpeta) return true;
+    if (!carpeta) return std::nullopt;
     const int propio = dirfd(carpeta);
-    bool abierto = false;
+    std::vector<Clave> abiertos;
     while (const dirent* e = readdir(carpeta)) {
         char* fin = nullptr;
         const long n = std::strtol(e->d_name, &fin, 10);
         if (fin == e->d_name || *fin || n == fd || n == propio || EsAparcado(static_cast<int>(n))) continue;
         struct stat s {};
-        if (fstat(static_cast<int>(n), &s) == 0 && ClaveDe(s) == clave) {
-            abierto = true;
-            break;
-        }
+        if (fstat(static_cast<int>(n), &s) == 0) abiertos.push_back(ClaveDe(s));
     }
     closedir(carpeta);
-    return abierto;
+    return abiertos;
+}
+
+// Whether the process has the file open through a descriptor other than `fd` and those kept here;
+// when it cannot tell, it says so.
+bool AbiertoOtraVez(int fd, const Clave& clave) {
+    const auto abiertos = AbiertosOtraVez(fd);
+    return !abiertos || std::find(abiertos->begin(), abiertos->end(), clave) != abiertos->end();
 }
 
 // The lock `operacion` of the whole file on the handle, asked again when a signal broke the wait;
@@ -178,6 +187,7 @@ int Aparcado(const Clave& clave, bool llevar) {
     if (it == a.end()) return -1;
     const int fd = it->fd;
     if (llevar) a.erase(it);
+    else ++it->prestado;
     return fd;
 }
 
@@ -314,20 +324,41 @@ void Soltar(int fd) {
     flock(fd, LOCK_UN);
     struct stat s {};
     const std::lock_guard bloqueo(Mutex());
-    if (EsAparcado(fd)) return;
+    if (struct Aparcado* aparcado = AparcadoDe(fd)) {
+        if (aparcado->prestado > 0) --aparcado->prestado;
+        Barrer();
+        return;
+    }
     if (fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && AbiertoOtraVez(fd, ClaveDe(s))) {
         Aparcados().push_back({ClaveDe(s), fd});
         return;
     }
     close(fd);
+    Barrer();
+}
+
+void Barrer() {
+    const std::lock_guard bloqueo(Mutex());
+    auto& aparcados = Aparcados();
+    if (aparcados.empty()) return;
+    const auto abiertos = AbiertosOtraVez(-1);
+    if (!abiertos) return;
+    std::erase_if(aparcados, [&](const struct Aparcado& a) {
+        if (a.prestado > 0 || std::find(abiertos->begin(), abiertos->end(), a.clave) != abiertos->end()) return false;
+        close(a.fd);
+        return true;
+    });
 }
 
 int AbrirParaLeer(const std::string& fichero) {
     struct stat s {};
     if (stat(fichero.c_str(), &s) == 0) {
         const std::lock_guard bloqueo(Mutex());
-        for (const struct Aparcado& a : Aparcados())
-            if (a.clave == ClaveDe(s) && (fcntl(a.fd, F_GETFL) & O_ACCMODE) != O_WRONLY) return a.fd;
+        for (struct Aparcado& a : Aparcados())
+            if (a.clave == ClaveDe(s) && (fcntl(a.fd, F_GETFL) & O_ACCMODE) != O_WRONLY) {
+                ++a.prestado;
+                return a.fd;
+            }
     }
     return open(fichero.c_str(), O_RDONLY | O_CLOEXEC);
 }

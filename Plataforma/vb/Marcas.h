@@ -82,6 +82,12 @@ private:
 // same file) while the process has that file open otherwise, whose engine locks its close would end.
 void Soltar(int fd);
 
+// Closes every descriptor kept open by Soltar whose file the process no longer has open otherwise,
+// as the engine closes the descriptors it held back once the last lock of their file clears: else
+// it would hold a removed or replaced file on the disk until the process ends. What closes a
+// descriptor of a file that may have one kept (a connection, a temporary file) calls it after.
+void Barrer();
+
 // A descriptor to read the file with pread (its offset may be another's): one kept for it, or a new
 // one; given back with Soltar. -1 and errno when it cannot be opened.
 int AbrirParaLeer(const std::string& fichero);

@@ -1,6 +1,7 @@
 #include <sys/mount.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <fstream>
 
@@ -221,15 +222,17 @@ protected:
         Sqlite(copia, true).Ejecutar(sql);
         return copia;
     }
-    // The restore from the menu of the file the user picks, answering Yes to what he is asked.
-    void RestaurarDesdeMenu(const std::string& fichero) {
+    // The backup or the restore from the menu, of the file the user picks, answering Yes to what
+    // he is asked.
+    void DesdeMenu(QAction* menu, const std::string& fichero) {
         usuario_.avisos.clear();
         usuario_.ficheros.push_back(fichero);
         usuario_.respuestas.push_back(true);
-        m->mnuRestore->trigger();
+        menu->trigger();
         prueba::Esperar();
         usuario_.respuestas.clear();
     }
+    void RestaurarDesdeMenu(const std::string& fichero) { DesdeMenu(m->mnuRestore, fichero); }
     MDIQuelva* m = nullptr;
     EntornoGuion usuario_;
 };
@@ -282,6 +285,72 @@ TEST_F(Restaurar, OnlyADatabaseOfTheProgramReplacesTheUsersData) {
     EXPECT_EQ(oGeneral().IDI(), QStringLiteral("E"));
     EXPECT_EQ(m->Caption(), QStringLiteral("Bilortzak"));
     EXPECT_FALSE(m->d[0]->isVisible());
+}
+
+// What the process holds and what lies in a folder: how many descriptors are open, which of them
+// name a removed file, and the files under the folder.
+std::string Huella(const std::string& carpeta) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    size_t abiertos = 0;
+    QStringList borrados, ficheros;
+    for (const auto& f : fs::directory_iterator("/proc/self/fd", ec)) {
+        ++abiertos;
+        const std::string destino = fs::read_symlink(f.path(), ec).string();
+        if (destino.ends_with(" (deleted)")) borrados << QString::fromStdString(destino);
+    }
+    for (const auto& f : fs::recursive_directory_iterator(carpeta, ec))
+        ficheros << QString::fromStdString(fs::relative(f.path(), carpeta).string());
+    borrados.sort();
+    ficheros.sort();
+    return std::to_string(abiertos) + " open, removed: [" + borrados.join(QStringLiteral(", ")).toStdString() +
+           "], files: [" + ficheros.join(QStringLiteral(", ")).toStdString() + "]";
+}
+
+// Restores, backups and list loads, many in one run of the program, leave no descriptor open and
+// no file behind: each check's copy of the chosen backup goes from the disk and from the process.
+TEST_F(Restaurar, ManyRestoresBackupsAndListLoadsInOneRunLeaveNothingOpenOrBehind) {
+    const std::string temporal = bases_.Ruta("temporal");
+    std::filesystem::create_directory(temporal);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(temporal));
+    struct Vuelta {
+        QByteArray antes;
+        ~Vuelta() {
+            if (antes.isNull()) qunsetenv("TMPDIR");
+            else qputenv("TMPDIR", antes);
+        }
+    } vuelta{tmpdir};
+    Declaraciones({{1, "60A", "UNO"}});
+    const std::string copia = Copia("buena.mdb", "UPDATE T00_GENERAL SET T00_Idioma = 'C'");
+    const std::string respaldo = bases_.Ruta("QuelvaMod_bak.mdb");
+    const auto hecho = [&](QAction* menu, const std::string& fichero) {
+        DesdeMenu(menu, fichero);
+        usuario_.preguntas.clear();
+        ASSERT_EQ(usuario_.avisos.size(), 1u);
+        ASSERT_FALSE(usuario_.avisos[0].error) << usuario_.avisos[0].texto;
+    };
+    const auto restaurar = [&] { hecho(m->mnuRestore, copia); };
+    const auto respaldar = [&] { hecho(m->mnuBackup, respaldo); };
+    const auto cargar = [&] {
+        HabilitarMenus();
+        ASSERT_EQ(m->d[0]->text(), QStringLiteral("1 - 60A - UNO"));
+    };
+    // Once each first, so that what the program keeps for its whole run is there.
+    restaurar();
+    respaldar();
+    cargar();
+    const std::string antes = Huella(bases_.Carpeta());
+    EXPECT_NE(antes.find("removed: []"), std::string::npos) << antes;
+    constexpr int kVeces = 25;
+    const std::pair<const char*, std::function<void()>> fases[] = {{"restores", restaurar}, {"backups", respaldar}, {"list loads", cargar}};
+    for (const auto& [que, hacer] : fases) {
+        for (int i = 0; i < kVeces; ++i) {
+            hacer();
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_EQ(Huella(bases_.Carpeta()), antes) << "after " << kVeces << " " << que;
+    }
 }
 
 // Every column the program reads and writes by name, each left out in turn of a backup that is
