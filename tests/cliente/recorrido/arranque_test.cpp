@@ -33,6 +33,8 @@
 #include "cliente/utilidades/Intercambio.h"
 #include "comun/Procesos.h"
 #include "comun/OtraCopiaAlTrabajo.h"
+#include "comun/OtraInstalacion.h"
+#include "comun/Plazo.h"
 
 namespace {
 
@@ -143,6 +145,33 @@ protected:
         return r;
     }
 };
+
+// A database put in the place of the running copy's from outside while the copy is idle, as a
+// backup put back by hand is (`cp otra.mdb QuelvaMod.mdb.new && mv QuelvaMod.mdb.new QuelvaMod.mdb`):
+// the copy marks it at once, and every writer of another installation is refused, the bytes
+// unchanged.
+TEST_F(ArranqueConRestos, ADatabaseRenamedIntoPlaceUnderTheIdleCopyIsMarkedAtOnce) {
+    Instalacion inst;
+    Arrancar(inst, 'C');
+    const std::string nueva = inst.Mod() + ".new";
+    std::filesystem::copy_file(inst.Mod(), nueva);
+    ASSERT_EQ(rename(nueva.c_str(), inst.Mod().c_str()), 0);
+    auto bytes = [&] {
+        std::ifstream f(inst.Mod(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string antes = bytes();
+    auto marcada = [&] { return prueba::EnOtroProceso([&] { return vb::MarcadoEnUso(inst.Mod()) ? "1" : "0"; }) == "1"; };
+    // The copy's event loop runs meanwhile, as while the user does nothing.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!marcada() && reloj.elapsed() < prueba::kPlazoMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
+        SCOPED_TRACE(que);
+        EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] { return escribir(inst.Mod()); }), std::to_string(vb::kBaseAbierta));
+        EXPECT_TRUE(bytes() == antes) << "the database was replaced";
+    }
+}
 
 // Backups and restores killed on their way left hidden copies of the user's data beside the data
 // and in the backups folder: the next start removes them, but not those another running copy of

@@ -709,39 +709,6 @@ TEST_F(CarpetaJunto, EnUnaUnidadDeRedLaMarcaEsUnFicheroJunto) {
     EXPECT_EQ(Leer("QuelvaMod.mdb"), "exportado");
 }
 
-namespace {
-
-// What a writer of another installation makes of the database: "libre" when the check before any
-// question lets it go on, "escrito" and "restaurado" when it replaced it, or the error number it
-// raised (vb::kBaseAbierta when a running copy marks the file).
-using EscritorDeOtra = std::function<std::string(const std::string& base)>;
-
-std::string Negado(const vb::FalloFichero& e) { return std::to_string(e.code().value()); }
-
-const std::pair<const char*, EscritorDeOtra> kEscritoresDeOtra[] = {
-    {"the check before any question", [](const std::string& base) {
-         try {
-             vb::NoEnUso(base);
-             return std::string("libre");
-         } catch (const vb::FalloFichero& e) {
-             return Negado(e);
-         }
-     }},
-    {"a whole-file writer", [](const std::string& base) {
-         try {
-             vb::EscribirEntero(base, "exportado");
-             return std::string("escrito");
-         } catch (const vb::FalloFichero& e) {
-             return Negado(e);
-         }
-     }},
-    {"a restore", [](const std::string& base) {
-         return vb::SoloEstaCopia(base, [] {}) ? std::string("restaurado") : std::to_string(vb::kBaseAbierta);
-     }},
-};
-
-}  // namespace
-
 // A folder shared from one clerk's desk: the copy started there sees a local disk, a copy started
 // through the share sees a network file system. Whichever side holds the database, every writer of
 // the other side is refused, and the bytes stay.
@@ -756,7 +723,7 @@ TEST_F(CarpetaJunto, UnaCopiaPorLaRedYOtraEnElEquipoQueSirveLaCarpetaSeVen) {
             for (;;) pause();
         });
         ASSERT_TRUE(titular.Listo());
-        for (const auto& [que, escribir] : kEscritoresDeOtra) {
+        for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
             SCOPED_TRACE(std::string(que) + (titularEnRed ? ": holder through the share, writer on the serving machine"
                                                           : ": holder on the serving machine, writer through the share"));
             EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] {
@@ -822,7 +789,7 @@ TEST_F(CarpetaJunto, UnaCopiaQueArrancaDuranteUnaRestauracionMarcaElFicheroPuest
         ASSERT_EQ(read(restauracion.Aviso(), &c, 1), 1);
         ASSERT_EQ(c, 'r');
         ASSERT_TRUE(copia.Listo());
-        for (const auto& [que, escribir] : kEscritoresDeOtra) {
+        for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
             SCOPED_TRACE(que);
             EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] { return escribir(base); }), std::to_string(vb::kBaseAbierta));
             EXPECT_EQ(Leer("QuelvaMod.mdb"), "restaurada");
@@ -871,7 +838,7 @@ TEST_F(CarpetaJunto, UnDestinoQueNoPuedeSustituirSeRechazaAntesDePreguntar) {
                                   escribir(destino);
                                   return std::string("written");
                               } catch (const vb::FalloFichero& e) {
-                                  return Negado(e);
+                                  return std::to_string(e.code().value());
                               }
                           }),
                           std::to_string(EACCES));
