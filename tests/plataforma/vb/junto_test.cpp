@@ -738,7 +738,8 @@ TEST_F(CarpetaJunto, UnaCopiaPorLaRedYOtraEnElEquipoQueSirveLaCarpetaSeVen) {
 
 // A copy that starts while a writer of another copy holds the database alone and puts another file
 // in its place (a restore's) waits for it, and then marks the file now at the name, not the one
-// replaced: a writer of another installation is refused afterwards.
+// replaced: a writer of another installation is refused afterwards, and on a local disk the file
+// itself is locked.
 TEST_F(CarpetaJunto, UnaCopiaQueArrancaDuranteUnaRestauracionMarcaElFicheroPuesto) {
     const std::string base = Ruta("QuelvaMod.mdb");
     for (const bool enRed : {false, true}) {
@@ -793,6 +794,12 @@ TEST_F(CarpetaJunto, UnaCopiaQueArrancaDuranteUnaRestauracionMarcaElFicheroPuest
             SCOPED_TRACE(que);
             EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] { return escribir(base); }), std::to_string(vb::kBaseAbierta));
             EXPECT_EQ(Leer("QuelvaMod.mdb"), "restaurada");
+        }
+        if (!enRed) {
+            // The file itself carries the mark too, which a writer of an earlier version looks at alone.
+            const int fd = open(base.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << "the file at the name is unmarked";
+            close(fd);
         }
     }
 }
