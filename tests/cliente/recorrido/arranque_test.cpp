@@ -161,11 +161,19 @@ TEST_F(ArranqueConRestos, ADatabaseRenamedIntoPlaceUnderTheIdleCopyIsMarkedAtOnc
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
     const std::string antes = bytes();
-    auto marcada = [&] { return prueba::EnOtroProceso([&] { return vb::MarcadoEnUso(inst.Mod()) ? "1" : "0"; }) == "1"; };
+    // The lock of the file itself, which a writer of an earlier version looks at alone (the lock file
+    // beside it goes with the name).
+    auto marcada = [&] {
+        return prueba::EnOtroProceso([&] {
+                   const int fd = open(inst.Mod().c_str(), O_RDONLY | O_CLOEXEC);
+                   return std::string(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 ? "1" : "0");
+               }) == "1";
+    };
     // The copy's event loop runs meanwhile, as while the user does nothing.
     QElapsedTimer reloj;
     reloj.start();
     while (!marcada() && reloj.elapsed() < prueba::kPlazoMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(marcada()) << "the file put in place carries no mark of its own";
     for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
         SCOPED_TRACE(que);
         EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] { return escribir(inst.Mod()); }), std::to_string(vb::kBaseAbierta));
