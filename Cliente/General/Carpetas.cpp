@@ -71,12 +71,15 @@ void InicializarTodo(const QString& carpetaPrograma) {
 
 void ReservarFicherosPropios(const QString& carpetaPrograma) {
     const auto reservar = [](const QString& ruta) { vb::ReservarAlPrograma(QFile::encodeName(ruta).toStdString()); };
+    // File by file: an installation under a user's own prefix has its read-only data in the same
+    // folder as the user's.
     if (ProgramaInstalado(carpetaPrograma)) {
         reservar(SinBarraFinal(carpetaPrograma));
-        reservar(CarpetaRecursos(carpetaPrograma));
-        return;
+        reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Tablas/QuelvaLec.mdb"));
+        reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/QuelvaMod.mdb"));
+    } else {
+        reservar(RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaLec.mdb"));
     }
-    reservar(RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaLec.mdb"));
     reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Ayuda"));
 }
 

@@ -98,6 +98,7 @@ TEST(CarpetasDelPrograma, TheProgramsOwnFilesAreNoWritersTarget) {
         {instalado, r + "/usr/share/quelvaro/Tablas/QuelvaLec.mdb", true},
         {instalado, r + "/usr/share/quelvaro/Ayuda/Ayuda.html", true},
         {instalado, instalado + "/Quelvar", true},
+        {instalado, r + "/usr/share/quelvaro/QuelvaMod.mdb", true},
         {instalado, r + "/casa/quelvaro/Tablas/QuelvaMod.mdb", false},
         {construido, construido + "/Tablas/QuelvaLec.mdb", true},
         {construido, construido + "/Ayuda/Laguntza.html", true},
