@@ -34,7 +34,9 @@
 #include "com/Objeto.h"
 #include "vb/CarpetasCuenta.h"
 #include "vb/Error.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 #include "win32/Mutex.h"
 #include "win32/Version.h"
 
@@ -192,6 +194,7 @@ void ComprobarEscritura(const QString& base) {
 
 void LeerDatos(const QString& carpetaPrograma, bool relojDeArena, std::atomic<bool>* marcando = nullptr) {
     InicializarTodo(carpetaPrograma);
+    ReservarFicherosPropios(carpetaPrograma);
     PrepararDatos(carpetaPrograma);
     ComprobarEscritura(RutaBDMod());
     QuitarRestosDeCopias(carpetaPrograma);

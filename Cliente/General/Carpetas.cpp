@@ -108,6 +108,20 @@ void InicializarTodo(const QString& carpetaPrograma) {
     v.RutaBDMod = v.RutaTablas + QStringLiteral("QuelvaMod.mdb");
 }
 
+void ReservarFicherosPropios(const QString& carpetaPrograma) {
+    const auto reservar = [](const QString& ruta) { vb::ReservarAlPrograma(QFile::encodeName(ruta).toStdString()); };
+    // File by file: an installation under a user's own prefix has its read-only data in the same
+    // folder as the user's.
+    if (ProgramaInstalado(carpetaPrograma)) {
+        reservar(SinBarraFinal(carpetaPrograma));
+        reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Tablas/QuelvaLec.mdb"));
+        reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/QuelvaMod.mdb"));
+    } else {
+        reservar(RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaLec.mdb"));
+    }
+    reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Ayuda"));
+}
+
 void PrepararCarpetaDatos(const QString& carpetaPrograma) {
     if (!ProgramaInstalado(carpetaPrograma)) return;
     const QString propia = CarpetaUsuario();

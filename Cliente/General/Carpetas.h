@@ -38,6 +38,9 @@ QString RutaDeTablas(const QString& carpetaPrograma);
 QString FicheroAjustesOficina(const QString& carpetaPrograma);
 // Sets RutaTablas, RutaBDLec and RutaBDMod; the files are not looked at.
 void InicializarTodo(const QString& carpetaPrograma);
+// The program's own files are no writer's target, whatever account runs it: an installed program's
+// folder and its read-only files, a built one's reference database and help (vb::ReservarAlPrograma).
+void ReservarFicherosPropios(const QString& carpetaPrograma);
 // At an installed program's start, the user's data folder with the empty user database, made when
 // the user has none yet, its folders the account's alone (0700) and the database too (0600); a
 // folder an earlier version left open to others is closed first (its own folders and files only).

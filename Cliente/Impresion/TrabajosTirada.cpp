@@ -5,7 +5,7 @@
 #include "Cabecera.h"
 #include "General/MotivoFallo.h"
 #include "General/general.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Causas.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "ui/Guardia.h"
 #include "ui/Mensajes.h"
 #include "vb/Error.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 ArranquePrograma::ArranquePrograma() {
     // A write past the size a file may reach fails (EFBIG) and is told in words, instead of ending
@@ -117,5 +117,7 @@ ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPro
         ui::MostrarError(e);
         return Resultado::Fallido;
     }
-    return MDIQuelva::Actual() ? Resultado::Principal : Resultado::Terminado;
+    if (!MDIQuelva::Actual()) return Resultado::Terminado;
+    vigia_.emplace(QStringList{RutaBDMod(), RutaBDLec()});
+    return Resultado::Principal;
 }

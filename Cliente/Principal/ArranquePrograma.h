@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
+
 #include <QString>
 
 #include "Arranque/Pantallas/EntornoPrograma.h"
+#include "VigiaDatos.h"
 
 class PasosPrevios;
 
@@ -28,4 +31,5 @@ public:
 private:
     EntornoPrograma entorno_;
     SvrOrbeLib::Entorno* anterior_;
+    std::optional<VigiaDatos> vigia_;
 };

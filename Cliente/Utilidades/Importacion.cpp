@@ -37,6 +37,7 @@
 #include "ui/Mensajes.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 
 namespace {

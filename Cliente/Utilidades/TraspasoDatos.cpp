@@ -26,6 +26,7 @@
 #include "general.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 
 namespace {

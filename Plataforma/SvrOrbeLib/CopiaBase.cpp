@@ -15,6 +15,7 @@
 
 #include "dao/Dao.h"
 #include "dao/Errores.h"
+#include "vb/FicheroNombrado.h"
 
 namespace SvrOrbeLib {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 
 namespace SvrOrbeLib {

@@ -15,7 +15,9 @@
 #include "Entorno.h"
 #include "Filtros.h"
 #include "vb/CarpetasCuenta.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 namespace SvrOrbeLib {
 

@@ -17,7 +17,7 @@
 #include "Errores.h"
 #include "Funciones.h"
 #include "Recordset.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 #include "vb/Marcas.h"
 
 namespace dao::detail {

@@ -1,6 +1,8 @@
 #include "FicheroJunto.h"
 
 #include "CarpetasCuenta.h"
+#include "Causas.h"
+#include "FicheroNombrado.h"
 #include "Marcas.h"
 
 #include <fcntl.h>
@@ -98,26 +100,6 @@ void Recordar(const std::string& carpeta) {
     }
     close(fd);
 }
-
-}  // namespace
-
-std::string FicheroNombrado(const std::string& ruta) {
-    fs::path p(ruta);
-    // As many links as the system itself follows.
-    for (int i = 0; i < 40; ++i) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
-        const fs::path destino = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = destino.is_absolute() ? destino : (p.parent_path() / destino).lexically_normal();
-    }
-    return p.string();
-}
-
-FalloFichero::FalloFichero(std::string fichero, int codigo)
-    : std::system_error(codigo, std::generic_category(), fichero), fichero_(std::move(fichero)) {}
-
-namespace {
 
 // A file of the folder with no name, locked; -1 where the file system cannot make one, or the
 // system cannot give it a name afterwards (through its handle in /proc).
@@ -225,15 +207,83 @@ void FicheroJunto::Nombrar() {
     }
 }
 
+namespace {
+
+std::vector<std::string>& Reservados() {
+    static auto* reservados = new std::vector<std::string>;
+    return *reservados;
+}
+
+std::mutex& MutexReservados() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+
+// The name as the system reaches it: absolute, links followed as far as they exist.
+fs::path Canonico(const std::string& ruta) {
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(fs::absolute(FicheroNombrado(ruta), ec), ec);
+    return ec ? fs::path(ruta).lexically_normal() : p;
+}
+
+// Whether the file is the one `propio` names, or lies in it.
+bool Dentro(const fs::path& fichero, const fs::path& propio) {
+    auto parte = fichero.begin();
+    for (const fs::path& suya : propio) {
+        if (suya.empty()) continue;
+        if (parte == fichero.end() || *parte != suya) return false;
+        ++parte;
+    }
+    return true;
+}
+
+// Whether the file is one of the program's own, or lies in a folder of its own.
+bool Reservado(const fs::path& fichero) {
+    const std::lock_guard bloqueo(MutexReservados());
+    return std::any_of(Reservados().begin(), Reservados().end(), [&](const std::string& r) { return Dentro(fichero, r); });
+}
+
+void NoReservado(const std::string& destino) {
+    if (Reservado(Canonico(destino))) throw FalloFichero(destino, EACCES);
+}
+
+// A writer that may not make a file in the folder cannot replace what is there: it is refused
+// before anything is asked. A missing folder is left to the writer, which names it.
+void CarpetaEscribible(const std::string& destino) {
+    const std::string carpeta = Carpeta(fs::path(FicheroNombrado(destino)));
+    if (faccessat(AT_FDCWD, carpeta.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return;
+    if (errno == EACCES || errno == EPERM || errno == EROFS) throw FalloFichero(destino, errno);
+}
+
+}  // namespace
+
+void ReservarAlPrograma(const std::string& ruta) {
+    const fs::path canonico = Canonico(ruta);
+    const std::lock_guard bloqueo(MutexReservados());
+    Reservados().push_back(canonico.string());
+}
+
+void NoEnUso(const std::string& destino) {
+    SeguirMarcas();
+    const marcas::Retenido retenido(FicheroNombrado(destino));
+    if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
+    if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
+    NoReservado(destino);
+    CarpetaEscribible(destino);
+}
+
 // The file takes the replaced file's permissions only once it is in its place: until then no one
 // else may read it, under any name. A file system that keeps no permissions says so by refusing.
 void FicheroJunto::PonerEn(const std::string& destino) {
+    // A database of this copy put at the name from outside meanwhile is this copy's too.
+    SeguirMarcas();
     const std::string nombrado = FicheroNombrado(destino);
     // Held alone until it is replaced: no running copy takes the file up meanwhile. A file that
     // cannot be looked at may be a running copy's: it is not replaced.
     const marcas::Retenido retenido(nombrado);
     if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
     if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
+    NoReservado(destino);
     struct stat anterior {};
     // A new file holds what the user wrote, taxpayers' data as a rule: his alone, whatever the
     // file creation mask; he may open it to others himself, and a later writer keeps that.

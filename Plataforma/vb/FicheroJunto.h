@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
-#include "Causas.h"
+#include "FalloFichero.h"
 
 namespace vb {
 
@@ -20,58 +19,19 @@ namespace vb {
 // leaves only that temporary file, unlocked, and QuitarRestos can tell it from one that another
 // running copy of the program is still writing. Either is its owner's only until it took its place.
 
-// A system call on a file failed: the file (or the folder) it was about and the system's error
-// number, in code().
-class FalloFichero : public std::system_error {
-public:
-    FalloFichero(std::string fichero, int codigo);
-    const std::string& Fichero() const { return fichero_; }
-
-private:
-    std::string fichero_;
-};
-
-
-// The file a name stands for: the file a symbolic link names (through every link on the way, a
-// relative one read from the link's folder), or the name itself. The file need not exist.
-std::string FicheroNombrado(const std::string& ruta);
-
-// The mark that a running copy of the program works on a database, held where the file lives: a
-// shared lock of the whole file (flock) on a handle kept open, which every process that opens the
-// file sees, whatever name, link, session or account reaches it, and which the system drops when
-// the copy ends. The database engine's own locks are of another kind (ranges of bytes) and are left
-// alone, so copies working on one database all hold theirs. A file this process marks already
-// gives the same mark, without opening it again; nothing for a name that is no file. On a network
-// file system (EnRed), where a lock of the whole file is one of the engine's kind, the lock is on a
-// file of its own beside the database (".<name>.quelvaro-en-uso"), made for any account to lock.
-// The mark follows the name: a file put in the place of the marked one from outside is marked in
-// its turn (SeguirMarca), before the next look of this process at it.
-std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
-
-// Whether a running copy of the program (this one too) marks the file `destino` names.
-bool MarcadoEnUso(const std::string& destino);
-
 // Raises FalloFichero when the file `destino` names may not be replaced: kBaseAbierta when a running
-// copy marks it, the system's error number when it is there but this user may not open it to tell
-// (a running copy's all the same, maybe). The one rule of every writer, which asks it before it asks
-// the user anything and before it writes.
+// copy marks it (MarcarEnUso); EACCES when it is one of the program's own files (ReservarAlPrograma),
+// whatever the account; the system's error number when this user may not write in its folder, or
+// when it is there but this user may not open it to tell whether a running copy marks it (one
+// may, all the same). The one rule of every writer, which asks it before it asks the user anything
+// and before it writes.
 void NoEnUso(const std::string& destino);
 
-// Runs `hacer` holding the file `fichero` names for this running copy alone, so that no other copy
-// takes it up meanwhile; this copy's own mark stays. False, without running it, when another
-// running copy marks the file.
-bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer);
+// A file of the program itself, or a folder and all it holds (its installed files, its reference
+// database, its help): never a writer's target, whatever account the program runs as.
+void ReservarAlPrograma(const std::string& ruta);
 
-// When this process marks a file by the name `fichero` and another file now stands at that name
-// (put there by a rename from outside), the mark goes on that one: what the database layer asks
-// before it opens a file. Every call of the mark above asks it of every mark.
-void SeguirMarca(const std::string& fichero);
-
-// The type of the file system a file lies on (statfs's f_type), which tells whether it is a network
-// one; given here by the tests, the system's when empty.
-void FijarTipoSistemaFicheros(std::function<int64_t(const std::string& fichero)> tipo);
-
-// The temporary file beside the file `junto` names (FicheroNombrado), made new, locked and
+// The temporary file beside the file `junto` names (FicheroNombrado.h), made new, locked and
 // readable by its owner only while it is written. With `sinNombre`, and where the file system can,
 // it has no name until it takes its place (Ruta is then empty): others have to write it through
 // this object. When the object goes the file goes too, unless it was put in the place of another

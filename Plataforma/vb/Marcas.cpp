@@ -17,7 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "FicheroJunto.h"
+#include "Causas.h"
+#include "FicheroNombrado.h"
 
 namespace vb {
 
@@ -95,24 +96,60 @@ int Bloquear(int fd, int operacion) {
     return r;
 }
 
+// The lock `tipo` (F_RDLCK, F_WRLCK, F_UNLCK) of the whole lock file, of the kind a file server
+// passes on to every machine that locks the file, through the share or on the serving machine itself
+// (a lock of the whole file, flock, taken on the serving machine is not passed on): a lock by record of
+// the open handle, not of the process, so that no other descriptor's close ends it. Waits with
+// `esperar`; the system's answer.
+int BloquearJunto(int fd, short tipo, bool esperar) {
+    struct flock cerrojo {};
+    cerrojo.l_type = tipo;
+    cerrojo.l_whence = SEEK_SET;
+    int r;
+    while ((r = fcntl(fd, esperar ? F_OFD_SETLKW : F_OFD_SETLK, &cerrojo)) != 0 && errno == EINTR) {
+    }
+    return r;
+}
+
+// Whether a lock of the lock file failed because another holds it.
+bool Ocupado() { return errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK; }
+
+// The descriptors that hold a mark: the file's own (flock) and its lock file's; -1 where there is
+// none.
+struct Sujecion {
+    int propio = -1;
+    int junto = -1;
+};
+
+void Soltar(Sujecion& s) {
+    marcas::Soltar(s.propio);
+    // The engine never opens a lock file: its descriptor ends no lock of the engine.
+    if (s.junto >= 0) close(s.junto);
+    s = {};
+}
+
 // This process's marks, one descriptor for each file, kept for as long as the mark lives: a second
 // descriptor of the same process would hold a lock of its own, which the first one's conversion to
 // a lock of this copy alone would meet, and closing it would end the engine's locks on the file.
 struct Marca {
-    Marca(std::string pedido, std::string nombre, int fd, const Clave& clave)
-        : pedido(std::move(pedido)), nombre(std::move(nombre)), fd(fd), clave(clave), proceso(getpid()) {}
+    Marca(std::string pedido, std::string nombre, const Sujecion& sujecion, const Clave& clave)
+        : pedido(std::move(pedido)), nombre(std::move(nombre)), sujecion(sujecion), clave(clave), proceso(getpid()) {}
     ~Marca() {
         // A child process has a copy of the list and of the handles, but is a copy of the program
-        // of its own: the lock stays its parent's.
-        if (proceso == getpid()) marcas::Soltar(fd);
-        else close(fd);
+        // of its own: the locks stay its parent's.
+        if (proceso == getpid()) {
+            Soltar(sujecion);
+            return;
+        }
+        if (sujecion.propio >= 0) close(sujecion.propio);
+        if (sujecion.junto >= 0) close(sujecion.junto);
     }
     Marca(const Marca&) = delete;
     Marca& operator=(const Marca&) = delete;
 
     std::string pedido;  // the name it was asked for
     std::string nombre;  // the name it follows (links followed)
-    int fd;              // holding the lock: the file's own, or its lock file's on a network file system
+    Sujecion sujecion;   // holding the locks: the file's own (but on a network file system) and its lock file's
     Clave clave;         // the file marked
     pid_t proceso;
 };
@@ -199,39 +236,50 @@ int64_t TipoDeSistema(const std::string& nombrado) {
     return static_cast<int64_t>(s.f_type);
 }
 
-// The descriptor of the file's lock, locked shared: the file's own, or its lock file's on a network
-// file system (made, for any account to lock, when missing). Waits while a writer or a restore holds
-// the file alone, a moment. -1 when the file is not there, cannot be opened or locked, or this
-// process marks it already (`clave` is then the file's).
-int Sujetar(const std::string& nombrado, Clave& clave) {
+// The lock file beside the file, for any account to lock (made when missing, where the folder
+// lets this user make it); -1 when it cannot be opened.
+int AbrirJunto(const std::string& nombrado) {
+    const int fd = open(Junto(nombrado).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct stat propio {};
+    if (fd >= 0 && fstat(fd, &propio) == 0 && propio.st_uid == geteuid()) (void)!fchmod(fd, 0666);
+    return fd;
+}
+
+// The locks of the mark on the file, shared: the file's own, but on a network file system, where a
+// lock of the whole file is one of the engine's kind; and its lock file's, whatever the file system,
+// so that a copy through a share and a copy on the machine that serves the folder see each other's
+// marks. A local file whose lock file cannot be made (a folder this user may not write) holds its own
+// lock alone. Waits while a writer or a restore holds the file alone, a moment. False when the file
+// is not there, cannot be opened or locked, or this process marks it already (`clave` is then the
+// file's).
+bool Sujetar(const std::string& nombrado, Clave& clave, Sujecion& sujecion) {
     for (;;) {
         struct stat s {};
-        int fd;
-        if (marcas::EnRed(nombrado)) {
-            if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return -1;
-            if (Propia(ClaveDe(s))) return clave = ClaveDe(s), -1;
-            const std::string junto = Junto(nombrado);
-            fd = open(junto.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd < 0) return -1;
-            struct stat propio {};
-            if (fstat(fd, &propio) == 0 && propio.st_uid == geteuid()) (void)!fchmod(fd, 0666);
+        Sujecion h;
+        const bool enRed = marcas::EnRed(nombrado);
+        if (enRed) {
+            if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
+            if (Propia(ClaveDe(s))) return clave = ClaveDe(s), false;
         } else {
             int error;
-            fd = Tomar(nombrado, s, true, error);
-            if (fd < 0) return clave = ClaveDe(s), -1;
+            h.propio = Tomar(nombrado, s, true, error);
+            if (h.propio < 0) return clave = ClaveDe(s), false;
         }
-        if (Bloquear(fd, LOCK_SH) != 0) {
-            marcas::Soltar(fd);
-            return -1;
+        h.junto = AbrirJunto(nombrado);
+        if ((enRed && h.junto < 0) || (h.propio >= 0 && Bloquear(h.propio, LOCK_SH) != 0) ||
+            (h.junto >= 0 && BloquearJunto(h.junto, F_RDLCK, true) != 0)) {
+            Soltar(h);
+            return false;
         }
         // Such a writer may have put another file in its place meanwhile: the mark goes on the
         // file now at the name.
         struct stat ahora {};
         if (stat(nombrado.c_str(), &ahora) == 0 && ClaveDe(ahora) == ClaveDe(s)) {
             clave = ClaveDe(s);
-            return fd;
+            sujecion = h;
+            return true;
         }
-        marcas::Soltar(fd);
+        Soltar(h);
     }
 }
 
@@ -245,30 +293,26 @@ void Registrar(const std::shared_ptr<Marca>& marca) {
 // The mark moves to the file now at its name.
 void Remarcar(Marca& marca) {
     Clave clave;
-    const int fd = Sujetar(marca.nombre, clave);
-    if (fd < 0) return;
-    int anterior;
+    Sujecion nueva;
+    if (!Sujetar(marca.nombre, clave, nueva)) return;
+    Sujecion anterior;
     {
         const std::lock_guard bloqueo(Mutex());
-        anterior = marca.fd;
-        marca.fd = fd;
+        anterior = marca.sujecion;
+        marca.sujecion = nueva;
         marca.clave = clave;
     }
-    marcas::Soltar(anterior);
+    Soltar(anterior);
 }
 
 // Every mark of this process whose name now stands for another file (put in its place from
 // outside, by a rename) goes on that file.
-void SeguirMarcas(const std::function<bool(const Marca&)>& cual) {
+void SeguirLasQue(const std::function<bool(const Marca&)>& cual) {
     for (const auto& marca : MarcasVivas()) {
         if (!cual(*marca)) continue;
         struct stat s {};
         if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && ClaveDe(s) != marca->clave) Remarcar(*marca);
     }
-}
-
-void SeguirMarcas() {
-    SeguirMarcas([](const Marca&) { return true; });
 }
 
 }  // namespace
@@ -333,45 +377,57 @@ bool EnRed(const std::string& nombrado) {
     }
 }
 
+// Both marks are looked at, whatever the file system: the lock file's, which any copy may hold,
+// and, but on a network file system, the file's own.
 Retenido::Retenido(const std::string& nombrado) {
     if (PropiaDe(nombrado)) {
         estado_ = Estado::Marcado;
         return;
     }
-    if (EnRed(nombrado)) {
-        fd_ = open(Junto(nombrado).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0 && errno != ENOENT) {
-            error_ = errno;
-            estado_ = Estado::Ilegible;
-        }
-    } else {
-        struct stat s {};
-        fd_ = Tomar(nombrado, s, false, error_);
-        if (fd_ < 0 && Propia(ClaveDe(s))) estado_ = Estado::Marcado;
-        // A file this user may not open may be a running copy's all the same: it is not taken for
-        // a free one.
-        else if (error_ != 0) estado_ = Estado::Ilegible;
+    junto_ = open(Junto(nombrado).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (junto_ < 0 && errno != ENOENT) {
+        error_ = errno;
+        estado_ = Estado::Ilegible;
     }
+    if (junto_ >= 0 && BloquearJunto(junto_, F_WRLCK, false) != 0 && Ocupado()) {
+        estado_ = Estado::Marcado;
+        return;
+    }
+    if (EnRed(nombrado)) return;
+    struct stat s {};
+    int error = 0;
+    fd_ = Tomar(nombrado, s, false, error);
+    if (fd_ < 0 && Propia(ClaveDe(s))) estado_ = Estado::Marcado;
+    // A file this user may not open may be a running copy's all the same: it is not taken for a
+    // free one.
+    else if (error != 0) error_ = error, estado_ = Estado::Ilegible;
     if (fd_ >= 0 && Bloquear(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) estado_ = Estado::Marcado;
 }
 
-Retenido::~Retenido() { Soltar(fd_); }
+Retenido::~Retenido() {
+    Soltar(fd_);
+    if (junto_ >= 0) close(junto_);
+}
 
 }  // namespace marcas
 
 void FijarTipoSistemaFicheros(std::function<int64_t(const std::string&)> tipo) { TipoDado() = std::move(tipo); }
 
+void SeguirMarcas() {
+    SeguirLasQue([](const Marca&) { return true; });
+}
+
 void SeguirMarca(const std::string& fichero) {
-    SeguirMarcas([&fichero](const Marca& m) { return m.pedido == fichero || m.nombre == fichero; });
+    SeguirLasQue([&fichero](const Marca& m) { return m.pedido == fichero || m.nombre == fichero; });
 }
 
 std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
     SeguirMarcas();
     const std::string nombrado = FicheroNombrado(fichero);
     Clave clave;
-    const int fd = Sujetar(nombrado, clave);
-    if (fd < 0) return Propia(clave);
-    auto marca = std::make_shared<Marca>(fichero, nombrado, fd, clave);
+    Sujecion sujecion;
+    if (!Sujetar(nombrado, clave, sujecion)) return Propia(clave);
+    auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
     Registrar(marca);
     return marca;
 }
@@ -387,13 +443,6 @@ marcas::Estado Estado(const std::string& destino) {
 
 bool MarcadoEnUso(const std::string& destino) { return Estado(destino) == marcas::Estado::Marcado; }
 
-void NoEnUso(const std::string& destino) {
-    SeguirMarcas();
-    const marcas::Retenido retenido(FicheroNombrado(destino));
-    if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
-    if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
-}
-
 bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer) {
     SeguirMarcas();
     const std::string nombrado = FicheroNombrado(fichero);
@@ -407,14 +456,23 @@ bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hace
     // This copy's own mark becomes the lock of this copy alone, and then a mark again. A conversion
     // that fails has dropped the mark (the system removes a lock before it tries the other), which
     // is taken again at once: the other copies hold only marks.
-    if (Bloquear(propia->fd, LOCK_EX | LOCK_NB) != 0) {
-        Bloquear(propia->fd, LOCK_SH);
+    const Sujecion& s = propia->sujecion;
+    if (s.propio >= 0 && Bloquear(s.propio, LOCK_EX | LOCK_NB) != 0) {
+        Bloquear(s.propio, LOCK_SH);
+        return false;
+    }
+    // A lock by record that cannot become the lock of this copy alone stays as it was.
+    if (s.junto >= 0 && BloquearJunto(s.junto, F_WRLCK, false) != 0) {
+        if (s.propio >= 0) Bloquear(s.propio, LOCK_SH);
         return false;
     }
     struct Vuelta {
-        int fd;
-        ~Vuelta() { Bloquear(fd, LOCK_SH); }
-    } vuelta{propia->fd};
+        Sujecion s;
+        ~Vuelta() {
+            if (s.propio >= 0) Bloquear(s.propio, LOCK_SH);
+            if (s.junto >= 0) BloquearJunto(s.junto, F_RDLCK, true);
+        }
+    } vuelta{s};
     hacer();
     return true;
 }

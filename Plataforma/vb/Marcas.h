@@ -1,10 +1,55 @@
 #pragma once
-// The descriptors this process opens on the files that running copies mark, behind the mark and
-// the whole-file writer (FicheroJunto.h). The database engine's locks are fcntl locks of the
-// process, which the system ends on every file where any descriptor of this process is closed: so
-// a file this process marks is looked up by stat() before anything is opened, and a descriptor
-// that would end such locks is kept open for the next look instead of being closed.
+// The mark that a running copy of the program works on a database, and the descriptors this
+// process opens on the files that running copies mark, behind the mark and the whole-file writer
+// (FicheroJunto.h). The database engine's locks are fcntl locks of the process, which the system
+// ends on every file where any descriptor of this process is closed: so a file this process marks
+// is looked up by stat() before anything is opened, and a descriptor that would end such locks is
+// kept open for the next look instead of being closed.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "FalloFichero.h"
+
+namespace vb {
+
+// The mark that a running copy of the program works on a database, held where the file lives: a
+// shared lock of the whole file (flock) on a handle kept open, which every process that opens the
+// file sees, whatever name, link, session or account reaches it, and which the system drops when
+// the copy ends. The database engine's own locks are of another kind (ranges of bytes) and are left
+// alone, so copies working on one database all hold theirs. A file this process marks already
+// gives the same mark, without opening it again; nothing for a name that is no file. The mark is
+// held on a file of its own beside the database as well (".<name>.quelvaro-en-uso", made for any
+// account to lock), by a lock a file server passes on to every machine, so that a copy through a
+// share and a copy on the machine that serves the folder see each other's; on a network file system
+// (EnRed), where a lock of the whole file is one of the engine's kind, that one alone.
+// The mark follows the name: a file put in the place of the marked one from outside is marked in
+// its turn (SeguirMarca), before the next look of this process at it.
+std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
+
+// Whether a running copy of the program (this one too) marks the file `destino` names.
+bool MarcadoEnUso(const std::string& destino);
+
+// Runs `hacer` holding the file `fichero` names for this running copy alone, so that no other copy
+// takes it up meanwhile; this copy's own mark stays. False, without running it, when another
+// running copy marks the file.
+bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer);
+
+// When this process marks a file by the name `fichero` and another file now stands at that name
+// (put there by a rename from outside), the mark goes on that one: what the database layer asks
+// before it opens a file. Every call of the mark above asks it of every mark.
+void SeguirMarca(const std::string& fichero);
+
+// The same of every mark of this process: what the copy does when a file is put into the folder of
+// one of its databases, and every writer before it replaces a file.
+void SeguirMarcas();
+
+// The type of the file system a file lies on (statfs's f_type), which tells whether it is a network
+// one; given here by the tests, the system's when empty.
+void FijarTipoSistemaFicheros(std::function<int64_t(const std::string& fichero)> tipo);
+
+}  // namespace vb
 
 namespace vb::marcas {
 
@@ -30,6 +75,7 @@ private:
     Estado estado_ = Estado::Libre;
     int error_ = 0;
     int fd_ = -1;
+    int junto_ = -1;
 };
 
 // Closes a descriptor this process opened on a file, but keeps it open (for the next look at the
@@ -47,8 +93,8 @@ void Barrer();
 int AbrirParaLeer(const std::string& fichero);
 
 // Whether the file a name stands for lies on a network file system (NFS, SMB/CIFS and the like),
-// where a lock of the whole file is one of the engine's own kind: the mark is then a lock file
-// beside it (see MarcarEnUso).
+// where a lock of the whole file is one of the engine's own kind: the mark is then the lock file's
+// beside it alone (see MarcarEnUso).
 bool EnRed(const std::string& nombrado);
 
 }  // namespace vb::marcas

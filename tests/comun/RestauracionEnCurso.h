@@ -16,7 +16,7 @@
 #include <string>
 
 #include "comun/Plazo.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 namespace prueba {
 

@@ -25,6 +25,7 @@
 #include "Arranque/generalInicio.h"
 #include "vb/Conversion.h"
 #include "vb/Error.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 #include "win32/Mutex.h"
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "Clases.h"
@@ -17,6 +18,8 @@
 #include "com/Objeto.h"
 #include "comun/Sqlite.h"
 #include "dao/DBEngine.h"
+#include "comun/Procesos.h"
+#include "vb/FicheroJunto.h"
 #include "Arranque/generalInicio.h"
 #include "ArranqueDicho.h"
 
@@ -78,6 +81,45 @@ TEST(CarpetasDelPrograma, InstalledUnderItsPrefixOrBesideTheBuiltProgram) {
     EXPECT_EQ(RutaBDLec().toStdString(), "/usr/share/quelvaro/Tablas/QuelvaLec.mdb");
     EXPECT_EQ(RutaBDMod().toStdString(), (usuario + "/Tablas/QuelvaMod.mdb").toStdString());
     qputenv("XDG_DATA_HOME", antes);
+}
+
+// The program's own files are no writer's target, whatever the account (these tests run as root,
+// who may write anywhere): an installed program's files and read-only data, a built one's reference
+// database and help; the user's data are.
+TEST(CarpetasDelPrograma, TheProgramsOwnFilesAreNoWritersTarget) {
+    QTemporaryDir raiz;
+    const std::string r = raiz.path().toStdString();
+    const std::string instalado = r + "/usr/" QUELVA_CARPETA_INSTALADA, construido = r + "/build/bin";
+    struct Caso {
+        std::string programa;
+        std::string fichero;
+        bool propio;
+    };
+    const Caso casos[] = {
+        {instalado, r + "/usr/share/quelvaro/Tablas/QuelvaLec.mdb", true},
+        {instalado, r + "/usr/share/quelvaro/Ayuda/Ayuda.html", true},
+        {instalado, instalado + "/Quelvar", true},
+        {instalado, r + "/usr/share/quelvaro/QuelvaMod.mdb", true},
+        {instalado, r + "/casa/quelvaro/Tablas/QuelvaMod.mdb", false},
+        {construido, construido + "/Tablas/QuelvaLec.mdb", true},
+        {construido, construido + "/Ayuda/Laguntza.html", true},
+        {construido, construido + "/Tablas/QuelvaMod.mdb", false},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(c.fichero)).path()));
+        QFile(QString::fromStdString(c.fichero)).open(QIODevice::WriteOnly);
+        const std::string dicho = prueba::EnOtroProceso([&] {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(r + "/casa"));
+            ReservarFicherosPropios(QString::fromStdString(c.programa));
+            try {
+                vb::NoEnUso(c.fichero);
+                return std::string("libre");
+            } catch (const vb::FalloFichero& e) {
+                return std::to_string(e.code().value());
+            }
+        });
+        EXPECT_EQ(dicho, c.propio ? std::to_string(EACCES) : "libre") << c.fichero;
+    }
 }
 
 // The first start of an installed program gives the user the empty database; a later one keeps

@@ -48,7 +48,7 @@
 #include "impresora/Printer.h"
 #include "impresora/Printers.h"
 #include "ui/Boton.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 namespace {
 

@@ -33,6 +33,8 @@
 #include "cliente/utilidades/Intercambio.h"
 #include "comun/Procesos.h"
 #include "comun/OtraCopiaAlTrabajo.h"
+#include "comun/OtraInstalacion.h"
+#include "comun/Plazo.h"
 
 namespace {
 
@@ -144,6 +146,41 @@ protected:
     }
 };
 
+// A database put in the place of the running copy's from outside while the copy is idle, as a
+// backup put back by hand is (`cp otra.mdb QuelvaMod.mdb.new && mv QuelvaMod.mdb.new QuelvaMod.mdb`):
+// the copy marks it at once, and every writer of another installation is refused, the bytes
+// unchanged.
+TEST_F(ArranqueConRestos, ADatabaseRenamedIntoPlaceUnderTheIdleCopyIsMarkedAtOnce) {
+    Instalacion inst;
+    Arrancar(inst, 'C');
+    const std::string nueva = inst.Mod() + ".new";
+    std::filesystem::copy_file(inst.Mod(), nueva);
+    ASSERT_EQ(rename(nueva.c_str(), inst.Mod().c_str()), 0);
+    auto bytes = [&] {
+        std::ifstream f(inst.Mod(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string antes = bytes();
+    // The lock of the file itself, which a writer of an earlier version looks at alone (the lock file
+    // beside it goes with the name).
+    auto marcada = [&] {
+        return prueba::EnOtroProceso([&] {
+                   const int fd = open(inst.Mod().c_str(), O_RDONLY | O_CLOEXEC);
+                   return std::string(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 ? "1" : "0");
+               }) == "1";
+    };
+    // The copy's event loop runs meanwhile, as while the user does nothing.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!marcada() && reloj.elapsed() < prueba::kPlazoMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(marcada()) << "the file put in place carries no mark of its own";
+    for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
+        SCOPED_TRACE(que);
+        EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] { return escribir(inst.Mod()); }), std::to_string(vb::kBaseAbierta));
+        EXPECT_TRUE(bytes() == antes) << "the database was replaced";
+    }
+}
+
 // Backups and restores killed on their way left hidden copies of the user's data beside the data
 // and in the backups folder: the next start removes them, but not those another running copy of
 // the program is still writing. Earlier versions named those copies without the program's mark and
@@ -165,7 +202,9 @@ TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) 
     OtroPrograma otro({(tablas / ".QuelvaMod.mdb.quelvaro-EnUso1").string(), (copias / ".QuelvaMod_bak.mdb.quelvaro-EnUso2").string()});
     ASSERT_TRUE(otro.Listo());
     Arrancar(inst, 'C');
-    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaMod.mdb.Reci3n", ".QuelvaMod.mdb.quelvaro-EnUso1"}));
+    // The start's marks keep their lock files beside the databases.
+    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaLec.mdb.quelvaro-en-uso", ".QuelvaMod.mdb.Reci3n",
+                                                          ".QuelvaMod.mdb.quelvaro-EnUso1", ".QuelvaMod.mdb.quelvaro-en-uso"}));
     EXPECT_EQ(Ocultos(copias), std::vector<std::string>{".QuelvaMod_bak.mdb.quelvaro-EnUso2"});
 }
 

@@ -73,6 +73,7 @@
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
 #include "ui/Boton.h"
 #include "ui/Guardia.h"
+#include "vb/FicheroJunto.h"
 #include "servidor/traspaso_datos/Anterior.h"
 
 namespace {
@@ -704,11 +705,15 @@ protected:
         }
     }
     // The names in the folder the writer writes in, hidden ones too, but for the engine's empty
-    // journal, which it keeps beside the database between its writes.
+    // journal, which it keeps beside the database between its writes, and the lock files of the
+    // program's marks, which stay beside the databases it worked on.
     std::set<std::string> Nombres() const {
         std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(carpeta_))
-            if (e.path().filename() != "QuelvaMod.mdb-journal" || e.file_size() > 0) r.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(carpeta_)) {
+            const std::string nombre = e.path().filename().string();
+            if (nombre.ends_with(".quelvaro-en-uso") || (nombre == "QuelvaMod.mdb-journal" && e.file_size() == 0)) continue;
+            r.insert(nombre);
+        }
         return r;
     }
     static std::string Leer(const fs::path& fichero) {
@@ -1059,7 +1064,8 @@ void ParaCualquiera(const fs::path& carpeta) {
 // Every writer of another account pointed, by a symbolic link, at the database of a running copy
 // that only the copy's account may open (0600), in a folder any account may write (an office's
 // shared folder, without the sticky bit), where a file is replaced by a rename that needs only the
-// folder: refused before any question, in the words of a missing permission in the user's language;
+// folder: refused before any question, in the words of a database a running copy works on (the lock
+// file beside it, which any account may open, tells so) in the user's language;
 // the database keeps its bytes and its file, and the copy lists its taxpayers.
 TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen) {
     if (geteuid() != 0) GTEST_SKIP() << "another account needs root here";
@@ -1084,10 +1090,50 @@ TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen
             });
             BaseEn(bases_.Carpeta());
             EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
-            EXPECT_NE(dicho.find(*idioma == 'C' ? kSinPermiso.castellano : kSinPermiso.euskera), std::string::npos) << dicho;
+            EXPECT_NE(dicho.find(*idioma == 'C' ? kBaseAbierta.castellano : kBaseAbierta.euskera), std::string::npos) << dicho;
             EXPECT_TRUE(Contenido(destino) == antes) << "the database was replaced";
             EXPECT_EQ(Nodo(destino), nodo);
             EXPECT_EQ(otra.Listar(), contribuyentes);
+        }
+    }
+}
+
+// Every writer pointed, by a symbolic link where it writes, at the installed program's reference
+// database, with no copy running: refused before any question, in the words of a missing permission
+// in the user's language, the file unchanged. Another account may not write the installed folder;
+// root may, but the program's own files are no writer's target, whatever the account.
+TEST_F(JuntoAOtraCopia, NoWriterReplacesTheInstalledReferenceDatabase) {
+    if (geteuid() != 0) GTEST_SKIP() << "another account needs root here";
+    const fs::path instalado = bases_.Ruta("usr/share/quelvaro");
+    fs::create_directories(instalado / "Tablas");
+    const fs::path destino = instalado / "Tablas" / "QuelvaLec.mdb";
+    fs::copy_file(bases_.Lec(), destino);
+    for (const bool otraCuenta : {true, false}) {
+        for (size_t i : Escritores()) {
+            const Camino& k = kCaminos[i];
+            if (std::string_view(k.nombre) == "Restore") continue;
+            for (const char* idioma : {"C", "E"}) {
+                SCOPED_TRACE(std::string(k.nombre) + (otraCuenta ? " by another account " : " by root ") + idioma);
+                Apuntar(k, idioma, destino, true);
+                ParaCualquiera(bases_.Carpeta());
+                // An installed tree: any account reads it, root alone writes it.
+                for (fs::path p = destino.parent_path(); p != fs::path(bases_.Carpeta()); p = p.parent_path())
+                    fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+                fs::permissions(destino, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+                const std::string antes = Contenido(destino);
+                const std::string dicho = prueba::EnOtroProceso([&] {
+                    // What the installed program's start counts as its own.
+                    vb::ReservarAlPrograma(instalado.string());
+                    if (otraCuenta && (setgid(OtraCopia::kNadie) != 0 || setuid(OtraCopia::kNadie) != 0)) return std::string("no account");
+                    const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
+                    return std::string(preguntado ? "asked\n" : "") + texto;
+                });
+                BaseEn(bases_.Carpeta());
+                EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
+                EXPECT_NE(dicho.find(*idioma == 'C' ? kSinPermiso.castellano : kSinPermiso.euskera), std::string::npos) << dicho;
+                EXPECT_TRUE(Contenido(destino) == antes) << "the reference database was replaced";
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "SvrOrbeLib/Filtros.h"
 #include "SvrOrbeLib/SvrOrbeLib.h"
 #include "SvrOrbeLib/_cSaveAsRestore.h"
+#include "vb/Marcas.h"
 #include "com/Objeto.h"
 #include "comun/BasesPrueba.h"
 #include "comun/Procesos.h"
@@ -452,7 +453,9 @@ TEST_F(CopiaSeguridad, EachChosenNameThatCannotServeIsToldByItsCause) {
          "No se ha podido crear la copia de seguridad: otra copia del programa u otro programa está usando el fichero; "
          "vuelva a intentarlo cuando termine.\nLa copia anterior no ha cambiado.",
          "Ezin izan da segurtasun kopia sortu: programaren beste kopia bat edo beste programa bat fitxategia erabiltzen ari "
-         "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu."},
+         "da; saiatu berriro amaitzen duenean.\nAurreko kopia ez da aldatu.",
+         // A user may not write in this folder, which the backup is refused for before it looks further.
+         false},
         {"the working database of another running copy to back up into", false, deOtraCopia,
          "No se ha podido crear la copia de seguridad: es una base de datos con la que trabaja una copia abierta del "
          "programa; no se ha escrito nada.\nLa copia anterior no ha cambiado.",

@@ -12,7 +12,8 @@
 #include "BaseTemporal.h"
 #include "comun/OtraInstalacion.h"
 #include "comun/OtroPrograma.h"
-#include "vb/FicheroJunto.h"
+#include "vb/Causas.h"
+#include "vb/Marcas.h"
 
 namespace {
 

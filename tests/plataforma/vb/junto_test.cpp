@@ -27,7 +27,9 @@
 #include "comun/OtroPrograma.h"
 #include "comun/Plazo.h"
 #include "comun/Procesos.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
+#include "vb/Marcas.h"
 
 namespace {
 
@@ -705,4 +707,150 @@ TEST_F(CarpetaJunto, EnUnaUnidadDeRedLaMarcaEsUnFicheroJunto) {
     EXPECT_FALSE(vb::MarcadoEnUso(base));
     vb::EscribirEntero(base, "exportado");
     EXPECT_EQ(Leer("QuelvaMod.mdb"), "exportado");
+}
+
+// A folder shared from one clerk's desk: the copy started there sees a local disk, a copy started
+// through the share sees a network file system. Whichever side holds the database, every writer of
+// the other side is refused, and the bytes stay.
+TEST_F(CarpetaJunto, UnaCopiaPorLaRedYOtraEnElEquipoQueSirveLaCarpetaSeVen) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    Poner("QuelvaMod.mdb", "datos");
+    for (const bool titularEnRed : {true, false}) {
+        prueba::ProcesoMatable titular([&](int avisar) {
+            const SistemaDeFicheros sistema(titularEnRed);
+            const auto marca = vb::MarcarEnUso(base);
+            if (marca) (void)!write(avisar, "x", 1);
+            for (;;) pause();
+        });
+        ASSERT_TRUE(titular.Listo());
+        for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
+            SCOPED_TRACE(std::string(que) + (titularEnRed ? ": holder through the share, writer on the serving machine"
+                                                          : ": holder on the serving machine, writer through the share"));
+            EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] {
+                          const SistemaDeFicheros sistema(!titularEnRed);
+                          return escribir(base);
+                      }),
+                      std::to_string(vb::kBaseAbierta));
+            EXPECT_EQ(Leer("QuelvaMod.mdb"), "datos");
+        }
+    }
+}
+
+// A copy that starts while a writer of another copy holds the database alone and puts another file
+// in its place (a restore's) waits for it, and then marks the file now at the name, not the one
+// replaced: a writer of another installation is refused afterwards, and on a local disk the file
+// itself is locked.
+TEST_F(CarpetaJunto, UnaCopiaQueArrancaDuranteUnaRestauracionMarcaElFicheroPuesto) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    for (const bool enRed : {false, true}) {
+        SCOPED_TRACE(enRed ? "network file system" : "local file system");
+        const SistemaDeFicheros sistema(enRed);
+        Poner("QuelvaMod.mdb", "datos");
+        Poner("restaurada.mdb", "restaurada");
+        // The lock file a copy made beside the database, which the restore holds on a share.
+        Poner(".QuelvaMod.mdb.quelvaro-en-uso", "");
+        int seguir[2];
+        ASSERT_EQ(pipe(seguir), 0);
+        prueba::ProcesoMatable restauracion([&](int avisar) {
+            close(seguir[1]);
+            {
+                const vb::marcas::Retenido sola(base);
+                if (sola.Que() != vb::marcas::Estado::Libre) return;
+                (void)!write(avisar, "x", 1);
+                char c;
+                (void)!read(seguir[0], &c, 1);
+                if (rename(Ruta("restaurada.mdb").c_str(), base.c_str()) != 0) return;
+            }
+            (void)!write(avisar, "r", 1);
+        });
+        close(seguir[0]);
+        ASSERT_TRUE(restauracion.Listo());
+        prueba::ProcesoMatable copia([&](int avisar) {
+            close(seguir[1]);
+            const auto marca = vb::MarcarEnUso(base);
+            if (marca) (void)!write(avisar, "x", 1);
+            for (;;) pause();
+        });
+        // The restore lets go only once the copy waits for it, in the lock of the file or of the
+        // lock file beside it.
+        const std::string llamada = "/proc/" + std::to_string(copia.Pid()) + "/syscall";
+        if (!std::ifstream(llamada)) GTEST_SKIP() << "the system does not tell where a process waits";
+        auto esperando = [&] {
+            std::ifstream f(llamada);
+            long numero = -1;
+            f >> numero;
+            return numero == SYS_flock || numero == SYS_fcntl;
+        };
+        for (int n = 0; !esperando(); ++n) {
+            ASSERT_LT(n, prueba::kPlazoMs) << "the copy does not wait for the restore";
+            usleep(1000);
+        }
+        close(seguir[1]);
+        char c = 0;
+        ASSERT_EQ(read(restauracion.Aviso(), &c, 1), 1);
+        ASSERT_EQ(c, 'r');
+        ASSERT_TRUE(copia.Listo());
+        for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
+            SCOPED_TRACE(que);
+            EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] { return escribir(base); }), std::to_string(vb::kBaseAbierta));
+            EXPECT_EQ(Leer("QuelvaMod.mdb"), "restaurada");
+        }
+        if (!enRed) {
+            // The file itself carries the mark too, which a writer of an earlier version looks at alone.
+            const int fd = open(base.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0) << "the file at the name is unmarked";
+            close(fd);
+        }
+    }
+}
+
+// A target the writer may not replace is refused by the check that comes before any question, and
+// by every writer, its bytes unchanged, whatever name reaches it: the installed reference database
+// for another account, whose folder it may not write, and for any account, root too, once the program
+// counts that tree as its own.
+TEST_F(CarpetaJunto, UnDestinoQueNoPuedeSustituirSeRechazaAntesDePreguntar) {
+    if (geteuid() != 0) GTEST_SKIP() << "another account is only taken by root";
+    constexpr unsigned kNadie = 65534;
+    fs::create_directories(carpeta_ / "instalado" / "Tablas");
+    const std::string referencia = Ruta("instalado/Tablas/QuelvaLec.mdb");
+    Poner("instalado/Tablas/QuelvaLec.mdb", "referencia");
+    // An installed tree: any account reads it, its owner alone writes it.
+    for (const fs::path& p : {carpeta_, carpeta_ / "instalado", carpeta_ / "instalado" / "Tablas"})
+        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    fs::create_symlink(referencia, Ruta("enlace.mdb"));
+    const std::pair<const char*, std::function<void(const std::string&)>> escritores[] = {
+        {"the check before any question", [](const std::string& d) { vb::NoEnUso(d); }},
+        {"whole file", [](const std::string& d) { vb::EscribirEntero(d, "exportado"); }},
+        {"a file written beside and put in place", [](const std::string& d) {
+             vb::FicheroJunto copia(d);
+             copia.Escribir("copia");
+             copia.PonerEn(d);
+         }},
+    };
+    struct Cuenta {
+        const char* quien;
+        bool otraCuenta;  // the writer runs as an account without privileges
+        bool propio;      // the program counts the installed tree as its own
+    };
+    const Cuenta cuentas[] = {{"another account", true, false}, {"root, the program's own file", false, true}};
+    for (const Cuenta& c : cuentas) {
+        for (const auto& [que, escribir] : escritores) {
+            for (const std::string& destino : {referencia, Ruta("enlace.mdb")}) {
+                SCOPED_TRACE(std::string(c.quien) + ", " + que + ", " + destino);
+                EXPECT_EQ(prueba::EnOtroProceso([&, escribir = escribir] {
+                              if (c.propio) vb::ReservarAlPrograma(Ruta("instalado"));
+                              if (c.otraCuenta && (setgid(kNadie) != 0 || setuid(kNadie) != 0)) return std::string("no account");
+                              try {
+                                  escribir(destino);
+                                  return std::string("written");
+                              } catch (const vb::FalloFichero& e) {
+                                  return std::to_string(e.code().value());
+                              }
+                          }),
+                          std::to_string(EACCES));
+                EXPECT_EQ(Leer("instalado/Tablas/QuelvaLec.mdb"), "referencia");
+            }
+        }
+    }
 }
