@@ -4,6 +4,7 @@
 #include "Causas.h"
 #include "FicheroNombrado.h"
 #include "Marcas.h"
+#include "Reservas.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -209,42 +210,8 @@ void FicheroJunto::Nombrar() {
 
 namespace {
 
-std::vector<std::string>& Reservados() {
-    static auto* reservados = new std::vector<std::string>;
-    return *reservados;
-}
-
-std::mutex& MutexReservados() {
-    static auto* m = new std::mutex;
-    return *m;
-}
-
-// The name as the system reaches it: absolute, links followed as far as they exist.
-fs::path Canonico(const std::string& ruta) {
-    std::error_code ec;
-    const fs::path p = fs::weakly_canonical(fs::absolute(FicheroNombrado(ruta), ec), ec);
-    return ec ? fs::path(ruta).lexically_normal() : p;
-}
-
-// Whether the file is the one `propio` names, or lies in it.
-bool Dentro(const fs::path& fichero, const fs::path& propio) {
-    auto parte = fichero.begin();
-    for (const fs::path& suya : propio) {
-        if (suya.empty()) continue;
-        if (parte == fichero.end() || *parte != suya) return false;
-        ++parte;
-    }
-    return true;
-}
-
-// Whether the file is one of the program's own, or lies in a folder of its own.
-bool Reservado(const fs::path& fichero) {
-    const std::lock_guard bloqueo(MutexReservados());
-    return std::any_of(Reservados().begin(), Reservados().end(), [&](const std::string& r) { return Dentro(fichero, r); });
-}
-
 void NoReservado(const std::string& destino) {
-    if (Reservado(Canonico(destino))) throw FalloFichero(destino, EACCES);
+    if (ReservadoAlPrograma(destino)) throw FalloFichero(destino, EACCES);
 }
 
 // A writer that may not make a file in the folder cannot replace what is there: it is refused
@@ -256,12 +223,6 @@ void CarpetaEscribible(const std::string& destino) {
 }
 
 }  // namespace
-
-void ReservarAlPrograma(const std::string& ruta) {
-    const fs::path canonico = Canonico(ruta);
-    const std::lock_guard bloqueo(MutexReservados());
-    Reservados().push_back(canonico.string());
-}
 
 void NoEnUso(const std::string& destino) {
     SeguirMarcas();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FalloFichero.h"
+#include "Reservas.h"
 
 namespace vb {
 
@@ -26,10 +27,6 @@ namespace vb {
 // may, all the same). The one rule of every writer, which asks it before it asks the user anything
 // and before it writes.
 void NoEnUso(const std::string& destino);
-
-// A file of the program itself, or a folder and all it holds (its installed files, its reference
-// database, its help): never a writer's target, whatever account the program runs as.
-void ReservarAlPrograma(const std::string& ruta);
 
 // The temporary file beside the file `junto` names (FicheroNombrado.h), made new, locked and
 // readable by its owner only while it is written. With `sinNombre`, and where the file system can,

@@ -19,6 +19,7 @@
 
 #include "Causas.h"
 #include "FicheroNombrado.h"
+#include "Reservas.h"
 
 namespace vb {
 
@@ -237,9 +238,12 @@ int64_t TipoDeSistema(const std::string& nombrado) {
 }
 
 // The lock file beside the file, for any account to lock (made when missing, where the folder
-// lets this user make it); -1 when it cannot be opened.
+// lets this user make it); -1 when it cannot be opened. None is made beside one of the program's own
+// files, which no writer replaces: its folder is the installation's, where a copy run by root would
+// otherwise leave a file the package does not know.
 int AbrirJunto(const std::string& nombrado) {
-    const int fd = open(Junto(nombrado).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int crear = ReservadoAlPrograma(nombrado) ? 0 : O_CREAT;
+    const int fd = open(Junto(nombrado).c_str(), O_RDWR | crear | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat propio {};
     if (fd >= 0 && fstat(fd, &propio) == 0 && propio.st_uid == geteuid()) (void)!fchmod(fd, 0666);
     return fd;

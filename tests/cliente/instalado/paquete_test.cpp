@@ -203,7 +203,8 @@ protected:
         programa_.setProcessEnvironment(entorno);
         programa_.setWorkingDirectory(QStringLiteral("/"));
         programa_.setProcessChannelMode(QProcess::ForwardedChannels);
-        programa_.setChildProcessModifier([] {
+        programa_.setChildProcessModifier([comoRoot = comoRoot_] {
+            if (comoRoot) return;
             if (setgroups(0, nullptr) != 0 || setgid(kNadie) != 0 || setuid(kNadie) != 0) _exit(127);
         });
         programa_.start(programa, {});
@@ -264,6 +265,7 @@ protected:
     QProcess programa_;
     char idioma_ = 'C';
     bool idiomaVisto_ = false;
+    bool comoRoot_ = false;  // the program started as root, who may write anywhere, not as nobody
 };
 
 const std::string kContribuyente = "SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '12345678Z'";
@@ -329,6 +331,23 @@ TEST_P(ProgramaInstalado, KeepsTheAccountsDataInItsDataFolderAndWritesNothingInt
 
     EXPECT_TRUE(QFileInfo(Datos()).isDir());
     EXPECT_EQ(QFileInfo(Datos()).ownerId(), kNadie);
+    EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed";
+}
+
+// Started by root, who may write anywhere, the program still leaves the installed tree as the
+// package made it: nothing is made beside its reference database or its help.
+TEST_P(ProgramaInstalado, StartedByRootItWritesNothingIntoTheInstalledTreeEither) {
+    comoRoot_ = true;
+    const auto antes = Huella(raiz_.path());
+    ASSERT_NO_FATAL_FAILURE(Lanzar());
+    unsigned long idioma = 0;
+    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
+    ASSERT_TRUE(escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")}));
+    const unsigned long principal = Principal();
+    ASSERT_NE(principal, 0u) << "the main window";
+    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
+    EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed while the program ran";
+    Cerrar(principal);
     EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed";
 }
 
