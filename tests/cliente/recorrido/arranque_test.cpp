@@ -23,6 +23,7 @@
 
 #include "Recorrido.h"
 #include "Arranque/Pantallas/frmInicio.h"
+#include "Contribuyentes/ModeloConDatos.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"
 #include "comun/CierreVentana.h"
 #include "comun/ServidorWeb.h"
@@ -31,6 +32,9 @@
 #include "Utilidades/Instancias.h"
 #include "Utilidades/cExportar.h"
 #include "cliente/utilidades/Intercambio.h"
+#include "cliente/ventanas/Formularios.h"
+#include "plataforma/SvrOrbeLib/EntornoGuion.h"
+#include "ui/Guardia.h"
 #include "comun/Procesos.h"
 #include "comun/OtraCopiaAlTrabajo.h"
 #include "comun/OtraInstalacion.h"
@@ -148,18 +152,62 @@ protected:
 
 // A database put in the place of the running copy's from outside while the copy is idle, as a
 // backup put back by hand is (`cp otra.mdb QuelvaMod.mdb.new && mv QuelvaMod.mdb.new QuelvaMod.mdb`):
-// the copy marks it at once, and every writer of another installation is refused, the bytes
-// unchanged.
-TEST_F(ArranqueConRestos, ADatabaseRenamedIntoPlaceUnderTheIdleCopyIsMarkedAtOnce) {
+// the copy marks it, and every writer of another installation is refused, the bytes unchanged. The
+// writers come at once, while the copy does nothing, or right after the copy's first work on the
+// file, a save into it or a backup of it, with no turn of its event loop in between: whatever the
+// copy does first with the file put in place, it does on a file it marks.
+enum class Momento { AlInstante, TrasGuardar, TrasCopiar };
+
+class BaseRenombrada : public ArranqueConRestos, public testing::WithParamInterface<Momento> {
+protected:
+    // A new taxpayer saved as its form saves it, through the data server.
+    static void GuardarContribuyente() {
+        prueba::NuevoContribuyenteConDomicilio();
+        ModeloConDatos ficha;
+        ficha.Cargar();
+        ficha.Salir(QStringLiteral("txtnombrec"), QStringLiteral("LOPEZ RUIZ MAIA"));
+        bool guardado = false;
+        ui::Proteger([&] { guardado = ficha.Aceptar(); });
+        EXPECT_TRUE(guardado);
+    }
+    // A backup from the main menu into a new file the user picks.
+    void CopiaDeSeguridad(const std::string& destino) {
+        usuario_.ficheros.push_back(destino);
+        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuBackup));
+        usuario_.ficheros.clear();
+        ASSERT_EQ(usuario_.avisos.size(), 1u);
+        EXPECT_FALSE(usuario_.avisos[0].error) << usuario_.avisos[0].texto;
+        EXPECT_TRUE(std::filesystem::exists(destino));
+    }
+
+    EntornoGuion usuario_;
+};
+
+TEST_P(BaseRenombrada, ADatabaseRenamedIntoPlaceUnderARunningCopyIsMarkedFromItsFirstUse) {
     Instalacion inst;
     Arrancar(inst, 'C');
     const std::string nueva = inst.Mod() + ".new";
     std::filesystem::copy_file(inst.Mod(), nueva);
     ASSERT_EQ(rename(nueva.c_str(), inst.Mod().c_str()), 0);
+    if (GetParam() == Momento::TrasGuardar) {
+        GuardarContribuyente();
+        // Saved into the file put in place.
+        EXPECT_EQ(prueba::EnOtroProceso([&] {
+                      return Sqlite(inst.Mod()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES WHERE T02_NOMBREC = 'LOPEZ RUIZ MAIA'");
+                  }),
+                  "1");
+    }
+    if (GetParam() == Momento::TrasCopiar) {
+        const std::filesystem::path copias = std::filesystem::path(inst.Carpeta().toStdString()) / "copias";
+        std::filesystem::create_directories(copias);
+        CopiaDeSeguridad((copias / "renombrada.mdb").string());
+    }
+    ASSERT_FALSE(HasFatalFailure());
     auto bytes = [&] {
         std::ifstream f(inst.Mod(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
+    // After the copy's own save, which changes them.
     const std::string antes = bytes();
     // The lock of the file itself, which a writer of an earlier version looks at alone (the lock file
     // beside it goes with the name).
@@ -169,10 +217,11 @@ TEST_F(ArranqueConRestos, ADatabaseRenamedIntoPlaceUnderTheIdleCopyIsMarkedAtOnc
                    return std::string(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 ? "1" : "0");
                }) == "1";
     };
-    // The copy's event loop runs meanwhile, as while the user does nothing.
+    // Idle, the copy's event loop runs meanwhile, as while the user does nothing.
     QElapsedTimer reloj;
     reloj.start();
-    while (!marcada() && reloj.elapsed() < prueba::kPlazoMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (GetParam() == Momento::AlInstante && !marcada() && reloj.elapsed() < prueba::kPlazoMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(marcada()) << "the file put in place carries no mark of its own";
     for (const auto& [que, escribir] : prueba::kEscritoresDeOtra) {
         SCOPED_TRACE(que);
@@ -180,6 +229,15 @@ TEST_F(ArranqueConRestos, ADatabaseRenamedIntoPlaceUnderTheIdleCopyIsMarkedAtOnc
         EXPECT_TRUE(bytes() == antes) << "the database was replaced";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ArranqueConRestos, BaseRenombrada,
+                         testing::Values(Momento::AlInstante, Momento::TrasGuardar, Momento::TrasCopiar), [](const auto& info) {
+                             switch (info.param) {
+                             case Momento::AlInstante: return "AlInstante";
+                             case Momento::TrasGuardar: return "TrasGuardar";
+                             default: return "TrasCopiar";
+                             }
+                         });
 
 // Backups and restores killed on their way left hidden copies of the user's data beside the data
 // and in the backups folder: the next start removes them, but not those another running copy of
