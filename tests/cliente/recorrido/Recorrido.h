@@ -13,7 +13,9 @@
 #include "Arranque/Pantallas/FrmIdioma.h"
 #include "General/Recursos.h"
 #include "MDIQuelva.h"
+#include "Contribuyentes/ModeloConDatos.h"
 #include "cliente/general/Instalacion.h"
+#include "cliente/ventanas/Formularios.h"
 #include "cliente/ventanas/Usuario.h"
 #include "comun/Capturas.h"
 #include "comun/PalabrasPdf.h"
@@ -23,6 +25,7 @@
 #include "impresora/Printers.h"
 #include "ui/Anfitrion.h"
 #include "ui/Boton.h"
+#include "ui/Guardia.h"
 #include "ui/Mensajes.h"
 
 namespace prueba {
@@ -84,6 +87,18 @@ protected:
         for (const ui::Mensaje& m : mensajes_.Mostrados()) textos << m.texto;
         mensajes_.Olvidar();
         return textos;
+    }
+
+    // A new taxpayer of that name saved as its form saves it, through the data server: whether it
+    // was saved.
+    static bool GuardarContribuyente(const QString& nombre) {
+        NuevoContribuyenteConDomicilio();
+        ModeloConDatos ficha;
+        ficha.Cargar();
+        ficha.Salir(QStringLiteral("txtnombrec"), nombre);
+        bool guardado = false;
+        ui::Proteger([&] { guardado = ficha.Aceptar(); });
+        return guardado;
     }
 
     template <class F>

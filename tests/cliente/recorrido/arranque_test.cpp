@@ -23,7 +23,6 @@
 
 #include "Recorrido.h"
 #include "Arranque/Pantallas/frmInicio.h"
-#include "Contribuyentes/ModeloConDatos.h"
 #include "Utilidades/Pantallas/FrmSinConexion.h"
 #include "comun/CierreVentana.h"
 #include "comun/ServidorWeb.h"
@@ -32,9 +31,7 @@
 #include "Utilidades/Instancias.h"
 #include "Utilidades/cExportar.h"
 #include "cliente/utilidades/Intercambio.h"
-#include "cliente/ventanas/Formularios.h"
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
-#include "ui/Guardia.h"
 #include "comun/Procesos.h"
 #include "comun/OtraCopiaAlTrabajo.h"
 #include "comun/OtraInstalacion.h"
@@ -160,16 +157,6 @@ enum class Momento { AlInstante, TrasGuardar, TrasCopiar };
 
 class BaseRenombrada : public ArranqueConRestos, public testing::WithParamInterface<Momento> {
 protected:
-    // A new taxpayer saved as its form saves it, through the data server.
-    static void GuardarContribuyente() {
-        prueba::NuevoContribuyenteConDomicilio();
-        ModeloConDatos ficha;
-        ficha.Cargar();
-        ficha.Salir(QStringLiteral("txtnombrec"), QStringLiteral("LOPEZ RUIZ MAIA"));
-        bool guardado = false;
-        ui::Proteger([&] { guardado = ficha.Aceptar(); });
-        EXPECT_TRUE(guardado);
-    }
     // A backup from the main menu into a new file the user picks.
     void CopiaDeSeguridad(const std::string& destino) {
         usuario_.ficheros.push_back(destino);
@@ -190,7 +177,7 @@ TEST_P(BaseRenombrada, ADatabaseRenamedIntoPlaceUnderARunningCopyIsMarkedFromIts
     std::filesystem::copy_file(inst.Mod(), nueva);
     ASSERT_EQ(rename(nueva.c_str(), inst.Mod().c_str()), 0);
     if (GetParam() == Momento::TrasGuardar) {
-        GuardarContribuyente();
+        EXPECT_TRUE(GuardarContribuyente(QStringLiteral("LOPEZ RUIZ MAIA")));
         // Saved into the file put in place.
         EXPECT_EQ(prueba::EnOtroProceso([&] {
                       return Sqlite(inst.Mod()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES WHERE T02_NOMBREC = 'LOPEZ RUIZ MAIA'");

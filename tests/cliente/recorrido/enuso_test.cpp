@@ -9,15 +9,12 @@
 #include <iterator>
 #include <string>
 
-#include "Contribuyentes/ModeloConDatos.h"
 #include "Contribuyentes/Pantallas/FrmConLista.h"
 #include "Recorrido.h"
 #include "Utilidades/Pantallas/FrmExportar.h"
 #include "cliente/utilidades/Dialogo.h"
 #include "cliente/utilidades/Intercambio.h"
-#include "cliente/ventanas/Formularios.h"
 #include "plataforma/SvrOrbeLib/EntornoGuion.h"
-#include "ui/Guardia.h"
 
 namespace {
 
@@ -119,13 +116,7 @@ TEST_F(BasesPropias, NoWriterOfThisCopyReplacesItsOwnDatabases) {
         EXPECT_TRUE(Dicho().isEmpty());
         lista->Descargar();
         prueba::Esperar();
-        prueba::NuevoContribuyenteConDomicilio();
-        ModeloConDatos ficha;
-        ficha.Cargar();
-        ficha.Salir(QStringLiteral("txtnombrec"), QStringLiteral("LOPEZ RUIZ MAIA"));
-        bool guardado = false;
-        ui::Proteger([&] { guardado = ficha.Aceptar(); });
-        EXPECT_TRUE(guardado);
+        EXPECT_TRUE(GuardarContribuyente(QStringLiteral("LOPEZ RUIZ MAIA")));
         EXPECT_TRUE(Dicho().isEmpty());
         EXPECT_EQ(Sqlite(inst.Mod()).Valor("SELECT count(*) FROM T02_CONTRIBUYENTES"), "6");
         m_->Descargar();
