@@ -151,8 +151,8 @@ protected:
 // backup put back by hand is (`cp otra.mdb QuelvaMod.mdb.new && mv QuelvaMod.mdb.new QuelvaMod.mdb`):
 // the copy marks it, and every writer of another installation is refused, the bytes unchanged. The
 // writers come at once, while the copy does nothing, or right after the copy's first work on the
-// file, a save into it or a backup of it, with no turn of its event loop in between: whatever the
-// copy does first with the file put in place, it does on a file it marks.
+// file, a save into it or a backup of it begun before its event loop has run since the rename:
+// whatever the copy does first with the file put in place, it does on a file it marks.
 enum class Momento { AlInstante, TrasGuardar, TrasCopiar };
 
 class BaseRenombrada : public ArranqueConRestos, public testing::WithParamInterface<Momento> {
