@@ -236,6 +236,24 @@ protected:
         Hasta([&] { return (id = VentanaQue(EsPrincipal)) != 0; });
         return id;
     }
+    // The first start: the language window answered with the case's language, which the account's
+    // data then hold; the main window that follows, 0 when none came.
+    unsigned long ElegirIdioma() {
+        unsigned long idioma = 0;
+        if (!Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) {
+            ADD_FAILURE() << "the language window";
+            return 0;
+        }
+        if (!escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")})) {
+            ADD_FAILURE() << "the language window's key";
+            return 0;
+        }
+        const unsigned long principal = Principal();
+        if (principal) {
+            EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
+        }
+        return principal;
+    }
     QString Segun(const char* castellano, const char* euskera) const {
         return QString::fromUtf8(idioma_ == 'E' ? euskera : castellano);
     }
@@ -275,12 +293,8 @@ TEST_P(ProgramaInstalado, KeepsTheAccountsDataInItsDataFolderAndWritesNothingInt
     ASSERT_NO_FATAL_FAILURE(Lanzar());
 
     // The first start asks the language, and stores the choice in the account's data.
-    unsigned long idioma = 0;
-    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
-    ASSERT_TRUE(escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")}));
-    unsigned long principal = Principal();
+    unsigned long principal = ElegirIdioma();
     ASSERT_NE(principal, 0u) << "the main window";
-    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
 
     // Its help, read from the installed tree.
     ASSERT_TRUE(escritorio_.Teclear(principal, {QStringLiteral("F1")}));
@@ -340,12 +354,8 @@ TEST_P(ProgramaInstalado, StartedByRootItWritesNothingIntoTheInstalledTreeEither
     comoRoot_ = true;
     const auto antes = Huella(raiz_.path());
     ASSERT_NO_FATAL_FAILURE(Lanzar());
-    unsigned long idioma = 0;
-    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
-    ASSERT_TRUE(escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")}));
-    const unsigned long principal = Principal();
+    const unsigned long principal = ElegirIdioma();
     ASSERT_NE(principal, 0u) << "the main window";
-    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
     EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed while the program ran";
     Cerrar(principal);
     EXPECT_EQ(Huella(raiz_.path()), antes) << "the installed tree changed";
@@ -360,12 +370,8 @@ TEST_P(ProgramaInstalado, TheFirstStartUnderAnOfficesMaskKeepsTheDataFromOtherAc
     Lanzar();
     umask(mascara);
     ASSERT_FALSE(HasFatalFailure());
-    unsigned long idioma = 0;
-    ASSERT_TRUE(Hasta([&] { return (idioma = VentanaQue(EsIdioma)) != 0; })) << "the language window";
-    ASSERT_TRUE(escritorio_.Teclear(idioma, {idioma_ == 'E' ? QStringLiteral("alt+e") : QStringLiteral("alt+c")}));
-    const unsigned long principal = Principal();
+    const unsigned long principal = ElegirIdioma();
     ASSERT_NE(principal, 0u) << "the main window";
-    EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), std::string(1, idioma_));
     Cerrar(principal);
 
     auto modo = [](const QString& ruta) {
