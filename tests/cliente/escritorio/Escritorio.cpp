@@ -213,6 +213,11 @@ void Escritorio::PedirCierre(unsigned long ventana) const {
 
 bool Escritorio::Lanzar(QProcess& programa, const QString& instalacion, const QString& carpeta,
                         const QProcessEnvironment& extra) const {
+    return LanzarFichero(programa, QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), instalacion}, carpeta, extra);
+}
+
+bool Escritorio::LanzarFichero(QProcess& programa, const QString& fichero, const QStringList& argumentos, const QString& carpeta,
+                               const QProcessEnvironment& extra) const {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     entorno.insert(QStringLiteral("DISPLAY"), display_);
@@ -226,7 +231,7 @@ bool Escritorio::Lanzar(QProcess& programa, const QString& instalacion, const QS
     entorno.insert(extra);
     programa.setProcessEnvironment(entorno);
     programa.setProcessChannelMode(QProcess::ForwardedChannels);
-    programa.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programa"), instalacion});
+    programa.start(fichero, argumentos);
     return programa.waitForStarted(kPlazoMs);
 }
 

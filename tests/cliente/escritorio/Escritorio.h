@@ -48,6 +48,9 @@ public:
     // Whether it started.
     bool Lanzar(QProcess& programa, const QString& instalacion, const QString& carpeta,
                 const QProcessEnvironment& extra = QProcessEnvironment()) const;
+    // The same of a program file as it is built (`fichero`), started with `argumentos`.
+    bool LanzarFichero(QProcess& programa, const QString& fichero, const QStringList& argumentos, const QString& carpeta,
+                       const QProcessEnvironment& extra = QProcessEnvironment()) const;
     // The windows of the process that are shown, in the window manager's order.
     std::vector<Ventana> Visibles(int64_t proceso) const;
     // The same of a program while it runs; none once it has ended.
