@@ -231,10 +231,13 @@ protected:
         }
         return true;
     }
+    // The main window once the user can work in it: the first start shows it behind the language
+    // window, which is modal until its choice (and the look for a newer version the choice makes)
+    // is over, and a close sent to a window a modal one blocks is dropped, as on any desktop.
     unsigned long Principal() {
         unsigned long id = 0;
-        Hasta([&] { return (id = VentanaQue(EsPrincipal)) != 0; });
-        return id;
+        Hasta([&] { return (id = VentanaQue(EsPrincipal)) != 0 && !VentanaQue(EsIdioma); });
+        return VentanaQue(EsIdioma) ? 0 : id;
     }
     // The first start: the language window answered with the case's language, which the account's
     // data then hold; the main window that follows, 0 when none came.
