@@ -171,6 +171,7 @@ TEST_F(Ventanas, ExportingChosenTaxpayers) {
                                      QStringLiteral("\r\n\r\n") + destino);
         EXPECT_EQ(escrito.titulo, Texto(210));
         EXPECT_EQ(escrito.icono(), ui::mb::Information);
+        EXPECT_TRUE(prueba::GuardarCaptura(prueba::CajaDeMensaje(escrito), QStringLiteral("exportar-hecho-") + Sufijo(idioma)));
         EXPECT_EQ(Leer(destino).size(), 178 * kContribuyentes);
         EXPECT_EQ(ui::Formularios().Buscar<FrmExportar>(), nullptr) << "a written file closes the window";
         EXPECT_TRUE(m_->mnuUtilidades->menuAction()->isEnabled());
