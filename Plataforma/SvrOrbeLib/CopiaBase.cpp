@@ -32,12 +32,15 @@ ErrorCopia ErrorDelSistema(const std::string& fichero, int error) {
     case vb::CausaFallo::TemporalLleno: numero = dao::err::DiskFull; break;
     case vb::CausaFallo::FicheroGrande: numero = dao::err::FileTooLarge; break;
     case vb::CausaFallo::SinPermiso:
-    case vb::CausaFallo::SoloLectura: numero = dao::err::ReadOnly; break;
+    case vb::CausaFallo::SoloLectura:
+    case vb::CausaFallo::DelPrograma: numero = dao::err::ReadOnly; break;
     case vb::CausaFallo::SinCarpeta: numero = dao::err::FileNotFound; break;
     case vb::CausaFallo::BaseAbierta: numero = dao::err::Locked; break;
     default: break;
     }
-    const std::string motivo = error == vb::kBaseAbierta ? "a running copy of the program works on this database" : std::strerror(error);
+    const std::string motivo = error == vb::kBaseAbierta     ? "a running copy of the program works on this database"
+                               : error == vb::kFicheroPropio ? "one of the program's own files"
+                                                             : std::strerror(error);
     return ErrorCopia(fichero, motivo, numero, causa);
 }
 
@@ -198,14 +201,15 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
 }
 
 void NoRetenida(const std::string& fichero) {
-    std::error_code ec;
-    if (!fs::is_regular_file(vb::FicheroNombrado(fichero), ec)) return;
-    // A running copy's database, or a file this user may not open to tell whether it is one.
+    // A running copy's database, a file this user may not open to tell whether it is one, one of
+    // the program's own, or a file in a folder this user may not write: whether it is there or not.
     try {
         vb::NoEnUso(fichero);
     } catch (const vb::FalloFichero& e) {
         throw ErrorDelSistema(fichero, e.code().value());
     }
+    std::error_code ec;
+    if (!fs::is_regular_file(vb::FicheroNombrado(fichero), ec)) return;
     std::optional<Base> base;
     try {
         base.emplace(fichero, SQLITE_OPEN_READWRITE);

@@ -67,7 +67,9 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
 // works on it (vb::MarcarEnUso), idle as it may be: a file put in its place would go under the holder,
 // whose journal would then be played into it, or whose user would find another's data in his. A
 // stale journal no one holds is played back into its file, which is about to be replaced anyway. A
-// file that is no database, or none at all, is no one's.
+// file that is no database, or none at all, is no one's; either is refused, with its cause, where
+// the writer would refuse it (vb::NoEnUso: one of the program's own files, a folder this user may
+// not write).
 void NoRetenida(const std::string& fichero);
 
 // Whether another connection holds the database `fichero` for writing, so that a read of it waits

@@ -147,7 +147,10 @@ bool cSaveAsRestore::CrearBackup() {
                             "Kopia ezin da datu-basearen beraren gainean gorde."));
         return false;
     }
-    const bool habia = fs::exists(destino);
+    // A name this user may not look at (a folder of another account's) is no file he had: the
+    // check below says why it cannot be written.
+    std::error_code visto;
+    const bool habia = fs::exists(destino, visto);
     auto noCreada = [&](const ErrorCopia& e) {
         Anotar(e.what());
         std::string texto = Texto("No se ha podido crear la copia de seguridad: ", "Ezin izan da segurtasun kopia sortu: ") + Causa(e);

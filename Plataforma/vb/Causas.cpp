@@ -12,9 +12,10 @@ CausaFallo CausaDe(int codigo) {
     case EROFS: return CausaFallo::SoloLectura;
     case EBUSY: case ETXTBSY: return CausaFallo::EnUso;
     case ENOENT: case ENOTDIR: return CausaFallo::SinCarpeta;
-    case EISDIR: case ENXIO: return CausaFallo::NoEsFichero;
+    case EISDIR: case ENXIO: case ELOOP: return CausaFallo::NoEsFichero;
     case ENAMETOOLONG: return CausaFallo::NombreLargo;
     case kBaseAbierta: return CausaFallo::BaseAbierta;
+    case kFicheroPropio: return CausaFallo::DelPrograma;
     default: return CausaFallo::Otra;
     }
 }
@@ -61,6 +62,9 @@ std::string Palabras(CausaFallo causa, bool euskera, Accion accion) {
     case CausaFallo::BaseAbierta:
         return segun("es una base de datos con la que trabaja una copia abierta del programa; no se ha escrito nada",
                      "programaren kopia ireki batek erabiltzen duen datu-basea da; ez da ezer idatzi");
+    case CausaFallo::DelPrograma:
+        return segun("es uno de los ficheros del propio programa; no se ha escrito nada",
+                     "programaren beraren fitxategietako bat da; ez da ezer idatzi");
     case CausaFallo::NoEsBase: return segun("el fichero está dañado o no es una base de datos", "fitxategia hondatuta dago edo ez da datu-basea");
     case CausaFallo::SinCarpeta: return segun("no existe el fichero o su carpeta", "ez dago fitxategia edo haren karpeta");
     case CausaFallo::NoEsFichero: return segun("el nombre no es el de un fichero", "izena ez da fitxategi batena");

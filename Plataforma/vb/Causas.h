@@ -15,6 +15,7 @@ enum class CausaFallo {
     SoloLectura,    // the disk or the folder is read-only
     EnUso,          // another copy of the program or another program holds the file
     BaseAbierta,    // the file is a database a running copy of the program works on (MarcarEnUso)
+    DelPrograma,    // the file is one of the program's own (ReservarAlPrograma), which no writer replaces
     NoEsBase,       // the file is damaged or is no database
     SinCarpeta,     // the file or its folder is not there
     NoEsFichero,    // the name is a folder or a special file, not a file
@@ -26,8 +27,10 @@ enum class CausaFallo {
 // number would be (FalloFichero): the file is a database a running copy of the program works on.
 // Past every number the system gives.
 inline constexpr int kBaseAbierta = 0x10000;
+// And the same for a file of the program's own (ReservarAlPrograma), whatever the account.
+inline constexpr int kFicheroPropio = 0x10001;
 
-// The cause a system error number (errno), or kBaseAbierta, gives.
+// The cause a system error number (errno), kBaseAbierta or kFicheroPropio gives.
 CausaFallo CausaDe(int codigo);
 
 // The database engine's numbers of the failures of a file, by which the database layer raises

@@ -210,8 +210,10 @@ void FicheroJunto::Nombrar() {
 
 namespace {
 
+// Asked first: a file of the program's own is refused as such, whether this copy marks it (it
+// works on it, as on its reference database) or not, and whatever the account (root may write it).
 void NoReservado(const std::string& destino) {
-    if (ReservadoAlPrograma(destino)) throw FalloFichero(destino, EACCES);
+    if (ReservadoAlPrograma(destino)) throw FalloFichero(destino, kFicheroPropio);
 }
 
 // A writer that may not make a file in the folder cannot replace what is there: it is refused
@@ -225,17 +227,18 @@ void CarpetaEscribible(const std::string& destino) {
 }  // namespace
 
 void NoEnUso(const std::string& destino) {
+    NoReservado(destino);
     SeguirMarcas();
     const marcas::Retenido retenido(FicheroNombrado(destino));
     if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
     if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
-    NoReservado(destino);
     CarpetaEscribible(destino);
 }
 
 // The file takes the replaced file's permissions only once it is in its place: until then no one
 // else may read it, under any name. A file system that keeps no permissions says so by refusing.
 void FicheroJunto::PonerEn(const std::string& destino) {
+    NoReservado(destino);
     // A database of this copy put at the name from outside meanwhile is this copy's too.
     SeguirMarcas();
     const std::string nombrado = FicheroNombrado(destino);
@@ -244,7 +247,6 @@ void FicheroJunto::PonerEn(const std::string& destino) {
     const marcas::Retenido retenido(nombrado);
     if (retenido.Que() == marcas::Estado::Marcado) throw FalloFichero(destino, kBaseAbierta);
     if (retenido.Que() == marcas::Estado::Ilegible) throw FalloFichero(destino, retenido.Error());
-    NoReservado(destino);
     struct stat anterior {};
     // A new file holds what the user wrote, taxpayers' data as a rule: his alone, whatever the
     // file creation mask; he may open it to others himself, and a later writer keeps that.

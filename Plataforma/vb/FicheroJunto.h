@@ -20,9 +20,9 @@ namespace vb {
 // leaves only that temporary file, unlocked, and QuitarRestos can tell it from one that another
 // running copy of the program is still writing. Either is its owner's only until it took its place.
 
-// Raises FalloFichero when the file `destino` names may not be replaced: kBaseAbierta when a running
-// copy marks it (MarcarEnUso); EACCES when it is one of the program's own files (ReservarAlPrograma),
-// whatever the account; the system's error number when this user may not write in its folder, or
+// Raises FalloFichero when the file `destino` names may not be replaced: kFicheroPropio when it is
+// one of the program's own files (ReservarAlPrograma), whatever the account; kBaseAbierta when a
+// running copy marks it (MarcarEnUso); the system's error number when this user may not write in its folder, or
 // when it is there but this user may not open it to tell whether a running copy marks it (one
 // may, all the same). The one rule of every writer, which asks it before it asks the user anything
 // and before it writes.

@@ -19,6 +19,7 @@
 #include "comun/Sqlite.h"
 #include "dao/DBEngine.h"
 #include "comun/Procesos.h"
+#include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
 #include "Arranque/generalInicio.h"
 #include "ArranqueDicho.h"
@@ -118,7 +119,7 @@ TEST(CarpetasDelPrograma, TheProgramsOwnFilesAreNoWritersTarget) {
                 return std::to_string(e.code().value());
             }
         });
-        EXPECT_EQ(dicho, c.propio ? std::to_string(EACCES) : "libre") << c.fichero;
+        EXPECT_EQ(dicho, c.propio ? std::to_string(vb::kFicheroPropio) : "libre") << c.fichero;
     }
 }
 

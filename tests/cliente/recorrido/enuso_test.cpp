@@ -63,8 +63,12 @@ protected:
 };
 
 TEST_F(BasesPropias, NoWriterOfThisCopyReplacesItsOwnDatabases) {
+    // The user's data are a database this copy works on; the reference database is, besides, the
+    // program's own, which is the cause told where its name tells it.
     const char* const kPalabras[] = {"es una base de datos con la que trabaja una copia abierta del programa; no se ha escrito nada",
                                      "programaren kopia ireki batek erabiltzen duen datu-basea da; ez da ezer idatzi"};
+    const char* const kDelPrograma[] = {"es uno de los ficheros del propio programa; no se ha escrito nada",
+                                        "programaren beraren fitxategietako bat da; ez da ezer idatzi"};
     for (char idioma : {'C', 'E'}) {
         SCOPED_TRACE(idioma);
         Instalacion inst;
@@ -73,7 +77,6 @@ TEST_F(BasesPropias, NoWriterOfThisCopyReplacesItsOwnDatabases) {
             for (int32_t i = 1; i <= 5; ++i) prueba::Guardar(base, i);
         }
         Arrancar(inst, idioma);
-        const std::string palabras = kPalabras[idioma == 'E'];
         const fs::path otra = fs::path(inst.Mod()).parent_path().parent_path() / "Elegida";
         fs::create_directories(otra);
         for (const std::string& base : {inst.Mod(), inst.Lec()}) {
@@ -84,6 +87,8 @@ TEST_F(BasesPropias, NoWriterOfThisCopyReplacesItsOwnDatabases) {
             fs::create_hard_link(base, segundo);
             for (const std::string& nombre : {base, enlace, segundo}) {
                 SCOPED_TRACE(nombre);
+                // A second hard link is another name of the file, which only the mark knows.
+                const std::string palabras = (base == inst.Lec() && nombre != segundo ? kDelPrograma : kPalabras)[idioma == 'E'];
                 const std::string antes = Contenido(base);
                 const ino_t nodo = Nodo(base);
 
