@@ -26,6 +26,7 @@
 #include "MotivoFallo.h"
 #include "OtraCopia.h"
 #include "Recursos.h"
+#include "Reloj.h"
 #include "_cTraspaso.h"
 #include "cActOnline.h"
 #include "cGeneral.h"
@@ -137,13 +138,48 @@ void QuitarRestosDeCopias(const QString& carpetaPrograma) {
     for (const std::string& resto : vb::QuitarRestosRecordados()) std::remove((resto + "-journal").c_str());
 }
 
+// The database could not be marked: the file it met (the database, or the lock file beside it) and
+// the cause, in Spanish and in Basque, with what the user may do.
+BaseInutilizable SinMarca(const vb::FalloFichero& e, Base base, const QString& ruta) {
+    const bool usuario = base == Base::Usuario;
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    const QString c = (usuario ? QStringLiteral("el fichero de sus datos (%1)") : QStringLiteral("el fichero de datos de referencia del programa (%1)")).arg(nativa);
+    const QString k = (usuario ? QStringLiteral("zure datuen fitxategia (%1)") : QStringLiteral("programaren erreferentziako datuen fitxategia (%1)")).arg(nativa);
+    const vb::CausaFallo causa = vb::CausaDe(e.code().value());
+    const QString fichero = QDir::toNativeSeparators(QFile::decodeName(e.Fichero().c_str()));
+    // The lock file beside it, by which the copies of the program working on it see each other.
+    if (fichero.endsWith(QLatin1String(".quelvaro-en-uso")))
+        return BaseInutilizable(
+            e,
+            QStringLiteral("no puede avisar a las demás copias del programa de que trabaja con %1, porque no puede abrir el fichero "
+                           "%2: %3. Si no hay ninguna copia del programa abierta con estos datos, borre ese fichero (o pida que lo "
+                           "borre a quien lo creó) y vuelva a iniciar el programa.")
+                .arg(c, fichero, QString::fromStdString(vb::Palabras(causa, false, vb::Accion::Leer))),
+            QStringLiteral("ezin die programaren gainerako kopiei jakinarazi %1 erabiltzen ari dela, ezin baitu %2 fitxategia ireki: "
+                           "%3. Datu hauekin programaren kopiarik irekita ez badago, ezabatu fitxategi hori (edo eskatu sortu zuenari "
+                           "ezabatzeko) eta abiarazi berriro programa.")
+                .arg(k, fichero, QString::fromStdString(vb::Palabras(causa, true, vb::Accion::Leer))));
+    return BaseInutilizable(e,
+                            QStringLiteral("no puede marcar como en uso %1: %2.").arg(c, QString::fromStdString(vb::Palabras(causa, false))),
+                            QStringLiteral("ezin du %1 erabiltzen ari den gisa markatu: %2.").arg(k, QString::fromStdString(vb::Palabras(causa, true))));
+}
+
 // No writer, of this copy or another, may go over the databases this one works on: from before
 // the upgrade on, which reads and rewrites the user's file. A mark waits only while another copy
-// holds the file alone (a restore); `marcando` says meanwhile that the steps wait there.
+// holds the file alone (a restore), up to kEsperaMarca; `marcando` says meanwhile that the steps
+// wait there. A database that cannot be marked is not worked on: start-up ends, saying why.
 void MarcarBases(std::atomic<bool>* marcando) {
     if (marcando) *marcando = true;
-    Valores().BaseEnUso = vb::MarcarEnUso(RutaBDMod().toStdString());
-    Valores().ReferenciaEnUso = vb::MarcarEnUso(RutaBDLec().toStdString());
+    const auto marcar = [marcando](Base base, const QString& ruta) {
+        try {
+            return vb::MarcarParaTrabajar(QFile::encodeName(ruta).toStdString(), Reloj::Limite(kEsperaMarca));
+        } catch (const vb::FalloFichero& e) {
+            if (marcando) *marcando = false;
+            throw SinMarca(e, base, ruta);
+        }
+    };
+    Valores().BaseEnUso = marcar(Base::Usuario, RutaBDMod());
+    Valores().ReferenciaEnUso = marcar(Base::Referencia, RutaBDLec());
     if (marcando) *marcando = false;
 }
 

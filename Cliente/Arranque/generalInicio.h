@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -59,6 +60,10 @@ private:
     std::atomic<bool> marcando_ = false;
     std::thread hilo_;
 };
+
+// How long start-up waits for another process that holds one of its databases alone (another copy's
+// restore takes a few seconds) before it ends, saying that the file is held.
+inline constexpr std::chrono::milliseconds kEsperaMarca{30000};
 
 // The whole start-up, in its one order: the named mutex, the program's version, the paths, the
 // marks of both databases, the upgrade of the user database, the settings, the splash and the

@@ -109,7 +109,9 @@ void InicializarTodo(const QString& carpetaPrograma) {
 }
 
 void ReservarFicherosPropios(const QString& carpetaPrograma) {
-    const auto reservar = [](const QString& ruta) { vb::ReservarAlPrograma(QFile::encodeName(ruta).toStdString()); };
+    const auto reservar = [](const QString& ruta, bool instalado = true) {
+        vb::ReservarAlPrograma(QFile::encodeName(ruta).toStdString(), instalado);
+    };
     // File by file: an installation under a user's own prefix has its read-only data in the same
     // folder as the user's.
     if (ProgramaInstalado(carpetaPrograma)) {
@@ -117,7 +119,8 @@ void ReservarFicherosPropios(const QString& carpetaPrograma) {
         reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Tablas/QuelvaLec.mdb"));
         reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/QuelvaMod.mdb"));
     } else {
-        reservar(RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaLec.mdb"));
+        // Beside the user's data, where another installation could replace it: marked as they are.
+        reservar(RutaDeTablas(carpetaPrograma) + QStringLiteral("QuelvaLec.mdb"), false);
     }
     reservar(CarpetaRecursos(carpetaPrograma) + QStringLiteral("/Ayuda"));
 }

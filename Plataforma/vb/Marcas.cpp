@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "Causas.h"
@@ -114,6 +116,30 @@ int BloquearJunto(int fd, short tipo, bool esperar) {
 
 // Whether a lock of the lock file failed because another holds it.
 bool Ocupado() { return errno == EAGAIN || errno == EACCES || errno == EWOULDBLOCK; }
+
+// Whether another handle holds a lock of the lock file, looked at through one that may only read
+// it (which can take no lock of a writer).
+bool Sostenido(int fd) {
+    struct flock cerrojo {};
+    cerrojo.l_type = F_WRLCK;
+    cerrojo.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &cerrojo) == 0 && cerrojo.l_type != F_UNLCK;
+}
+
+// Until when a mark waits for a writer or a restore that holds the file alone: without end
+// (nothing), or until that moment.
+using Hasta = std::optional<std::chrono::steady_clock::time_point>;
+
+// The lock `bloquear` takes (waiting, or not), waited for as `hasta` says; false, errno telling,
+// when it could not be taken.
+bool Esperar(const std::function<int(bool esperar)>& bloquear, const Hasta& hasta) {
+    if (!hasta) return bloquear(true) == 0;
+    for (;;) {
+        if (bloquear(false) == 0) return true;
+        if (!Ocupado() || std::chrono::steady_clock::now() >= *hasta) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
 
 // The descriptors that hold a mark: the file's own (flock) and its lock file's; -1 where there is
 // none.
@@ -237,26 +263,55 @@ int64_t TipoDeSistema(const std::string& nombrado) {
     return static_cast<int64_t>(s.f_type);
 }
 
-// The lock file beside the file, for any account to lock (made when missing, where the folder
-// lets this user make it); -1 when it cannot be opened. None is made beside one of the program's own
-// files, which no writer replaces: its folder is the installation's, where a copy run by root would
-// otherwise leave a file the package does not know.
-int AbrirJunto(const std::string& nombrado) {
-    const int crear = ReservadoAlPrograma(nombrado) ? 0 : O_CREAT;
-    const int fd = open(Junto(nombrado).c_str(), O_RDWR | crear | O_NOFOLLOW | O_CLOEXEC, 0666);
+// The lock file beside the file (made when missing, where the folder lets this user make it), with
+// the rights of the file it stands for (`base`: its mode and group, as the engine gives its journal
+// the database's): who may write the database may lock it as a writer does, who may only read it
+// may take a mark's shared lock alone, as he may of the database itself, and no other account may
+// open it. A lock file of another account's that this one may only read is opened to read: the mark
+// is a shared lock, which reading allows. -1, errno telling, when it cannot be opened, or it is no
+// file (ENXIO). None is made beside one of the program's installed files: its folder is the
+// installation's, where a copy run by root would otherwise leave a file the package does not know.
+int AbrirJunto(const std::string& nombrado, const struct stat& base) {
+    const std::string junto = Junto(nombrado);
+    const int crear = InstaladoConElPrograma(nombrado) ? 0 : O_CREAT;
+    int fd = open(junto.c_str(), O_RDWR | crear | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EACCES) fd = open(junto.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
     struct stat propio {};
-    if (fd >= 0 && fstat(fd, &propio) == 0 && propio.st_uid == geteuid()) (void)!fchmod(fd, 0666);
+    if (fstat(fd, &propio) != 0 || !S_ISREG(propio.st_mode)) {
+        close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    if (propio.st_uid == geteuid()) {
+        // Only a group of the user's own, or root, may be given.
+        (void)!fchown(fd, static_cast<uid_t>(-1), base.st_gid);
+        (void)!fchmod(fd, base.st_mode & 0666);
+    }
     return fd;
 }
+
+// Why a mark could not be taken: the file it met (the database, or the lock file beside it) and the
+// system's error number (EBUSY: held alone past the wait).
+struct SinMarca {
+    std::string fichero;
+    int error = 0;
+};
 
 // The locks of the mark on the file, shared: the file's own, but on a network file system, where a
 // lock of the whole file is one of the engine's kind; and its lock file's, whatever the file system,
 // so that a copy through a share and a copy on the machine that serves the folder see each other's
 // marks. A local file whose lock file cannot be made (a folder this user may not write) holds its own
-// lock alone. Waits while a writer or a restore holds the file alone, a moment. False when the file
-// is not there, cannot be opened or locked, or this process marks it already (`clave` is then the
-// file's).
-bool Sujetar(const std::string& nombrado, Clave& clave, Sujecion& sujecion) {
+// lock alone; one that stands there and cannot be opened leaves the mark half, which `sinMarca`, when
+// given, refuses. Waits while a writer or a restore holds the file alone, as `hasta` says. False when
+// the file is not there, cannot be opened or locked, or this process marks it already (`clave` is
+// then the file's); `sinMarca`, when given, then tells why, but for a name that is no file.
+bool Sujetar(const std::string& nombrado, Clave& clave, Sujecion& sujecion, const Hasta& hasta = {},
+             SinMarca* sinMarca = nullptr) {
+    auto fallo = [&](const std::string& fichero, int error) {
+        if (sinMarca) *sinMarca = {fichero, error};
+        return false;
+    };
     for (;;) {
         struct stat s {};
         Sujecion h;
@@ -267,13 +322,25 @@ bool Sujetar(const std::string& nombrado, Clave& clave, Sujecion& sujecion) {
         } else {
             int error;
             h.propio = Tomar(nombrado, s, true, error);
-            if (h.propio < 0) return clave = ClaveDe(s), false;
+            if (h.propio < 0) {
+                clave = ClaveDe(s);
+                return error != 0 ? fallo(nombrado, error) : false;
+            }
         }
-        h.junto = AbrirJunto(nombrado);
-        if ((enRed && h.junto < 0) || (h.propio >= 0 && Bloquear(h.propio, LOCK_SH) != 0) ||
-            (h.junto >= 0 && BloquearJunto(h.junto, F_RDLCK, true) != 0)) {
+        h.junto = AbrirJunto(nombrado, s);
+        if (h.junto < 0) {
+            const int error = errno;
+            struct stat junto {};
+            if (enRed || (sinMarca && lstat(Junto(nombrado).c_str(), &junto) == 0)) {
+                Soltar(h);
+                return fallo(Junto(nombrado), error);
+            }
+        }
+        if ((h.propio >= 0 && !Esperar([&](bool esperar) { return Bloquear(h.propio, esperar ? LOCK_SH : LOCK_SH | LOCK_NB); }, hasta)) ||
+            (h.junto >= 0 && !Esperar([&](bool esperar) { return BloquearJunto(h.junto, F_RDLCK, esperar); }, hasta))) {
+            const int error = Ocupado() ? EBUSY : errno;
             Soltar(h);
-            return false;
+            return fallo(nombrado, error);
         }
         // Such a writer may have put another file in its place meanwhile: the mark goes on the
         // file now at the name.
@@ -388,12 +455,26 @@ Retenido::Retenido(const std::string& nombrado) {
         estado_ = Estado::Marcado;
         return;
     }
-    junto_ = open(Junto(nombrado).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (junto_ < 0 && errno != ENOENT) {
+    const std::string junto = Junto(nombrado);
+    junto_ = open(junto.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool soloLeer = false;
+    if (junto_ < 0 && errno == EACCES) {
+        junto_ = open(junto.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        soloLeer = junto_ >= 0;
+    }
+    struct stat sj {};
+    if (junto_ < 0 && (errno == EACCES || errno == EPERM)) {
+        // One this user may not even read may be a running copy's lock file all the same.
         error_ = errno;
         estado_ = Estado::Ilegible;
+    } else if (junto_ >= 0 && (fstat(junto_, &sj) != 0 || !S_ISREG(sj.st_mode))) {
+        // A link, a folder or a special file at its name is no lock file a copy holds: every copy
+        // opens a file by that very name, or refuses to work on the database (MarcarParaTrabajar).
+        close(junto_);
+        junto_ = -1;
     }
-    if (junto_ >= 0 && BloquearJunto(junto_, F_WRLCK, false) != 0 && Ocupado()) {
+    // A lock file that nobody holds is no mark, whoever made it.
+    if (junto_ >= 0 && (soloLeer ? Sostenido(junto_) : BloquearJunto(junto_, F_WRLCK, false) != 0 && Ocupado())) {
         estado_ = Estado::Marcado;
         return;
     }
@@ -436,6 +517,22 @@ std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
     return marca;
 }
 
+std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono::milliseconds espera) {
+    SeguirMarcas();
+    const std::string nombrado = FicheroNombrado(fichero);
+    Clave clave;
+    Sujecion sujecion;
+    SinMarca sinMarca;
+    if (!Sujetar(nombrado, clave, sujecion, std::chrono::steady_clock::now() + espera, &sinMarca)) {
+        if (auto propia = Propia(clave)) return propia;
+        if (sinMarca.error != 0) throw FalloFichero(sinMarca.fichero, sinMarca.error);
+        return nullptr;
+    }
+    auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
+    Registrar(marca);
+    return marca;
+}
+
 namespace {
 
 marcas::Estado Estado(const std::string& destino) {
@@ -465,8 +562,10 @@ bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hace
         Bloquear(s.propio, LOCK_SH);
         return false;
     }
-    // A lock by record that cannot become the lock of this copy alone stays as it was.
-    if (s.junto >= 0 && BloquearJunto(s.junto, F_WRLCK, false) != 0) {
+    // A lock by record that cannot become the lock of this copy alone stays as it was. One of a lock
+    // file that this copy may only read (another account's) can become no other: it is enough that
+    // no other handle holds one.
+    if (s.junto >= 0 && BloquearJunto(s.junto, F_WRLCK, false) != 0 && (errno != EBADF || Sostenido(s.junto))) {
         if (s.propio >= 0) Bloquear(s.propio, LOCK_SH);
         return false;
     }

@@ -5,6 +5,7 @@
 // ends on every file where any descriptor of this process is closed: so a file this process marks
 // is looked up by stat() before anything is opened, and a descriptor that would end such locks is
 // kept open for the next look instead of being closed.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,13 +21,21 @@ namespace vb {
 // the copy ends. The database engine's own locks are of another kind (ranges of bytes) and are left
 // alone, so copies working on one database all hold theirs. A file this process marks already
 // gives the same mark, without opening it again; nothing for a name that is no file. The mark is
-// held on a file of its own beside the database as well (".<name>.quelvaro-en-uso", made for any
-// account to lock), by a lock a file server passes on to every machine, so that a copy through a
+// held on a file of its own beside the database as well (".<name>.quelvaro-en-uso", with the
+// database's own mode and group, so that it gives no account a power over the data that the
+// database's modes do not), by a lock a file server passes on to every machine, so that a copy through a
 // share and a copy on the machine that serves the folder see each other's; on a network file system
 // (EnRed), where a lock of the whole file is one of the engine's kind, that one alone.
 // The mark follows the name: a file put in the place of the marked one from outside is marked in
 // its turn (SeguirMarca), before the next look of this process at it.
 std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
+
+// The mark of a database this copy is to work on, as MarcarEnUso takes it, or why it cannot be
+// taken: raises FalloFichero about the lock file beside it when something stands at that name which
+// this user cannot open (another account's, unreadable to this one; a link; a folder), about the file
+// itself when it cannot be opened, or EBUSY when another process holds it alone for longer than
+// `espera`. Nothing for a name that is no file.
+std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono::milliseconds espera);
 
 // Whether a running copy of the program (this one too) marks the file `destino` names.
 bool MarcadoEnUso(const std::string& destino);

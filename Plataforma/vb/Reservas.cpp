@@ -13,8 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string>& Reservados() {
-    static auto* reservados = new std::vector<std::string>;
+struct Reservado {
+    std::string ruta;
+    bool instalado;
+};
+
+std::vector<Reservado>& Reservados() {
+    static auto* reservados = new std::vector<Reservado>;
     return *reservados;
 }
 
@@ -43,16 +48,23 @@ bool Dentro(const fs::path& fichero, const fs::path& propio) {
 
 }  // namespace
 
-void ReservarAlPrograma(const std::string& ruta) {
+void ReservarAlPrograma(const std::string& ruta, bool instalado) {
     const fs::path canonico = Canonico(ruta);
     const std::lock_guard bloqueo(MutexReservados());
-    Reservados().push_back(canonico.string());
+    Reservados().push_back({canonico.string(), instalado});
 }
 
 bool ReservadoAlPrograma(const std::string& ruta) {
     const fs::path fichero = Canonico(ruta);
     const std::lock_guard bloqueo(MutexReservados());
-    return std::any_of(Reservados().begin(), Reservados().end(), [&](const std::string& r) { return Dentro(fichero, r); });
+    return std::any_of(Reservados().begin(), Reservados().end(), [&](const Reservado& r) { return Dentro(fichero, r.ruta); });
+}
+
+bool InstaladoConElPrograma(const std::string& ruta) {
+    const fs::path fichero = Canonico(ruta);
+    const std::lock_guard bloqueo(MutexReservados());
+    return std::any_of(Reservados().begin(), Reservados().end(),
+                       [&](const Reservado& r) { return r.instalado && Dentro(fichero, r.ruta); });
 }
 
 }  // namespace vb

@@ -247,10 +247,10 @@ TEST_F(ArranqueConRestos, CopiesLeftByKilledBackupsAndRestoresGoAtTheNextStart) 
     OtroPrograma otro({(tablas / ".QuelvaMod.mdb.quelvaro-EnUso1").string(), (copias / ".QuelvaMod_bak.mdb.quelvaro-EnUso2").string()});
     ASSERT_TRUE(otro.Listo());
     Arrancar(inst, 'C');
-    // The start's mark keeps its lock file beside the user's database; none is made beside the
-    // program's own reference data, which no writer replaces.
-    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaMod.mdb.Reci3n", ".QuelvaMod.mdb.quelvaro-EnUso1",
-                                                          ".QuelvaMod.mdb.quelvaro-en-uso"}));
+    // The start's marks keep their lock files beside the user's database and beside the reference
+    // database of the built program, which another installation could replace.
+    EXPECT_EQ(Ocultos(tablas), (std::vector<std::string>{".QuelvaLec.mdb.quelvaro-en-uso", ".QuelvaMod.mdb.Reci3n",
+                                                          ".QuelvaMod.mdb.quelvaro-EnUso1", ".QuelvaMod.mdb.quelvaro-en-uso"}));
     EXPECT_EQ(Ocultos(copias), std::vector<std::string>{".QuelvaMod_bak.mdb.quelvaro-EnUso2"});
 }
 

@@ -1098,22 +1098,35 @@ TEST_F(JuntoAOtraCopia, AnotherAccountsWriterDoesNotReplaceADatabaseItCannotOpen
     }
 }
 
+constexpr Palabras kDelPrograma{"es uno de los ficheros del propio programa; no se ha escrito nada",
+                                "programaren beraren fitxategietako bat da; ez da ezer idatzi"};
+
 // Every writer pointed, by a symbolic link where it writes, at the installed program's reference
-// database, with no copy running: refused before any question, in the words of a missing permission
-// in the user's language, the file unchanged. Another account may not write the installed folder;
-// root may, but the program's own files are no writer's target, whatever the account.
+// database or a page of its help, with no copy running: refused before any question, in the words
+// of one of the program's own files in the user's language, the file unchanged. Another account may
+// not write the installed folder; root may, but the program's own files are no writer's target,
+// whatever the account.
 TEST_F(JuntoAOtraCopia, NoWriterReplacesTheInstalledReferenceDatabase) {
     if (geteuid() != 0) GTEST_SKIP() << "another account needs root here";
     const fs::path instalado = bases_.Ruta("usr/share/quelvaro");
     fs::create_directories(instalado / "Tablas");
-    const fs::path destino = instalado / "Tablas" / "QuelvaLec.mdb";
-    fs::copy_file(bases_.Lec(), destino);
-    for (const bool otraCuenta : {true, false}) {
+    fs::create_directories(instalado / "Ayuda");
+    std::ofstream(instalado / "Ayuda" / "indice.htm") << "<html></html>";
+    fs::copy_file(bases_.Lec(), instalado / "Tablas" / "QuelvaLec.mdb");
+    struct Caso {
+        fs::path destino;
+        bool otraCuenta;
+    };
+    const fs::path referencia = instalado / "Tablas" / "QuelvaLec.mdb", ayuda = instalado / "Ayuda" / "indice.htm";
+    for (const Caso& c : {Caso{referencia, true}, Caso{referencia, false}, Caso{ayuda, true}, Caso{ayuda, false}}) {
+        const fs::path& destino = c.destino;
+        const bool otraCuenta = c.otraCuenta;
         for (size_t i : Escritores()) {
             const Camino& k = kCaminos[i];
             if (std::string_view(k.nombre) == "Restore") continue;
             for (const char* idioma : {"C", "E"}) {
-                SCOPED_TRACE(std::string(k.nombre) + (otraCuenta ? " by another account " : " by root ") + idioma);
+                SCOPED_TRACE(std::string(k.nombre) + " onto " + destino.filename().string() +
+                             (otraCuenta ? " by another account " : " by root ") + idioma);
                 Apuntar(k, idioma, destino, true);
                 ParaCualquiera(bases_.Carpeta());
                 // An installed tree: any account reads it, root alone writes it.
@@ -1131,10 +1144,106 @@ TEST_F(JuntoAOtraCopia, NoWriterReplacesTheInstalledReferenceDatabase) {
                 });
                 BaseEn(bases_.Carpeta());
                 EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
-                EXPECT_NE(dicho.find(*idioma == 'C' ? kSinPermiso.castellano : kSinPermiso.euskera), std::string::npos) << dicho;
-                EXPECT_TRUE(Contenido(destino) == antes) << "the reference database was replaced";
+                EXPECT_NE(dicho.find(*idioma == 'C' ? kDelPrograma.castellano : kDelPrograma.euskera), std::string::npos) << dicho;
+                EXPECT_TRUE(Contenido(destino) == antes) << "the program's own file was replaced";
             }
         }
+    }
+}
+
+constexpr Palabras kSoloLectura{"el disco o la carpeta es de solo lectura", "diskoa edo karpeta irakurtzeko soilik da"};
+
+// Every writer that replaces a file of the user's choosing, pointed at a target it may not write for
+// a reason of the place: a database in a folder of another account's that this one may not even
+// look into (0700), by a symbolic link where it writes, and a file on a read-only file system.
+// Refused before any question, in the vocabulary's words for that cause in the user's language, with
+// no error box and no system text; the file unchanged.
+TEST_F(JuntoAOtraCopia, AWriterOntoAPlaceItMayNotWriteSaysTheCauseBeforeAnyQuestion) {
+    if (geteuid() != 0) GTEST_SKIP() << "another account and a read-only file system need root here";
+    const fs::path privada = bases_.Ruta("privada");
+    fs::create_directories(privada);
+    const fs::path base = privada / "QuelvaMod.mdb";
+    fs::copy_file(bases_.Mod(), base);
+    const QRegularExpression kSistema(QStringLiteral("filesystem error|Permission denied|Permiso denegado|Read-only file system"));
+    for (size_t i : Escritores()) {
+        const Camino& k = kCaminos[i];
+        if (k.enLaBase) continue;
+        for (const char* idioma : {"C", "E"}) {
+            {
+                SCOPED_TRACE(std::string(k.nombre) + " by another account onto a database in a folder it may not look into " + idioma);
+                Apuntar(k, idioma, base, true);
+                ParaCualquiera(bases_.Carpeta());
+                fs::permissions(privada, fs::perms::owner_all);
+                const std::string antes = Contenido(base);
+                const std::string dicho = prueba::EnOtroProceso([&] {
+                    if (setgid(OtraCopia::kNadie) != 0 || setuid(OtraCopia::kNadie) != 0) return std::string("no account");
+                    const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
+                    return std::string(preguntado ? "asked\n" : "") + texto;
+                });
+                EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
+                EXPECT_NE(dicho.find(*idioma == 'C' ? kSinPermiso.castellano : kSinPermiso.euskera), std::string::npos) << dicho;
+                EXPECT_FALSE(QString::fromStdString(dicho).contains(kCajaEnBruto)) << dicho;
+                EXPECT_FALSE(QString::fromStdString(dicho).contains(kSistema)) << dicho;
+                EXPECT_TRUE(Contenido(base) == antes) << "the database was replaced";
+            }
+            {
+                SCOPED_TRACE(std::string(k.nombre) + " onto a file on a read-only file system " + idioma);
+                Idioma(idioma);
+                Vaciar();
+                if (!Montar({})) GTEST_SKIP() << "no file system of its own can be made here";
+                k.preparar(*this);
+                std::ofstream(carpeta_ / k.anterior, std::ios::app) << "ANTERIOR\r\n";
+                const std::string antes = Contenido(carpeta_ / k.anterior);
+                if (mount(nullptr, carpeta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                    GTEST_SKIP() << "the file system cannot be made read-only here";
+                const std::string dicho = prueba::EnOtroProceso([&] {
+                    const auto [texto, preguntado] = Dicho([&] { k.hacer(*this); });
+                    return std::string(preguntado ? "asked\n" : "") + texto;
+                });
+                EXPECT_EQ(dicho.find("asked\n"), std::string::npos) << dicho;
+                EXPECT_NE(dicho.find(*idioma == 'C' ? kSoloLectura.castellano : kSoloLectura.euskera), std::string::npos) << dicho;
+                EXPECT_FALSE(QString::fromStdString(dicho).contains(kCajaEnBruto)) << dicho;
+                EXPECT_TRUE(Contenido(carpeta_ / k.anterior) == antes) << "the file was replaced";
+            }
+        }
+    }
+}
+
+// A copy whose lock file beside its user database it cannot open (a link, a folder put at its name)
+// does not start on unmarked data: it says so in both languages, naming the lock file, the cause
+// and what to do.
+TEST_F(Instalado, AStartThatCannotMarkItsDataSaysWhichFileAndWhy) {
+    Datos();
+    const fs::path junto = programa_ / "Tablas" / ".QuelvaMod.mdb.quelvaro-en-uso";
+    struct Caso {
+        const char* que;
+        std::function<void()> poner;
+        Palabras causa;
+    };
+    const Caso casos[] = {
+        {"a symbolic link", [&] { fs::create_symlink("/dev/null", junto); }, {"el nombre no es el de un fichero", "izena ez da fitxategi batena"}},
+        {"a folder", [&] { fs::create_directory(junto); }, {"el nombre no es el de un fichero", "izena ez da fitxategi batena"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(junto);
+        c.poner();
+        const std::string dicho = prueba::EnOtroProceso([this] {
+            PasosPrevios previos(QString::fromStdString(programa_.string()));
+            const PasosPrevios::Avance& a = previos.Esperar();
+            try {
+                if (a.error) std::rethrow_exception(a.error);
+            } catch (const BaseInutilizable& e) {
+                return MensajeArranqueFallido(e).toStdString();
+            } catch (...) {
+                return std::string("another error");
+            }
+            return std::string("started");
+        });
+        for (const char* esperado : {"No se puede iniciar el programa", "Ezin da programa abiarazi", c.causa.castellano, c.causa.euskera,
+                                     "borre ese fichero", "ezabatu fitxategi hori"})
+            EXPECT_NE(dicho.find(esperado), std::string::npos) << esperado << "\n" << dicho;
+        EXPECT_NE(dicho.find(junto.string()), std::string::npos) << dicho;
     }
 }
 

@@ -807,7 +807,7 @@ TEST_F(CarpetaJunto, UnaCopiaQueArrancaDuranteUnaRestauracionMarcaElFicheroPuest
 // A target the writer may not replace is refused by the check that comes before any question, and
 // by every writer, its bytes unchanged, whatever name reaches it: the installed reference database
 // for another account, whose folder it may not write, and for any account, root too, once the program
-// counts that tree as its own.
+// counts that tree as its own, which is then the cause told.
 TEST_F(CarpetaJunto, UnDestinoQueNoPuedeSustituirSeRechazaAntesDePreguntar) {
     if (geteuid() != 0) GTEST_SKIP() << "another account is only taken by root";
     constexpr unsigned kNadie = 65534;
@@ -832,8 +832,9 @@ TEST_F(CarpetaJunto, UnDestinoQueNoPuedeSustituirSeRechazaAntesDePreguntar) {
         const char* quien;
         bool otraCuenta;  // the writer runs as an account without privileges
         bool propio;      // the program counts the installed tree as its own
+        int error;        // the cause it is refused for
     };
-    const Cuenta cuentas[] = {{"another account", true, false}, {"root, the program's own file", false, true}};
+    const Cuenta cuentas[] = {{"another account", true, false, EACCES}, {"root, the program's own file", false, true, vb::kFicheroPropio}};
     for (const Cuenta& c : cuentas) {
         for (const auto& [que, escribir] : escritores) {
             for (const std::string& destino : {referencia, Ruta("enlace.mdb")}) {
@@ -848,9 +849,212 @@ TEST_F(CarpetaJunto, UnDestinoQueNoPuedeSustituirSeRechazaAntesDePreguntar) {
                                   return std::to_string(e.code().value());
                               }
                           }),
-                          std::to_string(EACCES));
+                          std::to_string(c.error));
                 EXPECT_EQ(Leer("instalado/Tablas/QuelvaLec.mdb"), "referencia");
             }
+        }
+    }
+}
+
+namespace {
+
+constexpr unsigned kOtraCuenta = 65534;
+
+// Runs `hacer` in a child process as another account without privileges (its group too): "no
+// account" when it cannot be taken.
+std::string ComoOtraCuenta(const std::function<std::string()>& hacer) {
+    return prueba::EnOtroProceso([&] {
+        if (setgid(kOtraCuenta) != 0 || setuid(kOtraCuenta) != 0) return std::string("no account");
+        return hacer();
+    });
+}
+
+std::string Escribe(const std::string& destino) {
+    try {
+        vb::EscribirEntero(destino, "exportado");
+        return std::string("escrito");
+    } catch (const vb::FalloFichero& e) {
+        return std::to_string(e.code().value());
+    }
+}
+
+// What may stand at the name of a lock file, put there by hand or left by another account.
+struct Plantado {
+    const char* que;
+    std::function<void(const fs::path& junto)> poner;
+};
+
+const Plantado kPlantados[] = {
+    {"a symbolic link", [](const fs::path& j) { fs::create_symlink("/dev/null", j); }},
+    {"a folder", [](const fs::path& j) { fs::create_directory(j); }},
+    {"root's file that any account may only read (0444)",
+     [](const fs::path& j) {
+         std::ofstream(j).flush();
+         fs::permissions(j, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+     }},
+    {"root's file that others may only read (0644)",
+     [](const fs::path& j) {
+         std::ofstream(j).flush();
+         fs::permissions(j, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+     }},
+};
+
+// A database of another account's, in a folder any account may write, and at the name of its lock
+// file what a case puts there.
+class JuntoPlantado : public CarpetaJunto {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "another account is only taken by root";
+        CarpetaJunto::SetUp();
+        fs::permissions(carpeta_, fs::perms::all);
+        base_ = Ruta("QuelvaMod.mdb");
+        junto_ = carpeta_ / ".QuelvaMod.mdb.quelvaro-en-uso";
+    }
+    void Plantar(const std::function<void(const fs::path&)>& poner) const {
+        fs::remove_all(junto_);
+        Poner("QuelvaMod.mdb", "datos");
+        ASSERT_EQ(chown(base_.c_str(), kOtraCuenta, kOtraCuenta), 0);
+        poner(junto_);
+    }
+
+    std::string base_;
+    fs::path junto_;
+};
+
+}  // namespace
+
+// Whatever stands at the name of the lock file with no running copy of the program on the database
+// (a link, a folder, another account's file it may only read) is no mark: the writer of an account
+// that may write the database and its folder replaces it, on a local disk and on a share.
+TEST_F(JuntoPlantado, UnFicheroJuntoQueNadieSostieneNoEsUnaMarca) {
+    for (const bool enRed : {false, true}) {
+        for (const Plantado& p : kPlantados) {
+            SCOPED_TRACE(std::string(p.que) + (enRed ? ", network file system" : ", local file system"));
+            Plantar(p.poner);
+            EXPECT_EQ(ComoOtraCuenta([&] {
+                          const SistemaDeFicheros sistema(enRed);
+                          return Escribe(base_);
+                      }),
+                      "escrito");
+            EXPECT_EQ(Leer("QuelvaMod.mdb"), "exportado");
+        }
+    }
+}
+
+// A lock file of another account's that this one may only read (left by a copy of root's, or made
+// so by a share's file mode) still takes the mark of the account that may write the database: the
+// mark is a shared lock, which reading allows. Writers of both accounts are refused, on a local disk
+// and on a share, and the copy's own restore is not refused for it.
+TEST_F(JuntoPlantado, UnaCopiaTomaSuMarcaEnUnFicheroJuntoQueSoloPuedeLeer) {
+    const std::string& base = base_;
+    for (const bool enRed : {false, true}) {
+        for (const Plantado& p : kPlantados) {
+            if (p.que[0] != 'r') continue;
+            SCOPED_TRACE(std::string(p.que) + (enRed ? ", network file system" : ", local file system"));
+            Plantar(p.poner);
+            // The copy says whether it marked the file, and then whether its restore would run.
+            prueba::ProcesoMatable copia([&](int avisar) {
+                if (setgid(kOtraCuenta) != 0 || setuid(kOtraCuenta) != 0) return;
+                const SistemaDeFicheros sistema(enRed);
+                const auto marca = vb::MarcarParaTrabajar(base, std::chrono::milliseconds(prueba::kPlazoMs));
+                (void)!write(avisar, !marca ? "-" : vb::SoloEstaCopia(base, [] {}) ? "r" : "n", 1);
+                for (;;) pause();
+            });
+            char restaurada = 0;
+            ASSERT_EQ(read(copia.Aviso(), &restaurada, 1), 1) << "the copy ended";
+            ASSERT_NE(restaurada, '-') << "the copy took no mark";
+            EXPECT_EQ(restaurada, 'r') << "its own restore was refused";
+            const auto escribir = [&] {
+                const SistemaDeFicheros sistema(enRed);
+                return Escribe(base);
+            };
+            EXPECT_EQ(prueba::EnOtroProceso(escribir), std::to_string(vb::kBaseAbierta)) << "root's writer";
+            EXPECT_EQ(ComoOtraCuenta(escribir), std::to_string(vb::kBaseAbierta)) << "the copy's own account's writer";
+            EXPECT_EQ(Leer("QuelvaMod.mdb"), "datos");
+        }
+    }
+}
+
+// A copy that cannot take its mark is told why, naming the file it met: the lock file beside the
+// database when something it cannot open stands at that name (a link, a folder, another account's
+// file it may not even read), on a local disk and on a share; the database when another process
+// holds it alone past the wait.
+TEST_F(JuntoPlantado, UnaCopiaQueNoPuedeTomarSuMarcaDiceQueFicheroYPorQue) {
+    const std::string& base = base_;
+    const fs::path& junto = junto_;
+    struct Caso {
+        const char* que;
+        std::function<void(const fs::path&)> poner;
+        int error;
+    };
+    const Caso casos[] = {
+        {kPlantados[0].que, kPlantados[0].poner, ELOOP},
+        {kPlantados[1].que, kPlantados[1].poner, EISDIR},
+        {"root's file that no other account may read (0600)",
+         [](const fs::path& j) {
+             std::ofstream(j).flush();
+             fs::permissions(j, fs::perms::owner_read | fs::perms::owner_write);
+         },
+         EACCES},
+    };
+    for (const bool enRed : {false, true}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.que) + (enRed ? ", network file system" : ", local file system"));
+            Plantar(c.poner);
+            EXPECT_EQ(ComoOtraCuenta([&] {
+                          const SistemaDeFicheros sistema(enRed);
+                          try {
+                              return vb::MarcarParaTrabajar(base, std::chrono::milliseconds(prueba::kPlazoMs)) ? std::string("marked")
+                                                                                                              : std::string("none");
+                          } catch (const vb::FalloFichero& e) {
+                              return e.Fichero() + ": " + std::to_string(e.code().value());
+                          }
+                      }),
+                      junto.string() + ": " + std::to_string(c.error));
+        }
+    }
+    fs::remove_all(junto_);
+    prueba::ProcesoMatable sola([&](int avisar) {
+        const vb::marcas::Retenido retenido(base);
+        if (retenido.Que() == vb::marcas::Estado::Libre) (void)!write(avisar, "x", 1);
+        for (;;) pause();
+    });
+    ASSERT_TRUE(sola.Listo());
+    EXPECT_EQ(prueba::EnOtroProceso([&] {
+                  try {
+                      (void)vb::MarcarParaTrabajar(base, std::chrono::milliseconds(50));
+                      return std::string("marked");
+                  } catch (const vb::FalloFichero& e) {
+                      return e.Fichero() + ": " + std::to_string(e.code().value());
+                  }
+              }),
+              base + ": " + std::to_string(EBUSY));
+}
+
+// The lock file a copy makes beside a database takes the database's mode and group, as the engine's
+// journal does, and so does one the copy made earlier for any account: an account that may only
+// read the database may only read it, one that may not read it may not open it.
+TEST_F(CarpetaJunto, ElFicheroJuntoTieneElModoYElGrupoDeLaBase) {
+    const std::string base = Ruta("QuelvaMod.mdb");
+    const fs::path junto = carpeta_ / ".QuelvaMod.mdb.quelvaro-en-uso";
+    const gid_t grupo = geteuid() == 0 ? kOtraCuenta : getegid();
+    for (const bool antes : {false, true}) {
+        for (const mode_t modo : {0600, 0640, 0660, 0644, 0666}) {
+            SCOPED_TRACE(std::to_string(modo) + (antes ? ", a lock file made for any account before" : ""));
+            fs::remove_all(junto);
+            Poner("QuelvaMod.mdb", "datos");
+            ASSERT_EQ(chmod(base.c_str(), modo), 0);
+            ASSERT_EQ(chown(base.c_str(), static_cast<uid_t>(-1), grupo), 0);
+            if (antes) {
+                std::ofstream(junto).flush();
+                ASSERT_EQ(chmod(junto.c_str(), 0666), 0);
+            }
+            const auto marca = vb::MarcarEnUso(base);
+            ASSERT_TRUE(marca);
+            struct stat s {};
+            ASSERT_EQ(stat(junto.c_str(), &s), 0);
+            EXPECT_EQ(s.st_mode & 07777, modo);
+            EXPECT_EQ(s.st_gid, grupo);
         }
     }
 }
