@@ -139,6 +139,7 @@ TEST_F(Colecciones, APartyWhoseEveryFieldDiffersComesBackFieldByField) {
     ASSERT_TRUE(cargada);
     for (const CampoBuffer<cTerceros>& c : cTerceros::Campos()) {
         if (!c.tomar) continue;
+        EXPECT_TRUE(c.poner) << "entry " << c.lugar << " is saved and never loaded";
         EXPECT_EQ(vb::CStr(c.tomar(*cargada)), vb::CStr(c.tomar(t))) << "entry " << c.lugar;
     }
 }
