@@ -7,39 +7,13 @@
 
 #include "Formas/CajaRegistro.h"
 #include "Domicilio/ModeloDomicilio.h"
+#include "Contribuyentes/CajasCon.h"
 #include "Formas/PeticionFoco.h"
 #include "Formas/ReglaFicha.h"
 #include "_cContribSvr.h"
 #include "vb/Variant.h"
 
 class cConDatos;
-
-namespace cajasCon {
-// The boxes of the form, each named once: its table of controls and the model use these names.
-inline constexpr char kDni[] = "txtdnic";
-inline constexpr char kNombre[] = "txtnombrec";
-inline constexpr char kDomicilioCalle[] = "txtdomicilioc";
-inline constexpr char kNumero[] = "txtnumeroc";
-inline constexpr char kLetra[] = "txtletrac";
-inline constexpr char kEscalera[] = "txtescalerac";
-inline constexpr char kPiso[] = "txtpisoc";
-inline constexpr char kMano[] = "txtmanoc";
-inline constexpr char kDeclaracionesSujeto[] = "txtnumsp";
-inline constexpr char kDeclaracionesTransmitente[] = "txtnumtr";
-inline constexpr char kAceptar[] = "cmdAceptar";
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-inline constexpr NombresDomicilio kDomicilio{.via = "txtviac",
-                                             .nombreVia = "txtviaaux",
-                                             .codprov = "txtcodprovc",
-                                             .nomprov = "txtnomprovc",
-                                             .codpos = "txtcodposc",
-                                             .codmun = "txtcodmunc",
-                                             .nommun = "txtnommunc",
-                                             .pais = "txtpais",
-                                             .trasVia = kDomicilioCalle,
-                                             .trasMunicipio = kAceptar};
-}  // namespace cajasCon
 
 // The rules of the taxpayer entry form, on the shared taxpayer record and without a window: what
 // each box shows, what leaving it takes into the record, the two check boxes (another document,

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Clases.h"
-#include "ModeloConDatos.h"
+#include "CajasCon.h"
 #include "General/Compartido.h"
 #include "General/Correcciones.h"
 #include "General/general.h"

@@ -50,7 +50,8 @@ std::vector<ImporteRegistro<R>> ImportesDe(std::span<const CampoBuffer<R>> tabla
 }
 
 // The common part of both declaration layouts, which stands at the same entries in both, then
-// the model's own fields; `Fecha` is the record's date of the declaration. Its boxes: the total's,
+// the model's own fields; `Fecha` is the record's date of the declaration, and the total is worked
+// out from what that date's concept asks. Its boxes: the total's,
 // and the one that shows the reference as typed (none when the form computes what it shows).
 template <class R, auto Fecha>
 std::vector<CampoBuffer<R>> ConParteComun(const char* cajaTotal, const char* cajaReferencia,
@@ -62,7 +63,7 @@ std::vector<CampoBuffer<R>> ConParteComun(const char* cajaTotal, const char* caj
         Numero<&R::csde_, R>(C::CSDE),         Texto<&R::referencia_, R>(C::REFERENCIA).EnCaja(cajaReferencia),
         Numero<&R::cspr_, R>(C::CSPR),         Texto<&R::modelo_, R>(C::MODELO).Conserva(),
         Texto<&R::dnisp_, R>(C::DNISP),        Texto<&R::nombresp_, R>(C::NOMBRESP),
-        Numero<Fecha, R>(C::FECHADT),          Importe<&R::total_, R>(C::TOTAL, cajaTotal, CajaImporte::Calculada),
+        Numero<Fecha, R>(C::FECHADT),          Importe<&R::total_, R>(C::TOTAL, cajaTotal, CajaImporte::Calculada).SegunFecha(),
         Texto<&R::moneda_, R>(C::MONEDA).Empieza("E"),
     };
     t.insert(t.end(), propios);

@@ -1,6 +1,5 @@
 #include "ModeloTerDatos.h"
 
-#include <array>
 #include <utility>
 
 #include "Contribuyentes/Instancias.h"
@@ -32,27 +31,6 @@ using namespace cajasTer;
 namespace {
 
 constexpr int kTitulo = 300;  // "Datos de Intervinientes", the form's caption
-
-// The party's boxes that hold their field exactly as typed.
-struct CajaPlana {
-    const char* control;
-    const QString& (cTerDatos::*leer)() const;
-    void (cTerDatos::*escribir)(const QString&);
-};
-constexpr std::array<CajaPlana, 6> kCajasPlanas = {{
-    {kNombre, &cTerDatos::NOMBRET, &cTerDatos::NOMBRET},
-    {kDomicilioCalle, &cTerDatos::DOMICILIOT, &cTerDatos::DOMICILIOT},
-    {kLetra, &cTerDatos::LETRAT, &cTerDatos::LETRAT},
-    {kEscalera, &cTerDatos::ESCALERAT, &cTerDatos::ESCALERAT},
-    {kPiso, &cTerDatos::PISOT, &cTerDatos::PISOT},
-    {kMano, &cTerDatos::MANOT, &cTerDatos::MANOT},
-}};
-
-const CajaPlana* CajaPlanaDe(const QString& control) {
-    for (const CajaPlana& c : kCajasPlanas)
-        if (control == QLatin1String(c.control)) return &c;
-    return nullptr;
-}
 
 // After a subject liable with a foreign identity number or address is refused, the focus goes
 // to the switch that has to be cleared.
@@ -146,8 +124,7 @@ QString ModeloTerDatos::Mostrado(const QString& control) const {
     if (control == QLatin1String(kDni)) return registro_.DNIT();
     if (control == QLatin1String(kNumero)) return dinero::FormatearNumero(registro_.NUMEROT(), QStringLiteral("#####"));
     if (control == QLatin1String(kPorcentaje)) return dinero::Porcentaje(registro_.PPARTI()).Texto();
-    const CajaPlana* caja = CajaPlanaDe(control);
-    return caja ? (registro_.*caja->leer)() : QString();
+    return campos::MostradoEnCaja<cTerceros>(registro_.Tercero(), cTerceros::Campos(), control);
 }
 
 bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
@@ -159,10 +136,8 @@ bool ModeloTerDatos::Salir(const QString& control, const QString& texto) {
     } else if (control == QLatin1String(kDni)) {
         if (!Nuevo() || texto == r.DNIT()) return false;
         r.DNIT(texto);
-    } else {
-        const CajaPlana* caja = CajaPlanaDe(control);
-        if (!caja || texto == (r.*caja->leer)()) return false;
-        (r.*caja->escribir)(texto);
+    } else if (!campos::TomadoDeCaja<cTerceros>(r.Tercero(), cTerceros::Campos(), control, texto)) {
+        return false;
     }
     bModificado_ = true;
     return true;
@@ -177,7 +152,9 @@ CajasRegistro ModeloTerDatos::Cajas() {
     CajaRegistro porcentaje = CajaPorNombre(*this, kPorcentaje);
     porcentaje.tomar = {};
     CajasRegistro cajas = {dni, CajaPorNombre(*this, kNumero), porcentaje};
-    for (const CajaPlana& c : kCajasPlanas) cajas.push_back(CajaPorNombre(*this, c.control));
+    // The boxes of texts kept as typed, as the party's field table names them.
+    for (const CampoBuffer<cTerceros>& c : cTerceros::Campos())
+        if (c.texto && c.caja) cajas.push_back(CajaPorNombre(*this, c.caja));
     for (CajaRegistro& fila : domicilio_.Cajas()) cajas.push_back(std::move(fila));
     return cajas;
 }

@@ -8,39 +8,12 @@
 
 #include "Formas/CajaRegistro.h"
 #include "Domicilio/ModeloDomicilio.h"
+#include "Terceros/CajasTer.h"
 #include "Formas/PeticionFoco.h"
 #include "Formas/ReglaFicha.h"
 #include "vb/Variant.h"
 
 class cTerDatos;
-
-namespace cajasTer {
-// The boxes of the form, each named once: its table of controls and the model use these names.
-inline constexpr char kDni[] = "txtdnit";
-inline constexpr char kNombre[] = "txtnombret";
-inline constexpr char kDomicilioCalle[] = "txtdomiciliot";
-inline constexpr char kNumero[] = "txtnumerot";
-inline constexpr char kLetra[] = "txtletrat";
-inline constexpr char kEscalera[] = "txtescalerat";
-inline constexpr char kPiso[] = "txtpisot";
-inline constexpr char kMano[] = "txtmanot";
-inline constexpr char kPorcentaje[] = "txtpparti";
-inline constexpr char kDniExtranjero[] = "chktipodni";
-inline constexpr char kDomicilioExtranjero[] = "chktipodomi";
-inline constexpr char kAceptar[] = "cmdAceptar";
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-inline constexpr NombresDomicilio kDomicilio{.via = "txtviat",
-                                             .nombreVia = "txtviaaux",
-                                             .codprov = "txtcodprovt",
-                                             .nomprov = "txtnomprovt",
-                                             .codpos = "txtcodpost",
-                                             .codmun = "txtcodmunt",
-                                             .nommun = "txtnommunt",
-                                             .pais = "txtpais",
-                                             .trasVia = kDomicilioCalle,
-                                             .trasMunicipio = kPorcentaje};
-}  // namespace cajasTer
 
 // The rules of the party entry form, on the shared party working record and without a window:
 // what each box shows and whether it can be typed in, what leaving it takes into the record,

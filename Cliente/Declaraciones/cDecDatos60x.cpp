@@ -38,19 +38,7 @@ void cDecDatos60x::MODO(const QString& v) {
     oConcepto().Inicializa();
 }
 
-void cDecDatos60x::InicializaFecha() {
-    TIPODOC(QStringLiteral("1"));
-    NOTFED(QString());
-    NUMPRO(QString());
-    CODPROV(QString());
-    CODMUN(QString());
-    for (int16_t i = 0; i < 3; ++i) EscribirREFCAT(QString(), i);
-    for (int16_t i = 0; i < 3; ++i) EscribirRECIBI(QString(), i);
-    EXENTO(QString());
-    NOSUJETO(QString());
-    BENEFICIO(QString());
-    InicializaImportes();
-}
+void cDecDatos60x::InicializaFecha() { campos::NuevaFecha(*this, Campos()); }
 
 std::span<const ImporteRegistro<cDecDatos60x>> cDecDatos60x::Importes() {
     using R = cDecDatos60x;
@@ -123,33 +111,41 @@ CampoBuffer<cDecDatos60x> Provincia() {
 std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
     using R = cDecDatos60x;
     using namespace campos;
-    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechadev_>(cajas60x::kTotal, nullptr, {
-        Texto<&R::codcon_, R>(D::CODCON),
-        Texto<&R::tipodoc_, R>(D::TIPODOC).Empieza("1"),
-        Texto<&R::notfed_, R>(D::NOTFED),
-        Texto<&R::numpro_, R>(D::NUMPRO),
-        Identificacion(),
-        Provincia(),
-        Texto<&R::codmun_, R>(D::CODMUN),
-        TextoDe<&R::refcat_, 0, R>(D::REFCAT1),
-        TextoDe<&R::recibi_, 0, R>(D::RECIBI1),
-        TextoDe<&R::refcat_, 1, R>(D::REFCAT2),
-        TextoDe<&R::recibi_, 1, R>(D::RECIBI2),
-        TextoDe<&R::refcat_, 2, R>(D::REFCAT3),
-        TextoDe<&R::recibi_, 2, R>(D::RECIBI3),
-        Importe<&R::valord_, R>(D::VALORD, cajas60x::kValord, CajaImporte::Tecleada),
-        Texto<&R::exento_, R>(D::EXENTO),
-        Texto<&R::nosujeto_, R>(D::NOSUJETO),
-        Texto<&R::beneficio_, R>(D::BENEFICIO),
-        Importe<&R::basei_, R>(D::BASEI, cajas60x::kBasei, CajaImporte::Tecleada),
-        Porcentaje<&R::porred_, R>(D::PORRED),
-        Importe<&R::impred_, R>(D::IMPRED, cajas60x::kImpred, CajaImporte::CalculadaLarga),
-        Importe<&R::basel_, R>(D::BASEL, cajas60x::kBasel, CajaImporte::CalculadaLarga),
-        Porcentaje<&R::tipoimp_, R>(D::TIPOIMP),
-        Importe<&R::cuota_, R>(D::CUOTA, cajas60x::kCuota, CajaImporte::Calculada),
-        Porcentaje<&R::porbon_, R>(D::PORBON),
-        Importe<&R::impbon_, R>(D::IMPBON, cajas60x::kImpbon, CajaImporte::Calculada),
-    });
+    // The concept and the identification of the deed stay when the date changes; what the concept
+    // of that date asks for starts again.
+    static const std::vector<CampoBuffer<R>> kCampos = [] {
+        std::vector<CampoBuffer<R>> t = ConParteComun<R, &R::fechadev_>(cajas60x::kTotal, nullptr, {
+            Texto<&R::codcon_, R>(D::CODCON),
+            Identificacion(),
+        });
+        for (const CampoBuffer<R>& c : {
+            Texto<&R::tipodoc_, R>(D::TIPODOC).Empieza("1"),
+            Texto<&R::notfed_, R>(D::NOTFED),
+            Texto<&R::numpro_, R>(D::NUMPRO),
+            Provincia(),
+            Texto<&R::codmun_, R>(D::CODMUN),
+            TextoDe<&R::refcat_, 0, R>(D::REFCAT1),
+            TextoDe<&R::recibi_, 0, R>(D::RECIBI1),
+            TextoDe<&R::refcat_, 1, R>(D::REFCAT2),
+            TextoDe<&R::recibi_, 1, R>(D::RECIBI2),
+            TextoDe<&R::refcat_, 2, R>(D::REFCAT3),
+            TextoDe<&R::recibi_, 2, R>(D::RECIBI3),
+            Importe<&R::valord_, R>(D::VALORD, cajas60x::kValord, CajaImporte::Tecleada),
+            Texto<&R::exento_, R>(D::EXENTO),
+            Texto<&R::nosujeto_, R>(D::NOSUJETO),
+            Texto<&R::beneficio_, R>(D::BENEFICIO),
+            Importe<&R::basei_, R>(D::BASEI, cajas60x::kBasei, CajaImporte::Tecleada),
+            Porcentaje<&R::porred_, R>(D::PORRED),
+            Importe<&R::impred_, R>(D::IMPRED, cajas60x::kImpred, CajaImporte::CalculadaLarga),
+            Importe<&R::basel_, R>(D::BASEL, cajas60x::kBasel, CajaImporte::CalculadaLarga),
+            Porcentaje<&R::tipoimp_, R>(D::TIPOIMP),
+            Importe<&R::cuota_, R>(D::CUOTA, cajas60x::kCuota, CajaImporte::Calculada),
+            Porcentaje<&R::porbon_, R>(D::PORBON),
+            Importe<&R::impbon_, R>(D::IMPBON, cajas60x::kImpbon, CajaImporte::Calculada),
+        })
+            t.push_back(c.SegunFecha());
+        return t;
+    }();
     return kCampos;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <functional>
 #include <span>
 #include <string>
@@ -38,10 +39,18 @@ struct CampoBuffer {
     const char* caja = nullptr;
     bool larga = false;
     bool tecleado = false;
+    // A field of what the record's date decides (the version of the concepts in force then): a
+    // new date starts it again as a new record does.
+    bool segunFecha = false;
 
     CampoBuffer EnCaja(const char* control) const {
         CampoBuffer c = *this;
         c.caja = control;
+        return c;
+    }
+    CampoBuffer SegunFecha() const {
+        CampoBuffer c = *this;
+        c.segunFecha = true;
         return c;
     }
     // A field a new record keeps, or starts with `valor`.
@@ -86,12 +95,23 @@ CampoBuffer<R> SoloSale(int32_t lugar) {
     return {lugar, [](const R& r) { return vb::Variant(r.*Campo); }, nullptr};
 }
 
-// The save vector of a record, up to entry `ultimo` of its layout.
+// The entries `primera` to `ultima` of a record's layout, which another buffer holds shifted down
+// by `primera` (a stored party's person fields where a taxpayer's buffer has them, a row of a list
+// that starts at the party's number); the whole layout by default.
+struct Tramo {
+    int32_t primera = 0;
+    int32_t ultima = INT32_MAX;
+
+    bool Tiene(int32_t lugar) const { return lugar >= primera && lugar <= ultima; }
+};
+
+// The save vector of a record, up to entry `ultimo` of its layout, or of the buffer that holds the
+// run `tramo` of it.
 template <class R>
-vb::Variant Vector(const R& r, std::span<const CampoBuffer<R>> tabla, int32_t ultimo) {
+vb::Variant Vector(const R& r, std::span<const CampoBuffer<R>> tabla, int32_t ultimo, Tramo tramo = {}) {
     vb::Variant v = vb::Variant::Array(0, ultimo);
     for (const CampoBuffer<R>& c : tabla)
-        if (c.tomar) v(c.lugar) = c.tomar(r);
+        if (c.tomar && tramo.Tiene(c.lugar)) v(c.lugar - tramo.primera) = c.tomar(r);
     return v;
 }
 
@@ -103,10 +123,20 @@ void CadaCampoQueEntra(std::span<const CampoBuffer<R>> tabla, F&& f) {
             if ((c.importe != nullptr) == importes && c.poner) f(c);
 }
 
-// A loaded buffer into the record.
+// A loaded buffer into the record, or the buffer that holds the run `tramo` of its layout: the
+// fields outside it stay.
 template <class R>
-void Cargar(R& r, std::span<const CampoBuffer<R>> tabla, const vb::Variant& v) {
-    CadaCampoQueEntra(tabla, [&](const CampoBuffer<R>& c) { c.poner(r, v(c.lugar)); });
+void Cargar(R& r, std::span<const CampoBuffer<R>> tabla, const vb::Variant& v, Tramo tramo = {}) {
+    CadaCampoQueEntra(tabla, [&](const CampoBuffer<R>& c) {
+        if (tramo.Tiene(c.lugar)) c.poner(r, v(c.lugar - tramo.primera));
+    });
+}
+// Row `fila` of a (field, row) answer whose fields are the run `tramo` of the record's layout.
+template <class R>
+void CargarFila(R& r, std::span<const CampoBuffer<R>> tabla, const vb::Variant& v, int32_t fila, Tramo tramo) {
+    CadaCampoQueEntra(tabla, [&](const CampoBuffer<R>& c) {
+        if (tramo.Tiene(c.lugar)) c.poner(r, v(c.lugar - tramo.primera, fila));
+    });
 }
 
 // The fields of a new record: each one but those it keeps, as a load of its starting value.
@@ -114,6 +144,14 @@ template <class R>
 void Nuevo(R& r, std::span<const CampoBuffer<R>> tabla) {
     CadaCampoQueEntra(tabla, [&](const CampoBuffer<R>& c) {
         if (!c.nuevo) return;
+        c.poner(r, *c.nuevo ? vb::Variant(std::string(c.nuevo)) : vb::Variant());
+    });
+}
+// The fields a new date of the record starts again, as in a new record.
+template <class R>
+void NuevaFecha(R& r, std::span<const CampoBuffer<R>> tabla) {
+    CadaCampoQueEntra(tabla, [&](const CampoBuffer<R>& c) {
+        if (!c.nuevo || !c.segunFecha) return;
         c.poner(r, *c.nuevo ? vb::Variant(std::string(c.nuevo)) : vb::Variant());
     });
 }

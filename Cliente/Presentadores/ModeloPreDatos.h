@@ -7,36 +7,13 @@
 
 #include "Formas/CajaRegistro.h"
 #include "Domicilio/ModeloDomicilio.h"
+#include "Presentadores/CajasPre.h"
 #include "Formas/PeticionFoco.h"
 #include "Formas/ReglaFicha.h"
 #include "_cPresenSvr.h"
 #include "vb/Variant.h"
 
 class cPreDatos;
-
-namespace cajasPre {
-// The boxes of the form, each named once: its table of controls and the model use these names.
-inline constexpr char kDni[] = "txtdnip";
-inline constexpr char kNombre[] = "txtnombrep";
-inline constexpr char kDomicilioCalle[] = "txtdomiciliop";
-inline constexpr char kNumero[] = "txtnumerop";
-inline constexpr char kLetra[] = "txtletrap";
-inline constexpr char kEscalera[] = "txtescalerap";
-inline constexpr char kPiso[] = "txtpisop";
-inline constexpr char kMano[] = "txtmanop";
-inline constexpr char kTelefono[] = "txttelefonop";
-
-// The address block's boxes, and where a choice in its lists moves the user on to.
-inline constexpr NombresDomicilio kDomicilio{.via = "txtviap",
-                                             .nombreVia = "txtviaaux",
-                                             .codprov = "txtcodprovp",
-                                             .nomprov = "txtnomprovp",
-                                             .codpos = "txtcodposp",
-                                             .codmun = "txtcodmunp",
-                                             .nommun = "txtnommunp",
-                                             .trasVia = kDomicilioCalle,
-                                             .trasMunicipio = kTelefono};
-}  // namespace cajasPre
 
 // The rules of the presenter entry form, on the shared presenter record and without a window:
 // what each box shows, what leaving it takes into the record, the check with its messages, the

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Clases.h"
-#include "ModeloPreDatos.h"
+#include "CajasPre.h"
 #include "General/Compartido.h"
 #include "General/general.h"
 #include "Registros.h"

@@ -1,6 +1,5 @@
 #include "ColeccionTerceros.h"
 
-#include "General/general.h"
 #include "Registros.h"
 #include "vb/Conversion.h"
 
@@ -12,31 +11,12 @@ std::deque<cTerceros>& Vacia() {
     return vacia;
 }
 
-QString Texto(const vb::Variant& v) { return QString::fromStdString(vb::CStr(v)); }
-
+// The row's fields from the party's number on are those of the party's save buffer; then whom its
+// taxpayer key names.
 cTerceros DeLaFila(const vb::Variant& v, int32_t i) {
     cTerceros t;
-    t.CST(vb::CInt(v(L::CST, i)));
-    t.CSCO(vb::CLng(v(L::CSCO, i)));
-    t.TIPODNI(Texto(v(L::TIPODNI, i)));
-    t.DNI(Texto(v(L::DNIT, i)));
-    t.NOMBRE(Texto(v(L::NOMBRET, i)));
-    t.SIGLAS(Texto(v(L::VIAT, i)));
-    t.DIRECCION(Texto(v(L::DOMICILIOT, i)));
-    t.NUMERO(vb::CLng(v(L::NUMEROT, i)));
-    t.LETRA(Texto(v(L::LETRAT, i)));
-    t.ESCALERA(Texto(v(L::ESCALERAT, i)));
-    t.PISO(Texto(v(L::PISOT, i)));
-    t.MANO(Texto(v(L::MANOT, i)));
-    t.TIPODOMI(Texto(v(L::TIPODOMI, i)));
-    t.PAIS(Texto(v(L::PAIS, i)));
-    t.CODPROV(CodigoConCeros(v(L::CODPROVT, i), QStringLiteral("00")));
-    t.NOMPROV(Texto(v(L::NOMPROVT, i)));
-    t.CODPOS(CodigoPostal(v(L::CODPOST, i), t.TIPODOMI()));
-    t.CODMUN(Texto(v(L::CODMUN, i)));
-    t.NOMMUN(Texto(v(L::NOMMUN, i)));
-    t.PORCEN(vb::CDbl(v(L::PPARTI, i)));
-    t.Enlace(Texto(v(L::DNIC, i)), Texto(v(L::NOMBREC, i)));
+    campos::CargarFila<cTerceros>(t, cTerceros::Campos(), v, i, {L::Primera, SvrQuelva::vBufferTercero::Ultimo});
+    t.Enlace(campos::ComoTexto(v(L::DNIC, i)), campos::ComoTexto(v(L::NOMBREC, i)));
     return t;
 }
 }  // namespace

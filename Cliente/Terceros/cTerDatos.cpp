@@ -15,6 +15,12 @@
 namespace {
 namespace C = SvrQuelva::vBufferContribuyente;
 
+namespace T = SvrQuelva::vBufferTercero;
+
+// A party's person fields stand in its save buffer as in a taxpayer's, from the taxpayer key on.
+constexpr campos::Tramo kPersona{T::CSCO, T::CSCO + C::UltimoTercero};
+static_assert(T::TIPODNI - T::CSCO == C::TIPODNI && T::NOMMUN - T::CSCO == C::NOMMUNC);
+
 std::string Std(const QString& s) { return s.toStdString(); }
 
 // What a later change of the taxpayer checks first, as the taxpayer form's save checks it.
@@ -30,52 +36,21 @@ void cTerDatos::MODO(const QString& v) {
     modo_ = v;
     if (v != QLatin1String("A")) return;
     clavest_ = QStringLiteral("S");
-    campos::Nuevo<cTerDatos>(*this, Campos());
-    PPARTI(0);
+    campos::Nuevo<cTerceros>(t_, cTerceros::Campos());
 }
 
 int16_t cTerDatos::ValidarDatosTercero(const vb::Variant& vbufferResultado) const {
     return CrearTerceroSvrSinBase()->ValidarDatosTercero(vbufferResultado);
 }
 
-std::span<const CampoBuffer<cTerDatos>> cTerDatos::Campos() {
-    using R = cTerDatos;
-    static const CampoBuffer<R> tabla[] = {
-        CampoBuffer<R>{C::CSCO, [](const R& r) { return vb::Variant(r.CSCO()); }, [](R& r, const vb::Variant& v) { r.CSCO(vb::CLng(v)); }}
-            .Conserva(),
-        CampoBuffer<R>{C::TIPODNI, [](const R& r) { return Variante(r.TIPODNI()); }, [](R& r, const vb::Variant& v) { r.TIPODNI(campos::ComoTexto(v)); }}
-            .Empieza("O"),
-        {C::DNIC, [](const R& r) { return Variante(r.DNIT()); }, [](R& r, const vb::Variant& v) { r.DNIT(campos::ComoTexto(v)); }},
-        {C::NOMBREC, [](const R& r) { return Variante(r.NOMBRET()); }, [](R& r, const vb::Variant& v) { r.NOMBRET(campos::ComoTexto(v)); }},
-        CampoBuffer<R>{C::VIAC, [](const R& r) { return Variante(r.VIAT()); }, [](R& r, const vb::Variant& v) { r.VIAT(campos::ComoTexto(v)); }}
-            .Empieza("CL"),
-        {C::DOMICILIOC, [](const R& r) { return Variante(r.DOMICILIOT()); }, [](R& r, const vb::Variant& v) { r.DOMICILIOT(campos::ComoTexto(v)); }},
-        {C::NUMEROC, [](const R& r) { return vb::Variant(r.NUMEROT()); }, [](R& r, const vb::Variant& v) { r.NUMEROT(vb::CLng(v)); }},
-        {C::LETRAC, [](const R& r) { return Variante(r.LETRAT()); }, [](R& r, const vb::Variant& v) { r.LETRAT(campos::ComoTexto(v)); }},
-        {C::ESCALERAC, [](const R& r) { return Variante(r.ESCALERAT()); }, [](R& r, const vb::Variant& v) { r.ESCALERAT(campos::ComoTexto(v)); }},
-        {C::PISOC, [](const R& r) { return Variante(r.PISOT()); }, [](R& r, const vb::Variant& v) { r.PISOT(campos::ComoTexto(v)); }},
-        {C::MANOC, [](const R& r) { return Variante(r.MANOT()); }, [](R& r, const vb::Variant& v) { r.MANOT(campos::ComoTexto(v)); }},
-        CampoBuffer<R>{C::TIPODOMI, [](const R& r) { return Variante(r.TIPODOMI()); }, [](R& r, const vb::Variant& v) { r.TIPODOMI(campos::ComoTexto(v)); }}
-            .Empieza("N"),
-        {C::PAIS, [](const R& r) { return Variante(r.PAIS()); }, [](R& r, const vb::Variant& v) { r.PAIS(campos::ComoTexto(v)); }},
-        CampoBuffer<R>{C::CODPROVC, [](const R& r) { return Variante(r.CODPROVT()); },
-                       [](R& r, const vb::Variant& v) { r.CODPROVT(CodigoConCeros(v, QStringLiteral("00"))); }}
-            .Empieza("20"),
-        {C::NOMPROVC, [](const R& r) { return Variante(r.NOMPROVT()); }, [](R& r, const vb::Variant& v) { r.NOMPROVT(campos::ComoTexto(v)); }},
-        // After the kind of address, which tells how the postal code is written.
-        {C::CODPOSC, [](const R& r) { return Variante(r.CODPOST()); },
-         [](R& r, const vb::Variant& v) { r.CODPOST(CodigoPostal(v, r.TIPODOMI())); }},
-        {C::CODMUNC, [](const R& r) { return Variante(r.CODMUN()); }, [](R& r, const vb::Variant& v) { r.CODMUN(campos::ComoTexto(v)); }},
-        {C::NOMMUNC, [](const R& r) { return Variante(r.NOMMUN()); }, [](R& r, const vb::Variant& v) { r.NOMMUN(campos::ComoTexto(v)); }},
-    };
-    return tabla;
-}
-
-// Entries 0 to 17 of a taxpayer, or of a stored party laid out the same way.
-void cTerDatos::CopiarContribuyente(const vb::Variant& b) { campos::Cargar<cTerDatos>(*this, Campos(), b); }
+// Entries 0 to 17 of a taxpayer, or of a stored party laid out the same way: the party's person
+// fields, the entries of its own save buffer from its taxpayer key on.
+void cTerDatos::CopiarContribuyente(const vb::Variant& b) { campos::Cargar<cTerceros>(t_, cTerceros::Campos(), b, kPersona); }
 
 // The entries past UltimoTercero (a new taxpayer's counters) are the caller's.
-vb::Variant cTerDatos::BufferContribuyente(int32_t ultimo) const { return campos::Vector<cTerDatos>(*this, Campos(), ultimo); }
+vb::Variant cTerDatos::BufferContribuyente(int32_t ultimo) const {
+    return campos::Vector<cTerceros>(t_, cTerceros::Campos(), ultimo, kPersona);
+}
 
 void cTerDatos::CargarTerceroDec() {
     vb::Variant b;

@@ -1,11 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include <QString>
 
-#include "General/CampoBuffer.h"
 #include "Terceros/cTerceros.h"
 #include "vb/Variant.h"
 
@@ -22,8 +20,9 @@
 class cTerDatos {
 public:
     // "A" a new party is being entered: assigning "A" resets the party for a new entry (role
-    // "S", official identity number, national address, street type "CL", province "20", every
-    // other field empty or 0), keeping CSCO, CST, CSDE, MODELO, LISTA, NUEVO and ENTRADA.
+    // "S", and each field as the party's field table starts it: official identity number,
+    // national address, street type "CL", province "20", every other field empty or 0), keeping
+    // CSCO, CST, CSDE, MODELO, LISTA, NUEVO and ENTRADA.
     // "C" an existing party is shown. Any other value is only stored.
     const QString& MODO() const { return modo_; }
     void MODO(const QString& v);
@@ -132,10 +131,10 @@ public:
     static constexpr int16_t DniExistente = 1;
     static constexpr int16_t CambiadoPorOtro = 2;
 
-    // The one table of the party's person fields and their entries of vBufferContribuyente (up
-    // to UltimoTercero): the buffer the taxpayer register is written with, the load and the
-    // clearing of a new party all walk it.
-    static std::span<const CampoBuffer<cTerDatos>> Campos();
+    // The party itself, whose field table (cTerceros::Campos) the party form's boxes, the
+    // clearing, the taxpayer buffer and its load walk.
+    cTerceros& Tercero() { return t_; }
+    const cTerceros& Tercero() const { return t_; }
 
 private:
     void CopiarContribuyente(const vb::Variant& b);

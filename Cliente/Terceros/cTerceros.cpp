@@ -1,6 +1,7 @@
 #include "cTerceros.h"
 
 #include "Registros.h"
+#include "CajasTer.h"
 #include "TerceroSvr.h"
 #include "General/general.h"
 #include "vb/Variant.h"
@@ -28,29 +29,34 @@ void cTerceros::ModificarClaveOpe(int32_t lcsde) {
 std::span<const CampoBuffer<cTerceros>> cTerceros::Campos() {
     using R = cTerceros;
     using namespace campos;
+    using namespace cajasTer;
     static const CampoBuffer<R> tabla[] = {
         {T::CSDE, nullptr, nullptr},
         {T::CLAVEST, nullptr, nullptr},
-        Numero<&R::cst_, R>(T::CST),
-        Numero<&R::csco_, R>(T::CSCO),
-        Texto<&R::tipodni_, R>(T::TIPODNI),
+        Numero<&R::cst_, R>(T::CST).Conserva(),
+        Numero<&R::csco_, R>(T::CSCO).Conserva(),
+        Texto<&R::tipodni_, R>(T::TIPODNI).Empieza("O"),
         Texto<&R::dni_, R>(T::DNIT),
-        Texto<&R::nombre_, R>(T::NOMBRET),
-        Texto<&R::siglas_, R>(T::VIAT),
-        Texto<&R::direccion_, R>(T::DOMICILIOT),
+        Texto<&R::nombre_, R>(T::NOMBRET).EnCaja(kNombre),
+        Texto<&R::siglas_, R>(T::VIAT).Empieza("CL"),
+        Texto<&R::direccion_, R>(T::DOMICILIOT).EnCaja(kDomicilioCalle),
         Numero<&R::numero_, R>(T::NUMEROT),
-        Texto<&R::letra_, R>(T::LETRAT),
-        Texto<&R::escalera_, R>(T::ESCALERAT),
-        Texto<&R::piso_, R>(T::PISOT),
-        Texto<&R::mano_, R>(T::MANOT),
-        Texto<&R::tipodomi_, R>(T::TIPODOMI),
+        Texto<&R::letra_, R>(T::LETRAT).EnCaja(kLetra),
+        Texto<&R::escalera_, R>(T::ESCALERAT).EnCaja(kEscalera),
+        Texto<&R::piso_, R>(T::PISOT).EnCaja(kPiso),
+        Texto<&R::mano_, R>(T::MANOT).EnCaja(kMano),
+        Texto<&R::tipodomi_, R>(T::TIPODOMI).Empieza("N"),
         Texto<&R::pais_, R>(T::PAIS),
-        Texto<&R::codprov_, R>(T::CODPROVT),
+        CampoBuffer<R>{T::CODPROVT, [](const R& r) { return Variante(r.codprov_); },
+                       [](R& r, const vb::Variant& v) { r.codprov_ = CodigoConCeros(v, QStringLiteral("00")); }}
+            .Empieza("20"),
         Texto<&R::nomprov_, R>(T::NOMPROVT),
-        Texto<&R::codpos_, R>(T::CODPOST),
+        // After the kind of address, which tells how the postal code is written.
+        {T::CODPOST, [](const R& r) { return Variante(r.codpos_); },
+         [](R& r, const vb::Variant& v) { r.codpos_ = CodigoPostal(v, r.tipodomi_); }},
         Texto<&R::codmun_, R>(T::CODMUN),
         Texto<&R::nommun_, R>(T::NOMMUN),
-        Numero<&R::porcen_, R>(T::PPARTI),
+        {T::PPARTI, [](const R& r) { return vb::Variant(r.porcen_); }, [](R& r, const vb::Variant& v) { r.PORCEN(vb::CDbl(v)); }},
     };
     return tabla;
 }

@@ -21,8 +21,10 @@ public:
     // when the store refused it (no role, a key or CST not above 0, the same party already
     // stored under the same numbers).
     bool InsertarTercero(int32_t lcsde, const QString& sclavest) const;
-    // The one table of the party's fields and their entries of vBufferTercero, which the save
-    // walks; the declaration and the role are the caller's.
+    // The one table of the party's fields and their entries of vBufferTercero: the save, the load
+    // of a declaration's parties, the taxpayer buffer of the party form, the clearing of a new
+    // party and the form's boxes of texts kept as typed all walk it. The declaration and the role
+    // are the caller's.
     static std::span<const CampoBuffer<cTerceros>> Campos();
 
     const QString& CLAVEOPE() const { return claveope_; }

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "FicheroJunto.h"
+#include "FalloFichero.h"
 
 namespace vb {
 

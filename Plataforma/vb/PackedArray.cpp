@@ -180,4 +180,25 @@ Variant PackedArray::Value(int32_t field, int32_t row) const {
     }
 }
 
+// A Variant array of packed rows, and its unpacking, live with the rows they read.
+Variant Variant::Array(std::shared_ptr<const PackedArray> rows) {
+    Variant v;
+    auto data = std::make_unique<ArrayData>();
+    data->bounds = {{0, rows->Fields() - 1}, {0, rows->Rows() - 1}};
+    data->packed = std::move(rows);
+    data->unpacked = false;
+    v.type_ = VarType::Array;
+    v.a_ = std::move(data);
+    return v;
+}
+
+void ArrayData::unpackRows() const {
+    const int32_t fields = packed->Fields(), rows = packed->Rows();
+    items.clear();
+    items.reserve(static_cast<size_t>(fields) * static_cast<size_t>(rows));
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t f = 0; f < fields; ++f) items.push_back(packed->Value(f, r));
+    unpacked = true;
+}
+
 }  // namespace vb

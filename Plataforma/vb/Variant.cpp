@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "PackedArray.h"
-
 namespace vb {
 
 namespace {
@@ -145,27 +143,7 @@ void Variant::ReDim(int32_t lb1, int32_t ub1, int32_t lb2, int32_t ub2) {
     a_ = std::move(data);
 }
 
-Variant Variant::Array(std::shared_ptr<const PackedArray> rows) {
-    Variant v;
-    auto data = std::make_unique<ArrayData>();
-    data->bounds = makeBounds({0, rows->Fields() - 1, 0, rows->Rows() - 1});
-    data->packed = std::move(rows);
-    data->unpacked = false;
-    v.type_ = VarType::Array;
-    v.a_ = std::move(data);
-    return v;
-}
-
 const PackedArray* Variant::Packed() const { return a_ ? a_->packed.get() : nullptr; }
-
-void ArrayData::unpackRows() const {
-    const int32_t fields = packed->Fields(), rows = packed->Rows();
-    items.clear();
-    items.reserve(static_cast<size_t>(fields) * static_cast<size_t>(rows));
-    for (int32_t r = 0; r < rows; ++r)
-        for (int32_t f = 0; f < fields; ++f) items.push_back(packed->Value(f, r));
-    unpacked = true;
-}
 
 void Variant::ReDimPreserve(int32_t lb, int32_t ub) {
     if (!isArray()) {

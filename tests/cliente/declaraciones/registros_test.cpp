@@ -658,29 +658,35 @@ TEST(CamposBuffer, EachEntryOfEachSaveVectorHasExactlyOneField) {
     UnCampoPorLugar<cDecDatos620>("620", D620::Ultimo);
     UnCampoPorLugar<cPreDatos>("presenter", SvrQuelva::vBufferPresentador::Ultimo);
     UnCampoPorLugar<cConDatos>("taxpayer", SvrQuelva::vBufferContribuyente::Ultimo);
-    UnCampoPorLugar<cTerDatos>("party", SvrQuelva::vBufferContribuyente::UltimoTercero);
     UnCampoPorLugar<cTerceros>("party of a declaration", SvrQuelva::vBufferTercero::Ultimo);
 }
 
 // A new record made after a full one: each field it clears is as in a new record never filled,
 // and each field it keeps (what the opening form hands over) is as it was. Every field is filled
 // through its own row, so a field added to the table is filled and checked with no line here.
-template <class R>
-void NuevoTrasLleno(const char* registro, std::set<int32_t> conservados) {
+// `fichas` gives the record whose table holds the fields (the record itself, or the party the
+// party form works on).
+template <class R, class F>
+void NuevoTrasLleno(const char* registro, std::set<int32_t> conservados, F fichas) {
+    using Ficha = std::decay_t<decltype(fichas(std::declval<R&>()))>;
     R nunca;
     nunca.MODO("A");
     R r;
-    for (const CampoBuffer<R>& c : R::Campos())
-        if (c.poner) c.poner(r, vb::Variant(std::string("7")));
+    for (const CampoBuffer<Ficha>& c : Ficha::Campos())
+        if (c.poner) c.poner(fichas(r), vb::Variant(std::string("7")));
     const R lleno = r;
     r.MODO("A");
-    for (const CampoBuffer<R>& c : R::Campos()) {
+    for (const CampoBuffer<Ficha>& c : Ficha::Campos()) {
         if (!c.poner) continue;
         SCOPED_TRACE(std::string(registro) + " entry " + std::to_string(c.lugar));
-        const std::string antes = vb::CStr(c.tomar(lleno)), nuevo = vb::CStr(c.tomar(nunca));
+        const std::string antes = vb::CStr(c.tomar(fichas(lleno))), nuevo = vb::CStr(c.tomar(fichas(nunca)));
         ASSERT_NE(antes, nuevo) << "the full record must differ from a new one";
-        EXPECT_EQ(vb::CStr(c.tomar(r)), conservados.count(c.lugar) ? antes : nuevo);
+        EXPECT_EQ(vb::CStr(c.tomar(fichas(r))), conservados.count(c.lugar) ? antes : nuevo);
     }
+}
+template <class R>
+void NuevoTrasLleno(const char* registro, std::set<int32_t> conservados) {
+    NuevoTrasLleno<R>(registro, std::move(conservados), [](auto& r) -> auto& { return r; });
 }
 
 using RegistroNuevo = Programa;
@@ -690,7 +696,8 @@ TEST_F(RegistroNuevo, ANewRecordAfterAFullOneHasEveryFieldItClearsAsNeverFilled)
     NuevoTrasLleno<cDecDatos620>("620", {D620::MODELO});
     NuevoTrasLleno<cPreDatos>("presenter", {});
     NuevoTrasLleno<cConDatos>("taxpayer", {});
-    NuevoTrasLleno<cTerDatos>("party", {SvrQuelva::vBufferContribuyente::CSCO});
+    namespace T = SvrQuelva::vBufferTercero;
+    NuevoTrasLleno<cTerDatos>("party", {T::CST, T::CSCO}, [](auto& r) -> auto& { return r.Tercero(); });
 }
 
 }  // namespace

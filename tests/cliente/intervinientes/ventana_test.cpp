@@ -13,6 +13,7 @@
 #include "Declaraciones/Pantallas/FrmTerLista.h"
 #include "Intervinientes.h"
 #include "Principal/Pantallas.h"
+#include "cliente/ventanas/FilasCajas.h"
 #include "cliente/ventanas/Salidas.h"
 #include "comun/CajaDe.h"
 #include "comun/Capturas.h"
@@ -78,6 +79,12 @@ protected:
         return ui::Formularios().Buscar<FrmTerDatos>();
     }
 };
+
+TEST_F(Ventana, EachOpenBoxHasItsRowAndEachRowItsBox) {
+    FrmTerDatos* f = Abrir();
+    ModeloTerDatos modelo;
+    prueba::CadaCajaConSuFila(f, modelo.Cajas());
+}
 
 TEST_F(Ventana, TwoPartiesAreEnteredOneAfterTheOtherAndAtrasGoesBackToTheDeclaration) {
     oDecDatos60x().LISTA(QStringLiteral("DT"));

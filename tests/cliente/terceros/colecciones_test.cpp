@@ -9,6 +9,7 @@
 
 #include "Terceros/TercerosDeclaracion.h"
 #include "TercerosEnBases.h"
+#include "vb/Conversion.h"
 #include "vb/Error.h"
 
 namespace {
@@ -108,6 +109,39 @@ TEST_F(Colecciones, LoadingADeclarationGivesItsStoredPartiesInNumberOrder) {
     CargarColeccionesTerceros(8);
     EXPECT_TRUE(colSujetosPasivos().EsNothing());
     EXPECT_TRUE(colTransmitentes().EsNothing());
+}
+
+// A party whose every field holds a value of its own, each given as a load gives it, is saved
+// and loaded again with the declaration's parties: each field comes back as it went, and each
+// stored column holds the field of its name (a field saved at another's place, or not loaded,
+// shows here).
+TEST_F(Colecciones, APartyWhoseEveryFieldDiffersComesBackFieldByField) {
+    cTerceros t;
+    int32_t valor = 11;
+    for (const CampoBuffer<cTerceros>& c : cTerceros::Campos())
+        if (c.poner) c.poner(t, vb::Variant(std::to_string(valor++)));
+    ASSERT_TRUE(t.InsertarTercero(7, "S"));
+
+    const Sqlite::Fila guardada = Sqlite(bases_.Mod()).Filas(
+        "Select T06_CST, T06_CSCO, T06_TIPODNI, T06_DNIT, T06_NOMBRET, T06_VIAT, T06_DOMICILIOT, T06_NUMEROT, "
+        "T06_LETRAT, T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, T06_PAIS, T06_CODPROVT, T06_NOMPROVT, "
+        "T06_CODPOST, T06_CODMUN, T06_NOMMUN, CAST(T06_PPARTI AS INTEGER) From T06_TERCEROS Where T06_CSDE = 7").at(0);
+    const auto n = [](double v) { return vb::CStr(vb::Variant(v)); };
+    const auto x = [](const QString& v) { return v.toStdString(); };
+    EXPECT_EQ(guardada, (Sqlite::Fila{n(t.CST()), n(t.CSCO()), x(t.TIPODNI()), x(t.DNI()), x(t.NOMBRE()),
+                                      x(t.SIGLAS()), x(t.DIRECCION()), n(t.NUMERO()), x(t.LETRA()),
+                                      x(t.ESCALERA()), x(t.PISO()), x(t.MANO()), x(t.TIPODOMI()), x(t.PAIS()),
+                                      x(t.CODPROV()), x(t.NOMPROV()), n(vb::Val(x(t.CODPOS()))), x(t.CODMUN()),
+                                      x(t.NOMMUN()), n(t.PORCEN())}));
+
+    CargarColeccionesTerceros(7);
+    const cTerceros* cargada = colSujetosPasivos().BuscarCST(t.CST());
+    ASSERT_TRUE(cargada);
+    for (const CampoBuffer<cTerceros>& c : cTerceros::Campos()) {
+        if (!c.tomar) continue;
+        EXPECT_TRUE(c.poner) << "entry " << c.lugar << " is saved and never loaded";
+        EXPECT_EQ(vb::CStr(c.tomar(*cargada)), vb::CStr(c.tomar(t))) << "entry " << c.lugar;
+    }
 }
 
 TEST_F(Colecciones, ModificarClaveOpeReconcilesTheMarkWithTheStore) {
