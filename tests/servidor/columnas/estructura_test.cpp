@@ -122,8 +122,8 @@ TEST(Columnas, TheColumnTablesKeepEveryShippedColumn) {
 }
 
 // The tables as a static of this file lists them while the binary starts, before the statics of the
-// server's files (which the linker puts after this one) have started: a table missing there would
-// be missing from every new file, upgrade and copy.
+// server's files have started (its priority puts it first): a table missing there would be missing
+// from every new file, upgrade and copy.
 std::vector<std::string> NombresTablas() {
     std::vector<std::string> nombres;
     try {
@@ -133,7 +133,7 @@ std::vector<std::string> NombresTablas() {
     }
     return nombres;
 }
-const std::vector<std::string> kListadasAlEmpezar = NombresTablas();
+const std::vector<std::string> kListadasAlEmpezar __attribute__((init_priority(101))) = NombresTablas();
 
 TEST(Columnas, TheTablesListedAsTheBinaryStartsAreEveryTableItHolds) {
     EXPECT_EQ(kListadasAlEmpezar, NombresTablas());
