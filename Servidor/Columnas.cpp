@@ -1,31 +1,21 @@
 #include "Columnas.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
 #include "dao/Field.h"
 
+// The ends of the list of registered tables (REGISTRAR_TABLA), which the linker gives the section it
+// gathers them in.
+extern "C" {
+extern const svr::HacerTabla __start_quelva_tablas[] __attribute__((visibility("hidden")));
+extern const svr::HacerTabla __stop_quelva_tablas[] __attribute__((visibility("hidden")));
+}
+
 namespace svr {
 
 namespace {
-
-// How many tables register: the settings and the tables of the six record classes. The tables are
-// listed once, at the first call of TablasUsuario; a table that registers after it (the list made
-// from another file's static initialization, whose order the language leaves open) or never would
-// be missing from every new file, upgrade and copy with nothing said, so either stops the program.
-constexpr size_t kTablasRegistradas = 7;
-
-struct Registro {
-    std::vector<Tabla (*)()> tablas;
-    bool listadas = false;
-};
-
-Registro& Registradas() {
-    static Registro registro;
-    return registro;
-}
 
 // The text of an SQL text literal.
 std::string SinComillas(const std::string& literal) {
@@ -80,21 +70,10 @@ std::string Tabla::AnterioresSQL(const Columna& c) const {
     return anteriores == Anteriores::Defecto ? c.NuloSQL() : c.VacioSQL();
 }
 
-bool RegistrarTabla(Tabla (*tabla)()) {
-    if (Registradas().listadas) throw std::logic_error("a table registered after the tables were listed");
-    Registradas().tablas.push_back(tabla);
-    return true;
-}
-
 const std::vector<Tabla>& TablasUsuario() {
     static const std::vector<Tabla> tablas = [] {
-        Registro& registro = Registradas();
-        if (registro.tablas.size() != kTablasRegistradas)
-            throw std::logic_error("the tables were listed with " + std::to_string(registro.tablas.size()) + " of the " +
-                                   std::to_string(kTablasRegistradas) + " tables registered");
-        registro.listadas = true;
         std::vector<Tabla> t;
-        for (auto hacer : registro.tablas) t.push_back(hacer());
+        for (const HacerTabla* hacer = __start_quelva_tablas; hacer != __stop_quelva_tablas; ++hacer) t.push_back((*hacer)());
         std::sort(t.begin(), t.end(), [](const Tabla& a, const Tabla& b) { return std::string(a.nombre) < b.nombre; });
         return t;
     }();

@@ -129,10 +129,13 @@ struct Tabla {
 // Every stored table of the user database in the order of their names, the settings table first.
 const std::vector<Tabla>& TablasUsuario();
 // Adds a table to those of the user database: each class that reads and writes a table registers
-// it, as the classes register with the factory, before the first call of TablasUsuario. A table
-// registered after that call, or a first call before every table registered (their count is in
-// Columnas.cpp), raises std::logic_error.
-bool RegistrarTabla(Tabla (*tabla)());
+// it once in its own file, as the classes register with the factory:
+//   REGISTRAR_TABLA([] { return TablaDe<cT04>("T04_60XDECLA", Numeracion::Dada); });
+// The linker gathers every registration of a binary into one list (the section quelva_tablas), whole
+// before any of its code runs: no order in which the files' statics start can leave a table out of
+// the tables listed, however early they are first asked for.
+using HacerTabla = Tabla (*)();
+#define REGISTRAR_TABLA(...) [[gnu::used, gnu::section("quelva_tablas")]] const ::svr::HacerTabla registrada = __VA_ARGS__
 // The version of the tables this program makes: the highest version of any column.
 int32_t VersionTablas();
 

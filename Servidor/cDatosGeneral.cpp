@@ -27,7 +27,7 @@ Tabla TablaAjustes() {
             .fila = {{"T00_ActOnline", "-1"}, {"T00_Idioma", "'C'"}},
             .anteriores = Anteriores::Defecto};
 }
-const bool registrada = RegistrarTabla(TablaAjustes);
+REGISTRAR_TABLA(TablaAjustes);
 
 // The first value of a query in the open cycle, a stored Null read as its column's default, or
 // Empty when it has no row.

@@ -13,7 +13,7 @@ namespace svr {
 
 namespace {
 
-const bool registrada = RegistrarTabla([] { return TablaDe<cT01>("T01_PRESENTADORES", Numeracion::Contador); });
+REGISTRAR_TABLA([] { return TablaDe<cT01>("T01_PRESENTADORES", Numeracion::Contador); });
 
 std::string Clave(int32_t v) { return std::to_string(v); }
 

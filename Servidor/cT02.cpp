@@ -14,7 +14,7 @@ namespace svr {
 namespace {
 
 // The identity number is looked up at every save and import.
-const bool registrada = RegistrarTabla(
+REGISTRAR_TABLA(
     [] { return TablaDe<cT02>("T02_CONTRIBUYENTES", Numeracion::Contador, {{"IX_T02_DNIC", "T02_DNIC"}}); });
 
 std::string Texto(const std::string& v) { return TextoSQL(v); }

@@ -11,7 +11,7 @@ namespace svr {
 namespace {
 
 // The screens look up the declarations of a presenter.
-const bool registrada = RegistrarTabla(
+REGISTRAR_TABLA(
     [] { return TablaDe<cT03>("T03_COMUNDECLA", Numeracion::Contador, {{"IX_T03_CSPR", "T03_CSPR"}}); });
 
 const char* const kInicioBusqueda =

@@ -10,7 +10,7 @@ namespace svr {
 
 namespace {
 
-const bool registrada = RegistrarTabla([] { return TablaDe<cT04>("T04_60XDECLA", Numeracion::Dada); });
+REGISTRAR_TABLA([] { return TablaDe<cT04>("T04_60XDECLA", Numeracion::Dada); });
 
 const Formato kFormato = {",", ") VALUES ( ", ",", ")", "=", ","};
 

@@ -10,7 +10,7 @@ namespace svr {
 
 namespace {
 
-const bool registrada = RegistrarTabla([] { return TablaDe<cT05>("T05_620DECLA", Numeracion::Dada); });
+REGISTRAR_TABLA([] { return TablaDe<cT05>("T05_620DECLA", Numeracion::Dada); });
 
 const Formato kFormato = {",", ") VALUES ( ", ",", ")", "=", ","};
 

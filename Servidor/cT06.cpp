@@ -20,8 +20,7 @@ namespace {
 
 // The key is the declaration, the role ("S" or "T") and the number within the role. The screens look
 // up the parties of a taxpayer.
-const bool registrada =
-    RegistrarTabla([] { return TablaDe<cT06>("T06_TERCEROS", Numeracion::Dada, {{"IX_T06_CSCO", "T06_CSCO"}}); });
+REGISTRAR_TABLA([] { return TablaDe<cT06>("T06_TERCEROS", Numeracion::Dada, {{"IX_T06_CSCO", "T06_CSCO"}}); });
 
 std::string Numero(int32_t v) { return std::to_string(v); }
 

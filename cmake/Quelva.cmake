@@ -5,6 +5,10 @@
 # for a module that holds a record of the whole process (the mark, the engine's resting
 # connections, the class registry), so that the program and the server library it loads share one
 # copy of it instead of each linking its own.
+# A shared one is the program's own: its file and soname bear the program's prefix
+# (libquelva-<name>.so.<major>), so no other program's library of a common name stands in for it,
+# and it shows the binaries that link it only what its headers mark with the library's export
+# macro (<name>/Exporta.h); the rest stays inside.
 function(quelva_library name)
   cmake_parse_arguments(Q "QT;SHARED" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -18,6 +22,10 @@ function(quelva_library name)
     set(tipo SHARED)
   endif()
   add_library(${name} ${tipo} ${srcs} ${hdrs})
+  if(Q_SHARED)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME quelva-${name} SOVERSION ${PROJECT_VERSION_MAJOR}
+      CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
   # Headers are included by folder: "vb/Variant.h", "General/cGeneral.h".
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
@@ -97,4 +105,25 @@ function(quelva_gtest name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${QUELVA_BIN}
     PROPERTIES ${etiquetas} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUELVA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/datos"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# quelva_objetivos(<variable> <types> <folders...>)
+# The targets of the given types (EXECUTABLE, SHARED_LIBRARY... as a list) declared in those
+# folders and in the folders under them, as far as the project has declared them.
+function(quelva_objetivos variable tipos)
+  set(hallados)
+  set(carpetas ${ARGN})
+  while(carpetas)
+    list(POP_FRONT carpetas carpeta)
+    get_property(hijas DIRECTORY ${carpeta} PROPERTY SUBDIRECTORIES)
+    list(APPEND carpetas ${hijas})
+    get_property(objetivos DIRECTORY ${carpeta} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(objetivo ${objetivos})
+      get_target_property(tipo ${objetivo} TYPE)
+      if(tipo IN_LIST tipos)
+        list(APPEND hallados ${objetivo})
+      endif()
+    endforeach()
+  endwhile()
+  set(${variable} ${hallados} PARENT_SCOPE)
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "vb/Causas.h"
 #include "vb/FicheroJunto.h"
+#include "Exporta.h"
 
 namespace SvrOrbeLib {
 
@@ -38,7 +39,7 @@ private:
 // `fichero`, and those that earlier versions left beside it (vb::QuitarRestosJunto), with the
 // engine's journal of each. A file another running copy of
 // the program still works on stays.
-void QuitarRestos(const std::string& fichero);
+ORBE_EXPORTA void QuitarRestos(const std::string& fichero);
 
 // Writes a copy of `origen` into a new file beside `junto`, checked. Nothing is left behind when it
 // fails.
@@ -46,11 +47,11 @@ vb::FicheroJunto CopiarJunto(const std::string& origen, const std::string& junto
 
 // Writes a copy of `origen` into `destino`. The copy is made in a new file beside `destino`,
 // checked, and only then put in its place, so an earlier file `destino` survives any failure.
-void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino);
+ORBE_EXPORTA void CopiarEnFicheroNuevo(const std::string& origen, const std::string& destino);
 
 // Replaces the content of the database `destino` with that of `origen`, in one transaction of
 // `destino`: either all of it is replaced or, on any failure, nothing is.
-void SustituirContenido(const std::string& origen, const std::string& destino);
+ORBE_EXPORTA void SustituirContenido(const std::string& origen, const std::string& destino);
 
 // Why a file cannot stand in for a database, with the engine's words (never a statement of its
 // own) or the missing table.
@@ -75,7 +76,7 @@ void NoRetenida(const std::string& fichero);
 // Whether another connection holds the database `fichero` for writing, so that a read of it waits
 // until that connection is done (another copy of the program in the middle of a long save). False
 // when the file is free or cannot be read for another reason.
-bool OcupadaPorOtraConexion(const std::string& fichero);
+ORBE_EXPORTA bool OcupadaPorOtraConexion(const std::string& fichero);
 
 // The value of a column in the first row of a table; nothing when it cannot be read.
 std::optional<std::string> LeerValor(const std::string& base, const std::string& tabla, const std::string& campo);

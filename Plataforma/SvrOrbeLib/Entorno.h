@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Exporta.h"
+
 namespace SvrOrbeLib {
 
 // One entry of a file chooser's list of kinds: "archivos mdb" with the patterns {"*.mdb"}.
@@ -36,7 +38,7 @@ public:
 };
 
 // Puts the program's environment in place and gives back the one it replaces (nullptr: none).
-Entorno* InstalarEntorno(Entorno* entorno);
+ORBE_EXPORTA Entorno* InstalarEntorno(Entorno* entorno);
 // The environment in place; a component that must show something without one raises 91.
 Entorno& EntornoActual();
 

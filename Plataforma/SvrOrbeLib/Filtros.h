@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Entorno.h"
+#include "Exporta.h"
 
 namespace SvrOrbeLib {
 
@@ -10,6 +11,6 @@ namespace SvrOrbeLib {
 // patterns separated by ";". A description's own list in brackets is dropped, patterns are
 // kept once each, and a bare extension such as "mdb" is not a pattern. An entry left without
 // patterns is dropped.
-std::vector<FiltroFicheros> LeerFiltro(const std::string& filtro);
+ORBE_EXPORTA std::vector<FiltroFicheros> LeerFiltro(const std::string& filtro);
 
 }  // namespace SvrOrbeLib

@@ -4,11 +4,12 @@
 
 #include "com/Objeto.h"
 #include "vb/Error.h"
+#include "Exporta.h"
 
 namespace SvrOrbeLib {
 
 // The miscellaneous services of the component, created as "SvrOrbeLib.cMiscelaneos".
-class _cMiscelaneos : public com::Object {
+class ORBE_EXPORTA _cMiscelaneos : public com::Object {
 public:
     // True when the text is a well-formed official Spanish identity number with its correct
     // check character: NIF of a person, NIE, NIF of K, L or M, or CIF of an entity.

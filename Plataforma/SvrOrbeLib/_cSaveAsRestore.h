@@ -5,6 +5,7 @@
 #include <string>
 
 #include "com/Objeto.h"
+#include "Exporta.h"
 
 namespace SvrOrbeLib {
 
@@ -12,7 +13,7 @@ namespace SvrOrbeLib {
 // the file to copy from (RutaOrigen + ArchivoOrigen) and the file to copy to (RutaDestino +
 // ArchivoDestino); the component asks the user for the file, asks before it replaces anything
 // and tells how it went, in the caller's language.
-class _cSaveAsRestore : public com::Object {
+class ORBE_EXPORTA _cSaveAsRestore : public com::Object {
 public:
     virtual void ArchivoOrigen(const std::string& v) = 0;
     virtual void ArchivoDestino(const std::string& v) = 0;

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "_cMiscelaneos.h"
+#include "Exporta.h"
 
 namespace SvrOrbeLib {
 
-class cMiscelaneos : public _cMiscelaneos {
+class ORBE_EXPORTA cMiscelaneos : public _cMiscelaneos {
 public:
     // The settings file of the on-line assistance; by default the component's own.
     explicit cMiscelaneos(std::string ficheroConfiguracion = {});

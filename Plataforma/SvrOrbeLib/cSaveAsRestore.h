@@ -3,13 +3,14 @@
 
 #include "_cSaveAsRestore.h"
 #include "vb/Causas.h"
+#include "Exporta.h"
 
 namespace SvrOrbeLib {
 
 struct CopiaNoValida;
 struct ErrorCopia;
 
-class cSaveAsRestore : public _cSaveAsRestore {
+class ORBE_EXPORTA cSaveAsRestore : public _cSaveAsRestore {
 public:
     void ArchivoOrigen(const std::string& v) override { archivoOrigen_ = v; }
     void ArchivoDestino(const std::string& v) override { archivoDestino_ = v; }

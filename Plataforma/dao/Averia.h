@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "Exporta.h"
+
 namespace dao {
 
 // A fault of the engine that a test brings about, to see how the layers above bear a statement
@@ -16,7 +18,7 @@ namespace dao {
 //   dao::Averia averia(SQLITE_SAVEPOINT, "ROLLBACK");   // every ROLLBACK TO <savepoint> fails
 //   dao::Averia averia(SQLITE_INSERT, "T06_TERCEROS");  // no party row can be added
 // One at a time.
-class Averia {
+class DAO_EXPORTA Averia {
 public:
     Averia(int accion, const std::string& detalle);
     ~Averia();

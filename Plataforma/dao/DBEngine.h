@@ -4,11 +4,12 @@
 
 #include "Database.h"
 #include "Workspace.h"
+#include "Exporta.h"
 
 namespace dao {
 
 // The engine: workspaces and databases.
-class DBEngine {
+class DAO_EXPORTA DBEngine {
 public:
     // User, password and type are accepted and not used: the files have no users.
     static std::shared_ptr<Workspace> CreateWorkspace(const std::string& name, const std::string& user,

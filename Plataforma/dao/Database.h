@@ -7,6 +7,7 @@
 #include "Recordset.h"
 #include "Recordsets.h"
 #include "TableDefs.h"
+#include "Exporta.h"
 
 namespace dao {
 
@@ -17,7 +18,7 @@ struct Conexion;
 // An open database file. Statements are written in the Jet dialect the server uses
 // (see Dialecto.h) and run on SQLite. Text comparison, order and Like are case-insensitive
 // with the Spanish order of letters for every text column declared COLLATE NOCASE.
-class Database {
+class DAO_EXPORTA Database {
 public:
     explicit Database(std::shared_ptr<detail::Conexion> conexion);
     ~Database();

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+#include "Exporta.h"
+
 // The Jet dialect of the server's statements, written for SQLite. Outside text literals:
 //   a & b & c          -> (jet_concat(a, b, c) COLLATE NOCASE)
 //                         (Null counts as ""; all Null gives Null; the text made compares
@@ -28,7 +30,7 @@ struct Sentencia {
     bool usaFuncionesJet = false;  // calls jet_left, jet_len or jet_concat
 };
 
-Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas = false);
+DAO_EXPORTA Sentencia Traducir(const std::string& jet, bool ignorarFilasRechazadas = false);
 
 // The kind of a statement by its first word: Select, Insert, Update, Delete, or Otra.
 Clase ClaseDe(const std::string& sql);

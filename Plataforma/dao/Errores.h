@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Exporta.h"
+
 namespace dao::detail {
 
 // Raises the engine's failure as the error the layer answers: a Jet-like number and
@@ -14,6 +16,6 @@ namespace dao::detail {
 [[noreturn]] void Lanzar(int32_t numero, const std::string& fuente, const std::string& descripcion);
 // The number Lanzar would raise for the failure, for code that works on the engine directly and
 // tells its failures its own way (the backup component).
-int32_t NumeroDeFallo(sqlite3* db, int rc);
+DAO_EXPORTA int32_t NumeroDeFallo(sqlite3* db, int rc);
 
 }  // namespace dao::detail

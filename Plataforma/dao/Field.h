@@ -5,6 +5,7 @@
 
 #include "vb/PackedArray.h"
 #include "vb/Variant.h"
+#include "Exporta.h"
 
 namespace dao {
 
@@ -17,7 +18,7 @@ struct Cursor;
 // column of a table definition (Name, Type, Size, DefaultValue, Required, AllowZeroLength).
 // A definition field made by CreateField stays loose until Fields::Append adds it to its
 // table; from then on every change of its properties changes the table's structure.
-class Field {
+class DAO_EXPORTA Field {
 public:
     Field(std::string name, int16_t type, int32_t size);
 

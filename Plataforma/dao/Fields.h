@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Field.h"
+#include "Exporta.h"
 
 namespace dao {
 
@@ -14,7 +15,7 @@ struct Conexion;
 
 // The fields of a recordset or of a table definition, by position from 0 or by name
 // (without regard to case; an unknown name or position raises 3265).
-class Fields {
+class DAO_EXPORTA Fields {
 public:
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     Field& Item(int32_t index) const;

@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "Exporta.h"
+
 namespace dao::detail {
 
 // Registers, on one connection, the Spanish case-insensitive order under the name NOCASE and
 // like() with the Jet wildcards: done at every open.
-void RegistrarOrden(sqlite3* db);
+DAO_EXPORTA void RegistrarOrden(sqlite3* db);
 // jet_left, jet_len and jet_concat: done before the first statement that calls them.
-void RegistrarFuncionesJet(sqlite3* db);
+DAO_EXPORTA void RegistrarFuncionesJet(sqlite3* db);
 
 // The order of the collation: negative, 0 or positive. Letters compare without regard to
 // case, Ñ comes after N, a letter's marks (accents, diaeresis, caron...) only break ties.

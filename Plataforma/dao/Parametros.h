@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Exporta.h"
+
 // The literal values of a statement of the program's dialect taken out as parameters, so that
 // the statements that differ only in their values (the server writes every value into its text)
 // share one translation and one prepared form. Both quotes delimit texts, as in the dialect:
@@ -33,7 +35,7 @@ struct Parametrizada {
 // The statement's form and values; nothing when the text holds something whose meaning a
 // parameter could change (a column number after ORDER BY or GROUP BY, a comment, a number run
 // into a name, parameters of its own). A statement without values is its own form.
-std::optional<Parametrizada> Parametrizar(const std::string& sql);
+DAO_EXPORTA std::optional<Parametrizada> Parametrizar(const std::string& sql);
 
 // Binds the values to the statement's parameters, in order. Texts are not copied: the values must
 // stay, unchanged and in place, until the statement is reset and its bindings cleared.

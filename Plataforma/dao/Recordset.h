@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Fields.h"
+#include "Exporta.h"
 
 namespace dao {
 
@@ -14,7 +15,7 @@ struct Cursor;
 
 // The rows of a query, read forward from the first: Eof, MoveNext, Fields, Close. A recordset
 // stays open (and listed in its database's Recordsets) until it is closed or its database is.
-class Recordset {
+class DAO_EXPORTA Recordset {
 public:
     Recordset(std::shared_ptr<detail::Conexion> conexion, std::shared_ptr<detail::Cursor> cursor);
     ~Recordset();

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Exporta.h"
+
 namespace dao {
 
 class Recordset;
@@ -10,7 +12,7 @@ struct Conexion;
 }
 
 // The recordsets open on a database, in the order they were opened.
-class Recordsets {
+class DAO_EXPORTA Recordsets {
 public:
     explicit Recordsets(std::shared_ptr<detail::Conexion> conexion) : conexion_(std::move(conexion)) {}
     int32_t Count() const;

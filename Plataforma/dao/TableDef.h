@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Fields.h"
+#include "Exporta.h"
 
 namespace dao {
 
@@ -13,7 +14,7 @@ struct Conexion;
 
 // A table definition: a stored table (from TableDefs) or a new one (from
 // Database::CreateTableDef) that TableDefs::Append creates with the fields appended to it.
-class TableDef {
+class DAO_EXPORTA TableDef {
 public:
     explicit TableDef(std::string name);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TableDef.h"
+#include "Exporta.h"
 
 namespace dao {
 
@@ -15,7 +16,7 @@ struct Conexion;
 // The tables of a database, read from the file each time the collection is asked for.
 // Names are matched without regard to case; an unknown one raises 3265. Items are shared, so
 // a table definition outlives the collection it came from.
-class TableDefs {
+class DAO_EXPORTA TableDefs {
 public:
     explicit TableDefs(std::shared_ptr<detail::Conexion> conexion);
 

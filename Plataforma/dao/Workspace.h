@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "Database.h"
+#include "Exporta.h"
 
 namespace dao {
 
 // A session of the engine: the databases opened through it close with it.
-class Workspace {
+class DAO_EXPORTA Workspace {
 public:
     explicit Workspace(std::string name);
     ~Workspace();

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Exporta.h"
+
 namespace vb {
 
 // Why a file, a save, a backup or a restore failed, as the user is told it: one vocabulary for
@@ -31,7 +33,7 @@ inline constexpr int kBaseAbierta = 0x10000;
 inline constexpr int kFicheroPropio = 0x10001;
 
 // The cause a system error number (errno), kBaseAbierta or kFicheroPropio gives.
-CausaFallo CausaDe(int codigo);
+VB_EXPORTA CausaFallo CausaDe(int codigo);
 
 // The database engine's numbers of the failures of a file, by which the database layer raises
 // them, the data server passes them on and the program reads them.
@@ -48,12 +50,12 @@ constexpr int32_t NotADatabase = 3343;  // the file is not a database
 
 // The cause an error number of the database engine gives; Otra for a number that is no failure of
 // the file.
-CausaFallo CausaDeMotor(int32_t numero);
+VB_EXPORTA CausaFallo CausaDeMotor(int32_t numero);
 // Whether the cause is a place that takes no more: a full disk, a file at its size limit, a full
 // temporary folder (what was not written may be once there is room).
-bool SinSitio(CausaFallo causa);
+VB_EXPORTA bool SinSitio(CausaFallo causa);
 // Whether an error number of the database engine says so.
-bool SinSitioMotor(int32_t numero);
+VB_EXPORTA bool SinSitioMotor(int32_t numero);
 
 // What was being done with a file when it failed.
 enum class Accion { Leer, Escribir, Crear, Guardar };
@@ -67,14 +69,14 @@ enum class ClaseFichero {
 
 // The cause in words, in Spanish or in Basque, to follow a colon: "no queda espacio en el disco".
 // A file that was being read is told as such where the words differ ("no permission to read").
-std::string Palabras(CausaFallo causa, bool euskera, Accion accion = Accion::Escribir);
+VB_EXPORTA std::string Palabras(CausaFallo causa, bool euskera, Accion accion = Accion::Escribir);
 // The one sentence of a file that could not be read, written, created or saved: the action, the
 // file (its path as the user knows it) and the cause, ending in a full stop:
 //   "No se ha podido escribir el fichero de errores /datos/Errores.txt: no queda espacio en el disco."
 //   "Ezin izan da /datos/Errores.txt akatsen fitxategia idatzi: diskoan ez dago leku librerik."
-std::string FraseFallo(Accion accion, ClaseFichero clase, const std::string& fichero, CausaFallo causa, bool euskera);
+VB_EXPORTA std::string FraseFallo(Accion accion, ClaseFichero clase, const std::string& fichero, CausaFallo causa, bool euskera);
 // What the user may do about the cause before he tries again, as a sentence ("Libere espacio en el
 // disco y vuelva a intentarlo."); empty when there is nothing he can do from the program's side.
-std::string Remedio(CausaFallo causa, bool euskera);
+VB_EXPORTA std::string Remedio(CausaFallo causa, bool euskera);
 
 }  // namespace vb

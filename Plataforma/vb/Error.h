@@ -3,11 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "Exporta.h"
+
 namespace vb {
 
 // A runtime error as the program's runtime raises it: number, source and description travel
 // unchanged from where it is raised to whoever shows it.
-class Error : public std::runtime_error {
+class VB_EXPORTA Error : public std::runtime_error {
 public:
     Error(int32_t number, std::string source, std::string description,
           std::string helpFile = {}, int32_t helpContext = 0);
@@ -40,7 +42,7 @@ constexpr int32_t ObjectDoesntSupportMember = 438;
 }  // namespace err
 
 // Raises one of the runtime's own errors with its usual description.
-[[noreturn]] void Raise(int32_t number, const std::string& source = "Quelvaro");
-std::string DescriptionOf(int32_t number);
+[[noreturn]] VB_EXPORTA void Raise(int32_t number, const std::string& source = "Quelvaro");
+VB_EXPORTA std::string DescriptionOf(int32_t number);
 
 }  // namespace vb

@@ -9,6 +9,7 @@
 
 #include "FalloFichero.h"
 #include "Reservas.h"
+#include "Exporta.h"
 
 namespace vb {
 
@@ -26,14 +27,14 @@ namespace vb {
 // when it is there but this user may not open it to tell whether a running copy marks it (one
 // may, all the same). The one rule of every writer, which asks it before it asks the user anything
 // and before it writes.
-void NoEnUso(const std::string& destino);
+VB_EXPORTA void NoEnUso(const std::string& destino);
 
 // The temporary file beside the file `junto` names (FicheroNombrado.h), made new, locked and
 // readable by its owner only while it is written. With `sinNombre`, and where the file system can,
 // it has no name until it takes its place (Ruta is then empty): others have to write it through
 // this object. When the object goes the file goes too, unless it was put in the place of another
 // file or kept. Every failure raises FalloFichero.
-class FicheroJunto {
+class VB_EXPORTA FicheroJunto {
 public:
     explicit FicheroJunto(const std::string& junto, bool sinNombre = false);
     ~FicheroJunto();
@@ -78,7 +79,7 @@ private:
 // permissions and owner. Until then, and on any failure, the file is as it was and nothing else is
 // left behind, even by a writer killed half way where the file system makes files with no name.
 // Every failure raises FalloFichero.
-class EscritorEntero {
+class VB_EXPORTA EscritorEntero {
 public:
     explicit EscritorEntero(const std::string& destino);
     void Anadir(std::string_view contenido) { temporal_.Anadir(contenido); }
@@ -95,27 +96,27 @@ private:
 };
 
 // Writes `contenido` as the file `destino` through an EscritorEntero.
-void EscribirEntero(const std::string& destino, std::string_view contenido);
+VB_EXPORTA void EscribirEntero(const std::string& destino, std::string_view contenido);
 
 // Copies the file `origen` into `copia`, whole and on the disk (Anadir, then Terminar), through the
 // copy's own handle. A failure raises FalloFichero about the file it met: `origen` when reading it,
 // the copy's Ruta when writing.
-void CopiarEn(FicheroJunto& copia, const std::string& origen);
+VB_EXPORTA void CopiarEn(FicheroJunto& copia, const std::string& origen);
 
 // Removes from the folder the temporary files that writers killed half way left there: only names
 // of that form, each only while no one holds it locked. Answers the files it removed.
-std::vector<std::string> QuitarRestos(const std::string& carpeta);
+VB_EXPORTA std::vector<std::string> QuitarRestos(const std::string& carpeta);
 
 // The same in every folder where a file with a temporary name was made since the last time (a
 // writer killed there, in a folder the user chose, would leave it there until the next writer):
 // what the next start of the program does. Answers the files it removed.
-std::vector<std::string> QuitarRestosRecordados();
+VB_EXPORTA std::vector<std::string> QuitarRestosRecordados();
 
 // The same in the folder of `destino`, and, in the same listing of it, what writers of earlier
 // versions of the program, killed half way, left beside `destino`: they named their temporary file
 // ".<final name>.XXXXXX" and held no lock on it. As such a file cannot say whether its writer
 // still runs, it goes only once nothing was written in it for `quietud` (longer than any of those
 // writings took), and while no one holds it locked. Answers the files it removed.
-std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chrono::seconds quietud);
+VB_EXPORTA std::vector<std::string> QuitarRestosJunto(const std::string& destino, std::chrono::seconds quietud);
 
 }  // namespace vb

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Exporta.h"
+
 namespace vb {
 
 // A Latin letter written with a mark (accent, diaeresis, cedilla, caron, stroke, ring, dot,
@@ -13,11 +15,11 @@ struct LetraMarcada {
     uint8_t marca = 0;
 };
 
-LetraMarcada Marcada(char32_t c);
+VB_EXPORTA LetraMarcada Marcada(char32_t c);
 
 // A Latin letter that has no mark and is none of the 26 (ß, æ, œ, þ, ð, ĳ), as it is spelt with
 // plain letters, in lower case: "ss", "ae", "oe", "th", "d", "ij", the same for its small and its
 // capital form. nullptr for any other character.
-const char* Deletreada(char32_t c);
+VB_EXPORTA const char* Deletreada(char32_t c);
 
 }  // namespace vb

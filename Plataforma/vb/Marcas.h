@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FalloFichero.h"
+#include "Exporta.h"
 
 namespace vb {
 
@@ -28,7 +29,7 @@ namespace vb {
 // (EnRed), where a lock of the whole file is one of the engine's kind, that one alone.
 // The mark follows the name: a file put in the place of the marked one from outside is marked in
 // its turn (SeguirMarca), before the next look of this process at it.
-std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
+VB_EXPORTA std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 
 // The mark of a database this copy is to work on, as MarcarEnUso takes it, or why it cannot be
 // taken: raises FalloFichero about the lock file beside it when something stands at that name which
@@ -38,25 +39,25 @@ std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono::milliseconds espera);
 
 // Whether a running copy of the program (this one too) marks the file `destino` names.
-bool MarcadoEnUso(const std::string& destino);
+VB_EXPORTA bool MarcadoEnUso(const std::string& destino);
 
 // Runs `hacer` holding the file `fichero` names for this running copy alone, so that no other copy
 // takes it up meanwhile; this copy's own mark stays. False, without running it, when another
 // running copy marks the file.
-bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer);
+VB_EXPORTA bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hacer);
 
 // When this process marks a file by the name `fichero` and another file now stands at that name
 // (put there by a rename from outside), the mark goes on that one: what the database layer asks
 // before it opens a file. Every call of the mark above asks it of every mark.
-void SeguirMarca(const std::string& fichero);
+VB_EXPORTA void SeguirMarca(const std::string& fichero);
 
 // The same of every mark of this process: what the copy does when a file is put into the folder of
 // one of its databases, and every writer before it replaces a file.
-void SeguirMarcas();
+VB_EXPORTA void SeguirMarcas();
 
 // The type of the file system a file lies on (statfs's f_type), which tells whether it is a network
 // one; given here by the tests, the system's when empty.
-void FijarTipoSistemaFicheros(std::function<int64_t(const std::string& fichero)> tipo);
+VB_EXPORTA void FijarTipoSistemaFicheros(std::function<int64_t(const std::string& fichero)> tipo);
 
 }  // namespace vb
 
@@ -69,7 +70,7 @@ enum class Estado { Libre, Marcado, Ilegible };
 // The file a name stands for (links followed), held for this running copy alone for as long as
 // the object lives, so that no other copy takes it up meanwhile; unless a running copy marks it
 // or it cannot be looked at, as Que() tells. A file this process marks is not opened again.
-class Retenido {
+class VB_EXPORTA Retenido {
 public:
     explicit Retenido(const std::string& nombrado);
     ~Retenido();
@@ -89,17 +90,17 @@ private:
 
 // Closes a descriptor this process opened on a file, but keeps it open (for the next look at the
 // same file) while the process has that file open otherwise, whose engine locks its close would end.
-void Soltar(int fd);
+VB_EXPORTA void Soltar(int fd);
 
 // Closes every descriptor kept open by Soltar whose file the process no longer has open otherwise,
 // as the engine closes the descriptors it held back once the last lock of their file clears: else
 // it would hold a removed or replaced file on the disk until the process ends. What closes a
 // descriptor of a file that may have one kept (a connection, a temporary file) calls it after.
-void Barrer();
+VB_EXPORTA void Barrer();
 
 // A descriptor to read the file with pread (its offset may be another's): one kept for it, or a new
 // one; given back with Soltar. -1 and errno when it cannot be opened.
-int AbrirParaLeer(const std::string& fichero);
+VB_EXPORTA int AbrirParaLeer(const std::string& fichero);
 
 // Whether the file a name stands for lies on a network file system (NFS, SMB/CIFS and the like),
 // where a lock of the whole file is one of the engine's own kind: the mark is then the lock file's

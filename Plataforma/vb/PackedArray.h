@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Variant.h"
+#include "Exporta.h"
 
 namespace vb {
 
@@ -16,7 +17,7 @@ namespace vb {
 // allocation now and then and is freed at once, where a Variant per element costs its size, an
 // allocation for any longer text and a destructor each. It is filled row by row, then read
 // (a Variant array made from it unpacks it on the first subscript, see Variant::Array).
-class PackedArray {
+class VB_EXPORTA PackedArray {
 public:
     explicit PackedArray(int32_t fields);
 

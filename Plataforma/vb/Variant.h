@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Error.h"
+#include "Exporta.h"
 
 namespace vb {
 
@@ -30,11 +31,13 @@ inline constexpr NullType Null{};
 
 class ArrayData;
 class PackedArray;
+class Variant;
+VB_EXPORTA bool operator==(const Variant& a, const Variant& b);
 
 // A value of any of the runtime's kinds: Empty (never assigned), Null (no value), a number,
 // text or Boolean, or an array of Variants with one or two dimensions and bounds of its own.
 // Assignment copies, arrays included.
-class Variant {
+class VB_EXPORTA Variant {
 public:
     Variant() noexcept;
     Variant(NullType) noexcept;
@@ -116,7 +119,7 @@ private:
     std::unique_ptr<ArrayData> a_;
 };
 
-class ArrayData {
+class VB_EXPORTA ArrayData {
 public:
     struct Bound {
         int32_t lb;

@@ -101,10 +101,10 @@ const std::set<QString> kFicheros = {
     QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/Quelvar"),
     QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libsvrQuelva.so"),
     QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libquelvaRed.so"),
-    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libvb.so"),
-    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libcom.so"),
-    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libdao.so"),
-    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libSvrOrbeLib.so"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libquelva-vb.so.1"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libquelva-com.so.1"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libquelva-dao.so.1"),
+    QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro/libquelva-SvrOrbeLib.so.1"),
     QStringLiteral("/usr/share/quelvaro/Tablas/QuelvaLec.mdb"),
     QStringLiteral("/usr/share/quelvaro/QuelvaMod.mdb"),
     QStringLiteral("/usr/share/applications/org.quelvaro.Quelvaro.desktop"),
@@ -150,6 +150,75 @@ TEST_F(PaqueteDesempaquetado, HoldsTheProgramItsDataAndTheDesktopsFilesUnderUsr)
     for (const char* biblioteca : {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libcurl4", "libc6", "fonts-liberation",
                                    "qt6-translations-l10n"})
         EXPECT_TRUE(depende.contains(QLatin1String(biblioteca))) << biblioteca << " not in " << depende.toStdString();
+}
+
+// The folder of the program and its libraries in the unpacked tree.
+QString CarpetaPrograma(const QTemporaryDir& raiz) { return raiz.path() + QStringLiteral("/usr/lib/x86_64-linux-gnu/quelvaro"); }
+
+// The program loads its server library and asks it its one factory: the library shows nothing
+// else that another binary could bind to.
+TEST_F(PaqueteDesempaquetado, TheServerLibraryShowsOnlyItsFactory) {
+    QProcess nm;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    nm.setProcessEnvironment(entorno);
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral("--format=posix"),
+                                    CarpetaPrograma(raiz_) + QStringLiteral("/libsvrQuelva.so")});
+    ASSERT_TRUE(nm.waitForFinished(prueba::kPlazoMs) && nm.exitCode() == 0) << nm.readAllStandardError().toStdString();
+    std::set<std::string> simbolos;
+    for (const QString& linea : QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        simbolos.insert(linea.section(QLatin1Char(' '), 0, 0).toStdString());
+    EXPECT_EQ(simbolos, std::set<std::string>{"quelva_CreateObject"});
+}
+
+// Another program's libraries on the library path, named as the program's own (a copy of each
+// library the package installs, under its file name), are not taken for them: the program and the
+// server library it loads map every library of theirs from the program's folder.
+TEST_F(PaqueteDesempaquetado, TheProgramTakesItsOwnLibrariesOverLikeNamedOnesOnTheLibraryPath) {
+    const QString carpeta = QFileInfo(CarpetaPrograma(raiz_)).canonicalFilePath();
+    QTemporaryDir ajenas, casa;
+    ASSERT_TRUE(ajenas.isValid() && casa.isValid());
+    std::set<QString> nombres;
+    for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("lib*.so*")}, QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(carpeta + QLatin1Char('/') + nombre, ajenas.path() + QLatin1Char('/') + nombre)) << nombre.toStdString();
+        nombres.insert(nombre);
+    }
+    ASSERT_TRUE(nombres.count(QStringLiteral("libsvrQuelva.so")));
+
+    QProcessEnvironment entorno;
+    for (const char* variable : {"PATH", "LANG", "LC_ALL"})
+        if (qEnvironmentVariableIsSet(variable)) entorno.insert(QString::fromLatin1(variable), qEnvironmentVariable(variable));
+    entorno.insert(QStringLiteral("HOME"), casa.path());
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("LD_LIBRARY_PATH"), ajenas.path());
+    QProcess programa;
+    programa.setProcessEnvironment(entorno);
+    programa.setWorkingDirectory(casa.path());
+    programa.start(carpeta + QStringLiteral("/Quelvar"), {});
+    ASSERT_TRUE(programa.waitForStarted(prueba::kPlazoMs));
+
+    // The libraries of the package that the process maps, by name, with the folders they came from,
+    // once the server library (which the program loads as it starts) is among them.
+    std::map<std::string, std::set<std::string>> cargadas;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!cargadas.count("libsvrQuelva.so") && programa.state() == QProcess::Running && reloj.elapsed() < prueba::kPlazoMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QFile mapa(QStringLiteral("/proc/%1/maps").arg(programa.processId()));
+        if (!mapa.open(QIODevice::ReadOnly)) continue;
+        cargadas.clear();
+        for (const QByteArray& linea : mapa.readAll().split('\n')) {
+            const int barra = linea.indexOf('/');
+            if (barra < 0) continue;
+            const QFileInfo fichero(QString::fromLocal8Bit(linea.mid(barra)));
+            if (nombres.count(fichero.fileName())) cargadas[fichero.fileName().toStdString()].insert(fichero.path().toStdString());
+        }
+    }
+    programa.kill();
+    programa.waitForFinished(prueba::kPlazoMs);
+    ASSERT_TRUE(cargadas.count("libsvrQuelva.so")) << "the program did not load its server library";
+    EXPECT_GT(cargadas.size(), 1u) << "the program maps none of the libraries it links";
+    for (const auto& [nombre, carpetas] : cargadas) EXPECT_EQ(carpetas, std::set<std::string>{carpeta.toStdString()}) << nombre;
 }
 
 struct CasoIdioma {

@@ -121,12 +121,24 @@ TEST(Columnas, TheColumnTablesKeepEveryShippedColumn) {
     }
 }
 
-// The tables are listed once: a table that registers after that would be missing from every new
-// file, upgrade and copy, so it is refused aloud.
-TEST(Columnas, ATableRegisteredAfterTheTablesWereListedIsRefused) {
-    ASSERT_FALSE(svr::TablasUsuario().empty());
-    EXPECT_THROW(svr::RegistrarTabla([] { return svr::Tabla{"T09_TARDE", {}}; }), std::logic_error);
-    EXPECT_EQ(svr::TablasUsuario().back().nombre, std::string("T06_TERCEROS"));
+// The tables as a static of this file lists them while the binary starts, before the statics of the
+// server's files have started (its priority puts it first): a table missing there would be missing
+// from every new file, upgrade and copy.
+std::vector<std::string> NombresTablas() {
+    std::vector<std::string> nombres;
+    try {
+        for (const svr::Tabla& t : svr::TablasUsuario()) nombres.emplace_back(t.nombre);
+    } catch (const std::exception& e) {
+        nombres.push_back(e.what());
+    }
+    return nombres;
+}
+const std::vector<std::string> kListadasAlEmpezar __attribute__((init_priority(101))) = NombresTablas();
+
+TEST(Columnas, TheTablesListedAsTheBinaryStartsAreEveryTableItHolds) {
+    EXPECT_EQ(kListadasAlEmpezar, NombresTablas());
+    EXPECT_EQ(kListadasAlEmpezar.front(), "T00_GENERAL");
+    EXPECT_EQ(kListadasAlEmpezar.back(), "T06_TERCEROS");
 }
 
 }  // namespace

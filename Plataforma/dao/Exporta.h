@@ -1,0 +1,4 @@
+#pragma once
+// What libquelva-dao shows to the binaries that link it: a class or function its headers mark with
+// this. The library is built with everything else hidden, so only these are called from outside.
+#define DAO_EXPORTA __attribute__((visibility("default")))
