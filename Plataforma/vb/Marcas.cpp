@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -14,12 +15,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <vector>
 
 #include "Causas.h"
 #include "FicheroNombrado.h"
 #include "Reservas.h"
+#include "VigiaNombres.h"
 
 namespace vb {
 
@@ -38,7 +41,12 @@ Clave ClaveDe(const struct stat& s) { return {s.st_dev, s.st_ino}; }
 
 // Never destroyed, as the lists below: a mark held by a shared instance ends while the process ends.
 std::recursive_mutex& Mutex() {
-    static auto* m = new std::recursive_mutex;
+    static auto* m = [] {
+        // The watch of the names works on the lists from a thread of its own: a fork waits until it
+        // lets them go, and the child, without that thread, starts with them free.
+        pthread_atfork([] { Mutex().lock(); }, [] { Mutex().unlock(); }, [] { new (&Mutex()) std::recursive_mutex; });
+        return new std::recursive_mutex;
+    }();
     return *m;
 }
 
@@ -223,8 +231,8 @@ std::string Junto(const std::string& nombrado) {
 }
 
 std::function<int64_t(const std::string&)>& TipoDado() {
-    static std::function<int64_t(const std::string&)> tipo;
-    return tipo;
+    static auto* tipo = new std::function<int64_t(const std::string&)>;
+    return *tipo;
 }
 
 int64_t TipoDeSistema(const std::string& nombrado) {
@@ -433,6 +441,7 @@ std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
     if (!Sujetar(nombrado, clave, sujecion)) return Propia(clave);
     auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
     Registrar(marca);
+    marcas::VigilarNombre(fichero, marca);
     return marca;
 }
 

@@ -25,7 +25,8 @@ namespace vb {
 // share and a copy on the machine that serves the folder see each other's; on a network file system
 // (EnRed), where a lock of the whole file is one of the engine's kind, that one alone.
 // The mark follows the name: a file put in the place of the marked one from outside is marked in
-// its turn (SeguirMarca), before the next look of this process at it.
+// its turn (SeguirMarca), before the next look of this process at it, and at once by the watch of
+// the name (VigiaNombres.h), from the moment of the mark on, whatever becomes of its folder.
 std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 
 // Whether a running copy of the program (this one too) marks the file `destino` names.
