@@ -303,10 +303,22 @@ void Registrar(const std::shared_ptr<Marca>& marca) {
 }
 
 // The mark moves to the file now at its name.
+// The file at the name may bear the number of the one marked before, given again once that one went
+// with its folder (on a network file system the mark holds no descriptor of it): it is taken for the
+// new file it is.
 void Remarcar(Marca& marca) {
     Clave clave;
     Sujecion nueva;
-    if (!Sujetar(marca.nombre, clave, nueva)) return;
+    const Clave marcada = marca.clave;
+    {
+        const std::lock_guard bloqueo(Mutex());
+        marca.clave = {};
+    }
+    if (!Sujetar(marca.nombre, clave, nueva)) {
+        const std::lock_guard bloqueo(Mutex());
+        marca.clave = marcada;
+        return;
+    }
     Sujecion anterior;
     {
         const std::lock_guard bloqueo(Mutex());
@@ -317,13 +329,23 @@ void Remarcar(Marca& marca) {
     Soltar(anterior);
 }
 
+// Whether the lock file the mark holds is the one beside its name (it leaves with a folder renamed
+// away or removed).
+bool JuntoEnSuSitio(const Marca& marca) {
+    const std::lock_guard bloqueo(Mutex());
+    struct stat propio {}, junto {};
+    if (marca.sujecion.junto < 0 || fstat(marca.sujecion.junto, &propio) != 0) return true;
+    return stat(Junto(marca.nombre).c_str(), &junto) == 0 && ClaveDe(junto) == ClaveDe(propio);
+}
+
 // Every mark of this process whose name now stands for another file (put in its place from
 // outside, by a rename) goes on that file.
 void SeguirLasQue(const std::function<bool(const Marca&)>& cual) {
     for (const auto& marca : MarcasVivas()) {
         if (!cual(*marca)) continue;
         struct stat s {};
-        if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && ClaveDe(s) != marca->clave) Remarcar(*marca);
+        if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && (ClaveDe(s) != marca->clave || !JuntoEnSuSitio(*marca)))
+            Remarcar(*marca);
     }
 }
 
