@@ -118,6 +118,5 @@ ArranquePrograma::Resultado ArranquePrograma::Arrancar(const QString& carpetaPro
         return Resultado::Fallido;
     }
     if (!MDIQuelva::Actual()) return Resultado::Terminado;
-    vigia_.emplace(QStringList{RutaBDMod(), RutaBDLec()});
     return Resultado::Principal;
 }

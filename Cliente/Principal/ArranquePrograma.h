@@ -1,10 +1,7 @@
 #pragma once
-#include <optional>
-
 #include <QString>
 
 #include "Arranque/Pantallas/EntornoPrograma.h"
-#include "VigiaDatos.h"
 
 class PasosPrevios;
 
@@ -31,5 +28,4 @@ public:
 private:
     EntornoPrograma entorno_;
     SvrOrbeLib::Entorno* anterior_;
-    std::optional<VigiaDatos> vigia_;
 };

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "Causas.h"
 #include "FicheroNombrado.h"
 #include "Reservas.h"
+#include "VigiaNombres.h"
 
 namespace vb {
 
@@ -40,7 +43,12 @@ Clave ClaveDe(const struct stat& s) { return {s.st_dev, s.st_ino}; }
 
 // Never destroyed, as the lists below: a mark held by a shared instance ends while the process ends.
 std::recursive_mutex& Mutex() {
-    static auto* m = new std::recursive_mutex;
+    static auto* m = [] {
+        // The watch of the names works on the lists from a thread of its own: a fork waits until it
+        // lets them go, and the child, without that thread, starts with them free.
+        pthread_atfork([] { Mutex().lock(); }, [] { Mutex().unlock(); }, [] { new (&Mutex()) std::recursive_mutex; });
+        return new std::recursive_mutex;
+    }();
     return *m;
 }
 
@@ -249,8 +257,8 @@ std::string Junto(const std::string& nombrado) {
 }
 
 std::function<int64_t(const std::string&)>& TipoDado() {
-    static std::function<int64_t(const std::string&)> tipo;
-    return tipo;
+    static auto* tipo = new std::function<int64_t(const std::string&)>;
+    return *tipo;
 }
 
 int64_t TipoDeSistema(const std::string& nombrado) {
@@ -362,10 +370,22 @@ void Registrar(const std::shared_ptr<Marca>& marca) {
 }
 
 // The mark moves to the file now at its name.
+// The file at the name may bear the number of the one marked before, given again once that one went
+// with its folder (on a network file system the mark holds no descriptor of it): it is taken for the
+// new file it is.
 void Remarcar(Marca& marca) {
     Clave clave;
     Sujecion nueva;
-    if (!Sujetar(marca.nombre, clave, nueva)) return;
+    const Clave marcada = marca.clave;
+    {
+        const std::lock_guard bloqueo(Mutex());
+        marca.clave = {};
+    }
+    if (!Sujetar(marca.nombre, clave, nueva)) {
+        const std::lock_guard bloqueo(Mutex());
+        marca.clave = marcada;
+        return;
+    }
     Sujecion anterior;
     {
         const std::lock_guard bloqueo(Mutex());
@@ -376,13 +396,23 @@ void Remarcar(Marca& marca) {
     Soltar(anterior);
 }
 
+// Whether the lock file the mark holds is the one beside its name (it leaves with a folder renamed
+// away or removed).
+bool JuntoEnSuSitio(const Marca& marca) {
+    const std::lock_guard bloqueo(Mutex());
+    struct stat propio {}, junto {};
+    if (marca.sujecion.junto < 0 || fstat(marca.sujecion.junto, &propio) != 0) return true;
+    return stat(Junto(marca.nombre).c_str(), &junto) == 0 && ClaveDe(junto) == ClaveDe(propio);
+}
+
 // Every mark of this process whose name now stands for another file (put in its place from
 // outside, by a rename) goes on that file.
 void SeguirLasQue(const std::function<bool(const Marca&)>& cual) {
     for (const auto& marca : MarcasVivas()) {
         if (!cual(*marca)) continue;
         struct stat s {};
-        if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && ClaveDe(s) != marca->clave) Remarcar(*marca);
+        if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && (ClaveDe(s) != marca->clave || !JuntoEnSuSitio(*marca)))
+            Remarcar(*marca);
     }
 }
 
@@ -514,6 +544,7 @@ std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
     if (!Sujetar(nombrado, clave, sujecion)) return Propia(clave);
     auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
     Registrar(marca);
+    marcas::VigilarNombre(fichero, marca);
     return marca;
 }
 

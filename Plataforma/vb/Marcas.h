@@ -28,7 +28,8 @@ namespace vb {
 // share and a copy on the machine that serves the folder see each other's; on a network file system
 // (EnRed), where a lock of the whole file is one of the engine's kind, that one alone.
 // The mark follows the name: a file put in the place of the marked one from outside is marked in
-// its turn (SeguirMarca), before the next look of this process at it.
+// its turn (SeguirMarca), before the next look of this process at it, and at once by the watch of
+// the name (VigiaNombres.h), from the moment of the mark on, whatever becomes of its folder.
 VB_EXPORTA std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 
 // The mark of a database this copy is to work on, as MarcarEnUso takes it, or why it cannot be
@@ -36,7 +37,7 @@ VB_EXPORTA std::shared_ptr<void> MarcarEnUso(const std::string& fichero);
 // this user cannot open (another account's, unreadable to this one; a link; a folder), about the file
 // itself when it cannot be opened, or EBUSY when another process holds it alone for longer than
 // `espera`. Nothing for a name that is no file.
-std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono::milliseconds espera);
+VB_EXPORTA std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono::milliseconds espera);
 
 // Whether a running copy of the program (this one too) marks the file `destino` names.
 VB_EXPORTA bool MarcadoEnUso(const std::string& destino);
