@@ -70,12 +70,12 @@ void CerrarCarpetasAnteriores(const QString& propia) {
 
 std::string MarcaDeCerradas(const QString& propia) { return QFile::encodeName(propia + QLatin1String(kCerradas)).toStdString(); }
 
-// Records that the folders are closed, once the data folder stands.
+// Records that the folders are closed, once the data folder stands. A data folder the account may
+// not write in (copied there by another account) takes no mark: the start goes on, to tell of the
+// database it cannot write, and the next start closes again what is the account's.
 void MarcarCerradas(const QString& propia) {
-    const std::string marca = MarcaDeCerradas(propia);
-    const int fd = open(marca.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) throw vb::FalloFichero(marca, errno);
-    close(fd);
+    const int fd = open(MarcaDeCerradas(propia).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) close(fd);
 }
 
 }  // namespace
