@@ -159,6 +159,17 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? QPoint(w->width() / 2, w->height() / 2) : donde);
         prueba::Esperar();
     }
+    // The preferences opened from the main window's menu, "Actualizar Ahora" pressed, then Cancelar.
+    static void ActualizarAhora(MDIQuelva& m) {
+        QTimer::singleShot(0, [] {
+            auto* p = ui::Formularios().Buscar<frmPreferencias>();
+            ASSERT_TRUE(p);
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+            Clic(p->cmdCancelar);
+        });
+        m.mnuPreferencias->trigger();
+        prueba::Esperar();
+    }
 
     prueba::ServidorWeb web_;
     Abridor abridor_;
@@ -288,14 +299,7 @@ TEST_F(Actualizacion, UpdateNowTellsWhyTheOfficesSettingsAreRefused) {
         Ajustes(idioma, 0);
         Reiniciar();
         oActOnline().ObtenerURLAct(fichero);
-        QTimer::singleShot(0, [&] {
-            auto* p = ui::Formularios().Buscar<frmPreferencias>();
-            ASSERT_TRUE(p);
-            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
-            Clic(p->cmdCancelar);
-        });
-        m->mnuPreferencias->trigger();
-        prueba::Esperar();
+        ActualizarAhora(*m);
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
         EXPECT_EQ(mensajes_.Mostrados()[0].texto,
                   (*idioma == 'C' ? QStringLiteral("No se puede buscar una versión nueva (%1): la clave direccion no está dentro de la sección [actualizacion].")
@@ -698,14 +702,7 @@ TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
         Reiniciar();
         Visto v;
         Vigilar(v, Escape);
-        QTimer::singleShot(0, [&] {
-            auto* p = ui::Formularios().Buscar<frmPreferencias>();
-            ASSERT_TRUE(p);
-            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
-            Clic(p->cmdCancelar);
-        });
-        m->mnuPreferencias->trigger();
-        prueba::Esperar();
+        ActualizarAhora(*m);
         vigia_.stop();
         EXPECT_EQ(v.ventana, QString());
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
@@ -785,10 +782,10 @@ TEST_F(Actualizacion, UpdateNowFromThePreferencesByTheKeyboard) {
         const char* que;
         std::function<void(frmPreferencias&, const Idioma&)> pulsar;
     };
-    // From the window as it opens: the focus on the first language. The link with the focus is
+    // From the window as it opens: the focus on the stored language. The link with the focus is
     // pictured.
     const auto tabulando = [](frmPreferencias& p, const Idioma& idioma, Qt::Key tecla) {
-        EXPECT_EQ(p.focusWidget(), p.optCast);
+        EXPECT_EQ(p.focusWidget(), *idioma.codigo == 'C' ? p.optCast : p.optEusk);
         QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(p.focusWidget(), p.chkActOnline);
         QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
