@@ -159,17 +159,6 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? QPoint(w->width() / 2, w->height() / 2) : donde);
         prueba::Esperar();
     }
-    // The preferences opened from the main window's menu, "Actualizar Ahora" pressed, then Cancelar.
-    static void ActualizarAhora(MDIQuelva& m) {
-        QTimer::singleShot(0, [] {
-            auto* p = ui::Formularios().Buscar<frmPreferencias>();
-            ASSERT_TRUE(p);
-            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
-            Clic(p->cmdCancelar);
-        });
-        m.mnuPreferencias->trigger();
-        prueba::Esperar();
-    }
 
     prueba::ServidorWeb web_;
     Abridor abridor_;
@@ -294,12 +283,17 @@ TEST_F(Actualizacion, UpdateNowTellsWhyTheOfficesSettingsAreRefused) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("direccion=" + web_.Direccion().toUtf8() + "\n");
     }
-    MDIQuelva* m = AbrirPrincipal();
     for (const char* idioma : {"C", "E"}) {
         Ajustes(idioma, 0);
         Reiniciar();
         oActOnline().ObtenerURLAct(fichero);
-        ActualizarAhora(*m);
+        auto* p = new frmPreferencias;
+        QTimer::singleShot(0, p, [p] {
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+            Clic(p->cmdCancelar);
+        });
+        p->MostrarModal();
+        prueba::Esperar();
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
         EXPECT_EQ(mensajes_.Mostrados()[0].texto,
                   (*idioma == 'C' ? QStringLiteral("No se puede buscar una versión nueva (%1): la clave direccion no está dentro de la sección [actualizacion].")
@@ -307,8 +301,6 @@ TEST_F(Actualizacion, UpdateNowTellsWhyTheOfficesSettingsAreRefused) {
                       .arg(fichero));
         mensajes_.Olvidar();
     }
-    m->Descargar();
-    prueba::Esperar();
     EXPECT_TRUE(web_.Peticiones().isEmpty());
 }
 
@@ -702,7 +694,14 @@ TEST_F(Actualizacion, WithoutAnAddressNothingIsAskedAndUpdateNowSaysWhy) {
         Reiniciar();
         Visto v;
         Vigilar(v, Escape);
-        ActualizarAhora(*m);
+        QTimer::singleShot(0, [&] {
+            auto* p = ui::Formularios().Buscar<frmPreferencias>();
+            ASSERT_TRUE(p);
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+            Clic(p->cmdCancelar);
+        });
+        m->mnuPreferencias->trigger();
+        prueba::Esperar();
         vigia_.stop();
         EXPECT_EQ(v.ventana, QString());
         ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
