@@ -1,9 +1,12 @@
 #include "Carpetas.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,21 +38,44 @@ QString CarpetaUsuario() {
     return QFile::decodeName(vb::CarpetaBase("XDG_DATA_HOME", ".local/share").c_str()) + QStringLiteral("/quelvaro");
 }
 
-// A data folder that an earlier version made as the file creation mask let it, open to the group
-// or to every account, is made the account's own: its own folders and the user database and its
-// backup, those only. Its mode records that this was done: the next start finds it the account's
-// alone and touches nothing, and a file the user put elsewhere is never looked at. What another
-// account owns (a folder copied by root) is not the program's to change.
-void CerrarCarpetaAnterior(const QString& propia) {
+// The program's mark, in the user's data folder, that the folders an earlier version may have left
+// open are closed: made once they are, and never looked past. What the user opens afterwards (an
+// office that shares the data folder with its group) stays as the user set it.
+constexpr char kCerradas[] = "/.quelvaro-cerrada";
+
+// The folders an earlier version made as the file creation mask let it, open to the group or to
+// every account, and the files of taxpayers' data it left in them (the database and its journal,
+// backups, exports, error files; the state folder's notes), made the account's own: every folder
+// and file under the data folder and the state folder, those only. What another account owns (a
+// folder copied by root) is not the program's to change, nor is what a link leads to.
+void CerrarCarpetasAnteriores(const QString& propia) {
     struct stat st {};
-    if (lstat(QFile::encodeName(propia).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 077) == 0) return;
-    const QString tablas = propia + QStringLiteral("/Tablas"), copias = propia + QStringLiteral("/backups");
-    const QString base = tablas + QStringLiteral("/QuelvaMod.mdb"), copia = copias + QLatin1Char('/') + QLatin1String(kCopiaDatos);
-    for (const QString& ruta : {base, copia, tablas, copias, propia}) {
-        const QByteArray nombre = QFile::encodeName(ruta);
-        if (lstat(nombre.constData(), &st) != 0 || !(S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) || st.st_uid != geteuid()) continue;
-        if (chmod(nombre.constData(), st.st_mode & 07700) != 0) throw vb::FalloFichero(nombre.toStdString(), errno);
+    const std::string estado = vb::CarpetaBase("XDG_STATE_HOME", ".local/state");
+    for (const std::string& carpeta : {QFile::encodeName(propia).toStdString(), estado.empty() ? estado : estado + "/quelvaro"}) {
+        if (carpeta.empty() || lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        const auto cerrar = [](const std::string& ruta) {
+            struct stat e {};
+            if (lstat(ruta.c_str(), &e) != 0 || !(S_ISDIR(e.st_mode) || S_ISREG(e.st_mode)) || e.st_uid != geteuid()) return;
+            if ((e.st_mode & 077) != 0 && chmod(ruta.c_str(), e.st_mode & 07700) != 0) throw vb::FalloFichero(ruta, errno);
+        };
+        cerrar(carpeta);
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(carpeta, fs::directory_options::skip_permission_denied, ec), fin; !ec && it != fin;
+             it.increment(ec))
+            cerrar(it->path().string());
+        if (ec) throw vb::FalloFichero(carpeta, ec.value());
     }
+}
+
+std::string MarcaDeCerradas(const QString& propia) { return QFile::encodeName(propia + QLatin1String(kCerradas)).toStdString(); }
+
+// Records that the folders are closed, once the data folder stands. A data folder the account may
+// not write in (copied there by another account) takes no mark: the start goes on, to tell of the
+// database it cannot write, and the next start closes again what is the account's.
+void MarcarCerradas(const QString& propia) {
+    const int fd = open(MarcaDeCerradas(propia).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) close(fd);
 }
 
 }  // namespace
@@ -133,9 +159,12 @@ void PrepararCarpetaDatos(const QString& carpetaPrograma) {
     // A home is the account's, made with it: the program makes none.
     if (!casa.isEmpty() && propia.startsWith(casa + QLatin1Char('/')) && !QFileInfo(casa).isDir())
         throw vb::FalloFichero(casa.toStdString(), ENOENT);
-    CerrarCarpetaAnterior(propia);
+    struct stat st {};
+    const bool cerradas = lstat(MarcaDeCerradas(propia).c_str(), &st) == 0;
+    if (!cerradas) CerrarCarpetasAnteriores(propia);
     const QString tablas = RutaDeTablas(carpetaPrograma);
     vb::CrearCarpetaPrivada(QFile::encodeName(tablas).toStdString());
+    if (!cerradas) MarcarCerradas(propia);
     const QString base = tablas + QStringLiteral("QuelvaMod.mdb");
     if (QFileInfo::exists(base)) return;
     const QString vacia = CarpetaRecursos(carpetaPrograma) + QStringLiteral("/QuelvaMod.mdb");

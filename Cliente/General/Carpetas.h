@@ -42,8 +42,10 @@ void InicializarTodo(const QString& carpetaPrograma);
 // folder and its read-only files, a built one's reference database and help (vb::ReservarAlPrograma).
 void ReservarFicherosPropios(const QString& carpetaPrograma);
 // At an installed program's start, the user's data folder with the empty user database, made when
-// the user has none yet, its folders the account's alone (0700) and the database too (0600); a
-// folder an earlier version left open to others is closed first (its own folders and files only).
+// the user has none yet, its folders the account's alone (0700) and the database too (0600). The
+// first start of this version closes what an earlier one may have left open to others (every folder
+// and file of the account's under the data folder and the state folder) and records in the data
+// folder that it did: later starts change no mode the user set meanwhile.
 // A failure raises vb::FalloFichero about the file or folder it met: the home (ENOENT) when the
 // account's home is missing, an empty name when the account has none.
 void PrepararCarpetaDatos(const QString& carpetaPrograma);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 #include <QString>
 
@@ -24,11 +25,17 @@ public:
     // The setting is still to be decided: -1, and any value below it that earlier or hand-made
     // data hold, is read so by every window, which settles it as it would settle -1.
     bool SinDecidir() const { return ActOnline < 0; }
-    // Address of the update endpoint.
+    // Address of the update endpoint; empty when none is configured or the configured one is refused.
     QString URLAct;
+    // Why the configured address is not used, in Spanish and in Basque: the file that names it and
+    // the cause. Empty while it is used, or none is configured.
+    using Rechazo = std::pair<QString, QString>;
+    Rechazo Rechazada;
 
     // URLAct from the office's settings file `ajustesOficina` (FicheroAjustesOficina), or from the
-    // reference database when there is no such file or it names no address.
+    // reference database when there is no such file. A settings file that cannot be read or names
+    // no address, and an address that is not an http or https one (or that carries a name or a
+    // password other than over https), leave URLAct empty and say why in Rechazada and in the log.
     void ObtenerURLAct(const QString& ajustesOficina = QString());
     // Stores ActOnline in the user database.
     void GuardarActOnline();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -161,6 +162,9 @@ void Formulario::Mostrar() {
         a.ActivarVentana(this);
         break;
     }
+    // The control that has the focus is drawn so from the first moment, not only once Tab has
+    // moved it: the user sees what Enter and Space act on.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Formulario::MostrarModal() {
@@ -197,6 +201,12 @@ void Formulario::Asentar() {
         for (QWidget* w = nextInFocusChain(); !destino && w && w != this; w = w->nextInFocusChain())
             if (toma(w) && (w->focusPolicy() & Qt::TabFocus)) destino = w;
         if (destino) destino->setFocus(Qt::OtherFocusReason);
+    }
+    // An option stands for its group: the focus that the window put on one of a group's options goes
+    // to the chosen one, the choice the user starts from, as Tab into the group would.
+    if (auto* opcion = qobject_cast<QAbstractButton*>(focusWidget()); opcion && opcion->autoExclusive() && !opcion->isChecked()) {
+        for (auto* otra : opcion->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (otra->autoExclusive() && otra->isChecked() && otra->isVisibleTo(this) && otra->isEnabled()) otra->setFocus(Qt::OtherFocusReason);
     }
     Pasar(Fase::Abierta);
 }

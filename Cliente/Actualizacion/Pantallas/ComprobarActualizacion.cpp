@@ -22,7 +22,11 @@ bool PreferenciasVisibles() {
 void ComprobarActualizacion() {
     if (!HayDireccionActualizacion()) {
         // Only the user who asked for the look in the preferences hears why nothing was looked at.
-        if (PreferenciasVisibles())
+        const cActOnline::Rechazo& rechazada = oActOnline().Rechazada;
+        if (!PreferenciasVisibles()) return;
+        if (!rechazada.first.isEmpty())
+            ui::MsgBox(SegunIdioma(rechazada.first, rechazada.second), ui::mb::Exclamation);
+        else
             ui::MsgBox(SegunIdioma(QStringLiteral("No se puede buscar una versión nueva: no hay configurada ninguna dirección de actualizaciones."),
                                    QStringLiteral("Ezin da bertsio berririk bilatu: ez dago eguneratzeen helbiderik konfiguratuta.")),
                        ui::mb::Information);

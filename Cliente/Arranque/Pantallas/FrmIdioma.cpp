@@ -119,9 +119,6 @@ void FrmIdioma::Form_Load() {
 
 void FrmIdioma::Form_Activate() {
     (oGeneral().IDI() == QLatin1String("C") ? cmdcastellano : cmdeuskera)->setFocus();
-    // The window is answered from the keyboard (Enter chooses the language that has the focus):
-    // the focus shows from the start, not only after a first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void FrmIdioma::Form_KeyPress(int16_t& KeyAscii) {

@@ -109,18 +109,16 @@ TEST(CarpetasDelPrograma, TheDataFolderTakesAnAbsoluteXdgDataHomeOnlyAndTheAccou
 }
 
 // Under an office's file creation mask (022) the first start makes every folder on the way to the
-// data and the user database the account's alone; another account reads nothing. A data folder an
-// earlier version left open to all is closed at the next start, its own folders and files only,
-// once: what the user opens afterwards, and what lies elsewhere, stays as he chose.
-TEST(CarpetasDelPrograma, TheDataAreTheAccountsAloneAndAnEarlierVersionsOpenFolderIsClosedOnce) {
+// data and the user database the account's alone; another account reads nothing.
+TEST(CarpetasDelPrograma, TheDataAreTheAccountsAlone) {
     Instalado inst;
     const std::string casa = inst.Ruta("casa");
     fs::create_directory(casa);
     Variable h("HOME", casa.c_str()), x("XDG_DATA_HOME", nullptr);
     const mode_t mascara = umask(022);
     PrepararCarpetaDatos(inst.Carpeta());
+    umask(mascara);
     const std::string datos = casa + "/.local/share/quelvaro", tablas = datos + "/Tablas", base = tablas + "/QuelvaMod.mdb";
-    const std::string copias = datos + "/backups", copia = copias + "/" + kCopiaDatos, suyo = datos + "/Contri.txt";
     for (const std::string& carpeta : {casa + "/.local", casa + "/.local/share", datos, tablas}) EXPECT_EQ(Modo(carpeta), 0700u) << carpeta;
     EXPECT_EQ(Modo(base), 0600u);
     if (geteuid() == 0) {
@@ -129,22 +127,51 @@ TEST(CarpetasDelPrograma, TheDataAreTheAccountsAloneAndAnEarlierVersionsOpenFold
         prueba::SinPrivilegios otra;
         EXPECT_LT(open(base.c_str(), O_RDONLY), 0) << "another account reads the user database";
     }
+}
 
-    fs::create_directory(copias);
-    std::ofstream(copia) << "copia";
-    std::ofstream(suyo) << "suyo";
-    for (const auto& [ruta, modo] : {std::pair{datos, 0755}, {tablas, 0755}, {copias, 0775}, {base, 0644}, {copia, 0664}, {suyo, 0644},
-                                     {casa + "/.local/share", 0755}})
-        ASSERT_EQ(chmod(ruta.c_str(), modo), 0) << ruta;
-    PrepararCarpetaDatos(inst.Carpeta());
-    for (const auto& [ruta, modo] : {std::pair{datos, 0700u}, {tablas, 0700u}, {copias, 0700u}, {base, 0600u}, {copia, 0600u},
-                                     {suyo, 0644u}, {casa + "/.local/share", 0755u}})
-        EXPECT_EQ(Modo(ruta), modo) << ruta;
-
-    ASSERT_EQ(chmod(tablas.c_str(), 0750), 0);
-    PrepararCarpetaDatos(inst.Carpeta());
-    EXPECT_EQ(Modo(tablas), 0750u);
+// The data and state folders as an earlier version left them under the office's mask 022, every
+// folder and file open to all: the first start of this version closes all of them (and nothing
+// outside them), once. A clerk who then shares the data with the office's group keeps that sharing
+// over later starts, and a colleague of the group reads the database.
+TEST(CarpetasDelPrograma, AnEarlierVersionsOpenFoldersAreClosedOnceAndTheClerksSharingStays) {
+    Instalado inst;
+    const std::string casa = inst.Ruta("anterior");
+    const std::string compartida = casa + "/.local/share", datos = compartida + "/quelvaro", tablas = datos + "/Tablas";
+    const std::string copias = datos + "/backups", estado = casa + "/.local/state/quelvaro", base = tablas + "/QuelvaMod.mdb";
+    const mode_t mascara = umask(022);
+    fs::create_directories(tablas);
+    fs::create_directories(copias);
+    fs::create_directories(estado);
+    fs::copy_file(fs::path(inst.Ruta("raiz")) / "usr" / "share" / "quelvaro" / "QuelvaMod.mdb", base);
+    const std::string ficheros[] = {tablas + "/QuelvaMod.mdb-journal", copias + "/" + kCopiaDatos, copias + "/enero.mdb",
+                                    datos + "/Contri.txt", datos + "/Errores.txt", estado + "/carpetas-con-restos"};
+    for (const std::string& f : ficheros) std::ofstream(f) << "datos";
     umask(mascara);
+    ASSERT_EQ(chmod(casa.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(copias.c_str(), 0775), 0);
+    Variable h("HOME", casa.c_str()), x("XDG_DATA_HOME", nullptr), e("XDG_STATE_HOME", nullptr);
+
+    PrepararCarpetaDatos(inst.Carpeta());
+    for (const std::string& carpeta : {datos, tablas, copias, estado}) EXPECT_EQ(Modo(carpeta), 0700u) << carpeta;
+    EXPECT_EQ(Modo(base), 0600u);
+    for (const std::string& f : ficheros) EXPECT_EQ(Modo(f), 0600u) << f;
+    for (const std::string& fuera : {casa, compartida, casa + "/.local/state"}) EXPECT_EQ(Modo(fuera), 0755u) << fuera;
+
+    // The office's group: the clerk opens the data folder and the database to it.
+    const gid_t oficina = 65534;
+    for (const auto& [ruta, modo] : {std::pair{datos, 0750}, {tablas, 0750}, {base, 0640}}) {
+        ASSERT_EQ(chown(ruta.c_str(), geteuid(), oficina), 0) << ruta;
+        ASSERT_EQ(chmod(ruta.c_str(), modo), 0) << ruta;
+    }
+    ASSERT_EQ(chmod(compartida.c_str(), 0755), 0);
+    for (int inicio = 0; inicio < 3; ++inicio) PrepararCarpetaDatos(inst.Carpeta());
+    for (const auto& [ruta, modo] : {std::pair{datos, 0750u}, {tablas, 0750u}, {base, 0640u}}) EXPECT_EQ(Modo(ruta), modo) << ruta;
+    if (geteuid() == 0) {
+        prueba::SinPrivilegios colega;  // in the group of the files
+        const int fd = open(base.c_str(), O_RDONLY);
+        EXPECT_GE(fd, 0) << "a colleague of the office's group cannot read the database: " << std::strerror(errno);
+        if (fd >= 0) close(fd);
+    }
 }
 
 // A start that cannot have the user's data folder, or a user database it may not write, says why in

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "Escritorio.h"
 #include "comun/Plazo.h"
@@ -271,7 +272,7 @@ protected:
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         programa_.setProcessEnvironment(entorno);
         programa_.setWorkingDirectory(QStringLiteral("/"));
-        programa_.setProcessChannelMode(QProcess::ForwardedChannels);
+        programa_.setProcessChannelMode(registro_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
         programa_.setChildProcessModifier([comoRoot = comoRoot_] {
             if (comoRoot) return;
             if (setgroups(0, nullptr) != 0 || setgid(kNadie) != 0 || setuid(kNadie) != 0) _exit(127);
@@ -356,6 +357,7 @@ protected:
     char idioma_ = 'C';
     bool idiomaVisto_ = false;
     bool comoRoot_ = false;  // the program started as root, who may write anywhere, not as nobody
+    bool registro_ = false;  // the program's log (its standard error) is kept for the test
 };
 
 const std::string kContribuyente = "SELECT T02_NOMBREC FROM T02_CONTRIBUYENTES WHERE T02_DNIC = '12345678Z'";
@@ -545,6 +547,171 @@ TEST_P(EnLaOficina, TheFirstReturnKeepsCastellanoAndTheWindowsAreTheMenuEntrys) 
     EXPECT_EQ(Valor("SELECT T00_Idioma FROM T00_GENERAL"), "C");
     EXPECT_EQ(claseDe(principal), clase);
     Cerrar(principal);
+}
+
+// The account's data as a start of this version left them, the setting of the look at start `act`
+// and Spanish stored: the empty database of the package, in folders of the account's own.
+void DatosDeLaCuenta(const QString& raiz, const QString& datos, int act) {
+    ASSERT_TRUE(QDir().mkpath(datos + QStringLiteral("/Tablas")));
+    const QString base = datos + QStringLiteral("/Tablas/QuelvaMod.mdb");
+    QFile::remove(base);
+    ASSERT_TRUE(QFile::copy(raiz + QStringLiteral("/usr/share/quelvaro/QuelvaMod.mdb"), base));
+    Sqlite(base.toStdString(), true).Ejecutar("UPDATE T00_GENERAL SET T00_ActOnline = " + std::to_string(act) + ", T00_Idioma = 'C'");
+    Salida(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), datos.section(QLatin1Char('/'), 0, -4)});
+}
+
+struct Desliz {
+    const char* nombre;
+    const char* texto;  // %1 the office's address
+    enum Como { Fichero, Utf16, Carpeta, SoloRoot, CarpetaSoloRoot } como;
+    // The cause the log gives, with the file; none: the address is asked.
+    const char* causa;
+};
+
+// Each slip an administrator may make in the office's settings file, on the unpacked package with
+// the file in its etc, at a start that looks for a newer version: either the office's address is
+// asked, as written, or the start's log says which file and why it is not, and nothing is asked.
+TEST_P(EnLaOficina, EachSlipInTheOfficesSettingsIsAskedOrTold) {
+    prueba::ServidorWeb web;
+    web.Responder(200, "[informacion]\r\ncurrentversion=" QUELVA_VERSION_PAQUETE "\r\ndownloadurl=https://descargas.example/\r\n"
+                       "descripcion=La misma\r\n");
+    const Desliz deslices[] = {
+        {"readable by root only", "[actualizacion]\ndireccion=%1\n", Desliz::SoloRoot, "no tiene permiso para leer el fichero"},
+        {"in a folder only root enters", "[actualizacion]\ndireccion=%1\n", Desliz::CarpetaSoloRoot, "no tiene permiso para leer el fichero"},
+        {"no section", "direccion=%1\n", Desliz::Fichero, "la clave direccion no está dentro de la sección [actualizacion]"},
+        {"the section twice, the address in the second", "[actualizacion]\n[otra]\nx=1\n[actualizacion]\ndireccion=%1\n", Desliz::Fichero, nullptr},
+        {"UTF-16", "[actualizacion]\r\ndireccion=%1\r\n", Desliz::Utf16, "no está guardado como texto UTF-8"},
+        {"a folder at its name", "", Desliz::Carpeta, "el nombre no es el de un fichero"},
+        {"a comment after the address", "[actualizacion]\ndireccion=%1   ; servidor nuevo\n", Desliz::Fichero, nullptr},
+        {"no http://", "[actualizacion]\ndireccion=servidor.oficina.example/quelvaro/version\n", Desliz::Fichero,
+         "la dirección «servidor.oficina.example/quelvaro/version» no es una dirección http:// o https://"},
+        {"a name and a password over http", "[actualizacion]\ndireccion=http://ana:clave@%2/quelvaro/version\n", Desliz::Fichero,
+         "la dirección lleva un usuario o una contraseña, que solo se envían por https://"},
+    };
+    ASSERT_NO_FATAL_FAILURE(DatosDeLaCuenta(raiz_.path(), Datos(), 1));
+    registro_ = true;
+    const QString etc = QFileInfo(Ajustes()).path();
+    const QUrl servidor(web.Direccion());
+    for (const Desliz& d : deslices) {
+        SCOPED_TRACE(d.nombre);
+        QDir(etc).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(etc));
+        QByteArray texto = QString::fromUtf8(d.texto).arg(web.Direccion(), servidor.authority()).toUtf8();
+        if (d.como == Desliz::Utf16) {
+            const QString ini = QString::fromUtf8(texto);
+            texto = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(ini.utf16()), ini.size() * 2);
+        }
+        if (d.como == Desliz::Carpeta) {
+            ASSERT_TRUE(QDir().mkpath(Ajustes()));
+        } else {
+            QFile f(Ajustes());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size());
+        }
+        // As root's file creation mask 077 or an editor's save leaves them, or as the README asks.
+        ASSERT_EQ(chmod(QFile::encodeName(Ajustes()).constData(), d.como == Desliz::SoloRoot ? 0600 : 0644), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(etc).constData(), d.como == Desliz::CarpetaSoloRoot ? 0700 : 0755), 0);
+        const qsizetype antes = web.Peticiones().size();
+
+        ASSERT_NO_FATAL_FAILURE(Lanzar());
+        const unsigned long principal = Principal();
+        ASSERT_NE(principal, 0u) << "the main window";
+        Cerrar(principal);
+        const QString registro = QString::fromLocal8Bit(programa_.readAllStandardError());
+        const QStringList peticiones = web.Peticiones().mid(antes);
+        if (!d.causa) {
+            ASSERT_EQ(peticiones.size(), 1) << "the office's address was not asked";
+            EXPECT_TRUE(peticiones[0].startsWith(QLatin1String("/quelvaro/version?Programa=QUELVARO&idioma=c"))) << peticiones[0].toStdString();
+        } else {
+            EXPECT_TRUE(peticiones.isEmpty()) << peticiones.join(QLatin1Char(' ')).toStdString();
+            const QString dicho = QStringLiteral("No se puede buscar una versión nueva (%1): %2.").arg(Ajustes(), QString::fromUtf8(d.causa));
+            EXPECT_EQ(registro.count(dicho), 1) << "the log says:\n" << registro.toStdString();
+        }
+    }
+}
+
+// The modes of the folders and files under `carpeta`, itself included, by path under it; the
+// program's mark that a copy works on the database left aside.
+std::map<QString, uint> Modos(const QString& carpeta) {
+    std::map<QString, uint> modos;
+    struct stat st {};
+    if (lstat(QFile::encodeName(carpeta).constData(), &st) == 0) modos[QStringLiteral(".")] = st.st_mode & 07777;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        if (ruta.endsWith(QLatin1String(".quelvaro-en-uso"))) continue;
+        if (lstat(QFile::encodeName(ruta).constData(), &st) == 0) modos[ruta.mid(carpeta.size() + 1)] = st.st_mode & 07777;
+    }
+    return modos;
+}
+
+// A clerk's data as an earlier version left them under the office's mask 022, every folder and
+// file open to all: the first start of this version closes every one of them, in the data folder
+// and the state folder. The clerk then shares the data folder and the database with the office's
+// group, which three starts keep: a colleague of the group reads the database.
+TEST_P(EnLaOficina, AnEarlierInstallationIsClosedOnceAndTheClerksGroupSharingStays) {
+    const QString estado = casa_.path() + QStringLiteral("/.local/state/quelvaro");
+    const mode_t mascara = umask(022);
+    ASSERT_NO_FATAL_FAILURE(DatosDeLaCuenta(raiz_.path(), Datos(), 0));
+    ASSERT_TRUE(QDir().mkpath(Datos() + QStringLiteral("/backups")) && QDir().mkpath(estado));
+    for (const QString& f : {QStringLiteral("/backups/QuelvaMod_bak.mdb"), QStringLiteral("/backups/enero.mdb"), QStringLiteral("/Contri.txt"),
+                             QStringLiteral("/Errores.txt"), QStringLiteral("/Errores_traspaso.txt")}) {
+        QFile fichero(Datos() + f);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write("12345678Z URIBE ARANA\r\n") > 0) << f.toStdString();
+    }
+    {
+        QFile restos(estado + QStringLiteral("/carpetas-con-restos"));
+        ASSERT_TRUE(restos.open(QIODevice::WriteOnly) && restos.write(QFile::encodeName(Datos() + QStringLiteral("/backups\n"))) > 0);
+    }
+    umask(mascara);
+    for (const QString& carpeta : {Datos(), Datos() + QStringLiteral("/Tablas"), Datos() + QStringLiteral("/backups"), estado})
+        ASSERT_EQ(chmod(QFile::encodeName(carpeta).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(Datos() + QStringLiteral("/Tablas/QuelvaMod.mdb")).constData(), 0644), 0);
+    Salida(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), casa_.path()});
+    ASSERT_EQ(chmod(QFile::encodeName(casa_.path()).constData(), 0755), 0);
+
+    const auto arrancar = [this] {
+        ASSERT_NO_FATAL_FAILURE(Lanzar());
+        const unsigned long principal = Principal();
+        ASSERT_NE(principal, 0u) << "the main window";
+        Cerrar(principal);
+    };
+    ASSERT_NO_FATAL_FAILURE(arrancar());
+    for (const QString& carpeta : {Datos(), estado}) {
+        for (const auto& [ruta, modo] : Modos(carpeta)) {
+            const bool esCarpeta = QFileInfo(carpeta + QLatin1Char('/') + ruta).isDir();
+            EXPECT_EQ(modo, esCarpeta ? 0700u : 0600u) << (carpeta + QLatin1Char('/') + ruta).toStdString();
+        }
+    }
+    for (const QString& fuera : {casa_.path() + QStringLiteral("/.local/share"), casa_.path() + QStringLiteral("/.local/state")})
+        EXPECT_EQ(Modos(fuera).at(QStringLiteral(".")), 0755u) << fuera.toStdString();
+
+    // The office's group, which the colleague's account belongs to and the clerk's does not need to.
+    constexpr gid_t kOficina = 4242;
+    constexpr uid_t kColega = kNadie - 1;
+    const QString base = QString::fromStdString(BaseUsuario());
+    for (const auto& [ruta, modo] : {std::pair{Datos(), 0750}, {Datos() + QStringLiteral("/Tablas"), 0750}, {base, 0640}}) {
+        ASSERT_EQ(chown(QFile::encodeName(ruta).constData(), kNadie, kOficina), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(ruta).constData(), modo), 0);
+    }
+    for (const QString& paso : {casa_.path() + QStringLiteral("/.local"), casa_.path() + QStringLiteral("/.local/share")})
+        ASSERT_EQ(chmod(QFile::encodeName(paso).constData(), 0755), 0);
+    for (int inicio = 0; inicio < 3; ++inicio) ASSERT_NO_FATAL_FAILURE(arrancar()) << "start " << inicio + 2;
+    const auto modos = Modos(Datos());
+    EXPECT_EQ(modos.at(QStringLiteral(".")), 0750u);
+    EXPECT_EQ(modos.at(QStringLiteral("Tablas")), 0750u);
+    EXPECT_EQ(modos.at(QStringLiteral("Tablas/QuelvaMod.mdb")), 0640u);
+
+    QProcess colega;
+    colega.setChildProcessModifier([] {
+        const gid_t grupos[] = {kOficina};
+        if (setgroups(1, grupos) != 0 || setgid(kColega) != 0 || setuid(kColega) != 0) _exit(127);
+    });
+    colega.start(QStringLiteral("cat"), {base});
+    ASSERT_TRUE(colega.waitForFinished(prueba::kPlazoMs));
+    EXPECT_EQ(colega.exitCode(), 0) << "the colleague cannot read the database: " << colega.readAllStandardError().toStdString();
+    QFile bd(base);
+    ASSERT_TRUE(bd.open(QIODevice::ReadOnly));
+    EXPECT_EQ(colega.readAllStandardOutput(), bd.readAll());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paquete, EnLaOficina, ::testing::Values(CasoIdioma{"Spanish", 'C'}),

@@ -1,5 +1,8 @@
 // The look for a newer version against a small web server of the test's own: what each answer
 // leads to, the two windows as the user meets them, and the three windows that start the look.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -39,6 +42,7 @@
 #include "comun/Memoria.h"
 #include "comun/ModuloRed.h"
 #include "comun/Recortes.h"
+#include "comun/SinPrivilegios.h"
 #include "ui/Boton.h"
 
 namespace {
@@ -169,37 +173,135 @@ QStringList Contenido(const QString& carpeta) {
 }
 
 // The office's settings file names the address before the reference database, whose address
-// stands when there is no such file or it names none.
-TEST_F(Actualizacion, TheOfficesSettingsNameTheAddressBeforeTheReferenceDatabase) {
-    const QString oficina = QStringLiteral("https://actualizaciones.oficina.example/quelvaro/version?canal=1");
+// stands only when there is no such file. Read as an INI file with its usual rules; a file that is
+// there and gives no address, or an address that may not be asked, is refused with the file and the
+// cause in both languages, never replaced by the database's address.
+struct CasoAjustes {
+    const char* nombre;
+    QByteArray texto;  // %1 the office's address; empty with `como` Ninguno: no file
+    enum Como { Fichero, Utf16, Ninguno, Carpeta, Privado, EnCarpetaPrivada } como = Fichero;
+    // The address used, or the cause of the refusal in each language.
+    const char* direccion;
+    const char* castellano = "";
+    const char* euskera = "";
+};
+
+const QString kOficina = QStringLiteral("https://actualizaciones.oficina.example/quelvaro/version?canal=1");
+const char* const kNoIndica = "no indica ninguna dirección en la sección [actualizacion]";
+const char* const kEzDu = "ez du helbiderik adierazten [actualizacion] atalean";
+
+const CasoAjustes kCasosAjustes[] = {
+    {"no file", "", CasoAjustes::Ninguno, "referencia"},
+    {"an address", "[actualizacion]\ndireccion=%1\n", CasoAjustes::Fichero, "oficina"},
+    {"CR LF, a comment, other case and blanks", "; la de la oficina\r\n[Actualizacion]\r\n  DIRECCION = %1  \r\n", CasoAjustes::Fichero, "oficina"},
+    {"a byte order mark", "\xEF\xBB\xBF[actualizacion]\ndireccion=%1\n", CasoAjustes::Fichero, "oficina"},
+    {"a comment after the address", "[actualizacion]\ndireccion=%1   ; servidor nuevo\n", CasoAjustes::Fichero, "oficina"},
+    {"a comment with a hash", "# de la oficina\n[actualizacion]\ndireccion=%1\n", CasoAjustes::Fichero, "oficina"},
+    {"another section first", "[otra]\nclave=1\n[actualizacion]\ndireccion=%1\n", CasoAjustes::Fichero, "oficina"},
+    {"the section twice, the address in the second", "[actualizacion]\nx=1\n[otra]\n[actualizacion]\ndireccion=%1\n", CasoAjustes::Fichero,
+     "oficina"},
+    {"a name and a password over https", "[actualizacion]\ndireccion=https://ana:clave@oficina.example/v\n", CasoAjustes::Fichero,
+     "https://ana:clave@oficina.example/v"},
+    {"commas in the address", "[actualizacion]\ndireccion=https://oficina.example/v?a=1,2\n", CasoAjustes::Fichero,
+     "https://oficina.example/v?a=1,2"},
+    {"an empty file", "", CasoAjustes::Fichero, "", kNoIndica, kEzDu},
+    {"an empty address", "[actualizacion]\ndireccion=\n", CasoAjustes::Fichero, "", kNoIndica, kEzDu},
+    {"a commented address", "[actualizacion]\n;direccion=%1\n", CasoAjustes::Fichero, "", kNoIndica, kEzDu},
+    {"another section only", "[otra]\ndireccion=%1\n", CasoAjustes::Fichero, "", "la clave direccion no está dentro de la sección [actualizacion]",
+     "direccion gakoa ez dago [actualizacion] atalaren barruan"},
+    {"no section", "direccion=%1\n", CasoAjustes::Fichero, "", "la clave direccion no está dentro de la sección [actualizacion]",
+     "direccion gakoa ez dago [actualizacion] atalaren barruan"},
+    {"a section left open", "[actualizacion\ndireccion=%1\n", CasoAjustes::Fichero, "", "no tiene la forma de un fichero INI",
+     "ez du INI fitxategi baten itxurarik"},
+    {"UTF-16", "[actualizacion]\r\ndireccion=%1\r\n", CasoAjustes::Utf16, "", "no está guardado como texto UTF-8", "ez dago UTF-8 testu gisa gordeta"},
+    {"a folder at its name", "", CasoAjustes::Carpeta, "", "el nombre no es el de un fichero", "izena ez da fitxategi batena"},
+    {"a file only root reads", "[actualizacion]\ndireccion=%1\n", CasoAjustes::Privado, "", "no tiene permiso para leer el fichero",
+     "ez duzu fitxategia irakurtzeko baimenik"},
+    {"in a folder only root enters", "[actualizacion]\ndireccion=%1\n", CasoAjustes::EnCarpetaPrivada, "",
+     "no tiene permiso para leer el fichero", "ez duzu fitxategia irakurtzeko baimenik"},
+    {"no scheme", "[actualizacion]\ndireccion=servidor.oficina.example/quelvaro\n", CasoAjustes::Fichero, "",
+     "la dirección «servidor.oficina.example/quelvaro» no es una dirección http:// o https://",
+     "«servidor.oficina.example/quelvaro» helbidea ez da http:// edo https:// helbide bat"},
+    {"ftp", "[actualizacion]\ndireccion=ftp://oficina.example/v\n", CasoAjustes::Fichero, "",
+     "la dirección «ftp://oficina.example/v» no es una dirección http:// o https://",
+     "«ftp://oficina.example/v» helbidea ez da http:// edo https:// helbide bat"},
+    {"a name and a password over http", "[actualizacion]\ndireccion=http://ana:clave@oficina.example/v\n", CasoAjustes::Fichero, "",
+     "la dirección lleva un usuario o una contraseña, que solo se envían por https://",
+     "helbideak erabiltzaile bat edo pasahitz bat darama, eta https:// bidez bakarrik bidaltzen dira"},
+};
+
+TEST_F(Actualizacion, TheOfficesSettingsNameTheAddressOrAreRefusedInWords) {
     const QString referencia = web_.Direccion();
-    struct Caso {
-        const char* nombre;
-        const char* texto;  // nullptr: no file
-        bool deLaOficina;
-    };
-    const Caso casos[] = {
-        {"no file", nullptr, false},
-        {"an address", "[actualizacion]\ndireccion=%1\n", true},
-        {"CR LF, a comment, other case and blanks", "; la de la oficina\r\n[Actualizacion]\r\n  Direccion = %1  \r\n", true},
-        {"an empty file", "", false},
-        {"an empty address", "[actualizacion]\ndireccion=\n", false},
-        {"a blank address", "[actualizacion]\ndireccion=   \n", false},
-        {"a commented address", "[actualizacion]\n;direccion=%1\n", false},
-        {"another section", "[otra]\ndireccion=%1\n", false},
-    };
-    for (const Caso& c : casos) {
+    for (const CasoAjustes& c : kCasosAjustes) {
         SCOPED_TRACE(c.nombre);
-        QTemporaryDir etc;
-        const QString fichero = etc.filePath(QStringLiteral("actualizacion.ini"));
-        if (c.texto) {
-            QFile f(fichero);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(QString::fromLatin1(c.texto).arg(oficina).toUtf8());
+        if (c.como >= CasoAjustes::Privado && geteuid() != 0) continue;  // root reads any file
+        QTemporaryDir raiz;
+        // Any account goes through the scratch folder to the settings' folder.
+        ASSERT_EQ(chmod(QFile::encodeName(raiz.path()).constData(), 0755), 0);
+        const QString etc = raiz.filePath(QStringLiteral("quelvaro")), fichero = etc + QStringLiteral("/actualizacion.ini");
+        ASSERT_TRUE(QDir().mkpath(etc));
+        QByteArray texto = QString::fromUtf8(c.texto).replace(QStringLiteral("%1"), kOficina).toUtf8();
+        if (c.como == CasoAjustes::Utf16) {
+            // As an editor saves "Unicode": little-endian, with its mark.
+            const QString ini = QString::fromUtf8(texto);
+            texto = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(ini.utf16()), ini.size() * 2);
         }
-        oActOnline().ObtenerURLAct(fichero);
-        EXPECT_EQ(oActOnline().URLAct, c.deLaOficina ? oficina : referencia);
+        if (c.como == CasoAjustes::Carpeta) {
+            ASSERT_TRUE(QDir().mkpath(fichero));
+        } else if (c.como != CasoAjustes::Ninguno) {
+            QFile f(fichero);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size());
+        }
+        if (c.como != CasoAjustes::Ninguno) {
+            ASSERT_EQ(chmod(QFile::encodeName(fichero).constData(), c.como == CasoAjustes::Privado ? 0600 : 0755), 0);
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(etc).constData(), c.como == CasoAjustes::EnCarpetaPrivada ? 0700 : 0755), 0);
+        if (c.como >= CasoAjustes::Privado) {
+            prueba::SinPrivilegios otra;
+            oActOnline().ObtenerURLAct(fichero);
+        } else {
+            oActOnline().ObtenerURLAct(fichero);
+        }
+        const QString usada = c.direccion == std::string("oficina")      ? kOficina
+                              : c.direccion == std::string("referencia") ? referencia
+                                                                         : QString::fromUtf8(c.direccion);
+        EXPECT_EQ(oActOnline().URLAct, usada);
+        const auto frases = *c.castellano ? std::pair(QStringLiteral("No se puede buscar una versión nueva (%1): %2.").arg(fichero, QString::fromUtf8(c.castellano)),
+                                                      QStringLiteral("Ezin da bertsio berririk bilatu (%1): %2.").arg(fichero, QString::fromUtf8(c.euskera)))
+                                          : cActOnline::Rechazo();
+        EXPECT_EQ(oActOnline().Rechazada, frases);
     }
+}
+
+// The words of the refusal reach the clerk who asks for the look in the preferences, in the
+// clerk's language; nothing is asked.
+TEST_F(Actualizacion, UpdateNowTellsWhyTheOfficesSettingsAreRefused) {
+    QTemporaryDir etc;
+    const QString fichero = etc.filePath(QStringLiteral("actualizacion.ini"));
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("direccion=" + web_.Direccion().toUtf8() + "\n");
+    }
+    for (const char* idioma : {"C", "E"}) {
+        Ajustes(idioma, 0);
+        Reiniciar();
+        oActOnline().ObtenerURLAct(fichero);
+        auto* p = new frmPreferencias;
+        QTimer::singleShot(0, p, [p] {
+            Clic(p->lblActAhora, QPoint(4, p->lblActAhora->height() / 2));
+            Clic(p->cmdCancelar);
+        });
+        p->MostrarModal();
+        prueba::Esperar();
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        EXPECT_EQ(mensajes_.Mostrados()[0].texto,
+                  (*idioma == 'C' ? QStringLiteral("No se puede buscar una versión nueva (%1): la clave direccion no está dentro de la sección [actualizacion].")
+                                  : QStringLiteral("Ezin da bertsio berririk bilatu (%1): direccion gakoa ez dago [actualizacion] atalaren barruan."))
+                      .arg(fichero));
+        mensajes_.Olvidar();
+    }
+    EXPECT_TRUE(web_.Peticiones().isEmpty());
 }
 
 TEST_F(Actualizacion, EachAnswerLeadsToItsWindow) {
@@ -679,10 +781,10 @@ TEST_F(Actualizacion, UpdateNowFromThePreferencesByTheKeyboard) {
         const char* que;
         std::function<void(frmPreferencias&, const Idioma&)> pulsar;
     };
-    // From the window as it opens: the focus on the first language. The link with the focus is
+    // From the window as it opens: the focus on the stored language. The link with the focus is
     // pictured.
     const auto tabulando = [](frmPreferencias& p, const Idioma& idioma, Qt::Key tecla) {
-        EXPECT_EQ(p.focusWidget(), p.optCast);
+        EXPECT_EQ(p.focusWidget(), *idioma.codigo == 'C' ? p.optCast : p.optEusk);
         QTest::keyClick(p.focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(p.focusWidget(), p.chkActOnline);
         QTest::keyClick(p.focusWidget(), Qt::Key_Tab);

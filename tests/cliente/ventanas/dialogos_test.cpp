@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,6 +17,15 @@
 #include "Arranque/Pantallas/FrmIdioma.h"
 #include "Principal/MDIQuelva.h"
 #include "Principal/frmAbout.h"
+#include "Declaraciones/Instancias.h"
+#include "Declaraciones/cDecDatos60x.h"
+#include "General/Compartido.h"
+#include "General/cImOf.h"
+#include "Impresion/Pantallas/FrmImOf.h"
+#include "Utilidades/Pantallas/FrmExportar.h"
+#include "Utilidades/Pantallas/FrmTraspaso.h"
+#include "Utilidades/Pantallas/FrmVersionCheck.h"
+#include "Utilidades/Pantallas/frmimport.h"
 #include "Arranque/Pantallas/EntornoPrograma.h"
 #include "Arranque/Pantallas/frmPreferencias.h"
 #include "Programa.h"
@@ -148,6 +158,71 @@ TEST_F(Dialogos, TheLanguageWindowFocusesTheCurrentLanguage) {
             EXPECT_NE(f.focusWidget(), esperado);
             EXPECT_NE(esperado->grab().toImage(), conFoco) << "no mark of the focus on '" << c.idioma << "'";
         });
+    }
+}
+
+// Every window starts on the control its user starts at, the chosen option where a group of
+// options comes first (the stored language in the preferences, in Basque too), and shows that
+// focus from the first moment, not only once Tab has moved it: the control looks otherwise when the
+// focus leaves it. In both languages.
+TEST_F(Dialogos, EveryWindowShowsItsFirstFocusFromTheStart) {
+    struct Caso {
+        const char* ventana;
+        std::function<ui::Formulario*()> crear;
+        bool modal;
+        const char* castellano;  // the control the focus starts on, in each language
+        const char* euskera;
+    };
+    const auto impresion = [] {
+        oDecDatos60x() = cDecDatos60x();
+        oDecDatos60x().CSDE(5);
+        oDecDatos60x().MODELO(QStringLiteral("60A"));
+        oDecDatos60x().MONEDA(QStringLiteral("E"));
+        oImOf().CSDE(5);
+        oImOf().MODELO(QStringLiteral("60A"));
+        oImOf().ENTRADA(QStringLiteral("A"));
+        return new FrmImOf;
+    };
+    const Caso casos[] = {
+        {"frmPreferencias", [] { return new frmPreferencias; }, true, "optCast", "optEusk"},
+        {"frmAbout", [] { return new frmAbout; }, true, "cmdAceptar", "cmdAceptar"},
+        // The versions are the same: nothing to download.
+        {"FrmVersionCheck", [] { return new FrmVersionCheck; }, true, "CmdContinuar", "CmdContinuar"},
+        // A declaration without a presenter: the presenter's options are closed, the official
+        // form is the first choice.
+        {"FrmImOf", impresion, false, "optTipoImpreso(0)", "optTipoImpreso(0)"},
+        {"FrmExportar", [] { return new FrmExportar; }, false, "cmdBuscar", "cmdBuscar"},
+        {"frmimport", [] { return new frmimport; }, false, "CmdDir", "CmdDir"},
+        {"FrmTraspaso", [] { return new FrmTraspaso; }, false, "CmdDir", "CmdDir"},
+    };
+    const auto comprobar = [](ui::Formulario& f, const char* nombre) {
+        auto* esperado = f.findChild<QWidget*>(QLatin1String(nombre));
+        ASSERT_TRUE(esperado) << nombre;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.fase() == ui::Fase::Abierta && f.isAncestorOf(QApplication::focusWidget()); }, prueba::kPlazoMs))
+            << "the focus never stood in the window";
+        EXPECT_EQ(QApplication::focusWidget(), esperado) << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
+        const QImage conFoco = esperado->grab().toImage();
+        esperado->clearFocus();
+        EXPECT_NE(esperado->grab().toImage(), conFoco) << "no mark of the focus on " << nombre;
+    };
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + c.ventana);
+            const char* esperado = *idioma == 'C' ? c.castellano : c.euskera;
+            ui::Formulario* f = c.crear();
+            if (c.modal) {
+                Modal<ui::Formulario>(f, [&](ui::Formulario& v) { comprobar(v, esperado); });
+                continue;
+            }
+            // The main window is the active one, as after the menu that opens the screen.
+            QApplication::setActiveWindow(m);
+            f->Mostrar();
+            comprobar(*f, esperado);
+            f->Descargar();
+            ui::Formularios().DescargarTodos(QStringLiteral("MDIQuelva"));
+            prueba::Esperar();
+        }
     }
 }
 
