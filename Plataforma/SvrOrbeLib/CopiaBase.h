@@ -71,7 +71,7 @@ std::optional<CopiaNoValida> MotivoCopiaNoValida(const std::string& copia, const
 // file that is no database, or none at all, is no one's; either is refused, with its cause, where
 // the writer would refuse it (vb::NoEnUso: one of the program's own files, a folder this user may
 // not write).
-void NoRetenida(const std::string& fichero);
+ORBE_EXPORTA void NoRetenida(const std::string& fichero);
 
 // Whether another connection holds the database `fichero` for writing, so that a read of it waits
 // until that connection is done (another copy of the program in the middle of a long save). False
