@@ -528,6 +528,19 @@ Retenido::~Retenido() {
 
 void FijarTipoSistemaFicheros(std::function<int64_t(const std::string&)> tipo) { TipoDado() = std::move(tipo); }
 
+namespace {
+
+// A mark just taken, kept among this process's marks and followed at its name from now on, however
+// it was asked for.
+std::shared_ptr<void> Nueva(const std::string& fichero, const std::string& nombrado, const Sujecion& sujecion, const Clave& clave) {
+    auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
+    Registrar(marca);
+    marcas::VigilarNombre(fichero, marca);
+    return marca;
+}
+
+}  // namespace
+
 void SeguirMarcas() {
     SeguirLasQue([](const Marca&) { return true; });
 }
@@ -542,10 +555,7 @@ std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
     Clave clave;
     Sujecion sujecion;
     if (!Sujetar(nombrado, clave, sujecion)) return Propia(clave);
-    auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
-    Registrar(marca);
-    marcas::VigilarNombre(fichero, marca);
-    return marca;
+    return Nueva(fichero, nombrado, sujecion, clave);
 }
 
 std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono::milliseconds espera) {
@@ -559,9 +569,7 @@ std::shared_ptr<void> MarcarParaTrabajar(const std::string& fichero, std::chrono
         if (sinMarca.error != 0) throw FalloFichero(sinMarca.fichero, sinMarca.error);
         return nullptr;
     }
-    auto marca = std::make_shared<Marca>(fichero, nombrado, sujecion, clave);
-    Registrar(marca);
-    return marca;
+    return Nueva(fichero, nombrado, sujecion, clave);
 }
 
 namespace {
