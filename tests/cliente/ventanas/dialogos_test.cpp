@@ -29,6 +29,7 @@
 #include "Arranque/Pantallas/EntornoPrograma.h"
 #include "Arranque/Pantallas/frmPreferencias.h"
 #include "Programa.h"
+#include "comun/CarpetaCapturas.h"
 #include "comun/Capturas.h"
 #include "comun/Plazo.h"
 #include "ui/Boton.h"
@@ -195,18 +196,22 @@ TEST_F(Dialogos, EveryWindowShowsItsFirstFocusFromTheStart) {
         {"frmimport", [] { return new frmimport; }, false, "CmdDir", "CmdDir"},
         {"FrmTraspaso", [] { return new FrmTraspaso; }, false, "CmdDir", "CmdDir"},
     };
-    const auto comprobar = [](ui::Formulario& f, const char* nombre) {
+    QString idiomaActual;
+    const auto comprobar = [&idiomaActual](ui::Formulario& f, const char* nombre) {
         auto* esperado = f.findChild<QWidget*>(QLatin1String(nombre));
         ASSERT_TRUE(esperado) << nombre;
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.fase() == ui::Fase::Abierta && f.isAncestorOf(QApplication::focusWidget()); }, prueba::kPlazoMs))
             << "the focus never stood in the window";
         EXPECT_EQ(QApplication::focusWidget(), esperado) << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
         const QImage conFoco = esperado->grab().toImage();
+        // The window as the user first sees it, for a look in each language.
+        f.window()->grab().save(prueba::CarpetaCapturas() + QStringLiteral("/foco-%1-%2.png").arg(QLatin1String(f.metaObject()->className()), idiomaActual));
         esperado->clearFocus();
         EXPECT_NE(esperado->grab().toImage(), conFoco) << "no mark of the focus on " << nombre;
     };
     for (const char* idioma : {"C", "E"}) {
         Idioma(idioma);
+        idiomaActual = QLatin1String(idioma);
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(idioma) + " " + c.ventana);
             const char* esperado = *idioma == 'C' ? c.castellano : c.euskera;
