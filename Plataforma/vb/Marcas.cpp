@@ -187,6 +187,10 @@ struct Marca {
     Sujecion sujecion;   // holding the locks: the file's own (but on a network file system) and its lock file's
     Clave clave;         // the file marked
     pid_t proceso;
+    // Held while the mark moves to another file, or while this copy holds the file alone: the one
+    // cannot go under the other, which would lock again a descriptor the move has closed.
+    std::mutex cambio;
+    bool sola = false;  // held alone by this copy (SoloEstaCopia), under `cambio`: it does not move meanwhile
 };
 
 std::vector<std::weak_ptr<Marca>>& Marcas() {
@@ -202,10 +206,11 @@ std::vector<std::shared_ptr<Marca>> MarcasVivas() {
     return vivas;
 }
 
-// The mark this process holds on the file, if any.
-std::shared_ptr<Marca> Propia(const Clave& clave) {
+// The mark this process holds on the file, if any, but `salvo`: a mark about to move may find its
+// own file's number given again to the file that is to take it.
+std::shared_ptr<Marca> Propia(const Clave& clave, const Marca* salvo = nullptr) {
     for (auto& marca : MarcasVivas())
-        if (marca->clave == clave) return marca;
+        if (marca.get() != salvo && marca->clave == clave) return marca;
     return nullptr;
 }
 
@@ -231,9 +236,9 @@ int Aparcado(const Clave& clave, bool llevar) {
 // the name stands for no file (a folder or a pipe holds no database), for this process's own mark's
 // file (nothing is opened for it), or for a file that cannot be opened: `error` is then the
 // system's error number, 0 otherwise.
-int Tomar(const std::string& nombrado, struct stat& s, bool llevar, int& error) {
+int Tomar(const std::string& nombrado, struct stat& s, bool llevar, int& error, const Marca* salvo = nullptr) {
     error = 0;
-    if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || Propia(ClaveDe(s))) return -1;
+    if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || Propia(ClaveDe(s), salvo)) return -1;
     if (const int fd = Aparcado(ClaveDe(s), llevar); fd >= 0) return fd;
     int fd = open(nombrado.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) fd = open(nombrado.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -242,7 +247,7 @@ int Tomar(const std::string& nombrado, struct stat& s, bool llevar, int& error) 
         if (errno != ENOENT) error = errno;
         return -1;
     }
-    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || Propia(ClaveDe(s))) {
+    if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || Propia(ClaveDe(s), salvo)) {
         marcas::Soltar(fd);
         return -1;
     }
@@ -312,10 +317,11 @@ struct SinMarca {
 // marks. A local file whose lock file cannot be made (a folder this user may not write) holds its own
 // lock alone; one that stands there and cannot be opened leaves the mark half, which `sinMarca`, when
 // given, refuses. Waits while a writer or a restore holds the file alone, as `hasta` says. False when
-// the file is not there, cannot be opened or locked, or this process marks it already (`clave` is
-// then the file's); `sinMarca`, when given, then tells why, but for a name that is no file.
+// the file is not there, cannot be opened or locked, or a mark of this process but `salvo` marks it
+// already (`clave` is then the file's); `sinMarca`, when given, then tells why, but for a name that
+// is no file.
 bool Sujetar(const std::string& nombrado, Clave& clave, Sujecion& sujecion, const Hasta& hasta = {},
-             SinMarca* sinMarca = nullptr) {
+             SinMarca* sinMarca = nullptr, const Marca* salvo = nullptr) {
     auto fallo = [&](const std::string& fichero, int error) {
         if (sinMarca) *sinMarca = {fichero, error};
         return false;
@@ -326,10 +332,10 @@ bool Sujetar(const std::string& nombrado, Clave& clave, Sujecion& sujecion, cons
         const bool enRed = marcas::EnRed(nombrado);
         if (enRed) {
             if (stat(nombrado.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return false;
-            if (Propia(ClaveDe(s))) return clave = ClaveDe(s), false;
+            if (Propia(ClaveDe(s), salvo)) return clave = ClaveDe(s), false;
         } else {
             int error;
-            h.propio = Tomar(nombrado, s, true, error);
+            h.propio = Tomar(nombrado, s, true, error, salvo);
             if (h.propio < 0) {
                 clave = ClaveDe(s);
                 return error != 0 ? fallo(nombrado, error) : false;
@@ -369,23 +375,23 @@ void Registrar(const std::shared_ptr<Marca>& marca) {
     marcas.push_back(marca);
 }
 
-// The mark moves to the file now at its name.
-// The file at the name may bear the number of the one marked before, given again once that one went
-// with its folder (on a network file system the mark holds no descriptor of it): it is taken for the
-// new file it is.
-void Remarcar(Marca& marca) {
+// Whether the mark is on the file at its name, with the lock file beside it.
+bool EnSuSitio(const Marca& marca);
+
+// The mark moves to the file now at its name, when another stands there. It never waits: a file
+// held alone meanwhile (by another copy's writer or restore, or by this copy itself, whose own lock
+// of the lock file a new handle meets as another's) is taken at a later look, and so is a mark this
+// copy holds alone, which keeps its file until it lets it go. Answers whether the mark is on the
+// file at its name now (or the name stands for no file it could go on).
+bool Remarcar(Marca& marca) {
+    const std::lock_guard cambiando(marca.cambio);
+    if (marca.sola) return false;
+    if (EnSuSitio(marca)) return true;
     Clave clave;
     Sujecion nueva;
-    const Clave marcada = marca.clave;
-    {
-        const std::lock_guard bloqueo(Mutex());
-        marca.clave = {};
-    }
-    if (!Sujetar(marca.nombre, clave, nueva)) {
-        const std::lock_guard bloqueo(Mutex());
-        marca.clave = marcada;
-        return;
-    }
+    SinMarca sinMarca;
+    if (!Sujetar(marca.nombre, clave, nueva, std::chrono::steady_clock::now(), &sinMarca, &marca))
+        return sinMarca.error != EBUSY;
     Sujecion anterior;
     {
         const std::lock_guard bloqueo(Mutex());
@@ -394,6 +400,7 @@ void Remarcar(Marca& marca) {
         marca.clave = clave;
     }
     Soltar(anterior);
+    return true;
 }
 
 // Whether the lock file the mark holds is the one beside its name (it leaves with a folder renamed
@@ -405,15 +412,25 @@ bool JuntoEnSuSitio(const Marca& marca) {
     return stat(Junto(marca.nombre).c_str(), &junto) == 0 && ClaveDe(junto) == ClaveDe(propio);
 }
 
-// Every mark of this process whose name now stands for another file (put in its place from
-// outside, by a rename) goes on that file.
-void SeguirLasQue(const std::function<bool(const Marca&)>& cual) {
-    for (const auto& marca : MarcasVivas()) {
-        if (!cual(*marca)) continue;
-        struct stat s {};
-        if (stat(marca->nombre.c_str(), &s) == 0 && S_ISREG(s.st_mode) && (ClaveDe(s) != marca->clave || !JuntoEnSuSitio(*marca)))
-            Remarcar(*marca);
+bool EnSuSitio(const Marca& marca) {
+    struct stat s {};
+    if (stat(marca.nombre.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return true;
+    Clave clave;
+    {
+        const std::lock_guard bloqueo(Mutex());
+        clave = marca.clave;
     }
+    return ClaveDe(s) == clave && JuntoEnSuSitio(marca);
+}
+
+// Every mark of this process whose name now stands for another file (put in its place from
+// outside, by a rename) goes on that file. Answers whether each is on its file now: one that could
+// not move yet is taken at a later look.
+bool SeguirLasQue(const std::function<bool(const Marca&)>& cual) {
+    bool todas = true;
+    for (const auto& marca : MarcasVivas())
+        if (cual(*marca) && !EnSuSitio(*marca)) todas = Remarcar(*marca) && todas;
+    return todas;
 }
 
 }  // namespace
@@ -545,8 +562,10 @@ void SeguirMarcas() {
     SeguirLasQue([](const Marca&) { return true; });
 }
 
-void SeguirMarca(const std::string& fichero) {
-    SeguirLasQue([&fichero](const Marca& m) { return m.pedido == fichero || m.nombre == fichero; });
+void SeguirMarca(const std::string& fichero) { marcas::SeguirNombre(fichero); }
+
+bool marcas::SeguirNombre(const std::string& fichero) {
+    return SeguirLasQue([&fichero](const Marca& m) { return m.pedido == fichero || m.nombre == fichero; });
 }
 
 std::shared_ptr<void> MarcarEnUso(const std::string& fichero) {
@@ -593,10 +612,23 @@ bool SoloEstaCopia(const std::string& fichero, const std::function<void()>& hace
         hacer();
         return true;
     }
+    // The mark stays on this file until it is let go: a file put at its name meanwhile is taken at
+    // the next look after (Remarcar).
+    struct Sola {
+        Marca& marca;
+        explicit Sola(Marca& m) : marca(m) {
+            const std::lock_guard cambiando(marca.cambio);
+            marca.sola = true;
+        }
+        ~Sola() {
+            const std::lock_guard cambiando(marca.cambio);
+            marca.sola = false;
+        }
+    } sola(*propia);
     // This copy's own mark becomes the lock of this copy alone, and then a mark again. A conversion
     // that fails has dropped the mark (the system removes a lock before it tries the other), which
     // is taken again at once: the other copies hold only marks.
-    const Sujecion& s = propia->sujecion;
+    const Sujecion s = propia->sujecion;
     if (s.propio >= 0 && Bloquear(s.propio, LOCK_EX | LOCK_NB) != 0) {
         Bloquear(s.propio, LOCK_SH);
         return false;

@@ -103,6 +103,10 @@ VB_EXPORTA void Barrer();
 // one; given back with Soltar. -1 and errno when it cannot be opened.
 VB_EXPORTA int AbrirParaLeer(const std::string& fichero);
 
+// SeguirMarca, answering whether each mark by that name is on the file at it now: false while one
+// waits for a file held alone, to be taken at a later look.
+bool SeguirNombre(const std::string& fichero);
+
 // Whether the file a name stands for lies on a network file system (NFS, SMB/CIFS and the like),
 // where a lock of the whole file is one of the engine's own kind: the mark is then the lock file's
 // beside it alone (see MarcarEnUso).

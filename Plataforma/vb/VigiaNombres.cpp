@@ -165,8 +165,9 @@ private:
             if (cambio) {
                 const std::vector<std::string> nombres = Nombres();
                 mirar = Armar(nombres);
-                // What changed before the watches were set.
-                for (const std::string& nombre : nombres) SeguirMarca(nombre);
+                // What changed before the watches were set. A mark that could not move yet (its new
+                // file held alone) is looked at again in turns until it has.
+                for (const std::string& nombre : nombres) mirar = !SeguirNombre(nombre) || mirar;
             }
             pollfd esperados[] = {{aviso_[0], POLLIN, 0}, {inotify_, POLLIN, 0}};
             const int r = poll(esperados, inotify_ < 0 ? 1 : 2, mirar ? kMiradaMs : -1);

@@ -6,7 +6,8 @@
 // a watch of that folder itself, not of its name: so every folder on the way is watched, down from
 // the root, and the watches are set again on the folders now at those names after each change. A
 // file server does not report another machine's changes: a name on a network file system (EnRed),
-// or one whose folders cannot be watched, is looked at twice a second instead.
+// or one whose folders cannot be watched, is looked at twice a second instead; and so is a name
+// whose new file is held alone meanwhile, until its mark has moved to it.
 #include <memory>
 #include <string>
 

@@ -15,12 +15,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "comun/OtraInstalacion.h"
@@ -479,6 +481,59 @@ TEST_F(CarpetaJunto, SoloEstaCopiaNoCorreConOtraCopiaAbierta) {
     EXPECT_TRUE(marcadaPorOtro()) << "this copy's mark stays";
     EXPECT_THROW(vb::EscribirEntero(base, "x"), vb::FalloFichero);
     EXPECT_EQ(Leer("QuelvaMod.mdb"), "datos");
+}
+
+// A file put at the name of this copy's database while this copy holds it alone (a backup put back
+// by hand in the middle of a restore): every look this copy takes at its marks meanwhile, as the
+// writers and the database's opening take them, returns, and the mark is on the new file once the
+// copy lets the old one go, at the next look or by the watch of the name alone. A look that waited
+// for the lock file beside the name would wait on this copy's own hold of it, for ever.
+TEST_F(CarpetaJunto, UnFicheroPuestoEnSuSitioMientrasEstaCopiaLoRetieneSeMarcaAlSoltarlo) {
+    const struct {
+        const char* mirada;
+        std::function<void(const std::string&)> mirar;
+    } miradas[] = {
+        {"every mark looked at", [](const std::string&) { vb::SeguirMarcas(); }},
+        {"the mark of the name looked at, as an opening does", [](const std::string& b) { vb::SeguirMarca(b); }},
+        {"whether a copy marks the name, as a writer asks", [](const std::string& b) { (void)vb::MarcadoEnUso(b); }},
+    };
+    for (const auto& [mirada, mirar] : miradas) {
+        for (const bool siguienteMirada : {true, false}) {
+            SCOPED_TRACE(std::string(mirada) + (siguienteMirada ? ", then the next look" : ", then the watch alone"));
+            Poner("QuelvaMod.mdb", "datos");
+            Poner("nueva.mdb", "copia");
+            const std::string base = Ruta("QuelvaMod.mdb");
+            prueba::ProcesoMatable copia([&, mirar = mirar](int avisar) {
+                const auto marca = vb::MarcarEnUso(base);
+                const bool sola = vb::SoloEstaCopia(base, [&] {
+                    if (rename(Ruta("nueva.mdb").c_str(), base.c_str()) == 0) mirar(base);
+                    // A restore's copy takes a while: long enough for the watch to have met the
+                    // file held alone, and to have to come back to it.
+                    if (!siguienteMirada) std::this_thread::sleep_for(std::chrono::seconds(1));
+                });
+                if (siguienteMirada) vb::SeguirMarcas();
+                (void)!write(avisar, sola ? "s" : "n", 1);
+                // The copy stays open, its mark with it, until it is killed.
+                for (;;) pause();
+            });
+            pollfd aviso{copia.Aviso(), POLLIN, 0};
+            ASSERT_EQ(poll(&aviso, 1, prueba::kPlazoMs), 1) << "the copy went on waiting";
+            char dicho = 0;
+            ASSERT_EQ(read(copia.Aviso(), &dicho, 1), 1);
+            EXPECT_EQ(dicho, 's');
+            // The copy's shared lock of the file now at the name, which a writer's lock meets.
+            const auto marcada = [&] {
+                const int fd = open(base.c_str(), O_RDONLY | O_CLOEXEC);
+                const bool r = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+                if (fd >= 0) close(fd);
+                return r;
+            };
+            const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(prueba::kPlazoMs);
+            while (!marcada() && std::chrono::steady_clock::now() < hasta) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_TRUE(marcada()) << "the file put at the name carries no mark";
+            EXPECT_EQ(Leer("QuelvaMod.mdb"), "copia");
+        }
+    }
 }
 
 // ---- The engine's own locks ----------------------------------------------------------------------
