@@ -100,6 +100,13 @@ protected:
         if (!Lanzar()) return 0;
         unsigned long principal = 0;
         Hasta([&] { return (principal = VentanaQue([](const prueba::Escritorio::Ventana& v) { return v.ancho > 600; })) != 0; });
+        // What the program shows instead, for the failure to tell a start that waits from one that
+        // stopped.
+        if (!principal) {
+            std::fprintf(stderr, "the program %s; its windows:\n", programa_.state() == QProcess::Running ? "runs" : "has ended");
+            for (const auto& v : escritorio_.DelPrograma(programa_))
+                std::fprintf(stderr, "  %dx%d \"%s\"\n", v.ancho, v.alto, v.titulo.toUtf8().constData());
+        }
         return principal;
     }
 
