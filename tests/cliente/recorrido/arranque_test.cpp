@@ -27,6 +27,7 @@
 #include "comun/CierreVentana.h"
 #include "comun/ServidorWeb.h"
 #include "Arranque/generalInicio.h"
+#include "General/Reloj.h"
 #include "Utilidades/Exportacion.h"
 #include "Utilidades/Instancias.h"
 #include "Utilidades/cExportar.h"
@@ -134,6 +135,37 @@ private:
     pid_t hijo_ = 0;
     bool listo_ = false;
 };
+
+// A database held alone by another copy for longer than a start waits (a restore that does not
+// end, a copy stopped half way): the start waits up to its bound, then ends saying which file is
+// held and why, in both languages, as its first and only box; the file is as it was.
+TEST_F(ArranqueFallido, ADatabaseHeldAlonePastTheBoundIsToldAndTheStartEnds) {
+    struct Escala {
+        Escala() { Reloj::FijarEscalaLimites(0.01); }
+        ~Escala() { Reloj::FijarEscalaLimites(1); }
+    } escala;
+    for (const bool usuario : {true, false}) {
+        SCOPED_TRACE(usuario ? "the user's database" : "the reference database");
+        Instalacion inst;
+        Sqlite(inst.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'C', T00_ActOnline = 0");
+        const std::string base = usuario ? inst.Mod() : inst.Lec();
+        OtroPrograma restaurando({base});
+        ASSERT_TRUE(restaurando.Listo());
+        EXPECT_EQ(programa_.Arrancar(inst.Carpeta(), nullptr), ArranquePrograma::Resultado::Fallido);
+        EXPECT_EQ(ui::Formularios().Cargados().size(), 0u);
+        ASSERT_EQ(mensajes_.Mostrados().size(), 1u);
+        const QString ruta = QString::fromStdString(base);
+        const QString c = (usuario ? QStringLiteral("el fichero de sus datos (%1)") : QStringLiteral("el fichero de datos de referencia del programa (%1)")).arg(ruta);
+        const QString k = (usuario ? QStringLiteral("zure datuen fitxategia (%1)") : QStringLiteral("programaren erreferentziako datuen fitxategia (%1)")).arg(ruta);
+        const QStringList lineas = mensajes_.Mostrados()[0].texto.split(QLatin1Char('\n'));
+        ASSERT_EQ(lineas.size(), 3) << mensajes_.Mostrados()[0].texto.toStdString();
+        EXPECT_EQ(lineas[0], QStringLiteral("No se puede iniciar el programa: no puede marcar como en uso %1: otra copia del programa u otro "
+                                            "programa está usando el fichero; vuelva a intentarlo cuando termine.").arg(c));
+        EXPECT_EQ(lineas[2], QStringLiteral("Ezin da programa abiarazi: ezin du %1 erabiltzen ari den gisa markatu: programaren beste kopia "
+                                            "bat edo beste programa bat fitxategia erabiltzen ari da; saiatu berriro amaitzen duenean.").arg(k));
+        mensajes_.Olvidar();
+    }
+}
 
 class ArranqueConRestos : public prueba::Recorrido {
 protected:
