@@ -9,10 +9,10 @@
 // is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
 //       // A text column names the caption of its box (Casilla), by which the data copy names it.
-//       {{"T05_MARCA", "TEXT(30)", {180}}, D620::MARCA, &cT05::datT05_MARCA_},
+//       {{"T05_MARCA", "TEXT(30)", {Rotulo::MARCA}}, D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
 //       // highest of today's columns (see VersionTablas).
-//       {{"T05_NUEVA", "TEXT(30)", {181}, "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
+//       {{"T05_NUEVA", "TEXT(30)", {Rotulo::NUEVA}, "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
 //       {{"T05_TASA", "DOUBLE", {}, "0", 3}, D620::TASA, &cT05::datT05_TASA_},
 //   };
 // The rows stored before a column was added (in a file the start-up upgrades, or brought by the
@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "Propiedades.h"
+#include "Rotulos.h"
 #include "general.h"
 #include "vb/Cadenas.h"
 #include "vb/Conversion.h"
@@ -54,7 +55,9 @@ inline constexpr int32_t kPrimeraVersion = 1;
 // (the program shows each in the user's language): its line, and the second line of a caption of
 // two, read as one; with the number of a box repeated under one caption. The data copy names a
 // column by it when it leaves out a row for a text too long, so every text column of the tables it
-// copies has one.
+// copies has one. Each line is named from the captions the forms label their boxes with
+// (Rotulos.h), never as a bare id: {Rotulo::MARCA}.
+namespace Rotulo = SvrQuelva::Rotulo;
 struct Casilla {
     int16_t texto = 0;    // none: no box shows the column
     int16_t segunda = 0;  // none: a caption of one line

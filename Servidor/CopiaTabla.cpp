@@ -89,17 +89,6 @@ int32_t Caracteres(const vb::Variant& valor, int32_t ancho) {
     return static_cast<int32_t>(texto.size()) <= ancho ? 0 : vb::Len(texto);
 }
 
-// The caption of a column's box as the answer gives it (vCasilla); Empty for none.
-vb::Variant CasillaDe(const Casilla& c) {
-    namespace C = SvrQuelva::vCasilla;
-    if (!c.texto) return vb::Variant();
-    vb::Variant r = vb::Variant::Array(0, C::Ultimo);
-    r(C::TEXTO) = c.texto;
-    r(C::SEGUNDA) = c.segunda;
-    r(C::NUMERO) = c.numero;
-    return r;
-}
-
 // The user database the cycle holds; why it could not be opened, when it was not.
 dao::Database& Usuario() {
     auto bd = Conexion().BaseDatos();
@@ -154,6 +143,16 @@ std::vector<int32_t> Claves(const std::string& tabla, const std::string& columna
 }
 
 }  // namespace
+
+vb::Variant CasillaDe(const Casilla& c) {
+    namespace C = SvrQuelva::vCasilla;
+    if (!c.texto) return vb::Variant();
+    vb::Variant r = vb::Variant::Array(0, C::Ultimo);
+    r(C::TEXTO) = c.texto;
+    r(C::SEGUNDA) = c.segunda;
+    r(C::NUMERO) = c.numero;
+    return r;
+}
 
 CopiaTabla::CopiaTabla(std::string usuario, std::string anterior, std::string tabla, int32_t claves)
     : usuario_(std::move(usuario)), anterior_(std::move(anterior)), tabla_(std::move(tabla)), claves_(claves) {}

@@ -121,6 +121,10 @@ private:
     std::vector<vb::Variant> avisos_;   // the rows listed, each a vRechazoTraspaso
 };
 
+// The caption of a column's box as the copy's answer names it (vCasilla); Empty when no box shows
+// the column.
+vb::Variant CasillaDe(const Casilla& c);
+
 // A row of the copy into a record: each column of the record's column table from the entry at
 // its place in the table, as the record's setters take it (an empty text kept as one blank in a
 // record that keeps it so). A column written as 0 is not read: its member is left empty.

@@ -38,19 +38,19 @@ const std::vector<ColumnaDe<cT01>>& cT01::Columnas() {
     using L = Lectura;
     static const std::vector<ColumnaDe<cT01>> columnas = {
         {{"T01_CSPR", "INTEGER"}, B::CSPR, &cT01::KeyT01_CSPR_, E::Propia, L::DeTexto, true},
-        {{"T01_DNIP", "TEXT(9)", {26}}, B::DNIP, &cT01::datT01_DNIP_},
-        {{"T01_NOMBREP", "TEXT(40)", {27}}, B::NOMBREP, &cT01::datT01_NOMBREP_},
-        {{"T01_VIAP", "TEXT(2)", {13}}, B::VIAP, &cT01::datT01_VIAP_},
-        {{"T01_DOMICILIOP", "TEXT(20)", {19}}, B::DOMICILIOP, &cT01::datT01_DOMICILIOP_},
+        {{"T01_DNIP", "TEXT(9)", {Rotulo::DNI}}, B::DNIP, &cT01::datT01_DNIP_},
+        {{"T01_NOMBREP", "TEXT(40)", {Rotulo::NOMBRE}}, B::NOMBREP, &cT01::datT01_NOMBREP_},
+        {{"T01_VIAP", "TEXT(2)", {Rotulo::VIA}}, B::VIAP, &cT01::datT01_VIAP_},
+        {{"T01_DOMICILIOP", "TEXT(20)", {Rotulo::DOMICILIO}}, B::DOMICILIOP, &cT01::datT01_DOMICILIOP_},
         {{"T01_NUMEROP", "INTEGER"}, B::NUMEROP, &cT01::datT01_NUMEROP_, E::Propia, L::DeTexto},
-        {{"T01_LETRAP", "TEXT(2)", {21}}, B::LETRAP, &cT01::datT01_LETRAP_},
-        {{"T01_ESCALERAP", "TEXT(2)", {20}}, B::ESCALERAP, &cT01::datT01_ESCALERAP_},
-        {{"T01_PISOP", "TEXT(2)", {23}}, B::PISOP, &cT01::datT01_PISOP_},
-        {{"T01_MANOP", "TEXT(3)", {24}}, B::MANOP, &cT01::datT01_MANOP_},
+        {{"T01_LETRAP", "TEXT(2)", {Rotulo::LETRA}}, B::LETRAP, &cT01::datT01_LETRAP_},
+        {{"T01_ESCALERAP", "TEXT(2)", {Rotulo::ESCALERA}}, B::ESCALERAP, &cT01::datT01_ESCALERAP_},
+        {{"T01_PISOP", "TEXT(2)", {Rotulo::PISO}}, B::PISOP, &cT01::datT01_PISOP_},
+        {{"T01_MANOP", "TEXT(3)", {Rotulo::MANO}}, B::MANOP, &cT01::datT01_MANOP_},
         {{"T01_CODPROVP", "SMALLINT"}, B::CODPROVP, &cT01::datT01_CODPROVP_, E::Codigo},
         {{"T01_CODPOSP", "INTEGER"}, B::CODPOSP, &cT01::datT01_CODPOSP_, E::Codigo},
         {{"T01_CODMUNP", "SMALLINT"}, B::CODMUNP, &cT01::datT01_CODMUNP_, E::Codigo},
-        {{"T01_NOMMUNP", "TEXT(25)", {14}}, B::NOMMUNP, &cT01::datT01_NOMMUNP_},
+        {{"T01_NOMMUNP", "TEXT(25)", {Rotulo::MUNICIPIO}}, B::NOMMUNP, &cT01::datT01_NOMMUNP_},
         {{"T01_TELEFONOP", "INTEGER"}, B::TELEFONOP, &cT01::datT01_TELEFONOP_, E::Codigo},
     };
     return columnas;

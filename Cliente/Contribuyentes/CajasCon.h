@@ -4,7 +4,9 @@
 // The boxes of the taxpayer form, each named once: its table of controls, its record's field table and
 // its model use these names.
 namespace cajasCon {
+inline constexpr char kDniExtranjero[] = "chktipodni";
 inline constexpr char kDni[] = "txtdnic";
+inline constexpr char kDomicilioExtranjero[] = "chktipodomi";
 inline constexpr char kNombre[] = "txtnombrec";
 inline constexpr char kDomicilioCalle[] = "txtdomicilioc";
 inline constexpr char kNumero[] = "txtnumeroc";

@@ -71,27 +71,27 @@ std::span<const CampoBuffer<cConDatos>> cConDatos::Campos() {
     using namespace campos;
     static const CampoBuffer<R> tabla[] = {
         SoloSale<&R::csco_, R>(C::CSCO),
-        Texto<&R::tipodni_, R>(C::TIPODNI).Empieza("O"),
+        Texto<&R::tipodni_, R>(C::TIPODNI).Empieza("O").Muestra(cajasCon::kDniExtranjero),
         Texto<&R::dnic_, R>(C::DNIC).EnCaja(cajasCon::kDni),
         Texto<&R::nombrec_, R>(C::NOMBREC).EnCaja(cajasCon::kNombre),
-        Texto<&R::viac_, R>(C::VIAC).Empieza("CL"),
+        Texto<&R::viac_, R>(C::VIAC).Empieza("CL").Muestra(cajasCon::kDomicilio.via),
         Texto<&R::domicilioc_, R>(C::DOMICILIOC).EnCaja(cajasCon::kDomicilioCalle),
         Numero<&R::numeroc_, R>(C::NUMEROC),
         Texto<&R::letrac_, R>(C::LETRAC).EnCaja(cajasCon::kLetra),
         Texto<&R::escalerac_, R>(C::ESCALERAC).EnCaja(cajasCon::kEscalera),
         Texto<&R::pisoc_, R>(C::PISOC).EnCaja(cajasCon::kPiso),
         Texto<&R::manoc_, R>(C::MANOC).EnCaja(cajasCon::kMano),
-        Texto<&R::tipodomi_, R>(C::TIPODOMI).Empieza("N"),
-        Texto<&R::pais_, R>(C::PAIS),
+        Texto<&R::tipodomi_, R>(C::TIPODOMI).Empieza("N").Muestra(cajasCon::kDomicilioExtranjero),
+        Texto<&R::pais_, R>(C::PAIS).Muestra(cajasCon::kDomicilio.pais),
         CampoBuffer<R>{C::CODPROVC, [](const R& r) { return Variante(r.codprovc_); },
                        [](R& r, const vb::Variant& v) { r.codprovc_ = CodigoConCeros(v, QStringLiteral("00")); }}
             .Empieza("20"),
-        Texto<&R::nomprovc_, R>(C::NOMPROVC),
+        Texto<&R::nomprovc_, R>(C::NOMPROVC).Muestra(cajasCon::kDomicilio.nomprov),
         // After the kind of address, which tells how the postal code is written.
         {C::CODPOSC, [](const R& r) { return Variante(r.codposc_); },
          [](R& r, const vb::Variant& v) { r.codposc_ = CodigoPostal(v, r.tipodomi_); }},
         Texto<&R::codmunc_, R>(C::CODMUNC),
-        Texto<&R::nommunc_, R>(C::NOMMUNC),
+        Texto<&R::nommunc_, R>(C::NOMMUNC).Muestra(cajasCon::kDomicilio.nommun),
         Numero<&R::numsp_, R>(C::NUMSP),
         Numero<&R::numtr_, R>(C::NUMTR),
     };

@@ -21,4 +21,8 @@ inline constexpr char kDniPresentador[] = "txtdnipr";
 inline constexpr char kNombrePresentador[] = "txtnombrepr";
 inline constexpr char kDniSujeto[] = "txtdnisp";
 inline constexpr char kNombreSujeto[] = "txtnombresp";
+inline constexpr char kMoneda[] = "FraMoneda";
+inline constexpr char kGasolina[] = "optmotor(0)";
+inline constexpr char kDiesel[] = "optmotor(1)";
+inline constexpr char kExento[] = "chkexento";
 }  // namespace cajas620

@@ -13,6 +13,7 @@
 #include "General/CampoBuffer.h"
 #include "General/general.h"
 #include "Registros.h"
+#include "Terceros/CajasTer.h"
 #include "vb/Conversion.h"
 #include "vb/Variant.h"
 
@@ -49,22 +50,37 @@ std::vector<ImporteRegistro<R>> ImportesDe(std::span<const CampoBuffer<R>> tabla
     return importes;
 }
 
+// The controls of the common part on a declaration's form: the total's box; the reference's box,
+// and whether it shows the reference as typed (else the form computes what it shows); the model's
+// box and the frame of the currency's options.
+struct CajasComunes {
+    const char* total;
+    const char* referencia;
+    bool referenciaTecleada;
+    const char* modelo;
+    const char* moneda;
+};
+
 // The common part of both declaration layouts, which stands at the same entries in both, then
 // the model's own fields; `Fecha` is the record's date of the declaration, and the total is worked
-// out from what that date's concept asks. Its boxes: the total's,
-// and the one that shows the reference as typed (none when the form computes what it shows).
+// out from what that date's concept asks. The first subject's identity number and name are typed
+// on the party form.
 template <class R, auto Fecha>
-std::vector<CampoBuffer<R>> ConParteComun(const char* cajaTotal, const char* cajaReferencia,
-                                          std::initializer_list<CampoBuffer<R>> propios) {
+std::vector<CampoBuffer<R>> ConParteComun(const CajasComunes& cajas, std::initializer_list<CampoBuffer<R>> propios) {
     namespace C = SvrQuelva::vBufferDeclaracion60X;
     static_assert(C::MONEDA == SvrQuelva::vBufferDeclaracion620::MONEDA &&
                   C::FECHADT == SvrQuelva::vBufferDeclaracion620::FECHADT);
     std::vector<CampoBuffer<R>> t = {
-        Numero<&R::csde_, R>(C::CSDE),         Texto<&R::referencia_, R>(C::REFERENCIA).EnCaja(cajaReferencia),
-        Numero<&R::cspr_, R>(C::CSPR),         Texto<&R::modelo_, R>(C::MODELO).Conserva(),
-        Texto<&R::dnisp_, R>(C::DNISP),        Texto<&R::nombresp_, R>(C::NOMBRESP),
-        Numero<Fecha, R>(C::FECHADT),          Importe<&R::total_, R>(C::TOTAL, cajaTotal, CajaImporte::Calculada).SegunFecha(),
-        Texto<&R::moneda_, R>(C::MONEDA).Empieza("E"),
+        Numero<&R::csde_, R>(C::CSDE),
+        cajas.referenciaTecleada ? Texto<&R::referencia_, R>(C::REFERENCIA).EnCaja(cajas.referencia)
+                                 : Texto<&R::referencia_, R>(C::REFERENCIA).Muestra(cajas.referencia),
+        Numero<&R::cspr_, R>(C::CSPR),
+        Texto<&R::modelo_, R>(C::MODELO).Conserva().Muestra(cajas.modelo),
+        Texto<&R::dnisp_, R>(C::DNISP).Muestra(cajasTer::kDni),
+        Texto<&R::nombresp_, R>(C::NOMBRESP).Muestra(cajasTer::kNombre),
+        Numero<Fecha, R>(C::FECHADT),
+        Importe<&R::total_, R>(C::TOTAL, cajas.total, CajaImporte::Calculada).SegunFecha(),
+        Texto<&R::moneda_, R>(C::MONEDA).Empieza("E").Muestra(cajas.moneda),
     };
     t.insert(t.end(), propios);
     return t;

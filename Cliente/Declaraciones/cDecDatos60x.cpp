@@ -111,29 +111,34 @@ CampoBuffer<cDecDatos60x> Provincia() {
 std::span<const CampoBuffer<cDecDatos60x>> cDecDatos60x::Campos() {
     using R = cDecDatos60x;
     using namespace campos;
+    static constexpr CajasComunes kComunes{.total = cajas60x::kTotal,
+                                           .referencia = cajas60x::kReferencia,
+                                           .referenciaTecleada = false,
+                                           .modelo = cajas60x::kModelo,
+                                           .moneda = cajas60x::kMoneda};
     // The concept and the identification of the deed stay when the date changes; what the concept
     // of that date asks for starts again.
     static const std::vector<CampoBuffer<R>> kCampos = [] {
-        std::vector<CampoBuffer<R>> t = ConParteComun<R, &R::fechadev_>(cajas60x::kTotal, nullptr, {
-            Texto<&R::codcon_, R>(D::CODCON),
-            Identificacion(),
+        std::vector<CampoBuffer<R>> t = ConParteComun<R, &R::fechadev_>(kComunes, {
+            Texto<&R::codcon_, R>(D::CODCON).Muestra(cajas60x::kConcepto),
+            Identificacion().Muestra(cajas60x::kIdentificacion[0]),
         });
         for (const CampoBuffer<R>& c : {
-            Texto<&R::tipodoc_, R>(D::TIPODOC).Empieza("1"),
-            Texto<&R::notfed_, R>(D::NOTFED),
-            Texto<&R::numpro_, R>(D::NUMPRO),
+            Texto<&R::tipodoc_, R>(D::TIPODOC).Empieza("1").Muestra(cajas60x::kTipoDoc),
+            Texto<&R::notfed_, R>(D::NOTFED).Muestra(cajas60x::kNotario),
+            Texto<&R::numpro_, R>(D::NUMPRO).Muestra(cajas60x::kProtocolo),
             Provincia(),
             Texto<&R::codmun_, R>(D::CODMUN),
-            TextoDe<&R::refcat_, 0, R>(D::REFCAT1),
-            TextoDe<&R::recibi_, 0, R>(D::RECIBI1),
-            TextoDe<&R::refcat_, 1, R>(D::REFCAT2),
-            TextoDe<&R::recibi_, 1, R>(D::RECIBI2),
-            TextoDe<&R::refcat_, 2, R>(D::REFCAT3),
-            TextoDe<&R::recibi_, 2, R>(D::RECIBI3),
+            TextoDe<&R::refcat_, 0, R>(D::REFCAT1).Muestra(cajas60x::kRefcat[0]),
+            TextoDe<&R::recibi_, 0, R>(D::RECIBI1).Muestra(cajas60x::kRecibi[0]),
+            TextoDe<&R::refcat_, 1, R>(D::REFCAT2).Muestra(cajas60x::kRefcat[1]),
+            TextoDe<&R::recibi_, 1, R>(D::RECIBI2).Muestra(cajas60x::kRecibi[1]),
+            TextoDe<&R::refcat_, 2, R>(D::REFCAT3).Muestra(cajas60x::kRefcat[2]),
+            TextoDe<&R::recibi_, 2, R>(D::RECIBI3).Muestra(cajas60x::kRecibi[2]),
             Importe<&R::valord_, R>(D::VALORD, cajas60x::kValord, CajaImporte::Tecleada),
-            Texto<&R::exento_, R>(D::EXENTO),
-            Texto<&R::nosujeto_, R>(D::NOSUJETO),
-            Texto<&R::beneficio_, R>(D::BENEFICIO),
+            Texto<&R::exento_, R>(D::EXENTO).Muestra(cajas60x::kExento),
+            Texto<&R::nosujeto_, R>(D::NOSUJETO).Muestra(cajas60x::kNoSujeto),
+            Texto<&R::beneficio_, R>(D::BENEFICIO).Muestra(cajas60x::kBeneficio),
             Importe<&R::basei_, R>(D::BASEI, cajas60x::kBasei, CajaImporte::Tecleada),
             Porcentaje<&R::porred_, R>(D::PORRED),
             Importe<&R::impred_, R>(D::IMPRED, cajas60x::kImpred, CajaImporte::CalculadaLarga),

@@ -174,7 +174,7 @@ public:
 
 private:
     template <class R, auto Fecha>
-    friend std::vector<CampoBuffer<R>> campos::ConParteComun(const char* cajaTotal, const char* cajaReferencia,
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(const campos::CajasComunes& cajas,
                                                              std::initializer_list<CampoBuffer<R>> propios);
     // Element i of an indexed text; an index outside it raises 9, as an array subscript does.
     template <size_t N>

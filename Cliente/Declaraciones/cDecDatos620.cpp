@@ -61,19 +61,24 @@ void cDecDatos620::CargarDeclaracion() {
 std::span<const CampoBuffer<cDecDatos620>> cDecDatos620::Campos() {
     using R = cDecDatos620;
     using namespace campos;
+    static constexpr CajasComunes kComunes{.total = cajas620::kTotal,
+                                           .referencia = cajas620::kReferencia,
+                                           .referenciaTecleada = true,
+                                           .modelo = cajas620::kModelo,
+                                           .moneda = cajas620::kMoneda};
     // Rates as stored, not rounded: the power and the tax rate are kept in double precision.
-    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechatra_>(cajas620::kTotal, cajas620::kReferencia, {
+    static const std::vector<CampoBuffer<R>> kCampos = ConParteComun<R, &R::fechatra_>(kComunes, {
         Texto<&R::marca_, R>(D::MARCA).EnCaja(cajas620::kMarca),
         Numero<&R::potencia_, R>(D::POTENCIA),
-        Texto<&R::gasolina_, R>(D::GASOLINA).Empieza("X"),
-        Texto<&R::diesel_, R>(D::DIESEL),
+        Texto<&R::gasolina_, R>(D::GASOLINA).Empieza("X").Muestra(cajas620::kGasolina),
+        Texto<&R::diesel_, R>(D::DIESEL).Muestra(cajas620::kDiesel),
         Numero<&R::cilindrada_, R>(D::CILINDRADA),
         Texto<&R::nbastidor_, R>(D::NBASTIDOR).EnCaja(cajas620::kBastidor),
         Texto<&R::nmatricula_, R>(D::NMATRICULA).EnCaja(cajas620::kMatricula),
         Numero<&R::fechamat_, R>(D::FECHAM),
         Numero<&R::anos_, R>(D::ANOS),
         Importe<&R::preciocv_, R>(D::PRECIOCV, cajas620::kPrecio, CajaImporte::Tecleada),
-        Texto<&R::exento_, R>(D::EXENTO),
+        Texto<&R::exento_, R>(D::EXENTO).Muestra(cajas620::kExento),
         Importe<&R::basei_, R>(D::BASEI, cajas620::kBasei, CajaImporte::Tecleada),
         Numero<&R::tipoimp_, R>(D::TIPOIMP),
     });

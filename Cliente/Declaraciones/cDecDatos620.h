@@ -131,7 +131,7 @@ public:
 
 private:
     template <class R, auto Fecha>
-    friend std::vector<CampoBuffer<R>> campos::ConParteComun(const char* cajaTotal, const char* cajaReferencia,
+    friend std::vector<CampoBuffer<R>> campos::ConParteComun(const campos::CajasComunes& cajas,
                                                              std::initializer_list<CampoBuffer<R>> propios);
     QString entrada_, criterio_, lista_, modo_, modelo_;
     int32_t csde_ = 0;

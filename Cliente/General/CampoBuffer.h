@@ -42,10 +42,24 @@ struct CampoBuffer {
     // A field of what the record's date decides (the version of the concepts in force then): a
     // new date starts it again as a new record does.
     bool segunFecha = false;
+    // The control the user reads the field in when it is not the entry box above: a check box, an
+    // option, a frame of options, a list, a box the model fills, or the box of another form where
+    // the field is typed. Its caption, or the label beside it, names the field, as the data copy
+    // names its column.
+    const char* muestra = nullptr;
+
+    // The control that shows the field, with the caption that names it; none for a field no
+    // control shows.
+    const char* Control() const { return muestra ? muestra : caja; }
 
     CampoBuffer EnCaja(const char* control) const {
         CampoBuffer c = *this;
         c.caja = control;
+        return c;
+    }
+    CampoBuffer Muestra(const char* control) const {
+        CampoBuffer c = *this;
+        c.muestra = control;
         return c;
     }
     CampoBuffer SegunFecha() const {

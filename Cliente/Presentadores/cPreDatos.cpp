@@ -35,7 +35,7 @@ std::span<const CampoBuffer<cPreDatos>> cPreDatos::Campos() {
         SoloSale<&R::cspr_, R>(P::CSPR),
         Texto<&R::dnip_, R>(P::DNIP).EnCaja(cajasPre::kDni),
         Texto<&R::nombrep_, R>(P::NOMBREP).EnCaja(cajasPre::kNombre),
-        Texto<&R::viap_, R>(P::VIAP).Empieza("CL"),
+        Texto<&R::viap_, R>(P::VIAP).Empieza("CL").Muestra(cajasPre::kDomicilio.via),
         Texto<&R::domiciliop_, R>(P::DOMICILIOP).EnCaja(cajasPre::kDomicilioCalle),
         Numero<&R::numerop_, R>(P::NUMEROP),
         Texto<&R::letrap_, R>(P::LETRAP).EnCaja(cajasPre::kLetra),
@@ -47,7 +47,7 @@ std::span<const CampoBuffer<cPreDatos>> cPreDatos::Campos() {
         {P::CODPOSP, [](const R& r) { return Variante(r.codposp_); },
          [](R& r, const vb::Variant& v) { r.codposp_ = CodigoConCeros(v, QStringLiteral("00000")); }},
         Texto<&R::codmunp_, R>(P::CODMUNP),
-        Texto<&R::nommunp_, R>(P::NOMMUNP),
+        Texto<&R::nommunp_, R>(P::NOMMUNP).Muestra(cajasPre::kDomicilio.nommun),
         // A stored telephone that is no number other than 0 is shown empty.
         {.lugar = P::TELEFONOP,
          .tomar = [](const R& r) { return Variante(r.telefonop_); },

@@ -4,6 +4,7 @@
 // The boxes of the party form, each named once: its table of controls, its record's field table and
 // its model use these names.
 namespace cajasTer {
+inline constexpr char kClave[] = "FraClaveTercero";
 inline constexpr char kDni[] = "txtdnit";
 inline constexpr char kNombre[] = "txtnombret";
 inline constexpr char kDomicilioCalle[] = "txtdomiciliot";

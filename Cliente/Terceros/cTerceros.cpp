@@ -32,30 +32,30 @@ std::span<const CampoBuffer<cTerceros>> cTerceros::Campos() {
     using namespace cajasTer;
     static const CampoBuffer<R> tabla[] = {
         {T::CSDE, nullptr, nullptr},
-        {T::CLAVEST, nullptr, nullptr},
+        CampoBuffer<R>{T::CLAVEST, nullptr, nullptr}.Muestra(kClave),
         Numero<&R::cst_, R>(T::CST).Conserva(),
         Numero<&R::csco_, R>(T::CSCO).Conserva(),
-        Texto<&R::tipodni_, R>(T::TIPODNI).Empieza("O"),
-        Texto<&R::dni_, R>(T::DNIT),
+        Texto<&R::tipodni_, R>(T::TIPODNI).Empieza("O").Muestra(kDniExtranjero),
+        Texto<&R::dni_, R>(T::DNIT).Muestra(kDni),
         Texto<&R::nombre_, R>(T::NOMBRET).EnCaja(kNombre),
-        Texto<&R::siglas_, R>(T::VIAT).Empieza("CL"),
+        Texto<&R::siglas_, R>(T::VIAT).Empieza("CL").Muestra(kDomicilio.via),
         Texto<&R::direccion_, R>(T::DOMICILIOT).EnCaja(kDomicilioCalle),
         Numero<&R::numero_, R>(T::NUMEROT),
         Texto<&R::letra_, R>(T::LETRAT).EnCaja(kLetra),
         Texto<&R::escalera_, R>(T::ESCALERAT).EnCaja(kEscalera),
         Texto<&R::piso_, R>(T::PISOT).EnCaja(kPiso),
         Texto<&R::mano_, R>(T::MANOT).EnCaja(kMano),
-        Texto<&R::tipodomi_, R>(T::TIPODOMI).Empieza("N"),
-        Texto<&R::pais_, R>(T::PAIS),
+        Texto<&R::tipodomi_, R>(T::TIPODOMI).Empieza("N").Muestra(kDomicilioExtranjero),
+        Texto<&R::pais_, R>(T::PAIS).Muestra(kDomicilio.pais),
         CampoBuffer<R>{T::CODPROVT, [](const R& r) { return Variante(r.codprov_); },
                        [](R& r, const vb::Variant& v) { r.codprov_ = CodigoConCeros(v, QStringLiteral("00")); }}
             .Empieza("20"),
-        Texto<&R::nomprov_, R>(T::NOMPROVT),
+        Texto<&R::nomprov_, R>(T::NOMPROVT).Muestra(kDomicilio.nomprov),
         // After the kind of address, which tells how the postal code is written.
         {T::CODPOST, [](const R& r) { return Variante(r.codpos_); },
          [](R& r, const vb::Variant& v) { r.codpos_ = CodigoPostal(v, r.tipodomi_); }},
         Texto<&R::codmun_, R>(T::CODMUN),
-        Texto<&R::nommun_, R>(T::NOMMUN),
+        Texto<&R::nommun_, R>(T::NOMMUN).Muestra(kDomicilio.nommun),
         {T::PPARTI, [](const R& r) { return vb::Variant(r.porcen_); }, [](R& r, const vb::Variant& v) { r.PORCEN(vb::CDbl(v)); }},
     };
     return tabla;

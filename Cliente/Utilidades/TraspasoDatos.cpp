@@ -159,20 +159,10 @@ QString Fila(const vb::Variant& f) {
                        clave + QStringLiteral(" aitorpenaren ") + rol + QLatin1Char(' ') + numero + QStringLiteral(" partaidea"));
 }
 
-// The column as the user knows it: the caption of its box that the server names in the user's
-// language (a caption of two lines read as one, the colon left out, the number of a repeated box
-// kept), or its name when no window shows it.
+// The column as the user knows it: the caption of its box, or its name when no window shows it.
 QString Casilla(const vb::Variant& f) {
-    namespace C = SvrQuelva::vCasilla;
     const vb::Variant& casilla = f(R::CASILLA);
-    if (!casilla.isArray()) return Dato(f, R::COLUMNA);
-    QStringList partes;
-    for (int32_t linea : {C::TEXTO, C::SEGUNDA})
-        if (const int id = vb::CInt(casilla(linea))) partes << Texto(id).trimmed();
-    QString caption = partes.join(QLatin1Char(' '));
-    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
-    const int numero = vb::CInt(casilla(C::NUMERO));
-    return numero ? caption + QLatin1Char(' ') + QString::number(numero) : caption;
+    return casilla.isArray() ? NombreCasilla(casilla) : Dato(f, R::COLUMNA);
 }
 
 // What became of the row, and why, as its line of the error file says it: "<the row> <what became
@@ -291,6 +281,17 @@ QString NoEscrito(const ResultadoTraspaso& r) {
 }
 
 }  // namespace
+
+QString NombreCasilla(const vb::Variant& casilla) {
+    namespace C = SvrQuelva::vCasilla;
+    QStringList partes;
+    for (int32_t linea : {C::TEXTO, C::SEGUNDA})
+        if (const int id = vb::CInt(casilla(linea))) partes << Texto(id).trimmed();
+    QString caption = partes.join(QLatin1Char(' '));
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
+    const int numero = vb::CInt(casilla(C::NUMERO));
+    return numero ? caption + QLatin1Char(' ') + QString::number(numero) : caption;
+}
 
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario) {
     const std::string mod = usuario.toStdString();

@@ -64,6 +64,11 @@ struct ResultadoTraspaso {
 // to the user.
 ResultadoTraspaso TraspasarDatos(const QString& anterior, const QString& usuario);
 
+// A box's caption as the server names it (vCasilla), in the user's language, as the error file
+// names a column whose text the copy left out: a caption of two lines read as one, the colon left
+// out, the number of a repeated box kept.
+QString NombreCasilla(const vb::Variant& casilla);
+
 // What the user is told of a copy that failed: what failed, the engine's error number and its cause
 // in words when there was one, and that nothing was copied; in the language of the interface.
 QString MensajeFallo(const ResultadoTraspaso& resultado);

@@ -15,12 +15,14 @@
 #include "ui/Guardia.h"
 #include "ui/ListaSeleccion.h"
 #include "ui/Teclas.h"
+#include "Rotulos.h"
 
 namespace {
 
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
+namespace Rotulo = SvrQuelva::Rotulo;
 namespace op = ui::op;
 
 constexpr const char* kDatos = "fraDatos";
@@ -32,34 +34,34 @@ constexpr const char* kBotones = "fraBotones";
 // the codes, and the counters, are shown only, out of the tab order.
 const ui::Control kControles[] = {
     {"fraDatos", Clase::Marco, {120, 150, 9225, 4665}},
-    {"chktipodni", Clase::Casilla, {180, 330, 1935, 255}, {.caption = 9, .tab = 24, .padre = kDatos}},
-    {"lbldnic", Clase::Etiqueta, {2340, 360, 780, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
+    {cajasCon::kDniExtranjero, Clase::Casilla, {180, 330, 1935, 255}, {.caption = Rotulo::DNI_EXTRANJERO, .tab = 24, .padre = kDatos}},
+    {"lbldnic", Clase::Etiqueta, {2340, 360, 780, 225}, {.caption = Rotulo::DNI, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kDni, Clase::Texto, {3180, 300, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
-    {"lblnombrec", Clase::Etiqueta, {180, 840, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblnombrec", Clase::Etiqueta, {180, 840, 1695, 225}, {.caption = Rotulo::NOMBRE, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kNombre, Clase::Texto, {1980, 780, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
-    {"chktipodomi", Clase::Casilla, {180, 1260, 2400, 255}, {.caption = 8, .tab = 2, .padre = kDatos}},
-    {"lblvia", Clase::Etiqueta, {180, 1620, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
+    {cajasCon::kDomicilioExtranjero, Clase::Casilla, {180, 1260, 2400, 255}, {.caption = Rotulo::DOMICILIO_EXTRANJERO, .tab = 2, .padre = kDatos}},
+    {"lblvia", Clase::Etiqueta, {180, 1620, 675, 225}, {.caption = Rotulo::VIA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kDomicilio.via, Clase::Texto, {180, 1845, 375, 315}, {.tab = 3, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"cmdVia", Clase::Boton, {690, 1830, 375, 345}, {.caption = 11, .tab = 4, .padre = kDatos}},
     {cajasCon::kDomicilio.nombreVia, Clase::Texto, {1170, 1845, 1965, 315}, {.tab = 5, .padre = kDatos, .opciones = op::Bloqueado}},
-    {"lbldomicilioc", Clase::Etiqueta, {3300, 1620, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lbldomicilioc", Clase::Etiqueta, {3300, 1620, 780, 225}, {.caption = Rotulo::DOMICILIO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kDomicilioCalle, Clase::Texto, {3300, 1845, 3045, 315}, {.tab = 6, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumeroc", Clase::Etiqueta, {6420, 1620, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kNumero, Clase::Numero, {6360, 1845, 675, 315},
      {.tab = 7, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "#####"}},
-    {"lblletrac", Clase::Etiqueta, {7050, 1620, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblletrac", Clase::Etiqueta, {7050, 1620, 435, 225}, {.caption = Rotulo::LETRA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kLetra, Clase::Texto, {7050, 1845, 495, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblescalerac", Clase::Etiqueta, {7560, 1620, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblescalerac", Clase::Etiqueta, {7560, 1620, 345, 225}, {.caption = Rotulo::ESCALERA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kEscalera, Clase::Texto, {7560, 1845, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblpisoc", Clase::Etiqueta, {8010, 1620, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblpisoc", Clase::Etiqueta, {8010, 1620, 390, 225}, {.caption = Rotulo::PISO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kPiso, Clase::Texto, {8010, 1845, 435, 315}, {.tab = 10, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblmanoc", Clase::Etiqueta, {8460, 1620, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblmanoc", Clase::Etiqueta, {8460, 1620, 480, 225}, {.caption = Rotulo::MANO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kMano, Clase::Texto, {8460, 1845, 525, 315}, {.tab = 11, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
     {cajasCon::kDomicilio.codprov, Clase::Numero, {180, 2460, 375, 315},
      {.tab = 12, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
     {"cmdProvincia", Clase::Boton, {690, 2430, 1575, 375}, {.caption = 10, .tab = 13, .padre = kDatos}},
     {"lblprovincia", Clase::Etiqueta, {2340, 2520, 1845, 225},
-     {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::PROVINCIA, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasCon::kDomicilio.nomprov, Clase::Texto, {4290, 2445, 2820, 315},
      {.tab = 14, .padre = kDatos, .opciones = op::Bloqueado, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblcodposc", Clase::Etiqueta, {7185, 2505, 1110, 225},
@@ -70,11 +72,11 @@ const ui::Control kControles[] = {
      {.tab = 16, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
     {"cmdMunicipio", Clase::Boton, {690, 3000, 1575, 375}, {.caption = 12, .tab = 17, .padre = kDatos}},
     {"lblmunicipio", Clase::Etiqueta, {2325, 3090, 1890, 225},
-     {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::MUNICIPIO, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasCon::kDomicilio.nommun, Clase::Texto, {4290, 3015, 2820, 315},
      {.tab = 18, .padre = kDatos, .opciones = op::Bloqueado, .maxLength = 25, .filtro = Filtro::Caracter}},
     {"lblpais", Clase::Etiqueta, {2325, 3660, 1890, 225},
-     {.caption = 18, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::PAIS, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasCon::kDomicilio.pais, Clase::Texto, {4290, 3585, 2820, 315}, {.tab = 19, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumsp", Clase::Etiqueta, {180, 4230, 1275, 225}, {.caption = 17, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasCon::kDeclaracionesSujeto, Clase::Numero, {1530, 4155, 975, 315},

@@ -25,6 +25,7 @@
 #include "ui/Combo.h"
 #include "ui/Guardia.h"
 #include "ui/Teclas.h"
+#include "Rotulos.h"
 
 namespace {
 
@@ -32,10 +33,11 @@ using dinero::Porcentaje;
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
+namespace Rotulo = SvrQuelva::Rotulo;
 namespace op = ui::op;
 
-constexpr const char* kMoneda = "FraMoneda";
-constexpr const char* kTipoDoc = "FraTipoDoc";
+constexpr const char* kMoneda = cajas60x::kMoneda;
+constexpr const char* kTipoDoc = cajas60x::kTipoDoc;
 constexpr const char* kAutoL = "FraAutoL";
 constexpr const char* kOtros = "FraOtros";
 constexpr const char* kBotones = "FraBotones";
@@ -46,40 +48,40 @@ constexpr const char* kBotones = "FraBotones";
 // that the boxes line up; the amount boxes share the right column. Places in twips, those inside a
 // frame relative to it.
 const ui::Control kControles[] = {
-    {"lblmodelo", Clase::Etiqueta, {120, 195, 870, 225}, {.caption = 109, .opciones = op::UnaLinea}},
+    {"lblmodelo", Clase::Etiqueta, {120, 195, 870, 225}, {.caption = Rotulo::MODELO, .opciones = op::UnaLinea}},
     // The model, only shown, stands before the date in the order as on the form: a click on it
     // passes the focus on to the date.
     {cajas60x::kModelo, Clase::Texto, {1020, 150, 600, 315}, {.opciones = op::Bloqueado}},
     {"lblfechadt", Clase::Etiqueta, {1800, 195, 1500, 225}, {.caption = 110, .opciones = op::UnaLinea}},
     {cajas60x::kFecha, Clase::Fecha, {3330, 150, 1200, 315}, {.tab = 0}},
-    {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = 111, .opciones = op::UnaLinea}},
+    {"lblreferencia", Clase::Etiqueta, {4710, 195, 1350, 225}, {.caption = Rotulo::REFERENCIA, .opciones = op::UnaLinea}},
     {cajas60x::kReferencia, Clase::Texto, {6090, 150, 1650, 315}, {.tab = 1, .maxLength = 10, .filtro = Filtro::Caracter}},
     // The two option frames stand side by side beside the first two rows, each named by its
     // caption; their labels, which say the same, are not shown.
-    {"FraMoneda", Clase::Marco, {7860, 60, 2820, 870}, {.caption = 99}},
-    {"lblmoneda", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 102, .padre = kMoneda, .opciones = op::Oculto | op::UnaLinea}},
+    {kMoneda, Clase::Marco, {7860, 60, 2820, 870}, {.caption = 99}},
+    {"lblmoneda", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = Rotulo::MONEDA, .padre = kMoneda, .opciones = op::Oculto | op::UnaLinea}},
     {"optmoneda(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 101, .tab = 2, .padre = kMoneda}},
     {"optmoneda(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 100, .tab = 3, .padre = kMoneda}},
-    {"lblconcepto", Clase::Etiqueta, {120, 645, 1200, 225}, {.caption = 112, .opciones = op::Oculto | op::UnaLinea}},
+    {"lblconcepto", Clase::Etiqueta, {120, 645, 1200, 225}, {.caption = Rotulo::CONCEPTO, .opciones = op::Oculto | op::UnaLinea}},
     {cajas60x::kCodcon, Clase::Texto, {120, 600, 600, 315}, {.tab = 4, .opciones = op::Oculto, .maxLength = 3}},
     {cajas60x::kConcepto, Clase::Combo, {120, 600, 7620, 330}, {.tab = 5}},
-    {"FraTipoDoc", Clase::Marco, {10800, 60, 2880, 870}, {.caption = 103}},
+    {kTipoDoc, Clase::Marco, {10800, 60, 2880, 870}, {.caption = Rotulo::TIPO_DOCUMENTO}},
     {"lbltipodoc", Clase::Etiqueta, {0, 0, 1200, 225}, {.caption = 108, .padre = kTipoDoc, .opciones = op::Oculto | op::UnaLinea}},
     {"opttipodoc(0)", Clase::Opcion, {180, 390, 1260, 315}, {.caption = 106, .tab = 6, .padre = kTipoDoc}},
     {"opttipodoc(1)", Clase::Opcion, {1500, 390, 1260, 315}, {.caption = 104, .tab = 7, .padre = kTipoDoc}},
-    {"lblnotfed", Clase::Etiqueta, {120, 1125, 1800, 225}, {.caption = 114, .opciones = op::UnaLinea}},
+    {"lblnotfed", Clase::Etiqueta, {120, 1125, 1800, 225}, {.caption = Rotulo::NOTARIO, .opciones = op::UnaLinea}},
     {cajas60x::kNotario, Clase::Texto, {1980, 1080, 5100, 315}, {.tab = 8, .maxLength = 40, .filtro = Filtro::Caracter}},
-    {"lblnumpro", Clase::Etiqueta, {7260, 1125, 1350, 225}, {.caption = 113, .opciones = op::UnaLinea}},
+    {"lblnumpro", Clase::Etiqueta, {7260, 1125, 1350, 225}, {.caption = Rotulo::PROTOCOLO, .opciones = op::UnaLinea}},
     {cajas60x::kProtocolo, Clase::Texto, {8640, 1080, 1200, 315}, {.tab = 9, .maxLength = 8, .filtro = Filtro::Caracter}},
     {"lblidentificacion(0)", Clase::Etiqueta, {120, 1590, 1800, 225}, {.opciones = op::UnaLinea}},
     {"lblidentificacion(1)", Clase::Etiqueta, {120, 1815, 1800, 225}, {.opciones = op::UnaLinea}},
     {cajas60x::kIdentificacion[0], Clase::Texto, {1980, 1500, 7860, 315}, {.tab = 10, .maxLength = 50, .filtro = Filtro::Caracter}},
     {cajas60x::kIdentificacion[1], Clase::Texto, {1980, 1860, 7860, 315}, {.tab = 11, .maxLength = 50, .filtro = Filtro::Caracter}},
-    {"lblrefcat", Clase::Etiqueta, {120, 2325, 1800, 225}, {.caption = 118, .opciones = op::UnaLinea}},
+    {"lblrefcat", Clase::Etiqueta, {120, 2325, 1800, 225}, {.caption = Rotulo::REF_CATASTRAL, .opciones = op::UnaLinea}},
     {cajas60x::kRefcat[0], Clase::Texto, {1980, 2280, 1140, 315}, {.tab = 12, .maxLength = 7, .filtro = Filtro::Caracter}},
     {cajas60x::kRefcat[1], Clase::Texto, {3180, 2280, 1140, 315}, {.tab = 13, .maxLength = 7, .filtro = Filtro::Caracter}},
     {cajas60x::kRefcat[2], Clase::Texto, {4380, 2280, 1140, 315}, {.tab = 14, .maxLength = 7, .filtro = Filtro::Caracter}},
-    {"lblrecibi", Clase::Etiqueta, {5580, 2325, 1350, 225}, {.caption = 117, .opciones = op::UnaLinea}},
+    {"lblrecibi", Clase::Etiqueta, {5580, 2325, 1350, 225}, {.caption = Rotulo::RECIBO_IBI, .opciones = op::UnaLinea}},
     {cajas60x::kRecibi[0], Clase::Texto, {6960, 2280, 1080, 315}, {.tab = 15, .maxLength = 8, .filtro = Filtro::Caracter}},
     {cajas60x::kRecibi[1], Clase::Texto, {8100, 2280, 1080, 315}, {.tab = 16, .maxLength = 8, .filtro = Filtro::Caracter}},
     {cajas60x::kRecibi[2], Clase::Texto, {9240, 2280, 1080, 315}, {.tab = 17, .maxLength = 8, .filtro = Filtro::Caracter}},
@@ -87,10 +89,10 @@ const ui::Control kControles[] = {
     {"FraAutoL", Clase::Marco, {120, 2760, 13560, 3720}, {.caption = 119}},
     {"lblvalord", Clase::Etiqueta, {120, 375, 1800, 225}, {.caption = 123, .padre = kAutoL, .opciones = op::UnaLinea}},
     {cajas60x::kValord, Clase::Numero, {1980, 330, 2100, 315}, {.tab = 18, .padre = kAutoL, .enteros = 12}},
-    {"chkexento", Clase::Casilla, {4320, 345, 1500, 285}, {.caption = 121, .tab = 19, .padre = kAutoL}},
-    {"chknosujeto", Clase::Casilla, {5880, 345, 1500, 285}, {.caption = 120, .tab = 20, .padre = kAutoL}},
-    {"lblbeneficio(0)", Clase::Etiqueta, {7560, 285, 1620, 225}, {.caption = 132, .padre = kAutoL, .opciones = op::UnaLinea}},
-    {"lblbeneficio(1)", Clase::Etiqueta, {7560, 495, 1620, 225}, {.caption = 133, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {cajas60x::kExento, Clase::Casilla, {4320, 345, 1500, 285}, {.caption = Rotulo::EXENTO, .tab = 19, .padre = kAutoL}},
+    {cajas60x::kNoSujeto, Clase::Casilla, {5880, 345, 1500, 285}, {.caption = Rotulo::NO_SUJETO, .tab = 20, .padre = kAutoL}},
+    {"lblbeneficio(0)", Clase::Etiqueta, {7560, 285, 1620, 225}, {.caption = Rotulo::BENEFICIO, .padre = kAutoL, .opciones = op::UnaLinea}},
+    {"lblbeneficio(1)", Clase::Etiqueta, {7560, 495, 1620, 225}, {.caption = Rotulo::BENEFICIO_2, .padre = kAutoL, .opciones = op::UnaLinea}},
     {cajas60x::kBeneficio, Clase::Texto, {9240, 330, 4080, 315}, {.tab = 21, .padre = kAutoL, .maxLength = 30, .filtro = Filtro::Caracter}},
     {"lblbasei", Clase::Etiqueta, {120, 945, 10920, 225}, {.caption = 124, .padre = kAutoL, .opciones = op::UnaLinea}},
     {cajas60x::kBasei, Clase::Numero, {11100, 900, 2220, 315}, {.tab = 22, .padre = kAutoL, .enteros = 12}},
@@ -288,8 +290,8 @@ void FrmDeclaracion60X::Anadir_captions() {
     controles_.Captions();
     // The two lines before the identification name the act of a 60A, the operation otherwise.
     const bool acto = oDecDatos60x().MODELO() == QLatin1String("60A");
-    lblidentificacion[0]->setText(Texto(acto ? 116 : 400));
-    lblidentificacion[1]->setText(Texto(acto ? 115 : 399));
+    lblidentificacion[0]->setText(Texto(acto ? Rotulo::IDENTIFICACION : 400));
+    lblidentificacion[1]->setText(Texto(acto ? Rotulo::IDENTIFICACION_2 : 399));
     for (const char* guia : kGuias) AjustarGuia(*controles_.Dar<QLabel>(guia));
     opttipodoc[0]->setToolTip(Texto(107));
     opttipodoc[1]->setToolTip(Texto(105));

@@ -22,6 +22,7 @@
 #include "ui/CajaNum.h"
 #include "ui/Guardia.h"
 #include "ui/Teclas.h"
+#include "Rotulos.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ using dinero::Porcentaje;
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
+namespace Rotulo = SvrQuelva::Rotulo;
 namespace op = ui::op;
 
 constexpr const char* kDatos = "FraDatos";
-constexpr const char* kMoneda = "FraMoneda";
+constexpr const char* kMoneda = cajas620::kMoneda;
 constexpr const char* kMotor = "FraMotor";
 constexpr const char* kAutoL = "FraAutoL";
 constexpr const char* kOtros = "FraOtros";
@@ -47,31 +49,31 @@ const QString kImOf = QStringLiteral("FrmImOf");
 // The dotted leaders lie under the captions they lead from (Captions sizes those to their text).
 const ui::Control kControles[] = {
     {"FraDatos", Clase::Marco, {120, 60, 10800, 2760}},
-    {"lblmodelo", Clase::Etiqueta, {180, 345, 800, 225}, {.caption = 109, .tab = 0, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblmodelo", Clase::Etiqueta, {180, 345, 800, 225}, {.caption = Rotulo::MODELO, .tab = 0, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kModelo, Clase::Texto, {1000, 300, 550, 315}, {.tab = 1, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lblfechadt", Clase::Etiqueta, {1800, 345, 1700, 225}, {.caption = 181, .tab = 2, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kFecha, Clase::Fecha, {3500, 300, 1150, 315}, {.tab = 3, .padre = kDatos}},
-    {"lblreferencia", Clase::Etiqueta, {4950, 345, 1350, 225}, {.caption = 111, .tab = 4, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblreferencia", Clase::Etiqueta, {4950, 345, 1350, 225}, {.caption = Rotulo::REFERENCIA, .tab = 4, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kReferencia, Clase::Texto, {6300, 300, 1450, 315},
      {.tab = 5, .padre = kDatos, .maxLength = 10, .filtro = Filtro::Caracter}},
-    {"lblmoneda", Clase::Etiqueta, {8000, 345, 850, 225}, {.caption = 102, .tab = 6, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"FraMoneda", Clase::Marco, {8850, 255, 1850, 390}, {.tab = 7, .padre = kDatos}},
+    {"lblmoneda", Clase::Etiqueta, {8000, 345, 850, 225}, {.caption = Rotulo::MONEDA, .tab = 6, .padre = kDatos, .opciones = op::UnaLinea}},
+    {kMoneda, Clase::Marco, {8850, 255, 1850, 390}, {.tab = 7, .padre = kDatos}},
     {"optmoneda(0)", Clase::Opcion, {0, 60, 900, 270}, {.caption = 101, .tab = 8, .padre = kMoneda}},
     {"optmoneda(1)", Clase::Opcion, {920, 60, 900, 270}, {.caption = 100, .tab = 9, .padre = kMoneda}},
-    {"lblmarca", Clase::Etiqueta, {180, 825, 2000, 225}, {.caption = 180, .tab = 10, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblmarca", Clase::Etiqueta, {180, 825, 2000, 225}, {.caption = Rotulo::MARCA, .tab = 10, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kMarca, Clase::Texto, {2250, 780, 4450, 315}, {.tab = 11, .padre = kDatos, .maxLength = 30, .filtro = Filtro::Caracter}},
     {"lbltipodoc", Clase::Etiqueta, {7000, 825, 1000, 225}, {.caption = 174, .tab = 12, .padre = kDatos, .opciones = op::UnaLinea}},
     {"FraMotor", Clase::Marco, {8000, 735, 2700, 390}, {.tab = 13, .padre = kDatos}},
-    {"optmotor(0)", Clase::Opcion, {0, 60, 1300, 270}, {.caption = 172, .tab = 14, .padre = kMotor}},
-    {"optmotor(1)", Clase::Opcion, {1350, 60, 1300, 270}, {.caption = 173, .tab = 15, .padre = kMotor}},
+    {cajas620::kGasolina, Clase::Opcion, {0, 60, 1300, 270}, {.caption = Rotulo::GASOLINA, .tab = 14, .padre = kMotor}},
+    {cajas620::kDiesel, Clase::Opcion, {1350, 60, 1300, 270}, {.caption = Rotulo::DIESEL, .tab = 15, .padre = kMotor}},
     {"lblpotencia", Clase::Etiqueta, {180, 1305, 2000, 225}, {.caption = 179, .tab = 16, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kPotencia, Clase::Numero, {2250, 1260, 900, 315},
      {.tab = 17, .padre = kDatos, .enteros = 3, .decimales = 2, .formato = "##0.00"}},
     {"lblcilindrada", Clase::Etiqueta, {3500, 1305, 1300, 225}, {.caption = 178, .tab = 18, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kCilindrada, Clase::Numero, {4800, 1260, 900, 315}, {.tab = 19, .padre = kDatos, .enteros = 4, .formato = "#,###"}},
-    {"lblnbastidor", Clase::Etiqueta, {180, 1785, 2000, 225}, {.caption = 177, .tab = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblnbastidor", Clase::Etiqueta, {180, 1785, 2000, 225}, {.caption = Rotulo::BASTIDOR, .tab = 20, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kBastidor, Clase::Texto, {2250, 1740, 3100, 315}, {.tab = 21, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
-    {"lblnmatricula", Clase::Etiqueta, {5700, 1785, 1750, 225}, {.caption = 176, .tab = 22, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblnmatricula", Clase::Etiqueta, {5700, 1785, 1750, 225}, {.caption = Rotulo::MATRICULA, .tab = 22, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kMatricula, Clase::Texto, {7450, 1740, 1800, 315}, {.tab = 23, .padre = kDatos, .maxLength = 11, .filtro = Filtro::Caracter}},
     {"lblfechamat", Clase::Etiqueta, {180, 2265, 2000, 225}, {.caption = 175, .tab = 24, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajas620::kFechaMat, Clase::Fecha, {2250, 2220, 1150, 315}, {.tab = 25, .padre = kDatos}},
@@ -86,7 +88,7 @@ const ui::Control kControles[] = {
      {.caption = 125, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"lblbasei", Clase::Etiqueta, {180, 885, 2000, 225}, {.caption = 369, .tab = 30, .padre = kAutoL, .opciones = op::UnaLinea}},
     {cajas620::kBasei, Clase::Numero, {2750, 840, 1900, 315}, {.tab = 32, .padre = kAutoL, .enteros = 12}},
-    {"chkexento", Clase::Casilla, {4850, 870, 1700, 270}, {.caption = 121, .tab = 31, .padre = kAutoL}},
+    {cajas620::kExento, Clase::Casilla, {4850, 870, 1700, 270}, {.caption = Rotulo::EXENTO, .tab = 31, .padre = kAutoL}},
     {"Label16", Clase::Etiqueta, {180, 1365, 2500, 225},
      {.caption = 127, .padre = kAutoL, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {"lbltotal(1)", Clase::Etiqueta, {180, 1365, 2300, 225}, {.caption = 184, .tab = 33, .padre = kAutoL, .opciones = op::UnaLinea}},

@@ -23,6 +23,7 @@
 #include "ui/ListaSeleccion.h"
 #include "ui/Teclas.h"
 #include "ui/Twips.h"
+#include "Rotulos.h"
 
 namespace {
 
@@ -30,10 +31,11 @@ using dinero::Porcentaje;
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
+namespace Rotulo = SvrQuelva::Rotulo;
 namespace op = ui::op;
 
 constexpr const char* kDatos = "fraDatos";
-constexpr const char* kRol = "FraClaveTercero";
+constexpr const char* kRol = cajasTer::kClave;
 constexpr const char* kBotones = "fraBotones";
 
 // Places in twips, those inside a frame relative to it. The address block stands where the
@@ -41,37 +43,37 @@ constexpr const char* kBotones = "fraBotones";
 // share the last line. The street-type name is shown only, out of the tab order.
 const ui::Control kControles[] = {
     {"fraDatos", Clase::Marco, {120, 150, 9165, 4575}},
-    {"lblclavest", Clase::Etiqueta, {180, 300, 1935, 225}, {.caption = 308, .padre = kDatos, .opciones = op::UnaLinea}},
-    {"FraClaveTercero", Clase::Marco, {2160, 195, 3660, 420}, {.padre = kDatos}},
+    {"lblclavest", Clase::Etiqueta, {180, 300, 1935, 225}, {.caption = Rotulo::CLAVE_INTERVINIENTE, .padre = kDatos, .opciones = op::UnaLinea}},
+    {kRol, Clase::Marco, {2160, 195, 3660, 420}, {.padre = kDatos}},
     {"optclavest0", Clase::Opcion, {60, 60, 1860, 300}, {.caption = 306, .tab = 0, .padre = kRol}},
     {"optclavest1", Clase::Opcion, {1980, 60, 1620, 300}, {.caption = 307, .tab = 1, .padre = kRol}},
-    {cajasTer::kDniExtranjero, Clase::Casilla, {5940, 255, 2400, 300}, {.caption = 9, .tab = 2, .padre = kDatos}},
-    {"lbldnic", Clase::Etiqueta, {180, 780, 675, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
+    {cajasTer::kDniExtranjero, Clase::Casilla, {5940, 255, 2400, 300}, {.caption = Rotulo::DNI_EXTRANJERO, .tab = 2, .padre = kDatos}},
+    {"lbldnic", Clase::Etiqueta, {180, 780, 675, 225}, {.caption = Rotulo::DNI, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kDni, Clase::Texto, {960, 720, 1095, 315}, {.tab = 3, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
-    {"lblnombrec", Clase::Etiqueta, {2220, 780, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblnombrec", Clase::Etiqueta, {2220, 780, 1695, 225}, {.caption = Rotulo::NOMBRE, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kNombre, Clase::Texto, {3960, 720, 5025, 315}, {.tab = 4, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
-    {cajasTer::kDomicilioExtranjero, Clase::Casilla, {180, 1155, 2700, 300}, {.caption = 8, .tab = 5, .padre = kDatos}},
-    {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
+    {cajasTer::kDomicilioExtranjero, Clase::Casilla, {180, 1155, 2700, 300}, {.caption = Rotulo::DOMICILIO_EXTRANJERO, .tab = 5, .padre = kDatos}},
+    {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = Rotulo::VIA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kDomicilio.via, Clase::Texto, {180, 1755, 375, 315}, {.tab = 6, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"cmdVia", Clase::Boton, {690, 1740, 375, 345}, {.caption = 11, .tab = 7, .padre = kDatos}},
     {cajasTer::kDomicilio.nombreVia, Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 8, .padre = kDatos, .opciones = op::Bloqueado}},
-    {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = Rotulo::DOMICILIO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kDomicilioCalle, Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 9, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumeroc", Clase::Etiqueta, {6420, 1530, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kNumero, Clase::Numero, {6360, 1755, 675, 315}, {.tab = 10, .padre = kDatos, .enteros = 5, .formato = "#####"}},
-    {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = Rotulo::LETRA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kLetra, Clase::Texto, {7050, 1755, 495, 315}, {.tab = 11, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = Rotulo::ESCALERA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kEscalera, Clase::Texto, {7560, 1755, 435, 315}, {.tab = 12, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = Rotulo::PISO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kPiso, Clase::Texto, {8010, 1755, 435, 315}, {.tab = 13, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = Rotulo::MANO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kMano, Clase::Texto, {8460, 1755, 525, 315}, {.tab = 14, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
     {cajasTer::kDomicilio.codprov, Clase::Numero, {180, 2490, 375, 315},
      {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
     {"cmdProvincia", Clase::Boton, {690, 2460, 1575, 375}, {.caption = 10, .tab = 16, .padre = kDatos}},
     {"lblprovincia", Clase::Etiqueta, {2340, 2550, 1845, 225},
-     {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::PROVINCIA, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasTer::kDomicilio.nomprov, Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 17, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblcodposc", Clase::Etiqueta, {7185, 2535, 1110, 225},
      {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
@@ -81,9 +83,9 @@ const ui::Control kControles[] = {
      {.tab = 19, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
     {"cmdMunicipio", Clase::Boton, {690, 3150, 1575, 375}, {.caption = 12, .tab = 20, .padre = kDatos}},
     {"lblmunicipio", Clase::Etiqueta, {2325, 3240, 1890, 225},
-     {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::MUNICIPIO, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasTer::kDomicilio.nommun, Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 21, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
-    {"lblpais", Clase::Etiqueta, {180, 3960, 600, 225}, {.caption = 18, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblpais", Clase::Etiqueta, {180, 3960, 600, 225}, {.caption = Rotulo::PAIS, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasTer::kDomicilio.pais, Clase::Texto, {840, 3900, 2820, 315}, {.tab = 22, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblpparti", Clase::Etiqueta, {4290, 3960, 2400, 225},
      {.caption = 309, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},

@@ -14,12 +14,14 @@
 #include "ui/Guardia.h"
 #include "ui/ListaSeleccion.h"
 #include "ui/Twips.h"
+#include "Rotulos.h"
 
 namespace {
 
 using ui::Alineacion;
 using ui::Clase;
 using ui::Filtro;
+namespace Rotulo = SvrQuelva::Rotulo;
 namespace op = ui::op;
 
 constexpr const char* kDatos = "fraDatos";
@@ -31,32 +33,32 @@ constexpr const char* kBotones = "fraBotones";
 // province names are shown only, out of the tab order.
 const ui::Control kControles[] = {
     {"fraDatos", Clase::Marco, {120, 150, 9165, 4575}},
-    {"lbldnip", Clase::Etiqueta, {180, 480, 675, 225}, {.caption = 26, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lbldnip", Clase::Etiqueta, {180, 480, 675, 225}, {.caption = Rotulo::DNI, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kDni, Clase::Texto, {960, 420, 1095, 315}, {.tab = 0, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Caracter}},
-    {"lblnombrep", Clase::Etiqueta, {180, 1020, 1695, 225}, {.caption = 27, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblnombrep", Clase::Etiqueta, {180, 1020, 1695, 225}, {.caption = Rotulo::NOMBRE, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kNombre, Clase::Texto, {1980, 960, 5025, 315}, {.tab = 1, .padre = kDatos, .maxLength = 40, .filtro = Filtro::Caracter}},
-    {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = 13, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblvia", Clase::Etiqueta, {180, 1530, 675, 225}, {.caption = Rotulo::VIA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kDomicilio.via, Clase::Texto, {180, 1755, 375, 315}, {.tab = 2, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
     {"cmdVia", Clase::Boton, {690, 1740, 375, 345}, {.caption = 11, .tab = 3, .padre = kDatos}},
     {cajasPre::kDomicilio.nombreVia, Clase::Texto, {1170, 1755, 1965, 315}, {.tab = 4, .padre = kDatos, .opciones = op::Bloqueado}},
-    {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = 19, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lbldomicilioc", Clase::Etiqueta, {3300, 1530, 780, 225}, {.caption = Rotulo::DOMICILIO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kDomicilioCalle, Clase::Texto, {3300, 1755, 3045, 315}, {.tab = 5, .padre = kDatos, .maxLength = 20, .filtro = Filtro::Caracter}},
     {"lblnumeroc", Clase::Etiqueta, {6420, 1530, 345, 225}, {.caption = 22, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kNumero, Clase::Numero, {6360, 1755, 675, 315},
      {.tab = 6, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 5, .formato = "#####"}},
-    {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = 21, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblletrac", Clase::Etiqueta, {7050, 1530, 435, 225}, {.caption = Rotulo::LETRA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kLetra, Clase::Texto, {7050, 1755, 495, 315}, {.tab = 7, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = 20, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblescalerac", Clase::Etiqueta, {7560, 1530, 345, 225}, {.caption = Rotulo::ESCALERA, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kEscalera, Clase::Texto, {7560, 1755, 435, 315}, {.tab = 8, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = 23, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblpisoc", Clase::Etiqueta, {8010, 1530, 390, 225}, {.caption = Rotulo::PISO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kPiso, Clase::Texto, {8010, 1755, 435, 315}, {.tab = 9, .padre = kDatos, .maxLength = 2, .filtro = Filtro::Caracter}},
-    {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = 24, .padre = kDatos, .opciones = op::UnaLinea}},
+    {"lblmanoc", Clase::Etiqueta, {8460, 1530, 480, 225}, {.caption = Rotulo::MANO, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kMano, Clase::Texto, {8460, 1755, 525, 315}, {.tab = 10, .padre = kDatos, .maxLength = 3, .filtro = Filtro::Caracter}},
     {cajasPre::kDomicilio.codprov, Clase::Numero, {180, 2490, 375, 315},
      {.tab = 11, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 2, .formato = "00"}},
     {"cmdProvincia", Clase::Boton, {690, 2460, 1575, 375}, {.caption = 10, .tab = 12, .padre = kDatos}},
     {"lblprovincia", Clase::Etiqueta, {2340, 2550, 1845, 225},
-     {.caption = 15, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::PROVINCIA, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasPre::kDomicilio.nomprov, Clase::Texto, {4290, 2475, 2820, 315}, {.tab = 13, .padre = kDatos, .opciones = op::Bloqueado}},
     {"lblcodposc", Clase::Etiqueta, {7185, 2535, 1110, 225},
      {.caption = 25, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
@@ -66,7 +68,7 @@ const ui::Control kControles[] = {
      {.tab = 15, .padre = kDatos, .filtro = Filtro::Digitos, .enteros = 3, .formato = "###"}},
     {"cmdMunicipio", Clase::Boton, {690, 3150, 1575, 375}, {.caption = 12, .tab = 16, .padre = kDatos}},
     {"lblmunicipio", Clase::Etiqueta, {2325, 3240, 1890, 225},
-     {.caption = 14, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
+     {.caption = Rotulo::MUNICIPIO, .padre = kDatos, .opciones = op::UnaLinea, .alineacion = Alineacion::Derecha}},
     {cajasPre::kDomicilio.nommun, Clase::Texto, {4290, 3165, 2805, 315}, {.tab = 17, .padre = kDatos, .maxLength = 25, .filtro = Filtro::Caracter}},
     {"lbltelefonop", Clase::Etiqueta, {180, 3960, 870, 225}, {.caption = 268, .padre = kDatos, .opciones = op::UnaLinea}},
     {cajasPre::kTelefono, Clase::Texto, {1080, 3900, 1095, 315}, {.tab = 18, .padre = kDatos, .maxLength = 9, .filtro = Filtro::Digitos}},
