@@ -3,8 +3,8 @@
 // column over a member of the same name with a trailing underscore.
 //   QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT04_CSDE)
 //   QUELVA_PROPIEDAD_TEXTO(datT04_CODCON)
-// A text's setter stores one blank for an empty text, as these tables keep it, so "" is left
-// to mean "never set".
+// A text's setter holds one blank for an empty text, so "" is left to mean "never set"; the
+// save writes either as its column stores an empty text (see Vacio in Columnas.h).
 #include <string>
 
 namespace svr {
