@@ -85,10 +85,8 @@ TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
 
 // An optional text emptied in its box is stored empty and shows an empty box again.
 TEST_F(Tecleo, AnEmptiedOptionalTextReopensEmpty) {
-    const prueba::Entrada e = Entrada(false);
-    prueba::RecorrerNueva(e, Casillas(false), 0);
-    ASSERT_FALSE(HasFatalFailure());
-    prueba::Vaciar(e, prueba::Nombradas(kPersona, {"txtletrac", "txtescalerac", "txtpisoc", "txtmanoc"}));
+    prueba::Vaciar(Entrada(false), Casillas(false),
+                   prueba::Nombradas(kPersona, {"txtletrac", "txtescalerac", "txtpisoc", "txtmanoc"}));
 }
 
 // The way of leaving each box and the kind of address, as a test's name.

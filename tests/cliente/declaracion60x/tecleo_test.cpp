@@ -84,12 +84,8 @@ TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
 // An optional text emptied in its box is stored empty and shows an empty box again: each of them
 // on a 60A, whose concept opens every box.
 TEST_F(Tecleo, AnEmptiedOptionalTextReopensEmpty) {
-    const prueba::Entrada e = Entrada(kModelos[0]);
-    std::vector<const Casilla*> todas;
-    for (const Casilla& c : kCasillas) todas.push_back(&c);
-    prueba::RecorrerNueva(e, todas, 0);
-    ASSERT_FALSE(HasFatalFailure());
-    prueba::Vaciar(e, prueba::Nombradas(kCasillas, {"txtreferencia", "txtidentificacion(1)", "txtrefcat(0)", "txtrefcat(1)",
+    prueba::Vaciar(Entrada(kModelos[0]), prueba::Todas(kCasillas),
+                   prueba::Nombradas(kCasillas, {"txtreferencia", "txtidentificacion(1)", "txtrefcat(0)", "txtrefcat(1)",
                                                     "txtrefcat(2)", "txtrecibi(0)", "txtrecibi(1)", "txtrecibi(2)"}));
 }
 

@@ -226,12 +226,7 @@ TEST_F(Ventana620, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) { prueba::Recorrer
 
 // An optional text emptied in its box is stored empty and shows an empty box again.
 TEST_F(Ventana620, AnEmptiedOptionalTextReopensEmpty) {
-    const prueba::Entrada e = Entrada();
-    std::vector<const prueba::Casilla*> todas;
-    for (const prueba::Casilla& c : kTecleadas) todas.push_back(&c);
-    prueba::RecorrerNueva(e, todas, 0);
-    ASSERT_FALSE(HasFatalFailure());
-    prueba::Vaciar(e, prueba::Nombradas(kTecleadas, {"txtreferencia"}));
+    prueba::Vaciar(Entrada(), prueba::Todas(kTecleadas), prueba::Nombradas(kTecleadas, {"txtreferencia"}));
 }
 
 TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) {

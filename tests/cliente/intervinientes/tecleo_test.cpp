@@ -75,20 +75,14 @@ prueba::Entrada Tecleo::Entrada() {
     return e;
 }
 
-std::vector<const Casilla*> Todas() {
-    std::vector<const Casilla*> casillas;
-    for (const Casilla& c : kCasillas) casillas.push_back(&c);
-    return casillas;
+TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    prueba::RecorrerSalida(Entrada(), prueba::Todas(kCasillas), GetParam());
 }
-
-TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) { prueba::RecorrerSalida(Entrada(), Todas(), GetParam()); }
 
 // An optional text emptied in its box is stored empty and shows an empty box again.
 TEST_F(Tecleo, AnEmptiedOptionalTextReopensEmpty) {
-    const prueba::Entrada e = Entrada();
-    prueba::RecorrerNueva(e, Todas(), 0);
-    ASSERT_FALSE(HasFatalFailure());
-    prueba::Vaciar(e, prueba::Nombradas(kCasillas, {"txtletrat", "txtescalerat", "txtpisot", "txtmanot"}));
+    prueba::Vaciar(Entrada(), prueba::Todas(kCasillas),
+                   prueba::Nombradas(kCasillas, {"txtletrat", "txtescalerat", "txtpisot", "txtmanot"}));
 }
 
 // The way of leaving each box, as a test's name.

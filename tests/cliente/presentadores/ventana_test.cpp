@@ -113,12 +113,8 @@ TEST_F(Ventana, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) { prueba::Recorrer(En
 
 // An optional text emptied in its box is stored empty and shows an empty box again.
 TEST_F(Ventana, AnEmptiedOptionalTextReopensEmpty) {
-    const prueba::Entrada e = Entrada();
-    std::vector<const prueba::Casilla*> todas;
-    for (const prueba::Casilla& c : kTecleadas) todas.push_back(&c);
-    prueba::RecorrerNueva(e, todas, 0);
-    ASSERT_FALSE(HasFatalFailure());
-    prueba::Vaciar(e, prueba::Nombradas(kTecleadas, {"txtletrap", "txtescalerap", "txtpisop", "txtmanop"}));
+    prueba::Vaciar(Entrada(), prueba::Todas(kTecleadas),
+                   prueba::Nombradas(kTecleadas, {"txtletrap", "txtescalerap", "txtpisop", "txtmanop"}));
 }
 
 TEST_F(Ventana, ANewPresenterFromTheMenuIsTypedInAndSaved) {

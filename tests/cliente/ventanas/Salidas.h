@@ -288,12 +288,15 @@ std::vector<const Casilla*> Nombradas(const Casilla (&casillas)[N], std::initial
     return r;
 }
 
-// Each box of `opcionales` (a text the record may go without) emptied on the record saved last as
-// a user empties it (a click, Ctrl+A, Delete) and the form accepted: the record holds nothing, the
-// stored row an empty text (nothing or the one blank a column may keep for it), and the form
-// opened again shows an empty box. What the first way types into that box afterwards, at its end,
-// is stored and shown as typed, with nothing before it.
-inline void Vaciar(const Entrada& e, const std::vector<const Casilla*>& opcionales) {
+// A new record with every box of `casillas` typed by the first way is accepted; then each box of
+// `opcionales` (a text the record may go without) is emptied on it as a user empties it (a click,
+// Ctrl+A, Delete) and the form accepted: the record holds nothing, the stored row an empty text
+// (nothing or the one blank a column may keep for it), and the form opened again shows an empty
+// box. What the first way types into that box afterwards, at its end, is stored and shown as
+// typed, with nothing before it.
+inline void Vaciar(const Entrada& e, const std::vector<const Casilla*>& casillas, const std::vector<const Casilla*>& opcionales) {
+    RecorrerNueva(e, casillas, 0);
+    if (testing::Test::HasFatalFailure()) return;
     for (const Casilla* c : opcionales) {
         SCOPED_TRACE(c->caja);
         ui::Formulario* f = e.guardada();
@@ -332,10 +335,15 @@ inline void Vaciar(const Entrada& e, const std::vector<const Casilla*>& opcional
 }
 
 template <size_t N>
-void Recorrer(const Entrada& e, const Casilla (&casillas)[N]) {
+std::vector<const Casilla*> Todas(const Casilla (&casillas)[N]) {
     std::vector<const Casilla*> todas;
     for (const Casilla& c : casillas) todas.push_back(&c);
-    Recorrer(e, todas);
+    return todas;
+}
+
+template <size_t N>
+void Recorrer(const Entrada& e, const Casilla (&casillas)[N]) {
+    Recorrer(e, Todas(casillas));
 }
 
 }  // namespace prueba
