@@ -39,7 +39,8 @@ vb::Variant Columna::Nulo() const {
     const std::string t = vb::UCase(tipo);
     if (defecto) {
         const std::string d = defecto;
-        if (d.size() >= 2 && d.front() == '\'') return SinComillas(d);
+        // A text default in the column's stored empty form reads as the empty text, as it does stored.
+        if (d.size() >= 2 && d.front() == '\'') return LeeVacio(SinComillas(d)) ? std::string() : SinComillas(d);
         if (t == "SMALLINT") return vb::CInt(vb::Variant(vb::Val(d)));
         if (t == "INTEGER") return vb::CLng(vb::Variant(vb::Val(d)));
         return vb::Val(d);
@@ -53,7 +54,10 @@ vb::Variant Columna::Nulo() const {
 
 std::string Columna::NuloSQL() const { return defecto ? defecto : VacioSQL(); }
 
-std::string Columna::VacioSQL() const { return EsTexto() ? "''" : "0"; }
+std::string Columna::VacioSQL() const {
+    if (!EsTexto()) return "0";
+    return vacio == Vacio::Blanco ? "' '" : "''";
+}
 
 std::string Columna::Definicion() const { return defecto ? Definicion(defecto) : Definicion(std::string()); }
 
@@ -87,22 +91,44 @@ int32_t VersionTablas() {
     return version;
 }
 
-const vb::Variant* NuloDeColumna(const std::string& nombre) {
-    static const auto nulos = [] {
-        std::unordered_map<std::string, vb::Variant> m;
+namespace {
+
+// Each stored column of the user database by its name in capitals, with what a Null in it reads as.
+struct Leida {
+    const Columna* columna;
+    vb::Variant nulo;
+};
+
+const Leida* ColumnaLeida(const std::string& nombre) {
+    static const auto columnas = [] {
+        std::unordered_map<std::string, Leida> m;
         for (const Tabla& t : TablasUsuario())
-            for (const Columna& c : t.columnas) m.emplace(vb::UCase(c.nombre), c.Nulo());
+            for (const Columna& c : t.columnas) m.emplace(vb::UCase(c.nombre), Leida{&c, c.Nulo()});
         return m;
     }();
-    const auto it = nulos.find(vb::UCase(nombre));
-    return it == nulos.end() ? nullptr : &it->second;
+    const auto it = columnas.find(vb::UCase(nombre));
+    return it == columnas.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+const vb::Variant* NuloDeColumna(const std::string& nombre) {
+    const Leida* l = ColumnaLeida(nombre);
+    return l ? &l->nulo : nullptr;
 }
 
 vb::Variant Leido(const dao::Field& campo) {
     vb::Variant v = campo.Value();
-    if (!v.isNull()) return v;
-    const vb::Variant* nulo = NuloDeColumna(campo.Name());
-    return nulo ? *nulo : v;
+    if (v.isNull()) {
+        const vb::Variant* nulo = NuloDeColumna(campo.Name());
+        return nulo ? *nulo : v;
+    }
+    // A text stored in its column's empty form is the empty text (see Vacio).
+    if (v.isString() && v.str() == " ") {
+        const Leida* l = ColumnaLeida(campo.Name());
+        if (l && l->columna->LeeVacio(v.str())) return std::string();
+    }
+    return v;
 }
 
 }  // namespace svr

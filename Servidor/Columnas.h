@@ -8,20 +8,24 @@
 // read as and the record's buffer both ways are all made from these tables, so a new stored column
 // is one row of its table.
 //   const std::vector<ColumnaDe<cT05>> columnas = {
-//       // A text column names the caption of its box (Casilla), by which the data copy names it.
-//       {{"T05_MARCA", "TEXT(30)", {Rotulo::MARCA}}, D620::MARCA, &cT05::datT05_MARCA_},
+//       // A text column names the caption of its box (Casilla), by which the data copy names it;
+//       // the declaration tables of the first version keep an empty text as one blank (VaciaEnBlanco).
+//       {VaciaEnBlanco({"T05_MARCA", "TEXT(30)", {Rotulo::MARCA}}), D620::MARCA, &cT05::datT05_MARCA_},
 //       // A column added later names the version of the tables that added it: one above the
 //       // highest of today's columns (see VersionTablas).
 //       {{"T05_NUEVA", "TEXT(30)", {Rotulo::NUEVA}, "''", 3}, D620::NUEVA, &cT05::datT05_NUEVA_},
 //       {{"T05_TASA", "DOUBLE", {}, "0", 3}, D620::TASA, &cT05::datT05_TASA_},
 //   };
+// An empty text is stored as its column's row says (Vacio): the save writes that form for an
+// empty text, every reading of a stored row reads it back as the empty text, so the box shows
+// nothing, and the upgrade and the data copy write it in the rows stored before the column.
 // The rows stored before a column was added (in a file the start-up upgrades, or brought by the
 // data copy from a file that lacks the column) hold in it what the user would have typed there:
-// nothing. So a record's column added later holds its empty value in them ('' or 0), and declares
-// that value as its default, which rows written without the column take too: a default of 5 for
-// T05_TASA would invent a fee of 5 in every earlier declaration. A setting added later declares
-// the default an earlier installation's settings take (Anteriores::Defecto), since the program
-// behaved so before it could be set.
+// nothing. So a record's column added later holds its empty value in them (its empty text as its
+// row stores it, or 0), and declares that value as its default, which rows written without the
+// column take too: a default of 5 for T05_TASA would invent a fee of 5 in every earlier
+// declaration. A setting added later declares the default an earlier installation's settings take
+// (Anteriores::Defecto), since the program behaved so before it could be set.
 //
 // The user database holds the user's settings, presenters, taxpayers, declarations and their
 // parties; a new one holds nothing but its one row of settings. Declared types are read back as
@@ -64,6 +68,13 @@ struct Casilla {
     int16_t numero = 0;   // none: the box is not repeated
 };
 
+// How a text column stores an empty text. Either form reads back as the empty text.
+enum class Vacio : uint8_t {
+    Nada,    // as the empty text ''
+    Blanco,  // as one blank ' ': the declaration tables have always kept their empty texts so,
+             // and other tools that read the file find what they always found
+};
+
 // A stored column as the file holds it.
 struct Columna {
     const char* nombre;
@@ -72,21 +83,34 @@ struct Columna {
     const char* defecto = nullptr;         // the declared DEFAULT, as SQL; none when null
     int32_t version = kPrimeraVersion;     // of the tables that added it
     bool requerida = false;                // NOT NULL
+    Vacio vacio = Vacio::Nada;             // how a text column stores an empty text
 
     // Whether the declared type holds text.
     bool EsTexto() const;
+    // A text as stored in the column, as it reads back: its stored empty form is the empty text.
+    bool LeeVacio(const std::string& guardado) const {
+        return guardado.empty() || (vacio == Vacio::Blanco && guardado == " ");
+    }
     // What a Null stored in the column reads as: the declared default, else the empty text for a
     // text column and 0 (of the column's own width) for a number.
     vb::Variant Nulo() const;
     // The same as SQL.
     std::string NuloSQL() const;
-    // The empty value of the column's kind as SQL: the empty text, or 0.
+    // The empty value of the column's kind as SQL: the empty text in the form the column stores
+    // it (Vacio), or 0.
     std::string VacioSQL() const;
     // The column's definition as the tables declare it (CREATE TABLE), or added to the rows that
     // are already stored, each of them taking `relleno` (ADD COLUMN; see Tabla::AnterioresSQL).
     std::string Definicion() const;
     std::string Definicion(const std::string& relleno) const;
 };
+
+// A text column of the first version of a declaration table: it stores an empty text as one
+// blank (Vacio::Blanco).
+constexpr Columna VaciaEnBlanco(Columna c) {
+    c.vacio = Vacio::Blanco;
+    return c;
+}
 
 // How the key of a table's rows is numbered.
 enum class Numeracion : uint8_t {
@@ -156,11 +180,11 @@ enum class Escritura : uint8_t {
 // entry holding Null is refused (94) by each.
 enum class Lectura : uint8_t {
     Propia,   // by the member's type, as the runtime converts: a text as CStr gives it, a number
-              // strictly (CLng, CDbl ...: "12abc" is refused, 13). A record whose setters keep an
-              // empty text as one blank (kVacioComoBlanco) keeps it so.
+              // strictly (CLng, CDbl ...: "12abc" is refused, 13). An empty text of a column that
+              // stores one blank (Vacio::Blanco) is held as the blank, as the record's setters hold it.
     DeTexto,  // the number the entry's text begins with (Val): "12abc" is 12, "" and "abc" are 0;
               // for a text member, that number's text ("020" is "20")
-    Tal,      // a text as given: an empty one stays empty also in a record that keeps a blank
+    Tal,      // a text as given: an empty one stays empty also in a column that stores a blank
 };
 
 // The member of a record that holds a column's value.
@@ -217,6 +241,8 @@ void AnadirValorSQL(std::string& r, const Fila& fila, const ColumnaDe<Fila>& c) 
             if constexpr (std::is_same_v<T, std::string>) {
                 if (c.escritura == Escritura::Codigo)
                     r += CodigoSQL(v);
+                else if (v.empty() && c.columna.EsTexto())
+                    r += c.columna.VacioSQL();
                 else
                     AnadirTextoSQL(r, v);
             } else if constexpr (std::is_same_v<T, double>) {
@@ -293,11 +319,6 @@ void AsignarLeido(T& miembro, const vb::Variant& v) {
         miembro = vb::CByte(v);
 }
 
-// Whether a record's setters keep an empty text as one blank (see Propiedades.h): its buffer's
-// empty texts are read so too.
-template <class Fila>
-inline constexpr bool kVacioComoBlanco = requires { Fila::kVacioComoBlanco; };
-
 // The number an entry's text begins with (Val). A whole number held as such is what Val reads of
 // its text, and is taken without writing it out.
 inline double NumeroDeTexto(const vb::Variant& entrada, std::string& propio) {
@@ -309,10 +330,11 @@ inline double NumeroDeTexto(const vb::Variant& entrada, std::string& propio) {
     }
 }
 
-// A value into a member, by a rule of reading (Lectura): the one conversion of each kind of
-// member, whether the value comes from a buffer, a row of the file or a row of a data copy.
-template <class Fila, class T>
-void LeerEntrada(T& miembro, const vb::Variant& entrada, Lectura lectura, std::string& propio) {
+// A value into a member of column `columna`, by a rule of reading (Lectura): the one conversion of
+// each kind of member, whether the value comes from a buffer, a row of the file or a row of a data
+// copy.
+template <class T>
+void LeerEntrada(T& miembro, const vb::Variant& entrada, Lectura lectura, const Columna& columna, std::string& propio) {
     if (lectura == Lectura::DeTexto) {
         const vb::Variant numero(NumeroDeTexto(entrada, propio));
         if constexpr (std::is_same_v<T, std::string>)
@@ -321,7 +343,7 @@ void LeerEntrada(T& miembro, const vb::Variant& entrada, Lectura lectura, std::s
             AsignarLeido(miembro, numero);
     } else if constexpr (std::is_same_v<T, std::string>) {
         const std::string& texto = TextoDe(entrada, propio);
-        if (kVacioComoBlanco<Fila> && lectura == Lectura::Propia)
+        if (columna.vacio == Vacio::Blanco && lectura == Lectura::Propia)
             AsignarBlancoSiVacio(miembro, texto);
         else
             miembro = texto;
@@ -339,13 +361,14 @@ void LeerColumna(Fila& fila, const ColumnaDe<Fila>& c, const vb::Variant& valor,
             if (c.escritura == Escritura::Cero)
                 fila.*m = {};
             else
-                LeerEntrada<Fila>(fila.*m, valor, lectura, propio);
+                LeerEntrada(fila.*m, valor, lectura, c.columna, propio);
         },
         c.miembro);
 }
 
 // Fills the record's data from a row, `valor` giving a column's value by name (see
-// LeerPrimeraFila), each as the runtime converts it to its member's type and a text as stored;
+// LeerPrimeraFila), each as the runtime converts it to its member's type and a text as stored
+// (its column's empty form read as the empty text already, see Leido);
 // the key is the one the row was asked by, and stays.
 template <class Fila, class Valor>
 void CargarFila(Fila& fila, const std::vector<ColumnaDe<Fila>>& columnas, const Valor& valor) {
@@ -362,7 +385,7 @@ void LeerBuffer(Fila& fila, const Entradas& e, int32_t ultimo = INT32_MAX) {
     std::string propio;  // each text is copied into its member before the next is read
     for (const auto& c : Fila::Columnas())
         if (c.posicion != kSinPosicion && c.posicion <= ultimo)
-            std::visit([&](auto m) { LeerEntrada<Fila>(fila.*m, e(c.posicion), c.lectura, propio); }, c.miembro);
+            std::visit([&](auto m) { LeerEntrada(fila.*m, e(c.posicion), c.lectura, c.columna, propio); }, c.miembro);
 }
 
 // The entries of a record's buffer from the record, each of its member's type, at the places its

@@ -127,7 +127,7 @@ vb::Variant CasillaDe(const Casilla& c);
 
 // A row of the copy into a record: each column of the record's column table from the entry at
 // its place in the table, as the record's setters take it (an empty text kept as one blank in a
-// record that keeps it so). A column written as 0 is not read: its member is left empty.
+// column that stores it so). A column written as 0 is not read: its member is left empty.
 template <class Registro>
 void LeerFilaTraspaso(Registro& r, const Entradas& e) {
     const auto& columnas = Registro::Columnas();

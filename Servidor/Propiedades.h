@@ -3,8 +3,9 @@
 // column over a member of the same name with a trailing underscore.
 //   QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT04_CSDE)
 //   QUELVA_PROPIEDAD_TEXTO(datT04_CODCON)
-// A text's setter stores one blank for an empty text, as these tables keep it, so "" is left
-// to mean "never set".
+// A text's setter holds one blank for an empty text, so "" is left to mean "never set"; a record
+// read from a buffer holds it so only in a column that stores an empty text as one blank (see
+// Vacio in Columnas.h), and the save writes "" in its column's stored form.
 #include <string>
 
 namespace svr {

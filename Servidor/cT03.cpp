@@ -46,14 +46,14 @@ const std::vector<ColumnaDe<cT03>>& cT03::Columnas() {
     namespace D = SvrQuelva::vBufferDeclaracion60X;
     static const std::vector<ColumnaDe<cT03>> columnas = {
         {{"T03_CSDE", "INTEGER"}, D::CSDE, &cT03::KeyT03_CSDE_, Escritura::Propia, Lectura::Propia, true, ","},
-        {{"T03_REFERENCIA", "TEXT(10)", {Rotulo::REFERENCIA}}, D::REFERENCIA, &cT03::datT03_REFERENCIA_},
+        {VaciaEnBlanco({"T03_REFERENCIA", "TEXT(10)", {Rotulo::REFERENCIA}}), D::REFERENCIA, &cT03::datT03_REFERENCIA_},
         {{"T03_CSPR", "INTEGER"}, D::CSPR, &cT03::datT03_CSPR_, Escritura::Propia, Lectura::Propia, false, ","},
-        {{"T03_MODELO", "TEXT(3)", {Rotulo::MODELO}}, D::MODELO, &cT03::datT03_MODELO_},
-        {{"T03_DNISP", "TEXT(9)", {Rotulo::DNI}}, D::DNISP, &cT03::datT03_DNISP_},
-        {{"T03_NOMBRESP", "TEXT(40)", {Rotulo::NOMBRE}}, D::NOMBRESP, &cT03::datT03_NOMBRESP_},
+        {VaciaEnBlanco({"T03_MODELO", "TEXT(3)", {Rotulo::MODELO}}), D::MODELO, &cT03::datT03_MODELO_},
+        {VaciaEnBlanco({"T03_DNISP", "TEXT(9)", {Rotulo::DNI}}), D::DNISP, &cT03::datT03_DNISP_},
+        {VaciaEnBlanco({"T03_NOMBRESP", "TEXT(40)", {Rotulo::NOMBRE}}), D::NOMBRESP, &cT03::datT03_NOMBRESP_},
         {{"T03_FECHADT", "INTEGER"}, D::FECHADT, &cT03::datT03_FECHADT_},
         {{"T03_TOTAL", "DOUBLE"}, D::TOTAL, &cT03::datT03_TOTAL_},
-        {{"T03_MONEDA", "TEXT(1)", {Rotulo::MONEDA}}, D::MONEDA, &cT03::datT03_MONEDA_},
+        {VaciaEnBlanco({"T03_MONEDA", "TEXT(1)", {Rotulo::MONEDA}}), D::MONEDA, &cT03::datT03_MONEDA_},
     };
     return columnas;
 }

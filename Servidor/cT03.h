@@ -15,8 +15,8 @@ struct ColumnaDe;
 // declarations: a new row gets its key here and the model part and the parties take it over.
 class cT03 {
 public:
-    // The setters keep an empty text as one blank, and so does reading a buffer (see Columnas.h).
-    static constexpr bool kVacioComoBlanco = true;
+    // The setters keep an empty text as one blank, and so does reading a buffer into a column that
+    // stores it so (see Vacio in Columnas.h).
     QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT03_CSDE)
     QUELVA_PROPIEDAD_TEXTO(datT03_REFERENCIA)
     QUELVA_PROPIEDAD_NUMERO(int32_t, datT03_CSPR)

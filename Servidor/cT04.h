@@ -15,8 +15,8 @@ struct ColumnaDe;
 // concept, copied in only for the check.
 class cT04 {
 public:
-    // The setters keep an empty text as one blank, and so does reading a buffer (see Columnas.h).
-    static constexpr bool kVacioComoBlanco = true;
+    // The setters keep an empty text as one blank, and so does reading a buffer into a column that
+    // stores it so (see Vacio in Columnas.h).
     // 0 when the record passes, else the number of the first rule it fails; 7 and 12 are
     // warnings the user may pass.
     int16_t ValidarDatosDeclaracion() const;

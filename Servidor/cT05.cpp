@@ -21,17 +21,17 @@ const std::vector<ColumnaDe<cT05>>& cT05::Columnas() {
     using E = Escritura;
     static const std::vector<ColumnaDe<cT05>> columnas = {
         {{"T05_CSDE", "INTEGER", {}, nullptr, kPrimeraVersion, true}, D::CSDE, &cT05::KeyT05_CSDE_, E::Propia, Lectura::Propia, true},
-        {{"T05_MARCA", "TEXT(30)", {Rotulo::MARCA}}, D::MARCA, &cT05::datT05_MARCA_},
+        {VaciaEnBlanco({"T05_MARCA", "TEXT(30)", {Rotulo::MARCA}}), D::MARCA, &cT05::datT05_MARCA_},
         {{"T05_POTENCIA", "DOUBLE"}, D::POTENCIA, &cT05::datT05_POTENCIA_, E::Decimal},
-        {{"T05_GASOLINA", "TEXT(1)", {Rotulo::GASOLINA}}, D::GASOLINA, &cT05::datT05_GASOLINA_},
-        {{"T05_DIESEL", "TEXT(1)", {Rotulo::DIESEL}}, D::DIESEL, &cT05::datT05_DIESEL_},
+        {VaciaEnBlanco({"T05_GASOLINA", "TEXT(1)", {Rotulo::GASOLINA}}), D::GASOLINA, &cT05::datT05_GASOLINA_},
+        {VaciaEnBlanco({"T05_DIESEL", "TEXT(1)", {Rotulo::DIESEL}}), D::DIESEL, &cT05::datT05_DIESEL_},
         {{"T05_CILINDRADA", "SMALLINT"}, D::CILINDRADA, &cT05::datT05_CILINDRADA_},
-        {{"T05_NBASTIDOR", "TEXT(20)", {Rotulo::BASTIDOR}}, D::NBASTIDOR, &cT05::datT05_NBASTIDOR_},
-        {{"T05_NMATRICULA", "TEXT(11)", {Rotulo::MATRICULA}}, D::NMATRICULA, &cT05::datT05_NMATRICULA_},
+        {VaciaEnBlanco({"T05_NBASTIDOR", "TEXT(20)", {Rotulo::BASTIDOR}}), D::NBASTIDOR, &cT05::datT05_NBASTIDOR_},
+        {VaciaEnBlanco({"T05_NMATRICULA", "TEXT(11)", {Rotulo::MATRICULA}}), D::NMATRICULA, &cT05::datT05_NMATRICULA_},
         {{"T05_FECHAM", "INTEGER"}, D::FECHAM, &cT05::datT05_FECHAM_},
         {{"T05_ANOS", "SMALLINT"}, D::ANOS, &cT05::datT05_ANOS_},
         {{"T05_PRECIOCV", "DOUBLE"}, D::PRECIOCV, &cT05::datT05_PRECIOCV_},
-        {{"T05_EXENTO", "TEXT(1)", {Rotulo::EXENTO}}, D::EXENTO, &cT05::datT05_EXENTO_},
+        {VaciaEnBlanco({"T05_EXENTO", "TEXT(1)", {Rotulo::EXENTO}}), D::EXENTO, &cT05::datT05_EXENTO_},
         {{"T05_BASEI", "DOUBLE"}, D::BASEI, &cT05::datT05_BASEI_},
         {{"T05_TIPOIMP", "DOUBLE"}, D::TIPOIMP, &cT05::datT05_TIPOIMP_, E::Decimal},
     };

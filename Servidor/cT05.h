@@ -14,8 +14,8 @@ struct ColumnaDe;
 // under the declaration's key. FECHAT, the transfer date, is copied in only for the check.
 class cT05 {
 public:
-    // The setters keep an empty text as one blank, and so does reading a buffer (see Columnas.h).
-    static constexpr bool kVacioComoBlanco = true;
+    // The setters keep an empty text as one blank, and so does reading a buffer into a column that
+    // stores it so (see Vacio in Columnas.h).
     QUELVA_PROPIEDAD_NUMERO(int32_t, FECHAT)
     QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT05_CSDE)
     QUELVA_PROPIEDAD_TEXTO(datT05_MARCA)

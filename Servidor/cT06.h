@@ -22,8 +22,8 @@ struct ColumnaDe;
 // held as text and written as the number they begin with. The loads trim the blanks away.
 class cT06 {
 public:
-    // The setters keep an empty text as one blank, and so does reading a buffer (see Columnas.h).
-    static constexpr bool kVacioComoBlanco = true;
+    // The setters keep an empty text as one blank, and so does reading a buffer into a column that
+    // stores it so (see Vacio in Columnas.h).
     QUELVA_PROPIEDAD_NUMERO(int32_t, KeyT06_CSDE)
     QUELVA_PROPIEDAD_TEXTO(keyT06_CLAVEST)
     QUELVA_PROPIEDAD_NUMERO(int32_t, keyT06_CST)

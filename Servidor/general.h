@@ -48,7 +48,8 @@ inline const std::string& TextoDe(const vb::Variant& valor, std::string& propio)
 // column of the reference database). The name compares without case.
 const vb::Variant* NuloDeColumna(const std::string& nombre);
 // A value of the current row of a result set as the server reads it: a Null stored in a column
-// of the user database is the column's default. Every reading of stored rows goes through here.
+// of the user database is the column's default, and a text in its column's stored empty form
+// (Vacio) the empty text. Every reading of stored rows goes through here.
 vb::Variant Leido(const dao::Field& campo);
 // The same with the field's default looked up already (once per result set, for the lists).
 inline vb::Variant Leido(const dao::Field& campo, const vb::Variant* nulo) {

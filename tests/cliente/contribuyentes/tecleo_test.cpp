@@ -45,7 +45,34 @@ const Casilla kExtranjero[] = {
     {"txtpais", prueba::Mayusculas("francia %1"), [] { return C().PAIS(); }, "T02_PAIS"},
 };
 
-class Tecleo : public prueba::ConPrincipal {};
+class Tecleo : public prueba::ConPrincipal {
+protected:
+    // The form as the user reaches it from the menus, with a foreign address or a home one; the
+    // taxpayer saved last opened from the taxpayer list.
+    prueba::Entrada Entrada(bool extranjero) {
+        prueba::Entrada e;
+        e.nueva = [this, extranjero] {
+            EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoContribuyente));
+            auto* f = ui::Formularios().Buscar<frmConDatos>();
+            if (f && extranjero) prueba::Clicar(f->chktipodomi);
+            return f;
+        };
+        prueba::ConLista<FrmConLista, frmConDatos>(e, m_->mnuAbrirContribuyente);
+        e.guardado = [this](const char* columna) {
+            return Mod().Valor(std::string("SELECT ") + columna +
+                               " FROM T02_CONTRIBUYENTES WHERE T02_CSCO = (SELECT MAX(T02_CSCO) FROM T02_CONTRIBUYENTES)");
+        };
+        e.mensajes = [this] { return Mostrados(); };
+        return e;
+    }
+    static std::vector<const Casilla*> Casillas(bool extranjero) {
+        std::vector<const Casilla*> casillas;
+        for (const Casilla& c : kPersona) casillas.push_back(&c);
+        for (const Casilla& c : extranjero ? std::span<const Casilla>(kExtranjero) : std::span<const Casilla>(kNacional))
+            casillas.push_back(&c);
+        return casillas;
+    }
+};
 
 // Each way of leaving a box, with each kind of address, is a test case of its own, so that they
 // run side by side.
@@ -53,24 +80,13 @@ class TecleoPorSalida : public Tecleo, public testing::WithParamInterface<std::t
 
 TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
     const auto [salida, extranjero] = GetParam();
-    prueba::Entrada e;
-    e.nueva = [this, extranjero] {
-        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoContribuyente));
-        auto* f = ui::Formularios().Buscar<frmConDatos>();
-        if (f && extranjero) prueba::Clicar(f->chktipodomi);
-        return f;
-    };
-    prueba::ConLista<FrmConLista, frmConDatos>(e, m_->mnuAbrirContribuyente);
-    e.guardado = [this](const char* columna) {
-        return Mod().Valor(std::string("SELECT ") + columna +
-                           " FROM T02_CONTRIBUYENTES WHERE T02_CSCO = (SELECT MAX(T02_CSCO) FROM T02_CONTRIBUYENTES)");
-    };
-    e.mensajes = [this] { return Mostrados(); };
-    std::vector<const Casilla*> casillas;
-    for (const Casilla& c : kPersona) casillas.push_back(&c);
-    for (const Casilla& c : extranjero ? std::span<const Casilla>(kExtranjero) : std::span<const Casilla>(kNacional))
-        casillas.push_back(&c);
-    prueba::RecorrerSalida(e, casillas, salida);
+    prueba::RecorrerSalida(Entrada(extranjero), Casillas(extranjero), salida);
+}
+
+// An optional text emptied in its box is stored empty and shows an empty box again.
+TEST_F(Tecleo, AnEmptiedOptionalTextReopensEmpty) {
+    prueba::Vaciar(Entrada(false), Casillas(false),
+                   prueba::Nombradas(kPersona, {"txtletrac", "txtescalerac", "txtpisoc", "txtmanoc"}));
 }
 
 // The way of leaving each box and the kind of address, as a test's name.

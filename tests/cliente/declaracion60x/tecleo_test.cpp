@@ -81,4 +81,12 @@ TEST_F(Tecleo, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
     }
 }
 
+// An optional text emptied in its box is stored empty and shows an empty box again: each of them
+// on a 60A, whose concept opens every box.
+TEST_F(Tecleo, AnEmptiedOptionalTextReopensEmpty) {
+    prueba::Vaciar(Entrada(kModelos[0]), prueba::Todas(kCasillas),
+                   prueba::Nombradas(kCasillas, {"txtreferencia", "txtidentificacion(1)", "txtrefcat(0)", "txtrefcat(1)",
+                                                    "txtrefcat(2)", "txtrecibi(0)", "txtrecibi(1)", "txtrecibi(2)"}));
+}
+
 }  // namespace

@@ -166,6 +166,29 @@ protected:
         }
         return ids;
     }
+    // The form as the user reaches it from the menus, the declaration saved last opened from the
+    // list of declarations.
+    prueba::Entrada Entrada() {
+        Prestar(QStringLiteral("FrmTerDatos"));
+        ui::Formularios().RegistrarPantalla(QStringLiteral("FrmDecLista"), [] { return new FrmDecLista(); });
+        prueba::Entrada e;
+        e.nueva = [this] {
+            EXPECT_TRUE(prueba::ElegirMenu(m_->mnuDecla620));
+            return Forma();
+        };
+        e.completar = [this](ui::Formulario*) {
+            Pulsar(Forma()->CmdTerceros);
+            return ConPartes();
+        };
+        prueba::ConLista<FrmDecLista, FrmDeclaracion620>(e, m_->mnuAbrirDeclaracion);
+        e.guardado = [this](const char* columna) {
+            return Mod().Valor(std::string("SELECT ") + columna +
+                               " FROM T03_COMUNDECLA c JOIN T05_620DECLA v ON v.T05_CSDE = c.T03_CSDE"
+                               " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
+        };
+        e.mensajes = [this] { return Mostrados(); };
+        return e;
+    }
     std::string Columna(const std::string& columna, const std::string& tabla = "T05_620DECLA") {
         return Mod().Valor("SELECT " + columna + " FROM " + tabla);
     }
@@ -199,26 +222,11 @@ TEST_F(Ventana620, EachOpenBoxHasItsRowAndEachRowItsBox) {
     prueba::CadaCajaConSuFila(f, modelo.Cajas());
 }
 
-TEST_F(Ventana620, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
-    Prestar(QStringLiteral("FrmTerDatos"));
-    ui::Formularios().RegistrarPantalla(QStringLiteral("FrmDecLista"), [] { return new FrmDecLista(); });
-    prueba::Entrada e;
-    e.nueva = [this] {
-        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuDecla620));
-        return Forma();
-    };
-    e.completar = [this](ui::Formulario*) {
-        Pulsar(Forma()->CmdTerceros);
-        return ConPartes();
-    };
-    prueba::ConLista<FrmDecLista, FrmDeclaracion620>(e, m_->mnuAbrirDeclaracion);
-    e.guardado = [this](const char* columna) {
-        return Mod().Valor(std::string("SELECT ") + columna +
-                           " FROM T03_COMUNDECLA c JOIN T05_620DECLA v ON v.T05_CSDE = c.T03_CSDE"
-                           " WHERE c.T03_CSDE = (SELECT MAX(T03_CSDE) FROM T03_COMUNDECLA)");
-    };
-    e.mensajes = [this] { return Mostrados(); };
-    prueba::Recorrer(e, kTecleadas);
+TEST_F(Ventana620, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) { prueba::Recorrer(Entrada(), kTecleadas); }
+
+// An optional text emptied in its box is stored empty and shows an empty box again.
+TEST_F(Ventana620, AnEmptiedOptionalTextReopensEmpty) {
+    prueba::Vaciar(Entrada(), prueba::Todas(kTecleadas), prueba::Nombradas(kTecleadas, {"txtreferencia"}));
 }
 
 TEST_F(Ventana620, ANewDeclarationFromTheMenuIsTypedSavedAndOpenedAgainAsTyped) {

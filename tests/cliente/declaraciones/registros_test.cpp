@@ -279,9 +279,9 @@ TEST_F(Registro60X, LoadsAStoredDeclarationAsStoredAndKeepsTheHandOver) {
     EXPECT_EQ(d.IDENTIFICACION(1), "BBBBBBBBBB");
     EXPECT_EQ(d.REFCAT(1), "R2");
     EXPECT_EQ(d.RECIBI(2), "C3");
-    // Texts saved empty come back as one blank.
-    EXPECT_EQ(d.REFCAT(0), " ");
-    EXPECT_EQ(d.EXENTO(), " ");
+    // Texts saved empty come back empty, whatever form their columns store them in.
+    EXPECT_EQ(d.REFCAT(0), "");
+    EXPECT_EQ(d.EXENTO(), "");
     EXPECT_DOUBLE_EQ(d.PORRED(), 12.13);
     EXPECT_DOUBLE_EQ(d.TIPOIMP(), 6.38);
     EXPECT_EQ(d.BASEI().Unidades(), 1200001);
@@ -583,7 +583,7 @@ TEST_F(Registro620, SavesChecksAndLoadsAsStored) {
     EXPECT_EQ(d.MARCA(), "SEAT IBIZA");
     EXPECT_DOUBLE_EQ(d.POTENCIA(), 75.125);  // as stored, not rounded
     EXPECT_DOUBLE_EQ(d.TIPOIMP(), 4.005);
-    EXPECT_EQ(d.GASOLINA(), " ");
+    EXPECT_EQ(d.GASOLINA(), "");
     EXPECT_EQ(d.DIESEL(), "X");
     EXPECT_EQ(d.CILINDRADA(), 1600);
     EXPECT_EQ(d.FECHAMAT(), 19990420);

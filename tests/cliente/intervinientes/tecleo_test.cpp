@@ -43,12 +43,15 @@ protected:
         return ui::Formularios().Buscar<FrmTerLista>();
     }
     static FrmTerDatos* Forma() { return ui::Formularios().Buscar<FrmTerDatos>(); }
+    prueba::Entrada Entrada();
 };
 
 // Each way of leaving a box is a test case of its own, so that they run side by side.
 class TecleoPorSalida : public Tecleo, public testing::WithParamInterface<int> {};
 
-TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+// The party form as the user reaches it from the party list of a declaration, the party saved last
+// being the one the list has chosen.
+prueba::Entrada Tecleo::Entrada() {
     prueba::Entrada e;
     e.nueva = [] {
         prueba::Pulsar(Lista()->cmdNuevo);
@@ -69,9 +72,17 @@ TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
                            std::to_string(oTerDatos().CSCO()));
     };
     e.mensajes = [this] { return Mostrados(); };
-    std::vector<const Casilla*> casillas;
-    for (const Casilla& c : kCasillas) casillas.push_back(&c);
-    prueba::RecorrerSalida(e, casillas, GetParam());
+    return e;
+}
+
+TEST_P(TecleoPorSalida, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
+    prueba::RecorrerSalida(Entrada(), prueba::Todas(kCasillas), GetParam());
+}
+
+// An optional text emptied in its box is stored empty and shows an empty box again.
+TEST_F(Tecleo, AnEmptiedOptionalTextReopensEmpty) {
+    prueba::Vaciar(Entrada(), prueba::Todas(kCasillas),
+                   prueba::Nombradas(kCasillas, {"txtletrat", "txtescalerat", "txtpisot", "txtmanot"}));
 }
 
 // The way of leaving each box, as a test's name.

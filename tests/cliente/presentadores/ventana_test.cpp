@@ -63,6 +63,23 @@ protected:
         Rellenar(prueba::CajaDe(f, cajasPre::kDomicilio.codmun), QStringLiteral("69"));
     }
 
+    // The form as the user reaches it from the menus, the presenter saved last opened from the
+    // presenter list.
+    prueba::Entrada Entrada() {
+        prueba::Entrada e;
+        e.nueva = [this] {
+            EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoPresentador));
+            return ui::Formularios().Buscar<FrmPreDatos>();
+        };
+        prueba::ConLista<FrmPreLista, FrmPreDatos>(e, m_->mnuAbrirPresentador);
+        e.guardado = [this](const char* columna) {
+            return Mod().Valor(std::string("SELECT ") + columna +
+                               " FROM T01_PRESENTADORES WHERE T01_CSPR = (SELECT MAX(T01_CSPR) FROM T01_PRESENTADORES)");
+        };
+        e.mensajes = [this] { return Mostrados(); };
+        return e;
+    }
+
     MDIQuelva* m_ = nullptr;
 };
 
@@ -92,19 +109,12 @@ TEST_F(Ventana, EachOpenBoxHasItsRowAndEachRowItsBox) {
 
 // What the user types stays typed, however each box is left: in the box, in the presenter
 // record, in the stored presenter and in the form opened again from the presenter list.
-TEST_F(Ventana, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) {
-    prueba::Entrada e;
-    e.nueva = [this] {
-        EXPECT_TRUE(prueba::ElegirMenu(m_->mnuNuevoPresentador));
-        return ui::Formularios().Buscar<FrmPreDatos>();
-    };
-    prueba::ConLista<FrmPreLista, FrmPreDatos>(e, m_->mnuAbrirPresentador);
-    e.guardado = [this](const char* columna) {
-        return Mod().Valor(std::string("SELECT ") + columna +
-                           " FROM T01_PRESENTADORES WHERE T01_CSPR = (SELECT MAX(T01_CSPR) FROM T01_PRESENTADORES)");
-    };
-    e.mensajes = [this] { return Mostrados(); };
-    prueba::Recorrer(e, kTecleadas);
+TEST_F(Ventana, WhatIsTypedStaysTypedHoweverEachBoxIsLeft) { prueba::Recorrer(Entrada(), kTecleadas); }
+
+// An optional text emptied in its box is stored empty and shows an empty box again.
+TEST_F(Ventana, AnEmptiedOptionalTextReopensEmpty) {
+    prueba::Vaciar(Entrada(), prueba::Todas(kTecleadas),
+                   prueba::Nombradas(kTecleadas, {"txtletrap", "txtescalerap", "txtpisop", "txtmanop"}));
 }
 
 TEST_F(Ventana, ANewPresenterFromTheMenuIsTypedInAndSaved) {

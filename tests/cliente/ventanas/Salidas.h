@@ -5,6 +5,7 @@
 // from its list shows it.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -273,11 +274,76 @@ inline void RecorrerSalida(const Entrada& e, const std::vector<const Casilla*>& 
     if (RecorrerGuardada(e, casillas, f, w)) e.cerrar(f);
 }
 
+// The boxes of the table named, in that order; a name the table lacks fails the test.
 template <size_t N>
-void Recorrer(const Entrada& e, const Casilla (&casillas)[N]) {
+std::vector<const Casilla*> Nombradas(const Casilla (&casillas)[N], std::initializer_list<const char*> nombres) {
+    std::vector<const Casilla*> r;
+    for (const char* nombre : nombres) {
+        const Casilla* hallada = nullptr;
+        for (const Casilla& c : casillas)
+            if (QLatin1String(c.caja) == QLatin1String(nombre)) hallada = &c;
+        EXPECT_TRUE(hallada) << nombre << " is not among the boxes";
+        if (hallada) r.push_back(hallada);
+    }
+    return r;
+}
+
+// A new record with every box of `casillas` typed by the first way is accepted; then each box of
+// `opcionales` (a text the record may go without) is emptied on it as a user empties it (a click,
+// Ctrl+A, Delete) and the form accepted: the record holds nothing, the stored row an empty text
+// (nothing or the one blank a column may keep for it), and the form opened again shows an empty
+// box. What the first way types into that box afterwards, at its end, is stored and shown as
+// typed, with nothing before it.
+inline void Vaciar(const Entrada& e, const std::vector<const Casilla*>& casillas, const std::vector<const Casilla*>& opcionales) {
+    RecorrerNueva(e, casillas, 0);
+    if (testing::Test::HasFatalFailure()) return;
+    for (const Casilla* c : opcionales) {
+        SCOPED_TRACE(c->caja);
+        ui::Formulario* f = e.guardada();
+        ASSERT_TRUE(f);
+        Clicar(Caja(f, *c));
+        Tecla(Qt::Key_A, Qt::ControlModifier);
+        Tecla(Qt::Key_Delete);
+        QPointer<ui::Formulario> aceptada = f;
+        Clicar(Aceptar(f));
+        EXPECT_EQ(e.mensajes(), std::vector<int>{});
+        if (aceptada) e.trasAceptar(aceptada);
+        ASSERT_FALSE(aceptada && aceptada->Cargado());
+        EXPECT_EQ(c->registro(), QString());
+        if (c->columna) {
+            EXPECT_EQ(e.guardado((std::string("trim(") + c->columna + ")").c_str()), "");
+        }
+
+        f = e.guardada();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(Caja(f, *c)->Text(), QString());
+        EXPECT_EQ(c->registro(), QString());
+        Clicar(Caja(f, *c));
+        Tecla(Qt::Key_End);
+        Teclas(c->v.teclas(0));
+        aceptada = f;
+        Clicar(Aceptar(f));
+        EXPECT_EQ(e.mensajes(), std::vector<int>{});
+        if (aceptada) e.trasAceptar(aceptada);
+        ASSERT_FALSE(aceptada && aceptada->Cargado());
+        Comprobar(e, nullptr, *c, 0, true);
+        f = e.guardada();
+        ASSERT_TRUE(f);
+        Comprobar(e, f, *c, 0, true);
+        e.cerrar(f);
+    }
+}
+
+template <size_t N>
+std::vector<const Casilla*> Todas(const Casilla (&casillas)[N]) {
     std::vector<const Casilla*> todas;
     for (const Casilla& c : casillas) todas.push_back(&c);
-    Recorrer(e, todas);
+    return todas;
+}
+
+template <size_t N>
+void Recorrer(const Entrada& e, const Casilla (&casillas)[N]) {
+    Recorrer(e, Todas(casillas));
 }
 
 }  // namespace prueba

@@ -63,18 +63,20 @@ TEST(Versiones, EachColumnNamesTheVersionThatAddedIt) {
 }
 
 // A value the user types was never typed in the rows stored before its column: a record's column
-// added later holds its empty value in them, and declares it as its default, which rows written
-// without the column take too (see Columnas.h). Only a setting declares another default.
+// added later holds its empty value in them (an empty text in the form its row stores it), and
+// declares it as its default, which rows written without the column take too (see Columnas.h).
+// Only a setting declares another default.
 TEST(Versiones, EachColumnAddedLaterDeclaresWhatEarlierRowsHold) {
     for (const svr::Tabla& t : svr::TablasUsuario())
         for (const svr::Columna& c : t.columnas) {
             if (c.version == svr::kPrimeraVersion) continue;
             const std::string declarado = c.defecto ? c.defecto : "none";
             EXPECT_EQ(declarado, t.AnterioresSQL(c))
-                << t.nombre << "." << c.nombre << " declares the default " << declarado
+                << t.nombre << "." << c.nombre << " declares the default " << declarado << ", not " << t.AnterioresSQL(c)
                 << (t.anteriores == svr::Anteriores::Vacias
                         ? ": a column a user types, added after the first version, holds its empty value in the rows "
-                          "stored before it, so it declares that value ('' or 0) as its default"
+                          "stored before it (its empty text in the form its row stores it, or 0), so it declares that "
+                          "value as its default"
                         : ": a setting added after the first version declares the default earlier installations take");
         }
 }

@@ -1,7 +1,12 @@
 // The texts cT06 sends, its setters, and the guards that send nothing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "cT06.h"
+#include "comun/SentenciaPorColumna.h"
+#include "comun/ValoresPorColumna.h"
 #include "general.h"
 
 namespace {
@@ -33,25 +38,44 @@ svr::cT06 Transmitente() {
     return r;
 }
 
+using svr::cT06;
+
+// Each column of the transferor above with the value its insert writes for it: the three codes as
+// the numbers they begin with, an empty text as its column stores it; a column it does not name
+// holds its empty value.
+std::map<std::string, std::string> ValoresDelTransmitente() {
+    using sentencia::VacioDe;
+    return sentencia::Esperados<cT06>(
+        {{"T06_CSDE", "15"}, {"T06_CLAVEST", "'T'"}, {"T06_CST", "2"}, {"T06_CSCO", "301"}, {"T06_TIPODNI", "'O'"},
+         {"T06_DNIT", "'12345678Z'"}, {"T06_NOMBRET", "'D''ARTAGNAN, CARLOS'"}, {"T06_VIAT", "'CL'"},
+         {"T06_DOMICILIOT", "'MAYOR'"}, {"T06_NUMEROT", "7"}, {"T06_LETRAT", VacioDe<cT06>("T06_LETRAT")},
+         {"T06_ESCALERAT", "'B'"}, {"T06_PISOT", "'3'"}, {"T06_MANOT", "'IZQ'"}, {"T06_TIPODOMI", "'N'"},
+         {"T06_PAIS", VacioDe<cT06>("T06_PAIS")}, {"T06_CODPROVT", "1"},
+         {"T06_NOMPROVT", VacioDe<cT06>("T06_NOMPROVT")}, {"T06_CODPOST", "1005"}, {"T06_CODMUN", "0"},
+         {"T06_NOMMUN", "'VITORIA'"}, {"T06_PPARTI", "33.5"}},
+        true);
+}
+
 TEST(cT06Sentencias, Insertar) {
-    EXPECT_EQ(Transmitente().SentenciaInsertar(),
-              "Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, T06_CSCO, T06_TIPODNI, "
-              "T06_DNIT, T06_NOMBRET, T06_VIAT, T06_DOMICILIOT, T06_NUMEROT, T06_LETRAT, "
-              "T06_ESCALERAT, T06_PISOT, T06_MANOT, T06_TIPODOMI, T06_PAIS, T06_CODPROVT, "
-              "T06_NOMPROVT, T06_CODPOST, T06_CODMUN, T06_NOMMUN, T06_PPARTI) Values (15,'T',2,301,"
-              "'O','12345678Z','D''ARTAGNAN, CARLOS','CL','MAYOR',7,' ','B','3','IZQ','N',' ',1,"
-              "' ',1005,0,'VITORIA',33.5)");
+    const std::string sql = Transmitente().SentenciaInsertar();
+    // The punctuation the table has always written.
+    EXPECT_EQ(sql.rfind("Insert into T06_TERCEROS (T06_CSDE, T06_CLAVEST, T06_CST, ", 0), 0u) << sql;
+    EXPECT_NE(sql.find(") Values (15,'T',2,301,'O',"), std::string::npos) << sql;
+    EXPECT_EQ(sql.back(), ')');
+    EXPECT_EQ(sentencia::ColumnasInsertar(sql), sentencia::NombresDeColumnas<cT06>(true));
+    EXPECT_EQ(sentencia::ValoresInsertar(sql), ValoresDelTransmitente()) << sql;
 }
 
 TEST(cT06Sentencias, CuotaYCodigos) {
     struct Caso {
         float cuota;
-        std::string provincia, postal, municipio, esperado;
+        std::string provincia, postal, municipio;
+        const char *cuotaSQL, *provinciaSQL, *postalSQL, *municipioSQL;
     };
     const Caso casos[] = {
-        {100, "20", "20001", "69", ",20,' ',20001,69,'VITORIA',100)"},
-        {-5, " ", "", "X1", ",0,' ',0,0,'VITORIA',-5)"},
-        {0.25f, "31abc", " 31001", "007", ",31,' ',31001,7,'VITORIA',0.25)"},
+        {100, "20", "20001", "69", "100", "20", "20001", "69"},
+        {-5, " ", "", "X1", "-5", "0", "0", "0"},
+        {0.25f, "31abc", " 31001", "007", "0.25", "31", "31001", "7"},
     };
     for (const auto& c : casos) {
         svr::cT06 r = Transmitente();
@@ -60,7 +84,12 @@ TEST(cT06Sentencias, CuotaYCodigos) {
         r.datT06_CODPOST(c.postal);
         r.datT06_CODMUN(c.municipio);
         const std::string s = r.SentenciaInsertar();
-        EXPECT_EQ(s.substr(s.size() - c.esperado.size()), c.esperado) << s;
+        const auto valores = sentencia::ValoresInsertar(s);
+        EXPECT_EQ(valores.at("T06_PPARTI"), c.cuotaSQL) << s;
+        EXPECT_EQ(valores.at("T06_CODPROVT"), c.provinciaSQL) << s;
+        EXPECT_EQ(valores.at("T06_CODPOST"), c.postalSQL) << s;
+        EXPECT_EQ(valores.at("T06_CODMUN"), c.municipioSQL) << s;
+        EXPECT_EQ(valores.at("T06_NOMMUN"), "'VITORIA'") << s;
     }
 }
 

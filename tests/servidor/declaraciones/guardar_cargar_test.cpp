@@ -1,6 +1,8 @@
 // Saving and loading whole declarations through cDeclaSvr, on a copy of the user database.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -161,15 +163,10 @@ TEST_F(Declaraciones, GuardarOtraVezCambiaLasFilasEnSuSitio) {
     EXPECT_EQ(Cuenta("T03_COMUNDECLA"), 1);
     EXPECT_EQ(Cuenta("T04_60XDECLA"), 1);
 
+    // Each entry as saved, the emptied texts empty.
     vb::Variant esperado = cambio;
     esperado(D60::CODPROV) = "";
     esperado(D60::CODMUN) = uint8_t{0};
-    esperado(D60::REFCAT2) = " ";
-    esperado(D60::RECIBI2) = " ";
-    esperado(D60::REFCAT3) = " ";
-    esperado(D60::RECIBI3) = " ";
-    esperado(D60::EXENTO) = " ";
-    esperado(D60::NOSUJETO) = " ";
     ComoEsperado(Cargar(clave), esperado);
 }
 
@@ -298,7 +295,8 @@ TEST_F(Declaraciones, IdentificacionEnDosLineasYTextosVacios) {
         b(D60::REFERENCIA) = "";
         const vb::Variant leido = Cargar(Guardar(b));
         EXPECT_EQ(leido(D60::IDENTIFICACION).str(), c.cargada);
-        EXPECT_EQ(leido(D60::REFERENCIA).str(), " ");
+        // An emptied text comes back empty, whatever form its column stores it in.
+        EXPECT_EQ(leido(D60::REFERENCIA).str(), "");
     }
 }
 
@@ -326,11 +324,47 @@ TEST_F(Declaraciones, Modelo620) {
     EXPECT_EQ(svr_.GuardarDeclaracion620(cambio), clave);
     EXPECT_EQ(Cuenta("T05_620DECLA"), 1);
 
+    // Each entry as saved, the emptied texts empty.
     vb::Variant esperado = cambio;
     esperado(D620::CILINDRADA) = int16_t{1598};
-    esperado(D620::DIESEL) = " ";
-    esperado(D620::EXENTO) = " ";
     ComoEsperado(Cargar620(clave), esperado);
+}
+
+// Each text of a declaration's record saved empty, one at a time: its column holds the empty text
+// in the form its row stores it, and the declaration loads it back empty, as the box that shows it
+// shows it.
+template <class Fila>
+void CadaTextoVacio(const char* tabla, const char* clave, const vb::Variant& completa,
+                    const std::function<int32_t(const vb::Variant&)>& guardar,
+                    const std::function<vb::Variant(int32_t)>& cargar,
+                    const std::function<std::string(const std::string&)>& valor) {
+    for (const auto& c : Fila::Columnas()) {
+        // The identification loads as its two lines (IdentificacionEnDosLineasYTextosVacios).
+        if (!c.columna.EsTexto() || c.clave || c.posicion == svr::kSinPosicion ||
+            std::string(c.columna.nombre) == "T04_IDENTIFICACION")
+            continue;
+        SCOPED_TRACE(c.columna.nombre);
+        vb::Variant b = completa;
+        b(c.posicion) = std::string();
+        const int32_t csde = guardar(b);
+        ASSERT_GT(csde, 0);
+        EXPECT_EQ(valor(std::string("Select quote(") + c.columna.nombre + ") From " + tabla + " Where " + clave +
+                        " = " + std::to_string(csde)),
+                  c.columna.VacioSQL());
+        EXPECT_EQ(vb::CStr(cargar(csde)(c.posicion)), "");
+    }
+}
+
+TEST_F(Declaraciones, AnEmptyTextIsStoredAsItsColumnKeepsItAndLoadsEmpty) {
+    const auto guardar60X = [this](const vb::Variant& b) { return Guardar(b); };
+    const auto cargar60X = [this](int32_t csde) { return Cargar(csde); };
+    const auto guardar620 = [this](const vb::Variant& b) { return svr_.GuardarDeclaracion620(b); };
+    const auto cargar620 = [this](int32_t csde) { return Cargar620(csde); };
+    const auto valor = [this](const std::string& sql) { return Valor(sql); };
+    CadaTextoVacio<svr::cT03>("T03_COMUNDECLA", "T03_CSDE", Declaracion60X(0), guardar60X, cargar60X, valor);
+    CadaTextoVacio<svr::cT04>("T04_60XDECLA", "T04_CSDE", Declaracion60X(0), guardar60X, cargar60X, valor);
+    CadaTextoVacio<svr::cT03>("T03_COMUNDECLA", "T03_CSDE", Declaracion620(0), guardar620, cargar620, valor);
+    CadaTextoVacio<svr::cT05>("T05_620DECLA", "T05_CSDE", Declaracion620(0), guardar620, cargar620, valor);
 }
 
 // Both parts take effect together: a model part that cannot be written takes the common part

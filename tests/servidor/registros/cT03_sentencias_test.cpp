@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cT03.h"
+#include "comun/ValoresPorColumna.h"
 
 namespace {
 
@@ -70,10 +71,12 @@ TEST(cT03Sentencias, NegativosYBlancos) {
     r.datT03_CSPR(-3);
     r.datT03_TOTAL(-250);
     r.datT03_FECHADT(0);
+    // A text never set is written as its column stores an empty text.
+    const std::string vacio = sentencia::VacioDe<svr::cT03>("T03_REFERENCIA");
     EXPECT_EQ(r.SentenciaInsertar(false),
               "INSERT INTO T03_COMUNDECLA ( T03_REFERENCIA, T03_CSPR, T03_MODELO, T03_DNISP, "
-              "T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES ( '', -3,'', '', '', 0, "
-              "-250, '' )");
+              "T03_NOMBRESP, T03_FECHADT, T03_TOTAL, T03_MONEDA) VALUES ( " + vacio + ", -3," + vacio + ", " + vacio +
+                  ", " + vacio + ", 0, -250, " + vacio + " )");
 }
 
 TEST(cT03Sentencias, ComillaDoblada) {

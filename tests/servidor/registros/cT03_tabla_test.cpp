@@ -35,7 +35,8 @@ TEST_F(Tabla, T03InsertarCargarModificarBorrar) {
     EXPECT_TRUE(leida.Existe());
     ASSERT_TRUE(leida.Seleccionar());
     EXPECT_EQ(leida.KeyT03_CSDE(), clave);
-    EXPECT_EQ(leida.datT03_REFERENCIA(), " ");
+    // Stored as one blank, it loads as the empty text the box shows.
+    EXPECT_EQ(leida.datT03_REFERENCIA(), "");
     EXPECT_EQ(leida.datT03_CSPR(), 7);
     EXPECT_EQ(leida.datT03_MODELO(), "60A");
     EXPECT_EQ(leida.datT03_DNISP(), "12345678Z");

@@ -1,6 +1,7 @@
 // cT04 on a copy of the user database.
 #include "cT04.h"
 #include "comun/BaseUsuario.h"
+#include "comun/ValoresPorColumna.h"
 
 namespace {
 
@@ -41,21 +42,21 @@ svr::cT04 Declaracion(int32_t clave) {
 }
 
 void ComoDeclaracion(const svr::cT04& r, const svr::cT04& e) {
-    EXPECT_EQ(r.datT04_CODCON(), e.datT04_CODCON());
-    EXPECT_EQ(r.datT04_TIPODOC(), e.datT04_TIPODOC());
-    EXPECT_EQ(r.datT04_NOTFED(), e.datT04_NOTFED());
-    EXPECT_EQ(r.datT04_NUMPRO(), e.datT04_NUMPRO());
-    EXPECT_EQ(r.datT04_IDENTIFICACION(), e.datT04_IDENTIFICACION());
-    EXPECT_EQ(r.datT04_REFCAT1(), e.datT04_REFCAT1());
-    EXPECT_EQ(r.datT04_RECIBI1(), e.datT04_RECIBI1());
-    EXPECT_EQ(r.datT04_REFCAT2(), e.datT04_REFCAT2());
-    EXPECT_EQ(r.datT04_RECIBI2(), e.datT04_RECIBI2());
-    EXPECT_EQ(r.datT04_REFCAT3(), e.datT04_REFCAT3());
-    EXPECT_EQ(r.datT04_RECIBI3(), e.datT04_RECIBI3());
+    EXPECT_EQ(r.datT04_CODCON(), sentencia::Cargado(e.datT04_CODCON()));
+    EXPECT_EQ(r.datT04_TIPODOC(), sentencia::Cargado(e.datT04_TIPODOC()));
+    EXPECT_EQ(r.datT04_NOTFED(), sentencia::Cargado(e.datT04_NOTFED()));
+    EXPECT_EQ(r.datT04_NUMPRO(), sentencia::Cargado(e.datT04_NUMPRO()));
+    EXPECT_EQ(r.datT04_IDENTIFICACION(), sentencia::Cargado(e.datT04_IDENTIFICACION()));
+    EXPECT_EQ(r.datT04_REFCAT1(), sentencia::Cargado(e.datT04_REFCAT1()));
+    EXPECT_EQ(r.datT04_RECIBI1(), sentencia::Cargado(e.datT04_RECIBI1()));
+    EXPECT_EQ(r.datT04_REFCAT2(), sentencia::Cargado(e.datT04_REFCAT2()));
+    EXPECT_EQ(r.datT04_RECIBI2(), sentencia::Cargado(e.datT04_RECIBI2()));
+    EXPECT_EQ(r.datT04_REFCAT3(), sentencia::Cargado(e.datT04_REFCAT3()));
+    EXPECT_EQ(r.datT04_RECIBI3(), sentencia::Cargado(e.datT04_RECIBI3()));
     EXPECT_EQ(r.datT04_VALORD(), e.datT04_VALORD());
-    EXPECT_EQ(r.datT04_EXENTO(), e.datT04_EXENTO());
-    EXPECT_EQ(r.datT04_NOSUJETO(), e.datT04_NOSUJETO());
-    EXPECT_EQ(r.datT04_BENEFICIO(), e.datT04_BENEFICIO());
+    EXPECT_EQ(r.datT04_EXENTO(), sentencia::Cargado(e.datT04_EXENTO()));
+    EXPECT_EQ(r.datT04_NOSUJETO(), sentencia::Cargado(e.datT04_NOSUJETO()));
+    EXPECT_EQ(r.datT04_BENEFICIO(), sentencia::Cargado(e.datT04_BENEFICIO()));
     EXPECT_EQ(r.datT04_BASEI(), e.datT04_BASEI());
     EXPECT_EQ(r.datT04_PORRED(), e.datT04_PORRED());
     EXPECT_EQ(r.datT04_IMPRED(), e.datT04_IMPRED());

@@ -2,6 +2,7 @@
 #include "Vehiculo.h"
 #include "cT05.h"
 #include "comun/BaseUsuario.h"
+#include "comun/ValoresPorColumna.h"
 
 namespace {
 
@@ -17,17 +18,17 @@ svr::cT05 Diesel(int32_t clave) {
 }
 
 void ComoVehiculo(const svr::cT05& r, const svr::cT05& e) {
-    EXPECT_EQ(r.datT05_MARCA(), e.datT05_MARCA());
+    EXPECT_EQ(r.datT05_MARCA(), sentencia::Cargado(e.datT05_MARCA()));
     EXPECT_EQ(r.datT05_POTENCIA(), e.datT05_POTENCIA());
-    EXPECT_EQ(r.datT05_GASOLINA(), e.datT05_GASOLINA());
-    EXPECT_EQ(r.datT05_DIESEL(), e.datT05_DIESEL());
+    EXPECT_EQ(r.datT05_GASOLINA(), sentencia::Cargado(e.datT05_GASOLINA()));
+    EXPECT_EQ(r.datT05_DIESEL(), sentencia::Cargado(e.datT05_DIESEL()));
     EXPECT_EQ(r.datT05_CILINDRADA(), e.datT05_CILINDRADA());
-    EXPECT_EQ(r.datT05_NBASTIDOR(), e.datT05_NBASTIDOR());
-    EXPECT_EQ(r.datT05_NMATRICULA(), e.datT05_NMATRICULA());
+    EXPECT_EQ(r.datT05_NBASTIDOR(), sentencia::Cargado(e.datT05_NBASTIDOR()));
+    EXPECT_EQ(r.datT05_NMATRICULA(), sentencia::Cargado(e.datT05_NMATRICULA()));
     EXPECT_EQ(r.datT05_FECHAM(), e.datT05_FECHAM());
     EXPECT_EQ(r.datT05_ANOS(), e.datT05_ANOS());
     EXPECT_EQ(r.datT05_PRECIOCV(), e.datT05_PRECIOCV());
-    EXPECT_EQ(r.datT05_EXENTO(), e.datT05_EXENTO());
+    EXPECT_EQ(r.datT05_EXENTO(), sentencia::Cargado(e.datT05_EXENTO()));
     EXPECT_EQ(r.datT05_BASEI(), e.datT05_BASEI());
     EXPECT_EQ(r.datT05_TIPOIMP(), e.datT05_TIPOIMP());
 }

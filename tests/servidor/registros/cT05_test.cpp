@@ -2,27 +2,53 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Vehiculo.h"
 #include "cT05.h"
+#include "comun/SentenciaPorColumna.h"
+#include "comun/ValoresPorColumna.h"
 
 namespace {
 
+using svr::cT05;
+
+// Each column of the vehicle above with the value its statements write for it, an empty text as
+// its column stores it; a column it does not name holds its empty value.
+std::map<std::string, std::string> ValoresDelVehiculo(bool conClave) {
+    using sentencia::VacioDe;
+    return sentencia::Esperados<cT05>(
+        {{"T05_CSDE", "42"}, {"T05_MARCA", "'SEAT IBIZA'"}, {"T05_POTENCIA", "10.5"}, {"T05_GASOLINA", "'X'"},
+         {"T05_DIESEL", VacioDe<cT05>("T05_DIESEL")}, {"T05_CILINDRADA", "1390"},
+         {"T05_NBASTIDOR", "'VSSZZZ6JZ9R123456'"}, {"T05_NMATRICULA", "'1234BCD'"}, {"T05_FECHAM", "20100615"},
+         {"T05_ANOS", "13"}, {"T05_PRECIOCV", "300000"}, {"T05_EXENTO", VacioDe<cT05>("T05_EXENTO")},
+         {"T05_BASEI", "350000"}, {"T05_TIPOIMP", "4.5"}},
+        conClave);
+}
+
 TEST(cT05Sentencias, Insertar) {
-    EXPECT_EQ(Vehiculo().SentenciaInsertar(),
-              "INSERT INTO T05_620DECLA (T05_CSDE,T05_MARCA,T05_POTENCIA,T05_GASOLINA,"
-              "T05_DIESEL,T05_CILINDRADA,T05_NBASTIDOR,T05_NMATRICULA,T05_FECHAM,T05_ANOS,"
-              "T05_PRECIOCV,T05_EXENTO,T05_BASEI,T05_TIPOIMP) VALUES ( 42,'SEAT IBIZA',10.5,'X',"
-              "' ',1390,'VSSZZZ6JZ9R123456','1234BCD',20100615,13,300000,' ',350000,4.5)");
+    const std::string sql = Vehiculo().SentenciaInsertar();
+    // The punctuation the table has always written.
+    EXPECT_EQ(sql.rfind("INSERT INTO T05_620DECLA (T05_CSDE,T05_MARCA,", 0), 0u) << sql;
+    EXPECT_NE(sql.find(") VALUES ( 42,'SEAT IBIZA',"), std::string::npos) << sql;
+    EXPECT_EQ(sql.back(), ')');
+    EXPECT_EQ(sentencia::ColumnasInsertar(sql), sentencia::NombresDeColumnas<cT05>(true));
+    EXPECT_EQ(sentencia::ValoresInsertar(sql), ValoresDelVehiculo(true)) << sql;
 }
 
 TEST(cT05Sentencias, Modificar) {
-    EXPECT_EQ(Vehiculo().SentenciaModificar(),
-              "update T05_620DECLA set T05_MARCA='SEAT IBIZA',T05_POTENCIA=10.5,"
-              "T05_GASOLINA='X',T05_DIESEL=' ',T05_CILINDRADA=1390,"
-              "T05_NBASTIDOR='VSSZZZ6JZ9R123456',T05_NMATRICULA='1234BCD',T05_FECHAM=20100615,"
-              "T05_ANOS=13,T05_PRECIOCV=300000,T05_EXENTO=' ',T05_BASEI=350000,T05_TIPOIMP=4.5"
-              " where T05_CSDE = 42");
+    const std::string sql = Vehiculo().SentenciaModificar();
+    EXPECT_EQ(sql.rfind("update T05_620DECLA set T05_MARCA='SEAT IBIZA',T05_POTENCIA=10.5,", 0), 0u) << sql;
+    std::string donde;
+    std::vector<std::string> columnas;
+    std::map<std::string, std::string> valores;
+    for (const auto& [c, v] : sentencia::Asignaciones(sql, donde)) columnas.push_back(c), valores[c] = v;
+    EXPECT_EQ(donde, "where T05_CSDE = 42");
+    EXPECT_EQ(columnas, sentencia::NombresDeColumnas<cT05>(false));
+    EXPECT_EQ(valores, ValoresDelVehiculo(false)) << sql;
 }
 
 TEST(cT05Sentencias, ConsultasPorClave) {
@@ -41,8 +67,11 @@ TEST(cT05Sentencias, NegativosYComilla) {
     r.datT05_PRECIOCV(-7);
     r.datT05_MARCA("L'AUTO");
     const std::string s = r.SentenciaInsertar();
-    EXPECT_NE(s.find("VALUES ( 42,'L''AUTO',10.5,'X',' ',-1,"), std::string::npos) << s;
-    EXPECT_NE(s.find(",20100615,-2,-7,' ',"), std::string::npos) << s;
+    const auto valores = sentencia::ValoresInsertar(s);
+    EXPECT_EQ(valores.at("T05_MARCA"), "'L''AUTO'") << s;
+    EXPECT_EQ(valores.at("T05_CILINDRADA"), "-1") << s;
+    EXPECT_EQ(valores.at("T05_ANOS"), "-2") << s;
+    EXPECT_EQ(valores.at("T05_PRECIOCV"), "-7") << s;
 }
 
 TEST(cT05Propiedades, TextoVacioGuardaUnBlanco) {

@@ -128,8 +128,8 @@ TEST_F(Servicio, ListasDeLaDeclaracionPorRol) {
     EXPECT_EQ(vb::CLng(sp(L::CST, 0)), 1);
     EXPECT_EQ(vb::CStr(sp(L::DNIT, 0)), "11111111H");
     EXPECT_EQ(vb::CStr(sp(L::DNIT, 1)), "22222222J");
-    // Cells as stored: an empty letter is the blank it was stored as.
-    EXPECT_EQ(vb::CStr(sp(L::LETRAT, 0)), " ");
+    // Cells as stored, but an empty letter, stored as one blank, is the empty text.
+    EXPECT_EQ(vb::CStr(sp(L::LETRAT, 0)), "");
     EXPECT_EQ(vb::CStr(sp(L::NOMBRET, 0)), "NOMBRE 11111111H");
     EXPECT_EQ(vb::CLng(sp(L::CODMUN, 0)), 69);
     EXPECT_EQ(vb::CDbl(sp(L::PPARTI, 0)), 50);
