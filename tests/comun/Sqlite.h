@@ -26,6 +26,13 @@ public:
     Sqlite(const Sqlite&) = delete;
     Sqlite& operator=(const Sqlite&) = delete;
 
+    // A statement that meets another connection's lock waits up to `ms` for it to go, as a second
+    // program waits its turn behind the program's own short reads; without it, it fails at once.
+    Sqlite& Esperar(int ms) {
+        sqlite3_busy_timeout(db_, ms);
+        return *this;
+    }
+
     // Runs statements separated by semicolons.
     void Ejecutar(const std::string& sql) {
         char* error = nullptr;

@@ -360,7 +360,8 @@ TEST_F(ProgramaConstruido, AColleagueWhoMayOnlyReadTheDataHoldsNothingOfTheClerk
 
     principal = Arrancar();
     ASSERT_NE(principal, 0u) << "the clerk's start is held";
-    Sqlite(inst_.Mod(), true).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'E'");
+    // The clerk's running program reads its data now and then: a save takes its turn behind it.
+    Sqlite(inst_.Mod(), true).Esperar(prueba::kPlazoMs).Ejecutar("UPDATE T00_GENERAL SET T00_Idioma = 'E'");
     EXPECT_EQ(Sqlite(inst_.Mod()).Valor("SELECT T00_Idioma FROM T00_GENERAL"), "E") << "the clerk's save";
     const std::string exportado = (tablas / "Contri.txt").string();
     EXPECT_NO_THROW(vb::EscribirEntero(exportado, "exportado")) << "a file the clerk writes beside his data";
