@@ -528,9 +528,7 @@ TEST_F(CarpetaJunto, UnFicheroPuestoEnSuSitioMientrasEstaCopiaLoRetieneSeMarcaAl
                 if (fd >= 0) close(fd);
                 return r;
             };
-            const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(prueba::kPlazoMs);
-            while (!marcada() && std::chrono::steady_clock::now() < hasta) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            EXPECT_TRUE(marcada()) << "the file put at the name carries no mark";
+            EXPECT_TRUE(prueba::HastaQue(marcada)) << "the file put at the name carries no mark";
             EXPECT_EQ(Leer("QuelvaMod.mdb"), "copia");
         }
     }

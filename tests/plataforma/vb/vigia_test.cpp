@@ -113,9 +113,7 @@ TEST_F(NombreEnRed, TheFileAtTheNameIsMarkedWhateverBecomesOfTheFolder) {
             c.hacer();
             // The copy marks the file at the name within the tests' bound.
             const auto comprobar = prueba::kEscritoresDeOtra[0].second;
-            const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(prueba::kPlazoMs);
-            while (escribir(comprobar) != std::to_string(vb::kBaseAbierta) && std::chrono::steady_clock::now() < hasta)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            (void)prueba::HastaQue([&] { return escribir(comprobar) == std::to_string(vb::kBaseAbierta); });
             const std::string antes = Bytes();
             for (const auto& [que, escritor] : prueba::kEscritoresDeOtra) {
                 SCOPED_TRACE(que);
