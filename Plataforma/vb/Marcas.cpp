@@ -41,12 +41,20 @@ struct Clave {
 
 Clave ClaveDe(const struct stat& s) { return {s.st_dev, s.st_ino}; }
 
+// Given from one thread while the watch of the names asks it from its own; made anew in a child
+// process, as the lists' lock is.
+std::mutex mutexTipo;
+
 // Never destroyed, as the lists below: a mark held by a shared instance ends while the process ends.
 std::recursive_mutex& Mutex() {
     static auto* m = [] {
         // The watch of the names works on the lists from a thread of its own: a fork waits until it
         // lets them go, and the child, without that thread, starts with them free.
-        pthread_atfork([] { Mutex().lock(); }, [] { Mutex().unlock(); }, [] { new (&Mutex()) std::recursive_mutex; });
+        pthread_atfork([] { Mutex().lock(); }, [] { Mutex().unlock(); },
+                       [] {
+                           new (&Mutex()) std::recursive_mutex;
+                           new (&mutexTipo) std::mutex;
+                       });
         return new std::recursive_mutex;
     }();
     return *m;
@@ -261,13 +269,19 @@ std::string Junto(const std::string& nombrado) {
     return (p.parent_path() / ("." + p.filename().string() + ".quelvaro-en-uso")).string();
 }
 
+
 std::function<int64_t(const std::string&)>& TipoDado() {
     static auto* tipo = new std::function<int64_t(const std::string&)>;
     return *tipo;
 }
 
 int64_t TipoDeSistema(const std::string& nombrado) {
-    if (TipoDado()) return TipoDado()(nombrado);
+    std::function<int64_t(const std::string&)> dado;
+    {
+        const std::lock_guard bloqueo(mutexTipo);
+        dado = TipoDado();
+    }
+    if (dado) return dado(nombrado);
     struct statfs s {};
     if (statfs(nombrado.c_str(), &s) != 0) {
         const fs::path carpeta = fs::path(nombrado).parent_path();
@@ -543,7 +557,10 @@ Retenido::~Retenido() {
 
 }  // namespace marcas
 
-void FijarTipoSistemaFicheros(std::function<int64_t(const std::string&)> tipo) { TipoDado() = std::move(tipo); }
+void FijarTipoSistemaFicheros(std::function<int64_t(const std::string&)> tipo) {
+    const std::lock_guard bloqueo(mutexTipo);
+    TipoDado() = std::move(tipo);
+}
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <new>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -191,8 +192,11 @@ private:
 Vigia* vigia = nullptr;
 std::mutex* creacion = new std::mutex;
 
+// Run in a child of a process with threads, where only what a signal handler may do is sound: the
+// lock is made anew where it stands (another thread may have held it at the fork), with no
+// allocation, whose own locks that thread may have held too.
 void EnHijo() {
-    creacion = new std::mutex;
+    new (creacion) std::mutex;
     if (vigia) vigia->Abandonar();
     vigia = nullptr;
 }

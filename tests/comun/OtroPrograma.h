@@ -5,25 +5,33 @@
 //   EXPECT_FALSE(prueba::OtroTomaElExclusivo(base)) << "the lock was ended";
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
+
+extern char** environ;
 
 namespace prueba {
 
+// Started without a fork of this process, whose other threads (the watch of the marks) may hold
+// locks a forked copy would wait on for good.
 inline bool OtroProgramaPuede(const std::string& base, const char* sql) {
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        const int nulo = open("/dev/null", O_WRONLY);
-        dup2(nulo, 1);
-        dup2(nulo, 2);
-        execlp("sqlite3", "sqlite3", "-bail", "-cmd", ".timeout 0", base.c_str(), sql, static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+    const char* argumentos[] = {"sqlite3", "-bail", "-cmd", ".timeout 0", base.c_str(), sql, nullptr};
+    pid_t hijo = 0;
+    const int error = posix_spawnp(&hijo, "sqlite3", &acciones, nullptr, const_cast<char* const*>(argumentos), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    EXPECT_EQ(error, 0) << "no sqlite3 tool";
+    if (error != 0) return false;
     int estado = 0;
-    waitpid(hijo, &estado, 0);
-    EXPECT_FALSE(WIFEXITED(estado) && WEXITSTATUS(estado) == 127) << "no sqlite3 tool";
+    while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
+    }
     return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
