@@ -109,10 +109,26 @@ bool DelGestor(const QString& tecla) { return tecla.compare(QStringLiteral("alt+
 Escritorio::Escritorio() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-        motivo_ = QStringLiteral("Xvfb, openbox or xdotool is not installed");
+    const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (xvfb.isEmpty() || openbox.isEmpty() || bus.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        motivo_ = QStringLiteral("Xvfb, openbox, dbus-daemon or xdotool is not installed");
         return;
     }
+    // A desktop's session message bus, which the toolkit's accessibility asks for as the program's
+    // first label is drawn. Without one, the bus library starts a helper to look for one, from a
+    // program with threads; a forked copy of the sanitized program can then wait for good on a lock
+    // of its allocator, and with it the program's start.
+    bus_.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+    QByteArray direccion;
+    if (!bus_.waitForStarted(kPlazoMs) || !Hasta([&] {
+            direccion += bus_.readAllStandardOutput();
+            return direccion.contains('\n') || bus_.state() != QProcess::Running;
+        }) ||
+        !direccion.contains('\n')) {
+        motivo_ = QStringLiteral("no session message bus could be started");
+        return;
+    }
+    direccionBus_ = QString::fromLatin1(direccion.left(direccion.indexOf('\n')).trimmed());
     XSetErrorHandler(SinFin);
     // The server picks a free display itself and writes its number on its standard output once it
     // takes connections: tests started side by side never share one, as they could when each
@@ -150,7 +166,7 @@ Escritorio::Escritorio() {
 
 Escritorio::~Escritorio() {
     if (pantalla_) XCloseDisplay(X(pantalla_));
-    for (QProcess* p : {&gestor_, &servidor_}) {
+    for (QProcess* p : {&gestor_, &servidor_, &bus_}) {
         if (p->state() == QProcess::NotRunning) continue;
         p->terminate();
         if (!p->waitForFinished(kPlazoMs)) {
@@ -221,6 +237,7 @@ bool Escritorio::LanzarFichero(QProcess& programa, const QString& fichero, const
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     entorno.insert(QStringLiteral("DISPLAY"), display_);
+    entorno.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), direccionBus_);
     // The desktop's message bus library, which the X11 platform opens, leaves a buffer behind
     // when the program ends as soon as it starts: the sanitized build's leak check is not to
     // count it as the program's.

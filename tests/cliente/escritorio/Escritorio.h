@@ -95,7 +95,9 @@ private:
 
     QProcess servidor_;
     QProcess gestor_;
+    QProcess bus_;
     QString display_;
+    QString direccionBus_;  // the session message bus of this desktop, as DBUS_SESSION_BUS_ADDRESS names it
     QString motivo_;
     void* pantalla_ = nullptr;  // the Display of Xlib, kept out of the tests' headers
     mutable unsigned long reloj_ = 0;  // the unseen window whose property changes tell the time

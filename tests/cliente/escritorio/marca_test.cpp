@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -106,8 +107,28 @@ protected:
             std::fprintf(stderr, "the program %s; its windows:\n", programa_.state() == QProcess::Running ? "runs" : "has ended");
             for (const auto& v : escritorio_.DelPrograma(programa_))
                 std::fprintf(stderr, "  %dx%d \"%s\"\n", v.ancho, v.alto, v.titulo.toUtf8().constData());
+            if (programa_.state() == QProcess::Running) Hilos(static_cast<int>(programa_.processId()));
         }
         return principal;
+    }
+
+    // Where each thread of a program that does not come on stands: its stacks where a debugger is
+    // at hand, else what the system tells of each thread (its state, where it waits, its call).
+    static void Hilos(int pid) {
+        std::fflush(stderr);
+        const std::string depurar = "gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt 25' 1>&2 2>/dev/null";
+        if (std::system("command -v gdb >/dev/null") == 0 && std::system(depurar.c_str()) == 0) return;
+        std::error_code ec;
+        for (const auto& hilo : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+            auto leer = [&](const char* que) {
+                std::ifstream f(hilo.path() / que);
+                std::string linea;
+                std::getline(f, linea);
+                return linea;
+            };
+            std::fprintf(stderr, "  thread %s \"%s\": %s; waits in %s; call %s\n", hilo.path().filename().c_str(), leer("comm").c_str(),
+                         leer("stat").c_str(), leer("wchan").c_str(), leer("syscall").c_str());
+        }
     }
 
     void Cerrar(unsigned long principal) {
