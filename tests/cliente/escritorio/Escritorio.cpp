@@ -118,6 +118,8 @@ Escritorio::Escritorio() {
     // first label is drawn. Without one, the bus library starts a helper to look for one, from a
     // program with threads; a forked copy of the sanitized program can then wait for good on a lock
     // of its allocator, and with it the program's start.
+    // Nothing reads what it or the services it starts say: a full pipe would hold them.
+    bus_.setStandardErrorFile(QProcess::nullDevice());
     bus_.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     QByteArray direccion;
     if (!bus_.waitForStarted(kPlazoMs) || !Hasta([&] {
