@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -56,18 +57,18 @@ TEST(HijoDeUnProcesoConHilos, NoEsperaAlAsignadorDeUnHiloQueNoTiene) {
     const auto marca = vb::MarcarEnUso(base);
     ASSERT_NE(marca, nullptr);
 
-    std::atomic<bool> tomado{false}, soltar{false};
+    std::promise<void> tomado, soltar;
     std::thread asignando([&] {
         const std::lock_guard bloqueo(cerrojo);
-        tomado = true;
-        while (!soltar) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        tomado.set_value();
+        soltar.get_future().wait();
     });
-    ASSERT_TRUE(prueba::HastaQue([&] { return tomado.load(); }));
+    tomado.get_future().wait();
     const pid_t hijo = fork();
     if (hijo == 0) _exit(0);
     int estado = 0;
     const bool terminado = prueba::HastaQue([&] { return waitpid(hijo, &estado, WNOHANG) == hijo; });
-    soltar = true;
+    soltar.set_value();
     asignando.join();
     if (!terminado) {
         kill(hijo, SIGKILL);
